@@ -39,7 +39,7 @@ void BM_bepaal_52_53_du_typical_feeder(benchmark::State &state)
     bool stop = false;
     double kw = 0, ekw = 0;
     engineering::kies_belasting(1, 0, QString(), kw, ekw, base, zuded, device, stop);
-    sizing::bepaal_zekering(1, 0, QString(), true, base.nom_stroom, device, base, zuded, 1, false, stop);
+    sizing::bepaal_zekering({1, 0, QString()}, true, base.nom_stroom, device, base, zuded, 1, false, stop);
     device.I2_div_145 = sizing::bepaal_I2_div_145(1, 0, QString(), zuded, device, base, 1, stop);
     model::lijst5 device2 = device;
     if (stop) {
@@ -48,7 +48,7 @@ void BM_bepaal_52_53_du_typical_feeder(benchmark::State &state)
     }
     for (auto _ : state) {
         stop = false;
-        sizing::bepaal_52_53_du(1, 0, QString(), {}, base, zuded, route2, device, device2, false, stop);
+        sizing::bepaal_52_53_du({1, 0, QString()}, {}, base, zuded, route2, device, device2, false, stop);
         benchmark::DoNotOptimize(zuded.doorsnedenr);
         if (stop)
             state.SkipWithError("the calculation stopped");

@@ -161,17 +161,15 @@ bool editvelden_naar_vars(const UserConstructionForm &f, int n)
             services::toon_bericht(QStringLiteral("dialogs.user_construction.5"), {f.velmomaxkortsltemp});
             return false;
         }
-        double d1 = 0, d2 = 0, lambda_out = 0;
-        int t_max_out = 0, t_sc_out = 0;
-        engineering::bereken_d1_d2_tov_XLPE(row.isolatie_materiaal[lang].text(), row.kern_materiaal.text(),
-                                            row.warmtegeleidingscoefficient / row.warmtegeleiding_relatievedikte,
-                                            row.velmomaxbedrijfstemp, row.velmomaxkortsltemp, d1, d2, t_max_out, t_sc_out, lambda_out,
-                                            engineering::huidige_soortelijke_weerstanden());
+        const engineering::XlpeRelative r = engineering::bereken_d1_d2_tov_XLPE(
+            row.isolatie_materiaal[lang].text(), row.kern_materiaal.text(),
+            row.warmtegeleidingscoefficient / row.warmtegeleiding_relatievedikte, row.velmomaxbedrijfstemp,
+            row.velmomaxkortsltemp, engineering::huidige_soortelijke_weerstanden());
         // The ground factor is the one that counts; the air factor follows it when derived.
-        row.faktor_thermische_belasting_isolatie_grond = d2;
-        row.velmomaxbedrijfstemp = t_max_out;
-        row.velmomaxkortsltemp = t_sc_out;
-        row.isolatie_wgc = lambda_out;
+        row.faktor_thermische_belasting_isolatie_grond = r.d2;
+        row.velmomaxbedrijfstemp = r.t_max;
+        row.velmomaxkortsltemp = r.t_sc;
+        row.isolatie_wgc = r.lambda;
         for (int l = 0; l <= 5; ++l)
             row.isolatie_materiaal[l] = QStringLiteral("USER");
         row.toepassing = 0;

@@ -102,7 +102,7 @@ std::optional<double> kortsluitstroom_trafo(double kva)
     GekozenTrafo trafo;
     bool te_groot = false;
     const double u = model::data_model().basis_geg_afgaand.Unet;
-    if (!selekteer_trafo(99, 0, QStringLiteral("calculator"), u, kva, 0, trafo, 1, false, te_groot) || !(trafo.kVA > 0)
+    if (!selekteer_trafo({99, 0, QStringLiteral("calculator")}, u, kva, 0, trafo, 1, false, te_groot) || !(trafo.kVA > 0)
         || !(trafo.uk > 0) || !(u > 0))
         return std::nullopt;
     return kortsluitstroom_trafo_afgerond(u, trafo.kVA, trafo.uk);

@@ -62,15 +62,15 @@ const ConductorRole &neutral_role()
 
 bool valid_size(int size) { return size >= 1 && size <= 31; }
 
-double conductor_section(const ConductorRole &role, int module, int context, const QString &origin, int choice,
+double conductor_section(const ConductorRole &role, const engineering::Origin &origin, int choice,
                          int type_row, int phase_size, int fixed_size, int &parallel, bool copper)
 {
     if (choice < 0 || choice > 5) {
-        meld(kind_error, maak_string_vanafmodule(module, context, origin), role.choice_texts);
+        meld(kind_error, maak_string_vanafmodule(origin.module, origin.context, origin.text), role.choice_texts);
         choice = 0;
     }
     if ((choice == 5 && fixed_size < 1) || fixed_size > 31) {
-        meld(kind_error, maak_string_vanafmodule(module, context, origin), role.fixed_texts);
+        meld(kind_error, maak_string_vanafmodule(origin.module, origin.context, origin.text), role.fixed_texts);
         fixed_size = 1;
     }
     if (!valid_size(phase_size))
@@ -176,19 +176,19 @@ double screen_table(model::lijst2 &zuded, int size)
 
 } // namespace
 
-double bepaal_aarde_doorsnede_bij_fasedoorsnede(int module, int context, const QString &origin, int choice, int type_row,
+double bepaal_aarde_doorsnede_bij_fasedoorsnede(const engineering::Origin &origin, int choice, int type_row,
                                                 int phase_size, int fixed_size, int &parallel, bool copper,
                                                 bool &)
 {
-    return conductor_section(earth_role(), module, context, origin, choice, type_row, phase_size, fixed_size, parallel,
+    return conductor_section(earth_role(), origin, choice, type_row, phase_size, fixed_size, parallel,
                              copper);
 }
 
-double bepaal_nul_doorsnede_bij_fasedoorsnede(int module, int context, const QString &origin, int choice, int type_row,
+double bepaal_nul_doorsnede_bij_fasedoorsnede(const engineering::Origin &origin, int choice, int type_row,
                                               int phase_size, int fixed_size, int &parallel, bool copper,
                                               bool &)
 {
-    return conductor_section(neutral_role(), module, context, origin, choice, type_row, phase_size, fixed_size, parallel,
+    return conductor_section(neutral_role(), origin, choice, type_row, phase_size, fixed_size, parallel,
                              copper);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Cross-sections (mm²) of the protective earth, the neutral and the screen of a zuded from its
 // phase size number, by the zuded's construction choices and the active size series.
+#include "engineering/message_origin.h"
 #include "model/circuit_codes.h"
 
 #include <QString>
@@ -15,10 +16,10 @@ namespace velmo::engineering {
 // 4 divided over three conductors, 5 the fixed size number. Type rows 1 to 8 (user
 // constructions) answer from their own table. `parallel` may be lowered (half of single-core
 // cables); `error` is not touched.
-double bepaal_aarde_doorsnede_bij_fasedoorsnede(int module, int context, const QString &origin, int choice,
+double bepaal_aarde_doorsnede_bij_fasedoorsnede(const engineering::Origin &origin, int choice,
                                                 int type_row, int phase_size, int fixed_size,
                                                 int &parallel, bool copper, bool &error);
-double bepaal_nul_doorsnede_bij_fasedoorsnede(int module, int context, const QString &origin, int choice,
+double bepaal_nul_doorsnede_bij_fasedoorsnede(const engineering::Origin &origin, int choice,
                                               int type_row, int phase_size, int fixed_size,
                                               int &parallel, bool copper, bool &error);
 

@@ -12,10 +12,8 @@
 
 namespace velmo::engineering {
 
-void bereken_d1_d2_tov_XLPE(const QString &insulation, const QString &conductor, double lambda,
-                            int t_max, int t_sc, double &d1, double &d2, int &t_max_out,
-                            int &t_sc_out, double &lambda_out,
-                            const CopperAluminiumResistivity &settings)
+XlpeRelative bereken_d1_d2_tov_XLPE(const QString &insulation, const QString &conductor, double lambda, int t_max,
+                                    int t_sc, const CopperAluminiumResistivity &settings)
 {
     if (services::strupr(insulation) == QLatin1String("XLPE") && lambda != 0.35) {
         const QString text =
@@ -27,11 +25,7 @@ void bereken_d1_d2_tov_XLPE(const QString &insulation, const QString &conductor,
     double alpha = 0;
     bepaal_soortelijke_weerstand(0, conductor, rho, alpha, settings);
     const RatingFactors f = rating_factors_vs_xlpe(lambda, t_max, alpha);
-    d1 = f.d1;
-    d2 = f.d2;
-    t_max_out = t_max;
-    t_sc_out = t_sc;
-    lambda_out = lambda;
+    return {.d1 = f.d1, .d2 = f.d2, .t_max = t_max, .t_sc = t_sc, .lambda = lambda};
 }
 
 namespace {
@@ -88,8 +82,13 @@ void derive_material_properties(model::velmotype &type, int row, int language,
             d1 = found->d1;
             d2 = found->d2;
         } else {
-            bereken_d1_d2_tov_XLPE(services::strupr(insulation), conductor, found->lambda, found->t_max,
-                                   found->t_sc, d1, d2, t_max, t_sc, lambda, settings);
+            const XlpeRelative r = bereken_d1_d2_tov_XLPE(services::strupr(insulation), conductor, found->lambda,
+                                                          found->t_max, found->t_sc, settings);
+            d1 = r.d1;
+            d2 = r.d2;
+            t_max = r.t_max;
+            t_sc = r.t_sc;
+            lambda = r.lambda;
         }
     } else {
         known = false;

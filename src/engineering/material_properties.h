@@ -12,12 +12,20 @@ struct velmotype;
 
 namespace velmo::engineering {
 
+// The rating factors of an insulation relative to XLPE, with the insulation's values they were
+// found for.
+struct XlpeRelative {
+    double d1 = 0;  // in air
+    double d2 = 0;  // in the ground
+    int t_max = 0;
+    int t_sc = 0;
+    double lambda = 0;
+};
+
 // d1 (air) and d2 (ground) of an insulation relative to XLPE for the conductor material; the
-// three inputs Tmax, Tsc and λ are copied to their out arguments unchanged.
-void bereken_d1_d2_tov_XLPE(const QString &insulation, const QString &conductor, double lambda,
-                            int t_max, int t_sc, double &d1, double &d2, int &t_max_out,
-                            int &t_sc_out, double &lambda_out,
-                            const CopperAluminiumResistivity &settings);
+// three inputs Tmax, Tsc and λ come back unchanged beside them.
+XlpeRelative bereken_d1_d2_tov_XLPE(const QString &insulation, const QString &conductor, double lambda, int t_max,
+                                    int t_sc, const CopperAluminiumResistivity &settings);
 
 // Sets the derived columns of one type row from its materials; `language` picks the
 // insulation text. Rows 1 to 8 (user constructions) keep their maximum operating temperature.

@@ -165,9 +165,9 @@ void append_trunk_part(QString &r, int c, int taal, int volgnr, const TrunkTexts
 
 } // namespace
 
-Origin compose_origin(int m, int c, const QString &text, int taal, const OriginCoupling &coupling)
+OriginLine compose_origin(int m, int c, const QString &text, int taal, const OriginCoupling &coupling)
 {
-    Origin out;
+    OriginLine out;
     QString &r = out.text;
     if (m == 0 || (m == 1 && c == 0 && !coupling.trafomodule_verbonden_afgaand))
         return out;
@@ -228,7 +228,7 @@ QString maak_string_vanafmodule(int module, int context, const QString &text)
     coupling.trafomodule_verbonden_afgaand = model::program_state().trafomodule_verbonden_afgaand;
     coupling.stamvelmo_volgnr = model::data_model().stamvelmo_volgnr;
     coupling.trafomodule_verbonden_een = trafomodule_verbonden_een();
-    Origin origin = compose_origin(module, context, text, huidige_taal_ruw(), coupling);
+    OriginLine origin = compose_origin(module, context, text, huidige_taal_ruw(), coupling);
     if (!origin.search_word.isEmpty()) {
         services::aantal_opgegeven_zoek_woorden = 1;
         services::opgegeven_zoek_woorden[1] = origin.search_word;

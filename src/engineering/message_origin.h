@@ -12,13 +12,22 @@ struct OriginCoupling {
     int stamvelmo_volgnr = 0;                    // sub-trunk shown in the trunk window
 };
 
+// Where a message raised inside a shared procedure comes from, as its caller hands it in: the
+// window's module number, the part of its calculation and the caller's own text.
 struct Origin {
+    int module = 0;
+    int context = 0;
+    QString text;
+};
+
+// The origin line a message shows, composed from an `Origin`.
+struct OriginLine {
     QString text;
     QString search_word;  // set for a list-table row (module 5, context 52, with a text)
 };
 
 // The composition for a given language and coupling state.
-Origin compose_origin(int module, int context, const QString &text, int taal, const OriginCoupling &coupling);
+OriginLine compose_origin(int module, int context, const QString &text, int taal, const OriginCoupling &coupling);
 
 // The origin text for the current language and coupling; for a list-table row it also makes
 // the row's text the search word of the list window's find command.

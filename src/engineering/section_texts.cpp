@@ -38,13 +38,13 @@ struct SizeQuery {
 
     double neutral(int &parallel) const
     {
-        return bepaal_nul_doorsnede_bij_fasedoorsnede(module, context, origin, zuded.nul, zuded.velmotype_volgnr,
+        return bepaal_nul_doorsnede_bij_fasedoorsnede({module, context, origin}, zuded.nul, zuded.velmotype_volgnr,
                                                       zuded.doorsnedenr, zuded.nulvastedoorsnedenr, parallel,
                                                       copper, error);
     }
     double earth(int &parallel) const
     {
-        return bepaal_aarde_doorsnede_bij_fasedoorsnede(module, context, origin, zuded.aarde, zuded.velmotype_volgnr,
+        return bepaal_aarde_doorsnede_bij_fasedoorsnede({module, context, origin}, zuded.aarde, zuded.velmotype_volgnr,
                                                         zuded.doorsnedenr, zuded.aardevastedoorsnedenr, parallel,
                                                         copper, error);
     }

@@ -40,7 +40,7 @@ void meld_trafo_te_groot(const QString &origin, double benodigd, double grootste
 
 } // namespace
 
-bool selekteer_trafo(int module, int context, const QString &origin_text, double voeding_V, double benodigd_kVA,
+bool selekteer_trafo(const engineering::Origin &origin, double voeding_V, double benodigd_kVA,
                      int hoger, GekozenTrafo &trafo, int type_trafo, bool is_stepup, bool &te_groot)
 {
     te_groot = false;
@@ -59,7 +59,7 @@ bool selekteer_trafo(int module, int context, const QString &origin_text, double
     trafo.inrush = k.rij.inrush;
     trafo.overig = k.rij.overig;
     if (k.te_groot) {
-        meld_trafo_te_groot(maak_string_vanafmodule(module, context, origin_text), benodigd_kVA, k.grootste_kVA,
+        meld_trafo_te_groot(maak_string_vanafmodule(origin.module, origin.context, origin.text), benodigd_kVA, k.grootste_kVA,
                             hoger, is_stepup, tabel_type == 2);
         te_groot = true;
     }
@@ -84,7 +84,7 @@ void berekenen_impedantie_stepup(int module, int context, const QString &origin_
         GekozenTrafo trafo;
         trafo.kVA = su.kVA;
         bool te_groot = false;
-        if (!selekteer_trafo(module, context, origin_text, voeding, su.kVA, 0, trafo, su.type_stepuptrafo, true,
+        if (!selekteer_trafo({module, context, origin_text}, voeding, su.kVA, 0, trafo, su.type_stepuptrafo, true,
                              te_groot))
             return;
         if (te_groot) {

@@ -3,6 +3,7 @@
 // folder, the impedance of a step-up transformer at the circuit side, and two efficiency
 // estimates (frequency converter, transformer); and the contact resistance of a zuded's
 // connections.
+#include "engineering/message_origin.h"
 #include <QString>
 #include <array>
 
@@ -28,7 +29,7 @@ struct GekozenTrafo {
 // told to the user and sets `te_groot`. Returns false (after the file message) when the table
 // cannot be read; the outputs are then unchanged. The feeding voltage does not change the
 // choice: the table's sizes and uk hold for every medium voltage it covers.
-bool selekteer_trafo(int module, int context, const QString &origin_text, double voeding_V, double benodigd_kVA,
+bool selekteer_trafo(const engineering::Origin &origin, double voeding_V, double benodigd_kVA,
                      int hoger, GekozenTrafo &trafo, int type_trafo, bool is_stepup, bool &te_groot);
 
 // R_stepup and X_stepup of the device's step-up transformer at the circuit side, from the

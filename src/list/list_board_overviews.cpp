@@ -55,7 +55,7 @@ void beveiliging_printen(int context, const model::lijst1 &B, const model::lijst
     flags.is_voorbeveiliging = in_serie;
     flags.trafomodule_verbonden = model::program_state().trafomodule_verbonden_netwerk;
     flags.print_kastgegevens = false;
-    print::printen_beveiliging(5, context, QString(), B, K, S, S, koppen, flags, QString(), false);
+    print::printen_beveiliging({5, context, QString()}, B, K, S, S, koppen, flags, QString(), false);
 }
 
 void voedingsdeel_beveiliging(const model::lijst1 &B, const model::lijst2 &K, const model::lijst5 &S,

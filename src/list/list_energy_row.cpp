@@ -243,7 +243,7 @@ bool dimensioneren(Rij &r, double &pin, int &mcc_hoogte, bool mcc_berekenen)
     }
 
     const bool inschakel = motor || model::is_voeding_kw_met_inschakelstroom(r.S);
-    sizing::bepaal_zekering(module_energie, plaats_energie, tag, inschakel, r.B.nom_stroom, r.S, r.B, r.K,
+    sizing::bepaal_zekering({module_energie, plaats_energie, tag}, inschakel, r.B.nom_stroom, r.S, r.B, r.K,
                             r.S.stepup.overzet, r.S.stepup.bevlgng_is_prim_op_stepup, r.fout);
     if (!stap_gemeld(r, "list.energie.stap_veiligheid"))
         return false;
@@ -261,12 +261,12 @@ bool dimensioneren(Rij &r, double &pin, int &mcc_hoogte, bool mcc_berekenen)
     // A flag left set by a step answered with OK counts as a failed first sizing.
     const bool eerder = r.fout;
     r.fout = false;
-    sizing::bepaal_52_53_du(module_energie, plaats_energie, tag, bron_impedantie, r.B, r.K, r.K2, r.S, r.S2, verbonden,
+    sizing::bepaal_52_53_du({module_energie, plaats_energie, tag}, bron_impedantie, r.B, r.K, r.K2, r.S, r.S2, verbonden,
                             r.fout);
     if (eerder || r.fout) {
         r.fout = false;
         r.K.parallel_plus = 1;
-        sizing::bepaal_52_53_du(module_energie, plaats_energie, tag, bron_impedantie, r.B, r.K, r.K2, r.S, r.S2,
+        sizing::bepaal_52_53_du({module_energie, plaats_energie, tag}, bron_impedantie, r.B, r.K, r.K2, r.S, r.S2,
                                 verbonden, r.fout);
     }
     if (!stap_gemeld(r, "list.energie.stap_velmo"))
@@ -287,11 +287,11 @@ bool velmoverlies(Rij &r, double &verlies)
                                                 .code2 = 977411},
                                                oppervlak, r.fout);
         double R = 0, X = 0, XC = 0, dielektrisch = 0;
-        sizing::bepaal_impedantie(module_energie, plaats_energie, r.e.tag, sizing::geleider_fase, r.K, r.B,
+        sizing::bepaal_impedantie({module_energie, plaats_energie, r.e.tag}, sizing::geleider_fase, r.K, r.B,
                                   {.size = r.K.doorsnedenr, .parallel = r.K.parallel, .length = lengte_in_kast,
                                    .temperature = double(T), .error_number = 50011},
                                   R, X, XC, dielektrisch, r.fout);
-        r.K.du_over_velmo = sizing::spanningsverlies_du(module_energie, plaats_energie, r.e.tag, r.B, r.B.nom_stroom,
+        r.K.du_over_velmo = sizing::spanningsverlies_du({module_energie, plaats_energie, r.e.tag}, r.B, r.B.nom_stroom,
                                                         r.B.cosphi, R, X, XC, r.K.harmonischen, 22360);
         verlies = r.B.nom_stroom * r.B.nom_stroom * R * (is_drie_fasen(r) ? 3 : 2) / 1000;
         if (!stap_gemeld(r, key))

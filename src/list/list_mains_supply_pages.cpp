@@ -51,7 +51,7 @@ void beveiliging_en_velmo(const model::lijst1 &B, const model::lijst2 &K, const 
 {
     print::ProtectionDeviceFlags flags;
     flags.print_kastgegevens = true;
-    print::printen_beveiliging(1, 0, QString(), B, K, S, S, print::titles_of(beveiliging_kop), flags, QString(), true);
+    print::printen_beveiliging({1, 0, QString()}, B, K, S, S, print::titles_of(beveiliging_kop), flags, QString(), true);
     lijstrapport_regel();
     print::printen_velmo(1, 0, QString(), B, K, K2, S,
                          {.titles = print::titles_of(velmo_kop),

@@ -80,8 +80,10 @@ bool MccTekenaar::open_bestand()
     const model::lijst110 &info = model::data_model().printinfo;
     const QString pagina = QString::number(pag_aantal_);
     const QString pad = mccfront_bestand(kasttekst_, pagina);
-    if (!services::dxf_header(QDir(services::dir_dxf).filePath(QStringLiteral("dxf_a4.cfg")), pad, info.projektnaam,
-                              info.projektnummer, QString(), pagina, info.engineer, info.datum, kasttekst_, QString(), true)) {
+    if (!services::dxf_header(QDir(services::dir_dxf).filePath(QStringLiteral("dxf_a4.cfg")), pad,
+                              {.projektnaam = info.projektnaam, .projektnummer = info.projektnummer,
+                               .omschrijving = pagina, .engineer = info.engineer, .datum = info.datum,
+                               .kast = kasttekst_, .met_kader = true})) {
         list_run_state().stop_direct = true;
         resultaat_.gelukt = false;
         return false;

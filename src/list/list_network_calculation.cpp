@@ -147,6 +147,11 @@ private:
                    + laatste_.aantal_instrumenten
                > 0;
     }
+    Aantallen aantallen() const
+    {
+        return {laatste_.aantal_motoren, laatste_.aantal_afsluiters, laatste_.aantal_voedingen,
+                laatste_.aantal_instrumenten};
+    }
     void blok_voeding(bool optie_1, int r, int code);
     void blok_extra_velmos(int code);
     void blok_aantallen(bool optie_1, bool optie_2, double kwh_niveau);
@@ -212,14 +217,13 @@ bool NetwerkBerekening::grootte(int regel, int code, const Impedantie &z, const 
     bool stop = false;
     const sizing::ExtraImpedances bron{z.r_max, z.x_max, z.r_min, z.x_min};
     if (regel == 0) {
-        bereken_velmo_main_of_supply(0, code, bron, maxima, uit_, dm_.basis_geg_supply, dm_.zlk_supply,
-                                     dm_.zlk_supply_r2, dm_.schakeling_supply, dm_.schakeling_supply_r2, kastcode, stop);
+        bereken_velmo_main_of_supply(0, code, bron, maxima, uit_, model::place_records(dm_, model::Place::supply),
+                                     kastcode, stop);
     } else {
         if (!geldige_regel(regel))
             return doorgaan();
-        bereken_velmo_main_of_supply(regel, code, bron, maxima, uit_, dm_.basis_geg_grid[regel], dm_.zlk_grid[regel],
-                                     dm_.zlk_grid_r2[regel], dm_.schakeling_grid[regel], dm_.schakeling_grid_r2[regel],
-                                     kastcode, stop);
+        bereken_velmo_main_of_supply(regel, code, bron, maxima, uit_,
+                                     model::place_records(dm_, model::Place::grid, regel), kastcode, stop);
     }
     if (stop)
         run_.run_fout = true;
@@ -392,10 +396,8 @@ void NetwerkBerekening::blok_extra_velmos(int code)
 
 void NetwerkBerekening::blok_aantallen(bool optie_1, bool optie_2, double kwh_niveau)
 {
-    print_resultaat_naar_memo_aantallen(lr_.resultaat, optie_1, optie_2, true, laatste_.aantal_motoren,
-                                        laatste_.aantal_afsluiters, laatste_.aantal_voedingen, laatste_.aantal_overig,
-                                        laatste_.aantal_instrumenten, co2_som_, kwh_som_, kwh_niveau,
-                                        dm_.basis_geg_supply);
+    print_resultaat_naar_memo_aantallen(lr_.resultaat, optie_1, optie_2, true, aantallen(), co2_som_, kwh_som_,
+                                        kwh_niveau, dm_.basis_geg_supply);
 }
 
 void NetwerkBerekening::dunne_voeding_melden()
@@ -797,10 +799,8 @@ bool NetwerkBerekening::drie_lagen()
             return false;
         printer_script_velmo_footer_zetten();
         samenvoegen(lr_.hoofdkast_maxima, lr_.walk_maxima, alles);
-        print_resultaat_naar_memo_aantallen(lr_.resultaat, true, false, !met_voeding_, laatste_.aantal_motoren,
-                                            laatste_.aantal_afsluiters, laatste_.aantal_voedingen,
-                                            laatste_.aantal_overig, laatste_.aantal_instrumenten, co2_som_, kwh_som_,
-                                            kwh_niveau_[0], dm_.basis_geg_supply);
+        print_resultaat_naar_memo_aantallen(lr_.resultaat, true, false, !met_voeding_, aantallen(), co2_som_,
+                                            kwh_som_, kwh_niveau_[0], dm_.basis_geg_supply);
         blok_extra_velmos(90007);
     }
     for (int i = 1; i <= m; ++i)
@@ -864,10 +864,8 @@ bool NetwerkBerekening::een_laag()
         return false;
     kwh_niveau_[1] += laatste_.kwh_som;
     printer_script_velmo_footer_zetten();
-    print_resultaat_naar_memo_aantallen(lr_.resultaat, false, false, !met_voeding_, laatste_.aantal_motoren,
-                                        laatste_.aantal_afsluiters, laatste_.aantal_voedingen, laatste_.aantal_overig,
-                                        laatste_.aantal_instrumenten, co2_som_, kwh_som_, kwh_niveau_[1],
-                                        dm_.basis_geg_supply);
+    print_resultaat_naar_memo_aantallen(lr_.resultaat, false, false, !met_voeding_, aantallen(), co2_som_, kwh_som_,
+                                        kwh_niveau_[1], dm_.basis_geg_supply);
     blok_extra_velmos(90009);
     voortgang(20);
     if (met_voeding_) {

@@ -280,7 +280,7 @@ double spanningsverlies_extra_elementen_voeding(const model::lijst1 &B, const mo
     // As the list calculation evaluates the supply's elements (the list's own module number
     // stops before them).
     sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        1, 0, QString(), B, K, S, {.maximum = true}, r, x, du, rx_standaard, rx, stop);
+        {1, 0, QString()}, B, K, S, {.maximum = true}, r, x, du, rx_standaard, rx, stop);
     return du.extravelmo + du.stepup + du.ups;
 }
 

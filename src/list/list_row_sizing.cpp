@@ -164,9 +164,9 @@ void generator_als_bron(Sizing &z, sizing::ExtraImpedances &bron)
 int rang(Sizing &z, model::lijst5 &s, double stroom, int plaats, int plaats_ophogen, bool melden)
 {
     const double f = sizing::do_corr_voor_kasttemp(module_lijst, plaats_regel, QString(), s, true);
-    int r = sizing::bepaal_zekering_rang_nummer(module_lijst, plaats_regel, z.tag, s.veiligheidtype_volgnr, stroom / f,
+    int r = sizing::bepaal_zekering_rang_nummer({module_lijst, plaats_regel, z.tag}, s.veiligheidtype_volgnr, stroom / f,
                                                 z.K, s, false, melden, plaats, z.stop);
-    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_lijst, plaats_regel, QString(), r, 0.001,
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_lijst, plaats_regel, QString()}, r, 0.001,
                                                                     z.B, z.K, s, plaats_ophogen, z.stop);
     return r;
 }
@@ -192,7 +192,7 @@ bool veiligheid(Sizing &z)
     if (minimum > 0)
         S.fuse_plus = 0;
     const bool inschakelstroom = model::is_motor(S) || model::is_voeding_kw_met_inschakelstroom(S);
-    sizing::bepaal_zekering(module_lijst, plaats_regel, z.tag, inschakelstroom, z.B.nom_stroom, S, z.B, z.K, 1.0,
+    sizing::bepaal_zekering({module_lijst, plaats_regel, z.tag}, inschakelstroom, z.B.nom_stroom, S, z.B, z.K, 1.0,
                             S.stepup.bevlgng_is_prim_op_stepup, z.stop);
     if (minimum > 0 && S.zekering < minimum - 0.0001)
         S.zekering = minimum;
@@ -386,7 +386,7 @@ QString bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(RowEvaluation &e, do
     grootste_zekering(z, g);
     if (!overbelasting(z))
         return {};
-    sizing::bepaal_52_53_du(module_lijst, plaats_regel, z.tag, bron, z.B, z.K, e.zlk_r2, z.S, z.S2,
+    sizing::bepaal_52_53_du({module_lijst, plaats_regel, z.tag}, bron, z.B, z.K, e.zlk_r2, z.S, z.S2,
                             model::program_state().trafomodule_verbonden_netwerk, z.stop);
     if (z.stop && !doorsnede_overloop(z))
         return {};

@@ -315,14 +315,14 @@ int ivm_overzetten_naar_afgaand_fuse_plus_instellen(int row, const model::lijst1
     model::lijst5 S = device;
     const QString text;
     const double f1 = sizing::do_corr_voor_kasttemp(transfer_module, transfer_context, text, S, true);
-    const int r1 = sizing::bepaal_zekering_rang_nummer(transfer_module, transfer_context, text, S.veiligheidtype_volgnr,
+    const int r1 = sizing::bepaal_zekering_rang_nummer({transfer_module, transfer_context, text}, S.veiligheidtype_volgnr,
                                                        S.zekering / f1, K, S, false, true, 17340, stop);
     S.fuse_plus = 0;
     const bool inschakelstroom = model::is_motor(S) || model::is_voeding_kw_met_inschakelstroom(S);
-    sizing::bepaal_zekering(transfer_module, transfer_context, text, inschakelstroom, B.nom_stroom, S, B, K,
+    sizing::bepaal_zekering({transfer_module, transfer_context, text}, inschakelstroom, B.nom_stroom, S, B, K,
                             S.stepup.overzet, S.stepup.bevlgng_is_prim_op_stepup, stop);
     const double f2 = sizing::do_corr_voor_kasttemp(transfer_module, transfer_context, text, S, true);
-    const int r2 = sizing::bepaal_zekering_rang_nummer(transfer_module, transfer_context, text, S.veiligheidtype_volgnr,
+    const int r2 = sizing::bepaal_zekering_rang_nummer({transfer_module, transfer_context, text}, S.veiligheidtype_volgnr,
                                                        S.zekering / f2, K, S, false, true, 17341, stop);
     if (!stop && r1 > r2 && r1 - r2 > code)
         code = r1 - r2;

@@ -89,7 +89,7 @@ void controleer_paramtersets(const ListCells &cells)
         paramset_status(u"list.run.paramset_fout", {QString::number(*n)});
         // Fed from the network in front of it: the set's own supply data are not checked.
         dm.basis_geg_paramset[*n].keuze_kortsluitvermogen_voeding = 4;
-        sizing::do_checks_prior_to_calculate_zuded(module_lijst, 51, QString(), dm.basis_geg_paramset[*n],
+        sizing::do_checks_prior_to_calculate_zuded({module_lijst, 51, QString()}, dm.basis_geg_paramset[*n],
                                                    dm.zlk_paramset[*n], dm.zlk_paramset_r2[*n],
                                                    dm.schakeling_paramset[*n], dm.schakeling_paramset_r2[*n], false,
                                                    false);

@@ -65,7 +65,7 @@ void evaluate_en_print_script_singleline_A4(RowEvaluation &e)
     // A ratio that was never set is 0: the device then sees the current as it is.
     const double overzet = s.stepup.overzet > 0 ? s.stepup.overzet : 1.0;
     if (!stop)
-        sizing::bepaal_zekering(5, 56, e.tag, model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s),
+        sizing::bepaal_zekering({5, 56, e.tag}, model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s),
                                 basis.nom_stroom, s, basis, zlk, overzet, s.stepup.bevlgng_is_prim_op_stepup, stop);
     if (stop) {
         services::icontaskbar_foutstand();

@@ -235,8 +235,9 @@ bool teken_singleline_A0(const QString &bestand)
     const model::lijst110 &info = m.printinfo;
     const QString settings = singleline_instellingen();
     if (!singleline_instellingen_bruikbaar(settings)
-        || !services::dxf_header(settings, bestand, info.projektnaam, info.projektnummer, QString(), QString(),
-                                 info.engineer, info.datum, QString(), QStringLiteral("-"), false)) {
+        || !services::dxf_header(settings, bestand,
+                                 {.projektnaam = info.projektnaam, .projektnummer = info.projektnummer,
+                                  .engineer = info.engineer, .datum = info.datum, .opmerking = QStringLiteral("-")})) {
         list_run_state().stop_direct = true;
         return false;
     }

@@ -241,8 +241,10 @@ bool nieuwe_dxf_pagina_singleline(const QString &board)
     const model::lijst110 &info = model::data_model().printinfo;
     const QString settings = singleline_instellingen();
     if (!singleline_instellingen_bruikbaar(settings)
-        || !services::dxf_header(settings, singleline_bestand(board, d.pag_aantal), info.projektnaam, info.projektnummer,
-                              QString(), QString::number(d.pag_aantal), info.engineer, info.datum, board, QString(), true)) {
+        || !services::dxf_header(settings, singleline_bestand(board, d.pag_aantal),
+                              {.projektnaam = info.projektnaam, .projektnummer = info.projektnummer,
+                               .omschrijving = QString::number(d.pag_aantal), .engineer = info.engineer,
+                               .datum = info.datum, .kast = board, .met_kader = true})) {
         list_run_state().stop_direct = true;
         return false;
     }

@@ -52,11 +52,10 @@ void printen_L123(QStringList &regels)
     }
 }
 
-void print_resultaat_naar_memo_aantallen(QStringList &regels, bool optie_1, bool optie_2, bool schrijven, int motoren,
-                                         int afsluiters, int voedingen, int overig, int instrumenten, double co2_kg,
-                                         double kwh, double kwh_optie, const model::lijst1 &basis_geg_lokaal)
+void print_resultaat_naar_memo_aantallen(QStringList &regels, bool optie_1, bool optie_2, bool schrijven,
+                                         const Aantallen &aantallen, double co2_kg, double kwh, double kwh_optie,
+                                         const model::lijst1 &basis_geg_lokaal)
 {
-    (void)overig;
     if (taal_met_tekst())
         platform::interaction().set_status(t(u"list.closing.status"));
     if (!schrijven)
@@ -79,7 +78,8 @@ void print_resultaat_naar_memo_aantallen(QStringList &regels, bool optie_1, bool
     }
     const double energie = optie_1 || optie_2 ? kwh_optie : kwh;
     regels << QString();
-    add_aantallen(regels, marge, motoren, afsluiters, voedingen, instrumenten, co2_kg, energie);
+    add_aantallen(regels, marge, aantallen.motoren, aantallen.afsluiters, aantallen.voedingen, aantallen.instrumenten,
+                  co2_kg, energie);
     if (model::data_model().zlk_supply.LCA_CO2.afdrukken && taal_met_tekst())
         regels << marge + t(u"list.closing.co2_energie", {services::sub2(), d(energie * ps.CO2_kg_per_kWh)});
     if (basis_geg_lokaal.kortsluitstroom_max > 0.0001) {

@@ -267,7 +267,7 @@ void SupplyResultBlock::vereffening()
     kopregel(u"list.result.vereffening_kop");
     const bool koper = engineering::is_koper(K.velmotype_volgnr);
     int parallel = K.parallel;
-    double pe = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(5, 50, QString(), 2, K.velmotype_volgnr,
+    double pe = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede({5, 50, QString()}, 2, K.velmotype_volgnr,
                                                                     K.doorsnedenr, K.nulvastedoorsnedenr, parallel,
                                                                     koper, velmo_fout_);
     if (model::is_TT(B))
@@ -320,7 +320,7 @@ void SupplyResultBlock::extra_velmos()
                                 + (extra.cu_ipv_al ? QStringLiteral("Cu") : QStringLiteral("Al")) + QLatin1Char(']');
         int parallel = extra.parallel;
         bool fout = false;
-        const double nul = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(5, 50, QString(), extra.nul, 10,
+        const double nul = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede({5, 50, QString()}, extra.nul, 10,
                                                                                extra.doorsnedenr, 1, parallel,
                                                                                extra.cu_ipv_al, fout);
         if (heeft(u"list.result.extra_doorsnede"))

@@ -58,10 +58,10 @@ struct Punten {
 class SupplySizing {
 public:
     SupplySizing(int regel, int plaatscode, const sizing::ExtraImpedances &bron, WalkResults &afgaand, SupplyResult &uit,
-                 model::lijst1 &B, model::lijst2 &K, model::lijst2 &K2, model::lijst5 &S, model::lijst5 &S2,
-                 const QString &kastcode, bool &stop)
-        : regel_(regel), plaatscode_(plaatscode), bron_(bron), a_(grootste_afgaand(afgaand)), uit_(uit), B(B), K(K),
-          K2(K2), S(S), S2(S2), kastcode_(kastcode), stop_(stop)
+                 const model::PlaceRecords &records, const QString &kastcode, bool &stop)
+        : regel_(regel), plaatscode_(plaatscode), bron_(bron), a_(grootste_afgaand(afgaand)), uit_(uit),
+          B(*records.basis_geg), K(*records.zlk), K2(*records.zlk_r2), S(*records.schakeling),
+          S2(*records.schakeling_r2), kastcode_(kastcode), stop_(stop)
     {
     }
     void run();
@@ -110,7 +110,7 @@ QString melding(QStringView key, const QStringList &arguments = {}) { return ser
 int SupplySizing::rang(const model::lijst5 &device, bool selectiviteit, bool tonen, int plaats)
 {
     model::lijst5 kopie = device;
-    return sizing::bepaal_zekering_rang_nummer(module_netwerk, context_voeding, naam_, device.veiligheidtype_volgnr,
+    return sizing::bepaal_zekering_rang_nummer({module_netwerk, context_voeding, naam_}, device.veiligheidtype_volgnr,
                                                device.zekering, K, kopie, selectiviteit, tonen, plaats, stop_);
 }
 
@@ -208,14 +208,14 @@ bool SupplySizing::ontwerp_en_eerste_keuze()
     B.nom_stroom = engineering::bereken_stroom_uit_kW_basis_geg(module_netwerk, 504, naam_, B, 82929);
     if (a_.nom_stroom > B.nom_stroom)
         B.nom_stroom = a_.nom_stroom;
-    sizing::bepaal_zekering(module_netwerk, context_voeding, naam_, false, B.nom_stroom, S, B, K, S.stepup.overzet,
+    sizing::bepaal_zekering({module_netwerk, context_voeding, naam_}, false, B.nom_stroom, S, B, K, S.stepup.overzet,
                             S.stepup.bevlgng_is_prim_op_stepup, stop_);
     ontwerp_rang_ = rang(S, false, true, 17322);
     // The device for the larger of the design current and the largest outgoing rating.
     double i = B.nom_stroom - 0.0001;
     if (S.selektiviteit >= 1 && a_.zekering > B.nom_stroom)
         i = a_.zekering;
-    sizing::bepaal_zekering(module_netwerk, context_voeding, naam_, false, i, S, B, K, S.stepup.overzet,
+    sizing::bepaal_zekering({module_netwerk, context_voeding, naam_}, false, i, S, B, K, S.stepup.overzet,
                             S.stepup.bevlgng_is_prim_op_stepup, stop_);
     if (stop_) {
         services::icontaskbar_foutstand();
@@ -249,14 +249,14 @@ bool SupplySizing::afgaand_apparaat(model::lijst5 &D)
     }
     // The outgoing device on a size of its own range (a single-phase rating seen from three phases).
     const int soort = model::veiligheidtypen()[D.veiligheidtype_volgnr].soort;
-    int rank = sizing::bepaal_zekering_rang_nummer(module_netwerk, context_afgaand, naam_, D.veiligheidtype_volgnr,
+    int rank = sizing::bepaal_zekering_rang_nummer({module_netwerk, context_afgaand, naam_}, D.veiligheidtype_volgnr,
                                                    D.zekering, K, D, true, soort != 1, 17215, stop_);
     D.zekering = model::haal_zekering_uit_range(rank, D);
     if (std::abs(D.zekering - a_.zekering) > 0.001)
         model::toon_melding(model::NoticeFlag::getoond_grootste_zekering_isgewijzigd_fusesoort1,
                             services::catalogue_message(u"list.supply.zekering_opgehoogd", {},
                                                         engineering::maak_string_vanafmodule(module_netwerk, 51, naam_)));
-    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_netwerk, context_afgaand, naam_, rank, 0.001, B,
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_netwerk, context_afgaand, naam_}, rank, 0.001, B,
                                                                     K, D, 10051, stop_);
     return true;
 }
@@ -267,7 +267,7 @@ bool SupplySizing::vergelijk_karakteristieken(const model::lijst5 &D)
     bool einde_bereik = false;
     do {
         selectief_ = sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-            module_netwerk, context_voeding, naam_, 0, D, S, B, B, S.selektiviteit, S.stepup.overzet, 4231, stop_);
+            {module_netwerk, context_voeding, naam_}, D, S, B, B, S.selektiviteit, S.stepup.overzet, 4231, stop_);
         if (!selectief_ && !stop_) {
             int rank = rang(S, true, true, 17323);
             if (rank < aantal) {
@@ -278,7 +278,7 @@ bool SupplySizing::vergelijk_karakteristieken(const model::lijst5 &D)
             }
         }
         int rank = rang(S, true, true, 17325);
-        sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_netwerk, context_voeding, naam_, rank, 0.001,
+        sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_netwerk, context_voeding, naam_}, rank, 0.001,
                                                                         B, K, S, 17332, stop_);
     } while (!selectief_ && !einde_bereik && !stop_);
     if (stop_)
@@ -327,21 +327,21 @@ bool SupplySizing::stapverhoging()
     const bool met_selectiviteit = S.selektiviteit >= 1;
     if (plus >= 1 && plus != 8 && plus != 9) {
         model::lijst5 T = S;
-        sizing::bepaal_zekering(module_netwerk, context_voeding, naam_, false, B.nom_stroom, T, B, K, S.stepup.overzet,
+        sizing::bepaal_zekering({module_netwerk, context_voeding, naam_}, false, B.nom_stroom, T, B, K, S.stepup.overzet,
                                 S.stepup.bevlgng_is_prim_op_stepup, stop_);
         const int verschil = rang(S, met_selectiviteit, true, 17325) - rang(T, met_selectiviteit, true, 17326);
         if (verschil >= 0) {
             S.fuse_plus = verschil + plus;
             if (meld_fout2(7994, QString()))
                 return false;
-            sizing::bepaal_zekering(module_netwerk, context_voeding, naam_, false, B.nom_stroom, S, B, K,
+            sizing::bepaal_zekering({module_netwerk, context_voeding, naam_}, false, B.nom_stroom, S, B, K,
                                     S.stepup.overzet, S.stepup.bevlgng_is_prim_op_stepup, stop_);
         }
     }
     // The make's fuse series rule on the rating's own rank: the step count is no position.
     int rank = rang(S, false, true, 17327);
     const int stappen = rank - ontwerp_rang_;
-    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_netwerk, context_voeding, naam_, rank, 0.001,
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_netwerk, context_voeding, naam_}, rank, 0.001,
                                                                     B, K, S, 17333, stop_);
     S.fuse_plus = stappen;
     // The step-ups 106, 110 and 116 ask for at least 6, 10 and 16 A.
@@ -385,7 +385,7 @@ bool SupplySizing::overbelasting()
 bool SupplySizing::doorsnede()
 {
     model::kopieer_zlk_naar_zlk_r2(K, K2);
-    sizing::bepaal_52_53_du(module_netwerk, context_voeding, kastcode_, bron_, B, K, K2, S, S2,
+    sizing::bepaal_52_53_du({module_netwerk, context_voeding, kastcode_}, bron_, B, K, K2, S, S2,
                             model::program_state().trafomodule_verbonden_netwerk, stop_);
     if (!stop_)
         return true;
@@ -446,7 +446,7 @@ void SupplySizing::minimum_maten()
             buitenkant, stop_);
         K.zlk_buitenkanttemp = buitenkant;
         double xc = 0, verlies = 0;
-        sizing::bepaal_impedantie(module_netwerk, context_voeding, QStringLiteral("u11"), 0, K, B,
+        sizing::bepaal_impedantie({module_netwerk, context_voeding, QStringLiteral("u11")}, 0, K, B,
             {.size = K.doorsnedenr, .parallel = K.parallel, .length = K.lengte, .temperature = double(temp),
              .error_number = 19776}, K.zlk_R, K.zlk_XL, xc, verlies, stop_);
     }
@@ -456,7 +456,7 @@ void SupplySizing::minimum_maten()
         S.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
             module_netwerk, context_voeding, bron_.r_min, bron_.x_min, lus_r, lus_x, B.nom_stroom, B, K, S, true, true, 33319);
         int getoond = 1;
-        sizing::check_veiligheid_is_limiting(module_netwerk, 0, naam_, S.kortsluitvastheid_automaat, dm.basis_geg_trafo,
+        sizing::check_veiligheid_is_limiting({module_netwerk, 0, naam_}, S.kortsluitvastheid_automaat, dm.basis_geg_trafo,
                                              dm.schakeling_trafo, false, QString(), QString(), QString(), getoond);
     } else {
         S.kortsluitvastheid_automaat = 0;
@@ -511,11 +511,11 @@ void SupplySizing::run()
 }  // namespace
 
 void bereken_velmo_main_of_supply(int regel, int plaatscode, const sizing::ExtraImpedances &bron, WalkResults afgaand,
-                                  SupplyResult &uit, model::lijst1 &B, model::lijst2 &K, model::lijst2 &K2,
-                                  model::lijst5 &S, model::lijst5 &S2, const QString &kastcode, bool &stop)
+                                  SupplyResult &uit, const model::PlaceRecords &records, const QString &kastcode,
+                                  bool &stop)
 {
     uit = {};
-    SupplySizing(regel, plaatscode, bron, afgaand, uit, B, K, K2, S, S2, kastcode, stop).run();
+    SupplySizing(regel, plaatscode, bron, afgaand, uit, records, kastcode, stop).run();
 }
 
 bool check_kW_PV_en_optellen_bij_supply()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "list/list_walk.h"
+#include "model/places.h"
 #include "sizing/extra_impedances.h"
 
 #include <QString>
@@ -30,11 +31,12 @@ struct SupplyResult {
 // Sizes the supply zuded of row `regel` (0: the list's main supply, whose records are the
 // supply records and whose results land in row 0 of the row arrays). `afgaand` holds the
 // largest values of the board's outgoing rows (`grootste_afgaand`); `bron` the extra source
-// impedances in front of the list. `stop` tells whether the run must end. B, K and S are copied
-// into row `regel` of the row arrays at the end, also after a stop.
+// impedances in front of the list; `records` the supply zuded's records (every one of the five
+// set). `stop` tells whether the run must end. Its base, route 1 and device are copied into row
+// `regel` of the row arrays at the end, also after a stop.
 void bereken_velmo_main_of_supply(int regel, int plaatscode, const sizing::ExtraImpedances &bron, WalkResults afgaand,
-                                  SupplyResult &uit, model::lijst1 &B, model::lijst2 &K, model::lijst2 &K2,
-                                  model::lijst5 &S, model::lijst5 &S2, const QString &kastcode, bool &stop);
+                                  SupplyResult &uit, const model::PlaceRecords &records, const QString &kastcode,
+                                  bool &stop);
 
 // Adds the last walk's totals to the run's; false (with its message, the run stopped) when the
 // run has no apparent power.

@@ -76,13 +76,10 @@ void print_section(double duct_drop, double free_drop, const QString &duct_text,
 
 } // namespace cabinet_wiring
 
-void printen_kastbedrading(int module, int context, const QString &origin, double duct_drop, double free_drop,
+void printen_kastbedrading(double duct_drop, double free_drop,
                            const QString &duct_text, const QString &free_text, const QString &temperature_text,
                            const QString &unit_text, const model::lijst2 &zuded, const model::lijst5 &device)
 {
-    (void)module;
-    (void)context;
-    (void)origin;
     cabinet_wiring::print_section(duct_drop, free_drop, duct_text, free_text, temperature_text, unit_text, zuded,
                                   device);
 }

@@ -57,7 +57,7 @@ void extravelmos_tekenen_u1(int module, model::lijst5 &device)
             int parallel = cable.parallel;
             bool error = false;
             const double neutral = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(
-                3, 34, QString(), cable.nul, 10, cable.doorsnedenr, 1, parallel, cable.cu_ipv_al, error);
+                {3, 34, QString()}, cable.nul, 10, cable.doorsnedenr, 1, parallel, cable.cu_ipv_al, error);
             if (std::abs(neutral - sizes.mm2AWG[cable.doorsnedenr]) > 0.1)
                 text += QLatin1Char('/') + whole_text(neutral);
         }

@@ -74,7 +74,7 @@ void print_one_extra_cable(int module, int context, int i, const model::lijst514
         int parallel = cable.parallel;
         bool error = false;
         const double neutral = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(
-            module, context, QString(), cable.nul, 10, nr, 1, parallel, cable.cu_ipv_al, error);
+            {module, context, QString()}, cable.nul, 10, nr, 1, parallel, cable.cu_ipv_al, error);
         QString value;
         if (sizes.mm2AWG[nr] < 3.0)
             value = services::double_to_label(neutral, true, false, 19, 0);

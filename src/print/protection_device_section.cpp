@@ -99,15 +99,15 @@ void print_type_line(const Call &call)
 } // namespace
 
 
-void print_section(int module, int context, const QString &origin, const model::lijst1 &base,
+void print_section(const engineering::Origin &origin, const model::lijst1 &base,
                          const model::lijst2 &zuded, const model::lijst5 &device, const model::lijst5 &reference,
                          const std::array<QString, 6> &titles, const ProtectionDeviceFlags &flags,
                          const QString &icu_text, bool rating_bold)
 {
-    Call call{module, context, origin, base, zuded, device, flags};
+    Call call{origin.module, origin.context, origin.text, base, zuded, device, flags};
     // An index outside the table is reported and replaced on the copy: the block prints the
     // fallback type throughout.
-    model::check_veiligheidtype_volgnr(module, context, origin, call.device, 33365, 0);
+    model::check_veiligheidtype_volgnr(origin.module, origin.context, origin.text, call.device, 33365, 0);
 
     if (flags.print_selectiviteit)
         print_selectivity_block(call, reference);
@@ -134,12 +134,12 @@ void print_section(int module, int context, const QString &origin, const model::
 
 } // namespace protection
 
-void printen_beveiliging(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_beveiliging(const engineering::Origin &origin, const model::lijst1 &base,
                          const model::lijst2 &zuded, const model::lijst5 &device, const model::lijst5 &reference,
                          const std::array<QString, 6> &titles, const ProtectionDeviceFlags &flags,
                          const QString &icu_text, bool rating_bold)
 {
-    protection::print_section(module, context, origin, base, zuded, device, reference, titles, flags, icu_text,
+    protection::print_section(origin, base, zuded, device, reference, titles, flags, icu_text,
                               rating_bold);
 }
 

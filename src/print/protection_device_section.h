@@ -4,6 +4,7 @@
 // settings, current limiting and breaking capacity, the lines of its curve type, earth-leakage
 // detection, internal resistance, the cabinet it is mounted in and the commissioning notes,
 // optionally headed by the selectivity result against the device downstream.
+#include "engineering/message_origin.h"
 #include <QString>
 
 #include <array>
@@ -30,7 +31,7 @@ struct ProtectionDeviceFlags {
 // `titles` are Dutch, English, German, French, Spanish and language 5; `icu_text` is the
 // breaking capacity in kA as the calculation gave it (empty: no entered-capacity line);
 // `rating_bold` draws the rating in bold. The records are read only.
-void printen_beveiliging(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_beveiliging(const engineering::Origin &origin, const model::lijst1 &base,
                          const model::lijst2 &zuded, const model::lijst5 &device, const model::lijst5 &reference,
                          const std::array<QString, 6> &titles, const ProtectionDeviceFlags &flags,
                          const QString &icu_text, bool rating_bold);

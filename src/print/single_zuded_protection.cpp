@@ -25,18 +25,18 @@ void print_single_zuded_protection(const model::lijst1 &base, const model::lijst
     ProtectionDeviceFlags flags;
     flags.trafomodule_verbonden = model::program_state().trafomodule_verbonden_afgaand;
 
-    printen_beveiliging(1, 0, empty, base, zuded, device, upstream,
+    printen_beveiliging({1, 0, empty}, base, zuded, device, upstream,
                         titles_of(u"print.single_zuded_protection.t_device"),
                         flags, icu_text_of_calculation(device), true);
     if (device.fuse_in_serie)
-        printen_beveiliging(1, 0, empty, base, zuded, dm.schakeling_afgaand_r2, upstream,
+        printen_beveiliging({1, 0, empty}, base, zuded, dm.schakeling_afgaand_r2, upstream,
                             titles_of(u"print.single_zuded_protection.t_second_device"),
                             flags, empty, true);
     if (upstream.selektiviteit > 0 && !sheet) {
         ProtectionDeviceFlags upstream_flags = flags;
         upstream_flags.print_selectiviteit = true;
         upstream_flags.is_voorbeveiliging = true;
-        printen_beveiliging(1, 0, empty, base, zuded, upstream, upstream,
+        printen_beveiliging({1, 0, empty}, base, zuded, upstream, upstream,
                             titles_of(u"print.single_zuded_protection.t_upstream"),
                             upstream_flags, empty, true);
     }

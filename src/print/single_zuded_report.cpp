@@ -109,7 +109,7 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
     if (head) {
         // The switchboard wiring is worked out for the report alone, which alone shows it.
         const sizing::CabinetWiring w = sizing::bereken_kastbedrading(b, k, s, dm.schakeling_afgaand_r2);
-        printen_kastbedrading(1, 0, empty, w.duct_drop, w.free_drop, w.duct_text, w.free_text, w.temperature_text,
+        printen_kastbedrading(w.duct_drop, w.free_drop, w.duct_text, w.free_text, w.temperature_text,
                               w.unit_text, k, s);
     }
     if (head) {

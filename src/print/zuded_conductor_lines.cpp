@@ -39,10 +39,10 @@ QString conductor_text(ZudedSection &s, Conductor which)
     };
     const auto size_of = [&](int rule, int &count) {
         return which == Conductor::protective
-                   ? engineering::bepaal_aarde_doorsnede_bij_fasedoorsnede(s.module, s.context, s.origin, rule,
+                   ? engineering::bepaal_aarde_doorsnede_bij_fasedoorsnede({s.module, s.context, s.origin}, rule,
                                                                            z.velmotype_volgnr, z.doorsnedenr, fixed,
                                                                            count, copper, s.cross_section_error)
-                   : engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(s.module, s.context, s.origin, rule,
+                   : engineering::bepaal_nul_doorsnede_bij_fasedoorsnede({s.module, s.context, s.origin}, rule,
                                                                          z.velmotype_volgnr, z.doorsnedenr, fixed,
                                                                          count, copper, s.cross_section_error);
     };

@@ -82,7 +82,7 @@ Gemeten meet(const Niveau &r, int context, const QString &tekst, int unet, doubl
     r.S.I2_div_145 = r.S.I2 = ontwerp;
     r.K.lengte = lengte;
     r.K.dumax = dumax * factor;
-    sizing::bepaal_52_53_du(pv_module, context, tekst, {}, r.B, r.K, r.K2, r.S, r.S2, false, stop);
+    sizing::bepaal_52_53_du({pv_module, context, tekst}, {}, r.B, r.K, r.K2, r.S, r.S2, false, stop);
     r.K.dumax = dumax;
     r.B.nom_stroom = stroom;
     return {r.K.du_over_velmo / factor, r.K.doorsnedenr, r.K.parallel};
@@ -184,7 +184,7 @@ bool run(int module, int context, PvResultaat &res)
     bool stop = false;
     const auto kies_apparaat = [&](const Niveau &r, double stroom) {
         r.B.nom_stroom = stroom;
-        sizing::bepaal_zekering(module, context, QString(), false, stroom, r.S, r.B, r.K, 1.0, true, stop);
+        sizing::bepaal_zekering({module, context, QString()}, false, stroom, r.S, r.B, r.K, 1.0, true, stop);
         return !stop;
     };
     double grootste_string = 0;

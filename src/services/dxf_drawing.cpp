@@ -416,10 +416,7 @@ DxfSettingsResult lees_dxf_instellingen(const QString &path)
     return read_settings(path, reader.read_all_lines());
 }
 
-bool dxf_header(const QString &settings_file, const QString &dxf_file, const QString &projektnaam,
-                const QString &projektnummer, const QString &bedrijfsnaam,
-                const QString &omschrijving, const QString &engineer, const QString &datum,
-                const QString &kast, const QString &opmerking, bool met_kader)
+bool dxf_header(const QString &settings_file, const QString &dxf_file, const DxfTitle &title)
 {
     // Without its settings a drawing would come out at scale 0: refuse it.
     platform::TextReader settings_reader;
@@ -438,7 +435,7 @@ bool dxf_header(const QString &settings_file, const QString &dxf_file, const QSt
                                {lines.join(QStringLiteral(", ")), settings_file});
     }
 
-    const QString name = (met_kader ? QStringLiteral("kader_part1_") : QStringLiteral("kader_part1_no_kader_"))
+    const QString name = (title.met_kader ? QStringLiteral("kader_part1_") : QStringLiteral("kader_part1_no_kader_"))
                          + template_language() + QStringLiteral(".dxf");
     QStringList opening;
     if (!read_template(name, place_first_template, opening))
@@ -456,21 +453,21 @@ bool dxf_header(const QString &settings_file, const QString &dxf_file, const QSt
     platform::DxfBox template_extent;
     write_opening(file, opening, template_extent);
     // A framed template draws its page: the page counts as drawn content.
-    file.sink.extent = met_kader ? template_extent : platform::DxfBox{};
+    file.sink.extent = title.met_kader ? template_extent : platform::DxfBox{};
     dxf = true;
-    if (!met_kader)
+    if (!title.met_kader)
         return true;
 
-    dxf_text(file, 12, 4, 2, projektnaam);
-    dxf_text(file, 12, 1.5, 2.5, projektnummer);
-    dxf_text(file, 30, 1.5, 2, engineer);
-    dxf_text(file, 42, 2, 1.9, bedrijfsnaam);
-    dxf_text(file, 90, 3.9, fitted_height(omschrijving, 90, 3), omschrijving);
-    dxf_text(file, 90, 1.5, 1.3, datum);
-    if (!kast.isEmpty()) {
-        dxf_text(file, 50, 10, 3, interface_text(u"services.dxf_drawing.4", {kast}));
+    dxf_text(file, 12, 4, 2, title.projektnaam);
+    dxf_text(file, 12, 1.5, 2.5, title.projektnummer);
+    dxf_text(file, 30, 1.5, 2, title.engineer);
+    dxf_text(file, 42, 2, 1.9, title.bedrijfsnaam);
+    dxf_text(file, 90, 3.9, fitted_height(title.omschrijving, 90, 3), title.omschrijving);
+    dxf_text(file, 90, 1.5, 1.3, title.datum);
+    if (!title.kast.isEmpty()) {
+        dxf_text(file, 50, 10, 3, interface_text(u"services.dxf_drawing.4", {title.kast}));
     }
-    dxf_text(file, 2, 7, 2, opmerking);
+    dxf_text(file, 2, 7, 2, title.opmerking);
     return true;
 }
 

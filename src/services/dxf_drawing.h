@@ -54,10 +54,18 @@ DxfSettingsResult lees_dxf_instellingen(const QString &path);
 // settings or the template cannot be read, or the file cannot be created (the user is asked a
 // few times to close it elsewhere, and may stop sooner). A drawing description too long for
 // its cell is written smaller.
-bool dxf_header(const QString &settings_file, const QString &dxf_file, const QString &projektnaam,
-                const QString &projektnummer, const QString &bedrijfsnaam,
-                const QString &omschrijving, const QString &engineer, const QString &datum,
-                const QString &kast, const QString &opmerking, bool met_kader);
+struct DxfTitle {
+    QString projektnaam{};
+    QString projektnummer{};
+    QString bedrijfsnaam{};
+    QString omschrijving{};  // the drawing's description
+    QString engineer{};
+    QString datum{};
+    QString kast{};  // the switchboard; named in the title block when given
+    QString opmerking{};
+    bool met_kader = false;  // with the frame and title block of the template
+};
+bool dxf_header(const QString &settings_file, const QString &dxf_file, const DxfTitle &title);
 // Completes and closes the drawing; false, after a message, when it could not be completed.
 bool dxf_footer();
 

@@ -24,12 +24,12 @@ double bereken_benodigde_kortsluitvastheid_automaat(int module, int context, dou
     bool rx_standaard = b.RX_is_standaard;
     double rx = b.RX;
     bool stop = false;
-    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(module, context, QString(), b,
+    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module, context, QString()}, b,
         zuded, s, {.r_extra = r_extra, .x_extra = x_extra, .maximum = true,
         .contact_en_automaat = contact_en_automaat}, r_bij, x_bij, du, rx_standaard, rx, stop);
     lus_r += r_bij;
     lus_x += x_bij;
-    return Bereken_grootste_kleinste_kortsluitstroom(module, context, QStringLiteral("kortsl-automaat"), lus_r, lus_x,
+    return Bereken_grootste_kleinste_kortsluitstroom({module, context, QStringLiteral("kortsl-automaat")}, lus_r, lus_x,
         true, terugwerking_stroom, b, s, true, foutnummer);
 }
 

@@ -50,28 +50,35 @@ void tell_wiring_failed()
     services::boodschap(m);
 }
 
-// One sizing of the wire for `current` and its drop over the wire's 1 m; false on a stop.
-bool size_wire(int text_module, int text_context, int text_error, int impedance_error, int drop_error,
-               double current, model::lijst2 &wire, const model::lijst1 &base, const model::lijst5 &device,
-               QString &text, double &drop)
+// The numbers the messages of one wire sizing carry: its size text, impedance and drop.
+struct WireMessageNumbers {
+    int text = 0;
+    int impedance = 0;
+    int drop = 0;
+};
+
+// One sizing of the wire for `current` and its drop over the wire's 1 m; false on a stop. The
+// size text's messages name `text_origin`.
+bool size_wire(const engineering::Origin &text_origin, const WireMessageNumbers &numbers, double current,
+               model::lijst2 &wire, const model::lijst1 &base, const model::lijst5 &device, QString &text, double &drop)
 {
     const QString empty;
     bool stop = false;
     tabel_52(1, 0, empty, current, wire, base, device, 0.0, stop);
     if (stop)
         return false;
-    text = engineering::maak_string_van_velmo_doorsnede(text_module, text_context, empty, text_error, base, wire, device,
-                                                        false, stop);
+    text = engineering::maak_string_van_velmo_doorsnede(text_origin.module, text_origin.context, text_origin.text,
+                                                        numbers.text, base, wire, device, false, stop);
     if (stop)
         return false;
     double r = 0, xl = 0, xc = 0, loss = 0;
-    bepaal_impedantie(1, 0, empty, 0, wire, base, {.size = wire.doorsnedenr, .parallel = wire.parallel,
-        .length = wire.lengte, .temperature = wiring_temperature, .error_number = impedance_error}, r, xl, xc, loss,
+    bepaal_impedantie({1, 0, empty}, 0, wire, base, {.size = wire.doorsnedenr, .parallel = wire.parallel,
+        .length = wire.lengte, .temperature = wiring_temperature, .error_number = numbers.impedance}, r, xl, xc, loss,
         stop);
     if (stop)
         return false;
-    drop = spanningsverlies_du(1, 17, empty, base, base.nom_stroom, base.cosphi, r, xl, xc, wire.harmonischen,
-                               drop_error);
+    drop = spanningsverlies_du({1, 17, empty}, base, base.nom_stroom, base.cosphi, r, xl, xc, wire.harmonischen,
+                               numbers.drop);
     return true;
 }
 
@@ -151,18 +158,19 @@ CabinetWiring bereken_kastbedrading(const model::lijst1 &base, const model::lijs
     model::lijst5 checked_device = device;
     model::lijst5 checked_series = series;
     platform::UserInteraction *asking = platform::install_interaction(&platform::silent_interaction());
-    do_checks_prior_to_calculate_zuded(1, 17, QString(), checked_base, kw, kw2, checked_device, checked_series, false,
+    do_checks_prior_to_calculate_zuded({1, 17, QString()}, checked_base, kw, kw2, checked_device, checked_series, false,
                                        false);
     platform::install_interaction(asking);
 
-    bool sized = size_wire(1, 17, 67807, 66663, 66664, sw.I2_div_145, kw, bw, sw, result.duct_text, result.duct_drop);
+    bool sized = size_wire({1, 17, QString()}, {67807, 66663, 66664}, sw.I2_div_145, kw, bw, sw, result.duct_text,
+                           result.duct_drop);
     if (sized) {
         kw.doorsnedenr = 0;
         kw.parallel = 0;
         kw.legwijze = method_e_f;
         kw.configuratie = 1;
         kw.naast_elkaar = 1;
-        sized = size_wire(120, 0, 67808, 66665, 66667, device.I2_div_145, kw, bw, sw, result.free_text,
+        sized = size_wire({120, 0, QString()}, {67808, 66665, 66667}, device.I2_div_145, kw, bw, sw, result.free_text,
                           result.free_drop);
     }
     if (!sized) {

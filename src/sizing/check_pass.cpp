@@ -178,11 +178,11 @@ bool run_check_groups(const CheckGroup (&groups)[N], CheckPassContext &c)
 
 } // namespace
 
-bool do_checks_prior_to_calculate_zuded(int module, int context, const QString &origin, model::lijst1 &B,
+bool do_checks_prior_to_calculate_zuded(const engineering::Origin &origin, model::lijst1 &B,
                                         model::lijst2 &K, model::lijst2 &K2, model::lijst5 &S,
                                         model::lijst5 &S2, bool first_flag, bool second_flag)
 {
-    CheckPassContext c{module, context, origin, B, K, K2, S, S2, first_flag, second_flag};
+    CheckPassContext c{origin.module, origin.context, origin.text, B, K, K2, S, S2, first_flag, second_flag};
     if (!run_check_groups(base_data_groups, c) || !run_check_groups(zuded_groups, c))
         return false;
     if (S.circuit != circuit_reserve && S.circuit != circuit_verzameling && !run_check_groups(device_groups, c))

@@ -36,13 +36,13 @@ bool breaker_above_low_voltage(const model::lijst1 &base, const model::lijst5 &d
 
 } // namespace
 
-void check_veiligheid_is_limiting(int module, int context, const QString &text, double &ik, const model::lijst1 &base,
+void check_veiligheid_is_limiting(const engineering::Origin &from, double &ik, const model::lijst1 &base,
                                   const model::lijst5 &device, bool show, const QString &text_nl,
                                   const QString &text_en, const QString &text_de, int &shown)
 {
     const bool primary = device.stepup.voedingsvelmo_is_prim_op_stepup && device.stepup.overzet > 0;
     const double i0 = primary ? ik / device.stepup.overzet : ik;
-    const QString origin = engineering::maak_string_vanafmodule(module, context, text);
+    const QString origin = engineering::maak_string_vanafmodule(from.module, from.context, from.text);
     double limit = -1;  // none
     switch (device.limiterend) {
     case 0:

@@ -1,6 +1,7 @@
 #pragma once
 // What a current-limiting device lets through of a short-circuit current, and the internal
 // resistance of a protection device in the fault loop.
+#include "engineering/message_origin.h"
 #include <QString>
 
 namespace velmo::model {
@@ -15,7 +16,7 @@ namespace velmo::sizing {
 // the user's "niet meer tonen" sets `shown` to 1. The estimated let-through is that of low-voltage
 // devices: a circuit-breaker above low voltage keeps the prospective current unless the user
 // gave the limit.
-void check_veiligheid_is_limiting(int module, int context, const QString &text, double &ik, const model::lijst1 &base,
+void check_veiligheid_is_limiting(const engineering::Origin &origin, double &ik, const model::lijst1 &base,
                                   const model::lijst5 &device, bool show, const QString &text_nl,
                                   const QString &text_en, const QString &text_de, int &shown);
 

@@ -60,8 +60,9 @@ double aanraak_weerstand(KortsluitContext &c, int geleider, int s, int p, double
                         const model::lijst2 &zuded)
 {
     double r = 0, x = 0;
-    supply_path_services().bepaal_impedantie(c.module, c.context, c.origin_text, geleider, s, p, lengte, temp, r, x,
-                                             zuded, c.basis, 97710, c.stop);
+    supply_path_services().bepaal_impedantie(
+        {c.module, c.context, c.origin_text}, geleider, zuded, c.basis,
+        {.size = s, .parallel = p, .length = lengte, .temperature = temp, .error_number = 97710}, r, x, c.stop);
     return r;
 }
 

@@ -105,7 +105,7 @@ double bereken_capaciteit(int module, int context, const QString &origin, double
     return c;
 }
 
-void bepaal_impedantie(int module, int context, const QString &origin, int kind, const model::lijst2 &zuded,
+void bepaal_impedantie(const engineering::Origin &origin, int kind, const model::lijst2 &zuded,
                        const model::lijst1 &base, const ImpedanceQuery &query, double &r, double &xl, double &xc,
                        double &dielectric_loss, bool &stop)
 {
@@ -121,9 +121,9 @@ void bepaal_impedantie(int module, int context, const QString &origin, int kind,
         dielectric_loss = 0;
         return;
     }
-    const auto subject = [&] { return engineering::maak_string_vanafmodule(module, context, origin); };
+    const auto subject = [&] { return engineering::maak_string_vanafmodule(origin.module, origin.context, origin.text); };
     const auto number = [&] { return QString::number(error_number); };
-    model::check_doorsnedenr(module, context, origin, error_number, 61549, 1305, size, true);
+    model::check_doorsnedenr(origin.module, origin.context, origin.text, error_number, 61549, 1305, size, true);
     int row = zuded.velmotype_volgnr;
     if (row < 1 || row > 2000) {
         report_impedance_error(subject(), QStringLiteral("sizing.impedance.3"), {number()});
@@ -158,7 +158,7 @@ void bepaal_impedantie(int module, int context, const QString &origin, int kind,
     case geleider_aarde: {
         int count = parallel;
         bool error = false;
-        s = engineering::bepaal_aarde_doorsnede_bij_fasedoorsnede(module, context, origin, k.aarde, row, size,
+        s = engineering::bepaal_aarde_doorsnede_bij_fasedoorsnede(origin, k.aarde, row, size,
                                                                    k.aardevastedoorsnedenr, count,
                                                                    engineering::is_koper(row), error);
         rho = type.soortelijke_weerstand_aarde;
@@ -168,7 +168,7 @@ void bepaal_impedantie(int module, int context, const QString &origin, int kind,
     case geleider_nul: {
         int count = parallel;
         bool error = false;
-        s = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(module, context, origin, k.nul, row, size,
+        s = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(origin, k.nul, row, size,
                                                                  k.nulvastedoorsnedenr, count,
                                                                  engineering::is_koper(row), error);
         rho = type.soortelijke_weerstand_nul;
@@ -178,11 +178,11 @@ void bepaal_impedantie(int module, int context, const QString &origin, int kind,
     case geleider_afscherming:
         if (k.afgeschermd == 40) {
             int fixed = k.afgeschermdvastedoorsnedenr;
-            s = model::check_doorsnedenr(module, context, origin, error_number, 61550, 1305, fixed, true)
+            s = model::check_doorsnedenr(origin.module, origin.context, origin.text, error_number, 61550, 1305, fixed, true)
                     ? sizes.mm2AWG[fixed] : 0;
             engineering::bepaal_soortelijke_weerstand(row, k.afgeschermdvastedoorsnedemateriaal, rho, alpha);
         } else {
-            s = engineering::bepaal_afscherming_doorsnede_bij_fasedoorsnede(module, context, origin, *patched, size, 1444,
+            s = engineering::bepaal_afscherming_doorsnede_bij_fasedoorsnede(origin.module, origin.context, origin.text, *patched, size, 1444,
                                                                              error_number);
             rho = type.soortelijke_weerstand_afscherming;
             alpha = type.soortelijke_weerstand_versus_temp_afscherming;
@@ -220,8 +220,8 @@ void bepaal_impedantie(int module, int context, const QString &origin, int kind,
     engineering::doe_weerstandcorrigerenvoor_vertind(k, s, kind, rho);
 
     r = rho * ((temperature - 20) * alpha + 1) * length / s / parallel;
-    const double l = bereken_inductie(module, context, origin, s, base, k) * length / parallel;
-    const double c = bereken_capaciteit(module, context, origin, s, base, k) * length / parallel;
+    const double l = bereken_inductie(origin.module, origin.context, origin.text, s, base, k) * length / parallel;
+    const double c = bereken_capaciteit(origin.module, origin.context, origin.text, s, base, k) * length / parallel;
 
     const double f = base.freq;
     const double harmonic = k.harmonischen / 100.0 + 1;
@@ -251,16 +251,16 @@ void bepaal_impedantie(int module, int context, const QString &origin, int kind,
     }
 }
 
-void bepaal_impedantie_heen_en_terug(int module, int context, const QString &origin, const model::lijst2 &zuded,
+void bepaal_impedantie_heen_en_terug(const engineering::Origin &origin, const model::lijst2 &zuded,
                                      const model::lijst1 &base, const ImpedanceQuery &query, double &r_phase,
                                      double &r_neutral, double &r_earth, double &xl, double &xc,
                                      double &dielectric_loss, bool &stop)
 {
-    bepaal_impedantie(module, context, origin, geleider_nul, zuded, base, query, r_neutral, xl, xc, dielectric_loss,
+    bepaal_impedantie(origin, geleider_nul, zuded, base, query, r_neutral, xl, xc, dielectric_loss,
                       stop);
-    bepaal_impedantie(module, context, origin, geleider_aarde, zuded, base, query, r_earth, xl, xc, dielectric_loss,
+    bepaal_impedantie(origin, geleider_aarde, zuded, base, query, r_earth, xl, xc, dielectric_loss,
                       stop);
-    bepaal_impedantie(module, context, origin, geleider_fase, zuded, base, query, r_phase, xl, xc, dielectric_loss,
+    bepaal_impedantie(origin, geleider_fase, zuded, base, query, r_phase, xl, xc, dielectric_loss,
                       stop);
 }
 

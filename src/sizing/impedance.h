@@ -1,6 +1,7 @@
 #pragma once
 // Resistance, reactances and dielectric loss of one conductor kind of a zuded route, with
 // all parallel cables together.
+#include "engineering/message_origin.h"
 #include <QString>
 
 namespace velmo::model {
@@ -35,12 +36,12 @@ struct ImpedanceQuery {
 // conductor `kind` of the route. A conductor the zuded does not have gives R = XL = 1e37 and
 // XC = 1e-37. Bad arguments are reported (with `error_number`), replaced by safe values and set
 // `stop`; `stop` is never cleared.
-void bepaal_impedantie(int module, int context, const QString &origin, int kind, const model::lijst2 &zuded,
+void bepaal_impedantie(const engineering::Origin &origin, int kind, const model::lijst2 &zuded,
                        const model::lijst1 &base, const ImpedanceQuery &query, double &r, double &xl, double &xc,
                        double &dielectric_loss, bool &stop);
 
 // Neutral, earth and phase in one go; the reactances and loss are those of the phase.
-void bepaal_impedantie_heen_en_terug(int module, int context, const QString &origin, const model::lijst2 &zuded,
+void bepaal_impedantie_heen_en_terug(const engineering::Origin &origin, const model::lijst2 &zuded,
                                      const model::lijst1 &base, const ImpedanceQuery &query, double &r_phase,
                                      double &r_neutral, double &r_earth, double &xl, double &xc,
                                      double &dielectric_loss, bool &stop);

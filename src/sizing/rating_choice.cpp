@@ -34,14 +34,15 @@ using engineering::meld;
 
 namespace {
 
-// The device's left-side current at `t` as the rating choice asks for it.
-double choice_left_current(int module, int context, const QString &text, const model::lijst5 &device, double t,
-                           int th_index, bool shift, const model::lijst1 &base, double factor, int e1, bool quiet,
-                           bool &stop)
+// The device's left-side current at `request.t` as the rating choice asks for it; the result
+// factor applies only to a device on the primary side of a step-up transformer.
+double choice_left_current(const engineering::Origin &origin, const model::lijst5 &device, const model::lijst1 &base,
+                           DeviceCurrentRequest request, bool &stop)
 {
-    return bereken_ik_veiligheid(module, context, text, device, base, {.t = t, .th_index = th_index,
-        .thermal_shift = shift, .result_factor = factor, .apply_factor = device.stepup.bevlgng_is_prim_op_stepup,
-        .e1 = e1, .e2 = 2, .left = true, .quiet = quiet}, stop);
+    request.apply_factor = device.stepup.bevlgng_is_prim_op_stepup;
+    request.e2 = 2;
+    request.left = true;
+    return bereken_ik_veiligheid(origin.module, origin.context, origin.text, device, base, request, stop);
 }
 
 // The first rating of the make's file that, with `parallel` fuses, exceeds `required`; 0 when none.
@@ -99,14 +100,14 @@ void melden_overflow_fuse(int module, int context, const QString &text, const mo
          engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.1"), {word}));
 }
 
-void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int context, const QString &text,
+void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(const engineering::Origin &from,
                                                              int &position, double, const model::lijst1 &,
                                                              model::lijst2 &zuded, model::lijst5 &device,
                                                              int error_number, bool &stop)
 {
     if (!model::is_zekering_uitgebreid_meerdere_fabrikaten(device))
         return;
-    const QString origin = engineering::maak_string_vanafmodule(module, context, text);
+    const QString origin = engineering::maak_string_vanafmodule(from.module, from.context, from.text);
     const int n = haal_beveiliging_aantal_uit_range(device);
     if (position > n) {
         engineering::zet_voortgang_fout();
@@ -132,7 +133,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int con
     if (found > 0) {
         stop = false;
         model::lijst2 copy = zuded;
-        position = bepaal_zekering_rang_nummer(module, context, text, device.veiligheidtype_volgnr, found, copy, device,
+        position = bepaal_zekering_rang_nummer(from, device.veiligheidtype_volgnr, found, copy, device,
                                                false, true, 17311, stop);
         device.zekering = found;
         return;
@@ -141,7 +142,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int con
     choice_cannot_carry(origin, type, file, required, error_number);
 }
 
-void bepaal_zekering(int module, int context, const QString &text, bool full, double current, model::lijst5 &device,
+void bepaal_zekering(const engineering::Origin &from, bool full, double current, model::lijst5 &device,
                      const model::lijst1 &base, model::lijst2 &zuded, double divisor, bool divide, bool &stop)
 {
     model::lijst5 &s = device;
@@ -152,10 +153,10 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
         current_in *= s.prcnt80_is_nvt;
     if (divide && divisor > 0)
         current_in /= divisor;
-    const QString origin = engineering::maak_string_vanafmodule(module, context, text);
+    const QString origin = engineering::maak_string_vanafmodule(from.module, from.context, from.text);
     if (!model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)) {
         meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.9")));
-        model::check_veiligheidtype_volgnr(module, context, text, s, 333551, 0);  // the default type goes on
+        model::check_veiligheidtype_volgnr(from.module, from.context, from.text, s, 333551, 0);  // the default type goes on
     }
     const model::veiligheidtype &type = model::veiligheidtypen()[s.veiligheidtype_volgnr];
     const int n = haal_beveiliging_aantal_uit_range(s);
@@ -173,7 +174,7 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
             s.zekering = 0;
     };
     const auto fail_at_limit = [&] {
-        melden_overflow_fuse(module, context, text, s);
+        melden_overflow_fuse(from.module, from.context, from.text, s);
         choice_mark_device_limit(zuded, s, true);
         stop = true;
         ending();
@@ -188,10 +189,10 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
                 i = i / efficiency / s.freqomv.fo_arbeidsfactor * base.cosphi;
         }
         s.zekering = i;
-        const double f = do_corr_voor_kasttemp(module, context, text, s, true);
-        p = bepaal_zekering_rang_nummer(module, context, text, s.veiligheidtype_volgnr, s.zekering / users / f, zuded, s,
+        const double f = do_corr_voor_kasttemp(from.module, from.context, from.text, s, true);
+        p = bepaal_zekering_rang_nummer(from, s.veiligheidtype_volgnr, s.zekering / users / f, zuded, s,
                                         false, type.soort != 1, 17311, stop);
-        doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module, context, text, p, 0, base, zuded, s, 10111, stop);
+        doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(from, p, 0, base, zuded, s, 10111, stop);
         if (stop) {
             ending();
             return;
@@ -201,13 +202,13 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
         if (fuse)
             starting *= 0.85;
         model::lijst5 probe = s;
-        if (model::automaat_Ik_wordt_berekend_op_stroom_ipv_size(module, context, text, s))
+        if (model::automaat_Ik_wordt_berekend_op_stroom_ipv_size(from.module, from.context, from.text, s))
             probe.th_bev = 0;
         double i_dev = 0;
         double i_req = starting;
         if (!fixed) {
             while (true) {
-                doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module, context, text, p, 0, base, zuded, s, 10112,
+                doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(from, p, 0, base, zuded, s, 10112,
                                                                         stop);
                 if (stop) {
                     ending();
@@ -216,12 +217,12 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
                 s.zekering = haal_zekering_uit_range(p, s);
                 probe.zekering = s.zekering;
                 probe.fuse_parallel_ivm_met_fuse_out_of_range = s.fuse_parallel_ivm_met_fuse_out_of_range;
-                i_dev = choice_left_current(module, context, text, probe, starting_time, probe.th_bev, true, base, ratio,
-                                            77312, false, stop);
+                i_dev = choice_left_current(from, probe, base, {.t = starting_time, .th_index = probe.th_bev,
+                                            .thermal_shift = true, .result_factor = ratio, .e1 = 77312}, stop);
                 i_req = starting;
                 if (breaker) {
-                    const double i_magn = choice_left_current(module, context, text, probe, probe.tijd_magn_vanaf, 0,
-                                                              false, base, ratio, 77313, false, stop);
+                    const double i_magn = choice_left_current(from, probe, base, {.t = probe.tijd_magn_vanaf,
+                                                              .result_factor = ratio, .e1 = 77313}, stop);
                     if (0.85 * i_magn > i_dev)
                         i_req = 0.85 * starting;
                 }
@@ -246,12 +247,12 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
             }
         } else {
             s.zekering = haal_zekering_uit_range(p, s);
-            i_dev = choice_left_current(module, context, text, s, starting_time, s.th_bev, false, base,
-                                        1.0 / (ratio * ratio), 77314, false, stop);
+            i_dev = choice_left_current(from, s, base, {.t = starting_time, .th_index = s.th_bev,
+                                        .result_factor = 1.0 / (ratio * ratio), .e1 = 77314}, stop);
             i_req = starting;
             if (breaker) {
-                const double i_magn = choice_left_current(module, context, text, s, s.tijd_magn_vanaf, 0, false, base,
-                                                          ratio, 77315, false, stop);
+                const double i_magn = choice_left_current(from, s, base, {.t = s.tijd_magn_vanaf, .result_factor = ratio,
+                                                          .e1 = 77315}, stop);
                 if (0.85 * i_magn > i_dev)
                     i_req = 0.85 * starting;
             }
@@ -269,11 +270,11 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
         if (fixed) {
             skip_steps = true;
         } else {
-            const double f = do_corr_voor_kasttemp(module, context, text, s, true);
-            p = bepaal_zekering_rang_nummer(module, context, text, s.veiligheidtype_volgnr, s.zekering / users / f, zuded,
+            const double f = do_corr_voor_kasttemp(from.module, from.context, from.text, s, true);
+            p = bepaal_zekering_rang_nummer(from, s.veiligheidtype_volgnr, s.zekering / users / f, zuded,
                                             s, false, !model::is_zekering_uitgebreid(s), 17312, stop);
             stop = false;
-            doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module, context, text, p, 0, base, zuded, s, 10113,
+            doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(from, p, 0, base, zuded, s, 10113,
                                                                     stop);
             if (stop) {
                 ending();
@@ -282,19 +283,19 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
             if (s.kleinerezekeringtoegestaan && p >= 2 && s.th_bev == 0) {
                 const double factor = 1.0 / (ratio * ratio);
                 s.zekering = haal_zekering_uit_range(p, s);
-                double i_x = choice_left_current(module, context, text, s, s.tijd_thermisch_vanaf, 0, false, base, factor,
-                                                 77314, true, stop);
+                double i_x = choice_left_current(from, s, base, {.t = s.tijd_thermisch_vanaf, .result_factor = factor,
+                                                 .e1 = 77314, .quiet = true}, stop);
                 if (!stop && i_x > 1.1 * current_in) {
                     do {
                         --p;
                         s.zekering = haal_zekering_uit_range(p, s);
                         stop = false;
-                        i_x = choice_left_current(module, context, text, s, s.tijd_thermisch_vanaf, 0, false, base,
-                                                  factor, 77314, true, stop);
+                        i_x = choice_left_current(from, s, base, {.t = s.tijd_thermisch_vanaf,
+                                                  .result_factor = factor, .e1 = 77314, .quiet = true}, stop);
                     } while (p > 2 && (i_x >= 1.1 * current_in || stop));
                     stop = false;
                     ++p;
-                    doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module, context, text, p, 0, base, zuded, s,
+                    doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(from, p, 0, base, zuded, s,
                                                                             10114, stop);
                 }
             }
@@ -304,13 +305,13 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
 
     if (!skip_steps) {
         if (fuse) {
-            doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module, context, text, p, 0, base, zuded, s, 10114,
+            doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(from, p, 0, base, zuded, s, 10114,
                                                                     stop);
             if (!stop && s.fuse_plus <= 16) {
-                integer_ophogen_met_check(module, context, text, p, s.fuse_plus, n,
+                integer_ophogen_met_check(from.module, from.context, from.text, p, s.fuse_plus, n,
                                           s.fuse_plus_automatisch_verhoogd, stop);
                 if (!stop)
-                    doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module, context, text, p, 0, base, zuded, s,
+                    doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(from, p, 0, base, zuded, s,
                                                                             10115, stop);
             }
         } else {
@@ -321,19 +322,19 @@ void bepaal_zekering(int module, int context, const QString &text, bool full, do
                 while (p < n && !stop
                        && needed > series.range[static_cast<std::size_t>(p)] * users
                                        * s.fuse_parallel_ivm_met_fuse_out_of_range)
-                    integer_ophogen_met_check(module, context, text, p, 1, n, raised, stop);
+                    integer_ophogen_met_check(from.module, from.context, from.text, p, 1, n, raised, stop);
             };
             raise_to_current();
             if (!stop && s.fuse_plus < 16) {
-                integer_ophogen_met_check(module, context, text, p, s.fuse_plus, n,
+                integer_ophogen_met_check(from.module, from.context, from.text, p, s.fuse_plus, n,
                                           s.fuse_plus_automatisch_verhoogd, stop);
                 raise_to_current();
             }
         }
-        if (!model::check_veiligheidtype_volgnr(module, context, text, s, fuse ? 43533 : 43534, fuse ? 45342 : 45345))
+        if (!model::check_veiligheidtype_volgnr(from.module, from.context, from.text, s, fuse ? 43533 : 43534, fuse ? 45342 : 45345))
             stop = true;
         if (stop) {
-            melden_overflow_fuse(module, context, text, s);
+            melden_overflow_fuse(from.module, from.context, from.text, s);
             choice_mark_device_limit(zuded, s, false);
             if (fuse)
                 p = n;

@@ -1,5 +1,6 @@
 #pragma once
 // The choice of the rating of a circuit's protection device from the current it must carry.
+#include "engineering/message_origin.h"
 #include <QString>
 
 namespace velmo::model {
@@ -16,12 +17,12 @@ namespace velmo::sizing {
 // steps and minimums the record asks for and a type's fixed rating. Beyond the series the
 // zuded's decision is marked as set by the device, the user is told and `stop` is set; the
 // rating is then 0.
-void bepaal_zekering(int module, int context, const QString &text, bool full, double current, model::lijst5 &device,
+void bepaal_zekering(const engineering::Origin &origin, bool full, double current, model::lijst5 &device,
                      const model::lijst1 &base, model::lijst2 &zuded, double divisor, bool divide, bool &stop);
 
 // For a fuse series of several makes: moves the position to a rating that the make's file
 // offers, adding fuses in parallel when it offers none large enough.
-void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(int module, int context, const QString &text,
+void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(const engineering::Origin &origin,
                                                              int &position, double margin, const model::lijst1 &base,
                                                              model::lijst2 &zuded, model::lijst5 &device,
                                                              int error_number, bool &stop);

@@ -42,7 +42,7 @@ void report_beyond_series(const QString &origin, int number, bool fuse, int plac
 
 } // namespace
 
-int bepaal_zekering_rang_nummer(int module, int context, const QString &text, int type_row, double current,
+int bepaal_zekering_rang_nummer(const engineering::Origin &from, int type_row, double current,
                                 model::lijst2 &zuded, model::lijst5 &device, bool selectivity, bool show,
                                 int place_number, bool &stop)
 {
@@ -60,7 +60,7 @@ int bepaal_zekering_rang_nummer(int module, int context, const QString &text, in
         while (i < n && i < 300 && series.range[static_cast<std::size_t>(i)] < current - margin)
             ++i;
     }
-    const QString origin = engineering::maak_string_vanafmodule(module, context, text);
+    const QString origin = engineering::maak_string_vanafmodule(from.module, from.context, from.text);
     const QString type_text = rank_type_description(type_row);
     if (n < 1 || current > series.range[static_cast<std::size_t>(i)] + margin) {
         zuded.kriteriumgrens.s_keuze = model::zekeringautomaat_naar_tekst(device, false, false)
@@ -75,7 +75,7 @@ int bepaal_zekering_rang_nummer(int module, int context, const QString &text, in
         stop = true;
         return i;
     }
-    if (!model::check_veiligheidtype_volgnr(module, context, text, device, 75675, 0))
+    if (!model::check_veiligheidtype_volgnr(from.module, from.context, from.text, device, 75675, 0))
         return i;
     if (!model::is_zekering_uitgebreid(device))
         return i;

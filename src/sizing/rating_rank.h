@@ -1,5 +1,6 @@
 #pragma once
 // The place of a required rating in the series of standard ratings that fits a device.
+#include "engineering/message_origin.h"
 #include <QString>
 
 namespace velmo::model {
@@ -15,7 +16,7 @@ namespace velmo::sizing {
 // rating. When nothing suffices the zuded's decision is marked as set by the device (4), the
 // error is shown when `show` is set (with a note during the selectivity check), `stop` is set
 // and the position reached is returned.
-int bepaal_zekering_rang_nummer(int module, int context, const QString &text, int type_row, double current,
+int bepaal_zekering_rang_nummer(const engineering::Origin &origin, int type_row, double current,
                                 model::lijst2 &zuded, model::lijst5 &device, bool selectivity, bool show,
                                 int place_number, bool &stop);
 

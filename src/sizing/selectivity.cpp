@@ -10,7 +10,7 @@
 
 namespace velmo::sizing {
 
-bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(int module, int context, const QString &text, int,
+bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineering::Origin &origin,
                                                                 const model::lijst5 &downstream,
                                                                 const model::lijst5 &upstream,
                                                                 const model::lijst1 &downstream_base,
@@ -24,22 +24,22 @@ bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(int module, int
                                        || (model::is_automaat(su) && su.instantaneous >= 1);
     const double t_m = fuse_or_instantaneous ? sd.tijd_magn_vanaf : sd.tijd_instant_vanaf;
     model::lijst1 upstream_base = downstream_base;
-    if (model::automaat_Ik_wordt_berekend_op_stroom_ipv_size(module, context, text, su) && sd.zekering > 0)
+    if (model::automaat_Ik_wordt_berekend_op_stroom_ipv_size(origin.module, origin.context, origin.text, su) && sd.zekering > 0)
         upstream_base.nom_stroom = downstream_base.nom_stroom * su.zekering / sd.zekering;
-    const QString down_text = services::interface_text(u"sizing.selectivity.1", {text});
-    const QString up_text = QLatin1Char('\'') + text + QLatin1Char('\'');
+    const QString down_text = services::interface_text(u"sizing.selectivity.1", {origin.text});
+    const QString up_text = QLatin1Char('\'') + origin.text + QLatin1Char('\'');
     bool selective = true;
     // Not selective when the downstream device needs at least the current that may already
     // operate the upstream one.
     const auto compare = [&](double td, double tu, int ed, int eu) {
         if (!selective || stop)
             return;
-        const double i_d = bereken_ik_veiligheid(module, context, down_text, sd, downstream_base, {.t = td,
+        const double i_d = bereken_ik_veiligheid(origin.module, origin.context, down_text, sd, downstream_base, {.t = td,
             .th_index = sd.th_bev, .converter_limit = true, .result_factor = ratio,
             .apply_factor = sd.stepup.bevlgng_is_prim_op_stepup, .e1 = error_number, .e2 = ed, .right = true}, stop);
         if (stop)
             return;
-        const double i_u = bereken_ik_veiligheid(module, context, up_text, su, upstream_base, {.t = tu,
+        const double i_u = bereken_ik_veiligheid(origin.module, origin.context, up_text, su, upstream_base, {.t = tu,
             .th_index = su.th_bev, .result_factor = ratio, .apply_factor = true, .e1 = error_number, .e2 = eu,
             .left = true}, stop);
         if (stop)

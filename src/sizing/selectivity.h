@@ -1,6 +1,7 @@
 #pragma once
 // Selectivity of two protection devices in series: the downstream device must operate before
 // the upstream one at every check time of the chosen selectivity kind.
+#include "engineering/message_origin.h"
 #include <QString>
 
 namespace velmo::model {
@@ -14,7 +15,7 @@ namespace velmo::sizing {
 // operates the downstream device (right side of its band) stays below the current that may
 // operate the upstream device (left side of its band). A failed evaluation sets `stop` and
 // gives false. The upstream device is evaluated with a copy of the downstream base record.
-bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(int module, int context, const QString &text, int unused,
+bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineering::Origin &origin,
                                                                 const model::lijst5 &downstream,
                                                                 const model::lijst5 &upstream,
                                                                 const model::lijst1 &downstream_base,

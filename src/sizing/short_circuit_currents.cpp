@@ -44,8 +44,9 @@ KortsluitLusDeel kortsluit_geleider_impedantie(KortsluitContext &c, bool maximum
     KortsluitLusDeel part;
     auto add = [&](const model::lijst2 &zuded, double lengte, double temp) {
         double r = 0, x = 0;
-        svc.bepaal_impedantie(c.module, c.context, c.origin_text, geleider, s, p, lengte, temp, r, x, zuded, c.basis,
-                              97720, c.stop);
+        svc.bepaal_impedantie({c.module, c.context, c.origin_text}, geleider, zuded, c.basis,
+                              {.size = s, .parallel = p, .length = lengte, .temperature = temp, .error_number = 97720},
+                              r, x, c.stop);
         part.r += r;
         part.x += x;
     };
@@ -166,8 +167,7 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
     BovenstroomseSpanningsverliezen du;
     // The largest current leaves the devices' and contacts' resistances out (IEC 60909-0); the
     // smallest keeps them.
-    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(c.module, c.context,
-        c.origin_text, b, k, dev, {.r_extra = maximum ? c.r_extra_max : c.r_extra_min,
+    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({c.module, c.context, c.origin_text}, b, k, dev, {.r_extra = maximum ? c.r_extra_max : c.r_extra_min,
         .x_extra = maximum ? c.x_extra_max : c.x_extra_min, .maximum = maximum, .voedingsautomaat = !maximum,
         .contact_en_automaat = !maximum}, r_up, x_up, du, b.RX_is_standaard, b.RX, c.stop);
     if (c.stop)
@@ -175,7 +175,7 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
     lus_r += 2 * r_up;
     lus_x += 2 * x_up;
 
-    double stroom = Bereken_grootste_kleinste_kortsluitstroom(c.module, c.context, c.origin_text, lus_r / 2,
+    double stroom = Bereken_grootste_kleinste_kortsluitstroom({c.module, c.context, c.origin_text}, lus_r / 2,
         lus_x / 2, maximum, b.nom_stroom, b, dev, b.incl_terugwerking_en_nauwkeurigheidspanning,
         maximum ? 333123 : 333124);
 

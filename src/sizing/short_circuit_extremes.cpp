@@ -53,7 +53,7 @@ bool kleinste_stroom_is_fase_aarde()
     return keuze == 0 || keuze == 1;
 }
 
-double Bereken_grootste_kleinste_kortsluitstroom(int module, int context, const QString &origin_text, double r,
+double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &origin, double r,
                                                  double x, bool grootste, double terugwerking_stroom,
                                                  model::lijst1 &basis, const model::lijst5 &schakeling,
                                                  bool deelstromen, int foutnummer)
@@ -62,7 +62,7 @@ double Bereken_grootste_kleinste_kortsluitstroom(int module, int context, const 
     if (z < 1e-5) {
         engineering::zet_voortgang_fout();
         const QString nr = QString::number(foutnummer);
-        engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin_text),
+        engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(origin.module, origin.context, origin.text),
                           engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_extremes.1"), {nr}));
         z = 0.1;
     }

@@ -3,6 +3,7 @@
 // reactance of half a fault loop, with the voltage factor c of the supply, the motor feedback
 // and the supply's voltage dip; the partial currents (phase to neutral, phase to phase,
 // three-phase) go into the base record.
+#include "engineering/message_origin.h"
 #include <QString>
 
 namespace velmo::model {
@@ -36,7 +37,7 @@ bool kleinste_stroom_is_fase_aarde();
 // partial currents too and adds the motor feedback (`terugwerking` × `terugwerking_stroom`).
 // The transformer's impedance correction is applied to the transformer's R and X in the
 // station's source impedance, not here.
-double Bereken_grootste_kleinste_kortsluitstroom(int module, int context, const QString &origin_text, double r,
+double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &origin, double r,
                                                  double x, bool grootste, double terugwerking_stroom,
                                                  model::lijst1 &basis, const model::lijst5 &schakeling,
                                                  bool deelstromen, int foutnummer);

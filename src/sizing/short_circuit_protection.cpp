@@ -152,7 +152,7 @@ void sc_explain_let_through(const QString &origin, const model::lijst5 &device, 
 }
 
 // Explains to the user why no zuded can be found and what may help.
-void sc_explain_failure(int module, int context, const QString &text, const QString &origin,
+void sc_explain_failure(const engineering::Origin &from, const QString &origin,
                         const model::lijst1 &base, const model::lijst2 &zuded, const model::lijst5 &device,
                         const ScOutcome &r, double t_max_temp, bool two_routes)
 {
@@ -198,8 +198,8 @@ void sc_explain_failure(int module, int context, const QString &text, const QStr
     } else if (joint_parallel) {
         engineering::meld(engineering::kind_error, origin,
                           engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.24"), {supply}));
-    } else if (!model::automaat_is_magn_instelbaar(module, context, text, device)) {
-        if (!model::automaat_is_met_aardlek(module, context, text, device, true))
+    } else if (!model::automaat_is_magn_instelbaar(from.module, from.context, from.text, device)) {
+        if (!model::automaat_is_met_aardlek(from.module, from.context, from.text, device, true))
             error_and_tip(2, detail(QStringLiteral("). ") + supply),
                           u"sizing.short_circuit_protection.20",
                           NoticeFlag::getoond_kortsluitstroomontoereikend2);
@@ -232,7 +232,7 @@ void sc_explain_failure(int module, int context, const QString &text, const QStr
         inform(u"sizing.short_circuit_protection.28");
     if (device.stepup.kVA >= 0.01)
         inform(u"sizing.short_circuit_protection.29");
-    toon_mogelijkprobleem_extraAardedraadweerstand_R(module, context, text, zuded);
+    toon_mogelijkprobleem_extraAardedraadweerstand_R(from.module, from.context, from.text, zuded);
 }
 
 } // namespace
@@ -276,7 +276,7 @@ double kortsluit_afschakelstroom(int module, int context, const model::lijst5 &d
         stop);
 }
 
-void tabel_53(int module, int context, const QString &text, const ExtraImpedances &extra, model::lijst2 &route1,
+void tabel_53(const engineering::Origin &origin, const ExtraImpedances &extra, model::lijst2 &route1,
               model::lijst2 &route2, model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages,
               bool &stop)
 {
@@ -285,9 +285,9 @@ void tabel_53(int module, int context, const QString &text, const ExtraImpedance
     const double r_extra_max = extra.r_max;
     const double x_extra_max = extra.x_max;
     KortsluitBronContext ctx;
-    ctx.module = module;
-    ctx.context = context;
-    ctx.text = text;
+    ctx.module = origin.module;
+    ctx.context = origin.context;
+    ctx.text = origin.text;
     ctx.r_extra_min = r_extra_min;
     ctx.x_extra_min = x_extra_min;
     ctx.r_extra_max = r_extra_max;
@@ -299,15 +299,15 @@ void tabel_53(int module, int context, const QString &text, const ExtraImpedance
     ctx.coupled = coupled;
     ctx.stop = &stop;
     const auto source = maak_kortsluitbron(ctx);
-    tabel_53(module, context, text, route1, route2, device, base, coupled, messages, stop, *source);
+    tabel_53(origin, route1, route2, device, base, coupled, messages, stop, *source);
 }
 
-void tabel_53(int module, int context, const QString &text, model::lijst2 &route1, model::lijst2 &route2,
+void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lijst2 &route2,
               model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop,
               KortsluitBron &source)
 {
     auto &curve = model::data_model().kortsluitstroom_0_5sec;
-    const QString origin = engineering::maak_string_vanafmodule(module, context, text);
+    const QString origin = engineering::maak_string_vanafmodule(from.module, from.context, from.text);
 
     device.aanraak_veilig_toegestanetijd_berekend = 0;
     device.aanraak_veilig_spanning_berekend = 0;
@@ -345,7 +345,7 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
     const bool two = route1.dubbele_legwijze;
     const auto conductor_temperature = [&](const model::lijst2 &zuded, int s, int p, bool first, int code) {
         double surface = 0;
-        const double t = bepaal_ader_temp(module, context, text, zuded, device, base, {.size = s, .parallel = p,
+        const double t = bepaal_ader_temp(from.module, from.context, from.text, zuded, device, base, {.size = s, .parallel = p,
             .current = base.nom_stroom, .leave_surface = first, .code1 = code, .code2 = 11029}, surface, stop);
         if (!first && &zuded == &route1)
             route1.zlk_buitenkanttemp = surface;
@@ -377,7 +377,7 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
     const bool didt = model::automaat_is_dIdt(device);
     const bool no_calculation = base.doeGeenKortsluitberekening
         || (base.Unet < model::definition_globals().waarde_melding_lagespanning_langevoedingsvelmos
-            && (sc_extra_cables_in_use(device) > 0 || module == 5));
+            && (sc_extra_cables_in_use(device) > 0 || from.module == 5));
     if (model::is_schakelaar_of_aansluitklem(device) || didt || no_calculation) {
         route1.kriteriumgrens.kortsluitlengte_niveau = 0;
         if (didt && !model::is_schakelaar_of_aansluitklem(device)) {
@@ -393,7 +393,7 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
         return;
     }
 
-    if (coupled && !sc_transformer_large_enough(module, origin, base, device, messages, stop)) {
+    if (coupled && !sc_transformer_large_enough(from.module, origin, base, device, messages, stop)) {
         finish();
         return;
     }
@@ -414,7 +414,7 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
     const double non_adiabatic = model::definition_globals().niet_adiabatisch_faktor;
     const bool joint = device.parallel_gezamenlijk_beveiligd;
     const auto device_current = [&](double t, int error_number) {
-        return bereken_ik_veiligheid(module, context, text, device, base, {.t = t, .th_index = device.th_bev,
+        return bereken_ik_veiligheid(from.module, from.context, from.text, device, base, {.t = t, .th_index = device.th_bev,
             .thermal_shift = true, .result_factor = device.stepup.overzet,
             .apply_factor = device.stepup.bevlgng_is_prim_op_stepup, .e1 = error_number, .e2 = 2, .right = true},
             stop);
@@ -434,7 +434,7 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
         r.let_through_failed = false;
         if (r.t <= 0.1 + 1e-9) {
             r.prospective = base.kortsluitstroom_max;
-            r.let_through = doorlaat_i2t(module, context, text, device, base, r.prospective, r.t);
+            r.let_through = doorlaat_i2t(from.module, from.context, from.text, device, base, r.prospective, r.t);
             r.k = k;
             r.k2s2 = k2s2 * r.p * r.p;
             r.let_through_failed = r.let_through.i2t > r.k2s2;
@@ -584,7 +584,7 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
         if (r.s > s_start || r.p > p_start) {
             route1.doorsnedenr = r.s;
             route1.parallel = r.p;
-            maak_zlk_en_zlk_r2_doorsneden_gelijk(module, context, text, base, route1, route2, device, stop);
+            maak_zlk_en_zlk_r2_doorsneden_gelijk(from.module, from.context, from.text, base, route1, route2, device, stop);
             route1.kriteriumgrens.s_keuze = services::interface_text(QStringLiteral("sizing.short_circuit_protection.11"));
             route1.kriteriumgrens.i_keuze = 2;
         }
@@ -602,8 +602,8 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
     }
 
     // No candidate protects the zuded: it keeps the size the caller gave it.
-    if (context == 42)
-        sc_trunk_branch_failure(text, origin, r);
+    if (from.context == 42)
+        sc_trunk_branch_failure(from.text, origin, r);
     route1.kriteriumgrens.s_keuze = sc_overflow_text(route1, device, r, t_max_temp, two);
     route1.kriteriumgrens.i_keuze = 2;
     route1.kriteriumgrens.kortsluitlengte_niveau = 100;
@@ -612,7 +612,7 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
     if (messages && r.let_through_failed)
         sc_explain_let_through(origin, device, r);
     else if (messages)
-        sc_explain_failure(module, context, text, origin, base, route1, device, r, t_max_temp, two);
+        sc_explain_failure(from, origin, base, route1, device, r, t_max_temp, two);
     finish();
 }
 

@@ -5,6 +5,7 @@
 // it does.
 #include <QString>
 
+#include "engineering/message_origin.h"
 #include "sizing/extra_impedances.h"
 
 namespace velmo::model {
@@ -26,11 +27,11 @@ class KortsluitBron;
 // `device` (every other change to it is undone). A zuded no candidate protects is reported
 // (when `messages`), marked in its criterion and sets `stop`. `extra` holds the upstream
 // pairs for the smallest and the largest current.
-void tabel_53(int module, int context, const QString &text, const ExtraImpedances &extra, model::lijst2 &route1,
+void tabel_53(const engineering::Origin &origin, const ExtraImpedances &extra, model::lijst2 &route1,
               model::lijst2 &route2, model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages,
               bool &stop);
 // The same on a given fault calculation.
-void tabel_53(int module, int context, const QString &text, model::lijst2 &route1, model::lijst2 &route2,
+void tabel_53(const engineering::Origin &origin, model::lijst2 &route1, model::lijst2 &route2,
               model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop,
               KortsluitBron &source);
 

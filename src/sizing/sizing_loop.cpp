@@ -151,7 +151,7 @@ void loop_final_values(int module, int context, const QString &text, model::lijs
         k.zlk_adertemp = bepaal_ader_temp(module, context, text, k, s, b, {.size = k.doorsnedenr,
             .parallel = k.parallel, .current = b.nom_stroom, .code1 = site.temperature_code,
             .code2 = site.temperature_after_grouping}, k.zlk_buitenkanttemp, stop);
-    bepaal_impedantie_heen_en_terug(module, context, text, first ? *first : k, b, {.size = k.doorsnedenr,
+    bepaal_impedantie_heen_en_terug({module, context, text}, first ? *first : k, b, {.size = k.doorsnedenr,
         .parallel = k.parallel, .length = k.lengte, .temperature = k.zlk_adertemp, .error_number = site.impedance},
         k.zlk_R, k.zlk_Rnul, k.zlk_Raarde, k.zlk_XL, k.zlk_XC, k.zlk_diLoss, stop);
     k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, {.size = k.doorsnedenr,
@@ -164,11 +164,11 @@ void loop_final_values(int module, int context, const QString &text, model::lijs
     k.du_over_velmo_tijdens_motor_start = 0;
     if (model::is_motor(s))
         k.du_over_velmo_tijdens_motor_start = (first ? first->du_over_velmo_tijdens_motor_start : 0)
-            + spanningsverlies_du(module, context, text, b, engineering::motor_aanloopstroom(4065, s, b),
+            + spanningsverlies_du({module, context, text}, b, engineering::motor_aanloopstroom(4065, s, b),
                                   engineering::cosinus_tijdens_aanloop(b.kW, model::is_vsd_achterfo(s), b.acdc_is_ac),
                                   k.zlk_R, k.zlk_XL, k.zlk_XC, k.harmonischen, site.motor_start);
     k.du_over_velmo_tijdens_kortsluiting = (first ? first->du_over_velmo_tijdens_kortsluiting : 0)
-        + spanningsverlies_du(module, context, text, b, first ? b.kortsluitstroom_max : b.kortsluitstroom_min, 0.999,
+        + spanningsverlies_du({module, context, text}, b, first ? b.kortsluitstroom_max : b.kortsluitstroom_min, 0.999,
                               k.zlk_R, k.zlk_XL, k.zlk_XC, 0, site.short_circuit);
     if (site.drop_again != 0)
         k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, {.size = k.doorsnedenr,
@@ -215,7 +215,7 @@ bool voldoet_aan_arei_tabel_4_11(double mm2, double current, bool fuse)
     return true;
 }
 
-void bepaal_52_53_du(int module, int context, const QString &text, const ExtraImpedances &extra, model::lijst1 &B,
+void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &extra, model::lijst1 &B,
                      model::lijst2 &K, model::lijst2 &K2, model::lijst5 &S, model::lijst5 &S2, bool coupled, bool &stop)
 {
     const double r_extra_max = extra.r_max;
@@ -241,15 +241,15 @@ void bepaal_52_53_du(int module, int context, const QString &text, const ExtraIm
         // 2-4. Checks, a DC breaker's suitability, the size series of this zuded type. A check
         // that switched the device's thermal setting changes the current the zuded is sized on.
         const int th_bev_before = S.th_bev;
-        if (!do_checks_prior_to_calculate_zuded(module, context, text, B, K, K2, S, S2, coupled, true)) {
+        if (!do_checks_prior_to_calculate_zuded(origin, B, K, K2, S, S2, coupled, true)) {
             stop = true;
             return;
         }
         if (S.th_bev != th_bev_before) {
-            S.I2_div_145 = bepaal_I2_div_145(module, context, text, K, S, B, 22353, stop);
+            S.I2_div_145 = bepaal_I2_div_145(origin.module, origin.context, origin.text, K, S, B, 22353, stop);
             if (stop)
                 return;
-            S.I2 = bereken_ik_veiligheid(module, context, text, S, B, {.t = tijd_overbelasting_I2_tijd(),
+            S.I2 = bereken_ik_veiligheid(origin.module, origin.context, origin.text, S, B, {.t = tijd_overbelasting_I2_tijd(),
                 .th_index = S.th_bev, .thermal_shift = true, .result_factor = S.stepup.overzet,
                 .apply_factor = S.stepup.bevlgng_is_prim_op_stepup, .e1 = 22354, .e2 = 1, .right = true}, stop);
             if (stop)
@@ -273,12 +273,12 @@ void bepaal_52_53_du(int module, int context, const QString &text, const ExtraIm
 
         // 8. Maximum length.
         if (K.max_afstand >= 1)
-            zoek_maximale_velmo_afstand(ctx, module, context, text);
+            zoek_maximale_velmo_afstand(ctx, origin.module, origin.context, origin.text);
 
         // 9. The search.
         K.kriteriumgrens.s_keuze.clear();
         reset_doorsnede_op_startwaarde(ctx, true);
-        controle(ctx, module, context, text);
+        controle(ctx, origin.module, origin.context, origin.text);
         if (ctx.stop)
             return;
 
@@ -289,7 +289,7 @@ void bepaal_52_53_du(int module, int context, const QString &text, const ExtraIm
                 continue;
             ++K.parallel;
             K2.parallel = std::max(K2.parallel + 1, K.parallel);
-            if (!loop_pass(ctx, module, context, text))
+            if (!loop_pass(ctx, origin.module, origin.context, origin.text))
                 return;
             if (services::icontaskbar_stap_in_u11 == 0) {
                 loop_notice_taskbar();
@@ -301,21 +301,21 @@ void bepaal_52_53_du(int module, int context, const QString &text, const ExtraIm
         if ((star_delta || S.circuit == circuit_motor_12_pulse) && K.parallel % 2 == 1) {
             ++K.parallel;
             ++K2.parallel;
-            if (!loop_pass(ctx, module, context, text))
+            if (!loop_pass(ctx, origin.module, origin.context, origin.text))
                 return;
         }
 
         // 12-13.
-        loop_check_belgian_table(module, context, text, B, K, S);
-        loop_extra_sizes(ctx, module, context, text);
+        loop_check_belgian_table(origin.module, origin.context, origin.text, B, K, S);
+        loop_extra_sizes(ctx, origin.module, origin.context, origin.text);
         if (ctx.stop)
             return;
 
         // 14-16. Results at the final size.
         bool failed = false;
-        loop_final_values(module, context, text, B, K, nullptr, S, route1_sites, failed);
+        loop_final_values(origin.module, origin.context, origin.text, B, K, nullptr, S, route1_sites, failed);
         if (K.dubbele_legwijze)
-            loop_final_values(module, context, text, B, K2, &K, S, route2_sites, failed);
+            loop_final_values(origin.module, origin.context, origin.text, B, K2, &K, S, route2_sites, failed);
         K.Spanning_op_de_nul = engineering::bereken_spanning_over_de_nul(B, K, B.nom_stroom, K.zlk_R + r_extra_max,
                                                                          K.zlk_XL + x_extra_max, false);
         K.Stroom_door_de_nul = engineering::bereken_stroomdoornul_bij_asymetrischebelasting(B.nom_stroom, B.asymmetrie);
@@ -323,9 +323,9 @@ void bepaal_52_53_du(int module, int context, const QString &text, const ExtraIm
             ctx.stop = true;
 
         // 17-18.
-        loop_notices(module, context, text, B, K);
+        loop_notices(origin.module, origin.context, origin.text, B, K);
         if (!ctx.stop)
-            do_checks_after_calculate_zuded(module, context, text, B, K, K2, S, S2, ctx.stop);
+            do_checks_after_calculate_zuded(origin.module, origin.context, origin.text, B, K, K2, S, S2, ctx.stop);
     };
     run();
 

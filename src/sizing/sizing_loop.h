@@ -5,6 +5,7 @@
 // checks after.
 #include <QString>
 
+#include "engineering/message_origin.h"
 #include "sizing/extra_impedances.h"
 
 namespace velmo::model {
@@ -20,7 +21,7 @@ namespace velmo::sizing {
 // module. `stop` is set when a check refused or a step failed; the caller
 // then abandons the calculation. The design current and grouping counts are back at their
 // entry values on return.
-void bepaal_52_53_du(int module, int context, const QString &text, const ExtraImpedances &extra, model::lijst1 &B,
+void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &extra, model::lijst1 &B,
                      model::lijst2 &K, model::lijst2 &K2, model::lijst5 &S, model::lijst5 &S2, bool coupled,
                      bool &stop);
 

@@ -331,9 +331,9 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
         const auto g0 = k.kriteriumgrens;
         const auto protection = [&](model::lijst5 &dev, bool messages) {
             if (ctx.kortsluitbron)
-                tabel_53(module, context, text, k, k2, dev, b, ctx.coupled, messages, stop, *ctx.kortsluitbron);
+                tabel_53({module, context, text}, k, k2, dev, b, ctx.coupled, messages, stop, *ctx.kortsluitbron);
             else
-                tabel_53(module, context, text, {.r_max = ctx.r_extra_max, .x_max = ctx.x_extra_max,
+                tabel_53({module, context, text}, {.r_max = ctx.r_extra_max, .x_max = ctx.x_extra_max,
                     .r_min = ctx.r_extra_min, .x_min = ctx.x_extra_min}, k, k2, dev, b, ctx.coupled, messages, stop);
         };
         protection(s, !series);
@@ -413,7 +413,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
     if (k.aarde >= 1) {
         int earth_count = k.parallel;
         const double e = engineering::bepaal_aarde_doorsnede_bij_fasedoorsnede(
-            module, context, text, k.aarde, type_row, k.doorsnedenr, k.aardevastedoorsnedenr, earth_count, copper, stop);
+            {module, context, text}, k.aarde, type_row, k.doorsnedenr, k.aardevastedoorsnedenr, earth_count, copper, stop);
         if (a > e) {
             a = e;
             count = earth_count;
@@ -422,7 +422,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
     if (k.nul >= 1) {
         int neutral_count = k.parallel;
         const double e = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(
-            module, context, text, k.nul, type_row, k.doorsnedenr, k.nulvastedoorsnedenr, neutral_count, copper, stop);
+            {module, context, text}, k.nul, type_row, k.doorsnedenr, k.nulvastedoorsnedenr, neutral_count, copper, stop);
         if (a > e) {
             a = e;
             count = neutral_count;

@@ -10,12 +10,10 @@ namespace {
 SupplyPathServices standaard_voedingsdiensten()
 {
     SupplyPathServices s;
-    s.bepaal_impedantie = [](int module, int context, const QString &origin, int geleider, int doorsnedenr, int parallel,
-                             double lengte, double temperatuur, double &r, double &x, const model::lijst2 &zuded,
-                             const model::lijst1 &basis, int context_number, bool &stop) {
+    s.bepaal_impedantie = [](const engineering::Origin &origin, int geleider, const model::lijst2 &zuded,
+                             const model::lijst1 &basis, const ImpedanceQuery &query, double &r, double &x, bool &stop) {
         double xc = 0, verlies = 0;
-        bepaal_impedantie(module, context, origin, geleider, zuded, basis, {.size = doorsnedenr, .parallel = parallel,
-            .length = lengte, .temperature = temperatuur, .error_number = context_number}, r, x, xc, verlies, stop);
+        bepaal_impedantie(origin, geleider, zuded, basis, query, r, x, xc, verlies, stop);
     };
     s.bereken_weerstand_automaat = [](const model::lijst1 &basis, const model::lijst5 &schakeling, bool extra) {
         return bereken_weerstand_automaat(0, 0, QString(), basis, schakeling, extra);
@@ -24,7 +22,7 @@ SupplyPathServices standaard_voedingsdiensten()
     s.check_veiligheid_is_limiting = [](int module, int context, const QString &origin, double &ik,
                                         const model::lijst1 &basis, const model::lijst5 &schakeling) {
         int shown = 1;
-        check_veiligheid_is_limiting(module, context, origin, ik, basis, schakeling, false, QString(), QString(),
+        check_veiligheid_is_limiting({module, context, origin}, ik, basis, schakeling, false, QString(), QString(),
                                      QString(), shown);
     };
     return s;

@@ -4,6 +4,7 @@
 // voltage drop formula and the let-through of a current-limiting device. Each is one replaceable
 // function: the program uses the engine's own routines, a test may put known conductor values
 // in their place.
+#include "engineering/message_origin.h"
 #include "sizing/impedance.h"
 
 #include <QString>
@@ -18,18 +19,17 @@ struct lijst5;
 namespace velmo::sizing {
 
 struct SupplyPathServices {
-    // R and X (Ω) of one conductor of the zuded over the length at the temperature, parallel
-    // conductors combined; may set `stop` after its own message.
-    std::function<void(int module, int context, const QString &origin, int geleider, int doorsnedenr, int parallel,
-                       double lengte, double temperatuur, double &r, double &x, const model::lijst2 &zuded,
-                       const model::lijst1 &basis, int context_number, bool &stop)>
+    // R and X (Ω) of one conductor of the zuded over the query's length at its temperature,
+    // parallel conductors combined; may set `stop` after its own message.
+    std::function<void(const engineering::Origin &origin, int geleider, const model::lijst2 &zuded,
+                       const model::lijst1 &basis, const ImpedanceQuery &query, double &r, double &x, bool &stop)>
         bepaal_impedantie;
     // Internal resistance of the device (Ω) from its rating.
     std::function<double(const model::lijst1 &basis, const model::lijst5 &schakeling, bool extra)>
         bereken_weerstand_automaat;
     // Voltage drop in % of the circuit voltage.
-    std::function<double(int module, int context, const QString &origin, const model::lijst1 &basis, double stroom,
-                         double cosphi, double r, double x, double xc, int harmonischen, int context_number)>
+    std::function<double(const engineering::Origin &origin, const model::lijst1 &basis, double stroom, double cosphi,
+                         double r, double x, double xc, int harmonischen, int context_number)>
         spanningsverlies_du;
     // Reduces a prospective current to the device's let-through current.
     std::function<void(int module, int context, const QString &origin, double &ik, const model::lijst1 &basis,

@@ -272,25 +272,25 @@ double bepaal_begin_tijd(const model::lijst5 &device)
                                       : device.tijd_grafischweergeven_automaat_vanaf;
 }
 
-void plot_veiligheid(int module, int context, const QString &text, const model::lijst1 &base, const model::lijst5 &device,
+void plot_veiligheid(const engineering::Origin &origin, const model::lijst1 &base, const model::lijst5 &device,
                      const GraphAxes &axes, bool own_device, double current_factor, platform::PlotColour colour, bool &stop)
 {
     const double t0 = bepaal_begin_tijd(device);
-    if (!stop && (own_device || model::automaat_is_therm_instelbaar(module, context, text, 0, device, true))) {
-        const GraphEdge set{module, context, text, base, device, device.th_bev, true, current_factor, stop};
+    if (!stop && (own_device || model::automaat_is_therm_instelbaar(origin.module, origin.context, origin.text, 0, device, true))) {
+        const GraphEdge set{origin.module, origin.context, origin.text, base, device, device.th_bev, true, current_factor, stop};
         graph_curve_pass(set, true, 20990, 20991, 1, t0, axes, colour);
         graph_curve_pass(set, false, 20992, 20993, 2, t0, axes, colour);
     }
-    if (!stop && !model::automaat_Ik_wordt_berekend_op_stroom_ipv_size(module, context, text, device)) {
-        const GraphEdge plain{module, context, text, base, device, 0, false, current_factor, stop};
+    if (!stop && !model::automaat_Ik_wordt_berekend_op_stroom_ipv_size(origin.module, origin.context, origin.text, device)) {
+        const GraphEdge plain{origin.module, origin.context, origin.text, base, device, 0, false, current_factor, stop};
         graph_curve_pass(plain, true, 20994, 20995, 1, t0, axes, colour);
         graph_curve_pass(plain, false, 20996, 20997, 2, t0, axes, colour);
     }
     if (!stop)
-        plotten_instantaneous(module, context, text, base, device, axes, current_factor, colour, stop);
+        plotten_instantaneous(origin.module, origin.context, origin.text, base, device, axes, current_factor, colour, stop);
     if (stop || !device.arceren)
         return;
-    const GraphEdge hatched{module, context, text, base, device, own_device ? device.th_bev : 0, true, current_factor, stop};
+    const GraphEdge hatched{origin.module, origin.context, origin.text, base, device, own_device ? device.th_bev : 0, true, current_factor, stop};
     const double r0 = hatched(t0, true, 20979, 1);
     const double l0 = hatched(t0, false, 20978, 2);
     if (stop)

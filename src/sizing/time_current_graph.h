@@ -8,6 +8,7 @@
 //
 // Plot units: 0 to 100 on both axes, origin bottom left; the diagram frame runs from 10 to
 // 100, the labels stand below and left of 10.
+#include "engineering/message_origin.h"
 #include "platform/plot_sink.h"
 
 #include <QString>
@@ -65,7 +66,7 @@ double bepaal_begin_tijd(const model::lijst5 &device);
 // One device's tolerance band with its instantaneous part and hatching, every current times
 // `current_factor`. The characteristic evaluation reports its own failures and sets `stop`;
 // the band then ends there.
-void plot_veiligheid(int module, int context, const QString &text, const model::lijst1 &base, const model::lijst5 &device,
+void plot_veiligheid(const engineering::Origin &origin, const model::lijst1 &base, const model::lijst5 &device,
                      const GraphAxes &axes, bool own_device, double current_factor, platform::PlotColour colour, bool &stop);
 
 // The instantaneous-trip part of a circuit-breaker band.

@@ -18,7 +18,7 @@ void begrens(int module, int context, const QString &text, double &current, cons
 {
     const QStringView key = generator ? u"sizing.transformer_limiting.2" : u"sizing.transformer_limiting.1";
     int shown = model::getoond(flag);
-    check_veiligheid_is_limiting(module, context, text, current, base, device, true, services::catalogue_text(key, 0),
+    check_veiligheid_is_limiting({module, context, text}, current, base, device, true, services::catalogue_text(key, 0),
                                  services::catalogue_text(key, 1), services::catalogue_text(key, 2), shown);
     model::zet_getoond(flag, shown);
 }

@@ -42,6 +42,13 @@ void meld_motorstart_te_groot(int module, int context, const QString &origin_tex
     engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin_text), t);
 }
 
+// One extra cable's route at `temperature`, as its impedance is asked.
+ImpedanceQuery extra_cable_query(const model::lijst514 &cable, double temperature)
+{
+    return {.size = cable.doorsnedenr, .parallel = cable.parallel, .length = static_cast<double>(cable.lengte),
+            .temperature = temperature, .error_number = 97700};
+}
+
 } // namespace
 
 int extravelmo_type(bool cu_ipv_al)
@@ -53,7 +60,7 @@ int extravelmo_type(bool cu_ipv_al)
 }
 
 void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-    int module, int context, const QString &origin_text, const model::lijst1 &basis_in,
+    const engineering::Origin &origin, const model::lijst1 &basis_in,
     const model::lijst2 &zuded_in, const model::lijst5 &schakeling_in, const UpstreamImpedanceOptions &options,
     double &r, double &x, BovenstroomseSpanningsverliezen &du, bool &RX_is_standaard, double &RX, bool &stop)
 {
@@ -65,7 +72,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
     const bool voedingsautomaat = options.voedingsautomaat;
     const bool contact_en_automaat = options.contact_en_automaat;
     const bool korte_melding = options.korte_melding;
-    if (module != 1 && module != 3 && module != 4 && module != 5)
+    if (origin.module != 1 && origin.module != 3 && origin.module != 4 && origin.module != 5)
         return;
     model::lijst1 b = basis_in;
     model::lijst2 k = zuded_in;
@@ -92,7 +99,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
     r += r_extra;
     x += x_extra;
     if (contact_en_automaat)
-        r += engineering::bereken_kontaktweerstand(module, context, origin_text, k) * 2 / 1.2;
+        r += engineering::bereken_kontaktweerstand(origin.module, origin.context, origin.text, k) * 2 / 1.2;
     if (voedingsautomaat && b.keuze_kortsluitvermogen_voeding == 1) {
         model::lijst5 voeding = s;
         voeding.zekering *= 8;
@@ -102,11 +109,11 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
         const double ra = svc.bereken_weerstand_automaat(b, s, true);
         r += s.stepup.bevlgng_is_prim_op_stepup ? ra / r2 : ra;
     }
-    if (module == 5)
+    if (origin.module == 5)
         return;
 
     auto du_at = [&](double stroom, double cosphi, double rr, double xx, int context_number) {
-        return svc.spanningsverlies_du(module, context, origin_text, b, stroom, cosphi, rr, xx, 1e22, k.harmonischen,
+        return svc.spanningsverlies_du(origin, b, stroom, cosphi, rr, xx, 1e22, k.harmonischen,
                                        context_number);
     };
     if (r_extra > 1e-5) {
@@ -116,7 +123,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
         du.extravelmo_kortsluiting += du_at(i_kmin / ratio, 0.999, r_extra, x_extra, 587653) / ratio;
     }
 
-    const bool gekoppeld = (module == 1 || module == 4 || module == 5) && engineering::trafomodule_is_verbonden(module);
+    const bool gekoppeld = (origin.module == 1 || origin.module == 4 || origin.module == 5) && engineering::trafomodule_is_verbonden(origin.module);
     if (gekoppeld && b.keuze_kortsluitvermogen_voeding == 2) {
         const model::ProjectGlobals &st = model::project_globals();
         if (maximum) {
@@ -140,7 +147,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
                                     QStringLiteral("/") + upstream_getal(b.kortsluitvermogen_voeding_min_onbegrensd) +
                                     QStringLiteral(" [kA])");
             engineering::meld(engineering::kind_information,
-                              engineering::maak_string_vanafmodule(module, context, origin_text),
+                              engineering::maak_string_vanafmodule(origin.module, origin.context, origin.text),
                               engineering::bericht_teksten(QStringLiteral("sizing.upstream_impedance.3"), {waarden}));
             stop = true;
             return;
@@ -151,7 +158,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
         // that the current at the supply point is the given one again.
         z = nauwkeurigheidnetspanningverrekenen(maximum, b, z) / ratio;
         double rs = 0, xs = 0;
-        engineering::bepaal_RX_uit_Z(module, context, z, rs, xs, b, 1100);
+        engineering::bepaal_RX_uit_Z(origin.module, origin.context, z, rs, xs, b, 1100);
         RX_is_standaard = b.RX_is_standaard;
         RX = b.RX;
         r += rs;
@@ -203,8 +210,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
             kw.velmotype_volgnr = extravelmo_type(ev.cu_ipv_al);
             kw.temp_core_maxbedrijfstemp = engineering::velmotype_row(kw.velmotype_volgnr).velmomaxbedrijfstemp;
             auto impedantie = [&](int geleider, double &rr, double &xx) {
-                svc.bepaal_impedantie(module, context, origin_text, geleider, ev.doorsnedenr, ev.parallel, ev.lengte,
-                                      ev.adertemp, rr, xx, kw, b, 97700, stop);
+                svc.bepaal_impedantie(origin, geleider, kw, b, extra_cable_query(ev, ev.adertemp), rr, xx, stop);
                 if (s.stepup.voedingsvelmo_is_prim_op_stepup) {
                     rr /= r2;
                     xx /= r2;
@@ -212,8 +218,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
             };
             double er = 0, ex = 0;
             if (maximum || (ev.nul <= 1 && ev.afscherming < 20)) {
-                svc.bepaal_impedantie(module, context, origin_text, geleider_fase, ev.doorsnedenr, ev.parallel,
-                                      ev.lengte, ev.adertemp, er, ex, kw, b, 97700, stop);
+                svc.bepaal_impedantie(origin, geleider_fase, kw, b, extra_cable_query(ev, ev.adertemp), er, ex, stop);
                 du.extravelmo += du_at(i_last / ratio, b.cosphi, er, ex, 587654) / ratio;
                 if (motorstart)
                     du.extravelmo_start += du_at(i_start / ratio, cos_start, er, ex, 587655) / ratio;
@@ -242,9 +247,8 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
             if (maximum) {
                 // The largest fault current meets the cable cold, as it does the circuit's own
                 // zuded; its drops above stay at the cable's operating temperature.
-                svc.bepaal_impedantie(module, context, origin_text, geleider_fase, ev.doorsnedenr, ev.parallel,
-                                      ev.lengte, kortsluit_temperatuur(kw, true, ev.adertemp), er, ex, kw, b, 97700,
-                                      stop);
+                svc.bepaal_impedantie(origin, geleider_fase, kw, b,
+                                      extra_cable_query(ev, kortsluit_temperatuur(kw, true, ev.adertemp)), er, ex, stop);
             }
             if (stop)
                 return;
@@ -267,7 +271,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
         if (totaal > k.dumax_motor_start && !k.doeGeen_dumax_motor_start) {
             stop = true;
             const bool kort = korte_melding && !engineering::er_is_een_stepup(s) && engineering::er_is_een_extra_velmo(s) == 0;
-            meld_motorstart_te_groot(module, context, origin_text, totaal, k.dumax_motor_start, bovenstrooms, kort);
+            meld_motorstart_te_groot(origin.module, origin.context, origin.text, totaal, k.dumax_motor_start, bovenstrooms, kort);
         }
     }
 }

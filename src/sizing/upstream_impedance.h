@@ -5,6 +5,7 @@
 // extra supply cables; with the voltage drops over them at load, at motor start and at the
 // minimum short-circuit current, and the check of the total drop during motor start.
 // Impedances are referred to the zuded's side of a step-up transformer (ratio `stepup.overzet`).
+#include "engineering/message_origin.h"
 #include <QString>
 
 namespace velmo::model {
@@ -46,7 +47,7 @@ struct UpstreamImpedanceOptions {
 // `RX_is_standaard` and `RX` receive the supply's R/X after a kA supply was split. `stop` is set
 // after a zero supply strength or a too large drop during motor start.
 void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-    int module, int context, const QString &origin_text, const model::lijst1 &basis, const model::lijst2 &zuded,
+    const engineering::Origin &origin, const model::lijst1 &basis, const model::lijst2 &zuded,
     const model::lijst5 &schakeling, const UpstreamImpedanceOptions &options, double &r, double &x,
     BovenstroomseSpanningsverliezen &du, bool &RX_is_standaard, double &RX, bool &stop);
 

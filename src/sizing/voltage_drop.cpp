@@ -80,13 +80,13 @@ bool criterion_text(bool motor_start, bool fire, bool extra_cable, QString &text
 
 } // namespace
 
-double spanningsverlies_du(int module, int context, const QString &origin, const model::lijst1 &base, double current,
+double spanningsverlies_du(const engineering::Origin &origin, const model::lijst1 &base, double current,
                            double cosphi, double r, double xl, double xc, int, int error_number)
 {
-    const auto subject = [&] { return engineering::maak_string_vanafmodule(module, context, origin); };
+    const auto subject = [&] { return engineering::maak_string_vanafmodule(origin.module, origin.context, origin.text); };
     const auto number = [&] { return QString::number(error_number); };
     if (base.acdc_is_ac)
-        engineering::check_arbeidsfactor(module, context, cosphi, error_number);
+        engineering::check_arbeidsfactor(origin.module, origin.context, cosphi, error_number);
     if (r < 1e-9)
         engineering::meld(engineering::kind_information, subject(),
             engineering::bericht_teksten(QStringLiteral("sizing.voltage_drop.3"), {number()}));
@@ -135,9 +135,9 @@ double bepaal_du_over_velmo(int module, int context, const QString &origin, cons
         }
     }
     double r = 0, xl = 0, xc = 0, loss = 0;
-    bepaal_impedantie(module, context, origin, geleider_fase, zuded, base, {.size = size, .parallel = parallel,
+    bepaal_impedantie({module, context, origin}, geleider_fase, zuded, base, {.size = size, .parallel = parallel,
         .length = length, .temperature = t, .error_number = 92160}, r, xl, xc, loss, stop);
-    return spanningsverlies_du(module, context, origin, base, current, cosphi, r, xl, xc, zuded.harmonischen, 92161);
+    return spanningsverlies_du({module, context, origin}, base, current, cosphi, r, xl, xc, zuded.harmonischen, 92161);
 }
 
 void kontrole_spanningsverlies(int module, int context, const QString &origin, const model::lijst1 &base,
@@ -168,7 +168,7 @@ void kontrole_spanningsverlies(int module, int context, const QString &origin, c
         double rx = supply.RX;
         BovenstroomseSpanningsverliezen upstream;
         bool supply_stop = false;  // the supply path starts its own flag afresh
-        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(module, context, origin,
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module, context, origin},
             supply, k, device, {.r_extra = r_extra, .x_extra = x_extra}, r, x, upstream, rx_standard, rx, supply_stop);
         if (supply_stop) {
             stop = true;

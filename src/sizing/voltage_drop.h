@@ -1,6 +1,7 @@
 #pragma once
 // The voltage drop of a circuit in percent of its voltage, and the sizing step that raises
 // the cross-section and parallel count until the drop over the zuded is within the limit.
+#include "engineering/message_origin.h"
 #include <QString>
 
 namespace velmo::model {
@@ -14,7 +15,7 @@ namespace velmo::sizing {
 // Voltage drop in % of `Unet` at `current` (A) and power factor `cosphi` over R, XL and XC (Ω).
 // Three-phase √3·I·(R cosφ + X sinφ), single-phase AC 2·I·(…), DC 2·I·R. `harmonics` is
 // accepted for the callers' sake; harmonics act through the reactances.
-double spanningsverlies_du(int module, int context, const QString &origin, const model::lijst1 &base, double current,
+double spanningsverlies_du(const engineering::Origin &origin, const model::lijst1 &base, double current,
                            double cosphi, double r, double xl, double xc, int harmonics, int error_number);
 
 // One route evaluated for a trial size number (`doorsnedenr`) and parallel count, at `current`

@@ -32,7 +32,7 @@ std::optional<RoomVentilation> bereken_trafoventilatie(model::lijst62 &ruimte, i
     herstel_transformatorkoeling(ruimte);
     engineering::GekozenTrafo trafo;
     RoomVentilation r;
-    if (!engineering::selekteer_trafo(6, 0, QString(), ruimte.U_prim * 1000.0, ruimte.kVA_benodigd, 0, trafo,
+    if (!engineering::selekteer_trafo({6, 0, QString()}, ruimte.U_prim * 1000.0, ruimte.kVA_benodigd, 0, trafo,
                                       ruimte.type_trafo, false, r.trafo_te_groot))
         return std::nullopt;
     r.nullastverlies = trafo.nullastverlies;

@@ -109,10 +109,10 @@ bool invoer_in_orde()
 {
     model::DataModel &m = model::data_model();
     if (model::project_globals().trafoform_MS_is_actief == 1 &&
-        !sizing::do_checks_prior_to_calculate_zuded(3, 31, QString(), m.basis_geg_MS, m.zlk_MS, m.zlk_MS_r2,
+        !sizing::do_checks_prior_to_calculate_zuded({3, 31, QString()}, m.basis_geg_MS, m.zlk_MS, m.zlk_MS_r2,
                                                     m.schakeling_MS, m.schakeling_MS_r2, false, false))
         return false;
-    if (!sizing::do_checks_prior_to_calculate_zuded(3, 32, QString(), m.basis_geg_trafo, m.zlk_trafo, m.zlk_trafo_r2,
+    if (!sizing::do_checks_prior_to_calculate_zuded({3, 32, QString()}, m.basis_geg_trafo, m.zlk_trafo, m.zlk_trafo_r2,
                                                     m.schakeling_trafo, m.schakeling_trafo_r2, false, false))
         return false;
     if (model::project_globals().trafoform_generator_is_actief != 1)
@@ -121,7 +121,7 @@ bool invoer_in_orde()
         if (!engineering::er_is_een_generator(i))
             continue;
         m.basis_geg_generator[i].Unet = m.rail.GeneratorsConnectedToMS ? m.basis_geg_MS.Unet : m.basis_geg_trafo.Unet;
-        if (!sizing::do_checks_prior_to_calculate_zuded(3, context_generator, QStringLiteral("generator") + QString::number(i),
+        if (!sizing::do_checks_prior_to_calculate_zuded({3, context_generator, QStringLiteral("generator") + QString::number(i)},
                                                         m.basis_geg_generator[i], m.zlk_generator[i],
                                                         m.zlk_generator_r2[i], m.schakeling_generator[i],
                                                         m.schakeling_generator_r2[i], false, false))

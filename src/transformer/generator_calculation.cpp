@@ -124,7 +124,7 @@ bool generator_selectief(int i, StationWorkingValues &w, model::lijst5 &s, const
     const auto check = [&](int context, int row, const model::lijst1 &base, const model::lijst5 &device,
                            const BerekeningNaam &name) {
         QString result;
-        if (controleer_selectiviteit_trafo(module_trafo, context, QString(), row, base, b, k, device, s,
+        if (controleer_selectiviteit_trafo({module_trafo, context, QString()}, row, base, b, k, device, s,
                                            s.selektiviteit, false, name, result, w.stop))
             vul_E_G_fusekriterium_text(i, result, result, result);
         return !w.stop;
@@ -175,13 +175,13 @@ bool generator_beveiliging(StationWorkingValues &w, ExtraStappenGenerator &extra
 {
     extra.terug();
     const int count = std::max(1, sizing::haal_beveiliging_aantal_uit_range(s));
-    int rank = std::clamp(sizing::bepaal_zekering_rang_nummer(module_trafo, context_generator, QString(),
+    int rank = std::clamp(sizing::bepaal_zekering_rang_nummer({module_trafo, context_generator, QString()},
                                                                s.veiligheidtype_volgnr, s.zekering, k, s, true, true,
                                                                17321, w.stop)
                               + s.fuse_plus,
                           1, count);
     s.zekering = sizing::haal_zekering_uit_range(rank, s);
-    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_trafo, context_generator, QString(), rank,
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_trafo, context_generator, QString()}, rank,
                                                                    0.001, b, k, s, 100036, w.stop);
     if (w.stop)
         return false;
@@ -231,7 +231,7 @@ bool generator_velmo(int i, double r_extra, double x_extra, StationWorkingValues
     // A PV source gives too little fault current for a short-circuit length check.
     const bool zonder_kortsluiting = b.doeGeenKortsluitberekening;
     b.doeGeenKortsluitberekening = zonder_kortsluiting || pv;
-    sizing::bepaal_52_53_du(module_trafo, context_generator, tekst, {.r_max = r_bron, .x_max = x_bron,
+    sizing::bepaal_52_53_du({module_trafo, context_generator, tekst}, {.r_max = r_bron, .x_max = x_bron,
         .r_min = r_bron, .x_min = x_bron}, b, k, m.zlk_generator_r2[i], s, m.schakeling_generator_r2[i], false,
         w.stop);
     b.doeGeenKortsluitberekening = zonder_kortsluiting;
@@ -268,11 +268,11 @@ void generator_kortsluitstromen(int i, StationWorkingValues &w, model::lijst1 &b
         nr_min = 33318;
     }
     const QString tekst = QStringLiteral("generator");
-    const double ik_max = sizing::Bereken_grootste_kleinste_kortsluitstroom(module_trafo, context_generator, tekst, r,
+    const double ik_max = sizing::Bereken_grootste_kleinste_kortsluitstroom({module_trafo, context_generator, tekst}, r,
         x, true, b.nom_stroom, b, s, false, nr_max);
     w.ik_gen_max[i] = ik_max;
     b.kortsluitstroom_max = ik_max;
-    b.kortsluitstroom_min = sizing::Bereken_grootste_kleinste_kortsluitstroom(module_trafo, context_generator, tekst,
+    b.kortsluitstroom_min = sizing::Bereken_grootste_kleinste_kortsluitstroom({module_trafo, context_generator, tekst},
         r, x, false, b.nom_stroom, b, s, false, nr_min);
 }
 
@@ -358,7 +358,7 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
     ExtraStappenGenerator extra(s);
 
     const bool inrush = model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s);
-    sizing::bepaal_zekering(module_trafo, context_generator, QString(), inrush, b.nom_stroom, s, b, k,
+    sizing::bepaal_zekering({module_trafo, context_generator, QString()}, inrush, b.nom_stroom, s, b, k,
                             s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, w.stop);
     if (w.stop)
         return false;
@@ -382,7 +382,7 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
         buitenkant, w.stop);
     if (w.stop)
         return false;
-    sizing::bepaal_impedantie(module_trafo, context_generator, QStringLiteral("generator") + QString::number(i), 0, k,
+    sizing::bepaal_impedantie({module_trafo, context_generator, QStringLiteral("generator") + QString::number(i)}, 0, k,
         b, {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
         .temperature = static_cast<double>(temperatuur),
         .error_number = 97733}, w.r_genverbinding[i], w.x_genverbinding[i], w.xc_genverbinding[i],

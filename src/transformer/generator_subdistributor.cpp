@@ -58,7 +58,7 @@ bool gensub_serie(model::DataModel &m, bool inrush, bool &stop)
     model::lijst1 &b = m.basis_geg_gensub;
     model::lijst5 &s = m.schakeling_gensub;
     model::lijst5 &s2 = m.schakeling_gensub_r2;
-    sizing::bepaal_zekering(1, 0, QString(), inrush, b.nom_stroom, s2, b, m.zlk_gensub, s.stepup.overzet,
+    sizing::bepaal_zekering({1, 0, QString()}, inrush, b.nom_stroom, s2, b, m.zlk_gensub, s.stepup.overzet,
                             s.stepup.bevlgng_is_prim_op_stepup, stop);
     if (stop)
         return false;
@@ -117,7 +117,7 @@ bool bereken_gensub(StationWorkingValues &w)
     s.selektiviteit = 0;
 
     const bool inrush = model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s);
-    sizing::bepaal_zekering(module_trafo, context_gensub, QString(), inrush, b.nom_stroom, s, b, k, s.stepup.overzet,
+    sizing::bepaal_zekering({module_trafo, context_gensub, QString()}, inrush, b.nom_stroom, s, b, k, s.stepup.overzet,
                             s.stepup.bevlgng_is_prim_op_stepup, w.stop);
     res.automaat = engineering::zekering_naar_string_incl_dubbel(s, 0) + QStringLiteral(" A");
     s.I2_div_145 = sizing::bepaal_I2_div_145(module_trafo, context_gensub, QString(), k, s, b, 35001, w.stop);
@@ -126,7 +126,7 @@ bool bereken_gensub(StationWorkingValues &w)
     if (s.fuse_in_serie && !gensub_serie(m, inrush, w.stop))
         return false;
 
-    sizing::bepaal_52_53_du(module_trafo, context_gensub, QString(), {}, b, k, m.zlk_gensub_r2, s,
+    sizing::bepaal_52_53_du({module_trafo, context_gensub, QString()}, {}, b, k, m.zlk_gensub_r2, s,
         m.schakeling_gensub_r2, false, w.stop);
     if (w.stop)
         return false;

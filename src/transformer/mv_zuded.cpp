@@ -77,7 +77,7 @@ void toon_resultaat(StationWorkingValues &w, MsZudedResultaat &res)
     const double ik = b.kortsluitstroom_max;
     double r_koud = 0, x_koud = 0, xc = 0, verlies = 0;
     bool stop = false;
-    sizing::bepaal_impedantie(module_trafo, context_ms, QString(), sizing::geleider_fase, k, b,
+    sizing::bepaal_impedantie({module_trafo, context_ms, QString()}, sizing::geleider_fase, k, b,
         {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
         .temperature = sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), .error_number = 97735}, r_koud, x_koud,
         xc, verlies, stop);
@@ -158,7 +158,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
         s.fuse_plus = saved_plus;
     };
     const auto kies = [&](double i) {
-        sizing::bepaal_zekering(module_trafo, context_ms, QString(), false, i, s, b, k, s.stepup.overzet,
+        sizing::bepaal_zekering({module_trafo, context_ms, QString()}, false, i, s, b, k, s.stepup.overzet,
                                 s.stepup.bevlgng_is_prim_op_stepup, w.stop);
     };
 
@@ -196,7 +196,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
         while (m.schakeling_trafo.zekering + 1.0 > s.zekering * u && i < max_selectiviteit_stappen && !w.stop) {
             ++i;
             s.zekering += u;
-            sizing::bepaal_zekering(module_trafo, context_ms, QString(), model::is_motor(s), s.zekering * u, s, b, k, u,
+            sizing::bepaal_zekering({module_trafo, context_ms, QString()}, model::is_motor(s), s.zekering * u, s, b, k, u,
                                     true, w.stop);
             criterium(res.fusekriterium, QStringLiteral("transformer.station_zuded.trafo_beveiliging"));
         }
@@ -206,16 +206,16 @@ void MS_velmo_Berekening(StationWorkingValues &w)
         }
         if (model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)
             && model::veiligheidtypen()[s.veiligheidtype_volgnr].soort == 1) {
-            int rank = sizing::bepaal_zekering_rang_nummer(module_trafo, context_ms, QString(), s.veiligheidtype_volgnr,
+            int rank = sizing::bepaal_zekering_rang_nummer({module_trafo, context_ms, QString()}, s.veiligheidtype_volgnr,
                                                            s.zekering, k, s, false, true, 17318, w.stop);
-            sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_trafo, context_ms, QString(), rank,
+            sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_trafo, context_ms, QString()}, rank,
                                                                            0.001, b, k, s, 100033, w.stop);
         }
         QString result;
         const QString key = QStringLiteral("transformer.station_zuded.naam_trafo_beveiliging");
         const BerekeningNaam naam{services::catalogue_text(key, 0), services::catalogue_text(key, 1),
                                   services::catalogue_text(key, 2)};
-        const bool raised = controleer_selectiviteit_trafo(module_trafo, context_ms, QString(), 0, bt, b, k,
+        const bool raised = controleer_selectiviteit_trafo({module_trafo, context_ms, QString()}, 0, bt, b, k,
                                                            m.schakeling_trafo, s, s.selektiviteit, true, naam, result,
                                                            w.stop);
         if (raised && !result.isEmpty())
@@ -229,12 +229,12 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     // The user's extra size steps, from the size reached.
     s.fuse_plus = saved_plus;
     const int count = sizing::haal_beveiliging_aantal_uit_range(s);
-    int rank = sizing::bepaal_zekering_rang_nummer(module_trafo, context_ms, QString(), s.veiligheidtype_volgnr, s.zekering,
+    int rank = sizing::bepaal_zekering_rang_nummer({module_trafo, context_ms, QString()}, s.veiligheidtype_volgnr, s.zekering,
                                                    k, s, true, true, 17319, w.stop)
                + s.fuse_plus;
     rank = std::clamp(rank, 1, std::max(1, count));
     s.zekering = sizing::haal_zekering_uit_range(rank, s);
-    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_trafo, context_ms, QString(), rank, 0.001, b,
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_trafo, context_ms, QString()}, rank, 0.001, b,
                                                                    k, s, 100034, w.stop);
 
     if (!w.stop) {
@@ -261,7 +261,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
 
     model::kopieer_zlk_naar_zlk_r2(k, m.zlk_MS_r2);
     b.keuze_kortsluitvermogen_voeding = 5;
-    sizing::bepaal_52_53_du(module_trafo, context_ms, QString(), {.r_max = w.r_net_max, .x_max = w.x_net_max,
+    sizing::bepaal_52_53_du({module_trafo, context_ms, QString()}, {.r_max = w.r_net_max, .x_max = w.x_net_max,
         .r_min = w.r_net_min, .x_min = w.x_net_min}, b, k, m.zlk_MS_r2, s, m.schakeling_MS_r2, false, w.stop);
     if (w.stop) {
         reset_ms_resultaat();

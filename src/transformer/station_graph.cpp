@@ -120,7 +120,7 @@ bool draw_station_curves(const sizing::GraphAxes &axes)
     bool stop = false;
     const auto curve = [&](const model::lijst1 &base, const model::lijst5 &device, int module, int context, bool own, double factor,
                            PlotColour colour) {
-        sizing::plot_veiligheid(module, context, QString(), base, device, axes, own, factor, colour, stop);
+        sizing::plot_veiligheid({module, context, QString()}, base, device, axes, own, factor, colour, stop);
         return !stop;
     };
     if (station_flag(SGD::ms) && !curve(m.basis_geg_MS, m.schakeling_MS, 3, 31, false, ms_factor(), sizing::graph_brown))

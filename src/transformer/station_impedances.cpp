@@ -121,7 +121,7 @@ void begrens_door_hoofdbeveiliging(StationWorkingValues &w, model::DataModel &m)
     const model::NoticeFlag flag = model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht;
     int shown = model::getoond(flag);
     sizing::check_veiligheid_is_limiting(
-        w.module_nr, w.context_nr, w.origin_text, i, m.basis_geg_trafo, m.schakeling_trafo, true,
+        {w.module_nr, w.context_nr, w.origin_text}, i, m.basis_geg_trafo, m.schakeling_trafo, true,
         services::catalogue_text(u"sizing.transformer_limiting.1", 0),
         services::catalogue_text(u"sizing.transformer_limiting.1", 1),
         services::catalogue_text(u"sizing.transformer_limiting.1", 2),
@@ -208,11 +208,11 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
     model::lijst1 &b = m.basis_geg_trafo;
     // The motors feed the fault once: with the transformer's share when there is one.
     const double terugwerking = engineering::er_is_een_trafo_u3() ? 0 : motor_terugwerking(m);
-    rail.Ik += sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_gen_min, w.x_gen_min, true,
+    rail.Ik += sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, w.r_gen_min, w.x_gen_min, true,
         terugwerking, b, m.schakeling_trafo, true, 33324);
     if (rail.Ik_min < 0.0001) {
         const std::complex<double> half = halve_lus_kleinste(z_gen, z_gen_nul);
-        rail.Ik_min += sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, half.real(), half.imag(),
+        rail.Ik_min += sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, half.real(), half.imag(),
             false, terugwerking, b, m.schakeling_trafo, true, 33324);
     }
     w.r_gen_nul = z_gen_nul.real();
@@ -406,10 +406,10 @@ void bereken_station_rail(StationWorkingValues &w)
         w.z_trafozijde = std::abs(transformatoren + ls);
 
         const QString tekst = QStringLiteral("HS+trafo+generator");
-        rail.Ik = sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, w.r_som_min, w.x_som_min, true,
+        rail.Ik = sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, w.r_som_min, w.x_som_min, true,
             motor_terugwerking(m), b, m.schakeling_trafo, true, 33324);
         const Z half = halve_lus_kleinste(som_max, som_nul);
-        rail.Ik_min = sizing::Bereken_grootste_kleinste_kortsluitstroom(3, 32, tekst, half.real(), half.imag(), false,
+        rail.Ik_min = sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, half.real(), half.imag(), false,
             rail.nom_stroom_rail, b, m.schakeling_trafo, true, 33324);
         rail.Iktrafo = rail.Ik;
         b.kortsluitstroom_max_onbegrensd = std::max(b.kortsluitstroom_max_onbegrensd, rail.Ik);

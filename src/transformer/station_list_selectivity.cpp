@@ -52,7 +52,7 @@ bool lijst_kasten(StationSelectiviteit &sel, const model::PArray<QString, 0, 150
                                         : QStringLiteral("transformer.station_zuded.naam_hoofdverdeler"),
                          code);
         QString result;
-        controleer_selectiviteit_trafo(module_trafo, 52, tekst, r, std::as_const(m.basis_geg_grid)[r], sel.b, sel.k,
+        controleer_selectiviteit_trafo({module_trafo, 52, tekst}, r, std::as_const(m.basis_geg_grid)[r], sel.b, sel.k,
                                        std::as_const(m.schakeling_grid)[r], sel.s, sel.s.selektiviteit, false, name,
                                        result, sel.w.stop);
         if (sel.w.stop)

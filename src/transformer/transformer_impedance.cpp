@@ -98,7 +98,7 @@ void bepaal_transformator_impedantie(int module, int context, const QString &ori
         engineering::GekozenTrafo gekozen;
         gekozen.kVA = rail.kVA_trafo;
         bool te_groot = false;
-        if (engineering::selekteer_trafo(module, context, origin_text, m.basis_geg_MS.Unet, rail.kVA_benodigd,
+        if (engineering::selekteer_trafo({module, context, origin_text}, m.basis_geg_MS.Unet, rail.kVA_benodigd,
                                          rail.trafo_plus, gekozen, rail.type_trafo, false, te_groot)) {
             rail.kVA_trafo = gekozen.kVA;
             rail.Nullastverlies_trafo = gekozen.nullastverlies;

@@ -88,7 +88,7 @@ bool volgende_grootte(Walk &w, int &k, int m, int error_number)
 {
     ++k;
     model::DataModel &dm = model::data_model();
-    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_trafo, context_trafo, QString(), k, 0.001,
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_trafo, context_trafo, QString()}, k, 0.001,
                                                                    dm.basis_geg_trafo, dm.zlk_trafo, w.u,
                                                                    error_number, w.stop);
     if (w.stop)
@@ -103,7 +103,7 @@ bool volgende_grootte(Walk &w, int &k, int m, int error_number)
 
 } // namespace
 
-bool controleer_selectiviteit_trafo(int module, int context, const QString &text, int row,
+bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
                                     const model::lijst1 &downstream_base, const model::lijst1 &upstream_base,
                                     const model::lijst2 &upstream_zuded, const model::lijst5 &downstream,
                                     model::lijst5 &upstream, int kind, bool upstream_on_mv,
@@ -160,7 +160,7 @@ bool controleer_selectiviteit_trafo(int module, int context, const QString &text
         }
         services::toon_bericht(QStringLiteral("transformer.transformer_selectivity.2"),
                                {naam_in_taal(name), type_tekst(u), grootte_tekst(u), type_tekst(d), grootte_tekst(d)},
-                               engineering::maak_string_vanafmodule(module, context, text));
+                               engineering::maak_string_vanafmodule(origin.module, origin.context, origin.text));
         // The check goes on: a device choice below may still clear the flag.
         stop = true;
     }
@@ -184,7 +184,7 @@ bool controleer_selectiviteit_trafo(int module, int context, const QString &text
     if (d.zekering + 1.0 >= u.zekering * n) {
         u.zekering = d.zekering / n + 1.0;
         model::lijst5 vloer = u;
-        sizing::bepaal_zekering(module_trafo, context_trafo, QString(), false, u.zekering, u, bu, dm.zlk_trafo, 1.0,
+        sizing::bepaal_zekering({module_trafo, context_trafo, QString()}, false, u.zekering, u, bu, dm.zlk_trafo, 1.0,
                                 true, stop);
         if (stop) {
             services::toon_bericht(QStringLiteral("transformer.transformer_selectivity.3"),
@@ -198,7 +198,7 @@ bool controleer_selectiviteit_trafo(int module, int context, const QString &text
     Walk w{bu, bd, ku, d, u, name, stop};
     bool sel = false;
     {
-        int k = sizing::bepaal_zekering_rang_nummer(module_trafo, 0, QString(), u.veiligheidtype_volgnr, u.zekering, ku,
+        int k = sizing::bepaal_zekering_rang_nummer({module_trafo, 0, QString()}, u.veiligheidtype_volgnr, u.zekering, ku,
                                                     u, true, true, 17316, stop)
                 - 1;
         const int m = sizing::haal_beveiliging_aantal_uit_range(u);
@@ -209,7 +209,7 @@ bool controleer_selectiviteit_trafo(int module, int context, const QString &text
                 break;
             }
             sel = sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-                module_trafo, 0, QString(), row, d, u, bd, bu, kind, n, 77300, stop);
+                {module_trafo, 0, QString()}, d, u, bd, bu, kind, n, 77300, stop);
             if (na_mislukte_stap(w, sel, k))
                 return einde();
         } while (!(sel || k >= m || d.zekering < 0.0001));
@@ -228,7 +228,7 @@ bool controleer_selectiviteit_trafo(int module, int context, const QString &text
     if ((kind == selectiviteit_volledig || kind == selectiviteit_ir_vertraagd) && !u.magnvertraagd
         && !model::is_zekering(d)) {
         sel = false;
-        int k = sizing::bepaal_zekering_rang_nummer(module_trafo, 0, QString(), u.veiligheidtype_volgnr, u.zekering, ku,
+        int k = sizing::bepaal_zekering_rang_nummer({module_trafo, 0, QString()}, u.veiligheidtype_volgnr, u.zekering, ku,
                                                     u, true, true, 17317, stop)
                 - 1;
         const int m = sizing::haal_beveiliging_aantal_uit_range(u);

@@ -1,6 +1,7 @@
 #pragma once
 // Making a protection device of the transformer station (the medium-voltage device, the
 // transformer's low-voltage device) selective with a device of a calculation the station feeds.
+#include "engineering/message_origin.h"
 #include <QString>
 
 namespace velmo::model {
@@ -33,7 +34,7 @@ struct BerekeningNaam {
 // True when the rating rose and nothing stopped: `result_text` is then one blank and the name
 // in the interface language. A failure is told to the user, sets `stop` and gives the error
 // word (" error") as `result_text`.
-bool controleer_selectiviteit_trafo(int module, int context, const QString &text, int row,
+bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
                                     const model::lijst1 &downstream_base, const model::lijst1 &upstream_base,
                                     const model::lijst2 &upstream_zuded, const model::lijst5 &downstream,
                                     model::lijst5 &upstream, int kind, bool upstream_on_mv,

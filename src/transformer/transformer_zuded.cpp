@@ -65,7 +65,7 @@ struct Selectiviteit : StationSelectiviteit {
                const model::lijst5 &device, const BerekeningNaam &name)
     {
         QString result;
-        const bool raised = controleer_selectiviteit_trafo(module, context, text, row, base, b, k, device, s,
+        const bool raised = controleer_selectiviteit_trafo({module, context, text}, row, base, b, k, device, s,
                                                            s.selektiviteit, false, name, result, w.stop);
         if (raised && !result.isEmpty())
             fusekriterium = result;
@@ -83,7 +83,7 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
     if (g.trafomodule_verbonden_afgaand) {
         model::lijst5 &sa = m.schakeling_afgaand;
         const bool inrush = model::is_motor(sa) || model::is_voeding_kw_met_inschakelstroom(sa);
-        sizing::bepaal_zekering(1, 0, QString(), inrush, m.basis_geg_afgaand.nom_stroom, sa, m.basis_geg_afgaand,
+        sizing::bepaal_zekering({1, 0, QString()}, inrush, m.basis_geg_afgaand.nom_stroom, sa, m.basis_geg_afgaand,
                                 m.zlk_afgaand, sa.stepup.overzet, sa.stepup.bevlgng_is_prim_op_stepup, sel.w.stop);
         if (sel.w.stop)
             return false;
@@ -157,7 +157,7 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     k.kriteriumgrens.s_keuze.clear();
     ExtraStappen extra(s);
 
-    sizing::bepaal_zekering(module_trafo, context_trafo, QString(), false, b.nom_stroom, s, b, k, s.stepup.overzet,
+    sizing::bepaal_zekering({module_trafo, context_trafo, QString()}, false, b.nom_stroom, s, b, k, s.stepup.overzet,
                             s.stepup.bevlgng_is_prim_op_stepup, w.stop);
     if (w.stop) {
         services::toon_bericht(QStringLiteral("transformer.station_zuded.1"));
@@ -175,12 +175,12 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     // The user's extra size steps, from the selective size.
     extra.terug();
     const int count = sizing::haal_beveiliging_aantal_uit_range(s);
-    int rank = sizing::bepaal_zekering_rang_nummer(module_trafo, context_trafo, QString(), s.veiligheidtype_volgnr,
+    int rank = sizing::bepaal_zekering_rang_nummer({module_trafo, context_trafo, QString()}, s.veiligheidtype_volgnr,
                                                    s.zekering, k, s, true, true, 17320, w.stop)
                + s.fuse_plus;
     rank = std::clamp(rank, 1, std::max(1, count));
     s.zekering = sizing::haal_zekering_uit_range(rank, s);
-    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_trafo, context_trafo, QString(), rank, 0.001,
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_trafo, context_trafo, QString()}, rank, 0.001,
                                                                    b, k, s, 100035, w.stop);
     if (w.stop)
         return false;
@@ -211,7 +211,7 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
                                       w.x_net_min_ls + w.x_msverbinding_ls + w.x_trafo + w.x_rail};
     const std::complex<double> z0{w.r_trafo + 4 * w.r_rail, w.x_trafo + 4 * w.x_rail};
     const std::complex<double> min = halve_lus_kleinste(z1_min, z0);
-    sizing::bepaal_52_53_du(module_trafo, context_trafo, QString(), {.r_max = r_max, .x_max = x_max,
+    sizing::bepaal_52_53_du({module_trafo, context_trafo, QString()}, {.r_max = r_max, .x_max = x_max,
         .r_min = min.real(), .x_min = min.imag()}, b, k, m.zlk_trafo_r2, s, m.schakeling_trafo_r2, false, w.stop);
     if (w.stop) {
         reset_trafo_resultaat();
@@ -224,18 +224,16 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     w.r_trafoverbinding = w.x_trafoverbinding = 0;
     w.r_trafoverbinding_koud = w.x_trafoverbinding_koud = 0;
     sizing::BovenstroomseSpanningsverliezen du;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(module_trafo, 2,
-        QString(), b, k, s, {.maximum = true, .voedingsautomaat = true, .contact_en_automaat = true},
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module_trafo, 2, QString()}, b, k, s, {.maximum = true, .voedingsautomaat = true, .contact_en_automaat = true},
         w.r_trafoverbinding, w.x_trafoverbinding, du, b.RX_is_standaard, b.RX, w.stop);
     if (w.stop)
         return false;
     m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups = du.extravelmo + du.stepup + du.ups;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(module_trafo, 2,
-        QString(), b, k, s, {.maximum = true}, w.r_trafoverbinding_koud, w.x_trafoverbinding_koud, du,
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module_trafo, 2, QString()}, b, k, s, {.maximum = true}, w.r_trafoverbinding_koud, w.x_trafoverbinding_koud, du,
         b.RX_is_standaard, b.RX, w.stop);
     const auto fase = [&](double temperatuur, double &r, double &x) {
         double xc = 0, verlies = 0;
-        sizing::bepaal_impedantie(module_trafo, context_trafo, QString(), sizing::geleider_fase, k, b,
+        sizing::bepaal_impedantie({module_trafo, context_trafo, QString()}, sizing::geleider_fase, k, b,
             {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte, .temperature = temperatuur,
             .error_number = 97734}, r, x, xc, verlies, w.stop);
     };

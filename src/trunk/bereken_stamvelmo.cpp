@@ -4,6 +4,7 @@
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
+#include "model/places.h"
 #include "model/program_state.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -22,6 +23,7 @@
 #include "trunk/trunk_totals.h"
 #include "trunk/trunk_window_steps.h"
 
+#include <array>
 #include <cmath>
 
 namespace velmo::trunk {
@@ -52,6 +54,14 @@ void dimensioneer(StamvelmoRun &run)
         bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(run);
 }
 
+// One segment or branch zuded of the trunk: its length (m), cross-section row and parallel
+// cables, which the trunk's own record holds per piece.
+struct Stuk {
+    double lengte = 0;
+    int size = 0;
+    int par = 1;
+};
+
 // Steps 7 to 9: price and mounting time of every segment and branch zuded; an error there is
 // told and does not stop the calculation.
 void prijs_en_montagetijd(const StamvelmoRun &run, double &prijs, double &tijd)
@@ -59,11 +69,15 @@ void prijs_en_montagetijd(const StamvelmoRun &run, double &prijs, double &tijd)
     model::DataModel &m = model::data_model();
     const int v = run.v;
     const lijst41 &T = std::as_const(m.trunk)[v];
-    const auto zuded = [&](const lijst1 &b, lijst2 &k, lijst2 &k2, const lijst5 &s, double lengte, int size, int par,
-                           int context, int prijs_nr, int tijd_nr, QStringView fout, int nr) {
-        k.lengte = lengte;
-        k.doorsnedenr = size;
-        k.parallel = par;
+    const auto zuded = [&](const model::PlaceRecords &p, const Stuk &stuk, int context, int prijs_nr, int tijd_nr,
+                           QStringView fout, int nr) {
+        const lijst1 &b = *p.basis_geg;
+        lijst2 &k = *p.zlk;
+        lijst2 &k2 = *p.zlk_r2;
+        const lijst5 &s = *p.schakeling;
+        k.lengte = stuk.lengte;
+        k.doorsnedenr = stuk.size;
+        k.parallel = stuk.par;
         bool f = false;
         engineering::velmo_prijs(4, context, QString(), b, k, k2, s, prijs_nr, f);
         prijs += k.netto_prijs;
@@ -76,11 +90,13 @@ void prijs_en_montagetijd(const StamvelmoRun &run, double &prijs, double &tijd)
             services::toon_bericht(fout, {QString::number(nr)});
     };
     for (int i = 1; i <= T.aantal_aftakkingen; ++i) {
-        zuded(m.basis_geg_trunk[v], m.zlk_trunk[v], m.zlk_trunk_r2[v], m.schakeling_trunk[v], T.main_lengte[i],
-              T.main_doorsnedenr[1][i], T.main_parallel[1][i], 41, 41321, 41322, u"trunk.doorsnede_fout.segment", i);
+        zuded(model::place_records(m, model::Place::trunk, v),
+              {T.main_lengte[i], T.main_doorsnedenr[1][i], T.main_parallel[1][i]}, 41, 41321, 41322,
+              u"trunk.doorsnede_fout.segment", i);
         if (T.sub_lengte[i] > 0.01 && T.sub_circuit[i] != 66)
-            zuded(m.basis_geg_branch[v], m.zlk_branch[v], m.zlk_branch_r2[v], m.schakeling_branch[v], T.sub_lengte[i],
-                  T.sub_doorsnedenr[i], T.sub_parallel[i], 42 + i, 41323, 41324, u"trunk.doorsnede_fout.aftakking", i);
+            zuded(model::place_records(m, model::Place::branch, v),
+                  {T.sub_lengte[i], T.sub_doorsnedenr[i], T.sub_parallel[i]}, 42 + i, 41323, 41324,
+                  u"trunk.doorsnede_fout.aftakking", i);
     }
 }
 
@@ -90,9 +106,13 @@ struct VerliesDrop {
     double du = 0;
 };
 
-VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, double stroom, double cosphi, double lengte,
-                            int size, int par, int context, int temp_nr1, int temp_nr2, int imp_nr, bool &stop)
+VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, double stroom, double cosphi, const Stuk &stuk,
+                            int context, const std::array<int, 3> &nummers, bool &stop)
 {
+    const double lengte = stuk.lengte;
+    const int size = stuk.size, par = stuk.par;
+    // The messages' numbers: those of the conductor temperature's two steps, then the impedance's.
+    const int temp_nr1 = nummers[0], temp_nr2 = nummers[1], imp_nr = nummers[2];
     b.nom_stroom = stroom;
     b.cosphi = cosphi;
     k.doorsnedenr = size;
@@ -102,14 +122,14 @@ VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, double stroom
     if (stop)
         return {};
     double r = 0, xl = 0, xc = 0, dielektrisch = 0;
-    sizing::bepaal_impedantie(4, context, QString(), sizing::geleider_fase, k, b, {.size = size, .parallel = par,
+    sizing::bepaal_impedantie({4, context, QString()}, sizing::geleider_fase, k, b, {.size = size, .parallel = par,
         .length = lengte,
         .temperature = static_cast<double>(t), .error_number = imp_nr}, r, xl, xc, dielektrisch, stop);
     if (model::is_ster_d(s))
         r /= 2;
     const double fasen = b.fasen_is_3 ? 3 : 2;
     return {stroom * stroom * r * fasen / 1000,
-            sizing::spanningsverlies_du(4, context, QString(), b, stroom, cosphi, r, xl, xc, k.harmonischen, 56875)};
+            sizing::spanningsverlies_du({4, context, QString()}, b, stroom, cosphi, r, xl, xc, k.harmonischen, 56875)};
 }
 
 // Steps 6 to 15.
@@ -132,17 +152,18 @@ void resultaten(StamvelmoRun &run)
     double verlies = 0, du_totaal = 0;
     for (int i = 1; i <= n; ++i) {
         const VerliesDrop s = verlies_en_drop(BT, m.zlk_trunk[v], m.schakeling_trunk[v], T.main_stroom[i],
-                                              run.cosphi_segment[i], T.main_lengte[i], T.main_doorsnedenr[1][i],
-                                              T.main_parallel[1][i], 41, 22357, 40011, 97738, run.stop);
+                                              run.cosphi_segment[i],
+                                              {T.main_lengte[i], T.main_doorsnedenr[1][i], T.main_parallel[1][i]}, 41,
+                                              {22357, 40011, 97738}, run.stop);
         if (run.stop)
             return;
         verlies += s.verlies;
         du_totaal += s.du;
         if (T.sub_lengte[i] > 0.01 && T.sub_circuit[i] != 66) {
             const VerliesDrop b = verlies_en_drop(m.basis_geg_branch[v], m.zlk_branch[v], m.schakeling_branch[v],
-                                                  T.sub_stroom[i], run.cosphi_aftakking[i], T.sub_lengte[i],
-                                                  T.sub_doorsnedenr[i], T.sub_parallel[i], 42 + i, 22358, 40012, 97739,
-                                                  run.stop);
+                                                  T.sub_stroom[i], run.cosphi_aftakking[i],
+                                                  {T.sub_lengte[i], T.sub_doorsnedenr[i], T.sub_parallel[i]}, 42 + i,
+                                                  {22358, 40012, 97739}, run.stop);
             if (run.stop)
                 return;
             verlies += b.verlies;
@@ -167,7 +188,7 @@ void resultaten(StamvelmoRun &run)
     ontwerp.nom_stroom = T.main_stroom[1];
     ontwerp.cosphi = run.cosphi_segment[1];
     sizing::BovenstroomseSpanningsverliezen du;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(4, 41, QString(), ontwerp,
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({4, 41, QString()}, ontwerp,
         m.zlk_trunk[v], m.schakeling_trunk[v], {.maximum = true, .voedingsautomaat = true,
         .contact_en_automaat = true}, R, X, du, BT.RX_is_standaard, BT.RX, run.stop);
     if (run.stop)

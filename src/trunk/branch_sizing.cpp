@@ -46,7 +46,7 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
         SB.circuit = 51;
     }
     SB.fuse_plus = T.sub_fuse_plus[w];
-    sizing::bepaal_zekering(4, 42, tag, model::is_motor(SB) || model::is_voeding_kw_met_inschakelstroom(SB),
+    sizing::bepaal_zekering({4, 42, tag}, model::is_motor(SB) || model::is_voeding_kw_met_inschakelstroom(SB),
                             T.sub_stroom[w], SB, BB, KB, SB.stepup.overzet, SB.stepup.bevlgng_is_prim_op_stepup, f);
     if (f)
         return false;
@@ -111,7 +111,7 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
         BB.kortsluit_spanningsdaling_voeding = BT.kortsluit_spanningsdaling_voeding;
         const bool was_gekoppeld = gekoppeld;
         gekoppeld = false;
-        sizing::tabel_53(4, 42, tag, {.r_max = som_r, .x_max = som_x, .r_min = som_r, .x_min = som_x}, KB, KB2, SB,
+        sizing::tabel_53({4, 42, tag}, {.r_max = som_r, .x_max = som_x, .r_min = som_r, .x_min = som_x}, KB, KB2, SB,
             BB, false, true, f);
         gekoppeld = was_gekoppeld;
         if (f)

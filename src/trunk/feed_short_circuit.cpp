@@ -25,7 +25,7 @@ std::optional<double> ik_begin_hoofdstamvelmo()
     bool stop = false;
     sizing::BovenstroomseSpanningsverliezen du;
     sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        4, 0, QString(), basis, m.zlk_trunk[0], schakeling, {}, r, x, du, basis.RX_is_standaard, basis.RX, stop);
+        {4, 0, QString()}, basis, m.zlk_trunk[0], schakeling, {}, r, x, du, basis.RX_is_standaard, basis.RX, stop);
     schakeling.stepup.overzet = overzet;
     if (stop || r <= 0.000001 || x <= 0.00001)
         return std::nullopt;

@@ -38,7 +38,7 @@ void beperk_door_beveiliging(double &ik, const lijst1 &basis, const lijst5 &beve
 {
     const model::NoticeFlag vlag = model::NoticeFlag::getoond_limiterend_van_stamvelmobeveiliging_heeft_Ik_omlaaggebracht;
     int getoond = model::getoond(vlag);
-    sizing::check_veiligheid_is_limiting(4, 41, QString(), ik, basis, beveiliging, true,
+    sizing::check_veiligheid_is_limiting({4, 41, QString()}, ik, basis, beveiliging, true,
                                          services::catalogue_text(u"trunk.limiterend", 0),
                                          services::catalogue_text(u"trunk.limiterend", 1),
                                          services::catalogue_text(u"trunk.limiterend", 2), getoond);
@@ -161,11 +161,11 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
         if (f)
             break;
         double r = 0, xl = 0, xc = 0, verlies = 0;
-        sizing::bepaal_impedantie(4, 410 + w, QString(), sizing::geleider_fase, KT, BT, {.size = size[w],
+        sizing::bepaal_impedantie({4, 410 + w, QString()}, sizing::geleider_fase, KT, BT, {.size = size[w],
             .parallel = par[w], .length = T.main_lengte[w],
             .temperature = static_cast<double>(t), .error_number = 97737}, r, xl, xc,
             verlies, stop);
-        const double du = sizing::spanningsverlies_du(4, 410 + w, QString(), BT, T.main_stroom[w], run.cosphi_segment[w],
+        const double du = sizing::spanningsverlies_du({4, 410 + w, QString()}, BT, T.main_stroom[w], run.cosphi_segment[w],
                                                       r, xl, xc, KT.harmonischen, 977371);
         T.main_du[w] = du;
         // Two connections per segment; the contact resistance is kept in mΩ.

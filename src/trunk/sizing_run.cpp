@@ -154,7 +154,7 @@ void alle_tegelijk_in(StamvelmoRun &run, double i_start)
             .left = true}, run.stop);
         if (i_start <= i_af)
             return;
-        r = sizing::bepaal_zekering_rang_nummer(4, 41, QString(), ST.veiligheidtype_volgnr,
+        r = sizing::bepaal_zekering_rang_nummer({4, 41, QString()}, ST.veiligheidtype_volgnr,
                                                 T.main_zekering / sizing::do_corr_voor_kasttemp(4, 41, QString(), ST, true),
                                                 KT, ST, false, false, 17314, run.stop) +
             1;
@@ -176,7 +176,7 @@ void grootste_plus_een(StamvelmoRun &run)
     for (int w = 1; w <= T.aantal_aftakkingen && !run.stop; ++w)
         while (T.sub_zekering[w] >= T.main_zekering && ST.fuse_plus <= 7 && !run.stop) {
             ++ST.fuse_plus;
-            sizing::bepaal_zekering(4, 41, QString(), inschakel, T.main_stroom[1], ST, m.basis_geg_trunk[run.v],
+            sizing::bepaal_zekering({4, 41, QString()}, inschakel, T.main_stroom[1], ST, m.basis_geg_trunk[run.v],
                                     m.zlk_trunk[run.v], ST.stepup.overzet, ST.stepup.bevlgng_is_prim_op_stepup,
                                     run.stop);
             T.main_zekering = ST.zekering;
@@ -385,7 +385,7 @@ bool een_pass(StamvelmoRun &run, int p)
     BT.kW = T.main_kw[1];
     BT.nom_stroom = T.main_stroom[1];
     BT.cosphi = run.cosphi_segment[1];
-    sizing::bepaal_zekering(4, 41, QString(), false, T.main_stroom[1], ST, BT, KT, ST.stepup.overzet,
+    sizing::bepaal_zekering({4, 41, QString()}, false, T.main_stroom[1], ST, BT, KT, ST.stepup.overzet,
                             ST.stepup.bevlgng_is_prim_op_stepup, run.stop);
     T.main_zekering = ST.zekering;
     if (run.stop)

@@ -225,10 +225,10 @@ bool controleer_stamvelmo(StamvelmoRun &run)
     }
 
     bool &gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[v];
-    bool ok = sizing::do_checks_prior_to_calculate_zuded(4, 41, QString(), m.basis_geg_trunk[v], m.zlk_trunk[v],
+    bool ok = sizing::do_checks_prior_to_calculate_zuded({4, 41, QString()}, m.basis_geg_trunk[v], m.zlk_trunk[v],
                                                          m.zlk_trunk_r2[v], m.schakeling_trunk[v],
                                                          m.schakeling_trunk_r2[v], gekoppeld, false);
-    ok = sizing::do_checks_prior_to_calculate_zuded(4, 42, tagnrbranch(0), m.basis_geg_branch[v], m.zlk_branch[v],
+    ok = sizing::do_checks_prior_to_calculate_zuded({4, 42, tagnrbranch(0)}, m.basis_geg_branch[v], m.zlk_branch[v],
                                                     m.zlk_branch_r2[v], m.schakeling_branch[v],
                                                     m.schakeling_branch_r2[v], false, false) &&
          ok;

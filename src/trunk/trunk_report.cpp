@@ -93,7 +93,7 @@ void hoofdvelmo(const StamvelmoRun &run, bool vanuit_venster, bool kosten)
         B.nom_stroom = m.trunk[v].main_stroom[1];
         print::ProtectionDeviceFlags flags;
         flags.trafomodule_verbonden = model::program_state().trafomodule_verbonden_stamvelmo[v];
-        print::printen_beveiliging(4, 41, leeg, B, m.zlk_trunk[v], S, S, titels(u"trunk.rapport.veiligheid"), flags, leeg, true);
+        print::printen_beveiliging({4, 41, leeg}, B, m.zlk_trunk[v], S, S, titels(u"trunk.rapport.veiligheid"), flags, leeg, true);
         print::printen_softstarter(4, 41, leeg, S);
         print::printen_frequentieomvormer(4, 41, leeg, B, m.zlk_trunk[v], S, 0);
     }
@@ -133,7 +133,7 @@ void aftakking_secties(const StamvelmoRun &run, bool kosten)
         // The branches' shared device: its type and cabinet, not one rating for all of them.
         print::ProtectionDeviceFlags flags;
         flags.print_instellingen = false;
-        print::printen_beveiliging(4, 42, leeg, Bb, Kb, Sb, Sb, titels(u"trunk.rapport.veiligheid"), flags, leeg, false);
+        print::printen_beveiliging({4, 42, leeg}, Bb, Kb, Sb, Sb, titels(u"trunk.rapport.veiligheid"), flags, leeg, false);
     }
     print::printen_softstarter(4, 42, leeg, Sb);
     print::printen_frequentieomvormer(4, 42, leeg, Bb, Kb, Sb, 0);

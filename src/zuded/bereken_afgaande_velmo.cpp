@@ -114,7 +114,7 @@ void dimensioneringslus(Rit &r, double r_extra, double x_extra)
 {
     model::DataModel &m = r.m;
     ++r.run.dimensioneringen;
-    sizing::bepaal_52_53_du(module_zuded, 0, r.run.vanaf_tekst, {.r_max = r_extra, .x_max = x_extra, .r_min = r_extra,
+    sizing::bepaal_52_53_du({module_zuded, 0, r.run.vanaf_tekst}, {.r_max = r_extra, .x_max = x_extra, .r_min = r_extra,
         .x_min = x_extra}, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand,
         m.schakeling_afgaand_r2, r.ps.trafomodule_verbonden_afgaand, r.run.stop);
 }
@@ -194,7 +194,7 @@ bool serie_beveiliging(Rit &r, double i2_tijd)
     model::lijst5 &s2 = m.schakeling_afgaand_r2;
     bool &stop = r.run.stop;
     const bool inschakelstroom = model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s);
-    sizing::bepaal_zekering(module_zuded, 0, QString(), inschakelstroom, b.nom_stroom, s2, b, m.zlk_afgaand,
+    sizing::bepaal_zekering({module_zuded, 0, QString()}, inschakelstroom, b.nom_stroom, s2, b, m.zlk_afgaand,
                             s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, stop);
     if (stop)
         return false;
@@ -250,7 +250,7 @@ Vervolg berekenen(Rit &r)
     r.voortgang(10);
 
     const bool inschakelstroom = model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s);
-    sizing::bepaal_zekering(module_zuded, 0, QString(), inschakelstroom, b.nom_stroom, s, b, k, s.stepup.overzet,
+    sizing::bepaal_zekering({module_zuded, 0, QString()}, inschakelstroom, b.nom_stroom, s, b, k, s.stepup.overzet,
                             s.stepup.bevlgng_is_prim_op_stepup, stop);
     r.display.velmou1.keuze.text = QLatin1Char(' ') + k.kriteriumgrens.s_keuze;
     if (stop)

@@ -44,7 +44,7 @@ void begrens_door_voorbev(model::lijst1 &b, const model::lijst5 &s, model::lijst
     const auto flag = model::NoticeFlag::getoond_limiterend_van_voorbeveiliging_heeft_Ik_omlaaggebracht;
     int shown = model::getoond(flag);
     const QStringView lead = u"zuded.breaking_capacity_group.upstream_limited";
-    sizing::check_veiligheid_is_limiting(1, 0, QString(), ik, b, sv, true, services::catalogue_text(lead, 0),
+    sizing::check_veiligheid_is_limiting({1, 0, QString()}, ik, b, sv, true, services::catalogue_text(lead, 0),
                                          services::catalogue_text(lead, 1), services::catalogue_text(lead, 2), shown);
     model::zet_getoond(flag, shown);
 }

@@ -195,7 +195,7 @@ std::optional<EcoKosten> eco_kosten_trafo()
         .parallel = k.parallel, .current = b.nom_stroom, .use_current = true, .code1 = 22352, .code2 = 150010},
         oppervlak, stop);
     double r = 0, xl = 0, xc = 0, verlies = 0;
-    sizing::bepaal_impedantie(15, 0, QStringLiteral("u15"), sizing::geleider_fase, k, b, {.size = k.doorsnedenr,
+    sizing::bepaal_impedantie({15, 0, QStringLiteral("u15")}, sizing::geleider_fase, k, b, {.size = k.doorsnedenr,
         .parallel = k.parallel, .length = k.lengte,
         .temperature = static_cast<double>(temperatuur), .error_number = 97721}, r, xl, xc,
         verlies, stop);

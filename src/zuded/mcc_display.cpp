@@ -97,7 +97,7 @@ MccWaarden mcc_inbouw_data(AfgaandDisplay &display)
     w.hoogte = sizing::afmeting_MCC_veld(w.systeem, circuit, b.nom_stroom, w.fout);
     double r5 = 0, xl = 0, xc = 0, verlies = 0;
     if (!w.fout)
-        sizing::bepaal_impedantie(1, 0, QString(), sizing::geleider_fase, k, b, {.size = k.doorsnedenr,
+        sizing::bepaal_impedantie({1, 0, QString()}, sizing::geleider_fase, k, b, {.size = k.doorsnedenr,
             .parallel = k.parallel, .length = 5, .temperature = k.zlk_adertemp, .error_number = mcc_impedantie_fout},
             r5, xl, xc, verlies, w.fout);
     if (w.fout) {

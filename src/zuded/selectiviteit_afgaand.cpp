@@ -75,7 +75,7 @@ bool upstream_breaker_houdt_ik(const Apparaten &a, double ik, const model::lijst
 bool karakteristieken_selectief(const Apparaten &a, int nummer)
 {
     return sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-        module_selectiviteit, context_selectiviteit, QString(), 0, a.s, a.sv, a.b, a.bv, a.sv.selektiviteit,
+        {module_selectiviteit, context_selectiviteit, QString()}, a.s, a.sv, a.b, a.bv, a.sv.selektiviteit,
         a.s.stepup.overzet, nummer, a.stop);
 }
 
@@ -148,14 +148,14 @@ bool do_selectiviteit(AfgaandRun &run)
         if (eigen > start)
             start = eigen;
         sv.zekering = start;
-        rank = sizing::bepaal_zekering_rang_nummer(module_selectiviteit, context_selectiviteit, QString(), rij, sv.zekering,
+        rank = sizing::bepaal_zekering_rang_nummer({module_selectiviteit, context_selectiviteit, QString()}, rij, sv.zekering,
                                                    a.k, sv, true, type.soort != 1, 17315, stop);
         sv.fuse_parallel_ingesteld_door_gebruiker = 1;
         sv.fuse_parallel_ivm_met_fuse_out_of_range = 1;
-        sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_selectiviteit, context_selectiviteit, QString(),
+        sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_selectiviteit, context_selectiviteit, QString()},
                                                                        rank, 0.001, b, a.k, sv, 10011, stop);
         // One below, so that the search tries the start size itself first.
-        rank = sizing::bepaal_zekering_rang_nummer(module_selectiviteit, context_selectiviteit, QString(), rij, sv.zekering,
+        rank = sizing::bepaal_zekering_rang_nummer({module_selectiviteit, context_selectiviteit, QString()}, rij, sv.zekering,
                                                    a.k, sv, true, true, 17316, stop)
                - 1;
     }
@@ -188,14 +188,14 @@ bool do_selectiviteit(AfgaandRun &run)
         if (!(kast > 0))
             kast = 1;
         const int parallel = std::max(1, sv.fuse_parallel_ingesteld_door_gebruiker);
-        int stap = sizing::bepaal_zekering_rang_nummer(module_selectiviteit, 0, QString(), rij, sv.zekering / parallel / kast,
+        int stap = sizing::bepaal_zekering_rang_nummer({module_selectiviteit, 0, QString()}, rij, sv.zekering / parallel / kast,
                                                        a.k, sv, false, type.soort != 1, 17205, stop)
                    + sv.fuse_plus;
         stap = std::clamp(stap, 1, std::max(1, count));
         sv.zekering = sizing::haal_zekering_uit_range(stap, sv);
         // A make's fuse series ends at its largest fuse-link: a step beyond it is met by fuses in
         // parallel, or told.
-        sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(module_selectiviteit, 0, QString(), stap, 0.001,
+        sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_selectiviteit, 0, QString()}, stap, 0.001,
                                                                        b, a.k, sv, 10013, stop);
     }
     return !stop;

@@ -88,7 +88,7 @@ void toon_aanloopdip_groep(AfgaandRun &run, AfgaandDisplay &display)
     // upstream device is sized for selectivity without cascading.
     const bool met_voorbev = m.schakeling_voorbev.selektiviteit >= 1 && s.filiatie < 1;
     sizing::BovenstroomseSpanningsverliezen du;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, s,
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, s,
         {.motorstart = engineering::is_motor(s), .maximum = true,
         .du_velmo_motorstart = k.du_over_velmo_tijdens_motor_start, .voedingsautomaat = met_voorbev,
         .korte_melding = true}, w.R_voeding, w.X_voeding, du, b.RX_is_standaard, b.RX, run.stop);

@@ -103,7 +103,7 @@ void plot_velmo_grafiek(const GraphDeviceChoice &choice, const QString &selectiv
 
     const auto draw = [&](const model::lijst1 &base, const model::lijst5 &device, int context, bool own, double factor,
                           platform::PlotColour colour) {
-        sizing::plot_veiligheid(1, context, QString(), base, device, axes, own, factor, colour, stop);
+        sizing::plot_veiligheid({1, context, QString()}, base, device, axes, own, factor, colour, stop);
         return !stop;
     };
     if (choice.shown(GD::afgaand)) {

@@ -18,7 +18,7 @@ class ConductorSections : public velmo::test::SizeSeriesFixture {
 protected:
     double earth(int choice, double phase_mm2, int fixed = 0, int type_row = 9, bool copper = true)
     {
-        return bepaal_aarde_doorsnede_bij_fasedoorsnede(1, 0, QString(), choice, type_row,
+        return bepaal_aarde_doorsnede_bij_fasedoorsnede({1, 0, QString()}, choice, type_row,
                                                         velmo::test::size_number_of(phase_mm2), fixed,
                                                         parallel, copper, error);
     }
@@ -76,8 +76,8 @@ TEST_F(ConductorSections, ChoicesAndTheirFaults)
     EXPECT_TRUE(texts[2].startsWith(QStringLiteral("Error 36777")));
 
     // Phase size numbers outside the series give no conductor; user rows use their own table.
-    EXPECT_EQ(bepaal_aarde_doorsnede_bij_fasedoorsnede(1, 0, QString(), 1, 9, 0, 0, parallel, true, error), 0);
-    EXPECT_EQ(bepaal_aarde_doorsnede_bij_fasedoorsnede(1, 0, QString(), 1, 9, 32, 0, parallel, true, error), 0);
+    EXPECT_EQ(bepaal_aarde_doorsnede_bij_fasedoorsnede({1, 0, QString()}, 1, 9, 0, 0, parallel, true, error), 0);
+    EXPECT_EQ(bepaal_aarde_doorsnede_bij_fasedoorsnede({1, 0, QString()}, 1, 9, 32, 0, parallel, true, error), 0);
     make_type(3, "CU").aarde_doorsnede[n95] = 35;
     EXPECT_EQ(earth(0, 95, 0, 3), 35);
 }
@@ -91,10 +91,10 @@ TEST_F(ConductorSections, HalfNeutralOfSingleCoreCablesUsesHalfTheCables)
     model::program_state().aardenul_enkeladerig_werkelijkhalvedoorsnede = 1;
     parallel = 3;
     const int n95 = velmo::test::size_number_of(95);
-    EXPECT_EQ(bepaal_nul_doorsnede_bij_fasedoorsnede(1, 0, QString(), 2, 9, n95, 0, parallel, true, error), 95);
+    EXPECT_EQ(bepaal_nul_doorsnede_bij_fasedoorsnede({1, 0, QString()}, 2, 9, n95, 0, parallel, true, error), 95);
     EXPECT_EQ(parallel, 2);
     parallel = 1;
-    EXPECT_EQ(bepaal_nul_doorsnede_bij_fasedoorsnede(1, 0, QString(), 2, 9, n95, 0, parallel, true, error), 50);
+    EXPECT_EQ(bepaal_nul_doorsnede_bij_fasedoorsnede({1, 0, QString()}, 2, 9, n95, 0, parallel, true, error), 50);
     single.een_aderig = saved_single;
     model::program_state().aardenul_enkeladerig_werkelijkhalvedoorsnede = saved_setting;
 }

@@ -57,7 +57,7 @@ TEST(MessageOrigin, Composition)
 TEST(MessageOrigin, ListRowBecomesSearchWord)
 {
     OriginCoupling coupling;
-    const Origin o = compose_origin(5, 52, "P1", 1, coupling);
+    const OriginLine o = compose_origin(5, 52, "P1", 1, coupling);
     EXPECT_EQ(o.text, "Descended from: Network module, table, P1b");
     EXPECT_EQ(o.search_word, "P1");
     EXPECT_TRUE(compose_origin(5, 53, "P1", 1, coupling).search_word.isEmpty());

@@ -133,15 +133,12 @@ TEST(MaterialProperties, UnknownTextsAreReportedAndLeaveNoRating)
 TEST(MaterialProperties, XlpeWithAnotherConductivityIsReportedButComputed)
 {
     velmo::test::MessageRecorder recorder;
-    double d1 = 0, d2 = 0, lambda = 0;
-    int t_max = 0, t_sc = 0;
-    bereken_d1_d2_tov_XLPE(QStringLiteral("XLPE"), QStringLiteral("CU"), 0.3, 90, 250, d1, d2, t_max,
-                           t_sc, lambda, {});
+    const XlpeRelative r = bereken_d1_d2_tov_XLPE(QStringLiteral("XLPE"), QStringLiteral("CU"), 0.3, 90, 250, {});
     ASSERT_EQ(recorder.messages.size(), 1);
-    EXPECT_LT(d1, 1);
-    EXPECT_EQ(t_max, 90);
-    EXPECT_EQ(t_sc, 250);
-    EXPECT_DOUBLE_EQ(lambda, 0.3);
+    EXPECT_LT(r.d1, 1);
+    EXPECT_EQ(r.t_max, 90);
+    EXPECT_EQ(r.t_sc, 250);
+    EXPECT_DOUBLE_EQ(r.lambda, 0.3);
 }
 
 using MaterialPropertiesOfTheTable = velmo::test::ZudedTypeTable;

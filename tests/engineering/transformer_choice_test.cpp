@@ -43,7 +43,7 @@ TEST_F(ShippedTrafoTables, ChoosesTheStandardTransformerWithPublishedLosses)
     for (const Case &c : cases) {
         GekozenTrafo t;
         bool too_large = true;
-        ASSERT_TRUE(selekteer_trafo(3, 0, QString(), 10000, c.required, 0, t, c.type, false, too_large));
+        ASSERT_TRUE(selekteer_trafo({3, 0, QString()}, 10000, c.required, 0, t, c.type, false, too_large));
         EXPECT_FALSE(too_large);
         EXPECT_EQ(t.kVA, c.kva);
         EXPECT_EQ(t.nullastverlies, c.p0);
@@ -58,7 +58,7 @@ TEST_F(ShippedTrafoTables, ARequirementBeyondTheTableIsToldAndFlagged)
     test::MessageRecorder rec;
     GekozenTrafo t;
     bool too_large = false;
-    ASSERT_TRUE(selekteer_trafo(3, 0, QString(), 10000, 5000, 0, t, 2, false, too_large));
+    ASSERT_TRUE(selekteer_trafo({3, 0, QString()}, 10000, 5000, 0, t, 2, false, too_large));
     EXPECT_TRUE(too_large);
     EXPECT_EQ(t.kVA, 3150);
     ASSERT_EQ(rec.messages.size(), 1);
@@ -69,7 +69,7 @@ TEST_F(ShippedTrafoTables, ARequirementBeyondTheTableIsToldAndFlagged)
     // Two sizes up from the largest: the steps are named, a step-up is named too.
     rec.messages.clear();
     t.kVA = 0;
-    ASSERT_TRUE(selekteer_trafo(3, 0, QString(), 10000, 2400, 2, t, 1, true, too_large));
+    ASSERT_TRUE(selekteer_trafo({3, 0, QString()}, 10000, 2400, 2, t, 1, true, too_large));
     EXPECT_TRUE(too_large);
     EXPECT_EQ(t.kVA, 0);
     ASSERT_EQ(rec.messages.size(), 1);

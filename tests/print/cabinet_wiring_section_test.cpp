@@ -41,7 +41,7 @@ protected:
     {
         services::taal = language;
         return printed([&] {
-            printen_kastbedrading(1, 0, {}, duct_drop, free_drop, QStringLiteral("3x50+50"), QStringLiteral("3x16+16"),
+            printen_kastbedrading(duct_drop, free_drop, QStringLiteral("3x50+50"), QStringLiteral("3x16+16"),
                                   QStringLiteral("96"), QStringLiteral("°C"), k, s);
         });
     }

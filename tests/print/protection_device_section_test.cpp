@@ -60,7 +60,7 @@ protected:
                       const ProtectionDeviceFlags &flags = {}, const QString &icu = {})
     {
         services::taal = language;
-        return printed([&] { printen_beveiliging(1, 0, {}, b, k, device, reference, own_titles, flags, icu, true); });
+        return printed([&] { printen_beveiliging({1, 0, {}}, b, k, device, reference, own_titles, flags, icu, true); });
     }
 };
 
@@ -366,7 +366,7 @@ TEST_F(ProtectionDevice, TitleAndRatingAreBold)
     s.zekering = 80;
     services::taal = 1;
     const QList<platform::DrawnText> texts = drawn([&] {
-        printen_beveiliging(1, 0, {}, b, k, s, s, own_titles, {}, {}, true);
+        printen_beveiliging({1, 0, {}}, b, k, s, s, own_titles, {}, {}, true);
     });
     ASSERT_GE(texts.size(), 4);
     EXPECT_EQ(texts[0].text, QStringLiteral("PROTECTION DEVICE"));

@@ -56,10 +56,12 @@ protected:
               const QString &settings = shipped_settings())
     {
         // A description far longer than its cell, with a character outside Windows-1252.
-        return dxf_header(settings, out(name), QStringLiteral("Project X"), QStringLiteral("P-12"),
-                          QStringLiteral("Firma"), QStringLiteral("Hoofdverdeler kelder B, blad 1 → 12"),
-                          QStringLiteral("J. Jansen"),
-                          QStringLiteral("16-12-2026"), kast, QStringLiteral("remark"), frame);
+        return dxf_header(settings, out(name),
+                          {.projektnaam = QStringLiteral("Project X"), .projektnummer = QStringLiteral("P-12"),
+                           .bedrijfsnaam = QStringLiteral("Firma"),
+                           .omschrijving = QStringLiteral("Hoofdverdeler kelder B, blad 1 → 12"),
+                           .engineer = QStringLiteral("J. Jansen"), .datum = QStringLiteral("16-12-2026"), .kast = kast,
+                           .opmerking = QStringLiteral("remark"), .met_kader = frame});
     }
 
     QString write_settings(const QString &text)
@@ -409,7 +411,7 @@ TEST_F(DxfDrawing, AnOutputThatCannotBeCreatedIsAskedAboutUntilTheUserStops)
     user->answer_message(1, QStringLiteral("Did you close is now?"));
     user->answer_message(2, QStringLiteral("Did you close is now?"));
     LanguageScope english(1);
-    EXPECT_FALSE(dxf_header(shipped_settings(), blocked, {}, {}, {}, {}, {}, {}, {}, {}, true));
+    EXPECT_FALSE(dxf_header(shipped_settings(), blocked, {.met_kader = true}));
     EXPECT_FALSE(dxf);
 }
 
@@ -422,12 +424,12 @@ TEST_F(DxfDrawing, AnOutputThatStaysBlockedIsGivenUpWithTheError)
     for (int i = 0; i < 3; ++i)
         user->answer_message(1, QStringLiteral("Did you close is now?"));
     user->answer_message(1, QStringLiteral("Error while file write: ") + blocked);
-    EXPECT_FALSE(dxf_header(shipped_settings(), blocked, {}, {}, {}, {}, {}, {}, {}, {}, true));
+    EXPECT_FALSE(dxf_header(shipped_settings(), blocked, {.met_kader = true}));
     EXPECT_FALSE(dxf);
     user.verify_done();
 
     velmo::platform::UserInteraction *scripted = velmo::platform::install_interaction(nullptr);
-    EXPECT_FALSE(dxf_header(shipped_settings(), blocked, {}, {}, {}, {}, {}, {}, {}, {}, true));
+    EXPECT_FALSE(dxf_header(shipped_settings(), blocked, {.met_kader = true}));
     velmo::platform::install_interaction(scripted);
     EXPECT_FALSE(QFile::exists(blocked));
 }

@@ -72,7 +72,7 @@ TEST_F(ConstructionChecks, ConverterHarmonicsMayStopAListCalculation)
     {
         test::ScriptedScope user;
         user->answer_message(third, notice);
-        EXPECT_FALSE(do_checks_prior_to_calculate_zuded(5, 51, QStringLiteral("Pump 7"), base, zuded, route2, device,
+        EXPECT_FALSE(do_checks_prior_to_calculate_zuded({5, 51, QStringLiteral("Pump 7")}, base, zuded, route2, device,
                                                         series, false, false));
         EXPECT_EQ(user->messages()[0].buttons.value(2), QStringLiteral("&Stop"));
         EXPECT_EQ(services::aantal_opgegeven_zoek_woorden, 1);

@@ -56,7 +56,7 @@ protected:
 
     bool run_pass(int module = 1, int context = 17, bool second_flag = true)
     {
-        return do_checks_prior_to_calculate_zuded(module, context, QString(), base, zuded, route2, device, series,
+        return do_checks_prior_to_calculate_zuded({module, context, QString()}, base, zuded, route2, device, series,
                                                   false, second_flag);
     }
 

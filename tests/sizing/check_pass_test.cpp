@@ -32,7 +32,7 @@ TEST_F(CheckPassTest, NewProjectWithEveryNoticeSwitchedOffPassesUnchanged)
     model::tonen_getoond_meldingen_variabelen(false);
     model::tonen_getoond_tips_variabelen(false);
     test::ScriptedScope user;
-    EXPECT_TRUE(do_checks_prior_to_calculate_zuded(1, 0, QString(), b, k, k2, s, s2, false, true));
+    EXPECT_TRUE(do_checks_prior_to_calculate_zuded({1, 0, QString()}, b, k, k2, s, s2, false, true));
     EXPECT_TRUE(user->messages().empty());
     EXPECT_EQ(s.th_bev, m.schakeling_afgaand.th_bev);
     EXPECT_EQ(s.is_eindgroep, m.schakeling_afgaand.is_eindgroep);

@@ -29,9 +29,9 @@ protected:
         b.aanraak_veilig = 1;
         b.keuze_kortsluitvermogen_voeding = 1;
         // Phase and protective earth of equal resistance: the touch voltage is half the voltage.
-        supply_path_services().bepaal_impedantie = [this](int, int, const QString &, int geleider, int, int, double,
-                                                          double, double &r, double &x, const model::lijst2 &zuded,
-                                                          const model::lijst1 &, int, bool &) {
+        supply_path_services().bepaal_impedantie = [this](const engineering::Origin &, int geleider,
+                                                          const model::lijst2 &zuded, const model::lijst1 &,
+                                                          const ImpedanceQuery &, double &r, double &x, bool &) {
             const bool absent = (geleider == geleider_aarde && zuded.aarde == 0) ||
                                 (geleider == geleider_nul && zuded.nul == 0);
             r = absent ? 1e37 : geleider == geleider_aarde ? r_pe : 0.05;

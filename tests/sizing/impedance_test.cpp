@@ -56,14 +56,14 @@ void ImpedanceResistance::expect_resistances(const ResistanceCase (&cases)[N])
         EXPECT_DOUBLE_EQ(model::conductor_tables().sizes.mm2AWG[c.size], c.section);
         double r = 0, xl = 0, xc = 0, loss = 0;
         bool stop = false;
-        bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = c.size, .parallel = 1, .length = 1000,
+        bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = c.size, .parallel = 1, .length = 1000,
             .temperature = 20, .error_number = 1}, r, xl, xc, loss, stop);
         EXPECT_FALSE(stop);
         EXPECT_NEAR(r, c.ohm_per_km, c.ohm_per_km * 0.005)
             << c.section << " mm² class " << c.flexibel << " type " << c.type;
         // Two cables in parallel halve it.
         double r2 = 0;
-        bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = c.size, .parallel = 2, .length = 1000,
+        bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = c.size, .parallel = 2, .length = 1000,
             .temperature = 20, .error_number = 1}, r2, xl, xc, loss, stop);
         EXPECT_DOUBLE_EQ(r2, r / 2);
         EXPECT_EQ(xl, 0);
@@ -85,16 +85,16 @@ TEST_F(SizingTest, ReactanceFollowsTheFrequency)
         double r = 0, x50 = 0, x60 = 0, x400 = 0, xc = 0, loss = 0;
         bool stop = false;
         base.freq = 50;
-        bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = size, .parallel = 1, .length = 100,
+        bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = size, .parallel = 1, .length = 100,
             .temperature = 20, .error_number = 1}, r, x50, xc, loss, stop);
         base.freq = 60;
-        bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = size, .parallel = 1, .length = 100,
+        bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = size, .parallel = 1, .length = 100,
             .temperature = 20, .error_number = 1}, r, x60, xc, loss, stop);
         EXPECT_FALSE(stop);
         EXPECT_NEAR(x50 * 6, x60 * 5, 1e-12) << size;
         if (size <= 11) {  // larger sections lose area to the skin effect at 400 Hz
             base.freq = 400;
-            bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = size, .parallel = 1,
+            bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = size, .parallel = 1,
                 .length = 100, .temperature = 20, .error_number = 1}, r, x400, xc, loss, stop);
             EXPECT_NEAR(x50 * 8, x400, 1e-12) << size;
         }
@@ -129,7 +129,7 @@ TEST_F(SizingTest, ReactanceOfLargeCablesFollowsTheNamedSource)
         zuded.doorsnedenr = size;
         double r = 0, xl = 0, xc = 0, loss = 0;
         bool stop = false;
-        bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = size, .parallel = 1, .length = 1000,
+        bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = size, .parallel = 1, .length = 1000,
             .temperature = 20, .error_number = 1}, r, xl, xc, loss, stop);
         EXPECT_FALSE(stop);
         EXPECT_NEAR(xl, by_hand, 5e-5) << c.mm2;  // the file holds four decimals
@@ -153,9 +153,9 @@ TEST_F(SizingTest, DielectricLossGrowsWithTheLength)
     zuded.doorsnedenr = 11;
     double r = 0, xl = 0, xc_1km = 0, xc_2km = 0, loss_1km = 0, loss_2km = 0;
     bool stop = false;
-    bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 1000,
+    bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 1000,
         .temperature = 20, .error_number = 1}, r, xl, xc_1km, loss_1km, stop);
-    bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 2000,
+    bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 2000,
         .temperature = 20, .error_number = 1}, r, xl, xc_2km, loss_2km, stop);
     ASSERT_FALSE(stop);
     ASSERT_GT(loss_1km, 0);
@@ -175,7 +175,7 @@ TEST_F(SizingTest, AMissingConductorHasNoImpedanceAndBadArgumentsStop)
     test::ScriptedScope user;
     double r = 0, xl = 0, xc = 0, loss = 0;
     bool stop = false;
-    bepaal_impedantie(1, 0, QString(), geleider_aarde, zuded, base, {.size = 11, .parallel = 1, .length = 100,
+    bepaal_impedantie({1, 0, QString()}, geleider_aarde, zuded, base, {.size = 11, .parallel = 1, .length = 100,
         .temperature = 20, .error_number = 1}, r, xl, xc, loss, stop);
     EXPECT_EQ(r, 1e37);
     EXPECT_EQ(xl, 1e37);
@@ -185,11 +185,11 @@ TEST_F(SizingTest, AMissingConductorHasNoImpedanceAndBadArgumentsStop)
 
     user->answer_message(1, QStringLiteral("Zuded length=0, error 4711"));
     double r_one_metre = 0;
-    bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 0,
+    bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 0,
         .temperature = 20, .error_number = 4711}, r, xl, xc, loss, stop);
     EXPECT_TRUE(stop);
     bool unused = false;
-    bepaal_impedantie(1, 0, QString(), geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 1,
+    bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 1,
         .temperature = 20, .error_number = 1}, r_one_metre, xl, xc, loss, unused);
     EXPECT_DOUBLE_EQ(r, r_one_metre);
 }

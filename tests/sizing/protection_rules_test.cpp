@@ -17,7 +17,7 @@ protected:
     double choose(double current, bool full = false)
     {
         stop = false;
-        bepaal_zekering(1, 0, QStringLiteral("F1"), full, current, device, base, zuded, 1.0, false, stop);
+        bepaal_zekering({1, 0, QStringLiteral("F1")}, full, current, device, base, zuded, 1.0, false, stop);
         return device.zekering;
     }
 };
@@ -77,7 +77,7 @@ TEST_F(RatingChoice, BeyondTheSeriesStopsAndMarksTheZuded)
     zuded.kriteriumgrens.i_keuze = 0;
     use_type(gG_knife, 0);
     expect_message(QStringLiteral("Error 6990,17312, at calculation of fuse, out of range."));
-    int position = bepaal_zekering_rang_nummer(1, 0, QString(), device.veiligheidtype_volgnr, 1300, zuded, device, true,
+    int position = bepaal_zekering_rang_nummer({1, 0, QString()}, device.veiligheidtype_volgnr, 1300, zuded, device, true,
                                                true, 17312, stop);
     EXPECT_TRUE(stop);
     EXPECT_EQ(position, model::program_state().zekering.aantal);
@@ -96,18 +96,18 @@ TEST_F(RatingChoice, FuseTypesWithTheirOwnSizesConsultTheirFile)
         row().soort = kind;
         stop = false;
         expect_message(QStringLiteral("Error 6993,17205, at calculation of fuse, out of range."));
-        bepaal_zekering_rang_nummer(1, 0, QString(), device.veiligheidtype_volgnr, 80, zuded, device, false, true, 17205,
+        bepaal_zekering_rang_nummer({1, 0, QString()}, device.veiligheidtype_volgnr, 80, zuded, device, false, true, 17205,
                                     stop);
         EXPECT_TRUE(stop) << kind;
         EXPECT_TRUE(last_message().contains(QStringLiteral("available is: 63 A."))) << last_message().toStdString();
         stop = false;
-        bepaal_zekering_rang_nummer(1, 0, QString(), device.veiligheidtype_volgnr, 60, zuded, device, false, true, 17205,
+        bepaal_zekering_rang_nummer({1, 0, QString()}, device.veiligheidtype_volgnr, 60, zuded, device, false, true, 17205,
                                     stop);
         EXPECT_FALSE(stop) << kind;
     }
     // A fuse of one curve for all ratings (kind 2) is not looked up in its file.
     use_type(gS_D, 0);
-    bepaal_zekering_rang_nummer(1, 0, QString(), device.veiligheidtype_volgnr, 80, zuded, device, false, true, 17205, stop);
+    bepaal_zekering_rang_nummer({1, 0, QString()}, device.veiligheidtype_volgnr, 80, zuded, device, false, true, 17205, stop);
     EXPECT_FALSE(stop);
 }
 
@@ -244,7 +244,7 @@ protected:
         use_type(down_serial, down_rating);
         stop = false;
         const bool result = controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-            1, 11, QStringLiteral("F1"), 0, device, upstream, base, base, kind, 1.0, 7, stop);
+            {1, 11, QStringLiteral("F1")}, device, upstream, base, base, kind, 1.0, 7, stop);
         EXPECT_FALSE(stop);
         return result;
     }
@@ -315,7 +315,7 @@ TEST_F(CurrentLimiting, LetThroughAndItsNotice)
         device.stepup.overzet = c.ratio > 0 ? c.ratio : 1;
         double ik = c.prospective * (c.ratio > 0 ? c.ratio : 1);
         int shown = 0;
-        check_veiligheid_is_limiting(1, 0, QString(), ik, base, device, false, QString(), QString(), QString(), shown);
+        check_veiligheid_is_limiting({1, 0, QString()}, ik, base, device, false, QString(), QString(), QString(), shown);
         EXPECT_NEAR(ik, c.let_through * (c.ratio > 0 ? c.ratio : 1), 1e-6) << c.serial << " at " << c.volt << " V";
     }
     EXPECT_TRUE(user->messages().empty());
@@ -328,11 +328,11 @@ TEST_F(CurrentLimiting, LetThroughAndItsNotice)
     double ik = 20000;
     int shown = 0;
     user->answer_message(7, QStringLiteral("Limited from 20 kA to 13.2 kA."));  // "niet meer tonen"
-    check_veiligheid_is_limiting(1, 0, QString(), ik, base, device, true, QString(), QStringLiteral("Limited from"),
+    check_veiligheid_is_limiting({1, 0, QString()}, ik, base, device, true, QString(), QStringLiteral("Limited from"),
                                  QString(), shown);
     EXPECT_EQ(shown, 1);
     ik = 20000;
-    check_veiligheid_is_limiting(1, 0, QString(), ik, base, device, true, QString(), QStringLiteral("Limited from"),
+    check_veiligheid_is_limiting({1, 0, QString()}, ik, base, device, true, QString(), QStringLiteral("Limited from"),
                                  QString(), shown);
     EXPECT_EQ(user->messages().size(), 1u);  // not told again
 }

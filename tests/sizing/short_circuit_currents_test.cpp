@@ -33,9 +33,11 @@ protected:
     void SetUp() override
     {
         SupplyPathProject::SetUp();
-        supply_path_services().bepaal_impedantie = [](int, int, const QString &, int geleider, int s, int p,
-                                                      double lengte, double temp, double &r, double &x,
-                                                      const model::lijst2 &zuded, const model::lijst1 &, int, bool &) {
+        supply_path_services().bepaal_impedantie = [](const engineering::Origin &, int geleider,
+                                                      const model::lijst2 &zuded, const model::lijst1 &,
+                                                      const ImpedanceQuery &q, double &r, double &x, bool &) {
+            const int s = q.size, p = q.parallel;
+            const double lengte = q.length, temp = q.temperature;
             if ((geleider == geleider_aarde && zuded.aarde == 0) || (geleider == geleider_nul && zuded.nul == 0)) {
                 r = x = 1e37;
                 return;

@@ -65,7 +65,7 @@ protected:
     }
     double current(double r, double x, bool largest, bool parts = false, double feedback = 0)
     {
-        return Bereken_grootste_kleinste_kortsluitstroom(1, 0, QString(), r, x, largest, feedback, b, s, parts, 1);
+        return Bereken_grootste_kleinste_kortsluitstroom({1, 0, QString()}, r, x, largest, feedback, b, s, parts, 1);
     }
 
     model::lijst1 b;
@@ -126,7 +126,7 @@ TEST_F(ShortCircuitExtremes, VoltageFactorMotorFeedbackAndVoltageDip)
             break;
     }
     ASSERT_TRUE(engineering::is_generator_kw(generator));
-    EXPECT_NEAR(Bereken_grootste_kleinste_kortsluitstroom(1, 0, QString(), 0, 0.1, true, 0, b, generator, false, 1),
+    EXPECT_NEAR(Bereken_grootste_kleinste_kortsluitstroom({1, 0, QString()}, 0, 0.1, true, 0, b, generator, false, 1),
                 2309.4 * 1.05, 0.05);
     // Motor feedback (shipped factor 1) on the partial currents, and on the result when the
     // circuit includes it.
@@ -162,7 +162,7 @@ TEST_F(ShortCircuitExtremes, SupplyGivenAsCurrentsByIec60909HandCalculation)
         BovenstroomseSpanningsverliezen du;
         bool rx_std = false, stop = false;
         double rx = 0;
-        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, s,
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, s,
             {.maximum = largest}, r, x, du, rx_std, rx, stop);
         EXPECT_FALSE(stop);
         return current(r, x, largest);
@@ -213,7 +213,7 @@ TEST_F(ShortCircuitExtremes, ThreePhaseMaximumAtTheBusbarAndAtTheCableEndByHand)
     setting(3);
     engineering::GekozenTrafo t;
     bool too_large = false;
-    ASSERT_TRUE(engineering::selekteer_trafo(3, 0, QString(), 10000, 567, 0, t, 1, false, too_large));
+    ASSERT_TRUE(engineering::selekteer_trafo({3, 0, QString()}, 10000, 567, 0, t, 1, false, too_large));
     ASSERT_EQ(t.kVA, 630);
     const double u = 400, sr = t.kVA * 1000;
     const double zq = 1.1 * u * u / 500e6, xq = 0.995 * zq, rq = 0.1 * xq;
@@ -228,7 +228,7 @@ TEST_F(ShortCircuitExtremes, ThreePhaseMaximumAtTheBusbarAndAtTheCableEndByHand)
         BovenstroomseSpanningsverliezen du;
         bool rx_std = false, stop = false;
         double rx = 0;
-        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, s,
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, s,
             {.r_extra = rq + rt, .x_extra = xq + xt, .maximum = true}, r, x, du, rx_std, rx, stop);
         EXPECT_FALSE(stop);
         return current(r, x, true);
@@ -253,7 +253,7 @@ TEST_F(ShortCircuitExtremes, UpstreamImpedancesOfTheSupplyPath)
     bool rx_std = false, stop = false;
     double rx = 0;
     auto upstream = [&](int module, bool maximum, double &r, double &x) {
-        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(module, 0, QString(), b, k, s,
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module, 0, QString()}, b, k, s,
             {.r_extra = 0.001, .x_extra = 0.002, .maximum = maximum, .voedingsautomaat = true,
             .contact_en_automaat = true}, r, x, du, rx_std, rx, stop);
     };
@@ -325,9 +325,9 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
 {
     velmo::test::MessageRecorder rec;
     // Extra cables: phase 10 mΩ + 5 mΩ reactance, neutral 30 mΩ + 5 mΩ.
-    supply_path_services().bepaal_impedantie = [](int, int, const QString &, int geleider, int, int, double, double,
-                                                  double &r, double &x, const model::lijst2 &, const model::lijst1 &,
-                                                  int, bool &) {
+    supply_path_services().bepaal_impedantie = [](const engineering::Origin &, int geleider, const model::lijst2 &,
+                                                  const model::lijst1 &, const ImpedanceQuery &, double &r, double &x,
+                                                  bool &) {
         r = geleider == geleider_nul ? 0.03 : 0.01;
         x = 0.005;
     };
@@ -346,7 +346,7 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
     double rx = 0, r = 0, x = 0;
     auto upstream = [&](bool maximum) {
         r = x = 0;
-        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, s,
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, s,
             {.maximum = maximum}, r, x, du, rx_std, rx, stop);
     };
     // No supply in kA here: only the elements of the path. The stand-by UPS of 100 A at 400 V:
@@ -371,7 +371,7 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
     for (motor.circuit = 1; !engineering::is_motor(motor); ++motor.circuit) {
     }
     k.dumax_motor_start = 5;
-    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, motor,
+    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, motor,
         {.motorstart = true, .du_velmo_motorstart = 4.5, .korte_melding = true}, r, x, du, rx_std, rx, stop);
     EXPECT_TRUE(stop);
     ASSERT_EQ(rec.messages.size(), 1);
@@ -379,7 +379,7 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
     EXPECT_EQ(rec.messages[0].line2,
               QStringLiteral("(if necessary check the checkbox for not doing this dU check in the blue panel)"));
     k.doeGeen_dumax_motor_start = true;
-    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, motor,
+    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, motor,
         {.motorstart = true, .du_velmo_motorstart = 4.5, .korte_melding = true}, r, x, du, rx_std, rx, stop);
     EXPECT_FALSE(stop);
 }
@@ -387,9 +387,10 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
 TEST_F(ShortCircuitExtremes, AnExtraSupplyCableMeetsTheLargestFaultCurrentCold)
 {
     // Copper, 10 mΩ at 20 °C; the cable runs at 70 °C.
-    supply_path_services().bepaal_impedantie = [](int, int, const QString &, int, int, int, double, double temp,
-                                                  double &r, double &x, const model::lijst2 &, const model::lijst1 &,
-                                                  int, bool &) {
+    supply_path_services().bepaal_impedantie = [](const engineering::Origin &, int, const model::lijst2 &,
+                                                  const model::lijst1 &, const ImpedanceQuery &q, double &r, double &x,
+                                                  bool &) {
+        const double temp = q.temperature;
         r = 0.01 * (1 + 0.00393 * (temp - 20));
         x = 0.005;
     };
@@ -403,7 +404,7 @@ TEST_F(ShortCircuitExtremes, AnExtraSupplyCableMeetsTheLargestFaultCurrentCold)
     double rx = 0;
     auto upstream = [&](bool maximum, BovenstroomseSpanningsverliezen &du) {
         double r = 0, x = 0;
-        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(1, 0, QString(), b, k, s,
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, s,
             {.maximum = maximum}, r, x, du, rx_std, rx, stop);
         return r;
     };

@@ -103,7 +103,7 @@ protected:
     {
         stop = false;
         VasteKortsluitstroom given(given_currents());
-        tabel_53(1, 0, QStringLiteral("F1"), zuded, route2, device, base, false, messages, stop, given);
+        tabel_53({1, 0, QStringLiteral("F1")}, zuded, route2, device, base, false, messages, stop, given);
     }
 
     // The fault currents as `feeder` gave them, for checking the protection rule alone.

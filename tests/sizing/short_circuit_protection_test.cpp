@@ -332,7 +332,7 @@ TEST_F(ShortCircuitTest, TransformerTooSmallForTheLoadMayBeUncoupled)
     base.kW = 100;
     user->answer_message(1, QStringLiteral("The transformer is only but (10 kW)."));
     stop = false;
-    tabel_53(1, 0, QStringLiteral("F1"), {}, zuded, route2, device, base, true, true, stop);
+    tabel_53({1, 0, QStringLiteral("F1")}, {}, zuded, route2, device, base, true, true, stop);
     EXPECT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
     EXPECT_EQ(zuded.doorsnedenr, size_of(1.5));
     m.basis_geg_trafo = kept_trafo;

@@ -34,7 +34,7 @@ protected:
         bool failed = false;
         engineering::kies_belasting(1, 0, QStringLiteral("F1"), kw, ekw, base, zuded, device, failed);
         ASSERT_FALSE(failed);
-        bepaal_zekering(1, 0, QStringLiteral("F1"), true, base.nom_stroom, device, base, zuded, 1, false, failed);
+        bepaal_zekering({1, 0, QStringLiteral("F1")}, true, base.nom_stroom, device, base, zuded, 1, false, failed);
         ASSERT_FALSE(failed);
         device.I2_div_145 = bepaal_I2_div_145(1, 0, QStringLiteral("F1"), zuded, device, base, 1, failed);
         ASSERT_FALSE(failed);
@@ -44,7 +44,7 @@ protected:
     void size()
     {
         stop = false;
-        bepaal_52_53_du(1, 0, QStringLiteral("F1"), {}, base, zuded, route2, device, device2, false, stop);
+        bepaal_52_53_du({1, 0, QStringLiteral("F1")}, {}, base, zuded, route2, device, device2, false, stop);
     }
 
     model::lijst5 device2;
@@ -224,7 +224,7 @@ TEST_F(SizingLoopTest, SecondRouteHoldsTheDropsOverBothRoutes)
     ASSERT_FALSE(stop);
     ASSERT_GT(base.kortsluitstroom_max, 1.2 * base.kortsluitstroom_min);
     const auto drop = [&](const model::lijst2 &route, double current, double cosphi, int harmonics) {
-        return spanningsverlies_du(1, 0, QString(), base, current, cosphi, route.zlk_R, route.zlk_XL, route.zlk_XC,
+        return spanningsverlies_du({1, 0, QString()}, base, current, cosphi, route.zlk_R, route.zlk_XL, route.zlk_XC,
                                    harmonics, 1);
     };
     const double start_current = engineering::motor_aanloopstroom(1, device, base);

@@ -30,7 +30,7 @@ TEST_F(SizingTest, VoltageDropIsThatOfTheAnnexGFormula)
         base.fasen_is_3 = c.three_phase;
         base.acdc_is_ac = c.ac;
         base.Unet = c.unet;
-        EXPECT_NEAR(spanningsverlies_du(1, 0, QString(), base, 50, 0.8, r, x, 1e22, 0, 1), c.expected_percent, 1e-4)
+        EXPECT_NEAR(spanningsverlies_du({1, 0, QString()}, base, 50, 0.8, r, x, 1e22, 0, 1), c.expected_percent, 1e-4)
             << c.name;
     }
     EXPECT_TRUE(user->messages().empty());

@@ -183,7 +183,7 @@ TEST_F(StationZudedTest, MediumVoltageShortCircuitAgainstIec60909)
         const std::complex<double> net(z_q * 0.1 / std::sqrt(1.01), z_q / std::sqrt(1.01));
         double r_20 = 0, x_l = 0, x_c = 0, loss = 0;
         bool stop = false;
-        sizing::bepaal_impedantie(3, 31, QString(), sizing::geleider_fase, m.zlk_MS, m.basis_geg_MS,
+        sizing::bepaal_impedantie({3, 31, QString()}, sizing::geleider_fase, m.zlk_MS, m.basis_geg_MS,
             {.size = m.zlk_MS.doorsnedenr, .parallel = m.zlk_MS.parallel, .length = m.zlk_MS.lengte,
             .temperature = 20, .error_number = 1}, r_20, x_l, x_c, loss, stop);
         const std::complex<double> z = net + std::complex<double>(r_20, x_l);
@@ -291,11 +291,11 @@ TEST_F(StationZudedTest, TransformerDeviceSelectiveWithTheCoupledZuded)
         EXPECT_GT(selective, 1000);
         bool stop = false;
         EXPECT_TRUE(sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-            3, 0, QString(), 0, sa, st, m.basis_geg_afgaand, m.basis_geg_trafo, 1, 1, 0, stop));
+            {3, 0, QString()}, sa, st, m.basis_geg_afgaand, m.basis_geg_trafo, 1, 1, 0, stop));
         model::lijst5 smaller = st;
         smaller.zekering = series.range[rank(selective) - 1];
         EXPECT_FALSE(sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-            3, 0, QString(), 0, sa, smaller, m.basis_geg_afgaand, m.basis_geg_trafo, 1, 1, 0, stop));
+            {3, 0, QString()}, sa, smaller, m.basis_geg_afgaand, m.basis_geg_trafo, 1, 1, 0, stop));
     }
     EXPECT_GT(selective, 0);
 }
@@ -355,7 +355,7 @@ TEST_F(StationZudedTest, TransformerDeviceSelectiveWithTheListsSubDistributors)
     EXPECT_EQ(station_zuded_resultaat().trafo.fusekriterium, QStringLiteral(" module zuded list, sub distributor: OV2"));
     bool stop = false;
     EXPECT_TRUE(sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-        3, 0, QString(), 0, m.schakeling_grid[12], st, m.basis_geg_grid[12], m.basis_geg_trafo, 1, 1, 0, stop));
+        {3, 0, QString()}, m.schakeling_grid[12], st, m.basis_geg_grid[12], m.basis_geg_trafo, 1, 1, 0, stop));
     table.clear();
 }
 

@@ -53,7 +53,7 @@ protected:
     bool check(int kind, bool on_mv)
     {
         stop = false;
-        return controleer_selectiviteit_trafo(3, 31, QString(), 0, lv_base, on_mv ? mv_base : lv_base, mv_zuded, down,
+        return controleer_selectiviteit_trafo({3, 31, QString()}, 0, lv_base, on_mv ? mv_base : lv_base, mv_zuded, down,
                                               up, kind, on_mv, trafo_beveiliging, text, stop);
     }
 

@@ -317,7 +317,7 @@ TEST_F(RecordedGraph, CurrentFactorMovesTheWholeBand)
     for (int f = 0; f < 2; ++f) {
         sink.clear();
         bool stop = false;
-        sizing::plot_veiligheid(1, 13, QString(), m.basis_geg_afgaand, m.schakeling_afgaand, axes, false, factors[f],
+        sizing::plot_veiligheid({1, 13, QString()}, m.basis_geg_afgaand, m.schakeling_afgaand, axes, false, factors[f],
                                 sizing::graph_brown, stop);
         ASSERT_FALSE(stop);
         bands[f] = lines(sizing::graph_brown);
@@ -377,7 +377,7 @@ TEST_F(RecordedGraph, DrawingFileReceivesTheSameLines)
     services::dir_dxf = QStringLiteral(VELMO_SOURCE_DATA_DIR "/DXF");
     const auto drawing = [&](const QString &name, bool with_graph) {
         const QString path = folder.filePath(name);
-        EXPECT_TRUE(services::dxf_header(settings, path, {}, {}, {}, {}, {}, {}, {}, {}, false));
+        EXPECT_TRUE(services::dxf_header(settings, path, {}));
         if (with_graph)
             draw_whole_graph();
         EXPECT_TRUE(services::dxf_footer());

@@ -34,7 +34,7 @@ protected:
     {
         QStringList lines;
         test::ScriptedScope user;
-        print_resultaat_naar_memo_aantallen(lines, false, false, write, 3, 2, 1, 9, 4, 100, 12.5, 99, supply);
+        print_resultaat_naar_memo_aantallen(lines, false, false, write, {3, 2, 1, 4}, 100, 12.5, 99, supply);
         return lines;
     }
 };

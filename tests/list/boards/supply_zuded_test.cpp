@@ -108,7 +108,7 @@ protected:
             change(s);
         test::ScriptedScope user;
         user->set_failure_handler([](const QString &) {});
-        bereken_velmo_main_of_supply(regel, 89100, {}, afgaand.uitkomst, s.uit, s.B, s.K, s.K2, s.S, s.S2,
+        bereken_velmo_main_of_supply(regel, 89100, {}, afgaand.uitkomst, s.uit, {&s.B, &s.K, &s.K2, &s.S, &s.S2},
                                      QStringLiteral("DB1"), s.stop);
         for (const auto &m : user->messages())
             s.shown << m.line1;

@@ -126,8 +126,7 @@ TEST_F(SingleLine, FileNamesAreCleanedOfWhatAFileNameMustNotHold)
 TEST_F(SingleLine, FieldsNumberTerminalsAndDesignateDevicesPerPageOrBoard)
 {
     test::ScriptedScope user;
-    ASSERT_TRUE(services::dxf_header(singleline_instellingen(), folder.filePath(QStringLiteral("f.dxf")), {}, {}, {}, {},
-                                     {}, {}, {}, {}, false));
+    ASSERT_TRUE(services::dxf_header(singleline_instellingen(), folder.filePath(QStringLiteral("f.dxf")), {}));
     init_dxf_variables();
     SingleLineLayout &d = dxf();
     model::DataModel &m = model::data_model();
@@ -207,8 +206,7 @@ TEST_F(SingleLine, ProtectionSymbolShowsTheReleasesItsTypeHas)
     ASSERT_GE(type_row, 9);
     const model::veiligheidtype saved = model::veiligheidtypen()[type_row];
     test::ScriptedScope user;
-    ASSERT_TRUE(services::dxf_header(singleline_instellingen(), folder.filePath(QStringLiteral("p.dxf")), {}, {}, {}, {},
-                                     {}, {}, {}, {}, false));
+    ASSERT_TRUE(services::dxf_header(singleline_instellingen(), folder.filePath(QStringLiteral("p.dxf")), {}));
     init_dxf_variables();
     const model::lijst1 basis = std::as_const(m.basis_geg_paramset)[1];
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -257,8 +255,7 @@ TEST_F(SingleLine, TheReserveColumnCanBeTheFieldCode)
     model::publish_definition_globals(options);
     cell(3, kolom::reserve) = QStringLiteral("=K12-F3");
     test::ScriptedScope user;
-    ASSERT_TRUE(services::dxf_header(singleline_instellingen(), folder.filePath(QStringLiteral("c.dxf")), {}, {}, {}, {},
-                                     {}, {}, {}, {}, false));
+    ASSERT_TRUE(services::dxf_header(singleline_instellingen(), folder.filePath(QStringLiteral("c.dxf")), {}));
     init_dxf_variables();
     const model::DataModel &m = model::data_model();
     teken_single_afgaande_beveiliging(3, std::as_const(m.basis_geg_paramset)[1], std::as_const(m.schakeling_paramset)[1],
@@ -277,8 +274,7 @@ TEST_F(SingleLine, BusbarSpansItsFieldsAndAGroupBoardShowsItsConverter)
     row(1, "SUB1", "fc4", "30");
     hierarchy();
     test::ScriptedScope user;
-    ASSERT_TRUE(services::dxf_header(singleline_instellingen(), folder.filePath(QStringLiteral("b.dxf")), {}, {}, {}, {},
-                                     {}, {}, {}, {}, false));
+    ASSERT_TRUE(services::dxf_header(singleline_instellingen(), folder.filePath(QStringLiteral("b.dxf")), {}));
     services::x_dxf_offset = services::y_dxf_offset = 0;
     init_dxf_variables();
     SingleLineLayout &d = dxf();

@@ -88,14 +88,14 @@ protected:
         double kw = 0, pe = 0;
         engineering::kies_belasting(5, 52, QString(), kw, pe, x.B, x.K, x.S, stop);
         const bool inrush = model::is_motor(x.S) || model::is_voeding_kw_met_inschakelstroom(x.S);
-        sizing::bepaal_zekering(5, 52, QString(), inrush, x.B.nom_stroom, x.S, x.B, x.K, x.S.stepup.overzet,
+        sizing::bepaal_zekering({5, 52, QString()}, inrush, x.B.nom_stroom, x.S, x.B, x.K, x.S.stepup.overzet,
                                 x.S.stepup.bevlgng_is_prim_op_stepup, stop);
         x.S.I2_div_145 = sizing::bepaal_I2_div_145(5, 52, QString(), x.K, x.S, x.B, 33811, stop);
         x.S.I2 = sizing::bereken_ik_veiligheid(5, 52, QString(), x.S, x.B,
             {.t = sizing::tijd_overbelasting_I2_tijd(), .th_index = x.S.th_bev, .thermal_shift = true,
              .result_factor = x.S.stepup.overzet, .apply_factor = x.S.stepup.bevlgng_is_prim_op_stepup, .e1 = 20011,
              .e2 = 1, .right = true}, stop);
-        sizing::bepaal_52_53_du(5, 52, QString(), bron, x.B, x.K, x.K2, x.S, x.S2, false, stop);
+        sizing::bepaal_52_53_du({5, 52, QString()}, bron, x.B, x.K, x.K2, x.S, x.S2, false, stop);
         ASSERT_FALSE(stop);
     }
 

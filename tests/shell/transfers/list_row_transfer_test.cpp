@@ -208,7 +208,7 @@ TEST_F(ListRowTransfer, TheProtectionStepIsTheListsOwn)
         bool stop = false;
         x.S.fuse_plus = steps;
         const bool inrush = model::is_motor(x.S) || model::is_voeding_kw_met_inschakelstroom(x.S);
-        sizing::bepaal_zekering(5, 52, QString(), inrush, x.B.nom_stroom, x.S, x.B, x.K, x.S.stepup.overzet,
+        sizing::bepaal_zekering({5, 52, QString()}, inrush, x.B.nom_stroom, x.S, x.B, x.K, x.S.stepup.overzet,
                                 x.S.stepup.bevlgng_is_prim_op_stepup, stop);
         EXPECT_FALSE(stop);
         return x.S.zekering;

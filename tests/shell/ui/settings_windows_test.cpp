@@ -350,7 +350,7 @@ TEST_F(SettingsWindows, TheShortCircuitKindDialogSetsWhatTheEngineTakesAsLargest
     basis.keuze_kortsluitvermogen_voeding = 1;
     const auto largest = [&basis] {
         model::DataModel &m = model::data_model();
-        return sizing::Bereken_grootste_kleinste_kortsluitstroom(1, 0, QString(), 0.06, 0.08, true, 0, basis,
+        return sizing::Bereken_grootste_kleinste_kortsluitstroom({1, 0, QString()}, 0.06, 0.08, true, 0, basis,
             m.schakeling_afgaand, false, 1);
     };
     // The largest current of a supply given by its currents carries IEC 60909-0's c_max of 1.05.
