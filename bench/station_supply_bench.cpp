@@ -8,7 +8,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
-#include "zuded/afgaand_hooks.h"
+#include "transformer/bereken_transformator.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/station_supply.h"
 
@@ -36,7 +36,7 @@ void BM_coupled_single_zuded_calculate(benchmark::State &state)
     engineering::do_verbonden_aanzetten(1, 0);
     for (auto _ : state) {
         m.basis_geg_afgaand.kortsluitstroom_max = 0;
-        bool ok = zuded::bereken_transformator(1, 0, QString(), false, 1, true);
+        bool ok = transformer::bereken_transformator(1, 0, QString(), false, 1, true);
         ok = ok && zuded::Bereken_afgaande_velmo(false, QString(), false, false, false);
         benchmark::DoNotOptimize(m.zlk_afgaand.doorsnedenr);
         if (!ok)

@@ -24,6 +24,7 @@
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
 #include "sizing/sizing_loop.h"
+#include "transformer/bereken_transformator.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/afgaand_hooks.h"
 #include "zuded/impedance_display.h"
@@ -179,7 +180,7 @@ bool selectiviteit_doet_mee(const Rit &r)
 // The transformer calculation of a zuded fed by the transformer module; false stops the run.
 bool transformator_berekenen(Rit &r)
 {
-    if (bereken_transformator(module_zuded, 0, QString(), false, 1, true))
+    if (transformer::bereken_transformator(module_zuded, 0, QString(), false, module_zuded, true))
         return true;
     r.run.stop = true;
     return false;
@@ -272,9 +273,7 @@ Vervolg berekenen(Rit &r)
     // over (the report's cabinet-wiring section and print::print_report_single_zuded).
     r.voortgang(25);
 
-    // Without a transformer calculation installed, a coupled zuded is sized once on the supply
-    // data its records hold.
-    const bool met_transformator = r.ps.trafomodule_verbonden_afgaand && bereken_transformator_is_geinstalleerd();
+    const bool met_transformator = r.ps.trafomodule_verbonden_afgaand;
     if (met_transformator) {
         model::zet_getoond(model::NoticeFlag::getoond_trafomoduleverbonden_maartrafoteklein_u11, 0);
         b.kortsluitstroom_max = 0;

@@ -1,19 +1,12 @@
 #include "zuded/station_supply.h"
 
-#include "transformer/bereken_transformator.h"
 #include "transformer/station_hooks.h"
-#include "zuded/afgaand_hooks.h"
 #include "zuded/bereken_afgaande_velmo.h"
 
 namespace velmo::zuded {
 
 void installeer_station_als_voeding()
 {
-    installeer_bereken_transformator([](int module, int context, const QString &text, bool run_connected,
-                                        int calling_module, bool connected_selectivity) {
-        return transformer::bereken_transformator(module, context, text, run_connected, calling_module,
-                                                  connected_selectivity);
-    });
     transformer::installeer_afgaande_velmo_berekening([](bool venster_actief, const QString &vanaf_tekst,
                                                          bool afdrukmodus, bool als_velmoblad, bool voortgang_tonen) {
         return Bereken_afgaande_velmo(venster_actief, vanaf_tekst, afdrukmodus, als_velmoblad, voortgang_tonen);

@@ -50,7 +50,6 @@
 #include "shell/update_check.h"
 #include "sizing/questions_standard.h"
 #include "trunk/station_coupling.h"
-#include "zuded/afgaand_hooks.h"
 #include "zuded/ui/Velmou14_al_form.h"
 #include "shell/ui/Instellingen_algemeen_al_form.h"
 #include "shell/ui/Instellingen_berekening_al_form.h"

@@ -18,7 +18,7 @@
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/taskbar_progress.h"
-#include "zuded/afgaand_hooks.h"
+#include "transformer/bereken_transformator.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/velmou1_state.h"
 #include "zuded/ui/afgaand_display_apply.h"
@@ -58,7 +58,7 @@ bool transformer_first(Tvelmou1_form &form)
     engineering::maak_type_backup_afgaande_beveiliging_gelijk_aan_trafobeveiliging();
     if (model::program_state().advanced_version_advancedmode == 0)
         set_advanced_u1(form, 2, true);
-    return bereken_transformator(1, 0, QString(), false, 1, true);
+    return transformer::bereken_transformator(1, 0, QString(), false, 1, true);
 }
 
 void ask_over_dimensioning()

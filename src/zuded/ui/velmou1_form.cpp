@@ -13,7 +13,6 @@
 #include "engineering/installation_standards.h"
 #include "engineering/module_window.h"
 #include "model/project_globals.h"
-#include "zuded/afgaand_hooks.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
 #include "model/program_state.h"

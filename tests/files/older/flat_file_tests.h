@@ -43,19 +43,12 @@ protected:
     // 6.0.1, tried before these, tell the wrong version.
     bool open_flat(const QString& base, test::ScriptedScope& user)
     {
-        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-        answer_wrong_versions(user);
+        answer_early_versions(user);
         user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
         for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10", "IEC 60287-1", "711-41",
                                    "711-42", "711-45", "720-60", "720-62", "In version 7.5.0, the laying meth"})
             user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
         return do_load(folder.path(), base, 0);
-    }
-    static void answer_wrong_versions(test::ScriptedScope& user)
-    {
-        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
     }
     // Reads `lines` (the version line first) into a fresh project, without Open's corrections.
     ReadOutcome read_into(const QList<QByteArray>& lines, model::DataModel& into, ReadProject& read, int taal = 1)
@@ -168,14 +161,7 @@ TEST_P(FlatFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
     const int kva = lines.file_line(&w.rail.kVA_trafo);
     const int ambient = lines.file_line(&w.zlk_afgaand.temp_amb);
     const int marker = lines.starts.value(QStringLiteral("note pads")) + 2;
-    struct Case {
-        const char* name;
-        int line;
-        QByteArray text;  // "cut": the file ends before the line
-        const char* message;
-        const char* field;
-    };
-    const Case cases[] = {
+    const DamagedLine cases[] = {
         {"letters in a real line", length, "8x", "line ", "lengte"},
         {"decimal comma", kva, "1250,5", "line ", "rail.kVA_trafo"},
         {"empty number line", ambient, "", "line ", "temp_amb"},
@@ -183,29 +169,7 @@ TEST_P(FlatFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
         {"cut in the zuded section", length, "cut", "ends too early", "lengte"},
         {"cut before the marker line", marker, "cut", "ends too early", ""},
     };
-    ASSERT_TRUE(test::make_shipped_new_project());
-    for (const Case& c : cases) {
-        QList<QByteArray> changed = base;
-        if (c.text == "cut")
-            changed = changed.mid(0, c.line - 1);
-        else
-            changed[c.line - 1] = c.text + "\r";
-        write_bytes(QStringLiteral("damaged"), changed.join('\n') + (c.text == "cut" ? "\n" : ""));
-        model::data_model().zlk_afgaand.lengte = 4321;
-        {
-            test::ScriptedScope user;
-            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-            answer_wrong_versions(user);
-            user->answer_message(platform::ResultFirst, QString::fromLatin1(c.message));
-            EXPECT_FALSE(do_load(folder.path(), QStringLiteral("damaged"), 0)) << c.name;
-            ASSERT_EQ(user->messages().size(), 5u) << c.name << ": no notice after the refusal";
-            const QString said = user->messages().back().line1;
-            EXPECT_TRUE(said.contains(QStringLiteral("line %1").arg(c.line))) << c.name << ": " << said.toStdString();
-            EXPECT_TRUE(said.contains(QString::fromLatin1(c.field))) << c.name << ": " << said.toStdString();
-        }
-        EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.name;
-    }
+    expect_refused(base, cases, answer_early_versions, 4);
 }
 
 // The lines as these versions wrote them: flags in any case, flags that select a number, whole
@@ -284,25 +248,7 @@ TEST_P(FlatFile, LineFormsOfTheVersion)
 TEST_P(FlatFile, MutatedFilesEndInAResult)
 {
     const QList<QByteArray> lines = write_flat(QStringLiteral("flat"));
-    CountingUser user;
-    platform::UserInteraction* previous = platform::install_interaction(&user);
-    QRandomGenerator random{quint32(version())};
-    int refused = 0;
-    const int iterations = 6;
-    for (int i = 0; i < iterations; ++i) {
-        {
-            QFile file(folder.filePath(QStringLiteral("mutant.zlk")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(mutated(lines, random));
-        }
-        const model::DataModel* open_project = &model::data_model();
-        if (!do_load(folder.path(), QStringLiteral("mutant"), 0)) {
-            ++refused;
-            EXPECT_EQ(&model::data_model(), open_project) << "mutant " << i;
-        }
-    }
-    platform::install_interaction(previous);
-    EXPECT_GT(refused, 0) << "damage is found";
+    EXPECT_GT(open_mutants(lines, quint32(version()), 6), 0) << "damage is found";
 }
 
 }  // namespace velmo::files

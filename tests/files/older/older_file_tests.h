@@ -221,14 +221,7 @@ TEST_P(OlderFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
     const char* const end_marker = memo_ends_data ? "MEMO" : "end_of_all_data";
     const QByteArray wrong_end = QByteArray(end_marker) + " ";
     const QList<QByteArray> base = written.split('\n');
-    struct Case {
-        const char* name;
-        int line;
-        QByteArray text;      // the line's new text; "cut" ends the file before the line
-        const char* message;  // a part of the fault message
-        const char* field;
-    };
-    const Case cases[] = {
+    const DamagedLine all[] = {
         {"letter in a real line", length, "8x", "line " , "lengte"},
         {"empty number line", kva, "", "line ", "rail.kVA_trafo"},
         {"branch count 56", branches, "56", "line ", "aantal_aftakkingen"},
@@ -240,31 +233,14 @@ TEST_P(OlderFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
          ""},
         {"cut before the end of data", end_of_data, "cut", "ends too early", ""},
     };
-    ASSERT_TRUE(test::make_shipped_new_project());
-    for (const Case& c : cases) {
-        if (c.line < 1)
-            continue;  // a line this version does not hold (7.5.1: the branch count)
-        QList<QByteArray> changed = base;
-        if (c.text == "cut")
-            changed = changed.mid(0, c.line - 1);
-        else
-            changed[c.line - 1] = c.text + "\r";
-        write_bytes(QStringLiteral("damaged"), changed.join('\n') + (c.text == "cut" ? "\n" : ""));
-        // One New serves every case: a refused file leaves the open project as it was.
-        model::data_model().zlk_afgaand.lengte = 4321;
-        {
-            test::ScriptedScope user;
-            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-            user->answer_message(platform::ResultFirst, QString::fromLatin1(c.message));
-            EXPECT_FALSE(do_load(folder.path(), QStringLiteral("damaged"), 0)) << c.name;
-            ASSERT_EQ(user->messages().size(), 3u) << c.name << ": no notice after the refusal";
-            const QString said = user->messages().back().line1;
-            EXPECT_TRUE(said.contains(QStringLiteral("line %1").arg(c.line))) << c.name << ": " << said.toStdString();
-            EXPECT_TRUE(said.contains(QString::fromLatin1(c.field))) << c.name << ": " << said.toStdString();
-        }
-        EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.name;
-    }
+    // A line this version does not hold (7.5.1: the branch count; before 6.7.0: the block end) is
+    // passed over.
+    std::vector<DamagedLine> cases;
+    std::copy_if(std::begin(all), std::end(all), std::back_inserter(cases), [](const DamagedLine& c) { return c.line >= 1; });
+    expect_refused(base, cases, [](test::ScriptedScope& user) {
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+    }, 2);
 }
 
 // Damaged files of the version end in a result, never a crash or a hang; a refused one leaves the
@@ -273,26 +249,9 @@ TEST_P(OlderFile, MutatedFilesEndInAResult)
 {
     set_older_project();
     const QList<QByteArray> lines = write_older(QStringLiteral("older"), version(), build()).split('\n');
-    CountingUser user;
-    platform::UserInteraction* previous = platform::install_interaction(&user);
-    QRandomGenerator random{quint32(version())};
-    int refused = 0;
     // 6.7.1's file is ten times the others (every trunk and set whole): fewer mutants of it.
     const int iterations = version() == 671 ? 3 : 12;
-    for (int i = 0; i < iterations; ++i) {
-        {
-            QFile file(folder.filePath(QStringLiteral("mutant.zlk")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(mutated(lines, random));
-        }
-        const model::DataModel* open_project = &model::data_model();
-        if (!do_load(folder.path(), QStringLiteral("mutant"), 0)) {
-            ++refused;
-            EXPECT_EQ(&model::data_model(), open_project) << "mutant " << i;
-        }
-    }
-    platform::install_interaction(previous);
-    EXPECT_GT(refused, iterations / 3) << "most damage is found";
+    EXPECT_GT(open_mutants(lines, quint32(version()), iterations), iterations / 3) << "most damage is found";
 }
 
 }  // namespace velmo::files

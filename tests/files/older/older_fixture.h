@@ -26,6 +26,8 @@
 #include <cstdio>
 #include <map>
 #include <cstring>
+#include <functional>
+#include <span>
 
 
 namespace velmo::files {
@@ -152,8 +154,82 @@ inline void set_older_project()
     services::notitieblok1().set_regels({QStringLiteral("old note")});
 }
 
+// A damaged line of a file and what its refusal names: the text that takes the place of file line
+// `line` ("cut": the file ends before the line), a part of the fault message and the field.
+struct DamagedLine {
+    const char* name;
+    int line;
+    QByteArray text;
+    const char* message;
+    const char* field;
+};
+
 class OlderProject : public ProjectOpenTest {
 protected:
+    // The four messages of Open before it reads a file older than 6.0.1: the current version's
+    // try, the offer to convert, and the tries of 6.2.1 and 6.0.1, which tell the wrong version.
+    static void answer_early_versions(test::ScriptedScope& user)
+    {
+        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
+    }
+    // `base` with the damage of `c`, written as "damaged.zlk".
+    void write_damaged(const QList<QByteArray>& base, const DamagedLine& c)
+    {
+        if (c.text == "cut") {
+            write_bytes(QStringLiteral("damaged"), base.mid(0, c.line - 1).join('\n') + "\n");
+            return;
+        }
+        QList<QByteArray> changed = base;
+        changed[c.line - 1] = c.text + "\r";
+        write_bytes(QStringLiteral("damaged"), changed.join('\n'));
+    }
+    // Opens each damaged file of `cases` through Open in one New, the `before` messages before the
+    // refusal answered by `answer_before`: each is refused with its line and field in its last
+    // message, nothing is told after it, and the open project stays as it was.
+    void expect_refused(const QList<QByteArray>& base, std::span<const DamagedLine> cases,
+                        const std::function<void(test::ScriptedScope&)>& answer_before, std::size_t before)
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        for (const DamagedLine& c : cases) {
+            ASSERT_GT(c.line, 1) << c.name;
+            write_damaged(base, c);
+            model::data_model().zlk_afgaand.lengte = 4321;
+            {
+                test::ScriptedScope user;
+                answer_before(user);
+                user->answer_message(platform::ResultFirst, QString::fromLatin1(c.message));
+                EXPECT_FALSE(do_load(folder.path(), QStringLiteral("damaged"), 0)) << c.name;
+                ASSERT_EQ(user->messages().size(), before + 1) << c.name << ": no notice after the refusal";
+                const QString said = user->messages().back().line1;
+                EXPECT_TRUE(said.contains(QStringLiteral("line %1").arg(c.line))) << c.name << ": " << said.toStdString();
+                EXPECT_TRUE(said.contains(QString::fromLatin1(c.field))) << c.name << ": " << said.toStdString();
+            }
+            EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.name;
+        }
+    }
+    // Opens `iterations` mutants of `lines` (drawn from `seed`) through Open, every message
+    // answered; a refused one leaves the open project in place. The number refused.
+    int open_mutants(const QList<QByteArray>& lines, quint32 seed, int iterations)
+    {
+        CountingUser user;
+        platform::UserInteraction* previous = platform::install_interaction(&user);
+        QRandomGenerator random{seed};
+        int refused = 0;
+        for (int i = 0; i < iterations; ++i) {
+            write_bytes(QStringLiteral("mutant"), mutated(lines, random));
+            const model::DataModel* open_project = &model::data_model();
+            if (!do_load(folder.path(), QStringLiteral("mutant"), 0)) {
+                ++refused;
+                EXPECT_EQ(&model::data_model(), open_project) << "mutant " << i;
+            }
+        }
+        platform::install_interaction(previous);
+        return refused;
+    }
+
     // Writes the current project in the layout of `version` as "<base>.zlk".
     QByteArray write_older(const QString& base, int version, const QString& build)
     {

@@ -50,7 +50,10 @@ inline int lines_of(const LineFinder& lines, std::initializer_list<const char*> 
     return n;
 }
 
-class PlaceFileTest : public OlderFile {
+// Values in the homes a version's files fill: each executable of these versions defines it.
+void set_place_project(int version);
+
+class PlaceFile : public OlderFile {
 protected:
     // Opens "<base>.zlk" through Open as a user does, answering every question with its first
     // button; what the program said.
@@ -59,6 +62,30 @@ protected:
         Installed scope(user);
         return do_load(folder.path(), base, 0);
     }
+    // The version's file of the values of set_place_project as "<base>.zlk", and where its lines lie.
+    void write_fixture(const QString& base = QStringLiteral("older"))
+    {
+        set_place_project(version());
+        written = write_older(base, version(), QString());
+        finder = find_lines(layout());
+    }
+    int line_of(const void* element) const { return finder.file_line(element); }
+    // The fixture with `changes` (1-based file lines) opened through Open into a New; false when refused.
+    bool open_changed(std::initializer_list<std::pair<int, QByteArray>> changes, RecordingUser& user)
+    {
+        QList<QByteArray> lines = written.split('\n');
+        for (const auto& [line, text] : changes)
+            lines[line - 1] = text + "\r";
+        write_bytes(QStringLiteral("changed"), lines.join('\n'));
+        EXPECT_TRUE(test::make_shipped_new_project());
+        return open_place_file(QStringLiteral("changed"), user);
+    }
+    QByteArray written;
+    LineFinder finder;
 };
+
+// The damage a version's file is refused for, with the lines of `finder` in the fixture of
+// set_place_project: each executable of these versions defines it.
+std::vector<DamagedLine> place_damage(int version, const LineFinder& finder);
 
 }  // namespace velmo::files

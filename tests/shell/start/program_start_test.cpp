@@ -26,7 +26,6 @@
 #include "shell/ui/velmomnu_form.h"
 #include "shell/ui/vqmloading_form.h"
 #include "shell/ui/window_hints.h"
-#include "zuded/afgaand_hooks.h"
 #include "zuded/ui/velmou1_form.h"
 #include "../ui/start_options_fixture.h"
 #include "support/scripted.h"
@@ -135,7 +134,6 @@ TEST_F(ProgramStart, StartsWithANewProjectAndTheMainWindow)
     EXPECT_GT(model::velmotypen_aantal, 8) << "the shipped zuded types were read";
     EXPECT_EQ(services::projekt_filenaam, QStringLiteral("noname"));
     EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 0);
-    EXPECT_TRUE(zuded::bereken_transformator_is_geinstalleerd()) << "a coupled zuded runs the station";
 
     Tvelmomnu_form &main = velmomnu_form();
     EXPECT_TRUE(main.isVisible());

@@ -34,7 +34,6 @@ protected:
     }
     void TearDown() override
     {
-        installeer_bereken_transformator({});
         installeer_detailvenster_pagina({});
         FeederTest::TearDown();
     }

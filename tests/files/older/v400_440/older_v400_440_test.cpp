@@ -63,20 +63,13 @@ protected:
     // Opens "<base>.zlk" through Open with the older-version notices.
     bool open_4x(const QString& base, test::ScriptedScope& user)
     {
-        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-        answer_wrong_versions(user);
+        answer_early_versions(user);
         user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
         for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
                                    "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
                                    "In version 7.5.0, the laying meth"})
             user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
         return do_load(folder.path(), base, 0);
-    }
-    static void answer_wrong_versions(test::ScriptedScope& user)
-    {
-        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
     }
     // Reads `lines` (the version line first) into a fresh project, without Open's corrections.
     ReadOutcome read_into(const QList<QByteArray>& lines, model::DataModel& into, ReadProject& read)
@@ -501,14 +494,7 @@ TEST_P(Older4x, DamagedFilesAreRefusedAndKeepTheOpenProject)
     const int kva = lines.file_line(&w.rail.kVA_trafo);
     const int ambient = lines.file_line(&w.zlk_afgaand.temp_amb);
     const int run = lines.file_line(&w.schakeling_afgaand.extravelmo[1].doorsnedenr);
-    struct Case {
-        const char* name;
-        int line;
-        QByteArray text;  // "cut": the file ends before the line
-        const char* message;
-        const char* field;
-    };
-    std::vector<Case> cases = {
+    std::vector<DamagedLine> cases = {
         {"letters in a real line", length, "8x", "line ", "lengte"},
         {"decimal comma", kva, "1250,5", "line ", "rail.kVA_trafo"},
         {"empty number line", ambient, "", "line ", "temp_amb"},
@@ -517,29 +503,7 @@ TEST_P(Older4x, DamagedFilesAreRefusedAndKeepTheOpenProject)
     };
     if (version() >= 41)
         cases.push_back({"cut inside the extra cable", run, "cut", "ends too early", "doorsnedenr"});
-    ASSERT_TRUE(test::make_shipped_new_project());
-    for (const Case& c : cases) {
-        QList<QByteArray> changed = base;
-        if (c.text == "cut")
-            changed = up_to(base, c.line - 1);
-        else
-            changed = with_line(changed, c.line, c.text);
-        write_bytes(QStringLiteral("damaged"), changed.join('\n'));
-        model::data_model().zlk_afgaand.lengte = 4321;
-        {
-            test::ScriptedScope user;
-            user->answer_message(platform::ResultFirst, QStringLiteral("761"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-            answer_wrong_versions(user);
-            user->answer_message(platform::ResultFirst, QString::fromLatin1(c.message));
-            EXPECT_FALSE(do_load(folder.path(), QStringLiteral("damaged"), 0)) << c.name;
-            ASSERT_EQ(user->messages().size(), 5u) << c.name << ": no notice after the refusal";
-            const QString said = user->messages().back().line1;
-            EXPECT_TRUE(said.contains(QStringLiteral("line %1").arg(c.line))) << c.name << ": " << said.toStdString();
-            EXPECT_TRUE(said.contains(QString::fromLatin1(c.field))) << c.name << ": " << said.toStdString();
-        }
-        EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.name;
-    }
+    expect_refused(base, cases, answer_early_versions, 4);
 }
 
 // Damaged files of the version end in a result, never a crash or a hang; a refused one leaves the
@@ -547,24 +511,7 @@ TEST_P(Older4x, DamagedFilesAreRefusedAndKeepTheOpenProject)
 TEST_P(Older4x, MutatedFilesEndInAResult)
 {
     const QList<QByteArray> lines = write_4x(QStringLiteral("old"));
-    CountingUser user;
-    platform::UserInteraction* previous = platform::install_interaction(&user);
-    QRandomGenerator random{quint32(version())};
-    int refused = 0;
-    for (int i = 0; i < 8; ++i) {
-        {
-            QFile file(folder.filePath(QStringLiteral("mutant.zlk")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(mutated(lines, random));
-        }
-        const model::DataModel* open_project = &model::data_model();
-        if (!do_load(folder.path(), QStringLiteral("mutant"), 0)) {
-            ++refused;
-            EXPECT_EQ(&model::data_model(), open_project) << "mutant " << i;
-        }
-    }
-    platform::install_interaction(previous);
-    EXPECT_GT(refused, 0) << "damage is found";
+    EXPECT_GT(open_mutants(lines, quint32(version()), 8), 0) << "damage is found";
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, Older4x, ::testing::Values(40, 41, 42, 43, 44));

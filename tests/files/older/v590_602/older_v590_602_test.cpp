@@ -1,11 +1,9 @@
 // Project files of versions 5.9.0 to 6.0.2: the format's counts per version, Open with its notice
 // and Save, the lines these versions convert, refused damage and the fuzz run. Every fixture is
 // written from the version's description by the program's own writer.
-#include "files/older/place_file_fixture.h"
+#include "files/older/place_file_tests.h"
 #include "model/definition_globals.h"
 #include "model/program_state.h"
-
-#include <QRandomGenerator>
 
 #include <array>
 #include <functional>
@@ -37,7 +35,9 @@ const Format& format_of(int version)
     return *std::find_if(std::begin(formats), std::end(formats), [&](const Format& f) { return f.version == version; });
 }
 
-void set_project()
+}  // namespace
+
+void set_place_project(int)
 {
     model::DataModel& m = model::data_model();
     model::project_globals().taal_van_de_file = 1;
@@ -84,32 +84,29 @@ void set_project()
     services::notitieblok1().set_regels({QStringLiteral("old note")});
 }
 
-}  // namespace
+std::vector<DamagedLine> place_damage(int version, const LineFinder& lines)
+{
+    const model::DataModel& m = model::data_model();
+    const Format& f = format_of(version);
+    const int contact = lines.file_line(&m.zlk_afgaand.kontaktweerstand);
+    const int late = f.memo - 500;
+    const int late_number = f.late_number >= 0 ? late + f.late_number : lines.file_line(&m.rail.kVA_trafo);
+    return {
+        {"letter in a real line", lines.file_line(&m.zlk_afgaand.lengte), "8x", "line ", "lengte"},
+        {"empty number line", lines.file_line(&m.rail.kVA_trafo), "", "line ", "rail.kVA_trafo"},
+        {"comma in the contact resistance", contact, "0,35", "line ", "kontaktweerstand"},
+        {"letters in a skipped real of the base data", lines.file_line(&m.basis_geg_trafo.aanloopstroom) + 2, "x", "line ", ""},
+        {"letters in a number of the reserve", late_number, "abc", "line ", ""},
+        {"wrong MEMO", f.memo, "memo", "end marker", "MEMO"},
+        {"cut in the zuded", f.zuded_first + 40, "cut", "ends too early", ""},
+        {"cut in the list", f.list_first + 100, "cut", "ends too early", ""},
+        {"cut in the options", f.options_first + 3, "cut", "ends too early", ""},
+        {"cut in the reserve", late + 1, "cut", "ends too early", ""},
+        {"cut before MEMO", f.memo, "cut", "ends too early", ""},
+    };
+}
 
-class EarlyPlaceFile : public PlaceFileTest {
-protected:
-    // The version's fixture with `changes` (1-based file lines) opened through Open; false when refused.
-    bool open_changed(std::initializer_list<std::pair<int, QByteArray>> changes, RecordingUser& user)
-    {
-        QList<QByteArray> lines = written.split('\n');
-        for (const auto& [line, text] : changes)
-            lines[line - 1] = text + "\r";
-        write_bytes(QStringLiteral("changed"), lines.join('\n'));
-        EXPECT_TRUE(test::make_shipped_new_project());
-        return open_place_file(QStringLiteral("changed"), user);
-    }
-    void write_fixture()
-    {
-        set_project();
-        written = write_older(QStringLiteral("older"), version(), QString());
-        finder = find_lines(layout());
-    }
-    int line_of(const void* element) const { return finder.file_line(element); }
-    QByteArray written;
-    LineFinder finder;
-};
-
-TEST_P(EarlyPlaceFile, SectionsHoldTheFormatsLineCounts)
+TEST_P(PlaceFile, SectionsHoldTheFormatsLineCounts)
 {
     const Format& f = format_of(version());
     const LineFinder lines = find_lines(layout());
@@ -144,7 +141,7 @@ TEST_P(EarlyPlaceFile, SectionsHoldTheFormatsLineCounts)
         EXPECT_EQ(thermal, f.zuded_first + f.zuded + 20 + 18);
 }
 
-TEST_P(EarlyPlaceFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
+TEST_P(PlaceFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
 {
     const int v = version();
     write_fixture();
@@ -220,7 +217,7 @@ TEST_P(EarlyPlaceFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
 // The lines these versions convert, each text read through Open: the efficiency class as an exact
 // text, the constants a group sets over its skipped lines, the fire retention, small widths and
 // 6.0.0's late reals that take the usual values below their limits.
-TEST_P(EarlyPlaceFile, ConvertedLines)
+TEST_P(PlaceFile, ConvertedLines)
 {
     write_fixture();
     model::DataModel& m = model::data_model();
@@ -290,82 +287,7 @@ TEST_P(EarlyPlaceFile, ConvertedLines)
         }
 }
 
-// Damage is refused with its line, section and field, and the open project stays as it was.
-TEST_P(EarlyPlaceFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
-{
-    write_fixture();
-    const model::DataModel& m = model::data_model();
-    const Format& f = format_of(version());
-    const int contact = line_of(&m.zlk_afgaand.kontaktweerstand);
-    const int late = f.memo - 500;
-    const int late_number = f.late_number >= 0 ? late + f.late_number : line_of(&m.rail.kVA_trafo);
-    struct Case {
-        const char* name;
-        int line;
-        QByteArray text;  // "cut": the file ends before the line
-        const char* message;
-        const char* field;
-    };
-    const Case cases[] = {
-        {"letter in a real line", line_of(&m.zlk_afgaand.lengte), "8x", "line ", "lengte"},
-        {"empty number line", line_of(&m.rail.kVA_trafo), "", "line ", "rail.kVA_trafo"},
-        {"comma in the contact resistance", contact, "0,35", "line ", "kontaktweerstand"},
-        {"letters in a skipped real of the base data", line_of(&m.basis_geg_trafo.aanloopstroom) + 2, "x", "line ", ""},
-        {"letters in a number of the reserve", late_number, "abc", "line ", ""},
-        {"wrong MEMO", f.memo, "memo", "end marker", "MEMO"},
-        {"cut in the zuded", f.zuded_first + 40, "cut", "ends too early", ""},
-        {"cut in the list", f.list_first + 100, "cut", "ends too early", ""},
-        {"cut in the options", f.options_first + 3, "cut", "ends too early", ""},
-        {"cut in the reserve", late + 1, "cut", "ends too early", ""},
-        {"cut before MEMO", f.memo, "cut", "ends too early", ""},
-    };
-    const QList<QByteArray> base = written.split('\n');
-    ASSERT_TRUE(test::make_shipped_new_project());
-    for (const Case& c : cases) {
-        ASSERT_GT(c.line, 1) << c.name;
-        QList<QByteArray> changed = base;
-        if (c.text == "cut")
-            changed = changed.mid(0, c.line - 1);
-        else
-            changed[c.line - 1] = c.text + "\r";
-        write_bytes(QStringLiteral("damaged"), changed.join('\n') + (c.text == "cut" ? "\n" : ""));
-        model::data_model().zlk_afgaand.lengte = 4321;
-        RecordingUser user;
-        EXPECT_FALSE(open_place_file(QStringLiteral("damaged"), user)) << c.name;
-        ASSERT_FALSE(user.said.isEmpty()) << c.name;
-        const QString said = user.said.back();
-        EXPECT_TRUE(said.contains(QString::fromLatin1(c.message))) << c.name << ": " << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("line %1").arg(c.line))) << c.name << ": " << said.toStdString();
-        EXPECT_TRUE(said.contains(QString::fromLatin1(c.field))) << c.name << ": " << said.toStdString();
-        EXPECT_FALSE(user.told("Loaded form version nr.")) << c.name;
-        EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.name;
-    }
-}
-
-TEST_P(EarlyPlaceFile, MutatedFilesEndInAResult)
-{
-    set_project();
-    const QList<QByteArray> lines = write_older(QStringLiteral("older"), version(), QString()).split('\n');
-    CountingUser user;
-    Installed scope(user);
-    QRandomGenerator random{quint32(version())};
-    int refused = 0;
-    for (int i = 0; i < 4; ++i) {
-        {
-            QFile file(folder.filePath(QStringLiteral("mutant.zlk")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(mutated(lines, random));
-        }
-        const model::DataModel* open_project = &model::data_model();
-        if (!do_load(folder.path(), QStringLiteral("mutant"), 0)) {
-            ++refused;
-            EXPECT_EQ(&model::data_model(), open_project) << "mutant " << i;
-        }
-    }
-    EXPECT_GT(refused, 0) << "damage is found";
-}
-
-INSTANTIATE_TEST_SUITE_P(Versions, EarlyPlaceFile, ::testing::Values(590, 591, 592, 600, 601, 602),
+INSTANTIATE_TEST_SUITE_P(Versions, PlaceFile, ::testing::Values(590, 591, 592, 600, 601, 602),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files

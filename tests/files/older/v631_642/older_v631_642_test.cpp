@@ -2,15 +2,13 @@
 // section: the format's counts per version, Open with its notice and Save, the lines' own
 // conversions, refused damage and the fuzz run. Every fixture is written from the version's
 // description by the program's own writer.
-#include "files/older/place_file_fixture.h"
+#include "files/older/place_file_tests.h"
 #include "files/older/place_file_layout.h"
 #include "model/definition_globals.h"
 #include "model/program_state.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/language.h"
-
-#include <QRandomGenerator>
 
 #include <array>
 
@@ -19,6 +17,8 @@ namespace velmo::files {
 namespace {
 
 constexpr int place_versions[] = {603, 610, 620, 621, 630, 631, 632, 633, 640, 641, 642};
+
+}  // namespace
 
 // Values in every kind of home these files fill.
 void set_place_project(int version)
@@ -79,9 +79,35 @@ void set_place_project(int version)
     services::notitieblok1().set_regels({QStringLiteral("old note")});
 }
 
-}  // namespace
-
-class PlaceFile : public PlaceFileTest {};
+std::vector<DamagedLine> place_damage(int, const LineFinder& lines)
+{
+    const model::DataModel& m = model::data_model();
+    const int length = lines.file_line(&m.zlk_afgaand.lengte);
+    const int kva = lines.file_line(&m.rail.kVA_trafo);
+    const int fire = lines.file_line(&m.zlk_paramset[3].is_fb);
+    const int discount = lines.file_line(&model::definition_globals().prijskorting);
+    const int memo = lines.fixed_texts.value(QStringLiteral("MEMO")) + 2;
+    const int list = lines.starts.value(QStringLiteral("list cells")) + 2;
+    const int sets = lines.starts.value(QStringLiteral("devices, parameter set 1")) + 2;
+    const int skipped = lines.file_line(&m.zlk_afgaand.nul) - 1;  // the whole number not kept
+    return {
+        {"letter in a real line", length, "8x", "line ", "lengte"},
+        {"empty number line", kva, "", "line ", "rail.kVA_trafo"},
+        {"fire retention beyond 32 bits", fire, "2147483648", "line ", "is_fb"},
+        {"rounded discount beyond its range", discount, "2147483647.5", "line ", "prijskorting"},
+        {"letters in a device type", sets + 2, "abc", "line ", "veiligheidtype_volgnr"},
+        {"letters in a skipped whole number", skipped, "abc", "line ", ""},
+        {"wrong MEMO", memo, "memo", "end marker", "MEMO"},
+        {"cut in the base data", lines.starts.value(QStringLiteral("base data, transformer")) + 2, "cut", "ends too early", ""},
+        {"cut in the devices", sets, "cut", "ends too early", ""},
+        {"cut in the busbar", kva, "cut", "ends too early", ""},
+        {"cut in the tools", lines.starts.value(QStringLiteral("tool inputs")) + 2, "cut", "ends too early", ""},
+        {"cut in the list", list + 100, "cut", "ends too early", ""},
+        {"cut in the user types", lines.starts.value(QStringLiteral("user protection devices")) + 2, "cut",
+         "ends too early", ""},
+        {"cut before MEMO", memo, "cut", "ends too early", ""},
+    };
+}
 
 // The counts the file format fixes, section by section, whatever the description.
 TEST_P(PlaceFile, SectionsHoldTheFormatsLineCounts)
@@ -207,92 +233,6 @@ TEST_P(PlaceFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     EXPECT_EQ(model::data_model().zlk_afgaand.velmotype_serienr, single.velmotype_serienr);
     EXPECT_EQ(model::data_model().zlk_afgaand.velmotype_volgnr, single.velmotype_volgnr);
     EXPECT_EQ(model::data_model().trunk[0].sub_lengte[last], 4.5);
-}
-
-// Damage is refused with its line, section and field, and the open project stays as it was.
-TEST_P(PlaceFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
-{
-    set_place_project(version());
-    const QByteArray written = write_older(QStringLiteral("base"), version(), QString());
-    const LineFinder lines = find_lines(layout());
-    const model::DataModel& m = model::data_model();
-    const int length = lines.file_line(&m.zlk_afgaand.lengte);
-    const int kva = lines.file_line(&m.rail.kVA_trafo);
-    const int fire = lines.file_line(&m.zlk_paramset[3].is_fb);
-    const int discount = lines.file_line(&model::definition_globals().prijskorting);
-    const int memo = lines.fixed_texts.value(QStringLiteral("MEMO")) + 2;
-    const int list = lines.starts.value(QStringLiteral("list cells")) + 2;
-    const int sets = lines.starts.value(QStringLiteral("devices, parameter set 1")) + 2;
-    const int skipped = lines.file_line(&m.zlk_afgaand.nul) - 1;  // the whole number not kept
-    const QList<QByteArray> base = written.split('\n');
-    struct Case {
-        const char* name;
-        int line;
-        QByteArray text;  // "cut": the file ends before the line
-        const char* message;
-        const char* field;
-    };
-    const Case cases[] = {
-        {"letter in a real line", length, "8x", "line ", "lengte"},
-        {"empty number line", kva, "", "line ", "rail.kVA_trafo"},
-        {"fire retention beyond 32 bits", fire, "2147483648", "line ", "is_fb"},
-        {"rounded discount beyond its range", discount, "2147483647.5", "line ", "prijskorting"},
-        {"letters in a device type", sets + 2, "abc", "line ", "veiligheidtype_volgnr"},
-        {"letters in a skipped whole number", skipped, "abc", "line ", ""},
-        {"wrong MEMO", memo, "memo", "end marker", "MEMO"},
-        {"cut in the base data", lines.starts.value(QStringLiteral("base data, transformer")) + 2, "cut", "ends too early", ""},
-        {"cut in the devices", sets, "cut", "ends too early", ""},
-        {"cut in the busbar", kva, "cut", "ends too early", ""},
-        {"cut in the tools", lines.starts.value(QStringLiteral("tool inputs")) + 2, "cut", "ends too early", ""},
-        {"cut in the list", list + 100, "cut", "ends too early", ""},
-        {"cut in the user types", lines.starts.value(QStringLiteral("user protection devices")) + 2, "cut",
-         "ends too early", ""},
-        {"cut before MEMO", memo, "cut", "ends too early", ""},
-    };
-    ASSERT_TRUE(test::make_shipped_new_project());
-    for (const Case& c : cases) {
-        ASSERT_GT(c.line, 1) << c.name;
-        QList<QByteArray> changed = base;
-        if (c.text == "cut")
-            changed = changed.mid(0, c.line - 1);
-        else
-            changed[c.line - 1] = c.text + "\r";
-        write_bytes(QStringLiteral("damaged"), changed.join('\n') + (c.text == "cut" ? "\n" : ""));
-        model::data_model().zlk_afgaand.lengte = 4321;
-        RecordingUser user;
-        EXPECT_FALSE(open_place_file(QStringLiteral("damaged"), user)) << c.name;
-        ASSERT_FALSE(user.said.isEmpty());
-        const QString said = user.said.back();
-        EXPECT_TRUE(said.contains(QString::fromLatin1(c.message))) << c.name << ": " << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("line %1").arg(c.line))) << c.name << ": " << said.toStdString();
-        EXPECT_TRUE(said.contains(QString::fromLatin1(c.field))) << c.name << ": " << said.toStdString();
-        EXPECT_FALSE(user.told("Loaded form version nr.")) << c.name;
-        EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.name;
-    }
-}
-
-TEST_P(PlaceFile, MutatedFilesEndInAResult)
-{
-    set_place_project(version());
-    const QList<QByteArray> lines = write_older(QStringLiteral("older"), version(), QString()).split('\n');
-    CountingUser user;
-    Installed scope(user);
-    QRandomGenerator random{quint32(version())};
-    int refused = 0;
-    const int iterations = 4;
-    for (int i = 0; i < iterations; ++i) {
-        {
-            QFile file(folder.filePath(QStringLiteral("mutant.zlk")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(mutated(lines, random));
-        }
-        const model::DataModel* open_project = &model::data_model();
-        if (!do_load(folder.path(), QStringLiteral("mutant"), 0)) {
-            ++refused;
-            EXPECT_EQ(&model::data_model(), open_project) << "mutant " << i;
-        }
-    }
-    EXPECT_GT(refused, 0) << "damage is found";
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, PlaceFile, ::testing::ValuesIn(place_versions),

@@ -150,48 +150,41 @@ TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
 INSTANTIATE_TEST_SUITE_P(Feeders, AfgaandFeederTest, ::testing::ValuesIn(sizing::fixtures::loop_feeders),
                          [](const ::testing::TestParamInfo<LoopFeeder> &info) { return std::string(info.param.name); });
 
-// Fed by the transformer module, the transformer and the zuded are calculated three times in
-// turn; a failing transformer calculation ends the run without results. Without a transformer
-// calculation in the program the zuded is calculated once on the supply data of its records.
+// Fed by the transformer module, the station and the zuded are calculated three times in turn
+// and the zuded is sized on the station's busbar; a station that cannot be calculated ends the
+// run without results.
 TEST_F(AfgaandDriverTest, TransformerCouplingCalculatesThreeTimes)
 {
     set_up_feeder(heater);
     model::program_state().trafomodule_verbonden_afgaand = true;
     base.keuze_kortsluitvermogen_voeding = 2;
+    // The shipped station's transformer zuded runs in parallel cables.
+    silence(model::NoticeFlag::getoond_parallelgroterdan2_en_naastelkaaris1);
+    model::DataModel &m = model::data_model();
+    m.rail.Ik = 0;
     {
         AfgaandRun run;
         EXPECT_TRUE(calculate(run));
-        EXPECT_EQ(run.dimensioneringen, 1);
-        EXPECT_EQ(area_of(K().doorsnedenr), heater.mm2);
-    }
-    int calls = 0;
-    int fail_at = 0;
-    installeer_bereken_transformator([&](int module, int context, const QString &, bool again, int pass, bool messages) {
-        EXPECT_EQ(module, 1);
-        EXPECT_EQ(context, 0);
-        EXPECT_FALSE(again);
-        EXPECT_EQ(pass, 1);
-        EXPECT_TRUE(messages);
-        return ++calls != fail_at;
-    });
-    {
-        AfgaandRun run;
-        EXPECT_TRUE(calculate(run));
-        EXPECT_EQ(calls, 3);
         EXPECT_EQ(run.dimensioneringen, 3);
         EXPECT_EQ(area_of(K().doorsnedenr), heater.mm2);
+        EXPECT_GT(m.rail.Ik, 0) << "the station was calculated";
+        EXPECT_GT(B().kortsluitstroom_max, 0);
+        EXPECT_LT(B().kortsluitstroom_max, m.rail.Ik) << "the cable end lies behind the busbar";
     }
-    for (int failing : {1, 2, 3}) {
-        SCOPED_TRACE(failing);
-        calls = 0;
-        fail_at = failing;
+    // A transformer the program is to choose that is beyond its series stops the station.
+    m.rail.trafoimpedantie_door_programma_berekend = true;
+    m.basis_geg_trafo.kW = 4000;
+    m.rail.type_trafo = 1;
+    user->answer_message(platform::ResultFirst, QStringLiteral("transformersize too large"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("too large for the program to select a transformer"));
+    {
         AfgaandRun run;
         EXPECT_FALSE(calculate(run));
-        EXPECT_EQ(calls, failing);
-        EXPECT_EQ(run.dimensioneringen, failing - 1);
+        EXPECT_EQ(run.dimensioneringen, 0);
         EXPECT_EQ(services::escape_vqm, 1);
         EXPECT_FALSE(zuded_window_has(display(), QStringLiteral("L_IEC60287")));
     }
+    user.verify_done();
     model::program_state().trafomodule_verbonden_afgaand = false;
 }
 
