@@ -306,7 +306,7 @@ void tabel_53(int module, int context, const QString &text, model::lijst2 &route
               model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop,
               KortsluitBron &source)
 {
-    auto &curve = model::data_model().kortsluitstroom_0_5sec;
+    auto &curve = model::kortsluitstroom_werkcurve();
     const QString origin = engineering::maak_string_vanafmodule(module, context, text);
 
     device.aanraak_veilig_toegestanetijd_berekend = 0;
