@@ -7,6 +7,7 @@
 #include "bench_new_project.h"
 #include "list/list_calculation.h"
 #include "list/list_calculation_run.h"
+#include "list/list_parallel_walk.h"
 #include "list/list_run_state.h"
 #include "list/list_walk.h"
 #include "list/list_zuded_run.h"
@@ -30,8 +31,19 @@ using bench::CountingInteraction;
 using bench::fill_three_level_list;
 using bench::quiet_reminders;
 
-// One run of `bereken_velmolijst` per iteration, each on the freshly filled list.
-void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen)
+// The result text and export table of the last run, to hold the runs on several threads
+// against the run on one.
+QString run_output()
+{
+    QString out = list::list_zuded_run().resultaat.join(QLatin1Char('\n'));
+    for (const list::ExportRij &rij : list::list_zuded_run().lijst_velmo_export.rijen)
+        out += QLatin1Char('\n') + QStringList(rij.begin(), rij.end()).join(QLatin1Char(';'));
+    return out;
+}
+
+// One run of `bereken_velmolijst` per iteration, each on the freshly filled list, with its rows
+// sized on `threads` threads; a run on several threads must give the one-thread run's output.
+void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, int threads)
 {
     const velmo::bench::ShippedProject project;
     if (!project.ok) {
@@ -43,6 +55,15 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen)
     quiet_reminders();
     CountingInteraction user;
     platform::UserInteraction *before = platform::install_interaction(&user);
+    QString one_thread;
+    if (threads > 1) {
+        list::zet_velmolijst_rekendraden(1);
+        fill_three_level_list();
+        list::list_zuded_run() = {};
+        list::bereken_velmolijst(domberekenen, true);
+        one_thread = run_output();
+    }
+    list::zet_velmolijst_rekendraden(threads);
     int messages = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -58,14 +79,22 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen)
             state.SkipWithError(why.c_str());
             break;
         }
+        if (threads > 1 && run_output() != one_thread) {
+            state.SkipWithError("the run on several threads differs from the run on one");
+            break;
+        }
         messages = user.messages;
         state.ResumeTiming();
     }
+    list::zet_velmolijst_rekendraden(1);
     // The information on the run at least; more means the figure includes questions.
     state.counters["messages"] = messages;
     platform::install_interaction(before);
 }
-BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, list_mode, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, list_mode_1_thread, true, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, list_mode_8_threads, true, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_1_thread, false, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_8_threads, false, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same run as the list window starts it: on a worker, its messages and progress put to this
 // thread, which handles them until the run has ended.

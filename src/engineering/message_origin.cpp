@@ -230,8 +230,7 @@ QString maak_string_vanafmodule(int module, int context, const QString &text)
     coupling.trafomodule_verbonden_een = trafomodule_verbonden_een();
     OriginLine origin = compose_origin(module, context, text, huidige_taal_ruw(), coupling);
     if (!origin.search_word.isEmpty()) {
-        services::aantal_opgegeven_zoek_woorden = 1;
-        services::opgegeven_zoek_woorden[1] = origin.search_word;
+        services::zet_zoekwoord(origin.search_word);
     }
     return origin.text;
 }

@@ -1,5 +1,7 @@
 #include "list/list_cells.h"
 
+#include "platform/worker_scope.h"
+
 #include <utility>
 
 namespace velmo::list {
@@ -12,6 +14,10 @@ const QString &ListCells::text(int row, int column) const { return table_->cells
 
 void ListCells::set_text(int row, int column, const QString &value)
 {
+    // A pool thread reads the table that the other threads read too: a correction it would
+    // make is refused, and the row is done again on the calculation's own thread.
+    if (platform::in_pool_worker() && platform::refuse_on_worker())
+        return;
     QString &cell = table_->cells[row][column];
     if (cell == value)
         return;

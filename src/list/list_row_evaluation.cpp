@@ -153,6 +153,24 @@ void analyser_voeding(WalkState &state, const RowRead &row)
 
 }  // namespace
 
+void tel_co2_en_kwh(ListWalk &walk, int r)
+{
+    const model::DataModel &dm = std::as_const(model::data_model());
+    const model::lijst2 &zlk = dm.zlk_grid[r];
+    walk.lca_co2_som += std::nearbyint(zlk.LCA_CO2.emissie_totaal);
+    if (zlk.dubbele_legwijze)
+        walk.lca_co2_som += std::nearbyint(dm.zlk_grid_r2[r].LCA_CO2.emissie_totaal);
+    walk.kwh_som += dm.basis_geg_grid[r].kWh;
+}
+
+bool heeft_extra_velmo(const model::lijst5 &schakeling)
+{
+    const model::ProgramState &opties = model::program_state();
+    return (opties.incl_werkschakelaar && model::is_motor(schakeling))
+        || (opties.incl_velmovooranderezijdefo && (schakeling.circuit == 41 || schakeling.circuit == 42))
+        || (opties.incl_voedingsvelmo_analyser && model::is_instrumentanalyseranaloog(schakeling));
+}
+
 Flow evalueer_regel(WalkState &state, RowRead &row)
 {
     ListRunState &run = list_run_state();
@@ -166,10 +184,7 @@ Flow evalueer_regel(WalkState &state, RowRead &row)
     case modus::per_kast: {
         roep(Evaluator::velmo, state, row, true, row.maten_behouden, false);
         Records rec = records_of(row.r);
-        walk.lca_co2_som += std::nearbyint(rec.zlk.LCA_CO2.emissie_totaal);
-        if (rec.zlk.dubbele_legwijze)
-            walk.lca_co2_som += std::nearbyint(rec.zlk_r2.LCA_CO2.emissie_totaal);
-        walk.kwh_som += rec.basis.kWh;
+        tel_co2_en_kwh(walk, row.r);
         if (opties.incl_werkschakelaar && model::is_motor(rec.schakeling))
             werkschakelaar(state, row);
         if (opties.incl_velmovooranderezijdefo && (rec.schakeling.circuit == 41 || rec.schakeling.circuit == 42))

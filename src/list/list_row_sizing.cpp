@@ -15,6 +15,7 @@
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "platform/worker_scope.h"
 #include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -43,11 +44,7 @@ struct Sizing {
     QString tag;
 };
 
-void zoekwoord(const ListCells &cells, int row)
-{
-    services::aantal_opgegeven_zoek_woorden = 1;
-    services::opgegeven_zoek_woorden[1] = s_tagnr(cells, row);
-}
+void zoekwoord(const ListCells &cells, int row) { services::zet_zoekwoord(s_tagnr(cells, row)); }
 
 // The overrun message of a failed step, with the row, its tag and its description; Stop ends
 // the run at once.
@@ -215,16 +212,14 @@ void serie_apparaat(Sizing &z)
     rang(z, z.S2, z.S2.zekering, 17337, 17339, true);
 }
 
-void grootste_zekering(Sizing &z, GrootsteAfgaand &g)
+void grootste_zekering(Sizing &z, GrootsteVanRegel &w)
 {
-    const double v = z.S.zekering / z.S.overzet_stroom_u5;
-    if (v > g.zekering && !(model::is_instrument(z.S) && g.zekering < 0.01)) {
-        g.zekering = v;
-        g.veiligheidtype_volgnr = z.S.veiligheidtype_volgnr;
-        g.fuse_plus = 0;
-        g.magnetische_instelling = z.S.magnetische_instelling;
-        g.th_bev = z.S.th_bev;
-    }
+    w.zekering_bepaald = true;
+    w.zekering = z.S.zekering / z.S.overzet_stroom_u5;
+    w.instrument = model::is_instrument(z.S);
+    w.veiligheidtype_volgnr = z.S.veiligheidtype_volgnr;
+    w.magnetische_instelling = z.S.magnetische_instelling;
+    w.th_bev = z.S.th_bev;
 }
 
 double i2_van(Sizing &z, const model::lijst5 &s)
@@ -308,43 +303,69 @@ double apparaatstroom(Sizing &z, double t, int code)
         z.stop) / z.S.overzet_stroom_u5;
 }
 
-void grootste_waarden(Sizing &z, GrootsteAfgaand &g)
+void grootste_waarden(Sizing &z, GrootsteVanRegel &w)
 {
     const model::lijst5 &S = z.S;
-    const bool selectief = !z.B.doetnietmeeinselectiviteitnaarboven;
-    if (!z.e.andere_zijde_fo && selectief) {
+    w.waarden_bepaald = true;
+    w.selectief = !z.B.doetnietmeeinselectiviteitnaarboven;
+    w.ik_telt = !z.e.andere_zijde_fo && w.selectief;
+    if (w.ik_telt) {
         double ik = z.B.kortsluitstroom_max;
         if (model::is_vsd_achterfo(S))
             ik = std::min(ik, z.B.nom_stroom * S.freqomv.fo_kortsl_begrenzing);
-        ik /= S.overzet_stroom_u5;
-        ListZudedRun &run = list_zuded_run();
-        if (ik > run.velmolijst_grootste_kortsluitstroom_list_grid) {
-            run.velmolijst_grootste_kortsluitstroom_list_grid = ik;
-            run.velmolijst_grootste_kortsluitstroom_list_grid_regel = z.e.row;
-        }
-        g.kortsluitstroom_max = std::max(g.kortsluitstroom_max, ik);
+        w.ik = ik / S.overzet_stroom_u5;
     }
-    g.nom_stroom = std::max(g.nom_stroom, z.B.nom_stroom / S.overzet_stroom_u5);
+    w.nom_stroom = z.B.nom_stroom / S.overzet_stroom_u5;
     // Each current is referred to the supply side once, through the step-up ratio.
-    const double thermisch = apparaatstroom(z, S.tijd_thermisch_vanaf, 76802);
-    const double thermisch_2x = apparaatstroom(z, 2 * S.tijd_thermisch_vanaf, 76802);
-    const double i200 = apparaatstroom(z, 200, 76803);
-    const double i2_tijd = apparaatstroom(z, sizing::tijd_overbelasting_I2_tijd(), 76803);
-    if (selectief) {
-        g.ik_thermisch = std::max(g.ik_thermisch, thermisch);
-        g.ik_thermisch_2x = std::max(g.ik_thermisch_2x, thermisch_2x);
-        g.ik_200s = std::max(g.ik_200s, i200);
-        g.ik_I2_tijd = std::max(g.ik_I2_tijd, i2_tijd);
-    }
-    if (z.K.parallel == g.parallel && g.doorsnedenr < z.K.doorsnedenr)
-        g.doorsnedenr = z.K.doorsnedenr;
-    if (g.parallel < z.K.parallel) {
-        g.parallel = z.K.parallel;
-        g.doorsnedenr = z.K.doorsnedenr;
-    }
+    w.thermisch = apparaatstroom(z, S.tijd_thermisch_vanaf, 76802);
+    w.thermisch_2x = apparaatstroom(z, 2 * S.tijd_thermisch_vanaf, 76802);
+    w.i200 = apparaatstroom(z, 200, 76803);
+    w.i2_tijd = apparaatstroom(z, sizing::tijd_overbelasting_I2_tijd(), 76803);
+    w.parallel = z.K.parallel;
+    w.doorsnedenr = z.K.doorsnedenr;
 }
 
 }  // namespace
+
+void tel_grootste_zekering(GrootsteAfgaand &g, const GrootsteVanRegel &w)
+{
+    if (!w.zekering_bepaald)
+        return;
+    if (w.zekering > g.zekering && !(w.instrument && g.zekering < 0.01)) {
+        g.zekering = w.zekering;
+        g.veiligheidtype_volgnr = w.veiligheidtype_volgnr;
+        g.fuse_plus = 0;
+        g.magnetische_instelling = w.magnetische_instelling;
+        g.th_bev = w.th_bev;
+    }
+}
+
+void tel_grootste_waarden(GrootsteAfgaand &g, const GrootsteVanRegel &w, int row)
+{
+    if (!w.waarden_bepaald)
+        return;
+    if (w.ik_telt) {
+        ListZudedRun &run = list_zuded_run();
+        if (w.ik > run.velmolijst_grootste_kortsluitstroom_list_grid) {
+            run.velmolijst_grootste_kortsluitstroom_list_grid = w.ik;
+            run.velmolijst_grootste_kortsluitstroom_list_grid_regel = row;
+        }
+        g.kortsluitstroom_max = std::max(g.kortsluitstroom_max, w.ik);
+    }
+    g.nom_stroom = std::max(g.nom_stroom, w.nom_stroom);
+    if (w.selectief) {
+        g.ik_thermisch = std::max(g.ik_thermisch, w.thermisch);
+        g.ik_thermisch_2x = std::max(g.ik_thermisch_2x, w.thermisch_2x);
+        g.ik_200s = std::max(g.ik_200s, w.i200);
+        g.ik_I2_tijd = std::max(g.ik_I2_tijd, w.i2_tijd);
+    }
+    if (w.parallel == g.parallel && g.doorsnedenr < w.doorsnedenr)
+        g.doorsnedenr = w.doorsnedenr;
+    if (g.parallel < w.parallel) {
+        g.parallel = w.parallel;
+        g.doorsnedenr = w.doorsnedenr;
+    }
+}
 
 ListZudedRun &list_zuded_run()
 {
@@ -371,8 +392,14 @@ QString s_omschr(const ListCells &cells, int row) { return row <= 0 ? QString() 
 
 QString bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(RowEvaluation &e, double &motor_kw)
 {
+    return bepaal_velmodoorsnede(e, motor_kw, nullptr);
+}
+
+QString bepaal_velmodoorsnede(RowEvaluation &e, double &motor_kw, GrootsteVanRegel *uitgesteld)
+{
     Sizing z{e, e.basis, e.zlk, e.schakeling, e.schakeling_r2, e.gestopt, e.tag};
-    GrootsteAfgaand g = grootste_afgaand(e.walk.uitkomst);
+    GrootsteVanRegel eigen;
+    GrootsteVanRegel &w = uitgesteld != nullptr ? *uitgesteld : eigen;
     sizing::ExtraImpedances bron{e.walk.r_voeding_stepup_ups_max, e.walk.x_voeding_stepup_ups_max,
                                  e.walk.r_voeding_stepup_ups_min, e.walk.x_voeding_stepup_ups_min};
     eindgroep(z);
@@ -383,7 +410,11 @@ QString bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(RowEvaluation &e, do
     if (!veiligheid(z))
         return {};
     serie_apparaat(z);
-    grootste_zekering(z, g);
+    grootste_zekering(z, w);
+    if (uitgesteld == nullptr) {
+        GrootsteAfgaand g = grootste_afgaand(e.walk.uitkomst);
+        tel_grootste_zekering(g, w);
+    }
     if (!overbelasting(z))
         return {};
     sizing::bepaal_52_53_du({module_lijst, plaats_regel, z.tag}, bron, z.B, z.K, e.zlk_r2, z.S, z.S2,
@@ -395,16 +426,23 @@ QString bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(RowEvaluation &e, do
     aanloop_melding(z);
     minimum_doorsneden(z);
     const bool was_gestopt = z.stop;
-    grootste_waarden(z, g);
+    grootste_waarden(z, w);
+    if (uitgesteld == nullptr) {
+        GrootsteAfgaand g = grootste_afgaand(e.walk.uitkomst);
+        tel_grootste_waarden(g, w, e.row);
+    }
     z.stop = was_gestopt || z.stop;
     const QString tekst = engineering::maak_string_van_velmo_doorsnede(module_lijst, plaats_regel, z.tag, 67825, z.B,
                                                                        z.K, z.S, true, z.stop);
     if (z.stop) {
-        services::opgegeven_zoek_woorden[1] = s_tagnr(e.cells, e.row);
-        list_run_state().stop_direct = true;
+        services::zet_zoekwoord(s_tagnr(e.cells, e.row), false);
+        // Beside the run's thread the stop is the evaluator's to make, in row order.
+        if (!platform::refuse_on_worker())
+            list_run_state().stop_direct = true;
         return {};
     }
-    goten_vullen(e);
+    if (uitgesteld == nullptr)
+        goten_vullen(e);
     return tekst;
 }
 

@@ -45,10 +45,23 @@ struct RowRead {
     double belasting = 0, gelijktijdigheid = 0, uren = 0, noodvoeding = 0;
 };
 
+// The last row a walk reads (the one after it is entered for its empty-field rule only).
+int laatste_regel_van_walk();
+// The rows after row `r` to the end of the walk, each read and evaluated in turn; returns the
+// last row entered. `gestopt_bij_regel` tells that a row finished the walk at once.
+int lees_regels_vanaf(WalkState &state, int r, bool &gestopt_bij_regel);
+// The same rows with their sizing spread over `draden` threads, with the same outcome.
+int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel);
+
 Flow lees_regel_basis(WalkState &state, RowRead &row);
 Flow lees_regel_typical(WalkState &state, RowRead &row);
 Flow lees_regel_checks(WalkState &state, RowRead &row);
 Flow evalueer_regel(WalkState &state, RowRead &row);
+
+// A row of a walk over one board level adds its zuded's CO2 emission and its energy.
+void tel_co2_en_kwh(ListWalk &walk, int r);
+// Options add a second zuded to a row of a walk over one board level with this device.
+bool heeft_extra_velmo(const model::lijst5 &schakeling);
 
 // Common actions of the row steps.
 void tel_fout();                          // a counted error of the row

@@ -1,5 +1,6 @@
 #include "list/list_walk.h"
 
+#include "list/list_parallel_walk.h"
 #include "list/list_row_steps.h"
 #include "list/list_run_state.h"
 #include "model/data_model.h"
@@ -129,18 +130,17 @@ void lees_script(ListWalk &walk)
     lees_script(walk, cells);
 }
 
-void lees_script(ListWalk &walk, ListCells &cells)
+int laatste_regel_van_walk()
 {
-    platform::UserInteraction &user = platform::interaction();
-    user.set_busy(true);
-    WalkState state(walk, cells);
-    begin_walk(state);
-    ListRunState &run = list_run_state();
-    const int aantal = model::program_state().stringgrid_regels_aantal;
     // Row `laatste` + 1 is entered too: only its empty-field rule applies.
-    const int laatste = std::clamp(aantal, 0, model::list_rows);
-    int r = 0;
-    bool gestopt_bij_regel = false;
+    return std::clamp(model::program_state().stringgrid_regels_aantal, 0, model::list_rows);
+}
+
+int lees_regels_vanaf(WalkState &state, int r, bool &gestopt_bij_regel)
+{
+    ListRunState &run = list_run_state();
+    ListCells &cells = state.cells;
+    const int laatste = laatste_regel_van_walk();
     while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
         ++r;
         if (model::regel_u5_is_ingevuld(cells.table(), r) == 1) {
@@ -164,6 +164,19 @@ void lees_script(ListWalk &walk, ListCells &cells)
             break;
         }
     }
+    return r;
+}
+
+void lees_script(ListWalk &walk, ListCells &cells)
+{
+    platform::UserInteraction &user = platform::interaction();
+    user.set_busy(true);
+    WalkState state(walk, cells);
+    begin_walk(state);
+    bool gestopt_bij_regel = false;
+    const int draden = velmolijst_rekendraden();
+    const int r = draden > 1 && walk_kan_parallel(walk) ? lees_regels_parallel(state, draden, gestopt_bij_regel)
+                                                        : lees_regels_vanaf(state, 0, gestopt_bij_regel);
     if (!gestopt_bij_regel)
         end_walk(state, r);
     user.set_busy(false);

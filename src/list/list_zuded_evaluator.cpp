@@ -149,6 +149,25 @@ void totalen(RowEvaluation &e, bool tweede_velmo)
         per_fase(t, e.cells.text(e.row, kolom::l123), U * ip * c / 1000);
 }
 
+void na_de_maat(RowEvaluation &e, double motor_kw, bool prijzen)
+{
+    ListRunState &run = list_run_state();
+    prijs_en_montagetijd(e, prijzen);
+    if (run.stop_direct)
+        return;
+    if (!export_en_resultaatregels(e, motor_kw)) {
+        e.gestopt = true;
+        return;
+    }
+    const bool tweede_velmo = run.vermogens_niet_optellen_ivm_istweedevelmo;
+    totalen(e, tweede_velmo);
+    if (model::program_state().berekenen_incl_prijsinformatie && !tweede_velmo) {
+        ListTotals &t = list_zuded_run().printer_velmo_totaal;
+        t.prijs += e.zlk.netto_prijs;
+        t.montagetijd += e.zlk.montage_tijd;
+    }
+}
+
 }  // namespace
 
 void evaluate_script_velmo(RowEvaluation &e)
@@ -177,21 +196,10 @@ void evaluate_script_velmo(RowEvaluation &e)
             return;
         }
     }
-    prijs_en_montagetijd(e, stamvelmo < 1);
-    if (run.stop_direct)
-        return;
-    if (!export_en_resultaatregels(e, motor_kw)) {
-        e.gestopt = true;
-        return;
-    }
-    const bool tweede_velmo = run.vermogens_niet_optellen_ivm_istweedevelmo;
-    totalen(e, tweede_velmo);
-    if (model::program_state().berekenen_incl_prijsinformatie && !tweede_velmo) {
-        ListTotals &t = list_zuded_run().printer_velmo_totaal;
-        t.prijs += e.zlk.netto_prijs;
-        t.montagetijd += e.zlk.montage_tijd;
-    }
+    na_de_maat(e, motor_kw, stamvelmo < 1);
 }
+
+void velmo_regel_afronden(RowEvaluation &e, double motor_kw) { na_de_maat(e, motor_kw, true); }
 
 void installeer_list_calculation()
 {

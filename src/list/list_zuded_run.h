@@ -110,6 +110,30 @@ QString s_omschr(const ListCells &cells, int row);
 // cross-section text, empty when the sizing ends before it; `e.gestopt` is set on a failure.
 QString bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(RowEvaluation &e, double &motor_kw);
 
+// What one row's sizing adds to the largest values of its walk: the rating referred to the
+// supply side with its device, and the currents and sizes that the walk keeps the largest of.
+struct GrootsteVanRegel {
+    bool zekering_bepaald = false;
+    double zekering = 0;
+    bool instrument = false;
+    int veiligheidtype_volgnr = 0;
+    double magnetische_instelling = 0;
+    int th_bev = 0;
+    bool waarden_bepaald = false;
+    bool selectief = false, ik_telt = false;
+    double ik = 0, nom_stroom = 0, thermisch = 0, thermisch_2x = 0, i200 = 0, i2_tijd = 0;
+    int parallel = 0, doorsnedenr = 0;
+};
+// As above; with `uitgesteld` the row's largest values and tray sums are kept there and left
+// out of the walk, for a row sized beside the run's thread and taken over in row order.
+QString bepaal_velmodoorsnede(RowEvaluation &e, double &motor_kw, GrootsteVanRegel *uitgesteld);
+// The row's largest values added to the walk's, as the sizing adds them (`row` is the row).
+void tel_grootste_zekering(GrootsteAfgaand &g, const GrootsteVanRegel &w);
+void tel_grootste_waarden(GrootsteAfgaand &g, const GrootsteVanRegel &w, int row);
+// The evaluator's work on an ordinary row after its sizing: the price and mounting time, the
+// export record and result lines, and the walk's totals. `e.gestopt` is set on a failure.
+void velmo_regel_afronden(RowEvaluation &e, double motor_kw);
+
 // The row evaluator of the list calculation (walk modes 1, 2 and 11).
 void evaluate_script_velmo(RowEvaluation &e);
 

@@ -1,5 +1,9 @@
 #include "model/data_model.h"
 
+#include "platform/worker_scope.h"
+
+#include <utility>
+
 namespace velmo::model {
 
 namespace {
@@ -21,6 +25,16 @@ DataModel& data_model()
     if (!model)
         model = make_data_model();
     return *model;
+}
+
+lijst_kortsluitstroom& kortsluitstroom_werkcurve()
+{
+    if (!platform::in_pool_worker())
+        return data_model().kortsluitstroom_0_5sec;
+    thread_local std::unique_ptr<lijst_kortsluitstroom> eigen;
+    if (!eigen)
+        eigen = std::make_unique<lijst_kortsluitstroom>(std::as_const(data_model()).kortsluitstroom_0_5sec);
+    return *eigen;
 }
 
 const DataModel* installed_data_model()

@@ -222,6 +222,11 @@ private:
 // The model every window and calculation works on; built on first use.
 DataModel& data_model();
 
+// The 0.5 s short-circuit curve a sizing works in and leaves behind: the model's own, or on a
+// pool thread (platform::WorkerScope) a curve of that thread's, which the calculation's own
+// thread takes over in order.
+lijst_kortsluitstroom& kortsluitstroom_werkcurve();
+
 // The model in use, or null before the first one was built or installed.
 const DataModel* installed_data_model();
 

@@ -1,6 +1,7 @@
 #include "model/notice_flags.h"
 
 #include "platform/state_reset.h"
+#include "platform/worker_scope.h"
 #include "services/boodschap.h"
 
 #include <array>
@@ -99,6 +100,9 @@ int getoond(NoticeFlag flag, int element)
 
 void zet_getoond(NoticeFlag flag, int value, int element)
 {
+    // Work that may still be done again in order sets no flag; it is told it wanted to.
+    if (platform::refuse_on_worker())
+        return;
     if (int *target = slot(flag, element))
         *target = value;
 }

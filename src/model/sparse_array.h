@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/checked_array.h"
+#include "platform/worker_scope.h"
 
 #include <memory>
 #include <utility>
@@ -55,6 +56,15 @@ public:
     {
         if (!contains(index))
             return out_of_range(index);
+        if (rows_.empty() || !rows_[index - Low]) {
+            // A pool thread makes no row that other threads read: it works on a copy of its
+            // own and is told it wanted to, so that its work is done again in order.
+            if (platform::in_pool_worker() && platform::refuse_on_worker()) {
+                static thread_local T copy{};
+                copy = unwritten();
+                return copy;
+            }
+        }
         if (rows_.empty())
             rows_.resize(count);
         std::unique_ptr<T>& row = rows_[index - Low];

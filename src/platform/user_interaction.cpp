@@ -1,5 +1,7 @@
 #include "platform/user_interaction.h"
 
+#include "platform/worker_scope.h"
+
 namespace velmo::platform {
 namespace {
 
@@ -30,6 +32,42 @@ public:
 SilentInteraction silent;
 UserInteraction *installed_interaction = &silent;
 
+// What a thread inside a WorkerScope talks to: nothing reaches the user. A message answers 0,
+// which no caller takes for Stop or for "do not show again". Progress, busy and status pass on
+// from the calculation's own thread and are dropped on a pool thread.
+class RefusingInteraction final : public UserInteraction {
+public:
+    int show_message(const MessageRequest &) override { return refused(0); }
+    std::optional<QString> choose_file(const FileChoice &) override { return refused(std::optional<QString>()); }
+    std::optional<QStringList> ask_values(const ValueQuery &) override { return refused(std::optional<QStringList>()); }
+    int show_info_text(const InfoText &) override { return refused(0); }
+    void set_progress(int percent, ProgressState state) override
+    {
+        if (!in_pool_worker())
+            installed_interaction->set_progress(percent, state);
+    }
+    void set_busy(bool busy) override
+    {
+        if (!in_pool_worker())
+            installed_interaction->set_busy(busy);
+    }
+    void set_status(const QString &text) override
+    {
+        if (!in_pool_worker())
+            installed_interaction->set_status(text);
+    }
+
+private:
+    template <class T>
+    static T refused(T value)
+    {
+        refuse_on_worker();
+        return value;
+    }
+};
+
+RefusingInteraction refusing;
+
 } // namespace
 
 std::optional<QStringList> UserInteraction::ask_values(const ValueQuery &) { return std::nullopt; }
@@ -50,7 +88,7 @@ int UserInteraction::show_info_text(const InfoText &text)
     return show_message(request);
 }
 
-UserInteraction &interaction() { return *installed_interaction; }
+UserInteraction &interaction() { return worker_scope() != nullptr ? refusing : *installed_interaction; }
 
 UserInteraction &silent_interaction() { return silent; }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <map>
+#include <mutex>
 
 // Outside any namespace, as the resource initialiser requires.
 static void init_services_resources() { Q_INIT_RESOURCE(services); }
@@ -16,8 +17,11 @@ const DataTable &data_table(const QString &name, int columns)
 
 const DataTable &resource_table(const QString &path, int columns)
 {
-    // Node-based, so a table handed out stays in place when later tables are added.
+    // Node-based, so a table handed out stays in place when later tables are added. The
+    // calculation reads tables on pool threads too.
     static std::map<QString, DataTable> tables;
+    static std::mutex lock;
+    const std::lock_guard guard(lock);
     const auto found = tables.find(path);
     if (found != tables.end())
         return found->second;

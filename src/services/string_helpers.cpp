@@ -1,6 +1,7 @@
 #include "services/string_helpers.h"
 
 #include "platform/state_reset.h"
+#include "platform/worker_scope.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 
@@ -12,6 +13,18 @@ std::array<QString, max_zoek_woorden + 1> opgegeven_zoek_woorden;
 std::array<int, max_zoek_woorden + 1> opgegeven_zoek_woorden_stringlengte{};
 int aantal_opgegeven_zoek_woorden = 0;
 bool met_sterretje_of_vraagteken = false;
+
+void zet_zoekwoord(const QString &word, bool met_aantal)
+{
+    if (platform::WorkerScope *scope = platform::worker_scope()) {
+        scope->search_word = word;
+        scope->search_word_counted = scope->search_word_counted || met_aantal;
+        return;
+    }
+    if (met_aantal)
+        aantal_opgegeven_zoek_woorden = 1;
+    opgegeven_zoek_woorden[1] = word;
+}
 
 QString stringRechtsAfbreken(const QString &text, int n)
 {

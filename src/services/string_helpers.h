@@ -36,6 +36,9 @@ extern std::array<QString, max_zoek_woorden + 1> opgegeven_zoek_woorden;
 extern std::array<int, max_zoek_woorden + 1> opgegeven_zoek_woorden_stringlengte;
 extern int aantal_opgegeven_zoek_woorden;
 extern bool met_sterretje_of_vraagteken;
+// Makes `word` the one search word (`met_aantal`: the count becomes 1 as well). Inside a
+// worker scope the word is kept by the scope, to be set when the work is taken over in order.
+void zet_zoekwoord(const QString &word, bool met_aantal = true);
 
 // Splits a search text into the search words above; false when the text holds no usable words.
 bool bepaal_woorden_uit_string(const QString &text, bool wrap_in_wildcards, bool minimum_length,

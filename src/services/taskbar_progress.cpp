@@ -1,6 +1,7 @@
 #include "services/taskbar_progress.h"
 
 #include "platform/user_interaction.h"
+#include "platform/worker_scope.h"
 #include "services/delay.h"
 
 namespace velmo::services {
@@ -19,6 +20,8 @@ int shown_value = 0;
 
 void show(int value, ProgressState state)
 {
+    if (platform::refuse_on_worker())
+        return;
     shown_state = state;
     shown_value = value;
     platform::interaction().set_progress(value, state);

@@ -64,8 +64,7 @@ bool converter_harmonics(CheckPassContext &c)
     if (pressed == knop_2) {
         model::niet_meer_tonen(flag);
     } else if (list && pressed == knop_3) {
-        services::aantal_opgegeven_zoek_woorden = 1;
-        services::opgegeven_zoek_woorden[1] = c.origin;
+        services::zet_zoekwoord(c.origin);
         return false;
     }
     return true;

@@ -98,8 +98,7 @@ void report_characteristic_decreasing_time(KarakteristiekEvaluatie &e, double t2
     const QString nr = e.error_numbers();
     // In the network the row's name becomes the search word of the list window.
     if (e.module == 5) {
-        services::opgegeven_zoek_woorden[1] = e.text;
-        services::aantal_opgegeven_zoek_woorden = 1;
+        services::zet_zoekwoord(e.text);
     }
     engineering::zet_voortgang_fout();
     // The right side's second line ends with what the characteristic concerns.

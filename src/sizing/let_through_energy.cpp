@@ -8,10 +8,12 @@
 #include "model/veiligheid_range.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
+#include "platform/worker_scope.h"
 #include "sizing/device_characteristic.h"
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -32,7 +34,10 @@ struct LetThroughRow {
     std::vector<LetThroughPoint> points;
 };
 
+// Read on the calculation's own thread only: a pool thread that finds the table not read yet
+// refuses the row (its reading may tell of a fault), so the lock guards the two fields only.
 struct LetThroughStore {
+    std::mutex lock;
     std::optional<QString> path;  // the file the kept rows were read from, once read
     std::vector<LetThroughRow> rows;
 };
@@ -82,8 +87,15 @@ const std::vector<LetThroughRow> &let_through_rows()
 {
     LetThroughStore &store = let_through_store();
     const QString path = engineering::data_pad(model::dir_veiligheidtypen, QStringLiteral("Let_through.dat"));
-    if (store.path == path)
-        return store.rows;
+    {
+        const std::lock_guard guard(store.lock);
+        if (store.path == path)
+            return store.rows;
+    }
+    if (platform::in_pool_worker() && platform::refuse_on_worker()) {
+        static const std::vector<LetThroughRow> geen;
+        return geen;
+    }
     store.path = path;
     store.rows.clear();
     const auto lines = engineering::lees_data_regels(path, let_through_open_error);

@@ -306,7 +306,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
               model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop,
               KortsluitBron &source)
 {
-    auto &curve = model::data_model().kortsluitstroom_0_5sec;
+    auto &curve = model::kortsluitstroom_werkcurve();
     const QString origin = engineering::maak_string_vanafmodule(from.module, from.context, from.text);
 
     device.aanraak_veilig_toegestanetijd_berekend = 0;

@@ -338,7 +338,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
         };
         protection(s, !series);
         if (series) {
-            auto &curve = model::data_model().kortsluitstroom_0_5sec;
+            auto &curve = model::kortsluitstroom_werkcurve();
             const model::lijst_kortsluitstroom c1 = curve;
             const auto g1 = k.kriteriumgrens;
             const bool f1 = stop;

@@ -1,0 +1,425 @@
+// The rows of a walk in groups: each group is read in order on the run's thread, its ordinary
+// rows are sized on the pool into copies of their records, and the group is taken over in row
+// order (records, largest values, trays, search word, price, export record, result lines,
+// totals). The reading and the taking over run in a read-ahead scope and the sizing in a pool
+// scope (platform::WorkerScope): anything that would show or set something shared there is
+// refused, and the walk goes back to the state before the group and walks on one row at a time.
+// A row the pool does not size (a trunk row, a row that keeps its sizes, a UPS, a second
+// zuded of the options) closes its group and is evaluated on the run's thread after it.
+#include "list/list_parallel_walk.h"
+
+#include "engineering/supply_topology.h"
+#include "list/list_cell_helpers.h"
+#include "list/list_result_text.h"
+#include "list/list_row_steps.h"
+#include "list/list_run_state.h"
+#include "list/list_zuded_run.h"
+#include "model/data_model.h"
+#include "model/list_rows.h"
+#include "model/program_state.h"
+#include "platform/settings_store.h"
+#include "platform/worker_scope.h"
+#include "services/settings_access.h"
+#include "services/string_helpers.h"
+
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velmo::list {
+
+namespace {
+
+constexpr int max_rekendraden = 64;
+// Rows sized together: enough to keep the threads busy, few enough that a group done again
+// costs little.
+constexpr std::size_t groepsgrootte = 192;
+
+std::atomic<int> &ingestelde_draden()
+{
+    static std::atomic<int> aantal{0};
+    return aantal;
+}
+
+int draden_uit_instelling()
+{
+    const std::optional<QString> tekst =
+        platform::SettingsStore::read(services::keyname_registry_tbv_generalsettings, QStringLiteral("Velmolijst_rekendraden"));
+    if (!tekst)
+        return 1;
+    bool ok = false;
+    const int aantal = tekst->trimmed().toInt(&ok);
+    return ok && aantal >= 1 && aantal <= max_rekendraden ? aantal : 1;
+}
+
+struct Records5 {
+    model::lijst1 basis;
+    model::lijst2 zlk, zlk_r2;
+    model::lijst5 schakeling, schakeling_r2;
+};
+
+Records5 records_lezen(int r)
+{
+    const model::DataModel &dm = std::as_const(model::data_model());
+    return {dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r], dm.schakeling_grid_r2[r]};
+}
+
+void records_schrijven(int r, const Records5 &records)
+{
+    model::DataModel &dm = model::data_model();
+    dm.basis_geg_grid[r] = records.basis;
+    dm.zlk_grid[r] = records.zlk;
+    dm.zlk_grid_r2[r] = records.zlk_r2;
+    dm.schakeling_grid[r] = records.schakeling;
+    dm.schakeling_grid_r2[r] = records.schakeling_r2;
+}
+
+// A search word kept by a scope, set as the work would have set it.
+struct Zoekwoord {
+    std::optional<QString> woord;
+    bool telt = false;
+    void neem(const platform::WorkerScope &scope)
+    {
+        woord = scope.search_word;
+        telt = scope.search_word_counted;
+    }
+    void zet() const
+    {
+        if (!woord)
+            return;
+        if (telt)
+            services::aantal_opgegeven_zoek_woorden = 1;
+        services::opgegeven_zoek_woorden[1] = *woord;
+    }
+};
+
+// A row the pool sizes: its records as read, the sized copies and what the sizing adds.
+struct Maat {
+    Records5 gelezen;
+    Records5 records;
+    double motor_kw = 0;
+    GrootsteVanRegel grootste;
+    bool geweigerd = false;
+    Zoekwoord zoekwoord;
+    std::unique_ptr<model::lijst_kortsluitstroom> curve;
+};
+
+// One row of a group: its cells before it was read, the row as read, and the pool's work.
+// Reading a row again from the records it was read into gives the same records (the reader
+// keeps the results of earlier walks and takes everything else from the cells and the
+// parameter set), so only the cells and the records of the sized rows are kept.
+struct GroepsRegel {
+    RowRead row;
+    ListRow cellen_vooraf;
+    Zoekwoord lezen;
+    bool evalueren = false;  // the walk evaluates the row
+    std::unique_ptr<Maat> maat;  // the pool sizes it
+};
+
+bool poolbaar(const WalkState &state, const RowRead &row)
+{
+    const ListWalk &walk = state.walk;
+    if (walk.modus != modus::optellen && row.maten_behouden)
+        return false;
+    if (rij_is_stamvelmo(state.cells, row.r) >= 1)
+        return false;
+    const model::lijst5 &schakeling = std::as_const(model::data_model()).schakeling_grid[row.r];
+    // A UPS's sizing works in the single zuded's records.
+    if (engineering::er_is_een_ups(schakeling))
+        return false;
+    return !(walk.modus == modus::per_kast && heeft_extra_velmo(schakeling));
+}
+
+RowEvaluation evaluatie(WalkState &state, const RowRead &row, Records5 &records, bool &gestopt)
+{
+    const bool vooraf = state.walk.modus != modus::optellen;
+    return {row.r, state.walk, records.basis, records.zlk, records.zlk_r2, records.schakeling, records.schakeling_r2,
+            vooraf ? row.doorsnedenr_vooraf : 0, vooraf ? row.parallel_vooraf : 0,
+            row.belasting, row.gelijktijdigheid, row.uren, row.noodvoeding, state.unet_voeding,
+            row.tag, row.omschrijving, row.reserve, state.cells.text(row.r, kolom::kast),
+            false, false, gestopt, state.cells};
+}
+
+// On a pool thread: the row sized into copies of its records, as the evaluator sizes it.
+void maat_op_pool(WalkState &state, const RowRead &row, Maat &m, bool laatste)
+{
+    platform::WorkerScope scope(platform::WorkerScope::Kind::pool);
+    m.records = m.gelezen;
+    bool gestopt = false;
+    RowEvaluation e = evaluatie(state, row, m.records, gestopt);
+    e.zlk.max_afstand = std::as_const(model::data_model()).zlk_supply.max_afstand;
+    double motor_kw = e.basis.kW;
+    bepaal_velmodoorsnede(e, motor_kw, &m.grootste);
+    m.motor_kw = motor_kw;
+    m.geweigerd = scope.refused() || gestopt || e.zlk.doorsnedenr == 0;
+    m.zoekwoord.neem(scope);
+    if (laatste && !m.geweigerd)
+        m.curve = std::make_unique<model::lijst_kortsluitstroom>(model::kortsluitstroom_werkcurve());
+}
+
+QThreadPool &rekenpool(int draden)
+{
+    static QThreadPool pool;
+    if (pool.maxThreadCount() != draden)
+        pool.setMaxThreadCount(draden);
+    return pool;
+}
+
+enum class Afloop { verder, opnieuw, einde };
+
+class RijenGroep {
+public:
+    RijenGroep(WalkState &state, int draden) : state_(state), draden_(draden) {}
+
+    bool leeg() const { return regels_.empty(); }
+    bool vol() const { return gepoold_ >= groepsgrootte; }
+
+    void poolen(GroepsRegel &regel)
+    {
+        regel.maat = std::make_unique<Maat>();
+        regel.maat->gelezen = records_lezen(regel.row.r);
+        ++gepoold_;
+    }
+
+    // The state before the row after `r` is entered: what the group's rows and their taking
+    // over change beside the rows themselves.
+    void begin(int r)
+    {
+        r_ = r;
+        walk_ = state_.walk;
+        geteld_ = state_.geteld;
+        fase_teller_ = state_.fase_teller;
+        motoren50_ = state_.motoren50;
+        motoren60_ = state_.motoren60;
+        run_ = list_run_state();
+        zuded_.reset();
+        paramset_nr_ = std::as_const(model::data_model()).tabel_paramset_nr_rij;
+        aantal_zoekwoorden_ = services::aantal_opgegeven_zoek_woorden;
+        zoekwoord_ = services::opgegeven_zoek_woorden[1];
+        curve_ = std::make_unique<model::lijst_kortsluitstroom>(std::as_const(model::data_model()).kortsluitstroom_0_5sec);
+    }
+
+    GroepsRegel &nieuwe_regel(int r)
+    {
+        auto regel = std::make_unique<GroepsRegel>();
+        regel->row.r = r;
+        if (r >= 1 && r <= model::list_rows)
+            regel->cellen_vooraf = state_.cells.row(r);
+        regels_.push_back(std::move(regel));
+        return *regels_.back();
+    }
+
+    // Sizes the group's ordinary rows on the pool and takes the group over in row order.
+    Afloop afronden()
+    {
+        std::vector<GroepsRegel *> werk;
+        for (const auto &g : regels_)
+            if (g->maat)
+                werk.push_back(g.get());
+        if (!werk.empty()) {
+            // Taking the rows over writes the run's output: kept once for the way back.
+            zuded_ = std::make_unique<ListZudedRun>(list_zuded_run());
+            QThreadPool &pool = rekenpool(draden_);
+            std::atomic<std::size_t> volgende{0};
+            const std::size_t taken = std::min<std::size_t>(std::size_t(draden_), werk.size());
+            for (std::size_t t = 0; t < taken; ++t)
+                pool.start([&] {
+                    for (std::size_t i = volgende++; i < werk.size(); i = volgende++)
+                        maat_op_pool(state_, werk[i]->row, *werk[i]->maat, i + 1 == werk.size());
+                });
+            pool.waitForDone();
+        }
+        for (const auto &g : regels_) {
+            g->lezen.zet();
+            if (g->maat) {
+                if (g->maat->geweigerd || !overnemen(*g))
+                    return Afloop::opnieuw;
+            } else if (g->evalueren) {
+                // The row the pool does not size closes the group: nothing after it was read.
+                RowRead row = g->row;
+                leegmaken();
+                return evalueer_regel(state_, row) == Flow::einde ? Afloop::einde : Afloop::verder;
+            }
+        }
+        leegmaken();
+        return Afloop::verder;
+    }
+
+    // Everything as before the group, then the rest of the walk one row at a time.
+    int opnieuw(bool &gestopt_bij_regel)
+    {
+        for (auto it = regels_.rbegin(); it != regels_.rend(); ++it) {
+            const GroepsRegel &g = **it;
+            if (g.row.r < 1 || g.row.r > model::list_rows)
+                continue;
+            state_.cells.set_row(g.row.r, g.cellen_vooraf);
+            if (g.maat)
+                records_schrijven(g.row.r, g.maat->gelezen);
+        }
+        leegmaken();
+        state_.walk = walk_;
+        state_.geteld = geteld_;
+        state_.fase_teller = fase_teller_;
+        state_.motoren50 = motoren50_;
+        state_.motoren60 = motoren60_;
+        list_run_state() = run_;
+        if (zuded_)
+            list_zuded_run() = *zuded_;
+        model::data_model().tabel_paramset_nr_rij = paramset_nr_;
+        services::aantal_opgegeven_zoek_woorden = aantal_zoekwoorden_;
+        services::opgegeven_zoek_woorden[1] = zoekwoord_;
+        model::data_model().kortsluitstroom_0_5sec = *curve_;
+        return lees_regels_vanaf(state_, r_, gestopt_bij_regel);
+    }
+
+private:
+    // The pool's outcome of one row taken over as the evaluator would have left it. False when
+    // the taking over wanted to show or stop anything: the group is then done again in order.
+    void leegmaken()
+    {
+        regels_.clear();
+        gepoold_ = 0;
+    }
+
+    bool overnemen(GroepsRegel &g)
+    {
+        ListRunState &run = list_run_state();
+        ListWalk &walk = state_.walk;
+        const int r = g.row.r;
+        Zoekwoord afronden_zoekwoord;
+        bool ok = false;
+        {
+            platform::WorkerScope scope(platform::WorkerScope::Kind::read_ahead);
+            run.vermogens_niet_optellen_ivm_istweedevelmo = false;
+            ++walk.regels_geevalueerd;
+            const Maat &m = *g.maat;
+            records_schrijven(r, m.records);
+            model::DataModel &dm = model::data_model();
+            RowEvaluation e{r, walk, dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r],
+                            dm.schakeling_grid_r2[r],
+                            walk.modus != modus::optellen ? g.row.doorsnedenr_vooraf : 0,
+                            walk.modus != modus::optellen ? g.row.parallel_vooraf : 0,
+                            g.row.belasting, g.row.gelijktijdigheid, g.row.uren, g.row.noodvoeding, state_.unet_voeding,
+                            g.row.tag, g.row.omschrijving, g.row.reserve, state_.cells.text(r, kolom::kast),
+                            false, false, walk.gestopt, state_.cells};
+            list_zuded_run().script_type = 1;
+            walk.gestopt = false;
+            GrootsteAfgaand grootste = grootste_afgaand(walk.uitkomst);
+            tel_grootste_zekering(grootste, m.grootste);
+            tel_grootste_waarden(grootste, m.grootste, r);
+            goten_vullen(e);
+            m.zoekwoord.zet();
+            if (m.curve)
+                dm.kortsluitstroom_0_5sec = *m.curve;
+            velmo_regel_afronden(e, m.motor_kw);
+            if (walk.modus == modus::per_kast) {
+                tel_co2_en_kwh(walk, r);
+                if (heeft_extra_velmo(dm.schakeling_grid[r]))
+                    scope.refuse();
+            }
+            ok = !scope.refused() && !walk.gestopt && !run.stop_direct;
+            afronden_zoekwoord.neem(scope);
+        }
+        if (ok)
+            afronden_zoekwoord.zet();
+        return ok;
+    }
+
+    WalkState &state_;
+    int draden_;
+    std::vector<std::unique_ptr<GroepsRegel>> regels_;
+    std::size_t gepoold_ = 0;
+    int r_ = 0;
+    int paramset_nr_ = 0;
+    ListWalk walk_;
+    int geteld_ = 0, fase_teller_ = 0;
+    std::optional<std::vector<double>> motoren50_, motoren60_;
+    ListRunState run_;
+    std::unique_ptr<ListZudedRun> zuded_;
+    int aantal_zoekwoorden_ = 0;
+    QString zoekwoord_;
+    std::unique_ptr<model::lijst_kortsluitstroom> curve_;
+};
+
+}  // namespace
+
+int velmolijst_rekendraden()
+{
+    std::atomic<int> &aantal = ingestelde_draden();
+    if (aantal.load() < 1)
+        aantal = draden_uit_instelling();
+    return aantal.load();
+}
+
+void zet_velmolijst_rekendraden(int aantal) { ingestelde_draden() = aantal >= 1 && aantal <= max_rekendraden ? aantal : 1; }
+
+bool walk_kan_parallel(const ListWalk &walk)
+{
+    if (walk.modus != modus::per_kast && walk.modus != modus::optellen && walk.modus != modus::gehele_lijst)
+        return false;
+    using Functie = void (*)(RowEvaluation &);
+    const Functie *functie = list_evaluator(Evaluator::velmo).target<Functie>();
+    return functie != nullptr && *functie == &evaluate_script_velmo;
+}
+
+int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel)
+{
+    ListRunState &run = list_run_state();
+    ListCells &cells = state.cells;
+    const int laatste = laatste_regel_van_walk();
+    RijenGroep groep(state, draden);
+    int r = 0;
+    while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
+        if (groep.leeg())
+            groep.begin(r);
+        ++r;
+        GroepsRegel &regel = groep.nieuwe_regel(r);
+        bool gelezen = true, overslaan = false;
+        {
+            // The steps of the sequential walk; whatever they would show sends the walk back.
+            platform::WorkerScope scope(platform::WorkerScope::Kind::read_ahead);
+            if (model::regel_u5_is_ingevuld(cells.table(), r) == 1) {
+                run.number_of_errors_lijst += 1;
+                meld("list.walk.veld_leeg", {QString::number(r), cells.text(r, kolom::tag)});
+            }
+            if (!scope.refused()) {
+                if (r > laatste || model::regel_u5_is_ingevuld(cells.table(), r) != 0 || run.number_of_errors_lijst >= 5)
+                    overslaan = true;
+                else if (lees_regel_basis(state, regel.row) == Flow::einde || lees_regel_typical(state, regel.row) == Flow::einde
+                         || lees_regel_checks(state, regel.row) == Flow::einde)
+                    gelezen = false;
+            }
+            gelezen = gelezen && !scope.refused();
+            regel.lezen.neem(scope);
+        }
+        if (!gelezen)
+            return groep.opnieuw(gestopt_bij_regel);
+        if (overslaan)
+            continue;
+        regel.evalueren = !(run.er_is_een_error || run.stop_direct || !regel.row.telt || run.number_of_errors_lijst >= 5);
+        if (!regel.evalueren)
+            continue;
+        if (poolbaar(state, regel.row)) {
+            groep.poolen(regel);
+            if (!groep.vol())
+                continue;
+        }
+        const Afloop afloop = groep.afronden();
+        if (afloop == Afloop::opnieuw)
+            return groep.opnieuw(gestopt_bij_regel);
+        if (afloop == Afloop::einde) {
+            gestopt_bij_regel = true;
+            return r;
+        }
+    }
+    const Afloop afloop = groep.afronden();
+    if (afloop == Afloop::opnieuw)
+        return groep.opnieuw(gestopt_bij_regel);
+    gestopt_bij_regel = afloop == Afloop::einde;
+    return r;
+}
+
+}  // namespace velmo::list

@@ -1,0 +1,22 @@
+// The rows of one walk of the list calculation sized on several threads. The rows are read in
+// order on the run's own thread; the ordinary rows are then sized on a pool, each into copies of
+// its records, and taken over in row order, so that the walk ends as the sequential one does.
+// Whatever a row's reading or sizing wants to show (a message, a notice, a question) or to
+// change beside its own records is refused there; the walk then goes back to where the rows
+// of the unfinished group began and walks on one row at a time, as it would on one thread.
+#pragma once
+
+namespace velmo::list {
+
+struct ListWalk;
+
+// The number of threads a walk sizes its rows on: 1 sizes every row on the run's own thread in
+// order. Read once from the setting "Velmolijst_rekendraden" (a whole number of at least 1; any
+// other value is not taken and leaves 1) unless set here.
+int velmolijst_rekendraden();
+void zet_velmolijst_rekendraden(int aantal);
+
+// The walk's mode sizes its rows with the list calculation's own evaluator.
+bool walk_kan_parallel(const ListWalk &walk);
+
+}  // namespace velmo::list

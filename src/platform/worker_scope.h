@@ -1,0 +1,46 @@
+#pragma once
+// Work that runs beside the calculation's own thread may neither talk to the user nor leave a
+// mark in process-wide state, because its result may still be thrown away and the work done
+// again in order. Inside a WorkerScope the thread's interaction() refuses every message,
+// question, value query and file choice, and the code that would change shared state (notice
+// flags, the taskbar state, a cell of a table being read) asks refuse_on_worker() and leaves it
+// as it is. Either way the scope remembers that the work wanted something it may not do here.
+#include <QString>
+
+#include <optional>
+
+namespace velmo::platform {
+
+class WorkerScope {
+public:
+    enum class Kind {
+        pool,       // a pool thread: nothing shared is written, progress and status are dropped
+        read_ahead  // the calculation's own thread reading ahead: it may write its own rows
+    };
+    explicit WorkerScope(Kind kind);
+    ~WorkerScope();
+    WorkerScope(const WorkerScope &) = delete;
+    WorkerScope &operator=(const WorkerScope &) = delete;
+
+    Kind kind() const { return kind_; }
+    // Something was refused since the scope began.
+    bool refused() const { return refused_; }
+    void refuse() { refused_ = true; }
+    // The last search word the work set, kept here to be set in the calculation's order.
+    std::optional<QString> search_word;
+    bool search_word_counted = false;  // the word came with its count of one
+
+private:
+    Kind kind_;
+    bool refused_ = false;
+    WorkerScope *outer_;
+};
+
+// The calling thread's scope, or null outside one.
+WorkerScope *worker_scope();
+bool in_pool_worker();
+// Marks the calling thread's scope as refused; true when the caller is in a scope and must not
+// change the shared state it was about to change.
+bool refuse_on_worker();
+
+} // namespace velmo::platform

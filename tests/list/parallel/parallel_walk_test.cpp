@@ -1,0 +1,282 @@
+// The rows of a walk sized on eight threads give the run that one thread gives: the same result
+// text and export table, the same messages in the same order, the same table corrections and
+// search word, and a run that a row's overrun message stops ends at that row either way; for
+// lists of one, two and three board levels in list and network mode and for a list of 2000
+// rows on three levels.
+#include "list/sizing/list_sizing_fixture.h"
+
+#include "../../../bench/bench_three_level_list.h"
+#include "list/list_calculation.h"
+#include "list/list_parallel_walk.h"
+#include "model/project_globals.h"
+#include "platform/worker_scope.h"
+
+#include <map>
+
+namespace velmo::list {
+namespace {
+
+using fixtures::ListRowSizing;
+
+// Answers every message with its focused button, or Stop when its texts name `stop_at`, and
+// keeps the messages in order.
+class RecordingUser final : public platform::UserInteraction {
+public:
+    int show_message(const platform::MessageRequest &request) override
+    {
+        const QString text = request.context + QLatin1Char('|') + request.line1 + QLatin1Char('|') + request.line2;
+        messages << text;
+        if (!stop_at.isEmpty() && text.contains(stop_at))
+            return platform::ResultThird;
+        return platform::silent_interaction().show_message(request);
+    }
+    std::optional<QString> choose_file(const platform::FileChoice &) override { return std::nullopt; }
+    void set_progress(int, platform::ProgressState) override {}
+    void set_busy(bool) override {}
+    void set_status(const QString &text) override { status = text; }
+
+    QStringList messages;
+    QString stop_at, status;
+};
+
+struct Outcome {
+    QString text;
+    QStringList export_rows, messages, cells, records;
+    QString status, search_word;
+    bool stopped = false;
+    double largest_ik = 0;
+    int largest_ik_row = 0;
+};
+
+void expect_equal(const Outcome &one, const Outcome &many)
+{
+    EXPECT_EQ(one.text, many.text);
+    EXPECT_EQ(one.export_rows, many.export_rows);
+    EXPECT_EQ(one.messages, many.messages);
+    EXPECT_EQ(one.cells, many.cells);
+    EXPECT_EQ(one.records, many.records);
+    EXPECT_EQ(one.status, many.status);
+    EXPECT_EQ(one.search_word, many.search_word);
+    EXPECT_EQ(one.stopped, many.stopped);
+    EXPECT_EQ(one.largest_ik, many.largest_ik);
+    EXPECT_EQ(one.largest_ik_row, many.largest_ik_row);
+}
+
+class ParallelWalk : public ListRowSizing {
+protected:
+    void SetUp() override
+    {
+        ListRowSizing::SetUp();
+        installeer_velmolijst_vensters({.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
+        model::program_state().calculate_mainspower_of_subdistributors = false;
+        model::program_state().hierarchie_tonen_na_berekening = false;
+        for (auto flag : tips)
+            model::zet_getoond(flag, 1);
+        bench::quiet_reminders();
+        model::project_globals().lijst_supplyvelmo_aanwezig = true;
+        model::lijst1 &supply = model::data_model().basis_geg_supply;
+        supply.keuze_kortsluitvermogen_voeding = 1;
+        supply.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max_onbegrensd = 25;
+        supply.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min_onbegrensd = 25;
+        model::data_model().zlk_supply.lengte = 20;
+        model::data_model().schakeling_paramset[1].selektiviteit = 1;
+        model::data_model().schakeling_supply.selektiviteit = 1;
+    }
+    void TearDown() override
+    {
+        zet_velmolijst_rekendraden(1);
+        for (auto flag : tips)
+            model::zet_getoond(flag, 0);
+        installeer_velmolijst_vensters({});
+        ListRowSizing::TearDown();
+    }
+    static constexpr model::NoticeFlag tips[] = {
+        model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingkortsluitstromen,
+        model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingselektiviteit,
+        model::NoticeFlag::getoond_eenverdelermoetminimaal_tweeaftakkingenhebben,
+        model::NoticeFlag::getoond_uw_installatie_omvat_u5,
+        model::NoticeFlag::getoond_3nivos_velmolijst_geenoplossing_mogelijk,
+    };
+
+    // MCC1 with three motors; depth 2 adds DB1 under MCC1, depth 3 adds SB1 under DB1. One row
+    // keeps a cos cell the reader writes back, one has a typed rating of its own.
+    void boards(int depth)
+    {
+        const auto in = [](const char *board, const char *length) {
+            return std::map<int, QString>{{kolom::kast, QString::fromLatin1(board)},
+                                          {kolom::lengte, QString::fromLatin1(length)}};
+        };
+        row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("60")}});
+        row(2, "P-2", "DOL", "11", {{kolom::lengte, QStringLiteral("40")}, {kolom::cos, QStringLiteral("0.8")}});
+        row(3, "F-3", "V", "4", {{kolom::lengte, QStringLiteral("25")}, {kolom::l123, QStringLiteral("")}});
+        if (depth < 2)
+            return;
+        row(4, "DB1", "V", "40", {{kolom::lengte, QStringLiteral("30")}, {kolom::opties, QStringLiteral("0")}});
+        row(5, "P-11", "DOL", "7.5", in("DB1", "25"));
+        row(6, "P-12", "DOL", "5.5", in("DB1", "35"));
+        if (depth < 3)
+            return;
+        row(7, "SB1", "V", "30", {{kolom::kast, QStringLiteral("DB1")}, {kolom::lengte, QStringLiteral("45")},
+                                  {kolom::opties, QStringLiteral("0")}});
+        row(8, "P-21", "DOL", "18.5", in("SB1", "20"));
+        row(9, "P-22", "DOL", "15", in("SB1", "30"));
+    }
+
+    // One run from the list as it stands now, on `threads` threads. The table and the records
+    // the run changes are put back afterwards, so that the next run starts from the same list.
+    static Outcome run(bool list_mode, int threads, const QString &stop_at = {})
+    {
+        const model::ListTable before = model::list_table();
+        const auto model_before = model::clone_data_model(model::data_model());
+        const model::ProgramState state_before = model::program_state();
+        const model::ProjectGlobals globals_before = model::project_globals();
+        std::vector<std::pair<model::NoticeFlag, std::vector<int>>> flags_before;
+        for (int i = 0; i < model::notice_flag_count(); ++i) {
+            const model::NoticeFlag flag = model::notice_flag_at(i);
+            std::vector<int> values;
+            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+                values.push_back(model::getoond(flag, e));
+            flags_before.emplace_back(flag, values);
+        }
+        list_zuded_run() = {};
+        list_run_state() = {};
+        services::aantal_opgegeven_zoek_woorden = 0;
+        services::opgegeven_zoek_woorden[1].clear();
+        zet_velmolijst_rekendraden(threads);
+        RecordingUser user;
+        user.stop_at = stop_at;
+        platform::UserInteraction *previous = platform::install_interaction(&user);
+        bereken_velmolijst(list_mode, true);
+        platform::install_interaction(previous);
+        zet_velmolijst_rekendraden(1);
+
+        Outcome o;
+        const ListZudedRun &z = list_zuded_run();
+        o.text = z.resultaat.join(QLatin1Char('\n'));
+        for (const ExportRij &rij : z.lijst_velmo_export.rijen)
+            o.export_rows << QStringList(rij.begin(), rij.end()).join(QLatin1Char(';'));
+        o.messages = user.messages;
+        for (int r = 1; r <= model::list_rows; ++r)
+            for (int c = 0; c < model::list_columns; ++c)
+                if (!model::list_table().cells[r][c].isEmpty())
+                    o.cells << QStringLiteral("%1/%2=%3").arg(r).arg(c).arg(model::list_table().cells[r][c]);
+        const model::DataModel &dm = model::data_model();
+        for (int r = 1; r <= model::program_state().stringgrid_regels_aantal; ++r) {
+            const auto n = [](double v) { return QString::number(v, 'g', 17); };
+            o.records << n(std::as_const(dm.basis_geg_grid)[r].nom_stroom) + QLatin1Char(' ')
+                    + n(std::as_const(dm.basis_geg_grid)[r].kortsluitstroom_max) + QLatin1Char(' ')
+                    + QString::number(std::as_const(dm.zlk_grid)[r].doorsnedenr) + QLatin1Char('x')
+                    + QString::number(std::as_const(dm.zlk_grid)[r].parallel) + QLatin1Char(' ')
+                    + n(std::as_const(dm.zlk_grid)[r].du_over_velmo) + QLatin1Char(' ')
+                    + n(std::as_const(dm.schakeling_grid)[r].zekering);
+        }
+        o.status = user.status;
+        o.search_word = services::opgegeven_zoek_woorden[1];
+        o.stopped = list_run_state().stop_direct;
+        o.largest_ik = z.velmolijst_grootste_kortsluitstroom_list_grid;
+        o.largest_ik_row = z.velmolijst_grootste_kortsluitstroom_list_grid_regel;
+        model::list_table() = before;
+        model::install_data_model(model::clone_data_model(*model_before));
+        model::program_state() = state_before;
+        model::project_globals() = globals_before;
+        for (const auto &[flag, values] : flags_before)
+            for (std::size_t e = 0; e < values.size(); ++e)
+                model::zet_getoond(flag, values[e], int(e) + 1);
+        return o;
+    }
+};
+
+// Per list and mode: one thread and eight give the same run, which has its result.
+TEST_F(ParallelWalk, SmallListsGiveTheSameRunOnEightThreads)
+{
+    for (int depth : {1, 2, 3}) {
+        for (bool list_mode : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "depth " << depth << (list_mode ? " list" : " network"));
+            model::list_table().clear();
+            model::program_state().stringgrid_regels_aantal = 0;
+            boards(depth);
+            const Outcome one = run(list_mode, 1);
+            ASSERT_FALSE(one.stopped) << one.messages.join(QLatin1Char('\n')).toStdString();
+            ASSERT_FALSE(one.text.isEmpty());
+            expect_equal(one, run(list_mode, 8));
+        }
+    }
+}
+
+// A row whose sizing wants to show anything is sized again on the run's thread in row order:
+// here every row's notice about its starting dip is not yet declined, so the messages must come
+// in the same order and number.
+TEST_F(ParallelWalk, ARowThatShowsANoticeIsSizedInOrder)
+{
+    boards(3);
+    model::zet_getoond(model::NoticeFlag::getoond_letop_zekering_enook_th_bev, 0);
+    model::zet_getoond(model::NoticeFlag::getoond_let_op_limitingfunctie_automaat, 0);
+    const Outcome one = run(false, 1);
+    ASSERT_FALSE(one.messages.isEmpty());
+    expect_equal(one, run(false, 8));
+}
+
+class ParallelWalk2000 : public ParallelWalk {
+protected:
+    void SetUp() override
+    {
+        ParallelWalk::SetUp();
+        bench::fill_three_level_list();
+    }
+};
+
+// The list of 2000 rows: the whole list-mode run (every row sized twice, in the roll-up and in
+// the walk), and a network run that row 700's overrun message (a load no size can carry) stops
+// with Stop, which ends there either way.
+TEST_F(ParallelWalk2000, TheWholeRunAndAStoppedRunAreTheSameOnEightThreads)
+{
+    const Outcome one = run(true, 1);
+    ASSERT_FALSE(one.stopped) << one.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(one.export_rows.size(), 2000);
+    expect_equal(one, run(true, 8));
+
+    model::list_table().cells[700][kolom::kw] = QStringLiteral("4000");
+    const Outcome stop_one = run(false, 1, QStringLiteral("P-700"));
+    ASSERT_TRUE(stop_one.stopped);
+    EXPECT_EQ(stop_one.search_word, QStringLiteral("P-700"));
+    ASSERT_FALSE(stop_one.messages.isEmpty());
+    EXPECT_TRUE(stop_one.messages.last().contains(QStringLiteral("P-700"))) << stop_one.messages.last().toStdString();
+    expect_equal(stop_one, run(false, 8, QStringLiteral("P-700")));
+}
+
+// The setting: a whole number from 1 to 64 is taken; anything else leaves one thread.
+TEST(ParallelWalkSetting, OnlyAWholeNumberOfThreadsIsTaken)
+{
+    for (const auto &[asked, taken] : std::vector<std::pair<int, int>>{{1, 1}, {8, 8}, {64, 64}, {0, 1}, {-3, 1}, {65, 1}}) {
+        zet_velmolijst_rekendraden(asked);
+        EXPECT_EQ(velmolijst_rekendraden(), taken) << asked;
+    }
+    zet_velmolijst_rekendraden(1);
+}
+
+// Inside a pool scope nothing reaches the user, no notice flag is set and no table cell is
+// written; the scope says so.
+TEST(ParallelWalkScope, APoolThreadShowsAndSetsNothing)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 0);
+    model::ListTable table;
+    ListCells cells(table);
+    RecordingUser user;
+    platform::UserInteraction *previous = platform::install_interaction(&user);
+    {
+        platform::WorkerScope scope(platform::WorkerScope::Kind::pool);
+        EXPECT_EQ(platform::interaction().show_message({}), 0);
+        EXPECT_TRUE(scope.refused());
+        platform::WorkerScope inner(platform::WorkerScope::Kind::pool);
+        model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 1);
+        cells.set_text(1, kolom::tag, QStringLiteral("X"));
+        EXPECT_TRUE(inner.refused());
+    }
+    platform::install_interaction(previous);
+    EXPECT_TRUE(user.messages.isEmpty());
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5), 0);
+    EXPECT_TRUE(table.cells[1][kolom::tag].isEmpty());
+}
+
+}  // namespace
+}  // namespace velmo::list
