@@ -455,7 +455,7 @@ TEST_F(SupplyDiagram, ANetworkRunLeavesItsValuesInTheDiagram)
     bool standard = false, stop = false;
     sizing::BovenstroomseSpanningsverliezen both;
     sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        1, 0, QString(), m().basis_geg_supply, m().zlk_supply, m().schakeling_supply, {}, r, x, both, standard, rx, stop);
+        {1, 0, QString()}, m().basis_geg_supply, m().zlk_supply, m().schakeling_supply, {}, r, x, both, standard, rx, stop);
     EXPECT_NEAR(du1 + du2, both.extravelmo, 0.02);
     // Activating the window again keeps them while the list stays calculated.
     window().FormActivate();
