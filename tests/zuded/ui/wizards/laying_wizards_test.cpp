@@ -169,6 +169,35 @@ TEST_F(LayingWizards, NoZoneIsNotConfirmedAndDraggingSetsTheDepth)
     EXPECT_DOUBLE_EQ(k.grondvelmodiepte, before.grondvelmodiepte);
 }
 
+// Each answer group of the ground water wizard opens on its own answer of the zuded's record.
+TEST_F(LayingWizards, GroundWaterWizardOpensEachGroupOnItsAnswer)
+{
+    model::lijst2 &k = zuded();
+    k.legwijze = 6;
+    model::lijst230 &w = k.grondwaterwizard;
+    w.regenval = 1;
+    w.grondsoort_pendulair = 2;
+    w.grondsoort_funicu_capillair = 3;
+    w.grondsoort_grondwater = 4;
+    w.grondsoort_backfill = 6;
+    w.eris_backfill = true;
+    window().zet_alles_u1_met_standaardwaarden();
+
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("2 wizards"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_grondwaterpeil_al_form"), [](Form &form) {
+        const struct {
+            const char *group;
+            int item;
+        } answers[] = {{"RG_regenval", 1}, {"RG_pendulair", 2}, {"RG_funicu_capillair", 3}, {"RG_grondwater", 4}, {"RG_backfill", 6}};
+        for (const auto &answer : answers)
+            EXPECT_EQ(form.require<platform::RadioGroup>(QString::fromLatin1(answer.group))->item_index(), answer.item) << answer.group;
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_Cancel")));
+    });
+    EXPECT_TRUE(platform::click(window(), QStringLiteral("B_grondweerstand_wizard")));
+    EXPECT_EQ(driver.pending(), 0);
+}
 
 // The soil offer's other wizard: the laying wizard asks only about the soil and leaves the
 // laying method and grouping of the buried feeder as they were.
