@@ -96,9 +96,9 @@ TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
     platform::set_colour(this, 0xEFEFEF);
     // The screen texts replace these with the user's language.
     ui_->CbB_keuze_kortsluitvermogen_voeding->addItems({QStringLiteral("Lower mains voltage"),
-                                                      QStringLiteral("Shortcircuit power"),
-                                                      QStringLiteral("Coupling transformator"),
-                                                      QStringLiteral("Regulated power supply")});
+                                                        QStringLiteral("Shortcircuit power"),
+                                                        QStringLiteral("Coupling transformator"),
+                                                        QStringLiteral("Regulated power supply")});
     // Only a choice the user makes acts; filling the box from the record does not.
     connect(ui_->CbB_keuze_kortsluitvermogen_voeding, &QComboBox::activated, this,
             [this](int item) { keuze_gewijzigd(item); });

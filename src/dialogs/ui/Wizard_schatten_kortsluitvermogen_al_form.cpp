@@ -62,17 +62,17 @@ TWizard_schatten_kortsluitvermogen_al_form::TWizard_schatten_kortsluitvermogen_a
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The screen texts replace these with the user's language; the order is the estimate's.
     ui_->RG_directopverdeler->set_items({QStringLiteral("Direct on main distributor"), QStringLiteral("Somewhere in the installation"),
-                                       QStringLiteral("Regulated power supply device")});
+                                         QStringLiteral("Regulated power supply device")});
     ui_->RG_aangeslotenopverdeler->set_items({QStringLiteral("Distributor"), QStringLiteral("Grid connected")});
     ui_->RG_grootteverdeler->set_items({QStringLiteral("very large (>2000 kW)"), QStringLiteral("Medium size (>1000 kW)"),
-                                      QStringLiteral("Smaller (>250 kW)"), QStringLiteral("Medium"),
-                                      QStringLiteral("Light distributor 63A")});
+                                        QStringLiteral("Smaller (>250 kW)"), QStringLiteral("Medium"),
+                                        QStringLiteral("Light distributor 63A")});
     ui_->RG_groottenetaansluiting->set_items({QStringLiteral("<80 A"), QStringLiteral(">=80 A"), QStringLiteral("<=160 kVA"),
-                                            QStringLiteral(">160 kVA"), QStringLiteral(">1600 kVA"),
-                                            QStringLiteral(">3200 kVA"), QStringLiteral(">6300 kVA")});
+                                              QStringLiteral(">160 kVA"), QStringLiteral(">1600 kVA"),
+                                              QStringLiteral(">3200 kVA"), QStringLiteral(">6300 kVA")});
     ui_->RG_netaansluitingafstand->set_items({QStringLiteral("not long"), QStringLiteral("long, e.g. >500 m")});
     ui_->RG_extravelmo->set_items({QStringLiteral("no"), QStringLiteral("yes, short thick"), QStringLiteral("yes, but not long"),
-                                 QStringLiteral("yes, long")});
+                                   QStringLiteral("yes, long")});
     ui_->RG_limiterend->set_items({QStringLiteral("no"), QStringLiteral("yes")});
     for (platform::RadioGroup *group : {ui_->RG_directopverdeler, ui_->RG_aangeslotenopverdeler, ui_->RG_grootteverdeler,
                                         ui_->RG_groottenetaansluiting})

@@ -6,6 +6,7 @@
 #include "dialogs/ui/Edit_softstarter_al_form.h"
 #include "dialogs/ui/Edit_vsd_al_form.h"
 #include "engineering/motor_tables.h"
+#include "engineering/zuded_texts.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "platform/ui/modal_driver.h"
@@ -101,6 +102,43 @@ TEST_F(DriveSettings, ConverterPlaceDecidesFieldsAndWhatOkWrites)
         // The zuded carries the harmonics of its own side; the supply sees the converter's power factor.
         EXPECT_EQ(k.harmonischen, c.circuit == 40 ? 45 : 35);
         EXPECT_DOUBLE_EQ(b.cosphi, c.circuit == 40 ? 0.8 : 0.93);
+    }
+}
+
+// The circuit's zuded is the one after a converter in the switchboard and the one before a
+// converter at the motor: the screen list of that side shows its screen, and a screen chosen
+// there is the zuded's on OK.
+TEST_F(DriveSettings, ConverterScreenListOfTheZudedsSide)
+{
+    model::tonen_getoond_meldingen_variabelen(false);
+    const struct {
+        const char *name;
+        int circuit;
+        const char *list, *other_panel;
+    } cases[] = {
+        {"in the switchboard", 40, "CbB_motorvelmoafscherming", "P_voedingsvelmo"},
+        {"at the motor", 42, "CbB_voedingsvelmoafscherming", "P_motorvelmo"},
+    };
+    const int screened = engineering::omzetten_CbB_afscherming_naar_afgeschermd(1);
+    ASSERT_NE(screened, 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        model::lijst2 k = zuded;
+        k.afgeschermd = screened;
+        k.aarde = 0;
+        model::lijst5 s = device;
+        s.circuit = c.circuit;
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_vsd_al_form"), [&c](Form &form) {
+            EXPECT_FALSE(shown(form, c.other_panel));
+            auto *list = form.require<QComboBox>(QString::fromLatin1(c.list));
+            EXPECT_EQ(list->currentIndex(), 1);
+            list->setCurrentIndex(0);
+            Q_EMIT list->activated(0);
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        ASSERT_TRUE(do_settings_vsd(1, base, k, s, true));
+        EXPECT_EQ(k.afgeschermd, 0);
     }
 }
 

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,35 @@ TEST_F(LayingWizards, NoZoneIsNotConfirmedAndDraggingSetsTheDepth)
     EXPECT_DOUBLE_EQ(k.grondvelmodiepte, before.grondvelmodiepte);
 }
 
+// Each answer group of the ground water wizard opens on its own answer of the zuded's record.
+TEST_F(LayingWizards, GroundWaterWizardOpensEachGroupOnItsAnswer)
+{
+    model::lijst2 &k = zuded();
+    k.legwijze = 6;
+    model::lijst230 &w = k.grondwaterwizard;
+    w.regenval = 1;
+    w.grondsoort_pendulair = 2;
+    w.grondsoort_funicu_capillair = 3;
+    w.grondsoort_grondwater = 4;
+    w.grondsoort_backfill = 6;
+    w.eris_backfill = true;
+    window().zet_alles_u1_met_standaardwaarden();
+
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("2 wizards"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_grondwaterpeil_al_form"), [](Form &form) {
+        const struct {
+            const char *group;
+            int item;
+        } answers[] = {{"RG_regenval", 1}, {"RG_pendulair", 2}, {"RG_funicu_capillair", 3}, {"RG_grondwater", 4}, {"RG_backfill", 6}};
+        for (const auto &answer : answers)
+            EXPECT_EQ(form.require<platform::RadioGroup>(QString::fromLatin1(answer.group))->item_index(), answer.item) << answer.group;
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_Cancel")));
+    });
+    EXPECT_TRUE(platform::click(window(), QStringLiteral("B_grondweerstand_wizard")));
+    EXPECT_EQ(driver.pending(), 0);
+}
 
 // The soil offer's other wizard: the laying wizard asks only about the soil and leaves the
 // laying method and grouping of the buried feeder as they were.
@@ -382,6 +412,68 @@ TEST_F(LayingWizards, SideBySideWizardClosedUnchangedKeepsTheCount)
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(k.naast_elkaar, 1);
     EXPECT_EQ(k.configuratie, 1);
+}
+
+// Entering a column of the first two rows offers that column's copy-down button only; it copies
+// the first row down (the thickness the second, the first being the zuded's own reference), and
+// OK hands the copied rows back to the zuded.
+TEST_F(LayingWizards, SideBySideWizardCopiesAColumnDown)
+{
+    model::lijst2 &k = zuded();
+    k.is_AREI = true;
+    window().zet_alles_u1_met_standaardwaarden();
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("A window will now open"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("with a load of 30% or less"));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_naast_elkaar_al_form"), [](Form &form) {
+        const auto enter = [&form](const QString &name) {
+            QFocusEvent in(QEvent::FocusIn);
+            QCoreApplication::sendEvent(form.require<QWidget>(name), &in);
+        };
+        const char *const buttons[] = {"B_belasting_gelijkzetten", "B_gelijktijdig_gelijkzetten", "B_lengte_gelijkzetten",
+                                       "B_ernaastcorrectberekend_gelijkzetten", "B_dikte_gelijkzetten"};
+        const auto offered = [&form, &buttons] {
+            QStringList shown;
+            for (const char *button : buttons)
+                if (!form.require<QWidget>(QString::fromLatin1(button))->isHidden())
+                    shown << QString::fromLatin1(button);
+            return shown;
+        };
+        auto *count = form.require<QComboBox>(QStringLiteral("CB_aantal"));
+        count->setCurrentIndex(2);
+        Q_EMIT count->activated(2);
+        const struct {
+            const char *control;
+            const char *button;
+        } columns[] = {{"TB_belasting1", "B_belasting_gelijkzetten"},   {"TB_gelijktijdig2", "B_gelijktijdig_gelijkzetten"},
+                       {"E_lengte2", "B_lengte_gelijkzetten"},          {"CB1", "B_ernaastcorrectberekend_gelijkzetten"},
+                       {"TB_dikte2", "B_dikte_gelijkzetten"}};
+        for (const auto &column : columns) {
+            enter(QString::fromLatin1(column.control));
+            EXPECT_EQ(offered(), QStringList{QString::fromLatin1(column.button)}) << column.control;
+        }
+        const QString length3 = form.require<QLineEdit>(QStringLiteral("E_lengte3"))->text();
+        form.require<QSlider>(QStringLiteral("TB_belasting1"))->setValue(70);
+        form.require<QLineEdit>(QStringLiteral("E_lengte2"))->setText(QStringLiteral("40"));
+        form.require<QSlider>(QStringLiteral("TB_dikte2"))->setValue(20);   // outside the band that counts as equal
+        enter(QStringLiteral("TB_belasting1"));
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_belasting_gelijkzetten")));
+        enter(QStringLiteral("TB_dikte2"));
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_dikte_gelijkzetten")));
+        for (int row = 2; row <= 3; ++row)
+            EXPECT_EQ(form.require<QSlider>(QStringLiteral("TB_belasting%1").arg(row))->value(), 70) << row;
+        EXPECT_EQ(form.require<QSlider>(QStringLiteral("TB_dikte3"))->value(), 20);
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_lengte3"))->text(), length3);   // its button was not pressed
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_naast_elkaar_wizard")));
+    EXPECT_EQ(driver.pending(), 0);
+    const model::lijst240 &w = k.wizard_naast_elkaar;
+    EXPECT_EQ(w.belasting[1], 70);
+    EXPECT_EQ(w.belasting[3], 70);
+    EXPECT_EQ(w.dikte[3], 20);
+    EXPECT_EQ(w.lengte[2], 40);
 }
 
 // Clearing the parallel-counting box switches the counting off; ticking it asks how to count.
