@@ -1,27 +1,36 @@
 // The list window's own commands: the copy and insert keys wherever the focus is, the hints,
-// tips and notices switches reaching the shell, the hierarchy item after a calculation and the
-// start-here hints going once clicked.
+// tips and notices switches reaching the shell, the hierarchy item after a calculation, the
+// check for double numbers, the specification button and the list prints' popup, the rounded
+// start-here hints going once clicked, and the buttons' help on hover and F1.
 #include "list/reader/list_fixture.h"
 
+#include "help/ui/vqmhelp_form.h"
 #include "list/ui/velmou5_form.h"
 #include "model/notice_flags.h"
+#include "model/program_state.h"
 #include "platform/ui/modal_driver.h"
-#include "help/ui/vqmhelp_form.h"
+#include "services/delay.h"
 #include "services/help_reference.h"
 #include "services/language.h"
+#include "services/program_state.h"
+#include "services/settings_access.h"
 #include "services/startup_state.h"
 #include "services/ui/help_keys.h"
 #include "support/scripted.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTextEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTextEdit>
 
 namespace velmo::list {
 namespace {
@@ -147,6 +156,38 @@ TEST_F(ListWindowCommands, CheckForDoubleNumbersReportsTheFirstFindingOrThatTher
         // Nothing in the table changes.
         EXPECT_TRUE(table().cells == before.cells);
     }
+}
+
+TEST_F(ListWindowCommands, SpecificationButtonBacksUpTheProjectAndOpensItsMenu)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString saved_path = services::projekt_filepath, saved_name = services::projekt_filenaam;
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("list");
+    services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("backupmakenbyberekenen"),
+                                QStringLiteral("TRUE"));
+    row(1, "P-101", "DOL", "5");
+    window().show();
+    QMenu *specs = window().require<QMenu>(QStringLiteral("PMNU_specificatiebladen"));
+    int geopend = 0;
+    QObject::connect(specs, &QMenu::aboutToShow, specs, [&geopend] { ++geopend; });
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("list.bk"));
+    window().require<QPushButton>(QStringLiteral("B_specs"))->click();
+    const QDeadlineTimer deadline(20000);
+    while (services::file_opslaan_inladen_is_actief && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    user.verify_done();
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("list.bk"))));
+    EXPECT_EQ(geopend, 1);
+    EXPECT_EQ(model::program_state().stringgrid_regels_aantal, 1) << "the rows in use are counted";
+    specs->hide();
+    window().hide();
+    services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("backupmakenbyberekenen"),
+                                QStringLiteral("FALSE"));
+    services::projekt_filepath = saved_path;
+    services::projekt_filenaam = saved_name;
 }
 
 TEST_F(ListWindowCommands, PrintItemOpensTheListPrintsOnce)
