@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -163,6 +164,12 @@ TEST_F(ListWindowCommands, SpecificationButtonBacksUpTheProjectAndOpensItsMenu)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString saved_path = services::projekt_filepath, saved_name = services::projekt_filenaam;
+    const auto restore = qScopeGuard([&] {
+        services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("backupmakenbyberekenen"),
+                                    QStringLiteral("FALSE"));
+        services::projekt_filepath = saved_path;
+        services::projekt_filenaam = saved_name;
+    });
     services::projekt_filepath = folder.path();
     services::projekt_filenaam = QStringLiteral("list");
     services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("backupmakenbyberekenen"),
@@ -184,10 +191,6 @@ TEST_F(ListWindowCommands, SpecificationButtonBacksUpTheProjectAndOpensItsMenu)
     EXPECT_EQ(model::program_state().stringgrid_regels_aantal, 1) << "the rows in use are counted";
     specs->hide();
     window().hide();
-    services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("backupmakenbyberekenen"),
-                                QStringLiteral("FALSE"));
-    services::projekt_filepath = saved_path;
-    services::projekt_filenaam = saved_name;
 }
 
 TEST_F(ListWindowCommands, PrintItemOpensTheListPrintsOnce)
@@ -290,6 +293,10 @@ TEST_F(ListWindowCommands, F1OnARowButtonOpensItsTopicAndThenTheTableTopicWithIt
     services::set_help_opener([] { help::vqmhelp_form().load_help_text_nuecht(); },
                               [] { help::vqmhelp_form().reset_state(); });
     const QString saved_folder = services::dir_help;
+    const auto restore = qScopeGuard([&] {
+        services::set_help_opener({});
+        services::dir_help = saved_folder;
+    });
     services::dir_help = QStringLiteral(VELMO_SOURCE_DATA_DIR) + QStringLiteral("/Help");
     // A picture the help does not hold would be reported in a message: none is expected.
     test::ScriptedScope user;
@@ -323,8 +330,6 @@ TEST_F(ListWindowCommands, F1OnARowButtonOpensItsTopicAndThenTheTableTopicWithIt
     EXPECT_TRUE(table_topic.contains(QStringLiteral("General info about the table"))) << table_topic.toStdString();
     EXPECT_TRUE(picture);
     window().hide();
-    services::set_help_opener({});
-    services::dir_help = saved_folder;
 }
 
 } // namespace
