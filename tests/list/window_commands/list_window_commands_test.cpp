@@ -225,8 +225,14 @@ TEST_F(ListWindowCommands, StartHintsHaveRoundedOutlines)
         EXPECT_TRUE(outline.contains(QPoint(110, 60)));
     }
     // The third and fourth hints have the larger corners.
-    EXPECT_TRUE(window().require<QWidget>(QStringLiteral("P_u5_1"))->mask().contains(QPoint(5, 5)));
+    QWidget *first = window().require<QWidget>(QStringLiteral("P_u5_1"));
+    EXPECT_TRUE(first->mask().contains(QPoint(5, 5)));
     EXPECT_FALSE(window().require<QWidget>(QStringLiteral("P_u5_3"))->mask().contains(QPoint(5, 5)));
+    // The corners grow with the window's zoom.
+    window().scale_by(150);
+    first->resize(330, 180);
+    EXPECT_FALSE(first->mask().contains(QPoint(5, 5)));
+    EXPECT_TRUE(first->mask().contains(QPoint(165, 90)));
     window().hide();
 }
 
