@@ -508,8 +508,9 @@ bool Tvelmou5_form::toets(QKeyEvent &event)
 {
     if (toets_vensteropdrachten_u5(*this, event))
         return true;
-    // F9 calculates the network without the level information, while the list may be calculated.
-    if (event.key() == Qt::Key_F9 && event.modifiers() == Qt::NoModifier) {
+    // F9, whatever else is held, calculates the network without the level information, while the
+    // list may be calculated.
+    if (event.key() == Qt::Key_F9) {
         if (event.type() == QEvent::KeyPress && !event.isAutoRepeat() && ui_->BB_bereken_velmolijst_netwerk->isEnabled()) {
             start_velmolijst_berekening(false, true);
         }

@@ -1,5 +1,6 @@
 #include "list/ui/velmou5_specs.h"
 
+#include "files/background_backup.h"
 #include "list/list_hierarchy.h"
 #include "list/list_run_preparation.h"
 #include "list/list_run_state.h"
@@ -18,6 +19,7 @@
 #include "services/catalogue.h"
 #include "services/language.h"
 #include "services/string_helpers.h"
+#include "services/taskbar_progress.h"
 #include "services/words.h"
 
 #include "ui_velmou56_form.h"
@@ -426,7 +428,14 @@ void verbind_specificaties_u5(Tvelmou5_form &form)
 
     QPushButton *knop = form.ui().B_specs;
     knop->setEnabled(true);
-    form.on_click(knop, [f, specs] { specs->popup(f->ui().B_specs->mapToGlobal(QPoint(0, f->ui().B_specs->height()))); });
+    // As before an output run: the taskbar's progress back to its start, the project's backup
+    // when the settings ask for it, and the rows in use counted; the menu opens beside the button.
+    form.on_click(knop, [f, specs] {
+        services::icontaskbar_init(0, 1, 0);
+        files::do_backup_inbackgroud_while_calculate();
+        model::bepaal_aantal_regels_in_de_tabel();
+        specs->popup(f->ui().B_specs->mapToGlobal(QPoint(f->pixels(50), f->pixels(45))));
+    });
 }
 
 } // namespace velmo::list

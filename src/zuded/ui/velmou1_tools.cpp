@@ -174,7 +174,9 @@ void install_calculator(Tvelmou1_form &form)
     ui.GB_rekenmachine->resize(ui.GB_rekenmachine->sizeHint());
     QObject::connect(ui.E_rekenmachine11, &QLineEdit::textEdited, &form, [f] { first_operand_changed(f->ui()); });
     QObject::connect(ui.E_rekenmachine12, &QLineEdit::textChanged, &form, [f] { recalculate(f->ui()); });
-    QObject::connect(ui.CbB_operator1, &QComboBox::currentIndexChanged, &form, [f] { recalculate(f->ui()); });
+    // Only the user's choice evaluates: the window's texts filling the operations pick the first
+    // one, and the result keeps its "0" until there is something to compute.
+    QObject::connect(ui.CbB_operator1, &QComboBox::activated, &form, [f] { recalculate(f->ui()); });
     form.on_double_click(ui.E_rekenmachine11, [f] {
         f->ui().E_rekenmachine11->clear();
         first_operand_changed(f->ui());

@@ -1,27 +1,37 @@
 // The list window's own commands: the copy and insert keys wherever the focus is, the hints,
-// tips and notices switches reaching the shell, the hierarchy item after a calculation and the
-// start-here hints going once clicked.
+// tips and notices switches reaching the shell, the hierarchy item after a calculation, the
+// check for double numbers, the specification button and the list prints' popup, the rounded
+// start-here hints going once clicked, and the buttons' help on hover and F1.
 #include "list/reader/list_fixture.h"
 
+#include "help/ui/vqmhelp_form.h"
 #include "list/ui/velmou5_form.h"
 #include "model/notice_flags.h"
+#include "model/program_state.h"
 #include "platform/ui/modal_driver.h"
-#include "help/ui/vqmhelp_form.h"
+#include "services/delay.h"
 #include "services/help_reference.h"
 #include "services/language.h"
+#include "services/program_state.h"
+#include "services/settings_access.h"
 #include "services/startup_state.h"
 #include "services/ui/help_keys.h"
 #include "support/scripted.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTextEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTextEdit>
 
 namespace velmo::list {
 namespace {
@@ -149,6 +159,40 @@ TEST_F(ListWindowCommands, CheckForDoubleNumbersReportsTheFirstFindingOrThatTher
     }
 }
 
+TEST_F(ListWindowCommands, SpecificationButtonBacksUpTheProjectAndOpensItsMenu)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString saved_path = services::projekt_filepath, saved_name = services::projekt_filenaam;
+    const auto restore = qScopeGuard([&] {
+        services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("backupmakenbyberekenen"),
+                                    QStringLiteral("FALSE"));
+        services::projekt_filepath = saved_path;
+        services::projekt_filenaam = saved_name;
+    });
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("list");
+    services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("backupmakenbyberekenen"),
+                                QStringLiteral("TRUE"));
+    row(1, "P-101", "DOL", "5");
+    window().show();
+    QMenu *specs = window().require<QMenu>(QStringLiteral("PMNU_specificatiebladen"));
+    int geopend = 0;
+    QObject::connect(specs, &QMenu::aboutToShow, specs, [&geopend] { ++geopend; });
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("list.bk"));
+    window().require<QPushButton>(QStringLiteral("B_specs"))->click();
+    const QDeadlineTimer deadline(20000);
+    while (services::file_opslaan_inladen_is_actief && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    user.verify_done();
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("list.bk"))));
+    EXPECT_EQ(geopend, 1);
+    EXPECT_EQ(model::program_state().stringgrid_regels_aantal, 1) << "the rows in use are counted";
+    specs->hide();
+    window().hide();
+}
+
 TEST_F(ListWindowCommands, PrintItemOpensTheListPrintsOnce)
 {
     window().show();
@@ -181,8 +225,14 @@ TEST_F(ListWindowCommands, StartHintsHaveRoundedOutlines)
         EXPECT_TRUE(outline.contains(QPoint(110, 60)));
     }
     // The third and fourth hints have the larger corners.
-    EXPECT_TRUE(window().require<QWidget>(QStringLiteral("P_u5_1"))->mask().contains(QPoint(5, 5)));
+    QWidget *first = window().require<QWidget>(QStringLiteral("P_u5_1"));
+    EXPECT_TRUE(first->mask().contains(QPoint(5, 5)));
     EXPECT_FALSE(window().require<QWidget>(QStringLiteral("P_u5_3"))->mask().contains(QPoint(5, 5)));
+    // The corners grow with the window's zoom.
+    window().scale_by(150);
+    first->resize(330, 180);
+    EXPECT_FALSE(first->mask().contains(QPoint(5, 5)));
+    EXPECT_TRUE(first->mask().contains(QPoint(165, 90)));
     window().hide();
 }
 
@@ -249,6 +299,10 @@ TEST_F(ListWindowCommands, F1OnARowButtonOpensItsTopicAndThenTheTableTopicWithIt
     services::set_help_opener([] { help::vqmhelp_form().load_help_text_nuecht(); },
                               [] { help::vqmhelp_form().reset_state(); });
     const QString saved_folder = services::dir_help;
+    const auto restore = qScopeGuard([&] {
+        services::set_help_opener({});
+        services::dir_help = saved_folder;
+    });
     services::dir_help = QStringLiteral(VELMO_SOURCE_DATA_DIR) + QStringLiteral("/Help");
     // A picture the help does not hold would be reported in a message: none is expected.
     test::ScriptedScope user;
@@ -282,8 +336,6 @@ TEST_F(ListWindowCommands, F1OnARowButtonOpensItsTopicAndThenTheTableTopicWithIt
     EXPECT_TRUE(table_topic.contains(QStringLiteral("General info about the table"))) << table_topic.toStdString();
     EXPECT_TRUE(picture);
     window().hide();
-    services::set_help_opener({});
-    services::dir_help = saved_folder;
 }
 
 } // namespace

@@ -562,6 +562,9 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
     grid().setFocus();
     network([] { key(&grid(), Qt::Key_F9); }, false);
     EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+    // With Ctrl held too.
+    network([] { key(&grid(), Qt::Key_F9, Qt::ControlModifier); }, false);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
 
     // The roll-up's marks in DB1's factor cells are kept by the file as "_".
     const QString project = folder.filePath(QStringLiteral("network.zlk"));

@@ -65,6 +65,8 @@ TEST_F(ZudedTools, CalculatorRow)
     auto *box = window().require<QGroupBox>(QStringLiteral("GB_rekenmachine"));
     auto *operation = window().require<QComboBox>(QStringLiteral("CbB_operator1"));
     EXPECT_FALSE(box->isHidden());
+    // Nothing computed yet: the result as the window starts.
+    EXPECT_EQ(text("E_rekenmachine_result1"), QStringLiteral("0"));
     const struct {
         const char *first, *second;
         int chosen; // -1: the typed sign chooses
