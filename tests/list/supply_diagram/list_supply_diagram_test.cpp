@@ -14,6 +14,7 @@
 #include "platform/ui/modal_driver.h"
 #include "sizing/upstream_impedance.h"
 #include "transformer/station_results.h"
+#include "support/iec60228.h"
 #include "support/scripted.h"
 #include "support/user_input.h"
 
@@ -25,6 +26,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace velmo::list {
 namespace {
@@ -457,6 +460,16 @@ TEST_F(SupplyDiagram, ANetworkRunLeavesItsValuesInTheDiagram)
     sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
         1, 0, QString(), m().basis_geg_supply, m().zlk_supply, m().schakeling_supply, {}, r, x, both, standard, rx, stop);
     EXPECT_NEAR(du1 + du2, both.extravelmo, 0.02);
+    // By hand: 60 m of 70 mm² copper (IEC 60228: 0.268 Ω/km at 20 °C) at its conductor
+    // temperature, three-phase at the supply's design current; the reactance of a low-voltage
+    // cable (at most 0.1 Ω/km) adds its share.
+    const model::lijst1 &b = m().basis_geg_supply;
+    const double temp = m().schakeling_supply.extravelmo[1].adertemp;
+    const double r_fase = test::iec60228_cu.at(70) * (1 + test::alpha_cu * (temp - 20)) * 0.060;
+    const double sin = std::sqrt(1 - b.cosphi * b.cosphi);
+    const double per_ohm = std::sqrt(3.0) * b.nom_stroom / b.Unet * 100;
+    EXPECT_GE(du1, per_ohm * r_fase * b.cosphi * 0.98);
+    EXPECT_LE(du1, per_ohm * (r_fase * b.cosphi + 0.1 * 0.060 * sin) * 1.02);
     // Activating the window again keeps them while the list stays calculated.
     window().FormActivate();
     EXPECT_FALSE(text("L_extravelmo_voltagedrop1b").isEmpty());
