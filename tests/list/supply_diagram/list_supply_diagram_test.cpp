@@ -135,6 +135,15 @@ TEST_F(SupplyDiagram, EachSupplyShowsItsOwnElements)
           "L_trafomodule_busbar_Ik_1"},
          {"IMG_generator2", "L_generator2", "L_generator22", "IMG_velmo_g2", "IMG_velmo_g1_MS", "IMG_rail_G_MS",
           "P_verdeler_bovengrid", "IMG_velmo_extravelmo1"}},
+        {"generators on the medium-voltage side", [] {
+             station(1, 630);
+             model::project_globals().trafoform_generator_is_actief = 1;
+             m().rail.aantal_generators = 1;
+             m().rail.kVA_generator[2] = 800;
+             m().rail.GeneratorsConnectedToMS = true;
+         },
+         {"IMG_rail_G_MS", "IMG_velmo_g2_MS", "IMG_generator2", "L_generator2"},
+         {"IMG_velmo_g2", "IMG_generator1", "IMG_velmo_g1_MS"}},
         {"step-up and UPS", [] {
              m().schakeling_supply.stepup.kVA = 400;
              m().schakeling_supply.UPS.soort = 1;
@@ -200,6 +209,17 @@ TEST_F(SupplyDiagram, LabelsSayWhatThePartsSay)
     EXPECT_FALSE(bepaal_schema_u5(m(), trafovelmo, 3).tekst.contains(QStringLiteral("L_overdimensionering")));
     m().zlk_supply.overdimensionering = 0;
     EXPECT_EQ(bepaal_schema_u5(m(), trafovelmo, 1).tekst.value(QStringLiteral("L_overdimensionering")), QString());
+
+    // The voltages: the step-up's sides as entered with the kind of current, the options field
+    // as a whole number after one blank.
+    m().basis_geg_supply.Unet = 690;
+    m().basis_geg_supply.acdc_is_ac = true;
+    m().basis_geg_trafo.acdc_is_ac = false;
+    const VoedingsSchema v = bepaal_schema_u5(m(), trafovelmo, 1);
+    EXPECT_EQ(v.tekst.value(QStringLiteral("L_stepup_V_prim")), QStringLiteral("400 VDC"));
+    EXPECT_EQ(v.tekst.value(QStringLiteral("L_stepup_V_sec")), QStringLiteral("690 VAC"));
+    EXPECT_EQ(v.tekst.value(QStringLiteral("L_supplyvoltage")), QStringLiteral("690 VAC"));
+    EXPECT_EQ(v.supply_unet, QStringLiteral(" 690"));
 
     // Both a step-up and a UPS: one image, the UPS picture.
     m().schakeling_supply.stepup.kVA = 400;
