@@ -378,6 +378,16 @@ TEST_F(SupplyDiagram, TheTransformerTipStopsOrGoesOnOnce)
         ASSERT_EQ(user->messages().size(), 1u);
         EXPECT_FALSE(user->messages()[0].line2.contains(QStringLiteral("[Connect..]"))) << "already coupled";
     }
+    {
+        // Not coupled yet: the tip says how to couple.
+        model::program_state().trafomodule_verbonden_netwerk = false;
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("[Calculate transformer].In the transformerwindow strike the [Connect..] button."));
+        platform::ModalDriver driver;
+        click("IMG_trafo1");
+        user.verify_done();
+        model::program_state().trafomodule_verbonden_netwerk = true;
+    }
     for (int n = 0; n < 2; ++n) {
         test::ScriptedScope user;
         if (n == 0)
