@@ -24,6 +24,9 @@ public:
     ~Velmou5SupplyDiagram() override;
     Ui::velmou5_supply_diagram &ui() { return *ui_; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::velmou5_supply_diagram> ui_;
 };

@@ -401,6 +401,16 @@ TEST_F(SupplyDiagram, TheTransformerTipStopsOrGoesOnOnce)
     EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_trafo_verbonden_vanuit_u5_inclopties), 1);
 }
 
+TEST_F(SupplyDiagram, TheSymbolsFollowTheWindowsZoom)
+{
+    toon_velmou5();
+    QWidget *symbol = element("IMG_velmo_extravelmo1");
+    const int before = symbol->minimumHeight();
+    window().scale_by(150);
+    EXPECT_EQ(symbol->minimumHeight(), window().pixels(14));
+    EXPECT_GT(symbol->minimumHeight(), before);
+}
+
 TEST_F(SupplyDiagram, ARightClickOnThePanelOpensItsToolMenu)
 {
     toon_velmou5();
