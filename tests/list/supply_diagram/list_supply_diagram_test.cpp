@@ -455,6 +455,25 @@ TEST_F(SupplyDiagram, TheSupplyShortCircuitSwitchReachesEverySetUnlessDeclined)
     sets_off(false);
 }
 
+// What a completed run leaves: the station's busbar current in both labels when it feeds the
+// list, else the supply's in the second; a run in list mode sizes no supply zuded.
+TEST_F(SupplyDiagram, TheRunsBusbarLabelsFollowWhatFeedsTheList)
+{
+    extra_zuded(1, 60);
+    m().basis_geg_supply.kortsluitvermogen_voeding_max = 31.5;
+    m().basis_geg_supply.kortsluitvermogen_voeding_min = 31.48;
+    model::project_globals().lijst_supplyvelmo_aanwezig = true;
+    const SchemaNaRun lijst = bepaal_schema_na_run(m(), false);
+    EXPECT_EQ(lijst.busbar_ik_1, QString());
+    EXPECT_EQ(lijst.busbar_ik_2, QStringLiteral("31.5 kA"));
+    EXPECT_TRUE(lijst.doorsnede_mainsvelmo.isEmpty());
+    EXPECT_TRUE(lijst.extravelmo_du[1].isEmpty());
+    station(1, 630);
+    const SchemaNaRun gekoppeld = bepaal_schema_na_run(m(), true);
+    EXPECT_EQ(gekoppeld.busbar_ik_1, transformer::busbar_kortsluitstroom_tekst());
+    EXPECT_EQ(gekoppeld.busbar_ik_2, transformer::busbar_kortsluitstroom_tekst());
+}
+
 // After a network run the diagram shows the busbar's current, the main supply zuded's size and
 // length and the drop over each extra cable; the drops add up to the one the run took.
 TEST_F(SupplyDiagram, ANetworkRunLeavesItsValuesInTheDiagram)
