@@ -210,7 +210,8 @@ void zet_extravelmo_in_formu5(Tvelmou5_form &window)
         else
             beelden[n - 1]->unsetCursor();
     }
-    // The drops stay while the list is calculated: any change since voids them with the list.
+    // The drops stay while the list is calculated: any change since voids them with the list
+    // (the window forgets them when it counts as not calculated).
     if (const SchemaNaRun *run = getoonde_run(window))
         run_waarden_tonen(window, *run, true);
 }
@@ -234,6 +235,8 @@ void voedingsschema_na_run_u5(Tvelmou5_form &window)
         schema_na_run().reset();
     activeer_voedingsschema_u5(window);
 }
+
+void vergeet_voedingsschema_resultaat() { schema_na_run().reset(); }
 
 void IMG_trafo1Click(Tvelmou5_form &window)
 {

@@ -43,6 +43,9 @@ void activeer_voedingsschema_u5(Tvelmou5_form &window);
 // the transformer module, and the values of a completed run.
 void voedingsschema_na_run_u5(Tvelmou5_form &window);
 
+// A New or an opened project has not been calculated: the diagram forgets the last run's values.
+void vergeet_voedingsschema_resultaat();
+
 // The commands of the diagram's elements.
 void IMG_trafo1Click(Tvelmou5_form &window);
 void doe_B_extravelmo_u5(Tvelmou5_form &window, int n);

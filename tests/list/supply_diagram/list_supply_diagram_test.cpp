@@ -529,11 +529,26 @@ TEST_F(SupplyDiagram, ANetworkRunLeavesItsValuesInTheDiagram)
     const double per_ohm = std::sqrt(3.0) * b.nom_stroom / b.Unet * 100;
     EXPECT_GE(du1, per_ohm * r_fase * b.cosphi * 0.98);
     EXPECT_LE(du1, per_ohm * (r_fase * b.cosphi + 0.1 * 0.060 * sin) * 1.02);
-    // Activating the window again keeps them while the list stays calculated.
+    // Activating the window again keeps them while the list stays calculated; a change voids
+    // them with the calculation, and so does a New or an Open.
     window().FormActivate();
     EXPECT_FALSE(text("L_extravelmo_voltagedrop1b").isEmpty());
     EXPECT_FALSE(text("L_doorsnede_mainsvelmo").isEmpty());
+    // An output locks the window while it works (as the single-line drawing does) and changes
+    // nothing.
+    window().bereken_knoppen_visible_u5(false, false, false, false, false, false);
+    window().bereken_knoppen_visible_u5(false, true, true, true, true, true);
+    window().FormActivate();
+    EXPECT_FALSE(text("L_doorsnede_mainsvelmo").isEmpty());
+    window().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    window().FormActivate();
+    EXPECT_TRUE(text("L_extravelmo_voltagedrop1b").isEmpty());
+    EXPECT_TRUE(text("L_doorsnede_mainsvelmo").isEmpty());
+    window().bereken_knoppen_visible_u5(true, true, true, true, true, true);
+    window().FormActivate();
+    EXPECT_TRUE(text("L_doorsnede_mainsvelmo").isEmpty()) << "only a run gives them again";
 }
+
 
 } // namespace
 } // namespace velmo::list
