@@ -287,7 +287,6 @@ void L_trafomodule_busbar_Ik_2Click(Tvelmou5_form &window)
         return;
     }
     B_instellen_voedingskracht_u5Click(window);
-    zet_schema(window);
 }
 
 void installeer_extravelmo_dialoog_u5(std::function<void(int n)> open) { extravelmo_dialoog_u5() = std::move(open); }

@@ -274,6 +274,16 @@ TEST_F(SupplyDiagram, ClicksOpenTheDialogOfTheirElement)
         click(c.element);
         EXPECT_EQ(driver.pending(), 0);
     }
+    // What the supply dialog changed (here an extra cable) is drawn when it closes.
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_voedingskracht_al_form"), [](Form &form) {
+            extra_zuded(1, 35);
+            form.reject();
+        });
+        click("L_trafomodule_busbar_Ik_2");
+        EXPECT_TRUE(shown("P_substation1"));
+    }
     // The oversizing label puts the focus on its field.
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Velmou501_form"), [](Form &form) {
