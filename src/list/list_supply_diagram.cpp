@@ -183,13 +183,15 @@ SchemaNaRun bepaal_schema_na_run(const model::DataModel &m, bool netwerk)
 {
     SchemaNaRun uit;
     const model::lijst1 &b = m.basis_geg_supply;
-    if (model::program_state().trafomodule_verbonden_netwerk) {
+    const bool verbonden = model::program_state().trafomodule_verbonden_netwerk;
+    if (verbonden) {
         uit.busbar_ik_1 = uit.busbar_ik_2 = transformer::busbar_kortsluitstroom_tekst();
     } else {
         uit.busbar_ik_2 = voedingskracht_label(b.kortsluitvermogen_voeding_max, b.kortsluitvermogen_voeding_min);
     }
-    // Only a network run sizes the list's own supply zuded and knows its design current.
-    if (!netwerk || !model::project_globals().lijst_supplyvelmo_aanwezig)
+    // Only a network run sizes the list's own supply zuded (never with the station feeding the
+    // list) and knows its design current.
+    if (!netwerk || verbonden || !model::project_globals().lijst_supplyvelmo_aanwezig || m.zlk_supply.doorsnedenr < 1)
         return uit;
     bool fout = false;
     const QString doorsnede = engineering::maak_string_van_velmo_doorsnede(5, 50, QString(), 67829, b, m.zlk_supply,

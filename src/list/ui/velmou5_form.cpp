@@ -576,6 +576,10 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     u.B_printenlijsten->setEnabled(wijzigen);
     u.B_iolijst->setEnabled(wijzigen);
     velmolijst_is_berekend_ = berekend;
+    // Open for editing and not calculated: the list changed, the supply diagram's run values go.
+    // (The outputs lock the window as not calculated without changing anything.)
+    if (!berekend && wijzigen)
+        vergeet_voedingsschema_resultaat();
     require<QAction>(QStringLiteral("PMNU_Inspectielijst"))->setEnabled(berekend);
     u.B_diverse_opties->setEnabled(wijzigen);
     u.B_instellen_voedingskracht_u5->setEnabled(wijzigen);

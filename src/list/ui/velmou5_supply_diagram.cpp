@@ -29,6 +29,7 @@
 #include "ui_velmou5_form.h"
 #include "ui_velmou5_supply_diagram.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -66,10 +67,12 @@ const platform::StateReset schema_reset{[] {
 }};
 
 // The drawn symbols at the window's zoom: their design size is the one the description gives.
-void symbolen_op_maat(Tvelmou5_form &window)
+void symbolen_op_maat(QWidget &paneel, const platform::Form &window)
 {
-    for (auto *symbool : window.ui().P_voedingsschema->findChildren<transformer::DiagramSymbol *>()) {
+    for (auto *symbool : paneel.findChildren<transformer::DiagramSymbol *>()) {
         const QSize ontwerp = symbool->property(ontwerpmaat).toSize();
+        if (!ontwerp.isValid())
+            continue;
         symbool->setFixedSize(window.pixels(ontwerp.width()) + symbool->contentsMargins().left(), window.pixels(ontwerp.height()));
     }
 }
@@ -90,7 +93,7 @@ void schema_toepassen(Tvelmou5_form &window, const VoedingsSchema &s)
             continue;
         w->setContentsMargins(window.pixels(schema_basis + it.value()), 0, 0, 0);
     }
-    symbolen_op_maat(window);
+    symbolen_op_maat(*window.ui().P_voedingsschema, window);
 }
 
 // The run's values in the labels they belong to.
@@ -159,6 +162,15 @@ Velmou5SupplyDiagram::Velmou5SupplyDiagram(QWidget *parent)
 
 Velmou5SupplyDiagram::~Velmou5SupplyDiagram() = default;
 
+void Velmou5SupplyDiagram::changeEvent(QEvent *event)
+{
+    // A zoom of the window scales its fonts; the symbols follow.
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        if (const platform::Form *window = platform::form_of(this))
+            symbolen_op_maat(*this, *window);
+}
+
 Ui::velmou5_supply_diagram &voedingsschema_u5(Tvelmou5_form &window) { return window.ui().P_voedingsschema->ui(); }
 
 void zet_schema(Tvelmou5_form &window)
@@ -198,7 +210,8 @@ void zet_extravelmo_in_formu5(Tvelmou5_form &window)
         else
             beelden[n - 1]->unsetCursor();
     }
-    // The drops stay while the list is calculated: any change since voids them with the list.
+    // The drops stay while the list is calculated: any change since voids them with the list
+    // (the window forgets them when it counts as not calculated).
     if (const SchemaNaRun *run = getoonde_run(window))
         run_waarden_tonen(window, *run, true);
 }
@@ -222,6 +235,8 @@ void voedingsschema_na_run_u5(Tvelmou5_form &window)
         schema_na_run().reset();
     activeer_voedingsschema_u5(window);
 }
+
+void vergeet_voedingsschema_resultaat() { schema_na_run().reset(); }
 
 void IMG_trafo1Click(Tvelmou5_form &window)
 {
@@ -272,7 +287,6 @@ void L_trafomodule_busbar_Ik_2Click(Tvelmou5_form &window)
         return;
     }
     B_instellen_voedingskracht_u5Click(window);
-    zet_schema(window);
 }
 
 void installeer_extravelmo_dialoog_u5(std::function<void(int n)> open) { extravelmo_dialoog_u5() = std::move(open); }

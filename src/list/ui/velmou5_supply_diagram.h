@@ -24,6 +24,9 @@ public:
     ~Velmou5SupplyDiagram() override;
     Ui::velmou5_supply_diagram &ui() { return *ui_; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::velmou5_supply_diagram> ui_;
 };
@@ -39,6 +42,9 @@ void activeer_voedingsschema_u5(Tvelmou5_form &window);
 // After a run ended (on the user-interface thread): the diagram again, since a run may uncouple
 // the transformer module, and the values of a completed run.
 void voedingsschema_na_run_u5(Tvelmou5_form &window);
+
+// A New or an opened project has not been calculated: the diagram forgets the last run's values.
+void vergeet_voedingsschema_resultaat();
 
 // The commands of the diagram's elements.
 void IMG_trafo1Click(Tvelmou5_form &window);

@@ -73,6 +73,9 @@ void B_instellen_voedingskracht_u5Click(Tvelmou5_form &window)
     }
     set_knop_supplyvelmo(window);
     meld_trafo_klikbaar();
+    // The dialog may have coupled the station or changed the extra cables.
+    zet_extravelmo_in_formu5(window);
+    zet_schema(window);
     voedingsschema_u5(window).L_trafomodule_busbar_Ik_2->setText(voedingskracht_tekst_u5(base.kortsluitvermogen_voeding_max, base.kortsluitvermogen_voeding_min));
     window.grid().setFocus();
 }

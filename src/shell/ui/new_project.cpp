@@ -19,6 +19,7 @@
 #include "sizing/laying_wizard.h"
 #include "texts/ui/screen_texts.h"
 #include "transformer/station_results.h"
+#include "list/ui/velmou5_supply_diagram.h"
 #include "pv/pv_result.h"
 #include "trunk/trunk_result.h"
 #include "zuded/ui/velmou1_bindings.h"
@@ -108,6 +109,7 @@ NewResult do_new(bool ask, bool close_windows, double fraction)
     transformer::vergeet_station_resultaten();
     trunk::vergeet_stamvelmo_resultaat();
     pv::vergeet_pv_resultaat();
+    list::vergeet_voedingsschema_resultaat();
     // A new project starts the laying wizard from its pictures again.
     sizing::Wizard_legwijzeconfiguratie_reset(true);
     // The CSV settings as the user left them; the one-time CSV notices show again.

@@ -29,6 +29,7 @@
 #include "shell/ui/velmomnu_form.h"
 #include "texts/ui/screen_texts.h"
 #include "transformer/station_results.h"
+#include "list/ui/velmou5_supply_diagram.h"
 #include "pv/pv_result.h"
 #include "trunk/trunk_result.h"
 #include "zuded/ui/velmou1_bindings.h"
@@ -107,6 +108,7 @@ bool open_project(const QString &folder, const QString &name, const QString &ext
         zuded::vergeet_resultaten_u1();
         trunk::vergeet_stamvelmo_resultaat();
         pv::vergeet_pv_resultaat();
+        list::vergeet_voedingsschema_resultaat();
         zuded::set_advanced_u1_opgeslagen();
         // An opened project was set up already: the guide stays away until a New.
         zuded::gids_u1_vrijgegevenomtetonen() = 0;

@@ -14,6 +14,7 @@
 #include "platform/ui/modal_driver.h"
 #include "sizing/upstream_impedance.h"
 #include "transformer/station_results.h"
+#include "support/iec60228.h"
 #include "support/scripted.h"
 #include "support/user_input.h"
 
@@ -25,6 +26,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace velmo::list {
 namespace {
@@ -132,6 +135,15 @@ TEST_F(SupplyDiagram, EachSupplyShowsItsOwnElements)
           "L_trafomodule_busbar_Ik_1"},
          {"IMG_generator2", "L_generator2", "L_generator22", "IMG_velmo_g2", "IMG_velmo_g1_MS", "IMG_rail_G_MS",
           "P_verdeler_bovengrid", "IMG_velmo_extravelmo1"}},
+        {"generators on the medium-voltage side", [] {
+             station(1, 630);
+             model::project_globals().trafoform_generator_is_actief = 1;
+             m().rail.aantal_generators = 1;
+             m().rail.kVA_generator[2] = 800;
+             m().rail.GeneratorsConnectedToMS = true;
+         },
+         {"IMG_rail_G_MS", "IMG_velmo_g2_MS", "IMG_generator2", "L_generator2"},
+         {"IMG_velmo_g2", "IMG_generator1", "IMG_velmo_g1_MS"}},
         {"step-up and UPS", [] {
              m().schakeling_supply.stepup.kVA = 400;
              m().schakeling_supply.UPS.soort = 1;
@@ -198,6 +210,17 @@ TEST_F(SupplyDiagram, LabelsSayWhatThePartsSay)
     m().zlk_supply.overdimensionering = 0;
     EXPECT_EQ(bepaal_schema_u5(m(), trafovelmo, 1).tekst.value(QStringLiteral("L_overdimensionering")), QString());
 
+    // The voltages: the step-up's sides as entered with the kind of current, the options field
+    // as a whole number after one blank.
+    m().basis_geg_supply.Unet = 690;
+    m().basis_geg_supply.acdc_is_ac = true;
+    m().basis_geg_trafo.acdc_is_ac = false;
+    const VoedingsSchema v = bepaal_schema_u5(m(), trafovelmo, 1);
+    EXPECT_EQ(v.tekst.value(QStringLiteral("L_stepup_V_prim")), QStringLiteral("400 VDC"));
+    EXPECT_EQ(v.tekst.value(QStringLiteral("L_stepup_V_sec")), QStringLiteral("690 VAC"));
+    EXPECT_EQ(v.tekst.value(QStringLiteral("L_supplyvoltage")), QStringLiteral("690 VAC"));
+    EXPECT_EQ(v.supply_unet, QStringLiteral(" 690"));
+
     // Both a step-up and a UPS: one image, the UPS picture.
     m().schakeling_supply.stepup.kVA = 400;
     EXPECT_EQ(bepaal_schema_u5(m(), trafovelmo, 1).stepup_plaatje, StepupPlaatje::stepup);
@@ -250,6 +273,16 @@ TEST_F(SupplyDiagram, ClicksOpenTheDialogOfTheirElement)
         driver.expect(QString::fromLatin1(c.dialog), [](Form &form) { form.reject(); });
         click(c.element);
         EXPECT_EQ(driver.pending(), 0);
+    }
+    // What the supply dialog changed (here an extra cable) is drawn when it closes.
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_voedingskracht_al_form"), [](Form &form) {
+            extra_zuded(1, 35);
+            form.reject();
+        });
+        click("L_trafomodule_busbar_Ik_2");
+        EXPECT_TRUE(shown("P_substation1"));
     }
     // The oversizing label puts the focus on its field.
     platform::ModalDriver driver;
@@ -355,6 +388,16 @@ TEST_F(SupplyDiagram, TheTransformerTipStopsOrGoesOnOnce)
         ASSERT_EQ(user->messages().size(), 1u);
         EXPECT_FALSE(user->messages()[0].line2.contains(QStringLiteral("[Connect..]"))) << "already coupled";
     }
+    {
+        // Not coupled yet: the tip says how to couple.
+        model::program_state().trafomodule_verbonden_netwerk = false;
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("[Calculate transformer].In the transformerwindow strike the [Connect..] button."));
+        platform::ModalDriver driver;
+        click("IMG_trafo1");
+        user.verify_done();
+        model::program_state().trafomodule_verbonden_netwerk = true;
+    }
     for (int n = 0; n < 2; ++n) {
         test::ScriptedScope user;
         if (n == 0)
@@ -366,6 +409,16 @@ TEST_F(SupplyDiagram, TheTransformerTipStopsOrGoesOnOnce)
         user.verify_done();
     }
     EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_trafo_verbonden_vanuit_u5_inclopties), 1);
+}
+
+TEST_F(SupplyDiagram, TheSymbolsFollowTheWindowsZoom)
+{
+    toon_velmou5();
+    QWidget *symbol = element("IMG_velmo_extravelmo1");
+    const int before = symbol->minimumHeight();
+    window().scale_by(150);
+    EXPECT_EQ(symbol->minimumHeight(), window().pixels(14));
+    EXPECT_GT(symbol->minimumHeight(), before);
 }
 
 TEST_F(SupplyDiagram, ARightClickOnThePanelOpensItsToolMenu)
@@ -410,6 +463,25 @@ TEST_F(SupplyDiagram, TheSupplyShortCircuitSwitchReachesEverySetUnlessDeclined)
     edit(true, platform::ResultFirst, "disabled the execution of short-circuit");
     edit(false, platform::ResultFirst, "turned on again the excution");
     sets_off(false);
+}
+
+// What a completed run leaves: the station's busbar current in both labels when it feeds the
+// list, else the supply's in the second; a run in list mode sizes no supply zuded.
+TEST_F(SupplyDiagram, TheRunsBusbarLabelsFollowWhatFeedsTheList)
+{
+    extra_zuded(1, 60);
+    m().basis_geg_supply.kortsluitvermogen_voeding_max = 31.5;
+    m().basis_geg_supply.kortsluitvermogen_voeding_min = 31.48;
+    model::project_globals().lijst_supplyvelmo_aanwezig = true;
+    const SchemaNaRun lijst = bepaal_schema_na_run(m(), false);
+    EXPECT_EQ(lijst.busbar_ik_1, QString());
+    EXPECT_EQ(lijst.busbar_ik_2, QStringLiteral("31.5 kA"));
+    EXPECT_TRUE(lijst.doorsnede_mainsvelmo.isEmpty());
+    EXPECT_TRUE(lijst.extravelmo_du[1].isEmpty());
+    station(1, 630);
+    const SchemaNaRun gekoppeld = bepaal_schema_na_run(m(), true);
+    EXPECT_EQ(gekoppeld.busbar_ik_1, transformer::busbar_kortsluitstroom_tekst());
+    EXPECT_EQ(gekoppeld.busbar_ik_2, transformer::busbar_kortsluitstroom_tekst());
 }
 
 // After a network run the diagram shows the busbar's current, the main supply zuded's size and
@@ -457,11 +529,36 @@ TEST_F(SupplyDiagram, ANetworkRunLeavesItsValuesInTheDiagram)
     sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
         {1, 0, QString()}, m().basis_geg_supply, m().zlk_supply, m().schakeling_supply, {}, r, x, both, standard, rx, stop);
     EXPECT_NEAR(du1 + du2, both.extravelmo, 0.02);
-    // Activating the window again keeps them while the list stays calculated.
+    // By hand: 60 m of 70 mm² copper (IEC 60228: 0.268 Ω/km at 20 °C) at its conductor
+    // temperature, three-phase at the supply's design current; the reactance of a low-voltage
+    // cable (at most 0.1 Ω/km) adds its share.
+    const model::lijst1 &b = m().basis_geg_supply;
+    const double temp = m().schakeling_supply.extravelmo[1].adertemp;
+    const double r_fase = test::iec60228_cu.at(70) * (1 + test::alpha_cu * (temp - 20)) * 0.060;
+    const double sin = std::sqrt(1 - b.cosphi * b.cosphi);
+    const double per_ohm = std::sqrt(3.0) * b.nom_stroom / b.Unet * 100;
+    EXPECT_GE(du1, per_ohm * r_fase * b.cosphi * 0.98);
+    EXPECT_LE(du1, per_ohm * (r_fase * b.cosphi + 0.1 * 0.060 * sin) * 1.02);
+    // Activating the window again keeps them while the list stays calculated; a change voids
+    // them with the calculation, and so does a New or an Open.
     window().FormActivate();
     EXPECT_FALSE(text("L_extravelmo_voltagedrop1b").isEmpty());
     EXPECT_FALSE(text("L_doorsnede_mainsvelmo").isEmpty());
+    // An output locks the window while it works (as the single-line drawing does) and changes
+    // nothing.
+    window().bereken_knoppen_visible_u5(false, false, false, false, false, false);
+    window().bereken_knoppen_visible_u5(false, true, true, true, true, true);
+    window().FormActivate();
+    EXPECT_FALSE(text("L_doorsnede_mainsvelmo").isEmpty());
+    window().bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    window().FormActivate();
+    EXPECT_TRUE(text("L_extravelmo_voltagedrop1b").isEmpty());
+    EXPECT_TRUE(text("L_doorsnede_mainsvelmo").isEmpty());
+    window().bereken_knoppen_visible_u5(true, true, true, true, true, true);
+    window().FormActivate();
+    EXPECT_TRUE(text("L_doorsnede_mainsvelmo").isEmpty()) << "only a run gives them again";
 }
+
 
 } // namespace
 } // namespace velmo::list
