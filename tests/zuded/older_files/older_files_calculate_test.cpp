@@ -46,10 +46,7 @@ protected:
     // the conversion, and the migration's notices from 6.5.0 on.
     static void answer_flat_file_notices(test::ScriptedScope& user)
     {
-        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
+        answer_early_versions(user);
         user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
         for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
                                    "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
@@ -60,6 +57,38 @@ protected:
     {
         zuded::release_velmou1_form();
         OlderProject::TearDown();
+    }
+    // What Open gives every place of a file before 6.6.0, made in the open project: the default
+    // zuded types (those files name types by rows of older tables), and what the corrections of
+    // those versions give: the outgoing circuit a final circuit, its thermal release acting from
+    // 25 s.
+    static void as_files_before_660_open()
+    {
+        model::DataModel& m = model::data_model();
+        model::lijst2& k = m.zlk_afgaand;
+        k.velmotype_serienr = k.velmotype_serienr_default;
+        model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
+        k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
+        sizing::instellen_actieve_doorsneden(k);
+        m.schakeling_afgaand.is_eindgroep = 1;
+        m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
+    }
+    // The open project saved as the current file "<base>.zlk".
+    void save_current(const QString& base)
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(base), QStringLiteral(".zlk"), false));
+    }
+    // "<base>.zlk" opened through Open into a New, with the notices of a file of 5.8.1 or older
+    // when `flat`.
+    void open_file(const QString& base, bool flat)
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        test::ScriptedScope user;
+        if (flat) {
+            answer_flat_file_notices(user);
+        }
+        ASSERT_TRUE(do_load(folder.path(), base, 0)) << base.toStdString();
     }
 };
 
@@ -83,10 +112,7 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
                                                     {591, ""},         {590, ""}};
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
-    {
-        test::ScriptedScope quiet;
-        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
-    }
+    ASSERT_NO_FATAL_FAILURE(save_current(QStringLiteral("current")));
     // Before 7.5.0 the tray was laying method 3 (renumbered to 5 when the methods were extended).
     const int tray = m.zlk_afgaand.legwijze;
     for (const auto& [version, build] : versions) {
@@ -95,11 +121,7 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
     }
     m.zlk_afgaand.legwijze = m.zlk_afgaand_r2.legwijze = tray;
 
-    ASSERT_TRUE(test::make_shipped_new_project());
-    {
-        test::ScriptedScope user;
-        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
-    }
+    ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("current"), false));
     const Outcome current = calculate();
     // The feeder's known result: 72.9 A design current, an 80 A fuse.
     ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
@@ -128,40 +150,18 @@ TEST_F(OlderFileCalculate, FilesOf564To581CalculateAsTheCurrentFile)
     const int versions[] = {564, 565, 566, 567, 568, 569, 570, 571, 572, 573, 574, 575, 576, 577, 580, 581};
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
-    // Files before 6.6.0 name types by rows of older tables, so Open gives every place its
-    // default types: the same project in the current version has them too.
-    model::lijst2& k = m.zlk_afgaand;
-    k.velmotype_serienr = k.velmotype_serienr_default;
-    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
-    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
-    sizing::instellen_actieve_doorsneden(k);
-    // What the corrections of these versions give every such file: the outgoing circuit is a
-    // final circuit, and its thermal release acts from 25 s.
-    m.schakeling_afgaand.is_eindgroep = 1;
-    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
-    {
-        test::ScriptedScope quiet;
-        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
-    }
+    as_files_before_660_open();
+    ASSERT_NO_FATAL_FAILURE(save_current(QStringLiteral("current")));
     const int tray = m.zlk_afgaand.legwijze;
     m.zlk_afgaand.legwijze = 3;  // the tray before the laying methods were renumbered in 7.5.0
     for (const int version : versions)
         write_older(QStringLiteral("v%1").arg(version), version, QString());
-    ASSERT_TRUE(test::make_shipped_new_project());
-    {
-        test::ScriptedScope user;
-        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
-    }
+    ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("current"), false));
     const Outcome current = calculate();
     ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
     for (const int version : versions) {
         SCOPED_TRACE(version);
-        ASSERT_TRUE(test::make_shipped_new_project());
-        {
-            test::ScriptedScope user;
-            answer_flat_file_notices(user);
-            ASSERT_TRUE(do_load(folder.path(), QStringLiteral("v%1").arg(version), 0));
-        }
+        ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("v%1").arg(version), true));
         EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
         EXPECT_EQ(calculate(), current);
     }
@@ -178,19 +178,8 @@ TEST_F(OlderFileCalculate, FilesOf400To440CalculateAsTheCurrentFile)
 {
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
-    // Open gives every place of these files its default types (as for every file before 6.6.0).
-    model::lijst2& k = m.zlk_afgaand;
-    k.velmotype_serienr = k.velmotype_serienr_default;
-    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
-    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
-    sizing::instellen_actieve_doorsneden(k);
-    m.schakeling_afgaand.is_eindgroep = 1;
-    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
-    const auto save_as = [&](const char* name) {
-        test::ScriptedScope quiet;
-        ASSERT_TRUE(save(folder.filePath(QString::fromLatin1(name)), QStringLiteral(".zlk"), false));
-    };
-    save_as("current");
+    as_files_before_660_open();
+    ASSERT_NO_FATAL_FAILURE(save_current(QStringLiteral("current")));
     const int tray = m.zlk_afgaand.legwijze;
     m.zlk_afgaand.legwijze = 3;  // the tray before the laying methods were renumbered in 7.5.0
     // Files before 5.6.3 hold the thermal setting in its old meaning, which Open turns over.
@@ -203,30 +192,22 @@ TEST_F(OlderFileCalculate, FilesOf400To440CalculateAsTheCurrentFile)
     m.zlk_afgaand.legwijze = tray;
     m.schakeling_afgaand.circuit = 50;
     m.basis_geg_afgaand.nom_stroom = 72.9;
-    save_as("current41");
+    ASSERT_NO_FATAL_FAILURE(save_current(QStringLiteral("current41")));
     m.zlk_afgaand.legwijze = 3;
     m.basis_geg_afgaand.kW = m.basis_geg_afgaand.nom_stroom;  // the load line
     old_thermal();
     write_older(QStringLiteral("v41"), 41, QString());
 
-    const auto open = [&](const QString& name, bool older) {
-        ASSERT_TRUE(test::make_shipped_new_project());
-        test::ScriptedScope user;
-        if (older) {
-            answer_flat_file_notices(user);
-        }
-        ASSERT_TRUE(do_load(folder.path(), name, 0)) << name.toStdString();
-    };
-    open(QStringLiteral("current"), false);
+    ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("current"), false));
     const Outcome current = calculate();
     ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
     ASSERT_EQ(current.zekering, 80);
-    open(QStringLiteral("current41"), false);
+    ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("current41"), false));
     const Outcome current41 = calculate();
     ASSERT_NEAR(current41.nom_stroom, 72.9, 0.05);
     for (const int version : {40, 41, 42, 43, 44}) {
         SCOPED_TRACE(version);
-        open(QStringLiteral("v%1").arg(version), true);
+        ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("v%1").arg(version), true));
         EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
         EXPECT_EQ(calculate(), version == 41 ? current41 : current);
     }
@@ -245,19 +226,8 @@ TEST_F(OlderFileCalculate, FilesOf500To563CalculateAsTheCurrentFile)
     const int versions[] = {563, 561, 560, 551, 55, 543, 542, 541, 54, 53, 52, 51, 50};
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
-    // As for the files of 5.6.4 on: Open gives every place its default types, the outgoing
-    // circuit is a final circuit and its thermal release acts from 25 s.
-    model::lijst2& k = m.zlk_afgaand;
-    k.velmotype_serienr = k.velmotype_serienr_default;
-    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
-    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
-    sizing::instellen_actieve_doorsneden(k);
-    m.schakeling_afgaand.is_eindgroep = 1;
-    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
-    {
-        test::ScriptedScope quiet;
-        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
-    }
+    as_files_before_660_open();
+    ASSERT_NO_FATAL_FAILURE(save_current(QStringLiteral("current")));
     const int tray = m.zlk_afgaand.legwijze;
     m.zlk_afgaand.legwijze = 3;  // the tray before the laying methods were renumbered in 7.5.0
     // Before 5.6.3 the thermal setting's flag meant the other way round (the corrections turn it).
@@ -266,21 +236,12 @@ TEST_F(OlderFileCalculate, FilesOf500To563CalculateAsTheCurrentFile)
         m.schakeling_afgaand.th_bev = version < 563 ? (thermal == 1 ? 0 : 1) : thermal;
         write_older(QStringLiteral("v%1").arg(version), version, QString());
     }
-    ASSERT_TRUE(test::make_shipped_new_project());
-    {
-        test::ScriptedScope user;
-        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
-    }
+    ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("current"), false));
     const Outcome current = calculate();
     ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
     for (const int version : versions) {
         SCOPED_TRACE(version);
-        ASSERT_TRUE(test::make_shipped_new_project());
-        {
-            test::ScriptedScope user;
-            answer_flat_file_notices(user);
-            ASSERT_TRUE(do_load(folder.path(), QStringLiteral("v%1").arg(version), 0));
-        }
+        ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("v%1").arg(version), true));
         EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
         EXPECT_EQ(calculate(), current);
     }
@@ -297,30 +258,14 @@ TEST_F(OlderFileCalculate, FilesOf562CalculateAsTheCurrentFile)
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
     m.schakeling_afgaand.circuit = 60;
-    model::lijst2& k = m.zlk_afgaand;
-    k.velmotype_serienr = k.velmotype_serienr_default;
-    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
-    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
-    sizing::instellen_actieve_doorsneden(k);
-    m.schakeling_afgaand.is_eindgroep = 1;
-    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
-    {
-        test::ScriptedScope quiet;
-        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
-    }
+    as_files_before_660_open();
+    ASSERT_NO_FATAL_FAILURE(save_current(QStringLiteral("current")));
     const int tray = m.zlk_afgaand.legwijze;
     m.zlk_afgaand.legwijze = 3;
     m.schakeling_afgaand.th_bev = m.schakeling_afgaand.th_bev == 1 ? 0 : 1;
     write_older(QStringLiteral("v562"), 562, QString());
     const auto outcome_of = [&](const QString& base, bool older) {
-        EXPECT_TRUE(test::make_shipped_new_project());
-        {
-            test::ScriptedScope user;
-            if (older) {
-                answer_flat_file_notices(user);
-            }
-            EXPECT_TRUE(do_load(folder.path(), base, 0));
-        }
+        open_file(base, older);
         EXPECT_EQ(model::data_model().schakeling_afgaand.circuit, 60);
         EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
         return calculate();

@@ -198,12 +198,7 @@ TEST_P(PlaceFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     EXPECT_EQ(m.transformatorkoeling.platdak, 12.5);
     EXPECT_EQ(m.optimum_belastingsvariaties.h[12], 1500);
     EXPECT_EQ(services::notitieblok1().regels(), (QStringList{QStringLiteral("old note"), QStringLiteral("second note")}));
-    {
-        RecordingUser quiet;
-        Installed scope(quiet);
-        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
-    }
-    EXPECT_TRUE(bytes_of(folder.filePath(QStringLiteral("current.zlk"))).startsWith("761\r\n"));
+    ASSERT_NO_FATAL_FAILURE(save_as_current());
     const model::lijst2 single = m.zlk_afgaand;
     const double external = m.rail.MVA_external;
     ASSERT_TRUE(test::make_shipped_new_project());

@@ -210,12 +210,7 @@ TEST_P(PlaceFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     EXPECT_EQ(m.optimum_belastingsvariaties.h[12], 1500);
     EXPECT_EQ(services::notitieblok1().regels(), (QStringList{QStringLiteral("old note"), QStringLiteral("second note")}));
 
-    {
-        RecordingUser quiet;
-        Installed scope(quiet);
-        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
-    }
-    EXPECT_TRUE(bytes_of(folder.filePath(QStringLiteral("current.zlk"))).startsWith("761\r\n"));
+    ASSERT_NO_FATAL_FAILURE(save_as_current());
     // The types came as table rows and were reset to the defaults: row and serial name one type.
     const auto same_type = [](const model::lijst2& z) {
         return z.velmotype_volgnr >= 1 && z.velmotype_volgnr <= model::max_velmotypen &&
