@@ -1,6 +1,9 @@
+#pragma once
 // Project files of versions 5.9.0 to 6.0.2: the format's counts per version, Open with its notice
 // and Save, the lines these versions convert, refused damage and the fuzz run. Every fixture is
-// written from the version's description by the program's own writer.
+// written from the version's description by the program's own writer. Two executables
+// instantiate the set, for 5.9.0 to 5.9.2 and for 6.0.0 to 6.0.2, so that the versions run
+// beside each other.
 #include "files/older/place_file_tests.h"
 #include "model/definition_globals.h"
 #include "model/program_state.h"
@@ -281,8 +284,5 @@ TEST_P(PlaceFile, ConvertedLines)
             c.check(model::data_model());
         }
 }
-
-INSTANTIATE_TEST_SUITE_P(Versions, PlaceFile, ::testing::Values(590, 591, 592, 600, 601, 602),
-                         [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
