@@ -362,8 +362,9 @@ TEST_F(FlatProject, v53_v54_v541_CorrectionsByTheVersionHandedOn)
 }
 
 // 5.6.1, 5.4.1, 5.3 and 5.2 differ from their neighbours by lines the tables above check, their
-// damage too (so that the executable runs in about a minute).
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(563, 562, 560, 551, 55, 543, 542, 54, 51, 50),
+// damage too (so that the executable runs in about a minute). 5.4.3 to 5.0 run these tests in
+// tests/files/older/v50_543/, beside this executable.
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(563, 562, 560, 551, 55),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files

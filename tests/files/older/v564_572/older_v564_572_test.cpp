@@ -407,7 +407,8 @@ TEST_F(FlatProject, v569_v570_Conversions)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566, 567, 568, 569, 570, 571, 572),
+// 5.6.8 to 5.7.2 run these tests in tests/files/older/v568_572/, beside this executable.
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566, 567),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
