@@ -469,7 +469,7 @@ bool luchtlijn(SetupContext &c, int code)
     query.rows[0].set_right_label(QStringLiteral("sizing.questions_fire_ex.10"));
     query.rows[0].text = QString::number(k.temp_core_maxbedrijfstemp);
     query.rows[1].shown = true;
-    query.rows[1].set_left_label(QStringLiteral("dialogs.application_steps.2"));
+    query.rows[1].set_left_label(QStringLiteral("engineering.calculator.preset.caption.voltage"));
     query.rows[1].set_right_label(QStringLiteral("dialogs.application_steps.4"));
     query.rows[1].text = QString::number(b.Unet);
     query.help_key = QStringLiteral("u1.maxbedrijfstempfreeleiter");

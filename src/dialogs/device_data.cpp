@@ -108,15 +108,15 @@ DeviceControls fill_device_controls(const DeviceDialogSetting &setting, const mo
             c.magn_label1 = c.magn_label3 = c.magn_label4 = true;
         } else if (t.magnetisch == code_present) {
             c.magn_label1 = c.magn_label2 = true;
-            c.magn_label2_text = rules_language(lang, QStringLiteral("dialogs.device_data.2"));
+            c.magn_label2_text = rules_language(lang, QStringLiteral("services.word.nee"));
         } else if (t.magnetisch == code_adjustable) {
             c.magnetisch = {.shown = true, .enabled = true, .text = magnetic_proposal};
             c.magnetisch_tolerantie = {.shown = true, .enabled = true};
             c.magn_label1 = c.magn_label2 = c.magn_label3 = c.magn_label4 = true;
-            c.magn_label2_text = rules_language(lang, QStringLiteral("dialogs.device_data.3"));
+            c.magn_label2_text = rules_language(lang, QStringLiteral("services.word.ja"));
         } else if (t.magnetisch == 0) {
             c.magn_label1 = c.magn_label2 = true;
-            c.magn_label2_text = rules_language(lang, QStringLiteral("dialogs.device_data.4"));
+            c.magn_label2_text = rules_language(lang, QStringLiteral("print.protection_device_settings.v_no_protection"));
             work.magnetische_instelling = 1000;
         } else if (t.magnetisch >= 2 && t.magnetisch < code_adjustable) {
             model::apply_device_type_settings(work);

@@ -21,7 +21,7 @@ services::WaardeRij &single_row(services::WaardeOpvragen &query, QStringView lab
     services::WaardeRij &row = query.rows[0];
     row.shown = true;
     row.set_left_label(label_key);
-    row.set_right_label(QStringLiteral("engineering.circuit_queries.2"));
+    row.set_right_label(QStringLiteral("services.word.sec"));
     return row;
 }
 

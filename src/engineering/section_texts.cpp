@@ -175,7 +175,7 @@ QString maak_string_van_velmo_doorsnede(int module, int context, const QString &
     int size_number = zuded.doorsnedenr;
     if (!model::check_doorsnedenr(module, context, origin, error_number, 1362, 0, size_number, true)) {
         error = true;
-        return services::catalogue_text(u"engineering.section_texts.error", services::taal);
+        return services::catalogue_text(u"services.word.fout", services::taal);
     }
     QString text;
     const int row = zuded.velmotype_volgnr;

@@ -115,7 +115,7 @@ void generator_delen()
         waarde_regel(u"list.hoofdvoeding.vermogen_generator", hoofdvoeding_waarde(dm.rail.kVA_generator[l]),
                      QStringLiteral("   [kVA]"));
         beveiliging_en_velmo(dm.basis_geg_generator[l], dm.zlk_generator[l], dm.zlk_generator_r2[l],
-                             dm.schakeling_generator[l], u"list.hoofdvoeding.veiligheid",
+                             dm.schakeling_generator[l], u"print.single_zuded_protection.t_device",
                              u"list.hoofdvoeding.voedingsvelmo");
     }
 }
@@ -127,7 +127,7 @@ void generator_subverdeler()
     lijstrapport_regel(lijstrapport_woord(u"list.hoofdvoeding.subverdeler_generatoren"), false, true);
     lijstrapport_regel();
     beveiliging_en_velmo(dm.basis_geg_gensub, dm.zlk_gensub, dm.zlk_gensub_r2, dm.schakeling_gensub,
-                         u"list.hoofdvoeding.veiligheid", u"list.hoofdvoeding.voedingsvelmo");
+                         u"print.single_zuded_protection.t_device", u"list.hoofdvoeding.voedingsvelmo");
 }
 
 }  // namespace

@@ -290,7 +290,7 @@ void do_afdrukken_parameters_deze_parameter(int p, const ListCells &cells, int r
     print::printen_overigevoeding_gegevens(5, 52, leeg, Bp, Kp, Sp, false, !verbruikers);
     print::ProtectionDeviceFlags flags;
     flags.trafomodule_verbonden = station;
-    print::printen_beveiliging({5, 52, leeg}, Bp, Kp, Sp, Sp, print::titles_of(u"list.rapport.veiligheid"), flags, leeg, true);
+    print::printen_beveiliging({5, 52, leeg}, Bp, Kp, Sp, Sp, print::titles_of(u"print.single_zuded_protection.t_device"), flags, leeg, true);
     if (Sp.fuse_in_serie)
         print::printen_beveiliging({5, 52, leeg}, Bp, Kp, S2p, S2p, print::titles_of(u"list.rapport.veiligheid_2de"), flags, leeg,
                                    false);

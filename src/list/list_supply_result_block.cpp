@@ -160,14 +160,14 @@ void SupplyResultBlock::beveiliging(const QString &opmerking)
     if (K.parallel > 1)
         regel(u"list.result.parallel_beveiliging",
               // The single zuded's report words these values alike.
-              tekst(S.parallel_gezamenlijk_beveiligd ? u"print.fire_retention_section.fb_w_yes"
+              tekst(S.parallel_gezamenlijk_beveiligd ? u"services.word.ja"
                                                      : u"print.protection_device_curve.v_together_no"));
     if (model::automaat_is_invers(5, 50, QString(), S)) {
         regel(u"list.result.invers_type", engineering::maak_string_van_inverse_veiligheidtype(S.inversetimetype));
         regel(u"list.result.invers_k", services::StringLinksAanvullen(getal(S.inverse_k_waarde), 23));
     }
     if (S.Tr_timeshift > 0)
-        regel(u"list.result.timeshift", services::StringLinksAanvullen(getal(S.Tr_timeshift), 23) + tekst(u"list.result.sec"));
+        regel(u"list.result.timeshift", services::StringLinksAanvullen(getal(S.Tr_timeshift), 23) + tekst(u"print.report_lines.seconds_unit"));
     regel(u"list.result.im_tijd", ja_nee(S.selektiviteit == 3));
     regel(u"list.result.ir_tijd", ja_nee(S.selektiviteit == 4));
     regel(u"list.result.irim_tijd", ja_nee(S.selektiviteit == 5));
@@ -202,7 +202,7 @@ void SupplyResultBlock::velmo(const QString &kriterium)
         regel(u"list.result.isolatie", isolatie);
     if (const QString mantel = type.mantelmateriaal[taal_index(5)].text(); gevuld(mantel))
         regel(u"list.result.mantel", mantel);
-    regel(u"list.result.aderig", tekst(K.een_aderig ? u"list.result.enkel" : u"list.result.meer"));
+    regel(u"list.result.aderig", tekst(K.een_aderig ? u"print.zuded_construction_lines.v_single" : u"print.zuded_construction_lines.v_multi"));
     if (K.brandklassen.printen)
         regel(u"list.result.brandklasse", engineering::bereken_brand_en_rookklasse_algemeen(K.brandklassen, services::taal));
     if (!K.dubbele_legwijze) {

@@ -34,9 +34,7 @@ const LanguageTexts fb_l_fire_temperature{u"print.fire_retention_section.fb_l_fi
 const LanguageTexts fb_l_ex_zone{u"print.fire_retention_section.fb_l_ex_zone"};
 const LanguageTexts fb_l_temperature_class{u"print.fire_retention_section.fb_l_temperature_class"};
 
-const LanguageTexts fb_w_yes_retention{u"print.fire_retention_section.fb_w_yes_retention"};
-const LanguageTexts fb_w_yes{u"print.fire_retention_section.fb_w_yes"};
-const LanguageTexts fb_w_yes_ex{u"print.fire_retention_section.fb_w_yes_ex"};
+const LanguageTexts fb_w_yes{u"services.word.ja"};
 
 QString fb_word_of(const LanguageTexts &words)
 {
@@ -67,7 +65,7 @@ void printen_functiebehoud_en_ex(int /*module*/, int /*context*/, const QString 
 {
     if (engineering::check_is_fb(zuded)) {
         section_title(retention_column, fb_word_of(fb_t_retention));
-        print_value_line(retention_column, fb_l_has_retention, fb_word_of(fb_w_yes_retention));
+        print_value_line(retention_column, fb_l_has_retention, fb_word_of(fb_w_yes));
         print_value_line(retention_column, fb_l_drop_in_fire,
                          services::ja_nee_naar_tekst(zuded.fb_spanningsverlieshandhaventijdensbrand, 19));
         const bool motor = model::is_motor(device);
@@ -84,7 +82,7 @@ void printen_functiebehoud_en_ex(int /*module*/, int /*context*/, const QString 
     }
     if (zuded.EX_ja) {
         section_title(retention_column, fb_word_of(fb_t_ex));
-        print_value_line(retention_column, fb_l_ex_zone, fb_word_of(fb_w_yes_ex));
+        print_value_line(retention_column, fb_l_ex_zone, fb_word_of(fb_w_yes));
         print_value_line(retention_column, fb_l_temperature_class, QStringLiteral("T") + QString::number(zuded.EX_Tnr));
     }
 }

@@ -25,7 +25,7 @@ const LanguageTexts l_earth_leakage_upstream{u"print.protection_device_curve.l_e
 const LanguageTexts l_resistance{u"print.protection_device_curve.l_resistance"};
 const LanguageTexts l_resistance_sum{u"print.protection_device_curve.l_resistance_sum"};
 const LanguageTexts l_parallel_cables{u"print.protection_device_curve.l_parallel_cables"};
-const LanguageTexts v_together_yes{u"print.fire_retention_section.fb_w_yes"};
+const LanguageTexts v_together_yes{u"services.word.ja"};
 const LanguageTexts v_together_no{u"print.protection_device_curve.v_together_no"};
 const LanguageTexts l_neutral_half{u"print.protection_device_curve.l_neutral_half"};
 const LanguageTexts l_dc{u"print.protection_device_curve.l_dc"};

@@ -36,7 +36,7 @@ const LanguageTexts u_div_145{u"print.protection_device_settings.u_div_145"};
 const LanguageTexts l_short_circuit_trip{u"print.protection_device_settings.l_short_circuit_trip"};
 const LanguageTexts l_thermal_adjustable{u"print.protection_device_settings.l_thermal_adjustable"};
 const LanguageTexts l_thermal_adjustable_off{u"print.protection_device_settings.l_thermal_adjustable_off"};
-const LanguageTexts v_no{u"print.protection_device_settings.v_no"};
+const LanguageTexts v_no{u"services.word.nee"};
 const LanguageTexts l_thermal_set{u"print.protection_device_settings.l_thermal_set"};
 const LanguageTexts l_check_lead{u"print.protection_device_settings.l_check_lead"};
 // The Italian lead says which of the two the check was made on.

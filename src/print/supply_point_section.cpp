@@ -20,7 +20,7 @@ namespace {
 
 constexpr int supply_column = 1;
 
-const LanguageTexts l1_voltage{u"print.supply_point_section.l1_voltage"};
+const LanguageTexts l1_voltage{u"print.dc_supply_section.l_dc_voltage"};
 const LanguageTexts l2_frequency{u"print.supply_point_section.l2_frequency"};
 const LanguageTexts l3_phases{u"print.supply_point_section.l3_phases"};
 const LanguageTexts l4_calculated{u"print.supply_point_section.l4_calculated"};

@@ -27,7 +27,7 @@ const LanguageTexts l_max_operating{u"print.zuded_dimension_lines.l_max_operatin
 const LanguageTexts v_hours{u"print.zuded_dimension_lines.v_hours"};
 const LanguageTexts l_max_short_circuit{u"print.zuded_dimension_lines.l_max_short_circuit"};
 const LanguageTexts l_superconducting{u"print.zuded_dimension_lines.l_superconducting"};
-const LanguageTexts v_yes{u"print.zuded_dimension_lines.v_yes"};
+const LanguageTexts v_yes{u"services.word.ja"};
 const LanguageTexts l_neutral_voltage_at_end{u"print.zuded_dimension_lines.l_neutral_voltage"};
 const LanguageTexts l_minimum{u"print.zuded_dimension_lines.l_minimum"};
 const LanguageTexts l_maximum{u"print.zuded_dimension_lines.l_maximum"};

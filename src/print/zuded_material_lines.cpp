@@ -25,7 +25,7 @@ const LanguageTexts l_insulation_coefficient{u"print.zuded_material_lines.l_insu
 const LanguageTexts l_sheath_property{u"print.zuded_material_lines.l_sheath_property"};
 const LanguageTexts l_sheath_colour{u"print.zuded_material_lines.l_sheath_colour"};
 const LanguageTexts l_ribbed{u"print.zuded_material_lines.l_ribbed"};
-const LanguageTexts v_yes_ribbed{u"print.zuded_material_lines.v_yes_ribbed"};
+const LanguageTexts v_yes_ribbed{u"services.word.ja"};
 const LanguageTexts l_resistivity{u"print.zuded_material_lines.l_resistivity"};
 const LanguageTexts l_flexible{u"print.zuded_material_lines.l_flexible"};
 const LanguageTexts l_tinned{u"print.zuded_material_lines.l_tinned"};

@@ -68,7 +68,7 @@ QStringList pv_schema_regels(const model::lijst800 &pv, const PvResultaat &r, in
     s.overspanning = overspanningsbeveiliging_nodig(pv);
     const int n = s.n;
     QStringList &out = s.regels;
-    const QString lengte_label = opgevuld(schema_woord(u"pv.rapport.schema_lengte", taal), 12) + QStringLiteral(" m ");
+    const QString lengte_label = opgevuld(schema_woord(u"print.zuded_route_block.l_length", taal), 12) + QStringLiteral(" m ");
     const QString du_label = opgevuld(schema_woord(u"pv.rapport.schema_du", taal), 12) + QStringLiteral(" % ");
     const QString doorsnede_label = opgevuld(schema_woord(u"pv.rapport.schema_doorsnede", taal), 10) + QStringLiteral(" mm² ");
     const QString voor = blanco(schema_label);

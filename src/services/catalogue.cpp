@@ -246,6 +246,7 @@ QStringList catalogue_faults(const QList<CatalogueTable> &tables)
     QStringList faults;
     QHash<QString, QString> keys;          // key -> table
     QHash<QString, QString> same_texts;    // the kind and all texts of a row -> key
+    QHash<QString, QString> shown_texts;   // the kind and the Dutch, English and German texts -> key
     for (const CatalogueTable &table : tables) {
         faults += table.faults;
         for (const CatalogueRow &row : table.rows) {
@@ -288,6 +289,24 @@ QStringList catalogue_faults(const QList<CatalogueTable> &tables)
                 faults.append(QStringLiteral("%1 and %2 hold the same texts").arg(same_texts[all], row.key));
             else
                 same_texts.insert(all, row.key);
+
+            // The program shows Dutch, English and German only: two areas' rows of one kind and box
+            // that read the same in those are one text, kept in one row that the callers of both
+            // use. A field's value list (`<area>.value.<field>.<value>`, read by the field and its
+            // value) keeps its own.
+            QString shown = QStringLiteral("%1 %2 %3").arg(int(row.kind)).arg(row.box).arg(row.focus);
+            for (int language = 0; language < 3; ++language)
+                for (int field = 0; field < catalogue_fields; ++field)
+                    shown += QChar(0x1f) + row.cells[language][field];
+            const bool value_list = row.key.section(QLatin1Char('.'), 1, 1) == QLatin1String("value");
+            if (!value_list && !row.cells[0][0].isEmpty()) {
+                const auto home = shown_texts.constFind(shown);
+                if (home == shown_texts.constEnd())
+                    shown_texts.insert(shown, row.key);
+                else if (home->section(QLatin1Char('.'), 0, 0) != table.name)
+                    faults.append(QStringLiteral("%1 and %2 read the same in Dutch, English and German in two areas")
+                                      .arg(*home, row.key));
+            }
 
             if (row.kind == TextKind::notice) {
                 QString flag = row.cells[0][3];

@@ -77,7 +77,8 @@ struct CatalogueTable {
 CatalogueTable parse_catalogue_table(const QString &name, const QString &content);
 QList<CatalogueTable> catalogue_tables();
 // Faults across the whole catalogue: duplicate keys, two keys with the same texts in every
-// language, placeholders that differ between languages, a notice without its flag caption.
+// language, two areas' keys of one kind that read the same in Dutch, English and German (value
+// lists aside), placeholders that differ between languages, a notice without its flag caption.
 QStringList catalogue_faults(const QList<CatalogueTable> &tables);
 
 } // namespace velmo::services

@@ -33,7 +33,7 @@ void fill_size_row(services::WaardeRij &row, int size_number)
 {
     const model::SizeSystems &sizes = model::conductor_tables().sizes;
     row.shown = true;
-    row.set_right_label(QStringLiteral("sizing.questions_fixed_sizes.7"));
+    row.set_right_label(QStringLiteral("model.size_series.mm2"));
     for (int nr = 1; nr <= sizes.doorsneden_aantal; ++nr)
         row.items << services::punt_naar_komma(sizes.mm2AWG_s[nr]);
     if (size_number >= 1 && size_number <= model::max_size_nr)

@@ -67,7 +67,7 @@ void cabinet_section(const model::lijst61 &k)
     // The temperatures are kept and shown in °C.
     const QString celsius = QStringLiteral("  [°C]");
     title(u"tools.cabinet_report.title_1");
-    line(u"tools.cabinet_report.lengte", whole(k.lengte * 1000) + QStringLiteral("  [mm]"));
+    line(u"print.zuded_route_block.l_length", whole(k.lengte * 1000) + QStringLiteral("  [mm]"));
     line(u"tools.cabinet_report.diepte", whole(k.diepte * 1000) + QStringLiteral("  [mm]"));
     line(u"tools.cabinet_report.hoogte", whole(k.hoogte * 1000) + QStringLiteral("  [mm]"));
     line(u"tools.cabinet_report.kasttemp", whole(k.kasttemp) + celsius);

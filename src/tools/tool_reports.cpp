@@ -93,7 +93,7 @@ void print_lighting_report_body(const LightingReportPage &page, int taal)
     report_line(QString());
     report_line(QString());
     report_heading(report_text(u"tools.lighting_report.ruimte", taal));
-    const char16_t *const ruimte[] = {u"tools.cabinet_report.lengte", u"tools.lighting_report.breedte",
+    const char16_t *const ruimte[] = {u"print.zuded_route_block.l_length", u"tools.lighting_report.breedte",
                                       u"tools.lighting_report.vloer_plafond", u"tools.lighting_report.werkvlak",
                                       u"tools.lighting_report.plafond_armatuur"};
     for (std::size_t n = 0; n < 5; ++n)

@@ -48,7 +48,7 @@ void print_generator_lines(int k)
                    integer(ratio != 0 ? int(std::nearbyint(dm.basis_geg_trafo.Unet / ratio)) : 0),
                    QStringLiteral("   [VAC]"));
     }
-    value_line(u"transformer.station_report.generator_current", whole(dm.basis_geg_generator[k].nom_stroom),
+    value_line(u"engineering.calculator.preset.caption.current", whole(dm.basis_geg_generator[k].nom_stroom),
                QStringLiteral("   [A]"));
 }
 

@@ -81,7 +81,7 @@ void print_network_lines()
                    display(ms.RX));
         value_line(u"transformer.station_report.impact_factor", display_er(rail.stootfaktor));
     }
-    value_line(u"transformer.station_report.mv_voltage", whole(ms.Unet / 1000.0), QStringLiteral("   [kV]"));
+    value_line(u"engineering.calculator.preset.caption.voltage", whole(ms.Unet / 1000.0), QStringLiteral("   [kV]"));
     if (mv_part && rail.MVA_external > 0.0001) {
         value_line(u"transformer.station_report.external_load", display_e(rail.MVA_external / 1000000.0),
                    QStringLiteral("   [MVA]"));
@@ -136,7 +136,7 @@ void print_installation_lines()
                QStringLiteral("   [kVA]"));
     // Its row holds the label with its filling, as the one word of the label is another text's too.
     QString voltage_label;
-    if (word(u"transformer.station_report.lv_voltage", voltage_label))
+    if (word(u"print.dc_supply_section.l_dc_voltage", voltage_label))
         value_line_with_label(voltage_label, left_filled(QStringLiteral("3x") + QString::number(trafo.Unet)),
                               QStringLiteral("   [VAC]"));
     value_line(u"transformer.station_report.installation_cosphi", display_e(rail.cosphi_installatie),

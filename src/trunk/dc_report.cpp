@@ -37,7 +37,7 @@ void dc_parameters(int v, const QString &titel)
     const model::lijst5 &S = m.schakeling_trunk_DC[v];
     engineering::print_header_velmoberekening(1, true, 14, titel);
     print::printen_voedingspunt(dc_rapport_module, dc_rapport_trunk, leeg, B, m.zlk_trunk_DC[v], S,
-                                dc_titels(u"trunk.rapport.voedingspunt"), false, true);
+                                dc_titels(u"print.single_zuded_report.t_feeding_point"), false, true);
     print::printen_DCvoeding(dc_rapport_module, dc_rapport_trunk, leeg, B, m.zlk_trunk_DC[v], S,
                              dc_titels(u"trunk.rapport.voedingsapparaat"));
     if (v >= 1)

@@ -62,7 +62,7 @@ void aansluiting(const StamvelmoRun &run)
         const QString trafo = QString::number(rail.aantal_trafos) + QStringLiteral(" x ") +
             (rail.kVA_trafo < 12001 ? vorm(rail.kVA_trafo) + QStringLiteral(" [kVA]")
                                     : vorm(rail.kVA_trafo * 0.001) + QStringLiteral(" [MVA]"));
-        label_regel(u"trunk.rapport.transformator", tekstveld(trafo));
+        label_regel(u"transformer.station_report.toc_transformer", tekstveld(trafo));
         if (rail.aantal_generators >= 1) {
             QString gen;
             if (rail.kVA_generator[1] >= 1)
@@ -70,7 +70,7 @@ void aansluiting(const StamvelmoRun &run)
             for (int i = 2; i <= 6; ++i)
                 if (rail.kVA_generator[i] >= 1)
                     gen += QLatin1Char('+') + QString::number(rail.kVA_generator[i]);
-            label_regel(u"trunk.rapport.generator", tekstveld(gen), QStringLiteral(" [kVA]"));
+            label_regel(u"transformer.station_report.toc_generator", tekstveld(gen), QStringLiteral(" [kVA]"));
         }
     }
     print::printen_extra_velmos_opgegeven(4, 41, leeg, m.schakeling_trunk[v]);
@@ -373,7 +373,7 @@ void print_stamvelmo_secties(const StamvelmoRun &run, const QString &titel, bool
     const bool kosten = huidige_opdracht && huidige_opdracht->kosten;
     engineering::print_header_velmoberekening(1, true, 14, titel);
     print::printen_voedingspunt(4, 41, leeg, m.basis_geg_trunk[v], m.zlk_trunk[v], m.schakeling_trunk[v],
-                                titels(u"trunk.rapport.voedingspunt"),
+                                titels(u"print.single_zuded_report.t_feeding_point"),
                                 model::program_state().trafomodule_verbonden_stamvelmo[v], true);
     print::printen_DCvoeding(4, 41, leeg, m.basis_geg_trunk[v], m.zlk_trunk[v], m.schakeling_trunk[v],
                              titels(u"trunk.rapport.voedingsapparaat"));

@@ -68,6 +68,38 @@ TEST(Catalogue, FaultsOfRowsAreFound)
     EXPECT_FALSE(catalogue_faults({parse_catalogue_table(QStringLiteral("area"), good)}).isEmpty()) << "no header";
 }
 
+// The program shows Dutch, English and German: two areas' rows of one kind and box that read the
+// same in those are one text. Another English, another kind, a field's value list or one area's
+// own two rows are not.
+TEST(Catalogue, TwoAreasDoNotHoldOneTextTwice)
+{
+    const struct {
+        const char *what;
+        const char *area_rows;
+        const char *other_rows;
+        bool fault;
+    } cases[] = {
+        {"same but for French", "area.a.1\ttext\t\t\tLengte\tLength\tLänge\tLongueur\t\t\n",
+         "other.b.1\ttext\t\t\tLengte\tLength\tLänge\t\t\t\n", true},
+        {"same message", "area.a.1\tmessage\terror\t1\tTe klein.\tToo small.\tZu klein.\t\t\t\n",
+         "other.b.1\tmessage\terror\t1\tTe klein.\tToo small.\tZu klein.\t\t\t\n", true},
+        {"another English", "area.a.1\ttext\t\t\tVoeding\tSupply\tEinspeisung\t\t\t\n",
+         "other.b.1\ttext\t\t\tVoeding\tPower supply\tEinspeisung\t\t\t\n", false},
+        {"another kind", "area.a.1\tmessage\t\t\t%1\t%1\t%1\t\t\t\n", "other.b.1\ttext\t\t\t%1\t%1\t%1\t\t\t\n",
+         false},
+        {"a value list", "area.value.ups.0\ttext\t\t\tgeen\tnone\tkein\taucun\t\t\n",
+         "other.b.1\ttext\t\t\tgeen\tnone\tkein\t\t\t\n", false},
+        {"one area's two rows",
+         "area.a.1\ttext\t\t\tLengte\tLength\tLänge\tLongueur\t\t\narea.a.2\ttext\t\t\tLengte\tLength\tLänge\t\t\t\n",
+         "other.b.1\ttext\t\t\tBreedte\tWidth\tBreite\t\t\t\n", false},
+    };
+    for (const auto &c : cases) {
+        const QStringList faults = catalogue_faults({parse_catalogue_table(QStringLiteral("area"), header + QString::fromUtf8(c.area_rows)),
+                                                     parse_catalogue_table(QStringLiteral("other"), header + QString::fromUtf8(c.other_rows))});
+        EXPECT_EQ(!faults.isEmpty(), c.fault) << c.what << ": " << faults.join(u'\n').toStdString();
+    }
+}
+
 TEST(Catalogue, CellsBecomeTheLinesAndCaptionsOfTheBox)
 {
     const CatalogueTable table = parse_catalogue_table(

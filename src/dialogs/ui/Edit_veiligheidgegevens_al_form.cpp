@@ -266,7 +266,7 @@ void TEdit_veiligheidgegevens_al_form::show_controls()
         } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
             check->setChecked(box.item == 1);
         } else if (auto *label = qobject_cast<QLabel *>(control)) {
-            label->setText(box.item == 2 ? services::interface_text(u"dialogs.device_data.3") : services::interface_text(u"dialogs.device_data.2"));
+            label->setText(box.item == 2 ? services::interface_text(u"services.word.ja") : services::interface_text(u"services.word.nee"));
         }
     }
     // Earth leakage and the delayed release show plainly whether the type leaves them open.

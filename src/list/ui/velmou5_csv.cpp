@@ -33,7 +33,7 @@ platform::FileChoice u5_csv_keuze(bool opslaan)
 {
     platform::FileChoice keuze;
     keuze.save = opslaan;
-    keuze.title = u5_csv_tekst(opslaan ? u"trunk.csv.opslaan_titel" : u"trunk.csv.inladen_titel");
+    keuze.title = u5_csv_tekst(opslaan ? u"zuded.csv_export.save_title" : u"trunk.csv.inladen_titel");
     keuze.folder = services::projekt_filepath;
     keuze.filter = u5_csv_tekst(u"trunk.csv.filter");
     keuze.file_name = services::projekt_filenaam;

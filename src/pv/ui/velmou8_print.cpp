@@ -46,7 +46,7 @@ print::PrintJobRequest pv_print_request(model::lijst1 &trunk)
     request.tagnaam = &trunk.tag_nr;
     request.kastnaam = &trunk.kast_naam;
     for (int l = 0; l < 6; ++l)
-        request.titles[std::size_t(l)] = services::catalogue_text(u"pv.rapport.dialoog_titel", l);
+        request.titles[std::size_t(l)] = services::catalogue_text(u"list.velmobladen.dialoog_titel", l);
     // The report prints note pad 1 only.
     request.toon_toelichting2 = false;
     request.toon_kosten = false;

@@ -85,7 +85,7 @@ void Tabout_AL_form::do_about_form(bool at_start)
                            .arg(ram_gigabytes(total))
                            .arg(ram_gigabytes(available)));
     if (language >= 0 && language <= 5)
-        ui->B_close->setText(services::catalogue_text(at_start ? u"shell.about_al_form.proceed" : u"shell.about_al_form.close",
+        ui->B_close->setText(services::catalogue_text(at_start ? u"shell.about_al_form.proceed" : u"services.button.B_close_caption",
                                                       language));
     ui->Memo1->hide();
     adjustSize();

@@ -90,7 +90,7 @@ void trunk_csv_exporteren(const TrunkCsvVenster &v)
     velmou4_csv_formaat(false);
     platform::FileChoice keuze;
     keuze.save = true;
-    keuze.title = csv_tekst_taal(u"trunk.csv.opslaan_titel");
+    keuze.title = csv_tekst_taal(u"zuded.csv_export.save_title");
     keuze.folder = services::projekt_filepath;
     keuze.filter = csv_tekst_taal(u"trunk.csv.filter");
     if (services::taal >= 0 && services::taal <= 2 && !services::projekt_filenaam.isEmpty())

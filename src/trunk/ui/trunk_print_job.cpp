@@ -34,7 +34,7 @@ void print_trunk_venster(const TrunkPrintVenster &venster)
     services::icontaskbar_init(0, 1, 0);
     const int interface_taal = services::taal;
     venster.knoppen(false);
-    venster.status(u"trunk.print.afdrukken");
+    venster.status(u"print.extra_cables_section.v_printing");
     TrunkPrintRijen rijen;
     print::ReportPdf pdf;
     services::escape_vqm = 0;

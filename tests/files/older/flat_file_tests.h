@@ -3,6 +3,8 @@
 // records of every place in sections by kind. The fixture writes a version's file from its
 // description with values in the homes these files fill; the tests every such version runs.
 #include "files/older/older_fixture.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
 
 #include <functional>
 
@@ -58,6 +60,20 @@ protected:
         in.open_bytes(lines.join('\n'), platform::TextEncoding::Windows1252, QStringLiteral("flat.zlk"));
         in.read_line();  // the version line, which chose the layout
         return load_project_file(in, layout(), into, definition, read, taal, 1.0);
+    }
+    // As read_into, with rows 12 and 13 of the protection table made heading rows ("=== ..."),
+    // as the conversions of a heading row need them; the table is as it was afterwards.
+    ReadOutcome read_with_headings(const QList<QByteArray>& lines, model::DataModel& into, ReadProject& read, int taal = 1)
+    {
+        QString& heading = model::veiligheidtypen()[12].omschr[1];
+        QString& next = model::veiligheidtypen()[13].omschr[1];
+        const QString kept = heading, kept_next = next;
+        heading = QStringLiteral("=== heading");
+        next = QStringLiteral("=== next heading");
+        const ReadOutcome outcome = read_into(lines, into, read, taal);
+        heading = kept;
+        next = kept_next;
+        return outcome;
     }
     static void set_line(QList<QByteArray>& lines, int line, const char* text) { lines[line - 1] = QByteArray(text) + "\r"; }
 };

@@ -253,6 +253,15 @@ protected:
         write_bytes(base, lines.join('\n'));
         return bytes_of(path);
     }
+    // A parameter-set file of `lines` and the 100 reserve lines after them, as "old.pmt".
+    void write_parameter_set_file(QList<QByteArray> lines)
+    {
+        for (int i = 0; i < 100; ++i)
+            lines.append("0\r");
+        QFile file(folder.filePath(QStringLiteral("old.pmt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join('\n') + "\n");
+    }
     void write_bytes(const QString& base, const QByteArray& bytes)
     {
         QFile file(folder.filePath(base + QStringLiteral(".zlk")));

@@ -80,6 +80,17 @@ protected:
         EXPECT_TRUE(test::make_shipped_new_project());
         return open_place_file(QStringLiteral("changed"), user);
     }
+    // The open project saved through Save as the current file "current.zlk", which the current
+    // version's line opens.
+    void save_as_current()
+    {
+        {
+            RecordingUser quiet;
+            Installed scope(quiet);
+            ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
+        }
+        EXPECT_TRUE(bytes_of(folder.filePath(QStringLiteral("current.zlk"))).startsWith("761\r\n"));
+    }
     QByteArray written;
     LineFinder finder;
 };

@@ -1,69 +1,8 @@
-// Calculate on a project opened from a file of each older version gives what it gives on the
-// same project opened from a current file: the feeder is written by the tests' fixture writer in
-// each version's layout and coding, opened through Open with its notices, and calculated as the
-// single-zuded window's Calculate does.
-#include "files/older/older_fixture.h"
-#include "files/project_writer.h"
-#include "zuded/bereken_afgaande_velmo.h"
-#include "zuded/ui/heating_feeder.h"
-#include "zuded/ui/velmou1_form.h"
+// Calculate on a project opened from a file of each older version from 5.9.0 on gives what it
+// gives on the same project opened from a current file.
+#include "zuded/older_files/older_files_calculate_fixture.h"
 
 namespace velmo::files {
-
-namespace {
-
-struct Outcome {
-    int doorsnedenr = 0;
-    int parallel = 0;
-    double zekering = 0;
-    int veiligheidtype_volgnr = 0;
-    double nom_stroom = 0;
-    bool operator==(const Outcome&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Outcome& o)
-{
-    return out << "size " << o.doorsnedenr << " x" << o.parallel << ", fuse " << o.zekering << " (row "
-               << o.veiligheidtype_volgnr << "), " << o.nom_stroom << " A";
-}
-
-Outcome calculate()
-{
-    zuded::velmou1_form().zet_alles_u1_met_standaardwaarden();
-    {
-        test::ScriptedScope user;
-        test::answer_calculation_notices(*user);
-        EXPECT_TRUE(zuded::Bereken_afgaande_velmo(false, QString(), false, false, false));
-    }
-    const model::DataModel& m = model::data_model();
-    return {m.zlk_afgaand.doorsnedenr, m.zlk_afgaand.parallel, m.schakeling_afgaand.zekering,
-            m.schakeling_afgaand.veiligheidtype_volgnr, m.basis_geg_afgaand.nom_stroom};
-}
-
-class OlderFileCalculate : public OlderProject {
-protected:
-    // The notices Open shows for a file of 5.8.1 or older: the versions tried before its own,
-    // the conversion, and the migration's notices from 6.5.0 on.
-    static void answer_flat_file_notices(test::ScriptedScope& user)
-    {
-        user->answer_message(platform::ResultFirst, QStringLiteral("761"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 621"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
-        for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
-                                   "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
-                                   "In version 7.5.0, the laying meth"})
-            user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
-    }
-    void TearDown() override
-    {
-        zuded::release_velmou1_form();
-        OlderProject::TearDown();
-    }
-};
-
-}  // namespace
 
 TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
 {
@@ -83,10 +22,7 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
                                                     {591, ""},         {590, ""}};
     test::set_heating_feeder();
     model::DataModel& m = model::data_model();
-    {
-        test::ScriptedScope quiet;
-        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
-    }
+    ASSERT_NO_FATAL_FAILURE(save_current(QStringLiteral("current")));
     // Before 7.5.0 the tray was laying method 3 (renumbered to 5 when the methods were extended).
     const int tray = m.zlk_afgaand.legwijze;
     for (const auto& [version, build] : versions) {
@@ -95,11 +31,7 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
     }
     m.zlk_afgaand.legwijze = m.zlk_afgaand_r2.legwijze = tray;
 
-    ASSERT_TRUE(test::make_shipped_new_project());
-    {
-        test::ScriptedScope user;
-        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
-    }
+    ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("current"), false));
     const Outcome current = calculate();
     // The feeder's known result: 72.9 A design current, an 80 A fuse.
     ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
@@ -115,220 +47,6 @@ TEST_F(OlderFileCalculate, EachVersionCalculatesAsTheCurrentFile)
         EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray) << version;
         EXPECT_EQ(calculate(), current) << version;
     }
-}
-
-}  // namespace velmo::files
-
-namespace velmo::files {
-
-// The files of 5.6.4 to 5.8.1, which hold every value by its line alone, calculate as the
-// current file too.
-TEST_F(OlderFileCalculate, FilesOf564To581CalculateAsTheCurrentFile)
-{
-    const int versions[] = {564, 565, 566, 567, 568, 569, 570, 571, 572, 573, 574, 575, 576, 577, 580, 581};
-    test::set_heating_feeder();
-    model::DataModel& m = model::data_model();
-    // Files before 6.6.0 name types by rows of older tables, so Open gives every place its
-    // default types: the same project in the current version has them too.
-    model::lijst2& k = m.zlk_afgaand;
-    k.velmotype_serienr = k.velmotype_serienr_default;
-    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
-    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
-    sizing::instellen_actieve_doorsneden(k);
-    // What the corrections of these versions give every such file: the outgoing circuit is a
-    // final circuit, and its thermal release acts from 25 s.
-    m.schakeling_afgaand.is_eindgroep = 1;
-    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
-    {
-        test::ScriptedScope quiet;
-        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
-    }
-    const int tray = m.zlk_afgaand.legwijze;
-    m.zlk_afgaand.legwijze = 3;  // the tray before the laying methods were renumbered in 7.5.0
-    for (const int version : versions)
-        write_older(QStringLiteral("v%1").arg(version), version, QString());
-    ASSERT_TRUE(test::make_shipped_new_project());
-    {
-        test::ScriptedScope user;
-        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
-    }
-    const Outcome current = calculate();
-    ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
-    for (const int version : versions) {
-        SCOPED_TRACE(version);
-        ASSERT_TRUE(test::make_shipped_new_project());
-        {
-            test::ScriptedScope user;
-            answer_flat_file_notices(user);
-            ASSERT_TRUE(do_load(folder.path(), QStringLiteral("v%1").arg(version), 0));
-        }
-        EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
-        EXPECT_EQ(calculate(), current);
-    }
-}
-
-}  // namespace velmo::files
-
-namespace velmo::files {
-
-// The files of 4.0 to 4.4 calculate as the current file too. 4.1 holds a circuit's load on one
-// line, a power for a motor and a current for any other circuit: its feeder is given by its
-// current, with that current on the load line.
-TEST_F(OlderFileCalculate, FilesOf400To440CalculateAsTheCurrentFile)
-{
-    test::set_heating_feeder();
-    model::DataModel& m = model::data_model();
-    // Open gives every place of these files its default types (as for every file before 6.6.0).
-    model::lijst2& k = m.zlk_afgaand;
-    k.velmotype_serienr = k.velmotype_serienr_default;
-    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
-    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
-    sizing::instellen_actieve_doorsneden(k);
-    m.schakeling_afgaand.is_eindgroep = 1;
-    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
-    const auto save_as = [&](const char* name) {
-        test::ScriptedScope quiet;
-        ASSERT_TRUE(save(folder.filePath(QString::fromLatin1(name)), QStringLiteral(".zlk"), false));
-    };
-    save_as("current");
-    const int tray = m.zlk_afgaand.legwijze;
-    m.zlk_afgaand.legwijze = 3;  // the tray before the laying methods were renumbered in 7.5.0
-    // Files before 5.6.3 hold the thermal setting in its old meaning, which Open turns over.
-    const auto old_thermal = [&] { m.schakeling_afgaand.th_bev = m.schakeling_afgaand.th_bev == 1 ? 0 : 1; };
-    old_thermal();
-    for (const int version : {40, 42, 43, 44})
-        write_older(QStringLiteral("v%1").arg(version), version, QString());
-    // 4.1: the same feeder given by its design current.
-    old_thermal();
-    m.zlk_afgaand.legwijze = tray;
-    m.schakeling_afgaand.circuit = 50;
-    m.basis_geg_afgaand.nom_stroom = 72.9;
-    save_as("current41");
-    m.zlk_afgaand.legwijze = 3;
-    m.basis_geg_afgaand.kW = m.basis_geg_afgaand.nom_stroom;  // the load line
-    old_thermal();
-    write_older(QStringLiteral("v41"), 41, QString());
-
-    const auto open = [&](const QString& name, bool older) {
-        ASSERT_TRUE(test::make_shipped_new_project());
-        test::ScriptedScope user;
-        if (older) {
-            answer_flat_file_notices(user);
-        }
-        ASSERT_TRUE(do_load(folder.path(), name, 0)) << name.toStdString();
-    };
-    open(QStringLiteral("current"), false);
-    const Outcome current = calculate();
-    ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
-    ASSERT_EQ(current.zekering, 80);
-    open(QStringLiteral("current41"), false);
-    const Outcome current41 = calculate();
-    ASSERT_NEAR(current41.nom_stroom, 72.9, 0.05);
-    for (const int version : {40, 41, 42, 43, 44}) {
-        SCOPED_TRACE(version);
-        open(QStringLiteral("v%1").arg(version), true);
-        EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
-        EXPECT_EQ(calculate(), version == 41 ? current41 : current);
-    }
-}
-
-}  // namespace velmo::files
-
-namespace velmo::files {
-
-// The files of 5.0 to 5.6.3, the oldest that carry the list, calculate as the current file too:
-// the feeder's values lie in lines every one of these versions holds. (5.6.2 holds the outgoing
-// circuit's code as a text that gives a solar inverter or a feeder by its current, never a
-// heating load: its files are compared in their own test.)
-TEST_F(OlderFileCalculate, FilesOf500To563CalculateAsTheCurrentFile)
-{
-    const int versions[] = {563, 561, 560, 551, 55, 543, 542, 541, 54, 53, 52, 51, 50};
-    test::set_heating_feeder();
-    model::DataModel& m = model::data_model();
-    // As for the files of 5.6.4 on: Open gives every place its default types, the outgoing
-    // circuit is a final circuit and its thermal release acts from 25 s.
-    model::lijst2& k = m.zlk_afgaand;
-    k.velmotype_serienr = k.velmotype_serienr_default;
-    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
-    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
-    sizing::instellen_actieve_doorsneden(k);
-    m.schakeling_afgaand.is_eindgroep = 1;
-    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
-    {
-        test::ScriptedScope quiet;
-        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
-    }
-    const int tray = m.zlk_afgaand.legwijze;
-    m.zlk_afgaand.legwijze = 3;  // the tray before the laying methods were renumbered in 7.5.0
-    // Before 5.6.3 the thermal setting's flag meant the other way round (the corrections turn it).
-    const std::int32_t thermal = m.schakeling_afgaand.th_bev;
-    for (const int version : versions) {
-        m.schakeling_afgaand.th_bev = version < 563 ? (thermal == 1 ? 0 : 1) : thermal;
-        write_older(QStringLiteral("v%1").arg(version), version, QString());
-    }
-    ASSERT_TRUE(test::make_shipped_new_project());
-    {
-        test::ScriptedScope user;
-        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
-    }
-    const Outcome current = calculate();
-    ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
-    for (const int version : versions) {
-        SCOPED_TRACE(version);
-        ASSERT_TRUE(test::make_shipped_new_project());
-        {
-            test::ScriptedScope user;
-            answer_flat_file_notices(user);
-            ASSERT_TRUE(do_load(folder.path(), QStringLiteral("v%1").arg(version), 0));
-        }
-        EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
-        EXPECT_EQ(calculate(), current);
-    }
-}
-
-}  // namespace velmo::files
-
-namespace velmo::files {
-
-// 5.6.2 holds the outgoing circuit's code as a text: TRUE a solar inverter given in kW (60),
-// else a feeder by its current. The same load as a solar inverter feeder calculates alike.
-TEST_F(OlderFileCalculate, FilesOf562CalculateAsTheCurrentFile)
-{
-    test::set_heating_feeder();
-    model::DataModel& m = model::data_model();
-    m.schakeling_afgaand.circuit = 60;
-    model::lijst2& k = m.zlk_afgaand;
-    k.velmotype_serienr = k.velmotype_serienr_default;
-    model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
-    k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
-    sizing::instellen_actieve_doorsneden(k);
-    m.schakeling_afgaand.is_eindgroep = 1;
-    m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
-    {
-        test::ScriptedScope quiet;
-        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
-    }
-    const int tray = m.zlk_afgaand.legwijze;
-    m.zlk_afgaand.legwijze = 3;
-    m.schakeling_afgaand.th_bev = m.schakeling_afgaand.th_bev == 1 ? 0 : 1;
-    write_older(QStringLiteral("v562"), 562, QString());
-    const auto outcome_of = [&](const QString& base, bool older) {
-        EXPECT_TRUE(test::make_shipped_new_project());
-        {
-            test::ScriptedScope user;
-            if (older) {
-                answer_flat_file_notices(user);
-            }
-            EXPECT_TRUE(do_load(folder.path(), base, 0));
-        }
-        EXPECT_EQ(model::data_model().schakeling_afgaand.circuit, 60);
-        EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
-        return calculate();
-    };
-    const Outcome current = outcome_of(QStringLiteral("current"), false);
-    ASSERT_GE(current.doorsnedenr, 1);
-    ASSERT_GT(current.zekering, 0);
-    EXPECT_EQ(outcome_of(QStringLiteral("v562"), true), current);
 }
 
 }  // namespace velmo::files

@@ -274,15 +274,8 @@ TEST_F(FlatProject, v500_563_Conversions)
         const std::unique_ptr<model::DataModel> into = model::make_data_model();
         into->rail.kVA_generator[3] = 99;
         into->rail.kVA_generator[5] = 77;
-        QString& heading = model::veiligheidtypen()[12].omschr[1];
-        QString& next = model::veiligheidtypen()[13].omschr[1];
-        const QString kept = heading, kept_next = next;
-        heading = QStringLiteral("=== heading");
-        next = QStringLiteral("=== next heading");
         ReadProject read;
-        const ReadOutcome outcome = read_into(lines, *into, read, 0);
-        heading = kept;
-        next = kept_next;
+        const ReadOutcome outcome = read_with_headings(lines, *into, read, 0);
         if (!c.holds) {
             EXPECT_FALSE(outcome.ok());
             EXPECT_EQ(outcome.line, changes.front().first);
@@ -369,8 +362,9 @@ TEST_F(FlatProject, v53_v54_v541_CorrectionsByTheVersionHandedOn)
 }
 
 // 5.6.1, 5.4.1, 5.3 and 5.2 differ from their neighbours by lines the tables above check, their
-// damage too (so that the executable runs in about a minute).
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(563, 562, 560, 551, 55, 543, 542, 54, 51, 50),
+// damage too (so that the executable runs in about a minute). 5.4.3 to 5.0 run these tests in
+// tests/files/older/v50_543/, beside this executable.
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(563, 562, 560, 551, 55),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files

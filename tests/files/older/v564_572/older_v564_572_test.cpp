@@ -394,15 +394,8 @@ TEST_F(FlatProject, v569_v570_Conversions)
         }
         const std::unique_ptr<model::DataModel> into = model::make_data_model();
         into->basis_geg_paramset[52].kW = 7;
-        QString& heading = model::veiligheidtypen()[12].omschr[1];
-        QString& next = model::veiligheidtypen()[13].omschr[1];
-        const QString kept = heading, kept_next = next;
-        heading = QStringLiteral("=== heading");
-        next = QStringLiteral("=== next heading");
         ReadProject read;
-        const ReadOutcome outcome = read_into(lines, *into, read);
-        heading = kept;
-        next = kept_next;
+        const ReadOutcome outcome = read_with_headings(lines, *into, read);
         if (!c.holds) {
             EXPECT_FALSE(outcome.ok());
             EXPECT_EQ(outcome.line, changes.front().first);
@@ -414,7 +407,8 @@ TEST_F(FlatProject, v569_v570_Conversions)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566, 567, 568, 569, 570, 571, 572),
+// 5.6.8 to 5.7.2 run these tests in tests/files/older/v568_572/, beside this executable.
+INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566, 567),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files

@@ -228,12 +228,7 @@ TEST_F(OlderBlock, ParameterSetImportPerVersion)
             set += block;
             if (version == 706)
                 set += {"5\r", "51\r"};
-            for (int i = 0; i < 100; ++i)
-                set.append("0\r");
-            QFile file(folder.filePath(QStringLiteral("old.pmt")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(set.join('\n') + "\n");
-            file.close();
+            ASSERT_NO_FATAL_FAILURE(write_parameter_set_file(set));
 
             ASSERT_TRUE(test::make_shipped_new_project());
             model::DataModel& project = model::data_model();

@@ -66,12 +66,7 @@ TEST_F(OlderProject, v710_ParameterSetCountAndModule)
         QList<QByteArray> set{"710\r", QByteArray(c.count) + "\r", "old set\r"};
         set += project.mid(first, after - first);
         set += {QByteArray(c.module[0]) + "\r", QByteArray(c.module[1]) + "\r"};
-        for (int i = 0; i < 100; ++i)
-            set.append("0\r");
-        QFile file(folder.filePath(QStringLiteral("old.pmt")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(set.join('\n') + "\n");
-        file.close();
+        ASSERT_NO_FATAL_FAILURE(write_parameter_set_file(set));
         ASSERT_TRUE(test::make_shipped_new_project());
         model::DataModel& m = model::data_model();
         m.zlk_paramset[4].lengte = 3;

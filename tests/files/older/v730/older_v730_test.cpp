@@ -113,12 +113,7 @@ TEST_F(OlderProject, v730_Row23OnlyInTwoBuilds)
     // A parameter set of build "7.3.0-62 " holds no row 23: its block is read without it.
     QList<QByteArray> set{"730\r", "7.3.0-62 \r", "5\r", "51\r", "old set\r"};
     set += other.mid(first, after - first);
-    for (int i = 0; i < 100; ++i)
-        set.append("0\r");
-    QFile file(folder.filePath(QStringLiteral("old.pmt")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(set.join('\n') + "\n");
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(write_parameter_set_file(set));
     ASSERT_TRUE(test::make_shipped_new_project());
     model::DataModel& m = model::data_model();
     QString description;

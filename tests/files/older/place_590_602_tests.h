@@ -1,6 +1,9 @@
+#pragma once
 // Project files of versions 5.9.0 to 6.0.2: the format's counts per version, Open with its notice
 // and Save, the lines these versions convert, refused damage and the fuzz run. Every fixture is
-// written from the version's description by the program's own writer.
+// written from the version's description by the program's own writer. Two executables
+// instantiate the set, for 5.9.0 to 5.9.2 and for 6.0.0 to 6.0.2, so that the versions run
+// beside each other.
 #include "files/older/place_file_tests.h"
 #include "model/definition_globals.h"
 #include "model/program_state.h"
@@ -198,12 +201,7 @@ TEST_P(PlaceFile, OpensThroughOpenWithItsNoticeAndSavesAsTheCurrentVersion)
     EXPECT_EQ(m.transformatorkoeling.platdak, 12.5);
     EXPECT_EQ(m.optimum_belastingsvariaties.h[12], 1500);
     EXPECT_EQ(services::notitieblok1().regels(), (QStringList{QStringLiteral("old note"), QStringLiteral("second note")}));
-    {
-        RecordingUser quiet;
-        Installed scope(quiet);
-        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
-    }
-    EXPECT_TRUE(bytes_of(folder.filePath(QStringLiteral("current.zlk"))).startsWith("761\r\n"));
+    ASSERT_NO_FATAL_FAILURE(save_as_current());
     const model::lijst2 single = m.zlk_afgaand;
     const double external = m.rail.MVA_external;
     ASSERT_TRUE(test::make_shipped_new_project());
@@ -286,8 +284,5 @@ TEST_P(PlaceFile, ConvertedLines)
             c.check(model::data_model());
         }
 }
-
-INSTANTIATE_TEST_SUITE_P(Versions, PlaceFile, ::testing::Values(590, 591, 592, 600, 601, 602),
-                         [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files

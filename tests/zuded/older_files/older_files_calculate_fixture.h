@@ -1,0 +1,94 @@
+#pragma once
+// The fixture of the tests that calculate on a project opened from a file of an older version and
+// compare with the same project opened from a current file: the feeder is written by the tests'
+// fixture writer in each version's layout and coding, opened through Open with its notices, and
+// calculated as the single-zuded window's Calculate does.
+#include "files/older/older_fixture.h"
+#include "files/project_writer.h"
+#include "zuded/bereken_afgaande_velmo.h"
+#include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/velmou1_form.h"
+
+namespace velmo::files {
+
+struct Outcome {
+    int doorsnedenr = 0;
+    int parallel = 0;
+    double zekering = 0;
+    int veiligheidtype_volgnr = 0;
+    double nom_stroom = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Outcome& o)
+{
+    return out << "size " << o.doorsnedenr << " x" << o.parallel << ", fuse " << o.zekering << " (row "
+               << o.veiligheidtype_volgnr << "), " << o.nom_stroom << " A";
+}
+
+inline Outcome calculate()
+{
+    zuded::velmou1_form().zet_alles_u1_met_standaardwaarden();
+    {
+        test::ScriptedScope user;
+        test::answer_calculation_notices(*user);
+        EXPECT_TRUE(zuded::Bereken_afgaande_velmo(false, QString(), false, false, false));
+    }
+    const model::DataModel& m = model::data_model();
+    return {m.zlk_afgaand.doorsnedenr, m.zlk_afgaand.parallel, m.schakeling_afgaand.zekering,
+            m.schakeling_afgaand.veiligheidtype_volgnr, m.basis_geg_afgaand.nom_stroom};
+}
+
+class OlderFileCalculate : public OlderProject {
+protected:
+    // The notices Open shows for a file of 5.8.1 or older: the versions tried before its own,
+    // the conversion, and the migration's notices from 6.5.0 on.
+    static void answer_flat_file_notices(test::ScriptedScope& user)
+    {
+        answer_early_versions(user);
+        user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
+        for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
+                                   "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
+                                   "In version 7.5.0, the laying meth"})
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
+    }
+    void TearDown() override
+    {
+        zuded::release_velmou1_form();
+        OlderProject::TearDown();
+    }
+    // What Open gives every place of a file before 6.6.0, made in the open project: the default
+    // zuded types (those files name types by rows of older tables), and what the corrections of
+    // those versions give: the outgoing circuit a final circuit, its thermal release acting from
+    // 25 s.
+    static void as_files_before_660_open()
+    {
+        model::DataModel& m = model::data_model();
+        model::lijst2& k = m.zlk_afgaand;
+        k.velmotype_serienr = k.velmotype_serienr_default;
+        model::velmotype_serienr_naar_volgnr(1, 0, QString(), k, false);
+        k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
+        sizing::instellen_actieve_doorsneden(k);
+        m.schakeling_afgaand.is_eindgroep = 1;
+        m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
+    }
+    // The open project saved as the current file "<base>.zlk".
+    void save_current(const QString& base)
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(base), QStringLiteral(".zlk"), false));
+    }
+    // "<base>.zlk" opened through Open into a New, with the notices of a file of 5.8.1 or older
+    // when `flat`.
+    void open_file(const QString& base, bool flat)
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        test::ScriptedScope user;
+        if (flat) {
+            answer_flat_file_notices(user);
+        }
+        ASSERT_TRUE(do_load(folder.path(), base, 0)) << base.toStdString();
+    }
+};
+
+}  // namespace velmo::files
