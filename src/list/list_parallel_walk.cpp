@@ -24,6 +24,7 @@
 
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -37,6 +38,11 @@ constexpr int max_rekendraden = 64;
 // Rows sized together: enough to keep the threads busy, few enough that a group done again
 // costs little.
 constexpr std::size_t groepsgrootte = 192;
+std::atomic<int> &pool_vanaf()
+{
+    static std::atomic<int> rijen{64};
+    return rijen;
+}
 
 std::atomic<int> &ingestelde_draden()
 {
@@ -166,6 +172,22 @@ QThreadPool &rekenpool(int draden)
     if (pool.maxThreadCount() != draden)
         pool.setMaxThreadCount(draden);
     return pool;
+}
+
+// The rows of the board filter of the walk, by the reader's rule; the row count decides the way
+// the walk goes, never its outcome.
+int rijen_van_de_walk(const WalkState &state, int laatste)
+{
+    const ListWalk &walk = state.walk;
+    if (walk.filter_0delaag && walk.filter_1stelaag && walk.filter_2delaag)
+        return laatste;
+    int aantal = 0;
+    for (int r = 1; r <= laatste; ++r) {
+        const QString kast = state.cells.text(r, kolom::kast).toUpper();
+        aantal += (walk.filter_0delaag && kast == state.kast0) || (walk.filter_1stelaag && kast == state.kast1_actueel)
+            || (walk.filter_2delaag && kast == state.kast2_actueel);
+    }
+    return aantal;
 }
 
 enum class Afloop { verder, opnieuw, einde };
@@ -354,6 +376,8 @@ int velmolijst_rekendraden()
     return aantal.load();
 }
 
+void zet_velmolijst_pool_vanaf(int rijen) { pool_vanaf() = std::max(rijen, 1); }
+
 void zet_velmolijst_rekendraden(int aantal) { ingestelde_draden() = aantal >= 1 && aantal <= max_rekendraden ? aantal : 1; }
 
 bool walk_kan_parallel(const ListWalk &walk)
@@ -370,6 +394,10 @@ int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel)
     ListRunState &run = list_run_state();
     ListCells &cells = state.cells;
     const int laatste = laatste_regel_van_walk();
+    // A walk that sizes few rows (one board of a network pass) is walked row by row: sizing a
+    // handful of rows on the pool costs more than it saves.
+    if (rijen_van_de_walk(state, laatste) < pool_vanaf().load())
+        return lees_regels_vanaf(state, 0, gestopt_bij_regel);
     RijenGroep groep(state, draden);
     int r = 0;
     while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
@@ -402,6 +430,13 @@ int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel)
         regel.evalueren = !(run.er_is_een_error || run.stop_direct || !regel.row.telt || run.number_of_errors_lijst >= 5);
         if (!regel.evalueren)
             continue;
+        // The run's Cancel, asked before each row as the evaluator's walk asks it; the run is
+        // put back as a whole, so the rows of the group are dropped.
+        if (velmo_annulering_gevraagd()) {
+            run.stop_direct = true;
+            state.walk.gestopt = true;
+            return r;
+        }
         if (poolbaar(state, regel.row)) {
             groep.poolen(regel);
             if (!groep.vol())

@@ -15,6 +15,8 @@ struct ListWalk;
 // other value is not taken and leaves 1) unless set here.
 int velmolijst_rekendraden();
 void zet_velmolijst_rekendraden(int aantal);
+// The rows a walk must size before they go to the pool (64): fewer are walked row by row.
+void zet_velmolijst_pool_vanaf(int rijen);
 
 // The walk's mode sizes its rows with the list calculation's own evaluator.
 bool walk_kan_parallel(const ListWalk &walk);

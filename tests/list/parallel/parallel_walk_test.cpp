@@ -6,11 +6,17 @@
 #include "list/sizing/list_sizing_fixture.h"
 
 #include "../../../bench/bench_three_level_list.h"
+#include "files/project_writer.h"
 #include "list/list_calculation.h"
+#include "list/list_calculation_run.h"
 #include "list/list_parallel_walk.h"
 #include "model/project_globals.h"
 #include "platform/worker_scope.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <functional>
 #include <map>
 
 namespace velmo::list {
@@ -33,10 +39,18 @@ public:
     std::optional<QString> choose_file(const platform::FileChoice &) override { return std::nullopt; }
     void set_progress(int, platform::ProgressState) override {}
     void set_busy(bool) override {}
-    void set_status(const QString &text) override { status = text; }
+    void set_status(const QString &text) override
+    {
+        status = text;
+        ++statuses;
+        if (on_status)
+            on_status(statuses);
+    }
 
     QStringList messages;
     QString stop_at, status;
+    int statuses = 0;
+    std::function<void(int)> on_status;
 };
 
 struct Outcome {
@@ -124,7 +138,10 @@ protected:
 
     // One run from the list as it stands now, on `threads` threads. The table and the records
     // the run changes are put back afterwards, so that the next run starts from the same list.
-    static Outcome run(bool list_mode, int threads, const QString &stop_at = {})
+    // `background`: as the list window starts it, on its worker, with this thread answering;
+    // `status_hook` sees every status text the run shows.
+    static Outcome run(bool list_mode, int threads, const QString &stop_at = {}, bool background = false,
+                       std::function<void(int)> status_hook = {})
     {
         const model::ListTable before = model::list_table();
         const auto model_before = model::clone_data_model(model::data_model());
@@ -143,12 +160,34 @@ protected:
         services::aantal_opgegeven_zoek_woorden = 0;
         services::opgegeven_zoek_woorden[1].clear();
         zet_velmolijst_rekendraden(threads);
+        // Every walk of these small lists goes to the pool.
+        zet_velmolijst_pool_vanaf(1);
         RecordingUser user;
         user.stop_at = stop_at;
+        user.on_status = std::move(status_hook);
         platform::UserInteraction *previous = platform::install_interaction(&user);
-        bereken_velmolijst(list_mode, true);
+        if (background) {
+            installeer_velmolijst_run_vensters({.vensters = {.knoppen = [](bool, bool) {},
+                                                             .resultaat_gereed_zetten = [](int) {},
+                                                             .resultaat_tonen = [] {}},
+                                                .voortgang_tonen = [](bool) {},
+                                                .voortgang = [](int) {},
+                                                .stap = [](const QString &) {},
+                                                .klaar = [] {}});
+            EXPECT_TRUE(start_velmolijst_berekening(list_mode, true));
+            // Never a measure of time: the deadline only keeps a broken run from hanging the test.
+            const QDeadlineTimer deadline(std::chrono::minutes(5));
+            while (velmolijst_run_loopt() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_FALSE(velmolijst_run_loopt());
+            installeer_velmolijst_run_vensters({});
+            installeer_velmolijst_vensters({.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
+        } else {
+            bereken_velmolijst(list_mode, true);
+        }
         platform::install_interaction(previous);
         zet_velmolijst_rekendraden(1);
+        zet_velmolijst_pool_vanaf(64);
 
         Outcome o;
         const ListZudedRun &z = list_zuded_run();
@@ -214,6 +253,31 @@ TEST_F(ParallelWalk, ARowThatShowsANoticeIsSizedInOrder)
     const Outcome one = run(false, 1);
     ASSERT_FALSE(one.messages.isEmpty());
     expect_equal(one, run(false, 8));
+}
+
+// The list window's run on its worker: on eight threads it gives the run of one, and Cancel
+// pressed during it (at the run's third status text) leaves the table and the project as they
+// were, after which the next run gives the full result.
+TEST_F(ParallelWalk, TheWindowsRunOnEightThreadsAndItsCancel)
+{
+    boards(3);
+    const Outcome one = run(false, 1, {}, true);
+    ASSERT_FALSE(one.stopped);
+    ASSERT_FALSE(one.text.isEmpty());
+    expect_equal(one, run(false, 8, {}, true));
+
+    const model::ListTable table_before = model::list_table();
+    const QString project_before = files::backup_text();
+    const Outcome cancelled = run(false, 8, {}, true, [](int status) {
+        if (status == 3)
+            annuleer_velmolijst_berekening();
+    });
+    EXPECT_EQ(cancelled.status, QStringLiteral("stopped"));
+    for (int r = 0; r <= 10; ++r)
+        for (int c = 0; c < model::list_columns; ++c)
+            ASSERT_EQ(model::list_table().cells[r][c], std::as_const(table_before.cells)[r][c]) << r << "," << c;
+    EXPECT_EQ(files::backup_text(), project_before);
+    expect_equal(one, run(false, 8, {}, true));
 }
 
 class ParallelWalk2000 : public ParallelWalk {
