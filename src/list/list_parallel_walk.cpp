@@ -22,12 +22,11 @@
 #include "services/settings_access.h"
 #include "services/string_helpers.h"
 
-#include <QThreadPool>
-
 #include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace velmo::list {
@@ -166,14 +165,6 @@ void maat_op_pool(WalkState &state, const RowRead &row, Maat &m, bool laatste)
         m.curve = std::make_unique<model::lijst_kortsluitstroom>(model::kortsluitstroom_werkcurve());
 }
 
-QThreadPool &rekenpool(int draden)
-{
-    static QThreadPool pool;
-    if (pool.maxThreadCount() != draden)
-        pool.setMaxThreadCount(draden);
-    return pool;
-}
-
 // The rows of the board filter of the walk, by the reader's rule; the row count decides the way
 // the walk goes, never its outcome.
 int rijen_van_de_walk(const WalkState &state, int laatste)
@@ -244,15 +235,19 @@ public:
         if (!werk.empty()) {
             // Taking the rows over writes the run's output: kept once for the way back.
             zuded_ = std::make_unique<ListZudedRun>(list_zuded_run());
-            QThreadPool &pool = rekenpool(draden_);
+            // Threads of the group's own, joined before anything is taken over: nothing they
+            // leave in their thread's state outlives the group.
             std::atomic<std::size_t> volgende{0};
-            const std::size_t taken = std::min<std::size_t>(std::size_t(draden_), werk.size());
-            for (std::size_t t = 0; t < taken; ++t)
-                pool.start([&] {
+            const std::size_t aantal = std::min<std::size_t>(std::size_t(draden_), werk.size());
+            std::vector<std::thread> draden;
+            draden.reserve(aantal);
+            for (std::size_t t = 0; t < aantal; ++t)
+                draden.emplace_back([&] {
                     for (std::size_t i = volgende++; i < werk.size(); i = volgende++)
                         maat_op_pool(state_, werk[i]->row, *werk[i]->maat, i + 1 == werk.size());
                 });
-            pool.waitForDone();
+            for (std::thread &draad : draden)
+                draad.join();
         }
         for (const auto &g : regels_) {
             g->lezen.zet();
