@@ -225,20 +225,41 @@ protected:
     }
 };
 
-// Per list and mode: one thread and eight give the same run, which has its result.
+// Per list and mode: one thread and eight give the same run, which has its result. With `awg`
+// two motors are on a parameter set in AWG sizes, so that the rows switch the size series the
+// sizing makes active (which a worker may not do: such a row is sized again in order).
 TEST_F(ParallelWalk, SmallListsGiveTheSameRunOnEightThreads)
 {
-    for (int depth : {1, 2, 3}) {
-        for (bool list_mode : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "depth " << depth << (list_mode ? " list" : " network"));
-            model::list_table().clear();
-            model::program_state().stringgrid_regels_aantal = 0;
-            boards(depth);
-            const Outcome one = run(list_mode, 1);
-            ASSERT_FALSE(one.stopped) << one.messages.join(QLatin1Char('\n')).toStdString();
-            ASSERT_FALSE(one.text.isEmpty());
-            expect_equal(one, run(list_mode, 8));
-        }
+    model::DataModel &dm = model::data_model();
+    dm.basis_geg_paramset[2] = std::as_const(dm.basis_geg_paramset)[1];
+    dm.zlk_paramset[2] = std::as_const(dm.zlk_paramset)[1];
+    dm.zlk_paramset[2].is_awg = 1;
+    dm.zlk_paramset_r2[2] = std::as_const(dm.zlk_paramset_r2)[1];
+    dm.schakeling_paramset[2] = std::as_const(dm.schakeling_paramset)[1];
+    dm.schakeling_paramset_r2[2] = std::as_const(dm.schakeling_paramset_r2)[1];
+    dm.tabel_paramsets_omschr[2] = QStringLiteral("AWG");
+    struct Case {
+        int depth;
+        bool list_mode, awg;
+    };
+    std::map<bool, QStringList> plain;  // the records of the last list without AWG rows, by mode
+    for (const Case c : {Case{1, true, false}, Case{1, false, false}, Case{2, true, false}, Case{2, false, false},
+                         Case{3, true, false}, Case{3, false, false}, Case{3, true, true}, Case{3, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "depth " << c.depth << (c.list_mode ? " list" : " network") << (c.awg ? " AWG" : ""));
+        model::list_table().clear();
+        model::program_state().stringgrid_regels_aantal = 0;
+        boards(c.depth);
+        if (c.awg)
+            for (int r : {2, 8})
+                cell(r, kolom::param) = QStringLiteral("2");
+        const Outcome one = run(c.list_mode, 1);
+        ASSERT_FALSE(one.stopped) << one.messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(one.text.isEmpty());
+        if (!c.awg)
+            plain[c.list_mode] = one.records;
+        else
+            EXPECT_NE(one.records.value(1), plain[c.list_mode].value(1)) << "the AWG row is sized in other sizes";
+        expect_equal(one, run(c.list_mode, 8));
     }
 }
 
