@@ -365,15 +365,13 @@ private:
 
 int velmolijst_rekendraden()
 {
-    std::atomic<int> &aantal = ingestelde_draden();
-    if (aantal.load() < 1)
-        aantal = draden_uit_instelling();
-    return aantal.load();
+    const int aantal = ingestelde_draden().load();
+    return aantal >= 1 ? aantal : draden_uit_instelling();
 }
 
 void zet_velmolijst_pool_vanaf(int rijen) { pool_vanaf() = std::max(rijen, 1); }
 
-void zet_velmolijst_rekendraden(int aantal) { ingestelde_draden() = aantal >= 1 && aantal <= max_rekendraden ? aantal : 1; }
+void zet_velmolijst_rekendraden(int aantal) { ingestelde_draden() = aantal >= 1 && aantal <= max_rekendraden ? aantal : 0; }
 
 bool walk_kan_parallel(const ListWalk &walk)
 {

@@ -11,10 +11,13 @@
 #include "list/list_calculation_run.h"
 #include "list/list_parallel_walk.h"
 #include "model/project_globals.h"
+#include "platform/settings_store.h"
 #include "platform/worker_scope.h"
+#include "services/settings_access.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <map>
@@ -329,14 +332,29 @@ TEST_F(ParallelWalk2000, TheWholeRunAndAStoppedRunAreTheSameOnEightThreads)
     expect_equal(stop_one, run(false, 8, QStringLiteral("P-700")));
 }
 
-// The setting: a whole number from 1 to 64 is taken; anything else leaves one thread.
+// The setting: a whole number from 1 to 64 is taken, as typed in the settings file or set by
+// the program; anything else leaves one thread, and no setting is one thread.
 TEST(ParallelWalkSetting, OnlyAWholeNumberOfThreadsIsTaken)
 {
-    for (const auto &[asked, taken] : std::vector<std::pair<int, int>>{{1, 1}, {8, 8}, {64, 64}, {0, 1}, {-3, 1}, {65, 1}}) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString before = platform::SettingsStore::file_path();
+    platform::SettingsStore::set_file_path(folder.filePath(QStringLiteral("velmo.ini")));
+    zet_velmolijst_rekendraden(0);
+    EXPECT_EQ(velmolijst_rekendraden(), 1) << "no setting";
+    const QString key = services::keyname_registry_tbv_generalsettings, name = QStringLiteral("Velmolijst_rekendraden");
+    for (const auto &[typed, taken] : std::vector<std::pair<QString, int>>{
+             {QStringLiteral("8"), 8}, {QStringLiteral(" 4 "), 4}, {QStringLiteral("64"), 64}, {QStringLiteral("acht"), 1},
+             {QStringLiteral("2.5"), 1}, {QStringLiteral("0"), 1}, {QStringLiteral("-3"), 1}, {QStringLiteral("65"), 1}}) {
+        ASSERT_EQ(platform::SettingsStore::write(key, name, typed), platform::SettingsStatus::Ok);
+        EXPECT_EQ(velmolijst_rekendraden(), taken) << typed.toStdString();
+    }
+    for (const auto &[asked, taken] : std::vector<std::pair<int, int>>{{1, 1}, {8, 8}, {64, 64}}) {
         zet_velmolijst_rekendraden(asked);
         EXPECT_EQ(velmolijst_rekendraden(), taken) << asked;
     }
     zet_velmolijst_rekendraden(1);
+    platform::SettingsStore::set_file_path(before);
 }
 
 // Inside a pool scope nothing reaches the user, no notice flag is set and no table cell is
