@@ -332,6 +332,52 @@ TEST_F(ParallelWalk2000, TheWholeRunAndAStoppedRunAreTheSameOnEightThreads)
     expect_equal(stop_one, run(false, 8, QStringLiteral("P-700")));
 }
 
+// The records a walk reads rows into, by the fields the reader writes or keeps.
+QStringList records_as_read()
+{
+    const model::DataModel &dm = model::data_model();
+    const auto n = [](double v) { return QString::number(v, 'g', 17); };
+    QStringList out;
+    for (int r = 1; r <= model::program_state().stringgrid_regels_aantal; ++r) {
+        const model::lijst1 &b = std::as_const(dm.basis_geg_grid)[r];
+        const model::lijst2 &k = std::as_const(dm.zlk_grid)[r];
+        const model::lijst2 &k2 = std::as_const(dm.zlk_grid_r2)[r];
+        const model::lijst5 &s1 = std::as_const(dm.schakeling_grid)[r];
+        const model::lijst5 &s2 = std::as_const(dm.schakeling_grid_r2)[r];
+        out << QStringList{b.tag_nr, n(b.kW), n(b.nom_stroom), n(b.cosphi), n(b.Unet), n(b.fasen_is_3), n(b.acdc_is_ac),
+                           n(b.kortsluitstroom_max), n(b.kortsluitstroom_min), n(b.asymmetrie), n(b.aanloopstroom),
+                           n(k.doorsnedenr), n(k.parallel), n(k.harmonischen), n(k.zlk_R), n(k.zlk_XL), n(k.du_over_velmo),
+                           n(k.lengte), n(k.legwijze), n(k.afgeschermd), n(k.max_afstand), n(k.is_awg), n(k2.lengte),
+                           n(k2.legwijze), n(s1.circuit), n(s1.zekering), n(s1.fuse_plus), n(s1.veiligheidtype_volgnr),
+                           n(s1.overzet_stroom_u5), n(s1.magnetische_instelling), n(s1.th_bev), n(s1.fuse_in_serie),
+                           n(s2.zekering), n(s2.veiligheidtype_volgnr)}
+                   .join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+// The way back of a group keeps the records of the rows sized on the workers only: every other
+// row is read again from the records it was read into, which must give the same records. Here
+// after a whole network run, so that the records hold sizes.
+TEST_F(ParallelWalk, ReadingARowAgainGivesTheSameRecords)
+{
+    boards(3);
+    {
+        RecordingUser user;
+        platform::UserInteraction *previous = platform::install_interaction(&user);
+        bereken_velmolijst(false, true);
+        ASSERT_GT(std::as_const(model::data_model().zlk_grid)[1].doorsnedenr, 0) << "the rows hold their sizes";
+        ListWalk walk = list_walk(0);
+        lees_script(walk);
+        const QStringList once = records_as_read();
+        ListWalk again = list_walk(0);
+        lees_script(again);
+        platform::install_interaction(previous);
+        ASSERT_FALSE(list_run_state().stop_direct);
+        EXPECT_EQ(records_as_read(), once);
+    }
+}
+
 // The setting: a whole number from 1 to 64 is taken, as typed in the settings file or set by
 // the program; anything else leaves one thread, and no setting is one thread.
 TEST(ParallelWalkSetting, OnlyAWholeNumberOfThreadsIsTaken)
