@@ -5,9 +5,12 @@
 #include "model/program_state.h"
 #include "engineering/engine_message.h"
 #include "model/lijst2.h"
+#include "platform/worker_scope.h"
 #include "services/settings_access.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace velmo::engineering {
 
@@ -76,8 +79,22 @@ bool inladen_zekering_trafo_range()
 
 bool inladen_automaat_range(bool extended)
 {
-    return load(model::program_state().automaat,
-         extended ? QStringLiteral("Circuitbreakers_range_extended.dat") : QStringLiteral("Circuitbreakers_range.dat"), 885);
+    const QString file = extended ? QStringLiteral("Circuitbreakers_range_extended.dat") : QStringLiteral("Circuitbreakers_range.dat");
+    if (platform::in_pool_worker()) {
+        // Beside the run's thread the series in use is only compared with the file: reading the
+        // same series again changes nothing and is left out; any other sends the row back.
+        thread_local std::array<std::optional<bool>, 2> zelfde;
+        std::optional<bool> &bekend = zelfde[extended ? 1 : 0];
+        if (!bekend) {
+            const model::RatingSeries &in_gebruik = model::program_state().automaat;
+            model::RatingSeries gelezen = in_gebruik;
+            bekend = load(gelezen, file, 885) && gelezen.aantal == in_gebruik.aantal && gelezen.range == in_gebruik.range;
+        }
+        if (!*bekend)
+            platform::refuse_on_worker();
+        return true;
+    }
+    return load(model::program_state().automaat, file, 885);
 }
 
 bool inladen_rating_series(RatingSeries &zekering, RatingSeries &zekering_trafo, RatingSeries &automaat)

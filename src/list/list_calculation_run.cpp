@@ -43,7 +43,6 @@ struct AchtergrondRun {
     std::unique_ptr<files::CalculateRun> claim;
     std::unique_ptr<platform::ThreadInteraction> interactie;
     platform::UserInteraction *vorige_interactie = nullptr;
-    EvaluatorFunction evaluator;  // the installed one, put back at the end
     // The cells the walks read and correct; the table as it was when the run started.
     std::unique_ptr<model::ListTable> cellen;
     std::unique_ptr<model::ListTable> tabel_vooraf;
@@ -130,7 +129,7 @@ void terugzetten(AchtergrondRun &run)
 void afsluiten(const std::shared_ptr<AchtergrondRun> &run, bool geannuleerd, const QString &fout)
 {
     platform::install_interaction(run->vorige_interactie);
-    set_list_evaluator(Evaluator::velmo, run->evaluator);
+    set_velmo_annulering({});
     installeer_velmolijst_vensters(run_vensters().vensters);
     if (geannuleerd || !fout.isEmpty())
         terugzetten(*run);
@@ -209,16 +208,11 @@ bool start_velmolijst_berekening(bool domberekenen, bool zonder_info, std::funct
     platform::install_interaction(run->interactie.get());
     installeer_velmolijst_vensters(vensters_via_ui(std::make_shared<int>(0)));
     // Cancel is seen before each row the walks size: the run stops there as after a Stop.
-    run->evaluator = list_evaluator(Evaluator::velmo);
-    set_list_evaluator(Evaluator::velmo, [evaluator = run->evaluator, deze = run.get()](RowEvaluation &e) {
-        if (deze->geannuleerd.load()) {
-            deze->door_annuleren_gestopt = true;
-            list_run_state().stop_direct = true;
-            e.gestopt = true;
-            return;
-        }
-        if (evaluator)
-            evaluator(e);
+    set_velmo_annulering([deze = run.get()] {
+        if (!deze->geannuleerd.load())
+            return false;
+        deze->door_annuleren_gestopt = true;
+        return true;
     });
 
     platform::run_in_background(

@@ -22,11 +22,11 @@
 #include "services/settings_access.h"
 #include "services/string_helpers.h"
 
-#include <QThreadPool>
-
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace velmo::list {
@@ -37,6 +37,11 @@ constexpr int max_rekendraden = 64;
 // Rows sized together: enough to keep the threads busy, few enough that a group done again
 // costs little.
 constexpr std::size_t groepsgrootte = 192;
+std::atomic<int> &pool_vanaf()
+{
+    static std::atomic<int> rijen{64};
+    return rijen;
+}
 
 std::atomic<int> &ingestelde_draden()
 {
@@ -160,12 +165,20 @@ void maat_op_pool(WalkState &state, const RowRead &row, Maat &m, bool laatste)
         m.curve = std::make_unique<model::lijst_kortsluitstroom>(model::kortsluitstroom_werkcurve());
 }
 
-QThreadPool &rekenpool(int draden)
+// The rows of the board filter of the walk, by the reader's rule; the row count decides the way
+// the walk goes, never its outcome.
+int rijen_van_de_walk(const WalkState &state, int laatste)
 {
-    static QThreadPool pool;
-    if (pool.maxThreadCount() != draden)
-        pool.setMaxThreadCount(draden);
-    return pool;
+    const ListWalk &walk = state.walk;
+    if (walk.filter_0delaag && walk.filter_1stelaag && walk.filter_2delaag)
+        return laatste;
+    int aantal = 0;
+    for (int r = 1; r <= laatste; ++r) {
+        const QString kast = state.cells.text(r, kolom::kast).toUpper();
+        aantal += (walk.filter_0delaag && kast == state.kast0) || (walk.filter_1stelaag && kast == state.kast1_actueel)
+            || (walk.filter_2delaag && kast == state.kast2_actueel);
+    }
+    return aantal;
 }
 
 enum class Afloop { verder, opnieuw, einde };
@@ -222,15 +235,19 @@ public:
         if (!werk.empty()) {
             // Taking the rows over writes the run's output: kept once for the way back.
             zuded_ = std::make_unique<ListZudedRun>(list_zuded_run());
-            QThreadPool &pool = rekenpool(draden_);
+            // Threads of the group's own, joined before anything is taken over: nothing they
+            // leave in their thread's state outlives the group.
             std::atomic<std::size_t> volgende{0};
-            const std::size_t taken = std::min<std::size_t>(std::size_t(draden_), werk.size());
-            for (std::size_t t = 0; t < taken; ++t)
-                pool.start([&] {
+            const std::size_t aantal = std::min<std::size_t>(std::size_t(draden_), werk.size());
+            std::vector<std::thread> draden;
+            draden.reserve(aantal);
+            for (std::size_t t = 0; t < aantal; ++t)
+                draden.emplace_back([&] {
                     for (std::size_t i = volgende++; i < werk.size(); i = volgende++)
                         maat_op_pool(state_, werk[i]->row, *werk[i]->maat, i + 1 == werk.size());
                 });
-            pool.waitForDone();
+            for (std::thread &draad : draden)
+                draad.join();
         }
         for (const auto &g : regels_) {
             g->lezen.zet();
@@ -348,13 +365,13 @@ private:
 
 int velmolijst_rekendraden()
 {
-    std::atomic<int> &aantal = ingestelde_draden();
-    if (aantal.load() < 1)
-        aantal = draden_uit_instelling();
-    return aantal.load();
+    const int aantal = ingestelde_draden().load();
+    return aantal >= 1 ? aantal : draden_uit_instelling();
 }
 
-void zet_velmolijst_rekendraden(int aantal) { ingestelde_draden() = aantal >= 1 && aantal <= max_rekendraden ? aantal : 1; }
+void zet_velmolijst_pool_vanaf(int rijen) { pool_vanaf() = std::max(rijen, 1); }
+
+void zet_velmolijst_rekendraden(int aantal) { ingestelde_draden() = aantal >= 1 && aantal <= max_rekendraden ? aantal : 0; }
 
 bool walk_kan_parallel(const ListWalk &walk)
 {
@@ -370,6 +387,10 @@ int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel)
     ListRunState &run = list_run_state();
     ListCells &cells = state.cells;
     const int laatste = laatste_regel_van_walk();
+    // A walk that sizes few rows (one board of a network pass) is walked row by row: sizing a
+    // handful of rows on the pool costs more than it saves.
+    if (rijen_van_de_walk(state, laatste) < pool_vanaf().load())
+        return lees_regels_vanaf(state, 0, gestopt_bij_regel);
     RijenGroep groep(state, draden);
     int r = 0;
     while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
@@ -402,6 +423,13 @@ int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel)
         regel.evalueren = !(run.er_is_een_error || run.stop_direct || !regel.row.telt || run.number_of_errors_lijst >= 5);
         if (!regel.evalueren)
             continue;
+        // The run's Cancel, asked before each row as the evaluator's walk asks it; the run is
+        // put back as a whole, so the rows of the group are dropped.
+        if (velmo_annulering_gevraagd()) {
+            run.stop_direct = true;
+            state.walk.gestopt = true;
+            return r;
+        }
         if (poolbaar(state, regel.row)) {
             groep.poolen(regel);
             if (!groep.vol())

@@ -11,10 +11,13 @@ namespace velmo::list {
 struct ListWalk;
 
 // The number of threads a walk sizes its rows on: 1 sizes every row on the run's own thread in
-// order. Read once from the setting "Velmolijst_rekendraden" (a whole number of at least 1; any
-// other value is not taken and leaves 1) unless set here.
+// order. Unless set here it is the setting "Velmolijst_rekendraden", read at each walk: a whole
+// number from 1 to 64; any other value is not taken and leaves 1.
 int velmolijst_rekendraden();
+// 1 to 64 is taken; anything else hands the number back to the setting.
 void zet_velmolijst_rekendraden(int aantal);
+// The rows a walk must size before they go to the pool (64): fewer are walked row by row.
+void zet_velmolijst_pool_vanaf(int rijen);
 
 // The walk's mode sizes its rows with the list calculation's own evaluator.
 bool walk_kan_parallel(const ListWalk &walk);

@@ -36,6 +36,11 @@ Records records_of(int r)
 void roep(Evaluator evaluator, WalkState &state, const RowRead &row, bool vooraf, bool maten, bool andere_zijde)
 {
     const EvaluatorFunction &function = list_evaluator(evaluator);
+    if (evaluator == Evaluator::velmo && velmo_annulering_gevraagd()) {
+        list_run_state().stop_direct = true;
+        state.walk.gestopt = true;
+        return;
+    }
     if (!function)
         return;
     Records rec = records_of(row.r);

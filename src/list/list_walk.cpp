@@ -124,6 +124,20 @@ void set_list_evaluator(Evaluator evaluator, EvaluatorFunction function)
 
 const EvaluatorFunction &list_evaluator(Evaluator evaluator) { return evaluators()[static_cast<std::size_t>(evaluator)]; }
 
+std::function<bool()> &velmo_annulering()
+{
+    static std::function<bool()> gevraagd;
+    return gevraagd;
+}
+
+void set_velmo_annulering(std::function<bool()> gevraagd) { velmo_annulering() = std::move(gevraagd); }
+
+bool velmo_annulering_gevraagd()
+{
+    const std::function<bool()> &gevraagd = velmo_annulering();
+    return gevraagd && gevraagd();
+}
+
 void lees_script(ListWalk &walk)
 {
     ListCells cells;

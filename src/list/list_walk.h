@@ -89,6 +89,10 @@ enum class Evaluator { velmo, energie, singleline_A0, singleline_A4, mccfront, i
 using EvaluatorFunction = std::function<void(RowEvaluation &)>;
 void set_list_evaluator(Evaluator evaluator, EvaluatorFunction function);
 const EvaluatorFunction &list_evaluator(Evaluator evaluator);
+// Asked before each row a walk hands to the zuded evaluator: true stops the run at that row as a
+// Stop does. The list window's run installs its Cancel here; empty asks nothing.
+void set_velmo_annulering(std::function<bool()> gevraagd);
+bool velmo_annulering_gevraagd();
 
 // Walks rows 1 to `stringgrid_regels_aantal` (row 1 at least) of `cells`.
 void lees_script(ListWalk &walk, ListCells &cells);

@@ -2,6 +2,7 @@
 
 #include "platform/message_run.h"
 #include "platform/state_reset.h"
+#include "platform/worker_scope.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
 #include "services/data_table.h"
@@ -271,7 +272,14 @@ void zetten_alttoets_hoofdletters(QString &caption, bool first_button)
     }
 }
 
-int boodschap(const Boodschap &message_record) { return message(message_record); }
+int boodschap(const Boodschap &message_record)
+{
+    // Beside the run's thread a message is refused before it is composed: composing it
+    // changes the language and the layout the next message starts from.
+    if (platform::in_pool_worker() && platform::refuse_on_worker())
+        return 0;
+    return message(message_record);
+}
 
 namespace {
 // As at program start.

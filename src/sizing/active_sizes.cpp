@@ -7,9 +7,12 @@
 #include "model/size_series.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
+#include "platform/worker_scope.h"
 #include "services/number_text.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace velmo::sizing {
 
@@ -44,9 +47,44 @@ void instellen_actieve_doorsneden(model::SizeSystems &sizes, const model::lijst2
     model::activate_size_series(sizes, route1.is_awg);
 }
 
+namespace {
+
+bool zelfde_actieve_reeks(const model::SizeSystems &a, const model::SizeSystems &b)
+{
+    if (a.doorsneden_aantal != b.doorsneden_aantal || a.mm2AWG_caption != b.mm2AWG_caption)
+        return false;
+    for (int nr = 1; nr <= model::max_size_nr; ++nr) {
+        if (a.mm2AWG[nr] != b.mm2AWG[nr] || a.mm2AWG_s[nr] != b.mm2AWG_s[nr])
+            return false;
+        for (int v = 0; v < model::rating_variant_count; ++v)
+            for (int column = 1; column <= model::laying_columns; ++column)
+                if (a.active_rating(model::RatingVariant(v))[nr][column] != b.active_rating(model::RatingVariant(v))[nr][column])
+                    return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void instellen_actieve_doorsneden(const model::lijst2 &route1)
 {
-    instellen_actieve_doorsneden(model::conductor_tables().sizes, route1);
+    model::SizeSystems &sizes = model::conductor_tables().sizes;
+    if (platform::in_pool_worker()) {
+        // Beside the run's thread the active series is only compared: making the active one
+        // active again changes nothing and is left out; any other sends the row back.
+        thread_local std::map<std::pair<int, int>, bool> zelfde;
+        const auto sleutel = std::make_pair(route1.velmotype_volgnr, route1.is_awg);
+        auto found = zelfde.find(sleutel);
+        if (found == zelfde.end()) {
+            auto proef = std::make_unique<model::SizeSystems>(sizes);
+            instellen_actieve_doorsneden(*proef, route1);
+            found = zelfde.emplace(sleutel, zelfde_actieve_reeks(*proef, sizes)).first;
+        }
+        if (!found->second)
+            platform::refuse_on_worker();
+        return;
+    }
+    instellen_actieve_doorsneden(sizes, route1);
 }
 
 } // namespace velmo::sizing

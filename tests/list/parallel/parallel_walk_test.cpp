@@ -6,11 +6,20 @@
 #include "list/sizing/list_sizing_fixture.h"
 
 #include "../../../bench/bench_three_level_list.h"
+#include "files/project_writer.h"
 #include "list/list_calculation.h"
+#include "list/list_calculation_run.h"
 #include "list/list_parallel_walk.h"
 #include "model/project_globals.h"
+#include "platform/settings_store.h"
 #include "platform/worker_scope.h"
+#include "services/settings_access.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+
+#include <functional>
 #include <map>
 
 namespace velmo::list {
@@ -33,10 +42,18 @@ public:
     std::optional<QString> choose_file(const platform::FileChoice &) override { return std::nullopt; }
     void set_progress(int, platform::ProgressState) override {}
     void set_busy(bool) override {}
-    void set_status(const QString &text) override { status = text; }
+    void set_status(const QString &text) override
+    {
+        status = text;
+        ++statuses;
+        if (on_status)
+            on_status(statuses);
+    }
 
     QStringList messages;
     QString stop_at, status;
+    int statuses = 0;
+    std::function<void(int)> on_status;
 };
 
 struct Outcome {
@@ -124,7 +141,10 @@ protected:
 
     // One run from the list as it stands now, on `threads` threads. The table and the records
     // the run changes are put back afterwards, so that the next run starts from the same list.
-    static Outcome run(bool list_mode, int threads, const QString &stop_at = {})
+    // `background`: as the list window starts it, on its worker, with this thread answering;
+    // `status_hook` sees every status text the run shows.
+    static Outcome run(bool list_mode, int threads, const QString &stop_at = {}, bool background = false,
+                       std::function<void(int)> status_hook = {})
     {
         const model::ListTable before = model::list_table();
         const auto model_before = model::clone_data_model(model::data_model());
@@ -143,12 +163,34 @@ protected:
         services::aantal_opgegeven_zoek_woorden = 0;
         services::opgegeven_zoek_woorden[1].clear();
         zet_velmolijst_rekendraden(threads);
+        // Every walk of these small lists goes to the pool.
+        zet_velmolijst_pool_vanaf(1);
         RecordingUser user;
         user.stop_at = stop_at;
+        user.on_status = std::move(status_hook);
         platform::UserInteraction *previous = platform::install_interaction(&user);
-        bereken_velmolijst(list_mode, true);
+        if (background) {
+            installeer_velmolijst_run_vensters({.vensters = {.knoppen = [](bool, bool) {},
+                                                             .resultaat_gereed_zetten = [](int) {},
+                                                             .resultaat_tonen = [] {}},
+                                                .voortgang_tonen = [](bool) {},
+                                                .voortgang = [](int) {},
+                                                .stap = [](const QString &) {},
+                                                .klaar = [] {}});
+            EXPECT_TRUE(start_velmolijst_berekening(list_mode, true));
+            // Never a measure of time: the deadline only keeps a broken run from hanging the test.
+            const QDeadlineTimer deadline(std::chrono::minutes(5));
+            while (velmolijst_run_loopt() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_FALSE(velmolijst_run_loopt());
+            installeer_velmolijst_run_vensters({});
+            installeer_velmolijst_vensters({.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
+        } else {
+            bereken_velmolijst(list_mode, true);
+        }
         platform::install_interaction(previous);
         zet_velmolijst_rekendraden(1);
+        zet_velmolijst_pool_vanaf(64);
 
         Outcome o;
         const ListZudedRun &z = list_zuded_run();
@@ -186,20 +228,41 @@ protected:
     }
 };
 
-// Per list and mode: one thread and eight give the same run, which has its result.
+// Per list and mode: one thread and eight give the same run, which has its result. With `awg`
+// two motors are on a parameter set in AWG sizes, so that the rows switch the size series the
+// sizing makes active (which a worker may not do: such a row is sized again in order).
 TEST_F(ParallelWalk, SmallListsGiveTheSameRunOnEightThreads)
 {
-    for (int depth : {1, 2, 3}) {
-        for (bool list_mode : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "depth " << depth << (list_mode ? " list" : " network"));
-            model::list_table().clear();
-            model::program_state().stringgrid_regels_aantal = 0;
-            boards(depth);
-            const Outcome one = run(list_mode, 1);
-            ASSERT_FALSE(one.stopped) << one.messages.join(QLatin1Char('\n')).toStdString();
-            ASSERT_FALSE(one.text.isEmpty());
-            expect_equal(one, run(list_mode, 8));
-        }
+    model::DataModel &dm = model::data_model();
+    dm.basis_geg_paramset[2] = std::as_const(dm.basis_geg_paramset)[1];
+    dm.zlk_paramset[2] = std::as_const(dm.zlk_paramset)[1];
+    dm.zlk_paramset[2].is_awg = 1;
+    dm.zlk_paramset_r2[2] = std::as_const(dm.zlk_paramset_r2)[1];
+    dm.schakeling_paramset[2] = std::as_const(dm.schakeling_paramset)[1];
+    dm.schakeling_paramset_r2[2] = std::as_const(dm.schakeling_paramset_r2)[1];
+    dm.tabel_paramsets_omschr[2] = QStringLiteral("AWG");
+    struct Case {
+        int depth;
+        bool list_mode, awg;
+    };
+    std::map<bool, QStringList> plain;  // the records of the last list without AWG rows, by mode
+    for (const Case c : {Case{1, true, false}, Case{1, false, false}, Case{2, true, false}, Case{2, false, false},
+                         Case{3, true, false}, Case{3, false, false}, Case{3, true, true}, Case{3, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "depth " << c.depth << (c.list_mode ? " list" : " network") << (c.awg ? " AWG" : ""));
+        model::list_table().clear();
+        model::program_state().stringgrid_regels_aantal = 0;
+        boards(c.depth);
+        if (c.awg)
+            for (int r : {2, 8})
+                cell(r, kolom::param) = QStringLiteral("2");
+        const Outcome one = run(c.list_mode, 1);
+        ASSERT_FALSE(one.stopped) << one.messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(one.text.isEmpty());
+        if (!c.awg)
+            plain[c.list_mode] = one.records;
+        else
+            EXPECT_NE(one.records.value(1), plain[c.list_mode].value(1)) << "the AWG row is sized in other sizes";
+        expect_equal(one, run(c.list_mode, 8));
     }
 }
 
@@ -214,6 +277,31 @@ TEST_F(ParallelWalk, ARowThatShowsANoticeIsSizedInOrder)
     const Outcome one = run(false, 1);
     ASSERT_FALSE(one.messages.isEmpty());
     expect_equal(one, run(false, 8));
+}
+
+// The list window's run on its worker: on eight threads it gives the run of one, and Cancel
+// pressed during it (at the run's third status text) leaves the table and the project as they
+// were, after which the next run gives the full result.
+TEST_F(ParallelWalk, TheWindowsRunOnEightThreadsAndItsCancel)
+{
+    boards(3);
+    const Outcome one = run(false, 1, {}, true);
+    ASSERT_FALSE(one.stopped);
+    ASSERT_FALSE(one.text.isEmpty());
+    expect_equal(one, run(false, 8, {}, true));
+
+    const model::ListTable table_before = model::list_table();
+    const QString project_before = files::backup_text();
+    const Outcome cancelled = run(false, 8, {}, true, [](int status) {
+        if (status == 3)
+            annuleer_velmolijst_berekening();
+    });
+    EXPECT_EQ(cancelled.status, QStringLiteral("stopped"));
+    for (int r = 0; r <= 10; ++r)
+        for (int c = 0; c < model::list_columns; ++c)
+            ASSERT_EQ(model::list_table().cells[r][c], std::as_const(table_before.cells)[r][c]) << r << "," << c;
+    EXPECT_EQ(files::backup_text(), project_before);
+    expect_equal(one, run(false, 8, {}, true));
 }
 
 class ParallelWalk2000 : public ParallelWalk {
@@ -244,14 +332,75 @@ TEST_F(ParallelWalk2000, TheWholeRunAndAStoppedRunAreTheSameOnEightThreads)
     expect_equal(stop_one, run(false, 8, QStringLiteral("P-700")));
 }
 
-// The setting: a whole number from 1 to 64 is taken; anything else leaves one thread.
+// The records a walk reads rows into, by the fields the reader writes or keeps.
+QStringList records_as_read()
+{
+    const model::DataModel &dm = model::data_model();
+    const auto n = [](double v) { return QString::number(v, 'g', 17); };
+    QStringList out;
+    for (int r = 1; r <= model::program_state().stringgrid_regels_aantal; ++r) {
+        const model::lijst1 &b = std::as_const(dm.basis_geg_grid)[r];
+        const model::lijst2 &k = std::as_const(dm.zlk_grid)[r];
+        const model::lijst2 &k2 = std::as_const(dm.zlk_grid_r2)[r];
+        const model::lijst5 &s1 = std::as_const(dm.schakeling_grid)[r];
+        const model::lijst5 &s2 = std::as_const(dm.schakeling_grid_r2)[r];
+        out << QStringList{b.tag_nr, n(b.kW), n(b.nom_stroom), n(b.cosphi), n(b.Unet), n(b.fasen_is_3), n(b.acdc_is_ac),
+                           n(b.kortsluitstroom_max), n(b.kortsluitstroom_min), n(b.asymmetrie), n(b.aanloopstroom),
+                           n(k.doorsnedenr), n(k.parallel), n(k.harmonischen), n(k.zlk_R), n(k.zlk_XL), n(k.du_over_velmo),
+                           n(k.lengte), n(k.legwijze), n(k.afgeschermd), n(k.max_afstand), n(k.is_awg), n(k2.lengte),
+                           n(k2.legwijze), n(s1.circuit), n(s1.zekering), n(s1.fuse_plus), n(s1.veiligheidtype_volgnr),
+                           n(s1.overzet_stroom_u5), n(s1.magnetische_instelling), n(s1.th_bev), n(s1.fuse_in_serie),
+                           n(s2.zekering), n(s2.veiligheidtype_volgnr)}
+                   .join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+// The way back of a group keeps the records of the rows sized on the workers only: every other
+// row is read again from the records it was read into, which must give the same records. Here
+// after a whole network run, so that the records hold sizes.
+TEST_F(ParallelWalk, ReadingARowAgainGivesTheSameRecords)
+{
+    boards(3);
+    {
+        RecordingUser user;
+        platform::UserInteraction *previous = platform::install_interaction(&user);
+        bereken_velmolijst(false, true);
+        ASSERT_GT(std::as_const(model::data_model().zlk_grid)[1].doorsnedenr, 0) << "the rows hold their sizes";
+        ListWalk walk = list_walk(0);
+        lees_script(walk);
+        const QStringList once = records_as_read();
+        ListWalk again = list_walk(0);
+        lees_script(again);
+        platform::install_interaction(previous);
+        ASSERT_FALSE(list_run_state().stop_direct);
+        EXPECT_EQ(records_as_read(), once);
+    }
+}
+
+// The setting: a whole number from 1 to 64 is taken, as typed in the settings file or set by
+// the program; anything else leaves one thread, and no setting is one thread.
 TEST(ParallelWalkSetting, OnlyAWholeNumberOfThreadsIsTaken)
 {
-    for (const auto &[asked, taken] : std::vector<std::pair<int, int>>{{1, 1}, {8, 8}, {64, 64}, {0, 1}, {-3, 1}, {65, 1}}) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString before = platform::SettingsStore::file_path();
+    platform::SettingsStore::set_file_path(folder.filePath(QStringLiteral("velmo.ini")));
+    zet_velmolijst_rekendraden(0);
+    EXPECT_EQ(velmolijst_rekendraden(), 1) << "no setting";
+    const QString key = services::keyname_registry_tbv_generalsettings, name = QStringLiteral("Velmolijst_rekendraden");
+    for (const auto &[typed, taken] : std::vector<std::pair<QString, int>>{
+             {QStringLiteral("8"), 8}, {QStringLiteral(" 4 "), 4}, {QStringLiteral("64"), 64}, {QStringLiteral("acht"), 1},
+             {QStringLiteral("2.5"), 1}, {QStringLiteral("0"), 1}, {QStringLiteral("-3"), 1}, {QStringLiteral("65"), 1}}) {
+        ASSERT_EQ(platform::SettingsStore::write(key, name, typed), platform::SettingsStatus::Ok);
+        EXPECT_EQ(velmolijst_rekendraden(), taken) << typed.toStdString();
+    }
+    for (const auto &[asked, taken] : std::vector<std::pair<int, int>>{{1, 1}, {8, 8}, {64, 64}}) {
         zet_velmolijst_rekendraden(asked);
         EXPECT_EQ(velmolijst_rekendraden(), taken) << asked;
     }
     zet_velmolijst_rekendraden(1);
+    platform::SettingsStore::set_file_path(before);
 }
 
 // Inside a pool scope nothing reaches the user, no notice flag is set and no table cell is
