@@ -13,18 +13,18 @@
 #include <QScreen>
 
 namespace velmo::services {
-TInfostructuur_form::TInfostructuur_form(QWidget *parent) : Form(QStringLiteral("Infostructuuradvanced_form"), parent)
+TInfostructuur_form::TInfostructuur_form(QWidget *parent)
+    : Form(QStringLiteral("Infostructuuradvanced_form"), parent), ui_(std::make_unique<Ui::Infostructuuradvanced_form>())
 {
-    Ui::Infostructuuradvanced_form ui;
+    Ui::Infostructuuradvanced_form &ui = *ui_;
     setup_ui(ui);
-    Listbox1 = ui.Listbox1;
-    B_close = ui.B_close;
-    B_Nietmeertonen = ui.B_Nietmeertonen;
-    platform::set_colour(Listbox1, platform::colours::clSkyBlue);
-    Listbox1->addItems(infostructuur_tekst());
+    platform::set_colour(ui_->Listbox1, platform::colours::clSkyBlue);
+    ui_->Listbox1->addItems(infostructuur_tekst());
     // The window closes whatever the answer.
-    on_click(B_Nietmeertonen, [] { infostructuur_nooit_meer_tonen(); });
+    on_click(ui_->B_Nietmeertonen, [] { infostructuur_nooit_meer_tonen(); });
 }
+
+TInfostructuur_form::~TInfostructuur_form() = default;
 
 TInfostructuur_form &Infostructuur_form()
 {

@@ -3,8 +3,11 @@
 // users until they switch it off for good.
 #include "platform/ui/form.h"
 
-class QListWidget;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class Infostructuuradvanced_form;
+}
 
 namespace velmo::services {
 
@@ -12,11 +15,10 @@ class TInfostructuur_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TInfostructuur_form(QWidget *parent = nullptr);
+    ~TInfostructuur_form() override;
 
 private:
-    QListWidget *Listbox1;
-    QPushButton *B_close;
-    QPushButton *B_Nietmeertonen;
+    std::unique_ptr<Ui::Infostructuuradvanced_form> ui_;
 };
 
 TInfostructuur_form &Infostructuur_form();

@@ -38,34 +38,27 @@ QStringList item_texts(const QListWidget *list)
 
 } // namespace
 
-Tvqmlistbox_form::Tvqmlistbox_form(QWidget *parent) : Form(QStringLiteral("vqmlistbox_form"), parent)
+Tvqmlistbox_form::Tvqmlistbox_form(QWidget *parent)
+    : Form(QStringLiteral("vqmlistbox_form"), parent), ui_(std::make_unique<Ui::vqmlistbox_form>())
 {
-    Ui::vqmlistbox_form ui;
+    Ui::vqmlistbox_form &ui = *ui_;
     setup_ui(ui);
-    P_top = ui.P_top;
-    Label1 = ui.Label1;
-    P_left = ui.P_left;
-    P_right = ui.P_right;
-    ListBox1 = ui.ListBox1;
-    P_bottom = ui.P_bottom;
-    CbB_zoek = ui.CbB_zoek;
-    B_zoek = ui.B_zoek;
-    B_zoeknext = ui.B_zoeknext;
-    P_bottombottom = ui.P_bottombottom;
-    B_close = ui.B_close;
-    B_cancel = ui.B_cancel;
 
     platform::set_colour(this, platform::colours::clWhite);
-    platform::use_fixed_width_font(ListBox1);
+    platform::use_fixed_width_font(ui_->ListBox1);
     set_key_preview(true);
     on_key([this](QKeyEvent &event) { return key(event); });
 
-    on_click(B_cancel, [this] { ListBox1->setCurrentRow(-1); });
-    on_click(B_zoek, [this] { find_clicked(); });
-    on_click(B_zoeknext, [this] { find_next_clicked(); });
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { show_description(selected_index()); });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { set_modal_result(platform::modal_ok); });
+    on_click(ui_->B_cancel, [this] { ui_->ListBox1->setCurrentRow(-1); });
+    on_click(ui_->B_zoek, [this] { find_clicked(); });
+    on_click(ui_->B_zoeknext, [this] { find_next_clicked(); });
+    connect(ui_->ListBox1, &QListWidget::itemSelectionChanged, this, [this] { show_description(selected_index()); });
+    connect(ui_->ListBox1, &QListWidget::itemDoubleClicked, this, [this] { set_modal_result(platform::modal_ok); });
 }
+
+Tvqmlistbox_form::~Tvqmlistbox_form() = default;
+
+QListWidget *Tvqmlistbox_form::list() const { return ui_->ListBox1; }
 
 void Tvqmlistbox_form::do_vqmlistbox_settings(int width, int height, int left, int top, int colour,
                                               const QString &description_none, const QStringList &descriptions,
@@ -83,45 +76,45 @@ void Tvqmlistbox_form::do_vqmlistbox_settings(int width, int height, int left, i
     listbox_omschrijving_geen = description_none;
     listbox_omschrijving_item = descriptions;
 
-    for (QWidget *panel : {P_left, P_top, P_right, P_bottom, P_bottombottom})
+    for (QWidget *panel : {ui_->P_left, ui_->P_top, ui_->P_right, ui_->P_bottom, ui_->P_bottombottom})
         platform::set_colour(panel, colour);
 
     const QString titles[3] = {title_nl, title_en, title_de};
     if (taal >= 0 && taal <= 2)
         setWindowTitle(QStringLiteral("  ") + titles[taal]);
 
-    ListBox1->setCurrentRow(initial);
+    ui_->ListBox1->setCurrentRow(initial);
     show_description(initial);
-    B_zoeknext->hide();
-    CbB_zoek->hide();
+    ui_->B_zoeknext->hide();
+    ui_->CbB_zoek->hide();
     type_ahead.reset();
     zoekteller_finddialog_memo = 1;
 
     if (picker) {
         if (taal >= 0 && taal <= 2) {
-            QPushButton *buttons[4] = {B_close, B_cancel, B_zoek, B_zoeknext};
+            QPushButton *buttons[4] = {ui_->B_close, ui_->B_cancel, ui_->B_zoek, ui_->B_zoeknext};
             for (int i = 0; i < 4; ++i)
                 platform::set_caption(buttons[i], catalogue_text(picker_captions[i], taal));
-            platform::set_hint(ListBox1, catalogue_text(u"services.vqmlistbox_form.hint", taal));
+            platform::set_hint(ui_->ListBox1, catalogue_text(u"services.vqmlistbox_form.hint", taal));
         }
-        ListBox1->setFocus();
+        ui_->ListBox1->setFocus();
     } else {
-        platform::set_caption(B_close, QStringLiteral("OK"));
-        B_close->setFocus();
+        platform::set_caption(ui_->B_close, QStringLiteral("OK"));
+        ui_->B_close->setFocus();
     }
-    B_cancel->setVisible(cancel_shown);
-    B_zoek->setVisible(find_shown);
+    ui_->B_cancel->setVisible(cancel_shown);
+    ui_->B_zoek->setVisible(find_shown);
 }
 
 int Tvqmlistbox_form::selected_index() const
 {
-    const QListWidgetItem *item = ListBox1->currentItem();
-    return item && item->isSelected() ? ListBox1->currentRow() : -1;
+    const QListWidgetItem *item = ui_->ListBox1->currentItem();
+    return item && item->isSelected() ? ui_->ListBox1->currentRow() : -1;
 }
 
 void Tvqmlistbox_form::invullen_label1(const QString &text)
 {
-    Label1->setText(text == QLatin1String("-") ? QString() : text);
+    ui_->Label1->setText(text == QLatin1String("-") ? QString() : text);
 }
 
 QString Tvqmlistbox_form::description(int index) const
@@ -135,14 +128,16 @@ void Tvqmlistbox_form::show_description(int index) { invullen_label1(description
 
 void Tvqmlistbox_form::select(int index)
 {
-    ListBox1->setCurrentRow(index);
+    ui_->ListBox1->setCurrentRow(index);
     show_description(index);
 }
 
 bool Tvqmlistbox_form::focus_in_search_row() const
 {
     const QWidget *focused = focusWidget();
-    return focused && (focused == CbB_zoek || CbB_zoek->isAncestorOf(focused) || focused == B_zoek || focused == B_zoeknext);
+    return focused
+           && (focused == ui_->CbB_zoek || ui_->CbB_zoek->isAncestorOf(focused) || focused == ui_->B_zoek
+               || focused == ui_->B_zoeknext);
 }
 
 bool Tvqmlistbox_form::key(QKeyEvent &event)
@@ -173,15 +168,15 @@ bool Tvqmlistbox_form::key(QKeyEvent &event)
         break;
     case Qt::Key_A:
         if (ctrl) {
-            if (ListBox1->selectionMode() == QAbstractItemView::MultiSelection
-                || ListBox1->selectionMode() == QAbstractItemView::ExtendedSelection)
-                ListBox1->selectAll();
+            if (ui_->ListBox1->selectionMode() == QAbstractItemView::MultiSelection
+                || ui_->ListBox1->selectionMode() == QAbstractItemView::ExtendedSelection)
+                ui_->ListBox1->selectAll();
             return true;
         }
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (focus_in_search_row() && (focusWidget() == CbB_zoek || CbB_zoek->isAncestorOf(focusWidget())))
+        if (focus_in_search_row() && (focusWidget() == ui_->CbB_zoek || ui_->CbB_zoek->isAncestorOf(focusWidget())))
             find_clicked();
         else
             set_modal_result(platform::modal_ok);
@@ -198,67 +193,67 @@ bool Tvqmlistbox_form::key(QKeyEvent &event)
         type_ahead.reset();
         return false;
     }
-    const int found = type_ahead.type(text[0], item_texts(ListBox1));
+    const int found = type_ahead.type(text[0], item_texts(ui_->ListBox1));
     const bool letter = TypeAhead::takes_part(text[0]);
     if (found >= 0) {
         select(found);
-        ListBox1->setFocus();
+        ui_->ListBox1->setFocus();
     }
     return letter;
 }
 
 bool Tvqmlistbox_form::find()
 {
-    const int found = find_in_items(item_texts(ListBox1), CbB_zoek->currentText(), zoekteller_finddialog_memo);
+    const int found = find_in_items(item_texts(ui_->ListBox1), ui_->CbB_zoek->currentText(), zoekteller_finddialog_memo);
     if (found >= 0) {
-        ListBox1->setCurrentRow(found);
+        ui_->ListBox1->setCurrentRow(found);
         return true;
     }
-    platform::set_colour(CbB_zoek, platform::colours::clRed);
+    platform::set_colour(ui_->CbB_zoek, platform::colours::clRed);
     Boodschap m;
     m.kind = soort_waarschuwing;
     m.set_texts(QStringLiteral("services.vqmlistbox_form.1"));
     boodschap(m);
-    platform::set_colour(CbB_zoek, colour_pale_yellow);
+    platform::set_colour(ui_->CbB_zoek, colour_pale_yellow);
     return false;
 }
 
 void Tvqmlistbox_form::find_clicked()
 {
     type_ahead.reset();
-    if (CbB_zoek->isHidden()) {
-        CbB_zoek->show();
-        CbB_zoek->setFocus();
+    if (ui_->CbB_zoek->isHidden()) {
+        ui_->CbB_zoek->show();
+        ui_->CbB_zoek->setFocus();
         return;
     }
-    CbB_zoek->setFocus();
+    ui_->CbB_zoek->setFocus();
     zoekteller_finddialog_memo = 1;
     if (find()) {
-        B_zoeknext->show();
-        show_description(ListBox1->currentRow());
+        ui_->B_zoeknext->show();
+        show_description(ui_->ListBox1->currentRow());
     }
-    const QString text = CbB_zoek->currentText();
-    if (!text.isEmpty() && CbB_zoek->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-        if (CbB_zoek->count() >= 2)
-            CbB_zoek->insertItem(0, text);
+    const QString text = ui_->CbB_zoek->currentText();
+    if (!text.isEmpty() && ui_->CbB_zoek->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        if (ui_->CbB_zoek->count() >= 2)
+            ui_->CbB_zoek->insertItem(0, text);
         else
-            CbB_zoek->addItem(text);
-        CbB_zoek->setEditText(text);
+            ui_->CbB_zoek->addItem(text);
+        ui_->CbB_zoek->setEditText(text);
     }
-    ListBox1->setFocus();
+    ui_->ListBox1->setFocus();
 }
 
 void Tvqmlistbox_form::find_next_clicked()
 {
     type_ahead.reset();
     if (find()) {
-        show_description(ListBox1->currentRow());
-        ListBox1->setFocus();
+        show_description(ui_->ListBox1->currentRow());
+        ui_->ListBox1->setFocus();
         return;
     }
-    B_zoeknext->hide();
-    if (!CbB_zoek->isHidden())
-        CbB_zoek->setFocus();
+    ui_->B_zoeknext->hide();
+    if (!ui_->CbB_zoek->isHidden())
+        ui_->CbB_zoek->setFocus();
 }
 
 Tvqmlistbox_form &vqmlistbox_form()

@@ -7,14 +7,12 @@
 #include "services/list_search.h"
 
 #include <QStringList>
+#include <memory>
 
-class QComboBox;
-class QLabel;
 class QListWidget;
-class QPushButton;
 
-namespace velmo::platform {
-class Panel;
+namespace Ui {
+class vqmlistbox_form;
 }
 
 namespace velmo::services {
@@ -23,8 +21,9 @@ class Tvqmlistbox_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit Tvqmlistbox_form(QWidget *parent = nullptr);
+    ~Tvqmlistbox_form() override;
 
-    QListWidget *list() const { return ListBox1; }
+    QListWidget *list() const;
     // The selected item, or -1. (A list that merely received the focus has a current item
     // that is not selected: that is no choice.)
     int selected_index() const;
@@ -52,23 +51,11 @@ private:
     void find_clicked();
     void find_next_clicked();
 
-    platform::Panel *P_top;
-    QLabel *Label1;
-    platform::Panel *P_left;
-    platform::Panel *P_right;
-    QListWidget *ListBox1;
-    platform::Panel *P_bottom;
-    QComboBox *CbB_zoek;
-    QPushButton *B_zoek;
-    QPushButton *B_zoeknext;
-    platform::Panel *P_bottombottom;
-    QPushButton *B_close;
-    QPushButton *B_cancel;
-
     QString listbox_omschrijving_geen;
     QStringList listbox_omschrijving_item;
     TypeAhead type_ahead;
     int zoekteller_finddialog_memo = 1;
+    std::unique_ptr<Ui::vqmlistbox_form> ui_;
 };
 
 // The program's list picker window, made on first use.

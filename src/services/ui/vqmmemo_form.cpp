@@ -35,33 +35,27 @@ double screen_factor() { return schermfaktor > 0 ? schermfaktor : 1.0; }
 } // namespace
 
 NotePadWindow::NotePadWindow(const QString &name, int pad_number, QWidget *parent)
-    : Form(name, parent), pad_number(pad_number), pad(pad_number == 1 ? notitieblok1() : notitieblok2())
+    : Form(name, parent), pad_number(pad_number), pad(pad_number == 1 ? notitieblok1() : notitieblok2()),
+      ui_(std::make_unique<Ui::note_pad>())
 {
     // Both pads share one description; the second pad's text is Memo2.
-    Ui::note_pad ui;
+    Ui::note_pad &ui = *ui_;
     setup_ui(ui);
     memo_ = ui.Memo1;
     if (pad_number != 1)
         memo_->setObjectName(QStringLiteral("Memo2"));
-    P_linkermarge = ui.P_linkermarge;
-    B_selectall = ui.B_selectall;
-    B_close = ui.B_close;
-    CbB_zoek = ui.CbB_zoek;
-    B_zoek = ui.B_zoek;
-    B_zoeknext = ui.B_zoeknext;
-    B_undo = ui.B_undo;
-    platform::set_colour(P_linkermarge, platform::colours::clSilver);
+    platform::set_colour(ui_->P_linkermarge, platform::colours::clSilver);
     platform::set_colour(memo_, pale_yellow);
     platform::set_colour(ui.P_onder, bar_grey);
 
-    connect(B_selectall, &QPushButton::clicked, memo_, &QPlainTextEdit::selectAll);
-    connect(B_close, &QPushButton::clicked, this, [this] {
+    connect(ui_->B_selectall, &QPushButton::clicked, memo_, &QPlainTextEdit::selectAll);
+    connect(ui_->B_close, &QPushButton::clicked, this, [this] {
         if (!is_modal_run())
             hide();
     });
-    connect(B_zoek, &QPushButton::clicked, this, &NotePadWindow::B_zoekClick);
-    connect(B_zoeknext, &QPushButton::clicked, this, &NotePadWindow::B_zoeknextClick);
-    connect(B_undo, &QPushButton::clicked, this, [this] { memo_->as_user_edit([this] { memo_->undo(); }); });
+    connect(ui_->B_zoek, &QPushButton::clicked, this, &NotePadWindow::B_zoekClick);
+    connect(ui_->B_zoeknext, &QPushButton::clicked, this, &NotePadWindow::B_zoeknextClick);
+    connect(ui_->B_undo, &QPushButton::clicked, this, [this] { memo_->as_user_edit([this] { memo_->undo(); }); });
     // Both pads are project data: a user edit marks the project changed.
     connect(memo_, &platform::Memo::user_changed, this, [this] {
         pad.set_from_window(lines_of(memo_->toPlainText()));
@@ -73,7 +67,7 @@ NotePadWindow::NotePadWindow(const QString &name, int pad_number, QWidget *paren
     on_key([this](QKeyEvent &event) { return handle_key(event); });
     if (pad_number == 1)
         on_show([this] {
-            B_zoeknext->hide();
+            ui_->B_zoeknext->hide();
             pad.zoekteller = 1;
         });
     fill_from_pad();
@@ -92,17 +86,17 @@ void NotePadWindow::open_pad(int left, int top, int width, int colour, const QSt
 
     memo_->setFocus(Qt::OtherFocusReason);
     platform::set_colour(memo_, colour);
-    platform::set_colour(P_linkermarge, colour);
-    B_zoek->setVisible(!hide_edit_buttons);
-    B_undo->setVisible(!hide_edit_buttons);
-    B_selectall->hide();
+    platform::set_colour(ui_->P_linkermarge, colour);
+    ui_->B_zoek->setVisible(!hide_edit_buttons);
+    ui_->B_undo->setVisible(!hide_edit_buttons);
+    ui_->B_selectall->hide();
 
     const QString *titles[] = {&title_nl, &title_en, &title_de};
     // Other languages keep the captions they had.
     if (taal >= 0 && taal <= 2) {
-        platform::set_caption(B_zoek, catalogue_text(u"services.vqmmemo_form.find", taal));
-        platform::set_caption(B_zoeknext, catalogue_text(u"services.vqmlistbox_form.next", taal));
-        platform::set_caption(B_close, catalogue_text(u"services.button.B_close_caption", taal));
+        platform::set_caption(ui_->B_zoek, catalogue_text(u"services.vqmmemo_form.find", taal));
+        platform::set_caption(ui_->B_zoeknext, catalogue_text(u"services.vqmlistbox_form.next", taal));
+        platform::set_caption(ui_->B_close, catalogue_text(u"services.button.B_close_caption", taal));
     }
     if (taal >= 0 && taal <= 2)
         setWindowTitle(*titles[taal]);
@@ -116,7 +110,7 @@ void NotePadWindow::open_pad(int left, int top, int width, int colour, const QSt
 bool NotePadWindow::zoek()
 {
     const QStringList lines = lines_of(memo_->toPlainText());
-    const NoteMatch match = zoek_in_notitie(lines, CbB_zoek->currentText(), pad.zoekteller);
+    const NoteMatch match = zoek_in_notitie(lines, ui_->CbB_zoek->currentText(), pad.zoekteller);
     if (match.found) {
         // The memo counts one character per line break.
         int position = match.positie;
@@ -129,44 +123,44 @@ bool NotePadWindow::zoek()
         memo_->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    platform::set_colour(CbB_zoek, platform::colours::clRed);
+    platform::set_colour(ui_->CbB_zoek, platform::colours::clRed);
     Boodschap warning;
     warning.kind = soort_waarschuwing;
     warning.set_texts(QStringLiteral("services.vqmmemo_form.1"));
     warning.focus = 1;
     boodschap(warning);
-    platform::set_colour(CbB_zoek, search_yellow);
+    platform::set_colour(ui_->CbB_zoek, search_yellow);
     return false;
 }
 
 void NotePadWindow::B_zoekClick()
 {
-    if (CbB_zoek->isHidden()) {
-        CbB_zoek->show();
-        CbB_zoek->setFocus(Qt::OtherFocusReason);
+    if (ui_->CbB_zoek->isHidden()) {
+        ui_->CbB_zoek->show();
+        ui_->CbB_zoek->setFocus(Qt::OtherFocusReason);
         return;
     }
-    CbB_zoek->setFocus(Qt::OtherFocusReason);
+    ui_->CbB_zoek->setFocus(Qt::OtherFocusReason);
     pad.zoekteller = 1;
     if (zoek())
-        B_zoeknext->show();
-    const QString text = CbB_zoek->currentText();
+        ui_->B_zoeknext->show();
+    const QString text = ui_->CbB_zoek->currentText();
     QStringList history;
-    for (int i = 0; i < CbB_zoek->count(); ++i)
-        history << CbB_zoek->itemText(i);
+    for (int i = 0; i < ui_->CbB_zoek->count(); ++i)
+        history << ui_->CbB_zoek->itemText(i);
     onthoud_zoektekst(history, text);
-    if (history.size() != CbB_zoek->count()) {
-        CbB_zoek->clear();
-        CbB_zoek->addItems(history);
-        CbB_zoek->setEditText(text);
+    if (history.size() != ui_->CbB_zoek->count()) {
+        ui_->CbB_zoek->clear();
+        ui_->CbB_zoek->addItems(history);
+        ui_->CbB_zoek->setEditText(text);
     }
 }
 
 void NotePadWindow::B_zoeknextClick()
 {
     if (!zoek()) {
-        B_zoeknext->hide();
-        CbB_zoek->setFocus(Qt::OtherFocusReason);
+        ui_->B_zoeknext->hide();
+        ui_->CbB_zoek->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -174,7 +168,7 @@ bool NotePadWindow::handle_key(QKeyEvent &event)
 {
     const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (event.key() == Qt::Key_F3) {
-        if (B_zoeknext->isVisible())
+        if (ui_->B_zoeknext->isVisible())
             B_zoeknextClick();
         return true;
     }
@@ -185,12 +179,12 @@ bool NotePadWindow::handle_key(QKeyEvent &event)
         memo_->selectAll();
         return true;
     case Qt::Key_F:
-        if (B_zoek->isVisible())
+        if (ui_->B_zoek->isVisible())
             B_zoekClick();
         return true;
     case Qt::Key_F4:
     case Qt::Key_1:
-        B_close->click();
+        ui_->B_close->click();
         return true;
     default:
         return false;

@@ -4,12 +4,14 @@
 // a read-only information window with its own title, colour and position.
 #include "platform/ui/form.h"
 
-class QComboBox;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class note_pad;
+}
 
 namespace velmo::platform {
 class Memo;
-class Panel;
 }
 
 namespace velmo::services {
@@ -39,14 +41,8 @@ private:
 
     int pad_number;
     NotePad &pad;
-    platform::Memo *memo_;
-    platform::Panel *P_linkermarge;
-    QPushButton *B_selectall;
-    QPushButton *B_close;
-    QComboBox *CbB_zoek;
-    QPushButton *B_zoek;
-    QPushButton *B_zoeknext;
-    QPushButton *B_undo;
+    std::unique_ptr<Ui::note_pad> ui_;
+    platform::Memo *memo_;   // Memo1 of the description, named Memo2 in the second pad
 };
 
 class Tvqmmemo_form final : public NotePadWindow {

@@ -25,43 +25,39 @@ int or_default(int value, int fallback) { return value != 0 ? value : fallback; 
 
 } // namespace
 
-Tvqmprocd_form::Tvqmprocd_form(QWidget *parent) : Form(QStringLiteral("vqmprocd_form"), parent)
+Tvqmprocd_form::Tvqmprocd_form(QWidget *parent)
+    : Form(QStringLiteral("vqmprocd_form"), parent), ui_(std::make_unique<Ui::vqmprocd_form>())
 {
-    Ui::vqmprocd_form ui;
+    Ui::vqmprocd_form &ui = *ui_;
     setup_ui(ui);
     // A tool window without a close box: the user answers with a button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     platform::set_colour(this, platform::colours::clWhite);
-
-    L_welkevelmo = ui.L_welkevelmo;
-    L_berichttype_symbool = ui.L_berichttype_symbool;
-    L_vraag1 = ui.L_vraag1;
-    L_vraag2 = ui.L_vraag2;
-    L_vd_dag1 = ui.L_vd_dag1;
-    L_vd_dag2 = ui.L_vd_dag2;
     buttons = {ui.OKButton, ui.NoButton, ui.Cbutton};
-    platform::set_colour(L_berichttype_symbool, platform::colours::clSilver);
-    for (QLabel *day : {L_vd_dag1, L_vd_dag2})
+    platform::set_colour(ui_->L_berichttype_symbool, platform::colours::clSilver);
+    for (QLabel *day : {ui_->L_vd_dag1, ui_->L_vd_dag2})
         platform::set_font_colour(day, platform::colours::clBlue);
 }
+
+Tvqmprocd_form::~Tvqmprocd_form() = default;
 
 void Tvqmprocd_form::fill(const platform::MessageRequest &r)
 {
     setWindowTitle(r.title);
-    platform::set_caption(L_welkevelmo, r.context);
-    platform::set_font(L_welkevelmo, QString(), 0, r.context_bold ? platform::font_bold : 0);
+    platform::set_caption(ui_->L_welkevelmo, r.context);
+    platform::set_font(ui_->L_welkevelmo, QString(), 0, r.context_bold ? platform::font_bold : 0);
 
-    L_berichttype_symbool->setText(r.symbol);
-    L_berichttype_symbool->setVisible(true);
-    platform::set_font(L_berichttype_symbool, QStringLiteral("Times New Roman"),
+    ui_->L_berichttype_symbool->setText(r.symbol);
+    ui_->L_berichttype_symbool->setVisible(true);
+    platform::set_font(ui_->L_berichttype_symbool, QStringLiteral("Times New Roman"),
                        or_default(r.symbol_point_size, 40), platform::font_bold);
-    platform::set_font_colour(L_berichttype_symbool, r.symbol_colour != 0 ? r.symbol_colour : platform::colours::clBlue);
-    platform::set_hint(L_berichttype_symbool, r.symbol_hint);
+    platform::set_font_colour(ui_->L_berichttype_symbool, r.symbol_colour != 0 ? r.symbol_colour : platform::colours::clBlue);
+    platform::set_hint(ui_->L_berichttype_symbool, r.symbol_hint);
 
-    L_vraag1->setText(r.line1);
-    L_vraag2->setText(r.line2);
-    L_vd_dag1->setText(r.day_word1);
-    L_vd_dag2->setText(r.day_word2);
+    ui_->L_vraag1->setText(r.line1);
+    ui_->L_vraag2->setText(r.line2);
+    ui_->L_vd_dag1->setText(r.day_word1);
+    ui_->L_vd_dag2->setText(r.day_word2);
 
     for (int i = 0; i < 3; ++i) {
         const QString caption = r.buttons.value(i);
@@ -74,12 +70,12 @@ void Tvqmprocd_form::fill(const platform::MessageRequest &r)
 void Tvqmprocd_form::fill_plain(const platform::MessageRequest &r)
 {
     setWindowTitle(r.title.isEmpty() ? QApplication::applicationName() : r.title);
-    platform::set_caption(L_welkevelmo, QString());
-    L_berichttype_symbool->setVisible(false);
-    L_vraag1->setText(r.line1);
-    L_vraag2->setText(r.line2);
-    L_vd_dag1->clear();
-    L_vd_dag2->clear();
+    platform::set_caption(ui_->L_welkevelmo, QString());
+    ui_->L_berichttype_symbool->setVisible(false);
+    ui_->L_vraag1->setText(r.line1);
+    ui_->L_vraag2->setText(r.line2);
+    ui_->L_vd_dag1->clear();
+    ui_->L_vd_dag2->clear();
     platform::set_caption(buttons[0], r.buttons.value(0, QStringLiteral("OK")));
     buttons[0]->setVisible(true);
     buttons[1]->setVisible(false);
@@ -95,7 +91,7 @@ void Tvqmprocd_form::place(const platform::MessageRequest &r)
     const int height = or_default(g.height, design_height);
     const int text_width = or_default(g.text_width, 500);
     const int symbol_size = std::max(10, width - text_width - 30);
-    L_berichttype_symbool->setFixedSize(symbol_size, symbol_size);
+    ui_->L_berichttype_symbool->setFixedSize(symbol_size, symbol_size);
     const int button_width = or_default(g.button_width, 90);
     for (QPushButton *button : buttons)
         button->setMinimumWidth(button_width);

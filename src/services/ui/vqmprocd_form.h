@@ -5,9 +5,13 @@
 #include "platform/user_interaction.h"
 
 #include <array>
+#include <memory>
 
-class QLabel;
 class QPushButton;
+
+namespace Ui {
+class vqmprocd_form;
+}
 
 namespace velmo::platform {
 class QtUserInteraction;
@@ -19,6 +23,7 @@ class Tvqmprocd_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit Tvqmprocd_form(QWidget *parent = nullptr);
+    ~Tvqmprocd_form() override;
 
     // Fills the window from the request, shows it modally and returns the pressed button.
     int show_message(const platform::MessageRequest &request);
@@ -28,13 +33,8 @@ private:
     void fill_plain(const platform::MessageRequest &request);
     void place(const platform::MessageRequest &request);
 
-    QLabel *L_welkevelmo;
-    QLabel *L_berichttype_symbool;
-    QLabel *L_vraag1;
-    QLabel *L_vraag2;
-    QLabel *L_vd_dag1;
-    QLabel *L_vd_dag2;
     std::array<QPushButton *, 3> buttons;   // OKButton, NoButton, Cbutton
+    std::unique_ptr<Ui::vqmprocd_form> ui_;
 };
 
 // The program's message window, made on first use.

@@ -64,22 +64,18 @@ private:
 };
 
 Tvqmprocg_form::Tvqmprocg_form(QWidget *parent)
-    : Form(QStringLiteral("vqmprocg_form"), parent), image_(900, 620, QImage::Format_RGB32)
+    : Form(QStringLiteral("vqmprocg_form"), parent), ui_(std::make_unique<Ui::vqmprocg_form>()),
+      image_(900, 620, QImage::Format_RGB32)
 {
-    Ui::vqmprocg_form ui;
+    Ui::vqmprocg_form &ui = *ui_;
     setup_ui(ui);
     image_.fill(Qt::white);
     screen = std::make_unique<platform::ScreenPlotSink>(&image_);
-    IMG_velmo_grafiek = ui.IMG_velmo_grafiek;
-    IMG_velmo_grafiek->set_image(&image_);
-    IMG_velmo_grafiek->on_mouse([this](QPoint at) { IMG_velmo_grafiekClick(at.x(), at.y()); });
-    sink = std::make_unique<RepaintingSink>(*screen, IMG_velmo_grafiek);
-    L_tbv_hint1 = ui.L_tbv_hint1;
-    L_tbv_hint2 = ui.L_tbv_hint2;
-    L_tbv_hint3 = ui.L_tbv_hint3;
-    B_back = ui.B_back;
-    platform::set_hint(B_back, QStringLiteral("Cancel"));
-    connect(B_back, &QPushButton::clicked, this, &QWidget::hide);
+    ui_->IMG_velmo_grafiek->set_image(&image_);
+    ui_->IMG_velmo_grafiek->on_mouse([this](QPoint at) { IMG_velmo_grafiekClick(at.x(), at.y()); });
+    sink = std::make_unique<RepaintingSink>(*screen, ui_->IMG_velmo_grafiek);
+    platform::set_hint(ui_->B_back, QStringLiteral("Cancel"));
+    connect(ui_->B_back, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void Tvqmprocg_form::prepare()
@@ -87,7 +83,7 @@ void Tvqmprocg_form::prepare()
     screen->fill(graph_white);
     screen->set_font(QFont(QStringLiteral("Segoe UI Symbol"), 9));
     set_screen_plot_sink(sink.get());
-    IMG_velmo_grafiek->update();
+    ui_->IMG_velmo_grafiek->update();
 }
 
 Tvqmprocg_form::~Tvqmprocg_form()

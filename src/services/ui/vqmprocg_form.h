@@ -7,8 +7,9 @@
 #include <QImage>
 #include <memory>
 
-class QLabel;
-class QPushButton;
+namespace Ui {
+class vqmprocg_form;
+}
 
 namespace velmo::platform {
 class ScreenPlotSink;
@@ -39,14 +40,10 @@ public:
     void IMG_velmo_grafiekClick(int px, int py);
 
 private:
+    std::unique_ptr<Ui::vqmprocg_form> ui_;
     QImage image_;
     std::unique_ptr<platform::ScreenPlotSink> screen;
     std::unique_ptr<RepaintingSink> sink;
-    GraphImage *IMG_velmo_grafiek;
-    QLabel *L_tbv_hint1;
-    QLabel *L_tbv_hint2;
-    QLabel *L_tbv_hint3;
-    QPushButton *B_back;
 };
 
 Tvqmprocg_form &vqmprocg_form();

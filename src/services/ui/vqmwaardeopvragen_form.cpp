@@ -25,9 +25,9 @@ constexpr int max_drop_down_lines = 15;
 } // namespace
 
 Tvqmwaardeopvragen_form::Tvqmwaardeopvragen_form(QWidget *parent)
-    : Form(QStringLiteral("vqmwaardeopvragen_form"), parent)
+    : Form(QStringLiteral("vqmwaardeopvragen_form"), parent), ui_(std::make_unique<Ui::vqmwaardeopvragen_form>())
 {
-    Ui::vqmwaardeopvragen_form ui;
+    Ui::vqmwaardeopvragen_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     set_key_preview(true);
@@ -35,19 +35,16 @@ Tvqmwaardeopvragen_form::Tvqmwaardeopvragen_form(QWidget *parent)
         load_help_text(event.key());
         return false;
     });
-
-    Panel1 = ui.Panel1;
-    Panel2 = ui.Panel2;
     L_links = {ui.L_links1, ui.L_links2, ui.L_links3, ui.L_links4};
     CbB_edit = {ui.CbB_edit1, ui.CbB_edit2, ui.CbB_edit3, ui.CbB_edit4};
     L_rechts = {ui.L_rechts1, ui.L_rechts2, ui.L_rechts3, ui.L_rechts4};
-    B_close = ui.B_close;
-    B_cancel = ui.B_cancel;
     for (QComboBox *box : CbB_edit)
         platform::use_fixed_width_font(box);
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Panel1), static_cast<QWidget *>(Panel2)})
+    for (QWidget *w : std::initializer_list<QWidget *>{this, ui_->Panel1, ui_->Panel2})
         platform::set_colour(w, platform::colours::clCream);
 }
+
+Tvqmwaardeopvragen_form::~Tvqmwaardeopvragen_form() = default;
 
 void Tvqmwaardeopvragen_form::fill(const platform::ValueQuery &query)
 {
@@ -72,20 +69,20 @@ void Tvqmwaardeopvragen_form::fill(const platform::ValueQuery &query)
         for (QWidget *w : {static_cast<QWidget *>(L_links[i]), static_cast<QWidget *>(box), static_cast<QWidget *>(L_rechts[i])})
             w->setVisible(row.shown);
     }
-    B_cancel->setVisible(query.cancel_shown);
-    platform::set_caption(B_close, B_close_caption);
-    platform::set_hint(B_close, B_close_hint);
-    platform::set_caption(B_cancel, B_cancel_caption);
-    platform::set_hint(B_cancel, B_cancel_hint);
+    ui_->B_cancel->setVisible(query.cancel_shown);
+    platform::set_caption(ui_->B_close, B_close_caption);
+    platform::set_hint(ui_->B_close, B_close_hint);
+    platform::set_caption(ui_->B_cancel, B_cancel_caption);
+    platform::set_hint(ui_->B_cancel, B_cancel_hint);
 
     const int colour = query.colour > 0 ? query.colour : query_white;
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Panel1), static_cast<QWidget *>(Panel2)})
+    for (QWidget *w : std::initializer_list<QWidget *>{this, ui_->Panel1, ui_->Panel2})
         platform::set_colour(w, colour);
 
     adjustSize();
 
     // When no row qualifies, the OK button takes the focus rather than any combo box.
-    QWidget *focus = B_close;
+    QWidget *focus = ui_->B_close;
     for (int i = 0; i < 4; ++i) {
         const bool wanted = query.focus_row == 0 || query.focus_row == i + 1;
         if (query.rows[i].shown && wanted) {

@@ -5,14 +5,17 @@
 #include "platform/user_interaction.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QComboBox;
 class QLabel;
-class QPushButton;
+
+namespace Ui {
+class vqmwaardeopvragen_form;
+}
 
 namespace velmo::platform {
-class Panel;
 class QtUserInteraction;
 }
 
@@ -22,6 +25,7 @@ class Tvqmwaardeopvragen_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit Tvqmwaardeopvragen_form(QWidget *parent = nullptr);
+    ~Tvqmwaardeopvragen_form() override;
 
     // Fills the window from the query (texts already in the user's language), shows it
     // modally and returns the four combo texts after OK, nothing after Cancel. A focus row of
@@ -31,14 +35,10 @@ public:
 
 private:
     void fill(const platform::ValueQuery &query);
-
-    platform::Panel *Panel1;
-    platform::Panel *Panel2;
     std::array<QLabel *, 4> L_links;
     std::array<QComboBox *, 4> CbB_edit;
     std::array<QLabel *, 4> L_rechts;
-    QPushButton *B_close;
-    QPushButton *B_cancel;
+    std::unique_ptr<Ui::vqmwaardeopvragen_form> ui_;
 };
 
 // The program's value query window, made on first use.

@@ -63,22 +63,11 @@ void general_difference_notice(const QString &stored, const QString &current, bo
 } // namespace
 
 TInstellingen_algemeen_al_form::TInstellingen_algemeen_al_form(QWidget *parent)
-    : Form(QStringLiteral("Instellingen_algemeen_al_form"), parent)
+    : Form(QStringLiteral("Instellingen_algemeen_al_form"), parent),
+      ui_(std::make_unique<Ui::Instellingen_algemeen_al_form>())
 {
-    Ui::Instellingen_algemeen_al_form ui;
+    Ui::Instellingen_algemeen_al_form &ui = *ui_;
     setup_ui(ui);
-    L_printer_letterfont = ui.L_printer_letterfont;
-    CbB_printer_letterfont = ui.CbB_printer_letterfont;
-    CbB_degrees = ui.CbB_degrees;
-    CbB_alwayssinglecablemoduleadvanced = ui.CbB_alwayssinglecablemoduleadvanced;
-    E_mydocs_alternatief = ui.E_mydocs_alternatief;
-    CB_backupmakenbyberekenen = ui.CB_backupmakenbyberekenen;
-    L_changedefaultlanguage2 = ui.L_changedefaultlanguage2;
-    L_default_netspanning2 = ui.L_default_netspanning2;
-    IMG_logo = ui.IMG_logo;
-    CbB_land = ui.CbB_land;
-    B_close = ui.B_close;
-    AI_berekeningisbezig = ui.AI_berekeningisbezig;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     set_key_preview(true);
     platform::set_colour(this, 0xEFEFEF);
@@ -87,28 +76,28 @@ TInstellingen_algemeen_al_form::TInstellingen_algemeen_al_form(QWidget *parent)
         print::do_edit_logo_properties();
         zet_IMG_logo();
     });
-    on_click(IMG_logo, [this] {
+    on_click(ui_->IMG_logo, [this] {
         print::do_edit_logo_properties();
         zet_IMG_logo();
     });
 
-    connect(CbB_printer_letterfont, &QComboBox::activated, this, [this] {
-        general_store("printerletterfont", CbB_printer_letterfont->currentText());
-        L_printer_letterfont->setFont(QFont(CbB_printer_letterfont->currentText()));
+    connect(ui_->CbB_printer_letterfont, &QComboBox::activated, this, [this] {
+        general_store("printerletterfont", ui_->CbB_printer_letterfont->currentText());
+        ui_->L_printer_letterfont->setFont(QFont(ui_->CbB_printer_letterfont->currentText()));
     });
-    connect(CbB_degrees, &QComboBox::activated, this, [this](int index) {
+    connect(ui_->CbB_degrees, &QComboBox::activated, this, [this](int index) {
         services::GradenCF_is_C = index == 0;
         general_store("gradenCF", index == 0 ? QStringLiteral("true") : QStringLiteral("false"));
         taalopnieuwinladenisnodig = true;
     });
-    connect(CbB_alwayssinglecablemoduleadvanced, &QComboBox::activated, this, [](int index) {
+    connect(ui_->CbB_alwayssinglecablemoduleadvanced, &QComboBox::activated, this, [](int index) {
         engineering::advanced_version_advancedmode_naar_registry_en_instellen(
             index == 1 ? 2 : 0, model::program_state().advanced_version_tochgrijs);
     });
-    connect(CB_backupmakenbyberekenen, &QCheckBox::clicked, this, [](bool checked) {
+    connect(ui_->CB_backupmakenbyberekenen, &QCheckBox::clicked, this, [](bool checked) {
         general_store("backupmakenbyberekenen", checked ? QStringLiteral("true") : QStringLiteral("false"));
     });
-    connect(CbB_land, &QComboBox::activated, this, [](int index) {
+    connect(ui_->CbB_land, &QComboBox::activated, this, [](int index) {
         if (index < 0)
             return;
         services::land = services::Omzetten_CbBoxitemnr_land_naar_land(index);
@@ -122,25 +111,27 @@ TInstellingen_algemeen_al_form::TInstellingen_algemeen_al_form(QWidget *parent)
     connect(ui.B_restore_registry, &QPushButton::clicked, this, [this] { restore_settings(); });
 }
 
+TInstellingen_algemeen_al_form::~TInstellingen_algemeen_al_form() = default;
+
 void TInstellingen_algemeen_al_form::fill()
 {
     taalopnieuwinladenisnodig = false;
     const QString font = general_setting("printerletterfont");
-    CbB_printer_letterfont->setCurrentText(font);
-    L_printer_letterfont->setFont(QFont(font));
+    ui_->CbB_printer_letterfont->setCurrentText(font);
+    ui_->L_printer_letterfont->setFont(QFont(font));
     const QString degrees = general_setting("gradenCF");
     services::GradenCF_is_C = degrees.isEmpty() || degrees.toUpper() == QLatin1String("TRUE");
-    CbB_degrees->setCurrentIndex(services::GradenCF_is_C ? 0 : 1);
+    ui_->CbB_degrees->setCurrentIndex(services::GradenCF_is_C ? 0 : 1);
     const QString level = general_setting("advanced_version_advancedmode");
-    CbB_alwayssinglecablemoduleadvanced->setCurrentIndex(level == QLatin1String("1") || level == QLatin1String("2") ? 1 : 0);
-    E_mydocs_alternatief->setText(services::dir_mijndocs);
-    CB_backupmakenbyberekenen->setChecked(general_setting("backupmakenbyberekenen").toUpper() == QLatin1String("TRUE"));
+    ui_->CbB_alwayssinglecablemoduleadvanced->setCurrentIndex(level == QLatin1String("1") || level == QLatin1String("2") ? 1 : 0);
+    ui_->E_mydocs_alternatief->setText(services::dir_mijndocs);
+    ui_->CB_backupmakenbyberekenen->setChecked(general_setting("backupmakenbyberekenen").toUpper() == QLatin1String("TRUE"));
     int stored = 99;
     services::read_language_from_registry(stored);
-    L_changedefaultlanguage2->setText(QStringLiteral("(") + services::ingesteld(false) + QStringLiteral(": ")
+    ui_->L_changedefaultlanguage2->setText(QStringLiteral("(") + services::ingesteld(false) + QStringLiteral(": ")
                                       + services::taalnr_naar_tekst(stored) + QStringLiteral(")"));
-    CbB_land->clear();
-    CbB_land->addItems(services::land_keuzelijst());
+    ui_->CbB_land->clear();
+    ui_->CbB_land->addItems(services::land_keuzelijst());
     zet_L_default_netspanning2();
     zet_IMG_logo();
     tonen_taal_en_land_actueel();
@@ -157,7 +148,7 @@ void TInstellingen_algemeen_al_form::zet_L_default_netspanning2()
         + services::int_to_label(int(m.basis_geg_trafo.Unet), 0, 0) + QStringLiteral("V / ")
         + services::int_to_label(int(m.basis_geg_trafo.freq), 0, 0) + QStringLiteral("Hz")
         + (m.basis_geg_trafo.acdc_is_ac ? QStringLiteral(" / AC") : QStringLiteral(" / DC")) + QStringLiteral(")");
-    L_default_netspanning2->setText(text);
+    ui_->L_default_netspanning2->setText(text);
 }
 
 void TInstellingen_algemeen_al_form::zet_IMG_logo()
@@ -165,8 +156,8 @@ void TInstellingen_algemeen_al_form::zet_IMG_logo()
     // A logo that cannot be loaded leaves the preview empty.
     const QPixmap logo(services::read_path_from_registry(services::keyname_registry_tbv_generalsettings,
                                                          QStringLiteral("logo_filename")));
-    IMG_logo->setPixmap(logo.isNull() ? QPixmap()
-                                      : logo.scaled(IMG_logo->maximumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ui_->IMG_logo->setPixmap(logo.isNull() ? QPixmap()
+                                      : logo.scaled(ui_->IMG_logo->maximumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TInstellingen_algemeen_al_form::tonen_taal_en_land_actueel()
@@ -177,7 +168,7 @@ void TInstellingen_algemeen_al_form::tonen_taal_en_land_actueel()
         general_difference_notice(services::taalnr_naar_tekst(stored), services::taalnr_naar_tekst(services::taal), false);
     bool number = false;
     const int country = general_setting("country").toInt(&number);
-    CbB_land->setCurrentIndex(services::Omzetten_land_naar_CbBoxitemnr_land(number ? country : 0));
+    ui_->CbB_land->setCurrentIndex(services::Omzetten_land_naar_CbBoxitemnr_land(number ? country : 0));
     if (number && country != services::land)
         general_difference_notice(services::omzetten_land_naar_omschrijving(country, services::taal, true),
                                   services::omzetten_land_naar_omschrijving(services::land, services::taal, true), true);
@@ -185,16 +176,16 @@ void TInstellingen_algemeen_al_form::tonen_taal_en_land_actueel()
 
 void TInstellingen_algemeen_al_form::change_language()
 {
-    B_close->setEnabled(false);
+    ui_->B_close->setEnabled(false);
     const int before = services::taal;
     services::change_taal();
     if (services::taal != before)
         model::project_globals().taal_van_de_file = services::taal;
     int stored = 99;
     services::read_language_from_registry(stored);
-    L_changedefaultlanguage2->setText(QStringLiteral("(") + services::ingesteld(false) + QStringLiteral(": ")
+    ui_->L_changedefaultlanguage2->setText(QStringLiteral("(") + services::ingesteld(false) + QStringLiteral(": ")
                                       + services::taalnr_naar_tekst(stored) + QStringLiteral(")"));
-    B_close->setEnabled(true);
+    ui_->B_close->setEnabled(true);
 }
 
 void TInstellingen_algemeen_al_form::change_grid()
@@ -220,7 +211,7 @@ void TInstellingen_algemeen_al_form::choose_folder()
     general_store("mydocs_alternatief_path", folder);
     general_store("mydocs_alternatief_janee", QStringLiteral("ja"));
     services::dir_mijndocs = folder;
-    E_mydocs_alternatief->setText(folder);
+    ui_->E_mydocs_alternatief->setText(folder);
     if (services::projekt_filenaam.toUpper() == QLatin1String("NONAME"))
         services::projekt_filepath = folder;
 }
@@ -236,9 +227,9 @@ void TInstellingen_algemeen_al_form::backup_settings()
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return;
-    AI_berekeningisbezig->show();
+    ui_->AI_berekeningisbezig->show();
     write_settings_backup(settings_backup_target(*chosen));
-    AI_berekeningisbezig->hide();
+    ui_->AI_berekeningisbezig->hide();
 }
 
 void TInstellingen_algemeen_al_form::restore_settings()
@@ -250,9 +241,9 @@ void TInstellingen_algemeen_al_form::restore_settings()
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return;
-    AI_berekeningisbezig->show();
+    ui_->AI_berekeningisbezig->show();
     const SettingsRestore restored = restore_settings_backup(settings_backup_target(*chosen));
-    AI_berekeningisbezig->hide();
+    ui_->AI_berekeningisbezig->hide();
     // What the program does not know or would refuse is left out, and the user is told which.
     if (restored.unknown_names.isEmpty() && restored.bad_values.isEmpty())
         return;

@@ -5,12 +5,11 @@
 // control stores its value as soon as the user changes it.
 #include "platform/ui/form.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class Instellingen_algemeen_al_form;
+}
 
 namespace velmo::shell {
 
@@ -18,6 +17,7 @@ class TInstellingen_algemeen_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TInstellingen_algemeen_al_form(QWidget *parent = nullptr);
+    ~TInstellingen_algemeen_al_form() override;
 
     // Reads every setting again, tells the user when the stored language or country differ
     // from the running program's, and shows the window modally. True when the screen texts
@@ -37,18 +37,7 @@ private:
     void change_grid();
 
     bool taalopnieuwinladenisnodig = false;
-    QLabel *L_printer_letterfont;
-    QComboBox *CbB_printer_letterfont;
-    QComboBox *CbB_degrees;
-    QComboBox *CbB_alwayssinglecablemoduleadvanced;
-    QLineEdit *E_mydocs_alternatief;
-    QCheckBox *CB_backupmakenbyberekenen;
-    QLabel *L_changedefaultlanguage2;
-    QLabel *L_default_netspanning2;
-    QLabel *IMG_logo;
-    QComboBox *CbB_land;
-    QPushButton *B_close;
-    QProgressBar *AI_berekeningisbezig;
+    std::unique_ptr<Ui::Instellingen_algemeen_al_form> ui_;
 };
 
 TInstellingen_algemeen_al_form &Instellingen_algemeen_al_form();

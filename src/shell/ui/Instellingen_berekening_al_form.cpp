@@ -62,20 +62,11 @@ void calculation_spread_motor_start_drop(model::DataModel &m, double drop)
 } // namespace
 
 TInstellingen_berekening_al_form::TInstellingen_berekening_al_form(QWidget *parent)
-    : Form(QStringLiteral("Instellingen_berekening_al_form"), parent)
+    : Form(QStringLiteral("Instellingen_berekening_al_form"), parent),
+      ui_(std::make_unique<Ui::Instellingen_berekening_al_form>())
 {
-    Ui::Instellingen_berekening_al_form ui;
+    Ui::Instellingen_berekening_al_form &ui = *ui_;
     setup_ui(ui);
-    E_tijd_magn_vanaf = ui.E_tijd_magn_vanaf;
-    E_tijd_thermisch_vanaf = ui.E_tijd_thermisch_vanaf;
-    E_Imax_bij_magnvertraagd = ui.E_Imax_bij_magnvertraagd;
-    E_maxparallel = ui.E_maxparallel;
-    E_dumax_aanloop = ui.E_dumax_aanloop;
-    E_terugwerking = ui.E_terugwerking;
-    E_R_cu = ui.E_R_cu;
-    E_R_al = ui.E_R_al;
-    CB_weerstandcorrigerenvooriec60228 = ui.CB_weerstandcorrigerenvooriec60228;
-    CB_aardenul_enkeladerig_werkelijkhalvedoorsnede = ui.CB_aardenul_enkeladerig_werkelijkhalvedoorsnede;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     set_key_preview(true);
     platform::set_colour(this, 0xEFEFEF);
@@ -101,26 +92,28 @@ TInstellingen_berekening_al_form::TInstellingen_berekening_al_form(QWidget *pare
     });
 }
 
+TInstellingen_berekening_al_form::~TInstellingen_berekening_al_form() = default;
+
 void TInstellingen_berekening_al_form::fill()
 {
     using services::double_to_label;
     const model::DataModel &m = model::data_model();
     const model::ProgramState &s = model::program_state();
-    E_tijd_magn_vanaf->setText(double_to_label(m.schakeling_afgaand.tijd_magn_vanaf, false, false, 0, 0));
-    E_tijd_thermisch_vanaf->setText(double_to_label(m.schakeling_afgaand.tijd_thermisch_vanaf, false, false, 0, 0));
-    E_Imax_bij_magnvertraagd->setText(double_to_label(s.Imax_bij_magnvertraagd, false, false, 0, 0));
-    E_dumax_aanloop->setText(double_to_label(m.zlk_afgaand.dumax_motor_start, false, false, 0, 0));
-    E_terugwerking->setText(double_to_label(s.terugwerking, false, false, 0, 0));
-    E_maxparallel->setText(services::int_to_label(s.velmo_parallel_max, 0, 0));
+    ui_->E_tijd_magn_vanaf->setText(double_to_label(m.schakeling_afgaand.tijd_magn_vanaf, false, false, 0, 0));
+    ui_->E_tijd_thermisch_vanaf->setText(double_to_label(m.schakeling_afgaand.tijd_thermisch_vanaf, false, false, 0, 0));
+    ui_->E_Imax_bij_magnvertraagd->setText(double_to_label(s.Imax_bij_magnvertraagd, false, false, 0, 0));
+    ui_->E_dumax_aanloop->setText(double_to_label(m.zlk_afgaand.dumax_motor_start, false, false, 0, 0));
+    ui_->E_terugwerking->setText(double_to_label(s.terugwerking, false, false, 0, 0));
+    ui_->E_maxparallel->setText(services::int_to_label(s.velmo_parallel_max, 0, 0));
     double copper = 0, aluminium = 0, alpha = 0;
     engineering::bepaal_soortelijke_weerstand(0, QStringLiteral("CU"), copper, alpha);
     engineering::bepaal_soortelijke_weerstand(0, QStringLiteral("AL"), aluminium, alpha);
-    E_R_cu->setText(calculation_resistivity_text(copper));
-    E_R_al->setText(calculation_resistivity_text(aluminium));
-    filled_R_cu = E_R_cu->text();
-    filled_R_al = E_R_al->text();
-    CB_weerstandcorrigerenvooriec60228->setChecked(s.weerstandcorrigerenvooriec60228);
-    CB_aardenul_enkeladerig_werkelijkhalvedoorsnede->setChecked(s.aardenul_enkeladerig_werkelijkhalvedoorsnede == 1);
+    ui_->E_R_cu->setText(calculation_resistivity_text(copper));
+    ui_->E_R_al->setText(calculation_resistivity_text(aluminium));
+    filled_R_cu = ui_->E_R_cu->text();
+    filled_R_al = ui_->E_R_al->text();
+    ui_->CB_weerstandcorrigerenvooriec60228->setChecked(s.weerstandcorrigerenvooriec60228);
+    ui_->CB_aardenul_enkeladerig_werkelijkhalvedoorsnede->setChecked(s.aardenul_enkeladerig_werkelijkhalvedoorsnede == 1);
 }
 
 void TInstellingen_berekening_al_form::B_closeClick()
@@ -130,22 +123,22 @@ void TInstellingen_berekening_al_form::B_closeClick()
     model::ProgramState &s = model::program_state();
     // A field that holds no number changes nothing (the times included: they keep the
     // records as they are rather than setting them to 0).
-    if (const std::optional<double> t = typed_number(E_tijd_magn_vanaf->text()))
+    if (const std::optional<double> t = typed_number(ui_->E_tijd_magn_vanaf->text()))
         engineering::zet_alle_magnetisch_vanaftijd_gelijk(*t);
-    if (const std::optional<double> t = typed_number(E_tijd_thermisch_vanaf->text()))
+    if (const std::optional<double> t = typed_number(ui_->E_tijd_thermisch_vanaf->text()))
         engineering::zet_alle_thermisch_vanaftijd_gelijk(*t);
-    if (const std::optional<double> v = typed_number(E_Imax_bij_magnvertraagd->text()); v && *v >= 10 && *v <= 150)
+    if (const std::optional<double> v = typed_number(ui_->E_Imax_bij_magnvertraagd->text()); v && *v >= 10 && *v <= 150)
         s.Imax_bij_magnvertraagd = *v;
     bool whole = false;
-    const int parallel = services::komma_naar_punt(E_maxparallel->text()).trimmed().toInt(&whole);
+    const int parallel = services::komma_naar_punt(ui_->E_maxparallel->text()).trimmed().toInt(&whole);
     if (whole && parallel >= 3 && parallel <= 30) {
         s.velmo_parallel_max = parallel;
         services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("velmo_parallel_max"),
                                     QString::number(parallel));
     }
-    if (const std::optional<double> drop = typed_number(E_dumax_aanloop->text()))
+    if (const std::optional<double> drop = typed_number(ui_->E_dumax_aanloop->text()))
         calculation_spread_motor_start_drop(m, *drop);
-    if (const std::optional<double> v = typed_number(E_terugwerking->text()); v && *v >= 0 && *v < 20)
+    if (const std::optional<double> v = typed_number(ui_->E_terugwerking->text()); v && *v >= 0 && *v < 20)
         s.terugwerking = *v;
 
     bool changed = false;
@@ -160,8 +153,8 @@ void TInstellingen_berekening_al_form::B_closeClick()
             changed = true;
         }
     };
-    take_resistivity(E_R_cu, filled_R_cu, s.elektrische_weerstand_coeff_Cu);
-    take_resistivity(E_R_al, filled_R_al, s.elektrische_weerstand_coeff_Al);
+    take_resistivity(ui_->E_R_cu, filled_R_cu, s.elektrische_weerstand_coeff_Cu);
+    take_resistivity(ui_->E_R_al, filled_R_al, s.elektrische_weerstand_coeff_Al);
     if (changed) {
         const QString values = QStringLiteral("Cu: ρ=") + calculation_system_number(s.elektrische_weerstand_coeff_Cu)
             + QStringLiteral("  α=") + calculation_system_number(s.elektrische_weerstand_coeff_Cu_tempafh)
@@ -171,8 +164,8 @@ void TInstellingen_berekening_al_form::B_closeClick()
         engineering::alle_velmotypen_soortelijke_elektrische_weerstand_aanpassen(s.elektrische_weerstand_coeff_Cu,
                                                                                  s.elektrische_weerstand_coeff_Al);
     }
-    s.weerstandcorrigerenvooriec60228 = CB_weerstandcorrigerenvooriec60228->isChecked();
-    s.aardenul_enkeladerig_werkelijkhalvedoorsnede = CB_aardenul_enkeladerig_werkelijkhalvedoorsnede->isChecked() ? 1 : 0;
+    s.weerstandcorrigerenvooriec60228 = ui_->CB_weerstandcorrigerenvooriec60228->isChecked();
+    s.aardenul_enkeladerig_werkelijkhalvedoorsnede = ui_->CB_aardenul_enkeladerig_werkelijkhalvedoorsnede->isChecked() ? 1 : 0;
 }
 
 TInstellingen_berekening_al_form &Instellingen_berekening_al_form()

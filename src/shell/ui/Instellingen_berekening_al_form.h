@@ -5,9 +5,11 @@
 // corrections). It applies all its fields when it is closed.
 #include "platform/ui/form.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class Instellingen_berekening_al_form;
+}
 
 namespace velmo::shell {
 
@@ -15,6 +17,7 @@ class TInstellingen_berekening_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TInstellingen_berekening_al_form(QWidget *parent = nullptr);
+    ~TInstellingen_berekening_al_form() override;
 
     // Fills the fields from the current values.
     void fill();
@@ -22,17 +25,8 @@ public:
     void B_closeClick();
 
 private:
-    QLineEdit *E_tijd_magn_vanaf;
-    QLineEdit *E_tijd_thermisch_vanaf;
-    QLineEdit *E_Imax_bij_magnvertraagd;
-    QLineEdit *E_maxparallel;
-    QLineEdit *E_dumax_aanloop;
-    QLineEdit *E_terugwerking;
-    QLineEdit *E_R_cu;
-    QLineEdit *E_R_al;
-    QCheckBox *CB_weerstandcorrigerenvooriec60228;
-    QCheckBox *CB_aardenul_enkeladerig_werkelijkhalvedoorsnede;
     QString filled_R_cu, filled_R_al;   // the resistivity texts as the window was filled
+    std::unique_ptr<Ui::Instellingen_berekening_al_form> ui_;
 };
 
 // The window, made on first use and kept for the run.

@@ -54,47 +54,35 @@ void first_run_store(const char *name, const QString &value)
 } // namespace
 
 TKiestaalenspanning_al_form::TKiestaalenspanning_al_form(QWidget *parent)
-    : Form(QStringLiteral("Kiestaalenspanning_al_form"), parent)
+    : Form(QStringLiteral("Kiestaalenspanning_al_form"), parent), ui_(std::make_unique<Ui::Kiestaalenspanning_al_form>())
 {
-    Ui::Kiestaalenspanning_al_form ui;
+    Ui::Kiestaalenspanning_al_form &ui = *ui_;
     setup_ui(ui);
-    L_kies_taal = ui.L_kies_taal;
-    CbB_kies_taal = ui.CbB_kies_taal;
-    L_Unet1 = ui.L_Unet1;
-    E_Unet = ui.E_Unet;
-    L_Unet2 = ui.L_Unet2;
-    L_Hz1 = ui.L_Hz1;
-    E_Hz = ui.E_Hz;
-    L_Hz2 = ui.L_Hz2;
-    L_land = ui.L_land;
-    CbB_land = ui.CbB_land;
-    B_close = ui.B_close;
-    B_cancel = ui.B_cancel;
     // A tool window without border icons: only its buttons close it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    connect(CbB_kies_taal, &QComboBox::activated, this, [this](int position) { language_chosen(position); });
-    connect(E_Unet, &QLineEdit::textEdited, this, [this] { reveal_after_voltage(); });
-    connect(E_Hz, &QLineEdit::textEdited, this, [this] { reveal_after_frequency(); });
-    connect(CbB_land, &QComboBox::activated, this, [this] { reveal_after_country(); });
-    on_mouse_enter(E_Unet, [this] { reveal_after_voltage(); });
-    on_mouse_enter(E_Hz, [this] { reveal_after_frequency(); });
-    on_mouse_enter(CbB_land, [this] { reveal_after_country(); });
-    for (QWidget *field : {static_cast<QWidget *>(E_Unet), static_cast<QWidget *>(E_Hz), static_cast<QWidget *>(CbB_land)})
+    connect(ui_->CbB_kies_taal, &QComboBox::activated, this, [this](int position) { language_chosen(position); });
+    connect(ui_->E_Unet, &QLineEdit::textEdited, this, [this] { reveal_after_voltage(); });
+    connect(ui_->E_Hz, &QLineEdit::textEdited, this, [this] { reveal_after_frequency(); });
+    connect(ui_->CbB_land, &QComboBox::activated, this, [this] { reveal_after_country(); });
+    on_mouse_enter(ui_->E_Unet, [this] { reveal_after_voltage(); });
+    on_mouse_enter(ui_->E_Hz, [this] { reveal_after_frequency(); });
+    on_mouse_enter(ui_->CbB_land, [this] { reveal_after_country(); });
+    for (QWidget *field : std::initializer_list<QWidget *>{ui_->E_Unet, ui_->E_Hz, ui_->CbB_land})
         field->installEventFilter(this);
-    connect(B_close, &QPushButton::clicked, this, [this] { proceed(); });
+    connect(ui_->B_close, &QPushButton::clicked, this, [this] { proceed(); });
 }
+
+TKiestaalenspanning_al_form::~TKiestaalenspanning_al_form() = default;
 
 void TKiestaalenspanning_al_form::prepare(const QString &grid, const QString &frequency)
 {
-    E_Unet->setText(grid);
-    E_Hz->setText(frequency);
-    CbB_kies_taal->setCurrentIndex(-1);
-    CbB_land->clear();
-    for (QWidget *later : {static_cast<QWidget *>(L_Unet1), static_cast<QWidget *>(E_Unet), static_cast<QWidget *>(L_Unet2),
-                           static_cast<QWidget *>(L_Hz1), static_cast<QWidget *>(E_Hz), static_cast<QWidget *>(L_Hz2),
-                           static_cast<QWidget *>(L_land), static_cast<QWidget *>(CbB_land),
-                           static_cast<QWidget *>(B_close)})
+    ui_->E_Unet->setText(grid);
+    ui_->E_Hz->setText(frequency);
+    ui_->CbB_kies_taal->setCurrentIndex(-1);
+    ui_->CbB_land->clear();
+    for (QWidget *later : std::initializer_list<QWidget *>{ui_->L_Unet1, ui_->E_Unet, ui_->L_Unet2, ui_->L_Hz1, ui_->E_Hz,
+                                                           ui_->L_Hz2, ui_->L_land, ui_->CbB_land, ui_->B_close})
         later->hide();
     adjustSize();
 }
@@ -103,11 +91,11 @@ bool TKiestaalenspanning_al_form::eventFilter(QObject *watched, QEvent *event)
 {
     // Entering a field (by Tab or a click) counts as using it.
     if (event->type() == QEvent::FocusIn) {
-        if (watched == E_Unet)
+        if (watched == ui_->E_Unet)
             reveal_after_voltage();
-        else if (watched == E_Hz)
+        else if (watched == ui_->E_Hz)
             reveal_after_frequency();
-        else if (watched == CbB_land)
+        else if (watched == ui_->CbB_land)
             reveal_after_country();
     }
     return Form::eventFilter(watched, event);
@@ -122,69 +110,69 @@ void TKiestaalenspanning_al_form::language_chosen(int position)
     taal = language_of_position[position];
     const auto text = [](QStringView key) { return catalogue_text(key, taal); };
     setWindowTitle(QStringLiteral("   Language"));
-    L_kies_taal->setText(text(u"shell.Kiestaalenspanning_al_form.choose_language"));
-    B_close->setText(text(u"shell.Kiestaalenspanning_al_form.proceed"));
-    B_cancel->setText(text(u"shell.Kiestaalenspanning_al_form.exit"));
-    L_Unet1->setText(text(u"shell.Kiestaalenspanning_al_form.grid_voltage"));
-    L_Unet2->setText(text(u"shell.Kiestaalenspanning_al_form.voltage_unit"));
-    L_Hz1->setText(text(u"shell.Kiestaalenspanning_al_form.grid_frequency"));
-    L_land->setText(text(u"dialogs.Edit_brandveilig_al_form.4"));
-    CbB_land->clear();
-    CbB_land->addItems(land_keuzelijst());
+    ui_->L_kies_taal->setText(text(u"shell.Kiestaalenspanning_al_form.choose_language"));
+    ui_->B_close->setText(text(u"shell.Kiestaalenspanning_al_form.proceed"));
+    ui_->B_cancel->setText(text(u"shell.Kiestaalenspanning_al_form.exit"));
+    ui_->L_Unet1->setText(text(u"shell.Kiestaalenspanning_al_form.grid_voltage"));
+    ui_->L_Unet2->setText(text(u"shell.Kiestaalenspanning_al_form.voltage_unit"));
+    ui_->L_Hz1->setText(text(u"shell.Kiestaalenspanning_al_form.grid_frequency"));
+    ui_->L_land->setText(text(u"dialogs.Edit_brandveilig_al_form.4"));
+    ui_->CbB_land->clear();
+    ui_->CbB_land->addItems(land_keuzelijst());
     // The country of the language: the Netherlands, England, Germany are the first three.
-    CbB_land->setCurrentIndex(taal);
+    ui_->CbB_land->setCurrentIndex(taal);
     taal_van_de_printer = taal;
     model::project_globals().taal_van_de_file = taal;
-    L_Unet1->show();
-    E_Unet->show();
-    L_Unet2->show();
+    ui_->L_Unet1->show();
+    ui_->E_Unet->show();
+    ui_->L_Unet2->show();
     adjustSize();
-    CbB_kies_taal->setFocus();
+    ui_->CbB_kies_taal->setFocus();
 }
 
 bool TKiestaalenspanning_al_form::test_ingevuld_Unet()
 {
-    const std::optional<double> value = services::typed_number(E_Unet->text());
+    const std::optional<double> value = services::typed_number(ui_->E_Unet->text());
     if (value && *value >= 11)
         return true;
-    E_Unet->setFocus();
+    ui_->E_Unet->setFocus();
     return false;
 }
 
 bool TKiestaalenspanning_al_form::test_ingevuld_Hz()
 {
-    const std::optional<double> value = services::typed_number(E_Hz->text());
+    const std::optional<double> value = services::typed_number(ui_->E_Hz->text());
     if (value && *value >= 1)
         return true;
-    E_Hz->setFocus();
+    ui_->E_Hz->setFocus();
     return false;
 }
 
 void TKiestaalenspanning_al_form::reveal_after_voltage()
 {
-    if (!E_Unet->isVisible() || !test_ingevuld_Unet())
+    if (!ui_->E_Unet->isVisible() || !test_ingevuld_Unet())
         return;
-    L_Hz1->show();
-    E_Hz->show();
-    L_Hz2->show();
+    ui_->L_Hz1->show();
+    ui_->E_Hz->show();
+    ui_->L_Hz2->show();
     adjustSize();
 }
 
 void TKiestaalenspanning_al_form::reveal_after_frequency()
 {
-    if (!E_Hz->isVisible() || !test_ingevuld_Unet() || !test_ingevuld_Hz())
+    if (!ui_->E_Hz->isVisible() || !test_ingevuld_Unet() || !test_ingevuld_Hz())
         return;
-    L_land->show();
-    CbB_land->show();
+    ui_->L_land->show();
+    ui_->CbB_land->show();
     adjustSize();
 }
 
 void TKiestaalenspanning_al_form::reveal_after_country()
 {
-    if (!CbB_land->isVisible() || !test_ingevuld_Unet() || !test_ingevuld_Hz())
+    if (!ui_->CbB_land->isVisible() || !test_ingevuld_Unet() || !test_ingevuld_Hz())
         return;
-    B_close->show();
-    B_close->setFocus();
+    ui_->B_close->show();
+    ui_->B_close->setFocus();
 }
 
 void TKiestaalenspanning_al_form::proceed()
@@ -192,19 +180,19 @@ void TKiestaalenspanning_al_form::proceed()
     using namespace services;
     // The dialog stays open until every step below has passed.
     set_modal_result(platform::modal_none);
-    if (!first_run_all_digits(E_Unet->text())) {
+    if (!first_run_all_digits(ui_->E_Unet->text())) {
         services::toon_bericht(QStringLiteral("shell.Kiestaalenspanning_al_form.1"));
         return;
     }
-    if (!first_run_all_digits(E_Hz->text())) {
+    if (!first_run_all_digits(ui_->E_Hz->text())) {
         services::toon_bericht(QStringLiteral("shell.Kiestaalenspanning_al_form.2"));
         return;
     }
     {
         const SettingsOperation operation;
-        first_run_store("Voltage_LS", E_Unet->text());
+        first_run_store("Voltage_LS", ui_->E_Unet->text());
         first_run_store("Voltage_MS", QStringLiteral("10000"));
-        first_run_store("Hz", E_Hz->text());
+        first_run_store("Hz", ui_->E_Hz->text());
         first_run_store("ACDC", QStringLiteral("AC"));
     }
     bool stored_ok = false;
@@ -213,7 +201,7 @@ void TKiestaalenspanning_al_form::proceed()
         services::toon_bericht(QStringLiteral("shell.Kiestaalenspanning_al_form.3"));
     write_language_to_registry(taal);
     ask_language_against_system();
-    land = Omzetten_CbBoxitemnr_land_naar_land(CbB_land->currentIndex());
+    land = Omzetten_CbBoxitemnr_land_naar_land(ui_->CbB_land->currentIndex());
     first_run_store("country", QString::number(land));
     versienummer_opslaan_inregistry();
     set_modal_result(platform::modal_ok);

@@ -5,11 +5,11 @@
 #include "platform/ui/form.h"
 
 #include <QLocale>
+#include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+namespace Ui {
+class Kiestaalenspanning_al_form;
+}
 
 namespace velmo::shell {
 
@@ -17,6 +17,7 @@ class TKiestaalenspanning_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TKiestaalenspanning_al_form(QWidget *parent = nullptr);
+    ~TKiestaalenspanning_al_form() override;
 
     // Shows only the language choice, with `grid` and `frequency` preset in their fields.
     void prepare(const QString &grid, const QString &frequency);
@@ -37,19 +38,7 @@ private:
     void proceed();
     void ask_language_against_system();
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-    QLabel *L_kies_taal;
-    QComboBox *CbB_kies_taal;
-    QLabel *L_Unet1;
-    QLineEdit *E_Unet;
-    QLabel *L_Unet2;
-    QLabel *L_Hz1;
-    QLineEdit *E_Hz;
-    QLabel *L_Hz2;
-    QLabel *L_land;
-    QComboBox *CbB_land;
-    QPushButton *B_close;
-    QPushButton *B_cancel;
+    std::unique_ptr<Ui::Kiestaalenspanning_al_form> ui_;
 };
 
 // Takes the stored language and, when the settings were written by another version

@@ -29,25 +29,17 @@ void update_window_store(const char *name, const QString &value)
 } // namespace
 
 TMenu_updatebeheer_al_form::TMenu_updatebeheer_al_form(QWidget *parent)
-    : Form(QStringLiteral("Menu_updatebeheer_al_form"), parent)
+    : Form(QStringLiteral("Menu_updatebeheer_al_form"), parent), ui_(std::make_unique<Ui::Menu_updatebeheer_al_form>())
 {
-    Ui::Menu_updatebeheer_al_form ui;
+    Ui::Menu_updatebeheer_al_form &ui = *ui_;
     setup_ui(ui);
-    L_uwversie2 = ui.L_uwversie2;
-    L_huidigeversie2 = ui.L_huidigeversie2;
-    L_nieuwindezeupdate2 = ui.L_nieuwindezeupdate2;
-    L_update2 = ui.L_update2;
-    CB_updatemelden = ui.CB_updatemelden;
-    CB_viaproxy = ui.CB_viaproxy;
-    B_update = ui.B_update;
-    B_close = ui.B_close;
     set_key_preview(true);
-    connect(B_update, &QPushButton::clicked, this, [this] {
+    connect(ui_->B_update, &QPushButton::clicked, this, [this] {
         // Once clicked the button waits for the window to be filled again.
-        B_update->setEnabled(false);
-        B_update->repaint();
-        const SetupDownload result = download_new_setup(L_huidigeversie2->text());
-        B_close->setEnabled(true);
+        ui_->B_update->setEnabled(false);
+        ui_->B_update->repaint();
+        const SetupDownload result = download_new_setup(ui_->L_huidigeversie2->text());
+        ui_->B_close->setEnabled(true);
         if (result == SetupDownload::quit) {
             // Ending goes through the main window, which asks about an unsaved project first.
             set_modal_result(platform::modal_ok);
@@ -57,15 +49,17 @@ TMenu_updatebeheer_al_form::TMenu_updatebeheer_al_form(QWidget *parent)
                 QCoreApplication::quit();
         }
     });
-    connect(CB_updatemelden, &QCheckBox::clicked, this, [](bool checked) {
+    connect(ui_->CB_updatemelden, &QCheckBox::clicked, this, [](bool checked) {
         update_window_store("updatemelden", checked ? QStringLiteral("ja") : QStringLiteral("nee"));
     });
-    connect(CB_viaproxy, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(ui_->CB_viaproxy, &QCheckBox::clicked, this, [this](bool checked) {
         services::proxy = checked;
         update_window_store("proxy", checked ? QStringLiteral("true") : QStringLiteral("false"));
         zet_controls_in_form();
     });
 }
+
+TMenu_updatebeheer_al_form::~TMenu_updatebeheer_al_form() = default;
 
 void TMenu_updatebeheer_al_form::zet_controls_in_form()
 {
@@ -74,22 +68,22 @@ void TMenu_updatebeheer_al_form::zet_controls_in_form()
     QStringList lines;
     const bool came = !address.isEmpty()
         && services::DownloadFile_from_internet_to_strings(address, QString(), false, true, false, lines) && lines.size() >= 2;
-    L_huidigeversie2->setText(came ? lines.at(1).trimmed()
+    ui_->L_huidigeversie2->setText(came ? lines.at(1).trimmed()
                                    : services::interface_text(u"shell.Menu_updatebeheer_al_form.1"));
-    L_uwversie2->setText(services::versie_string);
-    L_nieuwindezeupdate2->clear();
+    ui_->L_uwversie2->setText(services::versie_string);
+    ui_->L_nieuwindezeupdate2->clear();
     const int what_new = 6 + (services::taal >= 0 && services::taal <= 2 ? services::taal : 1);
     if (came && lines.size() > what_new)
-        L_nieuwindezeupdate2->setText(lines.at(what_new));
+        ui_->L_nieuwindezeupdate2->setText(lines.at(what_new));
     const bool newer = came && check_cloud_hogerdan_oud(services::versie_string, lines.at(1).trimmed());
-    L_nieuwindezeupdate2->setEnabled(newer);
-    B_update->setEnabled(newer);
+    ui_->L_nieuwindezeupdate2->setEnabled(newer);
+    ui_->B_update->setEnabled(newer);
     // The program is installed from its package: the window says where the newer version is
     // and leaves the installing to the system's package manager.
     const QString where = address.left(address.lastIndexOf(QLatin1Char('/')) + 1);
-    L_update2->setText(newer ? services::interface_text(u"shell.Menu_updatebeheer_al_form.2", {where})
+    ui_->L_update2->setText(newer ? services::interface_text(u"shell.Menu_updatebeheer_al_form.2", {where})
                              : QString());
-    L_update2->setVisible(newer);
+    ui_->L_update2->setVisible(newer);
 
     const QString key = services::keyname_registry_tbv_generalsettings;
     QString report = services::read_from_registry(key, QStringLiteral("updatemelden"));
@@ -97,9 +91,9 @@ void TMenu_updatebeheer_al_form::zet_controls_in_form()
         report = QStringLiteral("ja");
         update_window_store("updatemelden", report);
     }
-    CB_updatemelden->setChecked(report == QLatin1String("ja"));
+    ui_->CB_updatemelden->setChecked(report == QLatin1String("ja"));
     services::proxy = services::read_from_registry(key, QStringLiteral("proxy")).toUpper() == QLatin1String("TRUE");
-    CB_viaproxy->setChecked(services::proxy);
+    ui_->CB_viaproxy->setChecked(services::proxy);
     adjustSize();
 }
 

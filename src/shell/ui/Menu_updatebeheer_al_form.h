@@ -4,9 +4,11 @@
 // start and the proxy.
 #include "platform/ui/form.h"
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class Menu_updatebeheer_al_form;
+}
 
 namespace velmo::shell {
 
@@ -14,19 +16,13 @@ class TMenu_updatebeheer_al_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit TMenu_updatebeheer_al_form(QWidget *parent = nullptr);
+    ~TMenu_updatebeheer_al_form() override;
 
     // Fills the window from a fresh copy of the version file and from the settings.
     void zet_controls_in_form();
 
 private:
-    QLabel *L_uwversie2;
-    QLabel *L_huidigeversie2;
-    QLabel *L_nieuwindezeupdate2;
-    QLabel *L_update2;
-    QCheckBox *CB_updatemelden;
-    QCheckBox *CB_viaproxy;
-    QPushButton *B_update;
-    QPushButton *B_close;
+    std::unique_ptr<Ui::Menu_updatebeheer_al_form> ui_;
 };
 
 TMenu_updatebeheer_al_form &Menu_updatebeheer_al_form();

@@ -16,40 +16,40 @@
 
 namespace velmo::shell {
 
-Tvqmcsv_form::Tvqmcsv_form(QWidget *parent) : Form(QStringLiteral("vqmcsv_form"), parent)
+Tvqmcsv_form::Tvqmcsv_form(QWidget *parent)
+    : Form(QStringLiteral("vqmcsv_form"), parent), ui_(std::make_unique<Ui::vqmcsv_form>())
 {
-    Ui::vqmcsv_form ui;
+    Ui::vqmcsv_form &ui = *ui_;
     setup_ui(ui);
-    CB_surroundwithquotes = ui.CB_surroundwithquotes;
-    RG_decimalepuntkomma = ui.RG_decimalepuntkomma;
-    CbB_seperator = ui.CbB_seperator;
-    RG_decimalepuntkomma->set_items({QStringLiteral("comma"), QStringLiteral("point")});
-    RG_decimalepuntkomma->set_item_index(0);
+    ui.RG_decimalepuntkomma->set_items({QStringLiteral("comma"), QStringLiteral("point")});
+    ui.RG_decimalepuntkomma->set_item_index(0);
     // Enter would close the window while the separator is being typed.
     set_key_preview(true);
     on_key([](QKeyEvent &event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; });
     on_close([this] { take_settings(); });
 }
 
+Tvqmcsv_form::~Tvqmcsv_form() = default;
+
 void Tvqmcsv_form::show_settings()
 {
     const files::CsvSettings &s = files::csv_settings();
-    CB_surroundwithquotes->setChecked(s.quotes);
-    RG_decimalepuntkomma->set_item_index(s.decimal_index);
-    CbB_seperator->setCurrentText(s.separator_text);
+    ui_->CB_surroundwithquotes->setChecked(s.quotes);
+    ui_->RG_decimalepuntkomma->set_item_index(s.decimal_index);
+    ui_->CbB_seperator->setCurrentText(s.separator_text);
     show_modal();
 }
 
 void Tvqmcsv_form::take_settings()
 {
     files::CsvSettings &s = files::csv_settings();
-    s.quotes = CB_surroundwithquotes->isChecked();
-    s.decimal_index = RG_decimalepuntkomma->item_index() == 1 ? 1 : 0;
-    if (files::csv_separator_allowed(CbB_seperator->currentText())) {
-        s.separator_text = CbB_seperator->currentText();
+    s.quotes = ui_->CB_surroundwithquotes->isChecked();
+    s.decimal_index = ui_->RG_decimalepuntkomma->item_index() == 1 ? 1 : 0;
+    if (files::csv_separator_allowed(ui_->CbB_seperator->currentText())) {
+        s.separator_text = ui_->CbB_seperator->currentText();
     } else {
         services::toon_bericht(QStringLiteral("shell.vqmcsv_form.quote_separator"));
-        CbB_seperator->setCurrentText(s.separator_text);
+        ui_->CbB_seperator->setCurrentText(s.separator_text);
     }
     files::opslaan_cvs_instellingen();
 }

@@ -3,11 +3,10 @@
 // every CSV export and import. Every closing stores the settings and sets the separator.
 #include "platform/ui/form.h"
 
-class QCheckBox;
-class QComboBox;
+#include <memory>
 
-namespace velmo::platform {
-class RadioGroup;
+namespace Ui {
+class vqmcsv_form;
 }
 
 namespace velmo::shell {
@@ -16,6 +15,7 @@ class Tvqmcsv_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit Tvqmcsv_form(QWidget *parent = nullptr);
+    ~Tvqmcsv_form() override;
 
     // Shows the settings in force, modally; they are stored when the window closes.
     void show_settings();
@@ -23,9 +23,7 @@ public:
 private:
     void take_settings();
 
-    QCheckBox *CB_surroundwithquotes;
-    platform::RadioGroup *RG_decimalepuntkomma;
-    QComboBox *CbB_seperator;
+    std::unique_ptr<Ui::vqmcsv_form> ui_;
 };
 
 Tvqmcsv_form &vqmcsv_form();

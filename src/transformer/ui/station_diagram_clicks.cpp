@@ -168,26 +168,45 @@ void install_diagram_clicks(Tvelmou3_form &window)
 {
     Tvelmou3_form *w = &window;
     Ui::velmou3_form &ui = window.ui();
-    const auto named = [&window](const QString &name) { return window.require<QWidget>(name); };
-    for (int k = 1; k <= 4; ++k) {
-        window.on_click(named(QStringLiteral("IMG_velmo%1").arg(k)), [w] { IMG_trafovelmoClick(*w); });
-        window.on_click(named(QStringLiteral("IMG_trafo%1").arg(k)), [w] { w->ui().B_tonen_trafo_gegevens->click(); });
-    }
+    for (QWidget *zuded : std::initializer_list<QWidget *>{ui.IMG_velmo1, ui.IMG_velmo2, ui.IMG_velmo3, ui.IMG_velmo4})
+        window.on_click(zuded, [w] { IMG_trafovelmoClick(*w); });
+    for (QWidget *transformer : std::initializer_list<QWidget *>{ui.IMG_trafo1, ui.IMG_trafo2, ui.IMG_trafo3, ui.IMG_trafo4})
+        window.on_click(transformer, [w] { w->ui().B_tonen_trafo_gegevens->click(); });
+    // Each generator's zuded, generator, step-up transformer, device and zuded to the
+    // medium-voltage busbar, generator 1 first.
+    const struct {
+        QWidget *zuded, *generator, *stepup, *device, *to_ms;
+    } generators[] = {
+        {ui.IMG_velmo_g1, ui.IMG_generator1, ui.IMG_generator1_stepup, ui.IMG_generator_veiligheid1,
+         ui.IMG_generators_velmo1_MS},
+        {ui.IMG_velmo_g2, ui.IMG_generator2, ui.IMG_generator2_stepup, ui.IMG_generator_veiligheid2,
+         ui.IMG_generators_velmo2_MS},
+        {ui.IMG_velmo_g3, ui.IMG_generator3, ui.IMG_generator3_stepup, ui.IMG_generator_veiligheid3,
+         ui.IMG_generators_velmo3_MS},
+        {ui.IMG_velmo_g4, ui.IMG_generator4, ui.IMG_generator4_stepup, ui.IMG_generator_veiligheid4,
+         ui.IMG_generators_velmo4_MS},
+        {ui.IMG_velmo_g5, ui.IMG_generator5, ui.IMG_generator5_stepup, ui.IMG_generator_veiligheid5,
+         ui.IMG_generators_velmo5_MS},
+        {ui.IMG_velmo_g6, ui.IMG_generator6, ui.IMG_generator6_stepup, ui.IMG_generator_veiligheid6,
+         ui.IMG_generators_velmo6_MS},
+    };
+    static_assert(sizeof(generators) / sizeof(generators[0]) == model::max_generator);
     for (int g = 1; g <= model::max_generator; ++g) {
-        window.on_click(named(QStringLiteral("IMG_velmo_g%1").arg(g)), [w, g] {
+        const auto &parts = generators[g - 1];
+        window.on_click(parts.zuded, [w, g] {
             doe_B_edit_Generator_paramset(*w, false, g, "transformer.velmou31.generator_velmo", alleen_velmo);
         });
-        window.on_click(named(QStringLiteral("IMG_generator%1").arg(g)), [w, g] { doe_IMG_generatorclick(*w, g); });
-        window.on_click(named(QStringLiteral("IMG_generator%1_stepup").arg(g)), [w, g] {
+        window.on_click(parts.generator, [w, g] { doe_IMG_generatorclick(*w, g); });
+        window.on_click(parts.stepup, [w, g] {
             doe_IMG_generator_velmoclick(*w, engineering::er_is_een_stepup(model::data_model().schakeling_generator[g]), g);
         });
-        window.on_click(named(QStringLiteral("IMG_generator_veiligheid%1").arg(g)), [w, g] {
+        window.on_click(parts.device, [w, g] {
             doe_IMG_generator_veiligheidclick(*w, !model::data_model().rail.GeneratorsConnectedToMS, g);
         });
     }
     // A generator's zuded to the medium-voltage busbar names the form's part as its protection.
-    for (int g = 1; g <= model::max_generator; ++g)
-        window.on_click(named(QStringLiteral("IMG_generators_velmo%1_MS").arg(g)), [] {
+    for (const auto &parts : generators)
+        window.on_click(parts.to_ms, [] {
             velmou31_form().ui().L_gnummer->setText(u31_tekst("transformer.velmou31.generator_beveiliging"));
         });
     // Both halves of the ring are the medium-voltage zuded.

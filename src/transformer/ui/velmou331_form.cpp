@@ -24,7 +24,6 @@ Tvelmou331_form::Tvelmou331_form(QWidget *parent)
     boxes_ = {ui.CB_ms,         ui.CB_transformator, ui.CB_generator1, ui.CB_generator2, ui.CB_generator3,
               ui.CB_generator4, ui.CB_generator5,    ui.CB_generator6, ui.CB_gensub,     ui.CB_afgaand,
               ui.CB_voorbev,    ui.CB_stamvelmo,     ui.CB_netwerk};
-    layout_keuzen_ = ui.layout_keuzen;
 }
 
 Tvelmou331_form::~Tvelmou331_form() = default;
@@ -37,19 +36,19 @@ int Tvelmou331_form::rij_hoogte() const
 void Tvelmou331_form::zet_keuzen(const StationGraphChoice &choice)
 {
     for (QCheckBox *box : boxes_)
-        layout_keuzen_->removeWidget(box);
+        ui_->layout_keuzen->removeWidget(box);
     int last = 0;
     for (int d = 0; d < station_graph_device_count; ++d) {
         boxes_[d]->setChecked(choice.ticked[d]);
         boxes_[d]->setVisible(choice.visible[d]);
-        layout_keuzen_->addWidget(boxes_[d], choice.place[d], 0);
+        ui_->layout_keuzen->addWidget(boxes_[d], choice.place[d], 0);
         if (choice.visible[d])
             last = std::max(last, choice.place[d]);
     }
     // Every row up to the last box keeps its height, also a row whose box is hidden.
     const int height = rij_hoogte();
-    for (int row = 0; row < layout_keuzen_->rowCount(); ++row)
-        layout_keuzen_->setRowMinimumHeight(row, row <= last ? height : 0);
+    for (int row = 0; row < ui_->layout_keuzen->rowCount(); ++row)
+        ui_->layout_keuzen->setRowMinimumHeight(row, row <= last ? height : 0);
     layout()->activate();
     adjustSize();
 }

@@ -9,7 +9,6 @@
 #include <memory>
 
 class QCheckBox;
-class QGridLayout;
 
 namespace Ui {
 class velmou331_form;
@@ -35,7 +34,6 @@ public:
 
 private:
     std::array<QCheckBox *, 13> boxes_{};
-    QGridLayout *layout_keuzen_ = nullptr;
     std::unique_ptr<Ui::velmou331_form> ui_;
 };
 

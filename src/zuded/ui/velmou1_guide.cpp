@@ -11,6 +11,7 @@
 #include "services/language.h"
 #include "zuded/ui/design_pixels.h"
 #include "zuded/ui/velmou1_bindings.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_shell_hooks.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QLayout>
 #include <QPointer>
@@ -35,10 +37,6 @@ namespace {
 constexpr int in_de_grond = 6; // `legwijze` of a zuded laid in the ground
 
 
-QAbstractButton *step(Tvelmou1_form &form, const char *name) { return form.require<QAbstractButton>(QString::fromLatin1(name)); }
-bool ticked(Tvelmou1_form &form, const char *name) { return step(form, name)->isChecked(); }
-QWidget *control(Tvelmou1_form &form, const char *name) { return form.require<QWidget>(QString::fromLatin1(name)); }
-
 bool load_is_motor() { return model::is_motor(rec().schakeling_afgaand); }
 bool magnetic_adjustable() { return model::automaat_is_magn_instelbaar(1, 0, QString(), rec().schakeling_afgaand); }
 
@@ -46,134 +44,144 @@ bool magnetic_adjustable() { return model::automaat_is_magn_instelbaar(1, 0, QSt
 // (with its spacing when there is more than one).
 bool laying_done_above_ground(Tvelmou1_form &form)
 {
+    const Velmou1Controls &ui = form.ui();
     const model::lijst2 &z = rec().zlk_afgaand;
-    return z.legwijze != in_de_grond && ticked(form, "CB_gids_velmo_legwijze") &&
-           ((ticked(form, "CB_gids_velmo_naast_elkaar") && z.naast_elkaar == 1) ||
-            (z.naast_elkaar >= 2 && ticked(form, "CB_gids_onderlinge_afstand")));
+    return z.legwijze != in_de_grond && ui.CB_gids_velmo_legwijze->isChecked() &&
+           ((ui.CB_gids_velmo_naast_elkaar->isChecked() && z.naast_elkaar == 1) ||
+            (z.naast_elkaar >= 2 && ui.CB_gids_onderlinge_afstand->isChecked()));
 }
 
 // The lowest ticked step, which the progress bar reaches.
 QWidget *lowest_ticked(Tvelmou1_form &form)
 {
-    if (ticked(form, "CB_gids_saveas") || ticked(form, "CB_gids_niet_saveas"))
-        return control(form, "CB_gids_saveas");
-    if (ticked(form, "CB_gids_grondweerstand") || laying_done_above_ground(form))
-        return control(form, "CB_gids_grondweerstand");
-    for (const char *name :
-         {"CB_gids_onderlinge_afstand", "CB_gids_velmo_naast_elkaar", "CB_gids_velmo_configuratie", "CB_gids_velmo_legwijze",
-          "CB_gids_maxspanningsverlies", "CB_gids_velmo_lengte", "CB_gids_berekenenopbasisIbipvI2", "CB_gids_fuse_magnetisch",
-          "CB_gids_type_veiligheid", "CB_gids_type_velmo", "CB_gids_is_eindgroep", "CB_gids_keuze_kortsluitvermogen_voeding",
-          "CB_gids_harmonischen", "CB_gids_wijze_van_aanlopen", "CB_gids_KW_of_nom_stroom"})
-        if (ticked(form, name))
-            return control(form, name);
-    if (ticked(form, "RB_gids_1fase") || ticked(form, "RB_gids_3fase"))
-        return control(form, "RB_gids_3fase");
-    if (ticked(form, "CbB_gids_belastingtype"))
-        return control(form, "CbB_gids_belastingtype");
+    const Velmou1Controls &ui = form.ui();
+    if (ui.CB_gids_saveas->isChecked() || ui.CB_gids_niet_saveas->isChecked())
+        return ui.CB_gids_saveas;
+    if (ui.CB_gids_grondweerstand->isChecked() || laying_done_above_ground(form))
+        return ui.CB_gids_grondweerstand;
+    for (QCheckBox *box : {ui.CB_gids_onderlinge_afstand, ui.CB_gids_velmo_naast_elkaar, ui.CB_gids_velmo_configuratie,
+                           ui.CB_gids_velmo_legwijze, ui.CB_gids_maxspanningsverlies, ui.CB_gids_velmo_lengte,
+                           ui.CB_gids_berekenenopbasisIbipvI2, ui.CB_gids_fuse_magnetisch, ui.CB_gids_type_veiligheid,
+                           ui.CB_gids_type_velmo, ui.CB_gids_is_eindgroep, ui.CB_gids_keuze_kortsluitvermogen_voeding,
+                           ui.CB_gids_harmonischen, ui.CB_gids_wijze_van_aanlopen, ui.CB_gids_KW_of_nom_stroom})
+        if (box->isChecked())
+            return box;
+    if (ui.RB_gids_1fase->isChecked() || ui.RB_gids_3fase->isChecked())
+        return ui.RB_gids_3fase;
+    if (ui.CbB_gids_belastingtype->isChecked())
+        return ui.CbB_gids_belastingtype;
     return nullptr;
 }
 
 void show_sub_steps(Tvelmou1_form &form)
 {
+    const Velmou1Controls &ui = form.ui();
     const model::lijst2 &z = rec().zlk_afgaand;
-    const bool load = ticked(form, "CbB_gids_belastingtype");
-    for (const char *name : {"RB_gids_3fase", "RB_gids_1fase", "RB_gids_DC", "CB_gids_harmonischen"})
-        control(form, name)->setVisible(load);
-    control(form, "CB_gids_KW_of_nom_stroom")
-        ->setVisible(load && (ticked(form, "RB_gids_1fase") || ticked(form, "RB_gids_3fase") || !rec().basis_geg_afgaand.acdc_is_ac));
-    control(form, "CB_gids_wijze_van_aanlopen")->setVisible(load && load_is_motor());
-    const bool device = ticked(form, "CB_gids_type_veiligheid");
-    control(form, "CB_gids_fuse_magnetisch")->setVisible(device && magnetic_adjustable());
-    control(form, "CB_gids_berekenenopbasisIbipvI2")->setVisible(device);
-    const bool laying = ticked(form, "CB_gids_velmo_legwijze");
-    control(form, "CB_gids_velmo_configuratie")->setVisible(laying && z.legwijze != in_de_grond && !z.supergeleidend.is_supergeleidend);
-    control(form, "CB_gids_velmo_naast_elkaar")->setVisible(laying);
-    control(form, "CB_gids_onderlinge_afstand")->setVisible(laying && z.naast_elkaar >= 2);
-    control(form, "CB_gids_grondweerstand")->setVisible(laying && z.legwijze == in_de_grond);
+    const bool load = ui.CbB_gids_belastingtype->isChecked();
+    for (QAbstractButton *sub_step :
+         std::initializer_list<QAbstractButton *>{ui.RB_gids_3fase, ui.RB_gids_1fase, ui.RB_gids_DC, ui.CB_gids_harmonischen})
+        sub_step->setVisible(load);
+    ui.CB_gids_KW_of_nom_stroom
+        ->setVisible(load
+                     && (ui.RB_gids_1fase->isChecked() || ui.RB_gids_3fase->isChecked() || !rec().basis_geg_afgaand.acdc_is_ac));
+    ui.CB_gids_wijze_van_aanlopen->setVisible(load && load_is_motor());
+    const bool device = ui.CB_gids_type_veiligheid->isChecked();
+    ui.CB_gids_fuse_magnetisch->setVisible(device && magnetic_adjustable());
+    ui.CB_gids_berekenenopbasisIbipvI2->setVisible(device);
+    const bool laying = ui.CB_gids_velmo_legwijze->isChecked();
+    ui.CB_gids_velmo_configuratie->setVisible(laying && z.legwijze != in_de_grond && !z.supergeleidend.is_supergeleidend);
+    ui.CB_gids_velmo_naast_elkaar->setVisible(laying);
+    ui.CB_gids_onderlinge_afstand->setVisible(laying && z.naast_elkaar >= 2);
+    ui.CB_gids_grondweerstand->setVisible(laying && z.legwijze == in_de_grond);
 }
 
 void grow_progress_bar(Tvelmou1_form &form)
 {
+    const Velmou1Controls &ui = form.ui();
     // The sub-steps just shown or hidden move the steps below them.
-    if (QLayout *layout = control(form, "P_gids")->layout())
+    if (QLayout *layout = ui.P_gids->layout())
         layout->activate();
     int height = 20;
     if (QWidget *lowest = lowest_ticked(form))
-        height = lowest->y() - control(form, "CbB_gids_belastingtype")->y() + 20;
-    QWidget *background = control(form, "P_gids_voortgang_achtergrond");
+        height = lowest->y() - ui.CbB_gids_belastingtype->y() + 20;
+    QWidget *background = ui.P_gids_voortgang_achtergrond;
     if (background->minimumHeight() < height)
         background->setMinimumHeight(height);
-    control(form, "P_gids_voortgang")->setGeometry(1, 0, 6, height);
+    ui.P_gids_voortgang->setGeometry(1, 0, 6, height);
 }
 
 // Every step that applies is ticked: "Gereed" may close the guide and Calculate comes next.
 void check_completion(Tvelmou1_form &form)
 {
-    if (!ticked(form, "CB_gids_saveas") && !ticked(form, "CB_gids_niet_saveas"))
+    const Velmou1Controls &ui = form.ui();
+    if (!ui.CB_gids_saveas->isChecked() && !ui.CB_gids_niet_saveas->isChecked())
         return;
     const model::lijst2 &z = rec().zlk_afgaand;
-    const bool laying = (ticked(form, "CB_gids_grondweerstand") || laying_done_above_ground(form)) &&
-                        (ticked(form, "CB_gids_onderlinge_afstand") || z.naast_elkaar == 1) &&
-                        ticked(form, "CB_gids_velmo_naast_elkaar") &&
-                        (ticked(form, "CB_gids_velmo_configuratie") || z.legwijze == in_de_grond);
-    if (!laying || !ticked(form, "CB_gids_velmo_legwijze") || !ticked(form, "CB_gids_maxspanningsverlies") ||
-        !ticked(form, "CB_gids_velmo_lengte") || !ticked(form, "CB_gids_berekenenopbasisIbipvI2"))
+    const bool laying = (ui.CB_gids_grondweerstand->isChecked() || laying_done_above_ground(form)) &&
+                        (ui.CB_gids_onderlinge_afstand->isChecked() || z.naast_elkaar == 1) &&
+                        ui.CB_gids_velmo_naast_elkaar->isChecked() &&
+                        (ui.CB_gids_velmo_configuratie->isChecked() || z.legwijze == in_de_grond);
+    if (!laying || !ui.CB_gids_velmo_legwijze->isChecked() || !ui.CB_gids_maxspanningsverlies->isChecked() ||
+        !ui.CB_gids_velmo_lengte->isChecked() || !ui.CB_gids_berekenenopbasisIbipvI2->isChecked())
         return;
-    if (!ticked(form, "CB_gids_fuse_magnetisch") && magnetic_adjustable())
+    if (!ui.CB_gids_fuse_magnetisch->isChecked() && magnetic_adjustable())
         return;
-    for (const char *name : {"CB_gids_type_veiligheid", "CB_gids_type_velmo", "CB_gids_is_eindgroep",
-                             "CB_gids_keuze_kortsluitvermogen_voeding", "CB_gids_harmonischen"})
-        if (!ticked(form, name))
+    for (QCheckBox *box : {ui.CB_gids_type_veiligheid, ui.CB_gids_type_velmo, ui.CB_gids_is_eindgroep,
+                           ui.CB_gids_keuze_kortsluitvermogen_voeding, ui.CB_gids_harmonischen})
+        if (!box->isChecked())
             return;
-    if (!ticked(form, "CB_gids_wijze_van_aanlopen") && load_is_motor())
+    if (!ui.CB_gids_wijze_van_aanlopen->isChecked() && load_is_motor())
         return;
-    if (!ticked(form, "CB_gids_KW_of_nom_stroom") || !ticked(form, "CbB_gids_belastingtype"))
+    if (!ui.CB_gids_KW_of_nom_stroom->isChecked() || !ui.CbB_gids_belastingtype->isChecked())
         return;
-    control(form, "B_gids_sluiten")->setEnabled(true);
-    QWidget *calculate = control(form, "B_calculate");
+    ui.B_gids_sluiten->setEnabled(true);
+    QWidget *calculate = ui.B_calculate;
     if (calculate->isEnabled())
         calculate->setFocus();
 }
 
 // The window's coordinates of a control or panel.
-QRect in_window(Tvelmou1_form &form, const char *name)
+QRect in_window(Tvelmou1_form &form, const QWidget *widget)
 {
-    QWidget *widget = control(form, name);
     return QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
 }
 
 void move_guide(Tvelmou1_form &form, int left)
 {
-    QWidget *guide = control(form, "P_gids");
+    const Velmou1Controls &ui = form.ui();
+    QWidget *guide = ui.P_gids;
     guide->move(std::max(0, std::min(left, form.width() - guide->width())), guide->y());
 }
 
 // Moves the guide beside the area and puts the red bar under the control, a little wider.
-void point_at(Tvelmou1_form &form, const char *name, int guide_left, int width_less = 0)
+void point_at(Tvelmou1_form &form, const QWidget *control, int guide_left, int width_less = 0)
 {
+    const Velmou1Controls &ui = form.ui();
     move_guide(form, guide_left - scaled(10));
-    const QRect at = in_window(form, name);
-    QWidget *marker = control(form, "P_gids_lokatieaanduiding");
+    const QRect at = in_window(form, control);
+    QWidget *marker = ui.P_gids_lokatieaanduiding;
     marker->setGeometry(at.left() - scaled(10), at.bottom() + 1, at.width() + scaled(20) - width_less, scaled(11));
     marker->show();
     marker->raise();
-    control(form, "P_gids")->raise();
+    ui.P_gids->raise();
 }
 
-int right_of(Tvelmou1_form &form, const char *panel, int distance) { return in_window(form, panel).right() + 1 + scaled(distance); }
-int left_of(Tvelmou1_form &form, const char *panel, int distance) { return in_window(form, panel).left() - scaled(distance); }
-
-void focus_and_point(Tvelmou1_form &form, const char *name, int guide_left)
+int right_of(Tvelmou1_form &form, const QWidget *panel, int distance)
 {
-    control(form, name)->setFocus();
-    point_at(form, name, guide_left);
+    return in_window(form, panel).right() + 1 + scaled(distance);
+}
+int left_of(Tvelmou1_form &form, const QWidget *panel, int distance) { return in_window(form, panel).left() - scaled(distance); }
+
+void focus_and_point(Tvelmou1_form &form, QWidget *control, int guide_left)
+{
+    control->setFocus();
+    point_at(form, control, guide_left);
 }
 
 // A step stays ticked: a click on a ticked step repeats its action.
-void on_step(Tvelmou1_form &form, const char *name, std::function<void()> action)
+void on_step(Tvelmou1_form &form, QAbstractButton *box, std::function<void()> action)
 {
     Tvelmou1_form *f = &form;
-    QAbstractButton *box = step(form, name);
     form.on_click(box, [f, box, action = std::move(action)] {
         box->setChecked(true);
         zet_gids_u1(*f);
@@ -181,11 +189,11 @@ void on_step(Tvelmou1_form &form, const char *name, std::function<void()> action
     });
 }
 
-void on_phase(Tvelmou1_form &form, const char *name, int choice)
+void on_phase(Tvelmou1_form &form, QAbstractButton *button, int choice)
 {
     Tvelmou1_form *f = &form;
-    form.on_click(step(form, name), [f, choice] {
-        move_guide(*f, right_of(*f, "P_basis_geg", 50));
+    form.on_click(button, [f, choice] {
+        move_guide(*f, right_of(*f, f->ui().P_basis_geg, 50));
         zet_gids_u1(*f);
         model::lijst1 &base = rec().basis_geg_afgaand;
         if (choice == 2) {
@@ -209,8 +217,9 @@ void on_phase(Tvelmou1_form &form, const char *name, int choice)
 
 void close_guide(Tvelmou1_form &form)
 {
-    control(form, "P_gids")->hide();
-    control(form, "P_gids_lokatieaanduiding")->hide();
+    const Velmou1Controls &ui = form.ui();
+    ui.P_gids->hide();
+    ui.P_gids_lokatieaanduiding->hide();
     gids_u1_vrijgegevenomtetonen() = 0;
 }
 
@@ -224,16 +233,15 @@ int &gids_u1_vrijgegevenomtetonen()
 
 void zet_gids_u1(Tvelmou1_form &form)
 {
-    QWidget *guide = form.findChild<QWidget *>(QStringLiteral("P_gids"));
-    if (!guide)
-        return;
+    const Velmou1Controls &ui = form.ui();
+    QWidget *guide = ui.P_gids;
     const model::ProgramState &state = model::program_state();
     const bool shown = gids_u1_vrijgegevenomtetonen() == 1 && state.advanced_version_advancedmode >= 1;
     guide->setVisible(shown);
     if (!shown)
         return;
     guide->raise();
-    control(form, "P_gids_lokatieaanduiding")->hide();
+    ui.P_gids_lokatieaanduiding->hide();
     show_sub_steps(form);
     grow_progress_bar(form);
     check_completion(form);
@@ -241,9 +249,10 @@ void zet_gids_u1(Tvelmou1_form &form)
 
 void reset_gids_u1(Tvelmou1_form &form)
 {
-    control(form, "P_gids")->move(scaled(450), scaled(190));
-    control(form, "P_gids_lokatieaanduiding")->hide();
-    for (QAbstractButton *box : control(form, "P_gids")->findChildren<QAbstractButton *>()) {
+    const Velmou1Controls &ui = form.ui();
+    ui.P_gids->move(scaled(450), scaled(190));
+    ui.P_gids_lokatieaanduiding->hide();
+    for (QAbstractButton *box : ui.P_gids->findChildren<QAbstractButton *>()) {
         if (box->isCheckable()) {
             // The phase buttons exclude each other, so one stays ticked unless all are free.
             box->setAutoExclusive(false);
@@ -251,54 +260,62 @@ void reset_gids_u1(Tvelmou1_form &form)
             box->setAutoExclusive(qobject_cast<QRadioButton *>(box) != nullptr);
         }
     }
-    control(form, "B_gids_sluiten")->setEnabled(false);
+    ui.B_gids_sluiten->setEnabled(false);
     gids_u1_vrijgegevenomtetonen() = 1;
 }
 
 void install_velmou1_guide(Tvelmou1_form &form)
 {
+    const Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
-    QWidget *guide = control(form, "P_gids");
+    QWidget *guide = ui.P_gids;
     // The guide floats over the panels: it, its progress fill and the red marker are placed by
     // the guide itself, not by the window's layouts.
     guide->setGeometry(scaled(450), scaled(190), scaled(426), scaled(559));
-    control(form, "P_gids_voortgang")->setGeometry(1, 0, 6, 20);
-    control(form, "P_gids_lokatieaanduiding")->resize(scaled(20), scaled(11));
-    platform::make_floating_panel(guide, control(form, "L_gids_ukuntditpanelverplaatsenmetdemuis"));
+    ui.P_gids_voortgang->setGeometry(1, 0, 6, 20);
+    ui.P_gids_lokatieaanduiding->resize(scaled(20), scaled(11));
+    platform::make_floating_panel(guide, ui.L_gids_ukuntditpanelverplaatsenmetdemuis);
 
-    on_step(form, "CbB_gids_belastingtype", [f] { focus_and_point(*f, "CbB_belastingtype", right_of(*f, "P_basis_geg", 50)); });
-    on_step(form, "CB_gids_KW_of_nom_stroom", [f] {
-        auto *current = f->findChild<QWidget *>(QStringLiteral("E_nom_stroom"));
-        const bool as_power = current && current->property("readOnly").toBool();
-        focus_and_point(*f, as_power ? "CbB_kw" : "E_nom_stroom", right_of(*f, "P_basis_geg", 50));
+    on_step(form, ui.CbB_gids_belastingtype,
+            [f] { focus_and_point(*f, f->ui().CbB_belastingtype, right_of(*f, f->ui().P_basis_geg, 50)); });
+    on_step(form, ui.CB_gids_KW_of_nom_stroom, [f] {
+        QWidget *current = f->ui().E_nom_stroom;
+        const bool as_power = current->property("readOnly").toBool();
+        QWidget *input = as_power ? static_cast<QWidget *>(f->ui().CbB_kw) : current;
+        focus_and_point(*f, input, right_of(*f, f->ui().P_basis_geg, 50));
     });
-    on_step(form, "CB_gids_wijze_van_aanlopen", [f] { instellen_Img_wijze_van_aanloop(*f, 1); });
-    on_step(form, "CB_gids_harmonischen", [f] { focus_and_point(*f, "CbB_harmonischen", left_of(*f, "P_velmo_ligging", 20)); });
-    on_step(form, "CB_gids_is_eindgroep", [f] { focus_and_point(*f, "CbB_is_eindgroep", right_of(*f, "P_basis_geg", -200)); });
-    on_step(form, "CB_gids_type_velmo", [f] { step(*f, "B_type_velmo")->click(); });
-    on_step(form, "CB_gids_type_veiligheid", [f] { step(*f, "B_type_veiligheid")->click(); });
-    on_step(form, "CB_gids_fuse_magnetisch",
-            [f] { focus_and_point(*f, "CbB_fuse_magnetisch", left_of(*f, "P_velmo_konstruktie", 20)); });
-    on_step(form, "CB_gids_berekenenopbasisIbipvI2", [f] {
-        QWidget *box = control(*f, "CB_berekenenopbasisIbipvI2");
+    on_step(form, ui.CB_gids_wijze_van_aanlopen, [f] { instellen_Img_wijze_van_aanloop(*f, 1); });
+    on_step(form, ui.CB_gids_harmonischen,
+            [f] { focus_and_point(*f, f->ui().CbB_harmonischen, left_of(*f, f->ui().P_velmo_ligging, 20)); });
+    on_step(form, ui.CB_gids_is_eindgroep,
+            [f] { focus_and_point(*f, f->ui().CbB_is_eindgroep, right_of(*f, f->ui().P_basis_geg, -200)); });
+    on_step(form, ui.CB_gids_type_velmo, [f] { f->ui().B_type_velmo->click(); });
+    on_step(form, ui.CB_gids_type_veiligheid, [f] { f->ui().B_type_veiligheid->click(); });
+    on_step(form, ui.CB_gids_fuse_magnetisch,
+            [f] { focus_and_point(*f, f->ui().CbB_fuse_magnetisch, left_of(*f, f->ui().P_velmo_konstruktie, 20)); });
+    on_step(form, ui.CB_gids_berekenenopbasisIbipvI2, [f] {
+        QWidget *box = f->ui().CB_berekenenopbasisIbipvI2;
         if (box->isVisible())
             box->setFocus();
-        point_at(*f, "CB_berekenenopbasisIbipvI2", left_of(*f, "P_velmo_konstruktie", 150), scaled(20));
+        point_at(*f, f->ui().CB_berekenenopbasisIbipvI2, left_of(*f, f->ui().P_velmo_konstruktie, 150), scaled(20));
     });
-    on_step(form, "CB_gids_velmo_lengte", [f] { focus_and_point(*f, "CbB_velmo_lengte", left_of(*f, "P_velmo_ligging", 20)); });
-    on_step(form, "CB_gids_maxspanningsverlies",
-            [f] { focus_and_point(*f, "CbB_maxspanningsverlies", left_of(*f, "P_velmo_ligging", 20)); });
-    on_step(form, "CB_gids_velmo_legwijze", [f] {
-        move_guide(*f, left_of(*f, "P_velmo_konstruktie", 30));
-        step(*f, "B_velmo_legwijze_wizard")->click();
+    on_step(form, ui.CB_gids_velmo_lengte,
+            [f] { focus_and_point(*f, f->ui().CbB_velmo_lengte, left_of(*f, f->ui().P_velmo_ligging, 20)); });
+    on_step(form, ui.CB_gids_maxspanningsverlies,
+            [f] { focus_and_point(*f, f->ui().CbB_maxspanningsverlies, left_of(*f, f->ui().P_velmo_ligging, 20)); });
+    on_step(form, ui.CB_gids_velmo_legwijze, [f] {
+        move_guide(*f, left_of(*f, f->ui().P_velmo_konstruktie, 30));
+        f->ui().B_velmo_legwijze_wizard->click();
     });
-    const std::pair<const char *, const char *> laying_steps[] = {{"CB_gids_velmo_configuratie", "CbB_velmo_configuratie"},
-                                                                  {"CB_gids_velmo_naast_elkaar", "CbB_velmo_naast_elkaar"},
-                                                                  {"CB_gids_onderlinge_afstand", "CbB_onderlinge_afstand"},
-                                                                  {"CB_gids_grondweerstand", "CbB_grondweerstand"}};
+    const std::pair<QAbstractButton *, QWidget *> laying_steps[] = {
+        {ui.CB_gids_velmo_configuratie, ui.CbB_velmo_configuratie},
+        {ui.CB_gids_velmo_naast_elkaar, ui.CbB_velmo_naast_elkaar},
+        {ui.CB_gids_onderlinge_afstand, ui.CbB_onderlinge_afstand},
+        {ui.CB_gids_grondweerstand, ui.CbB_grondweerstand}};
     for (const auto &[guide_step, input] : laying_steps)
-        on_step(form, guide_step, [f, input] { focus_and_point(*f, input, left_of(*f, "P_velmo_konstruktie", 80)); });
-    on_step(form, "CB_gids_keuze_kortsluitvermogen_voeding", [f] {
+        on_step(form, guide_step,
+                [f, input] { focus_and_point(*f, input, left_of(*f, f->ui().P_velmo_konstruktie, 80)); });
+    on_step(form, ui.CB_gids_keuze_kortsluitvermogen_voeding, [f] {
         model::lijst1 &base = rec().basis_geg_afgaand;
         // The guide opens the supply dialog itself: the notice of the supply button is skipped.
         const int notice = model::getoond(model::NoticeFlag::getoond_aandacht_voor_wizard_schatten_kortsluitvermogen);
@@ -306,24 +323,25 @@ void install_velmou1_guide(Tvelmou1_form &form)
         if (base.acdc_is_ac) {
             if (base.keuze_kortsluitvermogen_voeding == 3)
                 base.keuze_kortsluitvermogen_voeding = 1;
-            focus_and_point(*f, "B_instellen_voedingskracht", in_window(*f, "P_voeding").left() + scaled(100));
-            step(*f, "B_instellen_voedingskracht")->click();
+            focus_and_point(*f, f->ui().B_instellen_voedingskracht,
+                            in_window(*f, f->ui().P_voeding).left() + scaled(100));
+            f->ui().B_instellen_voedingskracht->click();
         } else {
             base.keuze_kortsluitvermogen_voeding = 3;
-            step(*f, "B_instellen_voedingskracht")->click();
+            f->ui().B_instellen_voedingskracht->click();
         }
         model::zet_getoond(model::NoticeFlag::getoond_aandacht_voor_wizard_schatten_kortsluitvermogen, notice);
     });
-    on_step(form, "CB_gids_saveas", [] { doe_opslaan_via_hoofdmenu(); });
-    on_step(form, "CB_gids_niet_saveas", [] {
+    on_step(form, ui.CB_gids_saveas, [] { doe_opslaan_via_hoofdmenu(); });
+    on_step(form, ui.CB_gids_niet_saveas, [] {
         // The user chose not to save: the question before a calculation is not asked again.
         model::zet_getoond(model::NoticeFlag::getoond_filenogniet_opgeslagen, 3);
     });
-    on_phase(form, "RB_gids_3fase", 3);
-    on_phase(form, "RB_gids_1fase", 1);
-    on_phase(form, "RB_gids_DC", 2);
-    form.on_click(step(form, "IMG_close_gids"), [f] { close_guide(*f); });
-    form.on_click(step(form, "B_gids_sluiten"), [f] {
+    on_phase(form, ui.RB_gids_3fase, 3);
+    on_phase(form, ui.RB_gids_1fase, 1);
+    on_phase(form, ui.RB_gids_DC, 2);
+    form.on_click(ui.IMG_close_gids, [f] { close_guide(*f); });
+    form.on_click(ui.B_gids_sluiten, [f] {
         close_guide(*f);
         reset_hints_met_berekeningsresultaat_u1(*f, false, 130);
         onthoud_parameters_u1(*f);

@@ -13,6 +13,7 @@
 #include "services/words.h"
 #include "sizing/cabinet_derating.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QWidget>
@@ -33,8 +34,6 @@ QString tx(const char *key)
 // The languages that have this table: the others leave the hints as they are.
 bool has_hint_texts() { return !tx("no_derating").isNull(); }
 
-QWidget *control(Tvelmou1_form &form, const char *name) { return form.require<QWidget>(QString::fromLatin1(name)); }
-
 // A temperature as a whole number in the unit of the settings.
 QString whole_temperature(double celsius)
 {
@@ -50,7 +49,7 @@ void build_zet_CB_corrigerenvoorhogebedrijfstemp_hint(Tvelmou1_form &form, bool 
     const model::lijst2 &k = model::data_model().zlk_afgaand;
     if (k.legwijze != in_the_ground)
         return;
-    QWidget *box = control(form, "CB_corrigerenvoorhogebedrijfstemp");
+    QWidget *box = form.ui().CB_corrigerenvoorhogebedrijfstemp;
     if (!calculated || k.zlk_adertemp <= 0.001) {
         if (has_hint_texts())
             platform::set_hint(box, tx(k.corrigerenvoorhogebedrijfstemp ? "correction_set" : "correction_not_set") + QLatin1Char('\r') +
@@ -78,7 +77,7 @@ void build_zet_CbB_grondweerstand_hint(Tvelmou1_form &form, bool calculated)
 {
     const model::DataModel &m = model::data_model();
     const model::lijst2 &k = m.zlk_afgaand;
-    QWidget *box = control(form, "CbB_grondweerstand");
+    QWidget *box = form.ui().CbB_grondweerstand;
     const bool buried = k.legwijze == in_the_ground || (k.dubbele_legwijze && m.zlk_afgaand_r2.legwijze == in_the_ground);
     if (!buried) {
         platform::set_hint(box, services::tekst_nog_niet_berekend());
@@ -94,7 +93,7 @@ void build_zet_CbB_grondweerstand_hint(Tvelmou1_form &form, bool calculated)
         if (!calculated || k.zlk_adertemp <= 0.001)
             hint += QLatin1Char('\r') + tx("soil_not_calculated");
         else
-            hint += QLatin1Char('\r') + platform::hint(control(form, "CB_corrigerenvoorhogebedrijfstemp")) + QLatin1Char('\r') +
+            hint += QLatin1Char('\r') + platform::hint(form.ui().CB_corrigerenvoorhogebedrijfstemp) + QLatin1Char('\r') +
                     tx("soil_raised_factor").arg(soil_factor(raised));
     }
     platform::set_hint(box, hint);
@@ -132,8 +131,8 @@ void build_zet_CbB_temp_panel_hint(Tvelmou1_form &form)
         hint += QLatin1Char('\r') + tx("compensated").arg(value, unit);
     else
         hint += QLatin1Char('\r') + tx("calibrated").arg(value, unit) + QLatin1Char('\r') + tx("not_compensated");
-    platform::set_hint(control(form, "CbB_temp_panel"), hint);
-    platform::set_hint(control(form, "CB_automaten_tegen_elkaar"), hint);
+    platform::set_hint(form.ui().CbB_temp_panel, hint);
+    platform::set_hint(form.ui().CB_automaten_tegen_elkaar, hint);
 }
 
 } // namespace soil_hints

@@ -13,6 +13,7 @@
 #include "services/unit_conversion.h"
 #include "services/words.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QWidget>
@@ -29,8 +30,6 @@ QString tx(const char *key)
 
 // The languages that have this table: the others leave the hints as they are.
 bool has_hint_texts() { return !tx("maximum").isNull(); }
-
-QWidget *control(Tvelmou1_form &form, const char *name) { return form.require<QWidget>(QString::fromLatin1(name)); }
 
 QString unit_text() { return services::GradenCF_is_C ? QStringLiteral(" °C.  ") : QStringLiteral(" °F.  "); }
 
@@ -82,14 +81,14 @@ void build_zet_P_bargraaf(Tvelmou1_form &form, bool calculated)
     } else {
         hint = tx("bar_maximum").arg(maximum_temperature(k), unit_text());
     }
-    platform::set_hint(control(form, "P_bargraaf"), hint);
+    platform::set_hint(form.ui().P_bargraaf, hint);
 }
 
 void build_zet_CbB_max_core_temp(Tvelmou1_form &form, bool calculated)
 {
     const model::DataModel &m = model::data_model();
     const model::lijst2 &k = m.zlk_afgaand;
-    QWidget *box = control(form, "CbB_max_core_temp");
+    QWidget *box = form.ui().CbB_max_core_temp;
     const bool temperatures = calculated && k.zlk_adertemp >= 0.00001;
     // The calculated hint is rebuilt from empty, also in a language without its texts.
     if (temperatures)
@@ -118,7 +117,7 @@ void build_zet_CbB_max_core_temp(Tvelmou1_form &form, bool calculated)
 
 void build_zet_CbB_omg_temp(Tvelmou1_form &form)
 {
-    platform::set_hint(control(form, "CbB_omg_temp"), platform::hint(control(form, "CbB_max_core_temp")));
+    platform::set_hint(form.ui().CbB_omg_temp, platform::hint(form.ui().CbB_max_core_temp));
 }
 
 void build_zet_CbB_velmo_lengte(Tvelmou1_form &form, bool show_maximum)
@@ -126,7 +125,7 @@ void build_zet_CbB_velmo_lengte(Tvelmou1_form &form, bool show_maximum)
     const model::lijst2 &k = model::data_model().zlk_afgaand;
     const model::ProgramState &g = model::program_state();
     form.set_text("L_velmo_lengte2", services::m_ft_string());
-    QWidget *box = control(form, "CbB_velmo_lengte");
+    QWidget *box = form.ui().CbB_velmo_lengte;
     // The maximum length stands in the result colours until the next refresh.
     const bool maximum = show_maximum && k.max_afstand > 1;
     // A length the user is typing is not written over: the stale marking after each key runs
@@ -143,7 +142,7 @@ void build_zet_CbB_maxspanningsverlies(Tvelmou1_form &form, bool calculated)
     const model::lijst2 &k = m.zlk_afgaand;
     const model::lijst1 &b = m.basis_geg_afgaand;
     const model::lijst5 &s = m.schakeling_afgaand;
-    QWidget *box = control(form, "CbB_maxspanningsverlies");
+    QWidget *box = form.ui().CbB_maxspanningsverlies;
     const bool texts = has_hint_texts();
     const bool motor = model::is_motor(s);
     if (!calculated) {
@@ -182,7 +181,7 @@ void build_zet_CbB_maxspanningsverlies(Tvelmou1_form &form, bool calculated)
             hint += QStringLiteral("\r\r") + tx("drop_feeding_point").arg(hint::plain(b.aanloop_sp_daling_in_MCC));
         platform::set_hint(box, hint);
     }
-    platform::set_hint(control(form, "CbB_velmo_lengte"), platform::hint(box));
+    platform::set_hint(form.ui().CbB_velmo_lengte, platform::hint(box));
 }
 
 } // namespace temperature_hints

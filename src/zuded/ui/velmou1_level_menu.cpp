@@ -17,8 +17,6 @@ namespace velmo::zuded {
 
 namespace {
 
-QAction *item(Tvelmou1_form &form, const char *name) { return form.require<QAction>(QString::fromLatin1(name)); }
-
 void set_caption(QAction *action, const QString &caption)
 {
     if (!caption.isNull())
@@ -30,19 +28,19 @@ void mark_current_level(Tvelmou1_form &form)
 {
     const model::ProgramState &g = model::program_state();
     const int level = g.advanced_version_advancedmode;
-    set_caption(item(form, "PMNU_advanced0"), kies_tekst(u"zuded.velmou1_level_menu.1"));
-    set_caption(item(form, "PMNU_advanced1"), kies_tekst(u"zuded.velmou1_level_menu.2"));
-    set_caption(item(form, "PMNU_advanced2"),
+    set_caption(form.ui().PMNU_advanced0, kies_tekst(u"zuded.velmou1_level_menu.1"));
+    set_caption(form.ui().PMNU_advanced1, kies_tekst(u"zuded.velmou1_level_menu.2"));
+    set_caption(form.ui().PMNU_advanced2,
                 kies_tekst(u"zuded.velmou1_level_menu.3"));
-    set_caption(item(form, "PMNU_tochgrijs"),
+    set_caption(form.ui().PMNU_tochgrijs,
                 kies_tekst(u"zuded.velmou1_level_menu.4"));
-    set_caption(item(form, "PMNU_colorconvention"), kies_tekst(u"zuded.velmou1_level_menu.5"));
-    item(form, "PMNU_advanced0")->setChecked(level == 0);
-    item(form, "PMNU_advanced1")->setChecked(level == 1);
-    item(form, "PMNU_advanced2")->setChecked(level == 2);
-    item(form, "PMNU_tochgrijs")->setVisible(level >= 1);
-    item(form, "PMNU_tochgrijs")->setChecked(g.advanced_version_tochgrijs == 1);
-    item(form, "PMNU_colorconvention")->setVisible(g.advanced_version_tochgrijs == 0);
+    set_caption(form.ui().PMNU_colorconvention, kies_tekst(u"zuded.velmou1_level_menu.5"));
+    form.ui().PMNU_advanced0->setChecked(level == 0);
+    form.ui().PMNU_advanced1->setChecked(level == 1);
+    form.ui().PMNU_advanced2->setChecked(level == 2);
+    form.ui().PMNU_tochgrijs->setVisible(level >= 1);
+    form.ui().PMNU_tochgrijs->setChecked(g.advanced_version_tochgrijs == 1);
+    form.ui().PMNU_colorconvention->setVisible(g.advanced_version_tochgrijs == 0);
 }
 
 } // namespace
@@ -51,17 +49,17 @@ void install_display_level_menu(Tvelmou1_form &form)
 {
     auto *menu = new QMenu(&form);
     menu->setObjectName(QStringLiteral("PMNU_advanced"));
-    menu->addActions({item(form, "PMNU_advanced0"), item(form, "PMNU_advanced1"), item(form, "PMNU_advanced2"),
-                      item(form, "PMNU_tochgrijs"), item(form, "PMNU_colorconvention")});
+    menu->addActions({form.ui().PMNU_advanced0, form.ui().PMNU_advanced1, form.ui().PMNU_advanced2,
+                      form.ui().PMNU_tochgrijs, form.ui().PMNU_colorconvention});
     form.ui().B_advanced->setMenu(menu);
     QObject::connect(menu, &QMenu::aboutToShow, &form, [&form] { mark_current_level(form); });
-    QObject::connect(item(form, "PMNU_advanced0"), &QAction::triggered, &form, [&form] { set_advanced_u1(form, 0, true); });
-    QObject::connect(item(form, "PMNU_advanced1"), &QAction::triggered, &form, [&form] { set_advanced_u1(form, 1, true); });
-    QObject::connect(item(form, "PMNU_advanced2"), &QAction::triggered, &form, [&form] {
+    QObject::connect(form.ui().PMNU_advanced0, &QAction::triggered, &form, [&form] { set_advanced_u1(form, 0, true); });
+    QObject::connect(form.ui().PMNU_advanced1, &QAction::triggered, &form, [&form] { set_advanced_u1(form, 1, true); });
+    QObject::connect(form.ui().PMNU_advanced2, &QAction::triggered, &form, [&form] {
         set_advanced_u1(form, 2, true);
         start_hints_gezien_u1(form);
     });
-    QObject::connect(item(form, "PMNU_tochgrijs"), &QAction::triggered, &form, [&form] {
+    QObject::connect(form.ui().PMNU_tochgrijs, &QAction::triggered, &form, [&form] {
         // The grey option toggles and is kept in the settings.
         model::ProgramState &g = model::program_state();
         engineering::advanced_version_advancedmode_naar_registry_en_instellen(g.advanced_version_advancedmode,
@@ -69,7 +67,7 @@ void install_display_level_menu(Tvelmou1_form &form)
         form.set_kleuren_vande_panelen_u1();
         start_hints_gezien_u1(form);
     });
-    QObject::connect(item(form, "PMNU_colorconvention"), &QAction::triggered, &form, [] { do_VelmoColorconvention(); });
+    QObject::connect(form.ui().PMNU_colorconvention, &QAction::triggered, &form, [] { do_VelmoColorconvention(); });
 }
 
 } // namespace velmo::zuded
