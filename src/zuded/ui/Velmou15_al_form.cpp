@@ -3,6 +3,7 @@
 #include "engineering/engine_message.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
+#include "model/ui/record_binding.h"
 #include "model/program_state.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
@@ -49,7 +50,10 @@ constexpr int fout_achtergrond = 0xF0FBFF; // RGB 255, 251, 240
 } // namespace
 
 TVelmou15_al_form::TVelmou15_al_form(QWidget *parent)
-    : Form(QStringLiteral("Velmou15_al_form"), parent), ui_(std::make_unique<Ui::Velmou15_al_form>())
+    : Form(QStringLiteral("Velmou15_al_form"), parent),
+      ui_(std::make_unique<Ui::Velmou15_al_form>()),
+      // The inputs only feed the sweep the user starts: no stale marking, no undo step.
+      binder_(std::make_unique<model::RecordBinder>([] {}, [] {}))
 {
     Ui::Velmou15_al_form &ui = *ui_;
     setup_ui(ui);
@@ -87,26 +91,17 @@ TVelmou15_al_form::TVelmou15_al_form(QWidget *parent)
         const std::optional<double> v = services::typed_number(text);
         g.dumax_eco = v && std::abs(*v) <= 10 ? *v : g.dumax_nen1010;
     });
-    connect(ui.E_aantaljaren, &QLineEdit::textEdited, this, [](const QString &text) {
-        bool ok = false;
-        const int years = text.trimmed().toInt(&ok);
-        if (ok)
-            basis().bedrijfs_uren_jaren = years;
-    });
-    const auto number_or_nought = [](QLineEdit *edit, double &field) {
-        const std::optional<double> v = services::typed_number(edit->text());
-        if (v) {
-            field = *v;
-            return;
-        }
-        services::beep();
-        field = 0;
-        edit->setText(QStringLiteral("0"));
+    // What is typed is stored only when it is a number; any other text is refused with the
+    // binding's message and the field keeps its value.
+    const auto basis_field = [](const char *path) {
+        return model::field_of([]() -> model::lijst1 & { return basis(); }, path);
     };
-    connect(ui.E_running_hours, &QLineEdit::textEdited, this,
-            [number_or_nought, e = ui.E_running_hours] { number_or_nought(e, basis().bedrijfs_uren); });
-    connect(ui.E_true_consumption, &QLineEdit::textEdited, this,
-            [number_or_nought, e = ui.E_true_consumption] { number_or_nought(e, basis().werkelijke_werktuig_belasting); });
+    const auto shown = [](double v) { return engineering::getal_tekst(v); };
+    binder_->bind({.control = ui.E_aantaljaren,
+                   .field = basis_field("bedrijfs_uren_jaren"),
+                   .format = [](double v) { return services::int_to_label(int(std::lround(v)), 0, 0); }});
+    binder_->bind({.control = ui.E_running_hours, .field = basis_field("bedrijfs_uren"), .format = shown});
+    binder_->bind({.control = ui.E_true_consumption, .field = basis_field("werkelijke_werktuig_belasting"), .format = shown});
     connect(ui.CB_eco_isopCO2, &QCheckBox::clicked, this, [this](bool checked) {
         basis().eco_isopCO2 = checked;
         services::Boodschap tip;
@@ -126,10 +121,9 @@ EconomicChart &TVelmou15_al_form::chart() { return *ui_->Chart1; }
 void TVelmou15_al_form::vullen(bool afgaand)
 {
     afgaand_ = afgaand;
-    const model::lijst1 &b = model::data_model().basis_geg_afgaand;
-    ui_->E_aantaljaren->setText(services::int_to_label(int(std::lround(b.bedrijfs_uren_jaren)), 0, 0));
-    ui_->E_running_hours->setText(engineering::getal_tekst(b.bedrijfs_uren));
-    ui_->E_true_consumption->setText(engineering::getal_tekst(b.werkelijke_werktuig_belasting));
+    for (QWidget *field : {static_cast<QWidget *>(ui_->E_aantaljaren), static_cast<QWidget *>(ui_->E_running_hours),
+                           static_cast<QWidget *>(ui_->E_true_consumption)})
+        binder_->fill(field);
     ui_->CbB_maxspanningsverlies->setEditText(engineering::getal_tekst(eco_dumax_grens()));
     QLineEdit *optimum = ui_->E_du_goedkoopst;
     optimum->clear();

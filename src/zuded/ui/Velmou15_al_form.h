@@ -13,6 +13,10 @@ namespace Ui {
 class Velmou15_al_form;
 }
 
+namespace velmo::model {
+class RecordBinder;
+}
+
 namespace velmo::zuded {
 
 class EconomicChart;
@@ -43,6 +47,7 @@ private:
     EcoResultaat resultaat_;
     bool afgaand_ = true;  // the single outgoing zuded is swept, else the transformer's
     std::unique_ptr<Ui::Velmou15_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;  // the base data's inputs
 };
 
 TVelmou15_al_form &Velmou15_al_form();

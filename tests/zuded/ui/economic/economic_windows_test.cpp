@@ -11,6 +11,7 @@
 #include "platform/ui/modal_driver.h"
 #include "services/help_reference.h"
 #include "services/language.h"
+#include "services/number_text.h"
 #include "services/ui/help_keys.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
@@ -145,10 +146,12 @@ TEST_F(EconomicWindows, CarbonModeTitlesTheValueAxisInKilograms)
 }
 
 // What the user types: a highest drop above 10 % (or no number) falls back to the
-// installation standard's limit; hours or a load that are no number become nought.
+// installation standard's limit; hours, years or a load that are no number are refused and the
+// stored value stays.
 TEST_F(EconomicWindows, TypedSettingsOfTheChart)
 {
     model::ProgramState &g = model::program_state();
+    model::lijst1 &b = model::data_model().basis_geg_afgaand;
     test::ScriptedScope user;
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Velmou15_al_form"), [&](Form &form) {
@@ -158,14 +161,38 @@ TEST_F(EconomicWindows, TypedSettingsOfTheChart)
             Q_EMIT drop->textEdited(drop->text());
             EXPECT_DOUBLE_EQ(g.dumax_eco, expected) << typed;
         }
-        QLineEdit *hours = form.require<QLineEdit>(QStringLiteral("E_running_hours"));
-        hours->setText(QStringLiteral("5000"));
-        Q_EMIT hours->textEdited(hours->text());
-        EXPECT_EQ(model::data_model().basis_geg_afgaand.bedrijfs_uren, 5000);
-        hours->setText(QStringLiteral("abc"));
-        Q_EMIT hours->textEdited(hours->text());
-        EXPECT_EQ(model::data_model().basis_geg_afgaand.bedrijfs_uren, 0);
-        EXPECT_EQ(hours->text(), QStringLiteral("0"));
+        const auto type = [&form](const char *name, const QString &text) {
+            auto *edit = form.require<QLineEdit>(QString::fromLatin1(name));
+            edit->setFocus();
+            edit->selectAll();
+            if (text.isEmpty())
+                platform::press_key(edit, Qt::Key_Delete);
+            for (const QChar c : text)
+                platform::press_key(edit, c.unicode(), Qt::NoModifier, QString(c));
+            Q_EMIT edit->editingFinished();
+            return edit;
+        };
+        const struct {
+            const char *edit;
+            double model::lijst1::*field;
+            const char *good;
+            double stored;
+        } inputs[] = {
+            {"E_running_hours", &model::lijst1::bedrijfs_uren, "5000", 5000},
+            {"E_aantaljaren", &model::lijst1::bedrijfs_uren_jaren, "15", 15},
+            {"E_true_consumption", &model::lijst1::werkelijke_werktuig_belasting, "0,8", 0.8},
+        };
+        for (const auto &input : inputs) {
+            QLineEdit *edit = type(input.edit, QString::fromLatin1(input.good));
+            EXPECT_DOUBLE_EQ(b.*input.field, input.stored) << input.edit;
+            for (const char *bad : {"abc", "12abc"}) {
+                user->answer_message(platform::ResultFirst, QStringLiteral("\"%1\" is not accepted").arg(QString::fromLatin1(bad)));
+                type(input.edit, QString::fromLatin1(bad));
+                EXPECT_DOUBLE_EQ(b.*input.field, input.stored) << input.edit << " " << bad;
+                EXPECT_EQ(services::typed_number(edit->text()), std::optional<double>(input.stored)) << input.edit << " " << bad;
+            }
+        }
+        user.verify_done();
         form.reject();
     });
     ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_calculate_eco")));
