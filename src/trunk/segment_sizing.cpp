@@ -165,8 +165,8 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
             .parallel = par[w], .length = T.main_lengte[w],
             .temperature = static_cast<double>(t), .error_number = 97737}, r, xl, xc,
             verlies, stop);
-        const double du = sizing::spanningsverlies_du({4, 410 + w, QString()}, BT, T.main_stroom[w], run.cosphi_segment[w],
-                                                      r, xl, xc, KT.harmonischen, 977371);
+        const double du = sizing::spanningsverlies_du({4, 410 + w, QString()}, BT, T.main_stroom[w],
+                                                      run.cosphi_segment[w], r, xl, xc, KT.harmonischen, 977371);
         T.main_du[w] = du;
         // Two connections per segment; the contact resistance is kept in mΩ.
         run.R_segment[w] = r + 2 * KT.kontaktweerstand / 1000;
