@@ -148,7 +148,7 @@ void teken_single_afgaande_beveiliging(int row, const model::lijst1 &basis, cons
 }
 
 void teken_single_afgaande_beveiliging_magnschak_klem_velmo(int row, const QString &tag, int consumer_nr, int n,
-                                                            double x0, double y0, const VeldRecords &records,
+                                                            double x0, double y0, const RowRecords &records,
                                                             const VeldTekening &tekening, bool &doorsnede_fout)
 {
     if (!tekening.tekenen)
