@@ -62,8 +62,8 @@ void evaluate(benchmark::State &state, int serial, double rating)
     double t = 5;
     for (auto _ : state) {
         bool stop = false;
-        const double current = velmo::sizing::bereken_ik_veiligheid(1, 0, none, d, t, 0, false, false, p.base, 1.0, false,
-                                                                    none, none, none, 1, 1, false, true, false, stop);
+        const double current = velmo::sizing::bereken_ik_veiligheid(1, 0, none, d, p.base,
+                                                                    {.t = t, .e1 = 1, .e2 = 1, .right = true}, stop);
         benchmark::DoNotOptimize(current);
         t = t < 1000 ? t * 1.7 : 0.05;  // walk over the curve
     }

@@ -46,8 +46,10 @@ void BM_capacity_impedance_voltage_drop(benchmark::State &state)
         zuded.parallel = 0;
         sizing::tabel_52(1, 0, QString(), current, zuded, base, device, 0, stop);
         double r = 0, xl = 0, xc = 0, loss = 0;
-        sizing::bepaal_impedantie({1, 0, QString()}, sizing::geleider_fase, zuded.doorsnedenr, zuded.parallel,
-                                  zuded.lengte, 70, r, xl, xc, loss, zuded, base, 1, stop);
+        sizing::bepaal_impedantie({1, 0, QString()}, sizing::geleider_fase, zuded, base,
+                                  {.size = zuded.doorsnedenr, .parallel = zuded.parallel, .length = zuded.lengte,
+                                   .temperature = 70, .error_number = 1},
+                                  r, xl, xc, loss, stop);
         const double du = sizing::spanningsverlies_du({1, 0, QString()}, base, current, base.cosphi, r, xl, xc, 0, 1);
         benchmark::DoNotOptimize(du);
         if (stop)

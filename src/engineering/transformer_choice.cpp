@@ -59,8 +59,8 @@ bool selekteer_trafo(const engineering::Origin &origin, double voeding_V, double
     trafo.inrush = k.rij.inrush;
     trafo.overig = k.rij.overig;
     if (k.te_groot) {
-        meld_trafo_te_groot(maak_string_vanafmodule(origin.module, origin.context, origin.text), benodigd_kVA, k.grootste_kVA,
-                            hoger, is_stepup, tabel_type == 2);
+        meld_trafo_te_groot(maak_string_vanafmodule(origin.module, origin.context, origin.text), benodigd_kVA,
+                            k.grootste_kVA, hoger, is_stepup, tabel_type == 2);
         te_groot = true;
     }
     return true;

@@ -209,13 +209,27 @@ struct RecordPlaces {
     bool paramsets = false;
 };
 
+// Where one kind of record (R) lies at each of those places in the data model.
+template <class R>
+struct RecordMembers {
+    using M = model::DataModel;
+    R M::*afgaand;
+    R M::*voorbev;
+    R M::*trafo;
+    R M::*MS;
+    R M::*supply;
+    R M::*pv1;
+    R M::*pv2;
+    model::GeneratorArray<R> M::*generator;
+    model::RowArray<R> M::*trunk;
+    model::RowArray<R> M::*branch;
+    model::ParamsetArray<R> M::*paramset;
+};
+
 template <class R, class F>
-void for_records(model::DataModel& m, const RecordPlaces& p, R model::DataModel::*afgaand, R model::DataModel::*voorbev,
-                 R model::DataModel::*trafo, R model::DataModel::*MS, R model::DataModel::*supply,
-                 R model::DataModel::*pv1, R model::DataModel::*pv2, model::GeneratorArray<R> model::DataModel::*generator,
-                 model::RowArray<R> model::DataModel::*trunk, model::RowArray<R> model::DataModel::*branch,
-                 model::ParamsetArray<R> model::DataModel::*paramset, F change)
+void for_records(model::DataModel& m, const RecordPlaces& p, const RecordMembers<R>& at, F change)
 {
+    const auto [afgaand, voorbev, trafo, MS, supply, pv1, pv2, generator, trunk, branch, paramset] = at;
     if (p.afgaand)
         change(m.*afgaand);
     if (p.voorbev)
@@ -244,17 +258,23 @@ template <class F>
 void for_bases(model::DataModel& m, const RecordPlaces& p, F change)
 {
     using M = model::DataModel;
-    for_records(m, p, &M::basis_geg_afgaand, &M::basis_geg_voorbev, &M::basis_geg_trafo, &M::basis_geg_MS,
-                &M::basis_geg_supply, &M::basis_geg_pvarray1, &M::basis_geg_pvarray2, &M::basis_geg_generator,
-                &M::basis_geg_trunk, &M::basis_geg_branch, &M::basis_geg_paramset, change);
+    for_records(m, p,
+                RecordMembers<model::lijst1>{&M::basis_geg_afgaand, &M::basis_geg_voorbev, &M::basis_geg_trafo,
+                                             &M::basis_geg_MS, &M::basis_geg_supply, &M::basis_geg_pvarray1,
+                                             &M::basis_geg_pvarray2, &M::basis_geg_generator, &M::basis_geg_trunk,
+                                             &M::basis_geg_branch, &M::basis_geg_paramset},
+                change);
 }
 
 template <class F>
 void for_route1(model::DataModel& m, const RecordPlaces& p, F change)
 {
     using M = model::DataModel;
-    for_records(m, p, &M::zlk_afgaand, &M::zlk_voorbev, &M::zlk_trafo, &M::zlk_MS, &M::zlk_supply, &M::zlk_pvarray1,
-                &M::zlk_pvarray2, &M::zlk_generator, &M::zlk_trunk, &M::zlk_branch, &M::zlk_paramset, change);
+    for_records(m, p,
+                RecordMembers<model::lijst2>{&M::zlk_afgaand, &M::zlk_voorbev, &M::zlk_trafo, &M::zlk_MS,
+                                             &M::zlk_supply, &M::zlk_pvarray1, &M::zlk_pvarray2, &M::zlk_generator,
+                                             &M::zlk_trunk, &M::zlk_branch, &M::zlk_paramset},
+                change);
 }
 
 // The first devices, and with `series` the series devices as well.
@@ -262,14 +282,21 @@ template <class F>
 void for_devices(model::DataModel& m, const RecordPlaces& p, bool series, F change)
 {
     using M = model::DataModel;
-    for_records(m, p, &M::schakeling_afgaand, &M::schakeling_voorbev, &M::schakeling_trafo, &M::schakeling_MS,
-                &M::schakeling_supply, &M::schakeling_pvarray1, &M::schakeling_pvarray2, &M::schakeling_generator,
-                &M::schakeling_trunk, &M::schakeling_branch, &M::schakeling_paramset, change);
+    for_records(m, p,
+                RecordMembers<model::lijst5>{&M::schakeling_afgaand, &M::schakeling_voorbev, &M::schakeling_trafo,
+                                             &M::schakeling_MS, &M::schakeling_supply, &M::schakeling_pvarray1,
+                                             &M::schakeling_pvarray2, &M::schakeling_generator,
+                                             &M::schakeling_trunk, &M::schakeling_branch, &M::schakeling_paramset},
+                change);
     if (series)
-        for_records(m, p, &M::schakeling_afgaand_r2, &M::schakeling_voorbev_r2, &M::schakeling_trafo_r2,
-                    &M::schakeling_MS_r2, &M::schakeling_supply_r2, &M::schakeling_pvarray1_r2,
-                    &M::schakeling_pvarray2_r2, &M::schakeling_generator_r2, &M::schakeling_trunk_r2,
-                    &M::schakeling_branch_r2, &M::schakeling_paramset_r2, change);
+        for_records(m, p,
+                    RecordMembers<model::lijst5>{&M::schakeling_afgaand_r2, &M::schakeling_voorbev_r2,
+                                                 &M::schakeling_trafo_r2, &M::schakeling_MS_r2,
+                                                 &M::schakeling_supply_r2, &M::schakeling_pvarray1_r2,
+                                                 &M::schakeling_pvarray2_r2, &M::schakeling_generator_r2,
+                                                 &M::schakeling_trunk_r2, &M::schakeling_branch_r2,
+                                                 &M::schakeling_paramset_r2},
+                    change);
 }
 
 // Every place of the older layouts, with trunks and branches from `trunks_from`.

@@ -261,8 +261,8 @@ bool dimensioneren(Rij &r, double &pin, int &mcc_hoogte, bool mcc_berekenen)
     // A flag left set by a step answered with OK counts as a failed first sizing.
     const bool eerder = r.fout;
     r.fout = false;
-    sizing::bepaal_52_53_du({module_energie, plaats_energie, tag}, bron_impedantie, r.B, r.K, r.K2, r.S, r.S2, verbonden,
-                            r.fout);
+    sizing::bepaal_52_53_du({module_energie, plaats_energie, tag}, bron_impedantie, r.B, r.K, r.K2, r.S, r.S2,
+                            verbonden, r.fout);
     if (eerder || r.fout) {
         r.fout = false;
         r.K.parallel_plus = 1;

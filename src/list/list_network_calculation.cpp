@@ -375,23 +375,28 @@ void NetwerkBerekening::blok_voeding(bool optie_1, int r, int code)
 {
     if (r == 0) {
         print_resultaat_naar_memo_mainvelmo_voor_script_velmo(lr_.resultaat, false, true, true, uit_.selectiviteit_tekst,
-                                                              uit_.fout_tekst, dm_.basis_geg_supply, dm_.zlk_supply,
-                                                              dm_.zlk_supply_r2, dm_.schakeling_supply, code);
+                                                              uit_.fout_tekst,
+                                                              {dm_.basis_geg_supply, dm_.zlk_supply, dm_.zlk_supply_r2,
+                                                               dm_.schakeling_supply},
+                                                              code);
         return;
     }
     if (!geldige_regel(r))
         return;
     print_resultaat_naar_memo_mainvelmo_voor_script_velmo(
         lr_.resultaat, optie_1, false, false, uit_.selectiviteit_tekst, uit_.fout_tekst,
-        std::as_const(dm_.basis_geg_grid)[r], std::as_const(dm_.zlk_grid)[r], std::as_const(dm_.zlk_grid_r2)[r],
-        std::as_const(dm_.schakeling_grid)[r], code);
+        {std::as_const(dm_.basis_geg_grid)[r], std::as_const(dm_.zlk_grid)[r], std::as_const(dm_.zlk_grid_r2)[r],
+         std::as_const(dm_.schakeling_grid)[r]},
+        code);
 }
 
 void NetwerkBerekening::blok_extra_velmos(int code)
 {
     print_resultaat_naar_memo_mainvelmo_voor_script_velmo(lr_.resultaat, false, false, !met_voeding_, QString(),
-                                                          QString(), dm_.basis_geg_supply, dm_.zlk_supply,
-                                                          dm_.zlk_supply_r2, dm_.schakeling_supply, code);
+                                                          QString(),
+                                                          {dm_.basis_geg_supply, dm_.zlk_supply, dm_.zlk_supply_r2,
+                                                           dm_.schakeling_supply},
+                                                          code);
 }
 
 void NetwerkBerekening::blok_aantallen(bool optie_1, bool optie_2, double kwh_niveau)

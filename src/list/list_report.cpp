@@ -292,8 +292,8 @@ void do_afdrukken_parameters_deze_parameter(int p, const ListCells &cells, int r
     flags.trafomodule_verbonden = station;
     print::printen_beveiliging({5, 52, leeg}, Bp, Kp, Sp, Sp, print::titles_of(u"print.single_zuded_protection.t_device"), flags, leeg, true);
     if (Sp.fuse_in_serie)
-        print::printen_beveiliging({5, 52, leeg}, Bp, Kp, S2p, S2p, print::titles_of(u"list.rapport.veiligheid_2de"), flags, leeg,
-                                   false);
+        print::printen_beveiliging({5, 52, leeg}, Bp, Kp, S2p, S2p, print::titles_of(u"list.rapport.veiligheid_2de"),
+                                   flags, leeg, false);
     print::printen_softstarter(5, 52, leeg, Sp);
     print::printen_frequentieomvormer(5, 52, leeg, Bp, Kp, Sp, 0);
     print::ZudedSectionOptions velmo;

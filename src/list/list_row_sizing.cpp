@@ -161,8 +161,8 @@ void generator_als_bron(Sizing &z, sizing::ExtraImpedances &bron)
 int rang(Sizing &z, model::lijst5 &s, double stroom, int plaats, int plaats_ophogen, bool melden)
 {
     const double f = sizing::do_corr_voor_kasttemp(module_lijst, plaats_regel, QString(), s, true);
-    int r = sizing::bepaal_zekering_rang_nummer({module_lijst, plaats_regel, z.tag}, s.veiligheidtype_volgnr, stroom / f,
-                                                z.K, s, false, melden, plaats, z.stop);
+    int r = sizing::bepaal_zekering_rang_nummer({module_lijst, plaats_regel, z.tag}, s.veiligheidtype_volgnr,
+                                                stroom / f, z.K, s, false, melden, plaats, z.stop);
     sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_lijst, plaats_regel, QString()}, r, 0.001,
                                                                     z.B, z.K, s, plaats_ophogen, z.stop);
     return r;

@@ -4,6 +4,8 @@
 // the file names, the field filter and the symbols and fields that both drawings share; the
 // rows are drawn by the two evaluators of the list walk (mode 4), the A0 sheet by
 // `teken_singleline_A0` and a whole run by `teken_singleline`.
+#include "list/row_records.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -71,13 +73,18 @@ bool singleline_veld_tekenen(const model::lijst1 &basis, const model::lijst5 &sc
 // The protection symbol of a field in column `n` from origin (x0, y0) with its texts.
 void teken_single_afgaande_beveiliging(int row, const model::lijst1 &basis, const model::lijst5 &schakeling, int n,
                                        double x0, double y0, bool met_code, int consumer_nr);
+// How the field is drawn: the protection with its code (F and the consumer number, or the row's
+// reserve cell), at all, and with the A4 form of the designations.
+struct VeldTekening {
+    bool met_code = true;
+    bool tekenen = true;
+    bool a4 = false;
+};
 // The outgoing field of a list row: protection, contactor, starter, terminals, the zuded with
-// its cores, size and length. `a4` gives the A4 form of the designations.
+// its cores, size and length.
 void teken_single_afgaande_beveiliging_magnschak_klem_velmo(int row, const QString &tag, int consumer_nr, int n,
-                                                            double x0, double y0, const model::lijst1 &basis,
-                                                            const model::lijst2 &zlk, const model::lijst2 &zlk_r2,
-                                                            const model::lijst5 &schakeling, bool met_code,
-                                                            bool tekenen, bool a4, bool &doorsnede_fout);
+                                                            double x0, double y0, const RowRecords &records,
+                                                            const VeldTekening &tekening, bool &doorsnede_fout);
 // Opens the next A4 page of `board` with its frame, column grid and busbar; false (and
 // `stop_direct`) when it cannot be opened.
 bool nieuwe_dxf_pagina_singleline(const QString &board);

@@ -104,8 +104,8 @@ void evaluate_en_print_script_singleline_A4(RowEvaluation &e)
         verzamel_woord(X - 0.4 * h, d.y_automaat - 0.4 * h);
     } else {
         bool fout = false;
-        teken_single_afgaande_beveiliging_magnschak_klem_velmo(e.row, e.tag, d.verbruikervolgnr, d.strangnr, 0, 0, basis,
-                                                               zlk, zlk_r2, s, true, true, true, fout);
+        teken_single_afgaande_beveiliging_magnschak_klem_velmo(e.row, e.tag, d.verbruikervolgnr, d.strangnr, 0, 0,
+                                                               {basis, zlk, zlk_r2, s}, {.a4 = true}, fout);
         if (run.stop_direct)
             return;
         const char *load = "DOL";
@@ -149,8 +149,8 @@ void evaluate_en_print_script_singleline_A0(RowEvaluation &e)
         verzamel_woord(X - 0.4 * h, y0 + d.y_automaat - 0.4 * h);
     } else {
         bool fout = false;
-        teken_single_afgaande_beveiliging_magnschak_klem_velmo(e.row, e.tag, d.verbruikervolgnr, d.strangnr, x0, y0, basis,
-                                                               zlk, zlk_r2, s, true, true, false, fout);
+        teken_single_afgaande_beveiliging_magnschak_klem_velmo(e.row, e.tag, d.verbruikervolgnr, d.strangnr, x0, y0,
+                                                               {basis, zlk, zlk_r2, s}, {}, fout);
         if (run.stop_direct)
             return;
     }

@@ -148,13 +148,16 @@ void teken_single_afgaande_beveiliging(int row, const model::lijst1 &basis, cons
 }
 
 void teken_single_afgaande_beveiliging_magnschak_klem_velmo(int row, const QString &tag, int consumer_nr, int n,
-                                                            double x0, double y0, const model::lijst1 &basis,
-                                                            const model::lijst2 &zlk, const model::lijst2 &zlk_r2,
-                                                            const model::lijst5 &s, bool met_code, bool tekenen,
-                                                            bool a4, bool &doorsnede_fout)
+                                                            double x0, double y0, const RowRecords &records,
+                                                            const VeldTekening &tekening, bool &doorsnede_fout)
 {
-    if (!tekenen)
+    if (!tekening.tekenen)
         return;
+    const model::lijst1 &basis = records.basis;
+    const model::lijst2 &zlk = records.zlk;
+    const model::lijst2 &zlk_r2 = records.zlk_r2;
+    const model::lijst5 &s = records.schakeling;
+    const bool met_code = tekening.met_code, a4 = tekening.a4;
     SingleLineLayout &d = dxf();
     const double h = d.symboolhoogte;
     const double X = x0 + n * d.strangbreedte;

@@ -16,7 +16,6 @@ namespace velmo::list {
 // The phase distribution of the last power roll-up (`kW_L123_s`); nothing for a DC supply.
 void printen_L123(QStringList &regels);
 
-// The totals (length, price in the settings' currency, mounting time), the counts block and the
 // The loads the counts block counts (the walk's other loads are not shown).
 struct Aantallen {
     int motoren = 0;

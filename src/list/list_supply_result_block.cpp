@@ -336,10 +336,12 @@ void SupplyResultBlock::extra_velmos()
 
 void print_resultaat_naar_memo_mainvelmo_voor_script_velmo(QStringList &regels, bool blok_1, bool blok_2,
                                                            bool extra_velmos, const QString &opmerking,
-                                                           const QString &kriterium, const model::lijst1 &basis,
-                                                           const model::lijst2 &route1, const model::lijst2 &route2,
-                                                           const model::lijst5 &apparaat, int foutnummer)
+                                                           const QString &kriterium, const RowRecords &records,
+                                                           int foutnummer)
 {
+    const model::lijst1 &basis = records.basis;
+    const model::lijst2 &route1 = records.zlk, &route2 = records.zlk_r2;
+    const model::lijst5 &apparaat = records.schakeling;
     if (services::taal >= 0 && services::taal <= 2)
         platform::interaction().set_status(services::catalogue_text(u"list.result.status", services::taal));
     SupplyResultBlock blok(regels, basis, route1, route2, apparaat);

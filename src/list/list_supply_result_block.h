@@ -2,14 +2,10 @@
 // The result block of one supply zuded in the list calculation's result text: the supply data,
 // the main protection device, the zuded data and the extra supply cables that are not
 // calculated. Lines are written in the interface language when it has a text for them.
+#include "list/row_records.h"
+
 #include <QString>
 #include <QStringList>
-
-namespace velmo::model {
-struct lijst1;
-struct lijst2;
-struct lijst5;
-}  // namespace velmo::model
 
 namespace velmo::list {
 
@@ -19,8 +15,7 @@ namespace velmo::list {
 // when the device's type is unknown (the block then ends after its opening lines).
 void print_resultaat_naar_memo_mainvelmo_voor_script_velmo(QStringList &regels, bool blok_1, bool blok_2,
                                                            bool extra_velmos, const QString &opmerking,
-                                                           const QString &kriterium, const model::lijst1 &basis,
-                                                           const model::lijst2 &route1, const model::lijst2 &route2,
-                                                           const model::lijst5 &apparaat, int foutnummer);
+                                                           const QString &kriterium, const RowRecords &records,
+                                                           int foutnummer);
 
 }  // namespace velmo::list

@@ -256,8 +256,8 @@ bool SupplySizing::afgaand_apparaat(model::lijst5 &D)
         model::toon_melding(model::NoticeFlag::getoond_grootste_zekering_isgewijzigd_fusesoort1,
                             services::catalogue_message(u"list.supply.zekering_opgehoogd", {},
                                                         engineering::maak_string_vanafmodule(module_netwerk, 51, naam_)));
-    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_netwerk, context_afgaand, naam_}, rank, 0.001, B,
-                                                                    K, D, 10051, stop_);
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_netwerk, context_afgaand, naam_}, rank,
+                                                                    0.001, B, K, D, 10051, stop_);
     return true;
 }
 
@@ -278,8 +278,8 @@ bool SupplySizing::vergelijk_karakteristieken(const model::lijst5 &D)
             }
         }
         int rank = rang(S, true, true, 17325);
-        sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_netwerk, context_voeding, naam_}, rank, 0.001,
-                                                                        B, K, S, 17332, stop_);
+        sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_netwerk, context_voeding, naam_}, rank,
+                                                                        0.001, B, K, S, 17332, stop_);
     } while (!selectief_ && !einde_bereik && !stop_);
     if (stop_)
         return false;
@@ -327,8 +327,8 @@ bool SupplySizing::stapverhoging()
     const bool met_selectiviteit = S.selektiviteit >= 1;
     if (plus >= 1 && plus != 8 && plus != 9) {
         model::lijst5 T = S;
-        sizing::bepaal_zekering({module_netwerk, context_voeding, naam_}, false, B.nom_stroom, T, B, K, S.stepup.overzet,
-                                S.stepup.bevlgng_is_prim_op_stepup, stop_);
+        sizing::bepaal_zekering({module_netwerk, context_voeding, naam_}, false, B.nom_stroom, T, B, K,
+                                S.stepup.overzet, S.stepup.bevlgng_is_prim_op_stepup, stop_);
         const int verschil = rang(S, met_selectiviteit, true, 17325) - rang(T, met_selectiviteit, true, 17326);
         if (verschil >= 0) {
             S.fuse_plus = verschil + plus;
@@ -341,8 +341,8 @@ bool SupplySizing::stapverhoging()
     // The make's fuse series rule on the rating's own rank: the step count is no position.
     int rank = rang(S, false, true, 17327);
     const int stappen = rank - ontwerp_rang_;
-    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_netwerk, context_voeding, naam_}, rank, 0.001,
-                                                                    B, K, S, 17333, stop_);
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_netwerk, context_voeding, naam_}, rank,
+                                                                    0.001, B, K, S, 17333, stop_);
     S.fuse_plus = stappen;
     // The step-ups 106, 110 and 116 ask for at least 6, 10 and 16 A.
     const struct {
@@ -454,7 +454,9 @@ void SupplySizing::minimum_maten()
     if (model::program_state().trafomodule_verbonden_netwerk && !B.doeGeenKortsluitberekening) {
         double lus_r = 0, lus_x = 0;
         S.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
-            module_netwerk, context_voeding, bron_.r_min, bron_.x_min, lus_r, lus_x, B.nom_stroom, B, K, S, true, true, 33319);
+            module_netwerk, context_voeding,
+            {.r_extra = bron_.r_min, .x_extra = bron_.x_min, .contact_en_automaat = true}, lus_r, lus_x, B.nom_stroom,
+            B, K, S, true, 33319);
         int getoond = 1;
         sizing::check_veiligheid_is_limiting({module_netwerk, 0, naam_}, S.kortsluitvastheid_automaat, dm.basis_geg_trafo,
                                              dm.schakeling_trafo, false, QString(), QString(), QString(), getoond);

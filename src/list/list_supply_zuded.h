@@ -31,8 +31,8 @@ struct SupplyResult {
 // Sizes the supply zuded of row `regel` (0: the list's main supply, whose records are the
 // supply records and whose results land in row 0 of the row arrays). `afgaand` holds the
 // largest values of the board's outgoing rows (`grootste_afgaand`); `bron` the extra source
-// impedances in front of the list; `records` the supply zuded's records (every one of the five
-// set). `stop` tells whether the run must end. Its base, route 1 and device are copied into row
+// impedances in front of the list; `records` the supply zuded's five records, none of them null.
+// `stop` tells whether the run must end. Its base, route 1 and device are copied into row
 // `regel` of the row arrays at the end, also after a stop.
 void bereken_velmo_main_of_supply(int regel, int plaatscode, const sizing::ExtraImpedances &bron, WalkResults afgaand,
                                   SupplyResult &uit, const model::PlaceRecords &records, const QString &kastcode,

@@ -1,4 +1,3 @@
-#include "engineering/message_origin.h"
 #include "print/short_circuit_section.h"
 
 #include "engineering/zuded_type_row.h"
@@ -165,12 +164,12 @@ void print_series_device(const model::lijst5 &device, const model::lijst5 &serie
 }
 
 
-void print_section(const engineering::Origin &origin,
+void print_section(int module, int context, const QString &origin,
                                       const std::array<QString, 6> &titles, const model::lijst1 &b,
                                       const model::lijst2 &zuded, const model::lijst2 &route2,
                                       const model::lijst5 &device, const model::lijst5 &series)
 {
-    (void)origin.text;
+    (void)origin;
     section_line(column, QString());
     const QString title = title_of_print_language(titles);
     if (!title.isEmpty())
@@ -183,7 +182,7 @@ void print_section(const engineering::Origin &origin,
                                      services::StringLinksAanvullen(text_of(v_no), language == 5 ? 20 : 19));
         return;
     }
-    print_supply_lines(origin.module, b, device);
+    print_supply_lines(module, b, device);
 
     const double length = zuded.lengte + (zuded.dubbele_legwijze ? route2.lengte : 0.0);
     if (services::GradenCF_is_C)
@@ -201,7 +200,7 @@ void print_section(const engineering::Origin &origin,
     }
     row(l_unlimited, number(b.kortsluitstroom_max_onbegrensd / 1000), kiloamp);
     row(l_back_feed,
-        origin.module == 3 && origin.context == 32 ? number(model::program_state().terugwerking) : QStringLiteral("0"),
+        module == 3 && context == 32 ? number(model::program_state().terugwerking) : QStringLiteral("0"),
         QStringLiteral("   x"));
     row(l_allowed, number(allowed_time(device)), seconds_unit());
     if (device.afwijkende_max_kortsluittijd_doorgebruikeringesteld > 0.0001)
@@ -265,7 +264,7 @@ void printen_gegevens_kortsluitstroom(int module, int context, const QString &or
                                       const model::lijst2 &zuded, const model::lijst2 &route2,
                                       const model::lijst5 &device, const model::lijst5 &series)
 {
-    short_circuit::print_section({module, context, origin}, titles, b, zuded, route2, device, series);
+    short_circuit::print_section(module, context, origin, titles, b, zuded, route2, device, series);
 }
 
 } // namespace velmo::print

@@ -1,7 +1,6 @@
 #include "print/used_norms_section.h"
 
 #include "engineering/installation_standards.h"
-#include "engineering/message_origin.h"
 #include "engineering/zuded_type_row.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
@@ -146,12 +145,12 @@ QString harmonics_reference(const model::lijst2 &zuded, int language)
 }
 
 
-void print_section(const engineering::Origin &origin, const model::lijst1 &base,
+void print_section(int module, int context, const QString &origin, const model::lijst1 &base,
                         const model::lijst2 &zuded, const model::lijst5 &device, bool flag)
 {
-    (void)origin.module;
-    (void)origin.context;
-    (void)origin.text;
+    (void)module;
+    (void)context;
+    (void)origin;
     (void)flag;
     const int language = services::taal;
     if (language < 0 || language > 2)
@@ -283,7 +282,7 @@ void print_section(const engineering::Origin &origin, const model::lijst1 &base,
 void printen_used_norms(int module, int context, const QString &origin, const model::lijst1 &base,
                         const model::lijst2 &zuded, const model::lijst5 &device, bool flag)
 {
-    used_norms::print_section({module, context, origin}, base, zuded, device, flag);
+    used_norms::print_section(module, context, origin, base, zuded, device, flag);
 }
 
 } // namespace velmo::print

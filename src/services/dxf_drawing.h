@@ -50,10 +50,7 @@ struct DxfSettingsResult {
 };
 DxfSettingsResult lees_dxf_instellingen(const QString &path);
 
-// Opens a drawing (with or without frame and title block); false, after a message, when the
-// settings or the template cannot be read, or the file cannot be created (the user is asked a
-// few times to close it elsewhere, and may stop sooner). A drawing description too long for
-// its cell is written smaller.
+// The texts of a drawing's title block, and whether it has the frame and title block at all.
 struct DxfTitle {
     QString projektnaam{};
     QString projektnummer{};
@@ -65,6 +62,10 @@ struct DxfTitle {
     QString opmerking{};
     bool met_kader = false;  // with the frame and title block of the template
 };
+// Opens a drawing (with or without frame and title block); false, after a message, when the
+// settings or the template cannot be read, or the file cannot be created (the user is asked a
+// few times to close it elsewhere, and may stop sooner). A drawing description too long for
+// its cell is written smaller.
 bool dxf_header(const QString &settings_file, const QString &dxf_file, const DxfTitle &title);
 // Completes and closes the drawing; false, after a message, when it could not be completed.
 bool dxf_footer();

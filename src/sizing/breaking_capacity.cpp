@@ -8,11 +8,10 @@
 
 namespace velmo::sizing {
 
-double bereken_benodigde_kortsluitvastheid_automaat(int module, int context, double r_extra, double x_extra,
+double bereken_benodigde_kortsluitvastheid_automaat(int module, int context, UpstreamImpedanceOptions upstream,
                                                     double &lus_r, double &lus_x, double terugwerking_stroom,
                                                     const model::lijst1 &basis, const model::lijst2 &zuded,
-                                                    const model::lijst5 &schakeling, bool grootste,
-                                                    bool contact_en_automaat, int foutnummer)
+                                                    const model::lijst5 &schakeling, bool grootste, int foutnummer)
 {
     if (!grootste)
         return 0;
@@ -24,9 +23,9 @@ double bereken_benodigde_kortsluitvastheid_automaat(int module, int context, dou
     bool rx_standaard = b.RX_is_standaard;
     double rx = b.RX;
     bool stop = false;
+    upstream.maximum = true;
     Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module, context, QString()}, b,
-        zuded, s, {.r_extra = r_extra, .x_extra = x_extra, .maximum = true,
-        .contact_en_automaat = contact_en_automaat}, r_bij, x_bij, du, rx_standaard, rx, stop);
+        zuded, s, upstream, r_bij, x_bij, du, rx_standaard, rx, stop);
     lus_r += r_bij;
     lus_x += x_bij;
     return Bereken_grootste_kleinste_kortsluitstroom({module, context, QStringLiteral("kortsl-automaat")}, lus_r, lus_x,

@@ -1,6 +1,8 @@
 #pragma once
 // The short-circuit current a circuit breaker must be able to break at its own place: the fault
 // loop plus everything upstream of the breaker, at the largest current.
+#include "sizing/upstream_impedance.h"
+
 #include <QString>
 
 namespace velmo::model {
@@ -12,11 +14,11 @@ struct lijst5;
 namespace velmo::sizing {
 
 // 0 unless `grootste`. The loop resistance and reactance are raised by the upstream part (the
-// caller sees the new values); `contact_en_automaat` is handed to the upstream impedances.
-double bereken_benodigde_kortsluitvastheid_automaat(int module, int context, double r_extra, double x_extra,
+// caller sees the new values), which `upstream` describes (the extra impedance in front, the
+// contacts and breaker) and which is always taken at the largest current.
+double bereken_benodigde_kortsluitvastheid_automaat(int module, int context, UpstreamImpedanceOptions upstream,
                                                     double &lus_r, double &lus_x, double terugwerking_stroom,
                                                     const model::lijst1 &basis, const model::lijst2 &zuded,
-                                                    const model::lijst5 &schakeling, bool grootste,
-                                                    bool contact_en_automaat, int foutnummer);
+                                                    const model::lijst5 &schakeling, bool grootste, int foutnummer);
 
 } // namespace velmo::sizing

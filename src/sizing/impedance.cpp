@@ -182,8 +182,8 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
                     ? sizes.mm2AWG[fixed] : 0;
             engineering::bepaal_soortelijke_weerstand(row, k.afgeschermdvastedoorsnedemateriaal, rho, alpha);
         } else {
-            s = engineering::bepaal_afscherming_doorsnede_bij_fasedoorsnede(origin.module, origin.context, origin.text, *patched, size, 1444,
-                                                                             error_number);
+            s = engineering::bepaal_afscherming_doorsnede_bij_fasedoorsnede(origin.module, origin.context, origin.text,
+                                                                             *patched, size, 1444, error_number);
             rho = type.soortelijke_weerstand_afscherming;
             alpha = type.soortelijke_weerstand_versus_temp_afscherming;
             if (s < 0.01) {

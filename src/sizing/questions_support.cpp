@@ -108,17 +108,4 @@ services::WaardeOpvragen nieuwe_waardevraag(int module, int group)
 
 int gekozen_item(const services::WaardeRij &row) { return int(row.items.indexOf(row.text)); }
 
-services::Boodschap bericht(int kind, const QString &context, const QString &nl1, const QString &nl2,
-                            const QString &en1, const QString &en2, const QString &de1, const QString &de2,
-                            const QStringList &nl_buttons, int focus)
-{
-    services::Boodschap message;
-    message.kind = kind;
-    message.context = context;
-    message.set_lines(0, nl1, nl2).set_lines(1, en1, en2).set_lines(2, de1, de2);
-    message.set_captions(0, nl_buttons.value(0), nl_buttons.value(1), nl_buttons.value(2));
-    message.focus = focus;
-    return message;
-}
-
 } // namespace velmo::sizing

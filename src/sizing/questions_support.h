@@ -40,10 +40,4 @@ services::WaardeOpvragen nieuwe_waardevraag(int module, int group);
 // The row's text is one of its items: that item's index, else -1.
 int gekozen_item(const services::WaardeRij &row);
 
-// A message of `kind` with two lines in Dutch, English and German, the Dutch captions of its
-// buttons (the box translates the ones it knows; none: one OK button) and the focused button.
-services::Boodschap bericht(int kind, const QString &context, const QString &nl1, const QString &nl2,
-                            const QString &en1, const QString &en2, const QString &de1, const QString &de2,
-                            const QStringList &nl_buttons = {}, int focus = 1);
-
 } // namespace velmo::sizing

@@ -251,8 +251,8 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
                                         .result_factor = 1.0 / (ratio * ratio), .e1 = 77314}, stop);
             i_req = starting;
             if (breaker) {
-                const double i_magn = choice_left_current(from, s, base, {.t = s.tijd_magn_vanaf, .result_factor = ratio,
-                                                          .e1 = 77315}, stop);
+                const double i_magn = choice_left_current(from, s, base, {.t = s.tijd_magn_vanaf,
+                                                          .result_factor = ratio, .e1 = 77315}, stop);
                 if (0.85 * i_magn > i_dev)
                     i_req = 0.85 * starting;
             }

@@ -9,8 +9,8 @@ void zekering_op_rang(int module, int context, const QString &text, int &positio
                       model::lijst2 &zuded, model::lijst5 &device, int error_number, bool &stop)
 {
     device.zekering = model::haal_zekering_uit_range(position, device);
-    doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module, context, text}, position, 0.001, base, zuded, device,
-                                                            error_number, stop);
+    doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module, context, text}, position, 0.001, base, zuded,
+                                                            device, error_number, stop);
 }
 
 }  // namespace velmo::sizing

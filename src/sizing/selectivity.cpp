@@ -34,8 +34,8 @@ bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineeri
     const auto compare = [&](double td, double tu, int ed, int eu) {
         if (!selective || stop)
             return;
-        const double i_d = bereken_ik_veiligheid(origin.module, origin.context, down_text, sd, downstream_base, {.t = td,
-            .th_index = sd.th_bev, .converter_limit = true, .result_factor = ratio,
+        const double i_d = bereken_ik_veiligheid(origin.module, origin.context, down_text, sd, downstream_base,
+            {.t = td, .th_index = sd.th_bev, .converter_limit = true, .result_factor = ratio,
             .apply_factor = sd.stepup.bevlgng_is_prim_op_stepup, .e1 = error_number, .e2 = ed, .right = true}, stop);
         if (stop)
             return;

@@ -414,8 +414,8 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
     const double non_adiabatic = model::definition_globals().niet_adiabatisch_faktor;
     const bool joint = device.parallel_gezamenlijk_beveiligd;
     const auto device_current = [&](double t, int error_number) {
-        return bereken_ik_veiligheid(from.module, from.context, from.text, device, base, {.t = t, .th_index = device.th_bev,
-            .thermal_shift = true, .result_factor = device.stepup.overzet,
+        return bereken_ik_veiligheid(from.module, from.context, from.text, device, base, {.t = t,
+            .th_index = device.th_bev, .thermal_shift = true, .result_factor = device.stepup.overzet,
             .apply_factor = device.stepup.bevlgng_is_prim_op_stepup, .e1 = error_number, .e2 = 2, .right = true},
             stop);
     };

@@ -249,8 +249,9 @@ void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &e
             S.I2_div_145 = bepaal_I2_div_145(origin.module, origin.context, origin.text, K, S, B, 22353, stop);
             if (stop)
                 return;
-            S.I2 = bereken_ik_veiligheid(origin.module, origin.context, origin.text, S, B, {.t = tijd_overbelasting_I2_tijd(),
-                .th_index = S.th_bev, .thermal_shift = true, .result_factor = S.stepup.overzet,
+            S.I2 = bereken_ik_veiligheid(origin.module, origin.context, origin.text, S, B,
+                {.t = tijd_overbelasting_I2_tijd(), .th_index = S.th_bev, .thermal_shift = true,
+                .result_factor = S.stepup.overzet,
                 .apply_factor = S.stepup.bevlgng_is_prim_op_stepup, .e1 = 22354, .e2 = 1, .right = true}, stop);
             if (stop)
                 return;

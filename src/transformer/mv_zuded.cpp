@@ -196,8 +196,8 @@ void MS_velmo_Berekening(StationWorkingValues &w)
         while (m.schakeling_trafo.zekering + 1.0 > s.zekering * u && i < max_selectiviteit_stappen && !w.stop) {
             ++i;
             s.zekering += u;
-            sizing::bepaal_zekering({module_trafo, context_ms, QString()}, model::is_motor(s), s.zekering * u, s, b, k, u,
-                                    true, w.stop);
+            sizing::bepaal_zekering({module_trafo, context_ms, QString()}, model::is_motor(s), s.zekering * u, s, b, k,
+                                    u, true, w.stop);
             criterium(res.fusekriterium, QStringLiteral("transformer.station_zuded.trafo_beveiliging"));
         }
         if (w.stop || i >= max_selectiviteit_stappen) {
@@ -229,13 +229,13 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     // The user's extra size steps, from the size reached.
     s.fuse_plus = saved_plus;
     const int count = sizing::haal_beveiliging_aantal_uit_range(s);
-    int rank = sizing::bepaal_zekering_rang_nummer({module_trafo, context_ms, QString()}, s.veiligheidtype_volgnr, s.zekering,
-                                                   k, s, true, true, 17319, w.stop)
+    int rank = sizing::bepaal_zekering_rang_nummer({module_trafo, context_ms, QString()}, s.veiligheidtype_volgnr,
+                                                   s.zekering, k, s, true, true, 17319, w.stop)
                + s.fuse_plus;
     rank = std::clamp(rank, 1, std::max(1, count));
     s.zekering = sizing::haal_zekering_uit_range(rank, s);
-    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_trafo, context_ms, QString()}, rank, 0.001, b,
-                                                                   k, s, 100034, w.stop);
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_trafo, context_ms, QString()}, rank, 0.001,
+                                                                   b, k, s, 100034, w.stop);
 
     if (!w.stop) {
         res.zekering = s.zekering;

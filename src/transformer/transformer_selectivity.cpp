@@ -198,8 +198,8 @@ bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
     Walk w{bu, bd, ku, d, u, name, stop};
     bool sel = false;
     {
-        int k = sizing::bepaal_zekering_rang_nummer({module_trafo, 0, QString()}, u.veiligheidtype_volgnr, u.zekering, ku,
-                                                    u, true, true, 17316, stop)
+        int k = sizing::bepaal_zekering_rang_nummer({module_trafo, 0, QString()}, u.veiligheidtype_volgnr, u.zekering,
+                                                    ku, u, true, true, 17316, stop)
                 - 1;
         const int m = sizing::haal_beveiliging_aantal_uit_range(u);
         do {
@@ -228,8 +228,8 @@ bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
     if ((kind == selectiviteit_volledig || kind == selectiviteit_ir_vertraagd) && !u.magnvertraagd
         && !model::is_zekering(d)) {
         sel = false;
-        int k = sizing::bepaal_zekering_rang_nummer({module_trafo, 0, QString()}, u.veiligheidtype_volgnr, u.zekering, ku,
-                                                    u, true, true, 17317, stop)
+        int k = sizing::bepaal_zekering_rang_nummer({module_trafo, 0, QString()}, u.veiligheidtype_volgnr, u.zekering,
+                                                    ku, u, true, true, 17317, stop)
                 - 1;
         const int m = sizing::haal_beveiliging_aantal_uit_range(u);
         double grootste = u.zekering;

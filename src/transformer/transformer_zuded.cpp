@@ -180,8 +180,8 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
                + s.fuse_plus;
     rank = std::clamp(rank, 1, std::max(1, count));
     s.zekering = sizing::haal_zekering_uit_range(rank, s);
-    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_trafo, context_trafo, QString()}, rank, 0.001,
-                                                                   b, k, s, 100035, w.stop);
+    sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_trafo, context_trafo, QString()}, rank,
+                                                                   0.001, b, k, s, 100035, w.stop);
     if (w.stop)
         return false;
     s.zekering = sizing::haal_zekering_uit_range(std::clamp(rank, 1, std::max(1, count)), s);

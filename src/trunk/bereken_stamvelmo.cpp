@@ -55,7 +55,7 @@ void dimensioneer(StamvelmoRun &run)
 }
 
 // One segment or branch zuded of the trunk: its length (m), cross-section row and parallel
-// cables, which the trunk's own record holds per piece.
+// cables, which the trunk's own record holds for each segment and branch.
 struct Stuk {
     double lengte = 0;
     int size = 0;

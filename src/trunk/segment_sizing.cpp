@@ -165,8 +165,8 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
             .parallel = par[w], .length = T.main_lengte[w],
             .temperature = static_cast<double>(t), .error_number = 97737}, r, xl, xc,
             verlies, stop);
-        const double du = sizing::spanningsverlies_du({4, 410 + w, QString()}, BT, T.main_stroom[w], run.cosphi_segment[w],
-                                                      r, xl, xc, KT.harmonischen, 977371);
+        const double du = sizing::spanningsverlies_du({4, 410 + w, QString()}, BT, T.main_stroom[w],
+                                                      run.cosphi_segment[w], r, xl, xc, KT.harmonischen, 977371);
         T.main_du[w] = du;
         // Two connections per segment; the contact resistance is kept in mΩ.
         run.R_segment[w] = r + 2 * KT.kontaktweerstand / 1000;
@@ -203,7 +203,7 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
         double rv = 0, xv = 0;
         BT.nom_stroom = T.main_stroom[1];
         ST.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
-            4, 41, 0.0, 0.0, rv, xv, BT.nom_stroom, BT, KT, ST, true, true, 33314);
+            4, 41, {.contact_en_automaat = true}, rv, xv, BT.nom_stroom, BT, KT, ST, true, 33314);
         if (gekoppeld)
             beperk_door_beveiliging(ST.kortsluitvastheid_automaat, m.basis_geg_trafo, m.schakeling_trafo);
         som_r += rv;

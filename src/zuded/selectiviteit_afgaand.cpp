@@ -148,15 +148,15 @@ bool do_selectiviteit(AfgaandRun &run)
         if (eigen > start)
             start = eigen;
         sv.zekering = start;
-        rank = sizing::bepaal_zekering_rang_nummer({module_selectiviteit, context_selectiviteit, QString()}, rij, sv.zekering,
-                                                   a.k, sv, true, type.soort != 1, 17315, stop);
+        rank = sizing::bepaal_zekering_rang_nummer({module_selectiviteit, context_selectiviteit, QString()}, rij,
+                                                   sv.zekering, a.k, sv, true, type.soort != 1, 17315, stop);
         sv.fuse_parallel_ingesteld_door_gebruiker = 1;
         sv.fuse_parallel_ivm_met_fuse_out_of_range = 1;
         sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_selectiviteit, context_selectiviteit, QString()},
                                                                        rank, 0.001, b, a.k, sv, 10011, stop);
         // One below, so that the search tries the start size itself first.
-        rank = sizing::bepaal_zekering_rang_nummer({module_selectiviteit, context_selectiviteit, QString()}, rij, sv.zekering,
-                                                   a.k, sv, true, true, 17316, stop)
+        rank = sizing::bepaal_zekering_rang_nummer({module_selectiviteit, context_selectiviteit, QString()}, rij,
+                                                   sv.zekering, a.k, sv, true, true, 17316, stop)
                - 1;
     }
     const int count = sizing::haal_beveiliging_aantal_uit_range(sv);
@@ -195,8 +195,8 @@ bool do_selectiviteit(AfgaandRun &run)
         sv.zekering = sizing::haal_zekering_uit_range(stap, sv);
         // A make's fuse series ends at its largest fuse-link: a step beyond it is met by fuses in
         // parallel, or told.
-        sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_selectiviteit, 0, QString()}, stap, 0.001,
-                                                                       b, a.k, sv, 10013, stop);
+        sizing::doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat({module_selectiviteit, 0, QString()}, stap,
+                                                                       0.001, b, a.k, sv, 10013, stop);
     }
     return !stop;
 }

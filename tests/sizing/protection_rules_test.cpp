@@ -77,8 +77,8 @@ TEST_F(RatingChoice, BeyondTheSeriesStopsAndMarksTheZuded)
     zuded.kriteriumgrens.i_keuze = 0;
     use_type(gG_knife, 0);
     expect_message(QStringLiteral("Error 6990,17312, at calculation of fuse, out of range."));
-    int position = bepaal_zekering_rang_nummer({1, 0, QString()}, device.veiligheidtype_volgnr, 1300, zuded, device, true,
-                                               true, 17312, stop);
+    int position = bepaal_zekering_rang_nummer({1, 0, QString()}, device.veiligheidtype_volgnr, 1300, zuded, device,
+                                               true, true, 17312, stop);
     EXPECT_TRUE(stop);
     EXPECT_EQ(position, model::program_state().zekering.aantal);
     EXPECT_EQ(zuded.kriteriumgrens.i_keuze, 4);
@@ -96,13 +96,13 @@ TEST_F(RatingChoice, FuseTypesWithTheirOwnSizesConsultTheirFile)
         row().soort = kind;
         stop = false;
         expect_message(QStringLiteral("Error 6993,17205, at calculation of fuse, out of range."));
-        bepaal_zekering_rang_nummer({1, 0, QString()}, device.veiligheidtype_volgnr, 80, zuded, device, false, true, 17205,
-                                    stop);
+        bepaal_zekering_rang_nummer({1, 0, QString()}, device.veiligheidtype_volgnr, 80, zuded, device, false, true,
+                                    17205, stop);
         EXPECT_TRUE(stop) << kind;
         EXPECT_TRUE(last_message().contains(QStringLiteral("available is: 63 A."))) << last_message().toStdString();
         stop = false;
-        bepaal_zekering_rang_nummer({1, 0, QString()}, device.veiligheidtype_volgnr, 60, zuded, device, false, true, 17205,
-                                    stop);
+        bepaal_zekering_rang_nummer({1, 0, QString()}, device.veiligheidtype_volgnr, 60, zuded, device, false, true,
+                                    17205, stop);
         EXPECT_FALSE(stop) << kind;
     }
     // A fuse of one curve for all ratings (kind 2) is not looked up in its file.

@@ -161,8 +161,8 @@ TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
                 engineering::GekozenTrafo trafo;
                 trafo.kVA = su().kVA;
                 bool te_groot = false;
-                if (engineering::selekteer_trafo({3, 33, QString()}, basis_geg_edit_stepuptrafo.Unet, su().kVA, 0, trafo,
-                                                 2, true, te_groot)) {
+                if (engineering::selekteer_trafo({3, 33, QString()}, basis_geg_edit_stepuptrafo.Unet, su().kVA, 0,
+                                                 trafo, 2, true, te_groot)) {
                     su().kortsluitverlies = trafo.kortsluitverlies;
                     su().uk = trafo.uk;
                 }

@@ -176,8 +176,8 @@ void zet_hint_setup(Tvelmou1_form &form)
     text += CR + QStringLiteral("   Uk = ") + plain(up.uk) + QStringLiteral(" %,  ");
     text += CR + QStringLiteral("   Pk = ") + plain(loss) + loss_unit;
     if (k.zlk_R > 1e-5 && b.nom_stroom > 1) {
-        const double drop = sizing::spanningsverlies_du({1, 0, QString()}, b, b.nom_stroom, b.cosphi, up.R_stepup, up.X_stepup,
-                                                        1e22, k.harmonischen, 44129);
+        const double drop = sizing::spanningsverlies_du({1, 0, QString()}, b, b.nom_stroom, b.cosphi, up.R_stepup,
+                                                        up.X_stepup, 1e22, k.harmonischen, 44129);
         text += CR + CR + supply_text("stepup_loss") + plain(drop) + QStringLiteral(" % ");
         if (model::is_motor(s)) {
             const double start = engineering::motor_aanloopstroom(4034, s, b);

@@ -45,7 +45,7 @@ protected:
         user->set_failure_handler([](const QString &) {});
         print_resultaat_naar_memo_mainvelmo_voor_script_velmo(lines, false, supply_block, extra,
                                                               QStringLiteral("thermic selective"),
-                                                              QStringLiteral("Voltage drop"), r.B, r.K, r.K2, r.S, 90004);
+                                                              QStringLiteral("Voltage drop"), {r.B, r.K, r.K2, r.S}, 90004);
         return lines;
     }
     // The value behind a label, or "(none)" when no line has the label.

@@ -150,14 +150,14 @@ TEST_F(SingleLine, FieldsNumberTerminalsAndDesignateDevicesPerPageOrBoard)
     bool fault = false;
     d.pag_aantal = 2;
     d.eerste_veldkolom = 1;
-    teken_single_afgaande_beveiliging_magnschak_klem_velmo(1, QStringLiteral("P1"), 1, 1, 0, 0, single, with_earth,
-                                                           with_earth, motor, true, true, true, fault);
-    teken_single_afgaande_beveiliging_magnschak_klem_velmo(2, QStringLiteral("P2"), 2, 2, 0, 0, three, with_neutral,
-                                                           with_neutral, soft, true, true, true, fault);
-    teken_single_afgaande_beveiliging_magnschak_klem_velmo(3, QStringLiteral("P3"), 3, 4, 200, 0, three, with_neutral,
-                                                           with_neutral, soft, true, true, false, fault);
-    teken_single_afgaande_beveiliging_magnschak_klem_velmo(4, QStringLiteral("R1"), 4, 5, 200, 0, three, with_neutral,
-                                                           with_neutral, spare, true, true, false, fault);
+    teken_single_afgaande_beveiliging_magnschak_klem_velmo(1, QStringLiteral("P1"), 1, 1, 0, 0,
+                                                           {single, with_earth, with_earth, motor}, {.a4 = true}, fault);
+    teken_single_afgaande_beveiliging_magnschak_klem_velmo(2, QStringLiteral("P2"), 2, 2, 0, 0,
+                                                           {three, with_neutral, with_neutral, soft}, {.a4 = true}, fault);
+    teken_single_afgaande_beveiliging_magnschak_klem_velmo(3, QStringLiteral("P3"), 3, 4, 200, 0,
+                                                           {three, with_neutral, with_neutral, soft}, {}, fault);
+    teken_single_afgaande_beveiliging_magnschak_klem_velmo(4, QStringLiteral("R1"), 4, 5, 200, 0,
+                                                           {three, with_neutral, with_neutral, spare}, {}, fault);
     // A type index outside the table has no description to show.
     model::lijst5 unknown = motor;
     unknown.veiligheidtype_volgnr = 0;

@@ -1,0 +1,20 @@
+#pragma once
+// The records of one circuit of the list as a drawing or a report block reads them.
+
+namespace velmo::model {
+struct lijst1;
+struct lijst2;
+struct lijst5;
+}  // namespace velmo::model
+
+namespace velmo::list {
+
+// Base, route 1, route 2 and the device of one circuit, read only.
+struct RowRecords {
+    const model::lijst1 &basis;
+    const model::lijst2 &zlk;
+    const model::lijst2 &zlk_r2;
+    const model::lijst5 &schakeling;
+};
+
+}  // namespace velmo::list
