@@ -1,0 +1,47 @@
+// The soft starter's starting current, typed as a user would: a number is taken on OK, a text
+// that is no number is refused and the record keeps its value, Cancel keeps the record.
+#include "dialogs/ui/Edit_softstarter_al_form.h"
+#include "model/data_model.h"
+#include "model/lijst5.h"
+#include "model/notice_flags.h"
+#include "services/language.h"
+#include "support/shipped_new_project.h"
+#include "typed_entry_driver.h"
+
+namespace velmo::dialogs {
+namespace {
+
+class SoftStarterEntry : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::taal = 1;
+        model::tonen_getoond_meldingen_variabelen(false);
+    }
+    static void TearDownTestSuite() { release_Edit_softstarter_al_form(); }
+    test::ScriptedScope user;
+};
+
+TEST_F(SoftStarterEntry, StartingCurrentTakesNumbersOnlyAndCancelKeeps)
+{
+    std::vector<test::TypedEntry> cases = {{"3,5", false, 3.5}, {"4e0", false, 4}};
+    cases.insert(cases.end(), std::begin(test::not_numbers), std::end(test::not_numbers));
+    for (const test::TypedEntry &entry : cases)
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << '"' << entry.typed << (ok ? "\" OK" : "\" Cancel"));
+            model::lijst5 device = model::data_model().schakeling_afgaand;
+            device.softst.ss_aanloopstroom = 2.5;
+            platform::ModalDriver driver;
+            driver.expect(QStringLiteral("Edit_softstarter_al_form"), [&](platform::Form &form) {
+                test::enter_and_close(form, user, "E_aanloopstroom", entry, ok);
+            });
+            EXPECT_EQ(do_settings_sofstarter(1, device), ok);
+            const double expected = ok && !entry.refused ? entry.value : 2.5;
+            EXPECT_DOUBLE_EQ(device.softst.ss_aanloopstroom, expected);
+            EXPECT_EQ(driver.pending(), 0);
+        }
+}
+
+} // namespace
+} // namespace velmo::dialogs
