@@ -35,7 +35,8 @@ inline void type_keys(platform::Form &form, const char *control, const QString &
 
 // Types `entry` into `control` and ends with OK (`ok`) or Cancel; `shown_before` is the text the
 // field showed, which a refusal brings back.
-inline void enter_and_close(platform::Form &form, ScriptedScope &user, const char *control, const TypedEntry &entry, bool ok)
+inline void enter_and_close(platform::Form &form, ScriptedScope &user, const char *control, const TypedEntry &entry, bool ok,
+                            const char *cancel = "B_cancel")
 {
     const QString shown_before = form.require<QLineEdit>(QString::fromLatin1(control))->text();
     if (entry.refused)
@@ -53,7 +54,7 @@ inline void enter_and_close(platform::Form &form, ScriptedScope &user, const cha
         }
     }
     if (!ok) {
-        EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        EXPECT_TRUE(platform::click(form, QString::fromLatin1(cancel)));
     }
 }
 
