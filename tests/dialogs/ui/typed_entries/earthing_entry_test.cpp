@@ -5,20 +5,13 @@
 #include "model/data_model.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
-#include "services/language.h"
-#include "support/shipped_new_project.h"
 #include "typed_entry_driver.h"
 
 namespace velmo::dialogs {
 namespace {
 
-class EarthingEntry : public ::testing::Test {
+class EarthingEntry : public test::TypedEntryTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(test::make_shipped_new_project());
-        services::taal = 1;
-    }
     static void TearDownTestSuite() { release_Edit_spanningsstelsel_al_form(); }
     void SetUp() override
     {
@@ -35,7 +28,6 @@ protected:
     model::lijst1 basis;
     model::lijst2 zlk;
     int saved_land = 0;
-    test::ScriptedScope user;
 };
 
 const struct {

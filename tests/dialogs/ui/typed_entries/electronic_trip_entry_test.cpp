@@ -4,20 +4,13 @@
 #include "dialogs/ui/Edit_electronictrip_al_form.h"
 #include "model/data_model.h"
 #include "model/lijst5.h"
-#include "services/language.h"
-#include "support/shipped_new_project.h"
 #include "typed_entry_driver.h"
 
 namespace velmo::dialogs {
 namespace {
 
-class ElectronicTripEntry : public ::testing::Test {
+class ElectronicTripEntry : public test::TypedEntryTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(test::make_shipped_new_project());
-        services::taal = 1;
-    }
     static void TearDownTestSuite() { release_Edit_electronictrip_al_form(); }
     static model::lijst5 trip_device()
     {
@@ -32,7 +25,6 @@ protected:
         d.automaat_marge_electrtrip_release = 7;
         return d;
     }
-    test::ScriptedScope user;
 };
 
 const struct {

@@ -5,22 +5,14 @@
 #include "model/data_model.h"
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
-#include "services/language.h"
-#include "support/shipped_new_project.h"
 #include "typed_entry_driver.h"
 
 namespace velmo::dialogs {
 namespace {
 
-class LoadCycleEntry : public ::testing::Test {
+class LoadCycleEntry : public test::TypedEntryTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(test::make_shipped_new_project());
-        services::taal = 1;
-    }
     static void TearDownTestSuite() { release_Edit_grondcyclus_al_form(); }
-    test::ScriptedScope user;
 };
 
 TEST_F(LoadCycleEntry, HoursTakeWholeNumbersOnly)

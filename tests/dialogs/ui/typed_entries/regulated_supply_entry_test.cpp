@@ -4,22 +4,14 @@
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
 #include "model/data_model.h"
 #include "model/lijst1.h"
-#include "services/language.h"
-#include "support/shipped_new_project.h"
 #include "typed_entry_driver.h"
 
 namespace velmo::dialogs {
 namespace {
 
-class RegulatedSupplyEntry : public ::testing::Test {
+class RegulatedSupplyEntry : public test::TypedEntryTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(test::make_shipped_new_project());
-        services::taal = 1;
-    }
     static void TearDownTestSuite() { release_Edit_DCvoeding_al_form(); }
-    test::ScriptedScope user;
 };
 
 TEST_F(RegulatedSupplyEntry, InputsTakeNumbersOnlyAndCancelKeeps)

@@ -4,23 +4,19 @@
 #include "model/data_model.h"
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
-#include "services/language.h"
-#include "support/shipped_new_project.h"
 #include "typed_entry_driver.h"
 
 namespace velmo::dialogs {
 namespace {
 
-class SoftStarterEntry : public ::testing::Test {
+class SoftStarterEntry : public test::TypedEntryTest {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
-        services::taal = 1;
+        TypedEntryTest::SetUpTestSuite();
         model::tonen_getoond_meldingen_variabelen(false);
     }
     static void TearDownTestSuite() { release_Edit_softstarter_al_form(); }
-    test::ScriptedScope user;
 };
 
 TEST_F(SoftStarterEntry, StartingCurrentTakesNumbersOnlyAndCancelKeeps)

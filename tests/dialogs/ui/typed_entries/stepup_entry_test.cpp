@@ -7,8 +7,6 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/program_state.h"
-#include "services/language.h"
-#include "support/shipped_new_project.h"
 #include "typed_entry_driver.h"
 
 #include <functional>
@@ -16,12 +14,11 @@
 namespace velmo::dialogs {
 namespace {
 
-class StepupEntry : public ::testing::Test {
+class StepupEntry : public test::TypedEntryTest {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
-        services::taal = 1;
+        TypedEntryTest::SetUpTestSuite();
         model::program_state().trafomodule_verbonden_afgaand = false;
     }
     static void TearDownTestSuite() { release_Edit_stepuptrafo_al_form(); }
@@ -52,7 +49,6 @@ protected:
     }
     model::lijst1 basis;
     model::lijst5 device;
-    test::ScriptedScope user;
 };
 
 TEST_F(StepupEntry, InputsTakeNumbersOnlyAndCancelKeeps)

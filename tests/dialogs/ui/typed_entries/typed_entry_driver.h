@@ -5,13 +5,26 @@
 // field kept, and a second OK closes it with that value.
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
+#include "services/language.h"
 #include "support/scripted.h"
+#include "support/shipped_new_project.h"
 
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
 namespace velmo::test {
+
+// Each suite opens its dialog on the shipped New, in English.
+class TypedEntryTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(make_shipped_new_project());
+        services::taal = 1;
+    }
+    ScriptedScope user;
+};
 
 struct TypedEntry {
     const char *typed;
