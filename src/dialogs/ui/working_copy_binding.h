@@ -20,7 +20,8 @@ namespace velmo::dialogs {
 
 std::unique_ptr<model::RecordBinder> working_copy_binder();
 
-// `ok` no longer closes the form by its modal result alone: a refused entry keeps it open.
+// `ok` no longer closes the form by its modal result alone: a refused entry keeps it open, also
+// one that Enter ended. Call it once the number inputs are bound.
 void close_when_entries_accepted(platform::Form &form, QAbstractButton *ok, model::RecordBinder &binder);
 
 } // namespace velmo::dialogs

@@ -39,5 +39,24 @@ TEST_F(SoftStarterEntry, StartingCurrentTakesNumbersOnlyAndCancelKeeps)
         }
 }
 
+// Enter ends the entry as OK does: "12abc" is refused and the dialog stays open on the kept value.
+TEST_F(SoftStarterEntry, EnterRefusesAndKeepsTheDialogOpen)
+{
+    model::lijst5 device = model::data_model().schakeling_afgaand;
+    device.softst.ss_aanloopstroom = 2.5;
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"12abc\""));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_softstarter_al_form"), [this](platform::Form &form) {
+        test::type_keys(form, "E_aanloopstroom", QStringLiteral("12abc"));
+        platform::press_key(form, Qt::Key_Return);
+        user.verify_done();
+        EXPECT_EQ(form.modal_result(), platform::modal_none);
+        test::type_keys(form, "E_aanloopstroom", QStringLiteral("3"));
+        platform::press_key(form, Qt::Key_Return);
+    });
+    EXPECT_TRUE(do_settings_sofstarter(1, device));
+    EXPECT_DOUBLE_EQ(device.softst.ss_aanloopstroom, 3);
+}
+
 } // namespace
 } // namespace velmo::dialogs
