@@ -1,5 +1,7 @@
 #include "dialogs/ui/Edit_DCvoeding_al_form.h"
 
+#include "dialogs/ui/working_copy_binding.h"
+
 #include "engineering/rating_series.h"
 #include "model/lijst1.h"
 #include "model/lijst5.h"
@@ -7,6 +9,7 @@
 #include "model/program_state.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
+#include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
@@ -15,7 +18,6 @@
 #include "services/number_text.h"
 #include "services/words.h"
 #include "sizing/device_characteristic.h"
-#include "sizing/questions_support.h"
 #include "engineering/engine_message.h"
 #include "texts/ui/window_texts.h"
 
@@ -46,29 +48,29 @@ QPointer<TEdit_DCvoeding_al_form> &dc_pointer()
     return form;
 }
 
-// The six edits with the value each holds; the very short time is shown in ms.
+model::lijst1 &dc_copy() { return basis_geg_edit_DCvoeding; }
+
+// The six edits with the field each holds; the very short time is shown in ms (a thousandfold,
+// as millimetres of a metre; the row's own label says "msec").
 struct DcEdit {
     QLineEdit *Ui::Edit_DCvoeding_al_form::*edit;
-    double model::lijst105::*field;
-    double shown_factor;
+    const char *field;
+    model::Unit unit;
 };
 constexpr DcEdit dc_edits[] = {
-    {&Ui::Edit_DCvoeding_al_form::E_stroom_nom, &model::lijst105::stroom_nom, 1},
-    {&Ui::Edit_DCvoeding_al_form::E_stroom_long, &model::lijst105::stroom_long, 1},
-    {&Ui::Edit_DCvoeding_al_form::E_stroom_short, &model::lijst105::stroom_short, 1},
-    {&Ui::Edit_DCvoeding_al_form::E_stroom_veryshort, &model::lijst105::stroom_veryshort, 1},
-    {&Ui::Edit_DCvoeding_al_form::E_time_short, &model::lijst105::time_short, 1},
-    {&Ui::Edit_DCvoeding_al_form::E_time_veryshort, &model::lijst105::time_veryshort, 1000},
+    {&Ui::Edit_DCvoeding_al_form::E_stroom_nom, "DCvoeding.stroom_nom", model::Unit::none},
+    {&Ui::Edit_DCvoeding_al_form::E_stroom_long, "DCvoeding.stroom_long", model::Unit::none},
+    {&Ui::Edit_DCvoeding_al_form::E_stroom_short, "DCvoeding.stroom_short", model::Unit::none},
+    {&Ui::Edit_DCvoeding_al_form::E_stroom_veryshort, "DCvoeding.stroom_veryshort", model::Unit::none},
+    {&Ui::Edit_DCvoeding_al_form::E_time_short, "DCvoeding.time_short", model::Unit::none},
+    {&Ui::Edit_DCvoeding_al_form::E_time_veryshort, "DCvoeding.time_veryshort", model::Unit::millimetre},
 };
-
-// A typed value: its leading number, 0 for none; nothing is refused.
-double gelezen(const QString &text) { return sizing::lees_getal_uit_tekst(text).value; }
-
 
 } // namespace
 
 TEdit_DCvoeding_al_form::TEdit_DCvoeding_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_DCvoeding_al_form"), parent), ui_(std::make_unique<Ui::Edit_DCvoeding_al_form>())
+    : Form(QStringLiteral("Edit_DCvoeding_al_form"), parent), ui_(std::make_unique<Ui::Edit_DCvoeding_al_form>()),
+      binder_(working_copy_binder())
 {
     Ui::Edit_DCvoeding_al_form &ui = *ui_;
     setup_ui(ui);
@@ -80,13 +82,15 @@ TEdit_DCvoeding_al_form::TEdit_DCvoeding_al_form(QWidget *parent)
         return false;
     });
     set_help_action(this, [] { services::info_help_reset(); });
-    // Typing keeps the working copy current; filling by the program sends no textEdited.
-    for (const DcEdit &e : dc_edits) {
-        connect(ui.*e.edit, &QLineEdit::textEdited, this, [this, e](const QString &text) {
-            basis_geg_edit_DCvoeding.DCvoeding.*e.field = gelezen(text) / e.shown_factor;
-            zet_controls_dcvoeding();
-        });
-    }
+    // Each accepted key reaches the working copy and refreshes the hints; a text that is no
+    // number is refused and the copy keeps its value.
+    for (const DcEdit &e : dc_edits)
+        binder_->bind({.control = ui.*e.edit,
+                       .field = model::field_of(dc_copy, e.field),
+                       .unit = e.unit,
+                       .format = [](double v) { return services::double_to_label(v, false, false, 0, 1); },
+                       .step = [this](model::Change &) { zet_controls_dcvoeding(); }});
+    close_when_entries_accepted(*this, ui.B_close, *binder_);
     platform::apply_edit_colours(*this, {model::program_state().Kleur_edit, model::program_state().Kleur_edit_font,
                                          model::program_state().Kleur_resultaat_edit,
                                          model::program_state().Kleur_resultaat_edit_font});
@@ -98,10 +102,7 @@ void TEdit_DCvoeding_al_form::vul(int module)
         for (QWidget *panel : {ui_->P_edit_DCvoeding1, ui_->P_info1, ui_->P_info2})
             platform::set_colour(panel, colour);
     ui_->L_info1->setText(services::interface_text(u"dialogs.Edit_DCvoeding_al_form.1", {services::bijv()}));
-    for (const DcEdit &e : dc_edits)
-        ((*ui_).*e.edit)
-            ->setText(services::double_to_label(basis_geg_edit_DCvoeding.DCvoeding.*e.field * e.shown_factor, false,
-                                                false, 0, 1));
+    binder_->fill_all();
     zet_controls_dcvoeding();
 }
 
@@ -182,13 +183,6 @@ void TEdit_DCvoeding_al_form::zet_info_beveiliging()
     }
 }
 
-void TEdit_DCvoeding_al_form::lees_edits()
-{
-    for (const DcEdit &e : dc_edits)
-        basis_geg_edit_DCvoeding.DCvoeding.*e.field =
-            gelezen(((*ui_).*e.edit)->text()) / e.shown_factor;
-}
-
 TEdit_DCvoeding_al_form::~TEdit_DCvoeding_al_form() = default;
 
 TEdit_DCvoeding_al_form &Edit_DCvoeding_al_form()
@@ -216,7 +210,6 @@ bool doe_Edit_DCvoeding_al(int module, model::lijst1 &basis, model::lijst5 &scha
     form.vul(module);
     if (form.show_modal() != platform::modal_ok)
         return false;
-    form.lees_edits();
     basis = basis_geg_edit_DCvoeding;
     schakeling = schakeling_edit_DCvoeding;
     return true;

@@ -11,6 +11,7 @@ class Edit_DCvoeding_al_form;
 }
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst1;
 struct lijst5;
 }
@@ -29,11 +30,10 @@ public:
     void zet_controls_dcvoeding();
     // The protection device's switch-off currents beside a calculated circuit.
     void zet_info_beveiliging();
-    // Reads the six edits into the working copy (the very short time typed in ms).
-    void lees_edits();
 
 private:
     std::unique_ptr<Ui::Edit_DCvoeding_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_DCvoeding_al_form &Edit_DCvoeding_al_form();
@@ -42,7 +42,8 @@ void release_Edit_DCvoeding_al_form();
 // Shows the dialog for the caller's records; true after OK, when `basis` holds the edited
 // supply (its nominal current raised to 1.2 times the circuit's design current when it was
 // below it). Cancel leaves both records untouched. The module chooses the panel colour; with a
-// calculated circuit the device's switch-off currents are shown beside the input.
+// calculated circuit the device's switch-off currents are shown beside the input. A text
+// that is no number is refused and the working copy keeps the value it had.
 bool doe_Edit_DCvoeding_al(int module, model::lijst1 &basis, model::lijst5 &schakeling, bool calculated);
 
 } // namespace velmo::dialogs

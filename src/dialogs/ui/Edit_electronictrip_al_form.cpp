@@ -2,8 +2,10 @@
 
 #include "dialogs/electronic_trip.h"
 #include "dialogs/ui/log_log_chart.h"
+#include "dialogs/ui/working_copy_binding.h"
 #include "engineering/rating_series.h"
 #include "model/lijst5.h"
+#include "model/ui/record_binding.h"
 #include "platform/ui/controls.h"
 #include "services/help_reference.h"
 #include "services/language.h"
@@ -29,6 +31,13 @@ QPointer<TEdit_electronictrip_al_form> &trip_form_pointer()
     return form;
 }
 
+// The settings being edited; closing the dialog writes them into the caller's record.
+model::lijst5 &trip_copy()
+{
+    static model::lijst5 device;
+    return device;
+}
+
 // The chart's time axis, as on the device's own characteristic sheet.
 constexpr double chart_top_time = 1e5;
 constexpr double chart_bottom_time = 0.01;
@@ -38,18 +47,20 @@ using TripUi = Ui::Edit_electronictrip_al_form;
 struct ValueField {
     QLineEdit *TripUi::*edit;
     double model::lijst5::*field;
-    bool exponent;   // long times read better in exponent form
-    int leading;     // the shorter values get one blank in front
+    const char *name; // as the record's field table names it
+    bool exponent;    // long times read better in exponent form
+    int leading;      // the shorter values get one blank in front
 };
 constexpr ValueField value_fields[] = {
-    {&TripUi::E_t4, &model::lijst5::dt_t4, true, 0},
-    {&TripUi::E_t3, &model::lijst5::dt_t3, true, 0},
-    {&TripUi::E_t2, &model::lijst5::dt_t2, false, 1},
-    {&TripUi::E_t1, &model::lijst5::dt_t1, false, 1},
-    {&TripUi::E_i4, &model::lijst5::dt_i4, false, 1},
-    {&TripUi::E_i2, &model::lijst5::dt_i2, false, 1},
-    {&TripUi::E_i1, &model::lijst5::dt_i1, false, 1},
-    {&TripUi::E_automaat_marge_electrtrip_release, &model::lijst5::automaat_marge_electrtrip_release, false, 1},
+    {&TripUi::E_t4, &model::lijst5::dt_t4, "dt_t4", true, 0},
+    {&TripUi::E_t3, &model::lijst5::dt_t3, "dt_t3", true, 0},
+    {&TripUi::E_t2, &model::lijst5::dt_t2, "dt_t2", false, 1},
+    {&TripUi::E_t1, &model::lijst5::dt_t1, "dt_t1", false, 1},
+    {&TripUi::E_i4, &model::lijst5::dt_i4, "dt_i4", false, 1},
+    {&TripUi::E_i2, &model::lijst5::dt_i2, "dt_i2", false, 1},
+    {&TripUi::E_i1, &model::lijst5::dt_i1, "dt_i1", false, 1},
+    {&TripUi::E_automaat_marge_electrtrip_release, &model::lijst5::automaat_marge_electrtrip_release,
+     "automaat_marge_electrtrip_release", false, 1},
 };
 
 // The three notes: the record's field, its edit and the label that counts what is left.
@@ -68,7 +79,7 @@ constexpr NoteField note_fields[] = {
 
 TEdit_electronictrip_al_form::TEdit_electronictrip_al_form(QWidget *parent)
     : Form(QStringLiteral("Edit_electronictrip_al_form"), parent),
-      ui_(std::make_unique<Ui::Edit_electronictrip_al_form>())
+      ui_(std::make_unique<Ui::Edit_electronictrip_al_form>()), binder_(working_copy_binder())
 {
     Ui::Edit_electronictrip_al_form &ui = *ui_;
     setup_ui(ui);
@@ -79,8 +90,14 @@ TEdit_electronictrip_al_form::TEdit_electronictrip_al_form(QWidget *parent)
         connect(ui.*note_fields[number - 1].edit, &QLineEdit::textChanged, this, [this, number] { note_changed(number); });
     for (QLineEdit *current : {ui.E_i1, ui.E_i2, ui.E_i4})
         on_mouse_enter(current, [this, current] { range_hint(current); });
+    // Each accepted key redraws the characteristic; a text that is no number is refused and the
+    // setting keeps its value. The bandwidth's own range is checked when the dialog closes.
     for (const ValueField &v : value_fields)
-        connect(ui.*v.edit, &QLineEdit::textEdited, this, [this] { draw(); });
+        binder_->bind({.control = ui.*v.edit,
+                       .field = model::field_of(trip_copy, v.name),
+                       .format = [v](double value) { return services::double_to_label(value, v.exponent, false, 0, v.leading); },
+                       .step = [this](model::Change &) { draw(); }});
+    close_when_entries_accepted(*this, ui.B_close, *binder_);
     set_key_preview(true);
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
@@ -90,8 +107,8 @@ TEdit_electronictrip_al_form::TEdit_electronictrip_al_form(QWidget *parent)
 
 void TEdit_electronictrip_al_form::fill(const model::lijst5 &device)
 {
-    for (const ValueField &v : value_fields)
-        ((*ui_).*v.edit)->setText(services::double_to_label(device.*v.field, v.exponent, false, 0, v.leading));
+    trip_copy() = device;
+    binder_->fill_all();
     for (const NoteField &note : note_fields)
         ((*ui_).*note.edit)->setText(device.*note.field);
     for (int number = 1; number <= 3; ++number)
@@ -103,8 +120,10 @@ void TEdit_electronictrip_al_form::fill(const model::lijst5 &device)
 
 void TEdit_electronictrip_al_form::store(model::lijst5 &device)
 {
+    // The close box ends an entry still open as OK does: a text that is no number is refused.
+    binder_->finish_pending();
     for (const ValueField &v : value_fields)
-        device.*v.field = leading_number(((*ui_).*v.edit)->text());
+        device.*v.field = trip_copy().*v.field;
     if (!electronic_trip_bandwidth_valid(device.automaat_marge_electrtrip_release)) {
         electronic_trip_bandwidth_message(device.automaat_marge_electrtrip_release);
         device.automaat_marge_electrtrip_release = electronic_trip_default_bandwidth;
@@ -135,9 +154,7 @@ void TEdit_electronictrip_al_form::range_hint(QLineEdit *edit)
 
 void TEdit_electronictrip_al_form::draw()
 {
-    model::lijst5 shown;
-    for (const ValueField &v : value_fields)
-        shown.*v.field = leading_number(((*ui_).*v.edit)->text());
+    const model::lijst5 &shown = trip_copy();
     LogLogChart *chart = ui_->Image1;
     // The long-time pick-up of a trip unit may lie well below the device size (Ir 0.4 x In).
     double smallest = 1.0, largest = 1.0;

@@ -14,6 +14,7 @@ class Edit_electronictrip_al_form;
 }
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst5;
 }
 
@@ -26,7 +27,8 @@ public:
     ~TEdit_electronictrip_al_form() override;
     // The fields from the record, the panel's colour and the drawing.
     void fill(const model::lijst5 &device);
-    // The fields into the record; a bandwidth out of range is reported and becomes 5 %.
+    // The fields into the record, after refusing a text left that is no number; a bandwidth out
+    // of range is reported and becomes 5 %.
     void store(model::lijst5 &device);
 
 private:
@@ -35,6 +37,7 @@ private:
     void draw();
 
     std::unique_ptr<Ui::Edit_electronictrip_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_electronictrip_al_form &Edit_electronictrip_al_form();

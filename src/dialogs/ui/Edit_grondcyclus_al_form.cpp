@@ -1,5 +1,6 @@
 #include "dialogs/ui/Edit_grondcyclus_al_form.h"
 #include "dialogs/ui/help_notes_popup.h"
+#include "dialogs/ui/working_copy_binding.h"
 
 #include "dialogs/load_cycle_profiles.h"
 #include "engineering/rating_series.h"
@@ -39,6 +40,8 @@ QPointer<TEdit_grondcyclus_al_form> &cycle_form_pointer()
     return form;
 }
 
+model::lijst2 &cycle_copy() { return zlk_edit_grondcyclus; }
+
 // With air conditioning much in use a holiday home is loaded all day.
 bool vakantiehuis_met_airco()
 {
@@ -67,7 +70,8 @@ void tip_wind_bij_mantel()
 } // namespace
 
 TEdit_grondcyclus_al_form::TEdit_grondcyclus_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_grondcyclus_al_form"), parent), ui_(std::make_unique<Ui::Edit_grondcyclus_al_form>())
+    : Form(QStringLiteral("Edit_grondcyclus_al_form"), parent), ui_(std::make_unique<Ui::Edit_grondcyclus_al_form>()),
+      binder_(working_copy_binder())
 {
     Ui::Edit_grondcyclus_al_form &ui = *ui_;
     setup_ui(ui);
@@ -106,6 +110,13 @@ TEdit_grondcyclus_al_form::TEdit_grondcyclus_al_form(QWidget *parent)
     // The hours' edits are numbered 1 to 24; taken once, by their numbered names.
     for (int hour = 1; hour <= 24; ++hour)
         hour_edits_[std::size_t(hour - 1)] = require<QLineEdit>(QStringLiteral("E_uur%1").arg(hour));
+    // Each hour takes a whole percentage as typed (below 0 and above 100 too); a text that is no
+    // whole number is refused and the hour keeps its value.
+    for (int hour = 1; hour <= 24; ++hour)
+        binder_->bind({.control = hour_edits_[std::size_t(hour - 1)],
+                       .field = model::field_of(cycle_copy, "grond_intermittend_array", hour - 1),
+                       .reading = model::Reading::whole_number});
+    close_when_entries_accepted(*this, ui.B_close, *binder_);
     for (int hour = 1; hour <= 24; ++hour)
         on_click(hour_edits_[std::size_t(hour - 1)], [this, hour] {
             ui_->B_shift_perctage_down->hide();
@@ -132,17 +143,13 @@ void TEdit_grondcyclus_al_form::zet_zichtbaarheid()
 
 void TEdit_grondcyclus_al_form::zet_urenwaarden_naar_scherm()
 {
-    for (int hour = 1; hour <= 24; ++hour)
-        hour_edits_[std::size_t(hour - 1)]->setText(QString::number(zlk_edit_grondcyclus.grond_intermittend_array[hour - 1]));
+    for (QLineEdit *edit : hour_edits_)
+        binder_->fill(edit);
 }
 
-// A text that is no number is read as far as it is one; an empty text is 0.
-void TEdit_grondcyclus_al_form::haal_urenwaarden_van_scherm()
-{
-    for (int hour = 1; hour <= 24; ++hour)
-        zlk_edit_grondcyclus.grond_intermittend_array[hour - 1] =
-            int(model::read_typed_whole_number(services::komma_naar_punt(hour_edits_[std::size_t(hour - 1)]->text())).value);
-}
+// Every accepted key is in the working copy already; the entry still open ends here, and a
+// text that is no whole number is refused.
+void TEdit_grondcyclus_al_form::haal_urenwaarden_van_scherm() { binder_->finish_pending(); }
 
 void TEdit_grondcyclus_al_form::preset(const char *profile)
 {

@@ -14,6 +14,7 @@ class Edit_grondcyclus_al_form;
 }
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst2;
 }
 
@@ -39,6 +40,7 @@ private:
     int laatste_activecontrol_perctage_ = -1;
     std::unique_ptr<Ui::Edit_grondcyclus_al_form> ui_;
     std::array<QLineEdit *, 24> hour_edits_{};
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_grondcyclus_al_form &Edit_grondcyclus_al_form();

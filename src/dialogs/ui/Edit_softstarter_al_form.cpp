@@ -1,9 +1,11 @@
 #include "dialogs/ui/Edit_softstarter_al_form.h"
 
 #include "dialogs/drive_settings.h"
+#include "dialogs/ui/working_copy_binding.h"
 #include "engineering/rating_series.h"
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
+#include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/user_change.h"
@@ -25,6 +27,8 @@ namespace softstarter_form_parts {
 
 model::lijst5 schakeling_edit_softst;
 
+model::lijst5 &softst_copy() { return schakeling_edit_softst; }
+
 const platform::StateReset softst_copy_reset([] { schakeling_edit_softst = {}; });
 
 QPointer<TEdit_softstarter_al_form> &softstarter_form_pointer()
@@ -43,10 +47,15 @@ constexpr QCheckBox *SoftStarterUi::*switching_boxes[] = {&SoftStarterUi::CB_1_1
 using namespace softstarter_form_parts;
 
 TEdit_softstarter_al_form::TEdit_softstarter_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_softstarter_al_form"), parent), ui_(std::make_unique<Ui::Edit_softstarter_al_form>())
+    : Form(QStringLiteral("Edit_softstarter_al_form"), parent), ui_(std::make_unique<Ui::Edit_softstarter_al_form>()),
+      binder_(working_copy_binder())
 {
     Ui::Edit_softstarter_al_form &ui = *ui_;
     setup_ui(ui);
+    binder_->bind({.control = ui.E_aanloopstroom,
+                   .field = model::field_of(softst_copy, "softst.ss_aanloopstroom"),
+                   .format = [](double v) { return services::double_to_label(v, false, false, 0, 0); }});
+    close_when_entries_accepted(*this, ui.B_close, *binder_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The boxes are one choice: ticking one unticks the others; unticking leaves none.
     for (QCheckBox *SoftStarterUi::*member : switching_boxes) {
@@ -69,8 +78,7 @@ TEdit_softstarter_al_form::TEdit_softstarter_al_form(QWidget *parent)
 
 void TEdit_softstarter_al_form::vul(int module)
 {
-    ui_->E_aanloopstroom
-        ->setText(services::double_to_label(schakeling_edit_softst.softst.ss_aanloopstroom, false, false, 0, 0));
+    binder_->fill_all();
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 5); colour != 999)
         for (QWidget *panel : std::initializer_list<QWidget *>{ui_->P_softstarter, ui_->P_default})
             platform::set_colour(panel, colour);
@@ -82,8 +90,9 @@ void TEdit_softstarter_al_form::default_pressed()
     melden_overnemen_standaard_ss();
     for (int way = 0; way < 4; ++way)
         if (((*ui_).*switching_boxes[way])->isChecked()) {
-            const double value = softstarter_default(schakeling_edit_softst.softst, SoftStarterSwitching(way));
-            ui_->E_aanloopstroom->setText(services::double_to_label(value, false, false, 0, 0));
+            model::lijst517 &ss = schakeling_edit_softst.softst;
+            ss.ss_aanloopstroom = softstarter_default(ss, SoftStarterSwitching(way));
+            binder_->fill(ui_->E_aanloopstroom);
             return;
         }
 }
@@ -109,9 +118,6 @@ bool do_settings_sofstarter(int module, model::lijst5 &device)
     form.vul(module);
     if (form.show_modal() != platform::modal_ok)
         return false;
-    // A text that is no number keeps the starting current the record had.
-    double &current = schakeling_edit_softst.softst.ss_aanloopstroom;
-    current = services::typed_number(form.ui().E_aanloopstroom->text()).value_or(current);
     device = schakeling_edit_softst;
     return true;
 }

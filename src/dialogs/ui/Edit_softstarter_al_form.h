@@ -10,6 +10,7 @@ class Edit_softstarter_al_form;
 }
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst5;
 }
 
@@ -27,12 +28,14 @@ public:
 private:
     void default_pressed();
     std::unique_ptr<Ui::Edit_softstarter_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_softstarter_al_form &Edit_softstarter_al_form();
 void release_Edit_softstarter_al_form();
 
-// Shows the soft starter settings; true on OK, and only then is the record written back.
+// Shows the soft starter settings; true on OK, and only then is the record written back. A
+// starting current that is no number is refused and the copy keeps the one it had.
 bool do_settings_sofstarter(int module, model::lijst5 &device);
 
 // The notice that the switching choice takes effect through the default button.

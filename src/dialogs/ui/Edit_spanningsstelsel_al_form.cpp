@@ -2,6 +2,7 @@
 
 #include "dialogs/ui/earthing_diagram.h"
 #include "dialogs/ui/language_pick.h"
+#include "dialogs/ui/working_copy_binding.h"
 #include "engineering/engine_message.h"
 #include "engineering/rating_series.h"
 #include "engineering/transformer_choice.h"
@@ -11,6 +12,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/size_series.h"
+#include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
@@ -19,7 +21,6 @@
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
-#include "sizing/questions_support.h"
 #include "texts/ui/window_texts.h"
 
 #include "ui_Edit_spanningsstelsel_al_form.h"
@@ -43,6 +44,15 @@ QPointer<TEdit_spanningsstelsel_al_form> &earthing_pointer()
     return form;
 }
 
+// The two earth resistances being typed; closing writes them into the caller's zuded.
+model::lijst2 &aarde_werk()
+{
+    static model::lijst2 zuded;
+    return zuded;
+}
+
+QString resistance_text(double value) { return services::double_to_label(value, false, false, 0, 0); }
+
 bool heeft_pe(const model::lijst2 &k) { return k.aarde >= 1 || k.afgeschermd >= 1; }
 
 // The flag for earthed extraneous parts that goes with a system the user just chose.
@@ -56,10 +66,18 @@ bool standaard_vreemde_delen(int index)
 
 TEdit_spanningsstelsel_al_form::TEdit_spanningsstelsel_al_form(QWidget *parent)
     : Form(QStringLiteral("Edit_spanningsstelsel_al_form"), parent),
-      ui_(std::make_unique<Ui::Edit_spanningsstelsel_al_form>())
+      ui_(std::make_unique<Ui::Edit_spanningsstelsel_al_form>()), binder_(working_copy_binder())
 {
     Ui::Edit_spanningsstelsel_al_form &ui = *ui_;
     setup_ui(ui);
+    // A resistance that is no number is refused and the zuded keeps the one it had.
+    binder_->bind({.control = ui.E_aardverspreidingsweerstand,
+                   .field = model::field_of(aarde_werk, "aardverspreidingsweerstand"),
+                   .format = resistance_text});
+    binder_->bind({.control = ui.E_extraAardedraadweerstand_R,
+                   .field = model::field_of(aarde_werk, "extraAardedraadweerstand_R"),
+                   .format = resistance_text});
+    close_when_entries_accepted(*this, ui.B_close, *binder_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The screen texts replace these with the user's language; the item order is the stored one.
     ui.RG_spanningsstelsel->set_items({QStringLiteral("TN"), QStringLiteral("TT"), QStringLiteral("IT")});
@@ -143,8 +161,9 @@ void do_voorbereiden_en_openen_aanrakingsveilig(int module, int stelsel_index, m
     ui.RG_medischeruimte->set_item_index(b.medisch ? 1 : 0);
     ui.CB_TT_IT_vreemde_delengeaard
         ->setChecked(b.stelsel == stored ? b.TT_IT_vreemde_delengeaard : standaard_vreemde_delen(stelsel_index));
-    auto *earth = ui.E_aardverspreidingsweerstand;
-    earth->setText(services::double_to_label(zlk.aardverspreidingsweerstand, false, false, 0, 0));
+    aarde_werk().aardverspreidingsweerstand = zlk.aardverspreidingsweerstand;
+    aarde_werk().extraAardedraadweerstand_R = zlk.extraAardedraadweerstand_R;
+    form.binder().fill_all();
     // The contact resistance is shown for the single zuded only, and only for a valid size.
     int size = zlk.doorsnedenr;
     const bool contact = module == 1 && model::check_doorsnedenr(1, 0, QString(), 0, 8139, 1320, size, false);
@@ -154,8 +173,6 @@ void do_voorbereiden_en_openen_aanrakingsveilig(int module, int stelsel_index, m
         ui.E_kontaktweerstand
             ->setText(services::double_to_label(engineering::bereken_kontaktweerstand(1, 0, QString(), zlk) * 1000, false,
                                                 false, 0, 0));
-    auto *extra = ui.E_extraAardedraadweerstand_R;
-    extra->setText(services::double_to_label(zlk.extraAardedraadweerstand_R, false, false, 0, 0));
     ui.RG_spanningsstelsel_TN->set_item_index(stelsel_index == 0 && heeft_pe(zlk) && zlk.nul >= 1 ? 1 : 0);
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 1); colour != 999)
         platform::set_colour(&form, colour);
@@ -168,8 +185,10 @@ void do_voorbereiden_en_openen_aanrakingsveilig(int module, int stelsel_index, m
     b.lichaamsvochtigheid = ui.RG_lichaamsvochtigheid->item_index();
     b.medisch = ui.RG_medischeruimte->item_index() == 1;
     b.TT_IT_vreemde_delengeaard = ui.CB_TT_IT_vreemde_delengeaard->isChecked();
-    zlk.aardverspreidingsweerstand = sizing::lees_getal_uit_tekst(earth->text()).value;
-    zlk.extraAardedraadweerstand_R = sizing::lees_getal_uit_tekst(extra->text()).value;
+    // The close box ends an entry still open as OK does: a text that is no number is refused.
+    form.binder().finish_pending();
+    zlk.aardverspreidingsweerstand = aarde_werk().aardverspreidingsweerstand;
+    zlk.extraAardedraadweerstand_R = aarde_werk().extraAardedraadweerstand_R;
     if (model::is_TN(b) && ui.RG_spanningsstelsel_TN->item_index() == 1 && (zlk.nul == 0 || !heeft_pe(zlk))) {
         engineering::meld(engineering::kind_warning, QString(),
                           engineering::bericht_teksten(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.2")));

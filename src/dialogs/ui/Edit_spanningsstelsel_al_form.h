@@ -12,6 +12,7 @@ class Edit_spanningsstelsel_al_form;
 }
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst1;
 struct lijst2;
 }
@@ -25,12 +26,14 @@ public:
     ~TEdit_spanningsstelsel_al_form() override;
 
     Ui::Edit_spanningsstelsel_al_form &ui() { return *ui_; }
+    model::RecordBinder &binder() { return *binder_; }
 
     // The picture and the controls that depend on the system and on touch safety.
     void show_schema();
 
 private:
     std::unique_ptr<Ui::Edit_spanningsstelsel_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_spanningsstelsel_al_form &Edit_spanningsstelsel_al_form();
@@ -38,7 +41,8 @@ void release_Edit_spanningsstelsel_al_form();
 
 // Opens the dialog for the earthing system the caller's box shows (0 TN, 1 TT, 2 IT). The base
 // data are always written back on closing; the zuded record is edited in place (its earth
-// resistances, and a neutral or earth core added for TN-S).
+// resistances, and a neutral or earth core added for TN-S). A resistance that is no number is
+// refused and keeps its value.
 void do_voorbereiden_en_openen_aanrakingsveilig(int module, int stelsel_index, model::lijst1 &basis,
                                                 model::lijst2 &zlk);
 

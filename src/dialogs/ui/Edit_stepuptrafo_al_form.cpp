@@ -3,6 +3,7 @@
 #include "dialogs/stepup_rules.h"
 #include "dialogs/ui/Edit_vsd_al_form.h"
 #include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
+#include "dialogs/ui/working_copy_binding.h"
 #include "engineering/coupling_state.h"
 #include "engineering/engine_message.h"
 #include "engineering/rating_series.h"
@@ -16,6 +17,7 @@
 #include "model/lijst5.h"
 #include "model/program_state.h"
 #include "model/size_series.h"
+#include "model/ui/record_binding.h"
 #include "model/veiligheidtype.h"
 #include "platform/state_reset.h"
 #include "platform/ui/control_roles.h"
@@ -63,6 +65,9 @@ QPointer<TEdit_stepuptrafo_al_form> &stepup_pointer()
 
 model::lijst510 &su() { return schakeling_edit_stepuptrafo.stepup; }
 
+model::lijst1 &base_copy() { return basis_geg_edit_stepuptrafo; }
+model::lijst5 &device_copy() { return schakeling_edit_stepuptrafo; }
+
 bool present() { return engineering::er_is_een_stepup(schakeling_edit_stepuptrafo); }
 
 
@@ -89,7 +94,8 @@ QLabel *StepupUi::*const extravelmo_labels[3][2] = {{&StepupUi::L_extravelmo1_pr
 } // namespace
 
 TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_stepuptrafo_al_form"), parent), ui_(std::make_unique<Ui::Edit_stepuptrafo_al_form>())
+    : Form(QStringLiteral("Edit_stepuptrafo_al_form"), parent), ui_(std::make_unique<Ui::Edit_stepuptrafo_al_form>()),
+      binder_(working_copy_binder())
 {
     Ui::Edit_stepuptrafo_al_form &ui = *ui_;
     setup_ui(ui);
@@ -109,13 +115,16 @@ TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
                                          model::program_state().Kleur_resultaat_edit_font});
 
     // Only what the user types or ticks counts; filling the form sends no textEdited or clicked.
-    connect(ui.E_stepup_kva, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (const auto value = services::typed_number(text)) {
-            su().kVA = *value;
-            ui_->CB_eriseenstepup->setChecked(present());
-            zet_eriseentrafo_visible();
-        }
-    });
+    // A typed number is taken as it stands; a text that is no number is refused and the working
+    // copy keeps its value (never 0 in its place).
+    const auto shown = [](double value) { return engineering::getal_tekst(value); };
+    binder_->bind({.control = ui.E_stepup_kva,
+                   .field = model::field_of(device_copy, "stepup.kVA"),
+                   .format = shown,
+                   .step = [this](model::Change &) {
+                       ui_->CB_eriseenstepup->setChecked(present());
+                       zet_eriseentrafo_visible();
+                   }});
     connect(ui.CB_eriseenstepup, &QCheckBox::clicked, this, [this](bool checked) {
         if (!checked) {
             su().kVA = 0;
@@ -124,13 +133,10 @@ TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
         }
         zet_eriseentrafo_visible();
     });
-    connect(ui.E_stepup_sec_V, &QLineEdit::textEdited, this, [this](const QString &text) {
-        bool ok = false;
-        const int volt = text.trimmed().toInt(&ok);
-        if (ok)
-            basis_geg_edit_stepuptrafo.Unet = volt;
-        zet_images();
-    });
+    binder_->bind({.control = ui.E_stepup_sec_V,
+                   .field = model::field_of(base_copy, "Unet"),
+                   .reading = model::Reading::whole_number,
+                   .step = [this](model::Change &) { zet_images(); }});
     connect(ui.E_stepup_prim_V, &QLineEdit::textEdited, this, [this] { zet_images(); });
     // The primary phase count is the station's; like its voltage it is taken over on OK only.
     connect(ui.CB_fasen_prim_is_3, &QCheckBox::clicked, this, [this] { zet_images(); });
@@ -186,20 +192,28 @@ TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
         }
         keuze_R_X_invoermethode();
     });
-    connect(ui.E_trafo_Uk, &QLineEdit::textEdited, this,
-            [](const QString &text) { su().uk = services::typed_number(text).value_or(0); });
-    connect(ui.E_trafo_ksverlies, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const double factor = ui_->L_trafo_ksverlies2->text() == QLatin1String("kW") ? 1000 : 1;
-        su().kortsluitverlies = services::typed_number(text).value_or(0) * factor;
+    binder_->bind({.control = ui.E_trafo_Uk, .field = model::field_of(device_copy, "stepup.uk"), .format = shown});
+    // The loss and the impedances are typed in the unit shown beside them (W or kW, mΩ or Ω),
+    // which follows the value: their steps read the typed number themselves.
+    const auto in_shown_unit = [this](QLineEdit *edit, std::function<void(double)> store) {
+        binder_->bind({.control = edit,
+                       .step = [store](model::Change &change) {
+                           if (const std::optional<double> typed = services::typed_number(change.text))
+                               store(*typed);
+                       },
+                       .number_entry = true});
+    };
+    in_shown_unit(ui.E_trafo_ksverlies, [this](double typed) {
+        su().kortsluitverlies = typed * (ui_->L_trafo_ksverlies2->text() == QLatin1String("kW") ? 1000 : 1);
     });
-    const auto impedance_edit = [](QLabel *unit_label, double model::lijst510::*field) {
-        return [unit_label, field](const QString &text) {
-            const bool milli = unit_label->text() == QStringLiteral("mΩ");
-            su().*field = services::typed_number(text).value_or(0) / (milli ? 1000 : 1);
+    const auto impedance = [](QLabel *unit_label, double model::lijst510::*field) {
+        return [unit_label, field](double typed) {
+            su().*field = typed / (unit_label->text() == QStringLiteral("mΩ") ? 1000 : 1);
         };
     };
-    connect(ui.E_trafo_R, &QLineEdit::textEdited, this, impedance_edit(ui.L_trafo_R2, &model::lijst510::R_stepup));
-    connect(ui.E_trafo_X, &QLineEdit::textEdited, this, impedance_edit(ui.L_trafo_X2, &model::lijst510::X_stepup));
+    in_shown_unit(ui.E_trafo_R, impedance(ui.L_trafo_R2, &model::lijst510::R_stepup));
+    in_shown_unit(ui.E_trafo_X, impedance(ui.L_trafo_X2, &model::lijst510::X_stepup));
+    close_when_entries_accepted(*this, ui.B_close, *binder_);
     for (int i = 0; i < 3; ++i) {
         platform::RadioGroup *group = ui.*side_groups[i];
         connect(group, &platform::RadioGroup::user_changed, this, [this, group, i] {
@@ -288,12 +302,12 @@ void TEdit_stepuptrafo_al_form::vul(int module, bool isolation, double default_k
 
     if (su().kVA < 0.00001)
         su().kVA = default_kva;
-    ui_->E_stepup_kva->setText(engineering::getal_tekst(su().kVA));
+    binder_->fill(ui_->E_stepup_kva);
     auto *there = ui_->CB_eriseenstepup;
     there->setChecked(present());
     there->setVisible(present());
     zet_eriseentrafo_visible();
-    ui_->E_stepup_sec_V->setText(QString::number(b.Unet));
+    binder_->fill(ui_->E_stepup_sec_V);
 
     auto *prim_3 = ui_->CB_fasen_prim_is_3;
     auto *prim_v = ui_->E_stepup_prim_V;
@@ -387,7 +401,7 @@ void TEdit_stepuptrafo_al_form::keuze_R_X_invoermethode()
                                                               ui_->L_trafo_Uk2, ui_->E_trafo_Uk, ui_->L_trafo_ksverlies1,
                                                               ui_->L_trafo_ksverlies2, ui_->E_trafo_ksverlies})
         uk_input->setVisible(uk);
-    ui_->E_trafo_Uk->setText(engineering::getal_tekst(su().uk));
+    binder_->fill(ui_->E_trafo_Uk);
     const ShownValue loss = verlies_getoond(su().kortsluitverlies);
     ui_->E_trafo_ksverlies->setText(engineering::getal_tekst(loss.value));
     ui_->L_trafo_ksverlies2->setText(loss.unit);

@@ -14,6 +14,7 @@ class Edit_stepuptrafo_al_form;
 #include <QString>
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst1;
 struct lijst2;
 struct lijst5;
@@ -43,6 +44,7 @@ private:
     void zet_supply_labels();
     bool prim_en_sec_gewisseld_door_gebruiker_ = false;
     std::unique_ptr<Ui::Edit_stepuptrafo_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_stepuptrafo_al_form &Edit_stepuptrafo_al_form();

@@ -10,6 +10,7 @@ class Edit_supergeleidend_al_form;
 }
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst2;
 }
 
@@ -22,15 +23,18 @@ public:
     ~TEdit_supergeleidend_al_form() override;
 
     Ui::Edit_supergeleidend_al_form &ui() { return *ui_; }
+    model::RecordBinder &binder() { return *binder_; }
 
 private:
     std::unique_ptr<Ui::Edit_supergeleidend_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_supergeleidend_al_form &Edit_supergeleidend_al_form();
 void release_Edit_supergeleidend_al_form();
 
-// True, with both factors written, on OK; a text that is no number keeps its factor.
+// True, with both factors written, on OK; a text that is no number is refused and its factor
+// stays. Cancel leaves the zuded as it was.
 bool doe_edit_supergeleidend(model::lijst2 &zuded);
 
 } // namespace velmo::dialogs

@@ -9,6 +9,7 @@
 #include "services/language.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
+#include "support/user_input.h"
 
 #include <QLineEdit>
 
@@ -103,7 +104,7 @@ TEST_F(ConductorDialogs, SuperconductingFactorsAsTyped)
         double stored_load, stored_impedance;
     } cases[] = {
         {"1,5", "0.25", true, 1.5, 0.25},
-        {"abc", "0.3", true, 2.0, 0.3},  // no number: the factor stays
+        {"abc", "0.3", true, 2.0, 0.3},  // no number: refused, the factor stays
         {"3", "0.1", false, 2.0, 0.5},
     };
     for (const auto &c : cases) {
@@ -112,9 +113,11 @@ TEST_F(ConductorDialogs, SuperconductingFactorsAsTyped)
         k.supergeleidend.faktor_load = 2;
         k.supergeleidend.faktor_impedantie = 0.5;
         platform::ModalDriver driver;
+        if (qstrcmp(c.load, "abc") == 0)
+            user->answer_message(platform::ResultFirst, QStringLiteral("\"abc\""));
         driver.expect(QStringLiteral("Edit_supergeleidend_al_form"), [&c](Form &form) {
-            form.require<QLineEdit>(QStringLiteral("E_faktor_load"))->setText(QString::fromLatin1(c.load));
-            form.require<QLineEdit>(QStringLiteral("E_faktor_impedantie"))->setText(QString::fromLatin1(c.impedance));
+            test::type_into(form, "E_faktor_load", QString::fromLatin1(c.load));
+            test::type_into(form, "E_faktor_impedantie", QString::fromLatin1(c.impedance));
             platform::click(form, c.ok ? QStringLiteral("B_close") : QStringLiteral("B_cancel"));
         });
         EXPECT_EQ(doe_edit_supergeleidend(k), c.ok);

@@ -61,12 +61,15 @@ protected:
 };
 
 // The fields show the record in their display forms; closing by the button or by the close
-// box stores every field, times and currents by their leading number.
+// box stores every field. A time or current that is no number is refused with a message when
+// its entry ends and the setting keeps its value.
 TEST_F(ElectronicTripDialog, ShowsAndStoresEveryField)
 {
     for (const bool close_box : {false, true}) {
         SCOPED_TRACE(close_box ? "close box" : "B_close");
         model::lijst5 d = device;
+        user->answer_message(platform::ResultFirst, QStringLiteral("\"6 x\" is not accepted"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("\"abc\" is not accepted"));
         platform::ModalDriver driver;
         driver.expect(trip_dialog, [close_box](Form &form) {
             EXPECT_EQ(field(form, "E_t4")->text(), QStringLiteral("1.0E+4"));
@@ -78,23 +81,30 @@ TEST_F(ElectronicTripDialog, ShowsAndStoresEveryField)
             retype(form, "E_i2", QStringLiteral("6 x"));
             retype(form, "E_t3", QStringLiteral("abc"));
             field(form, "E_note3")->setText(QStringLiteral("check J2"));
-            if (close_box)
+            if (close_box) {
                 form.reject();
-            else
+            } else {
+                // The refusal keeps the dialog open on the kept value; OK again closes it.
                 platform::click(form, QStringLiteral("B_close"));
+                EXPECT_EQ(form.modal_result(), platform::modal_none);
+                EXPECT_EQ(field(form, "E_t3")->text(), QStringLiteral("10.0"));
+                platform::click(form, QStringLiteral("B_close"));
+            }
         });
         do_Edit_electronictrip(d);
         EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
         EXPECT_DOUBLE_EQ(d.dt_t1, 0.05);
-        EXPECT_DOUBLE_EQ(d.dt_i2, 6);
-        EXPECT_DOUBLE_EQ(d.dt_t3, 0);
+        EXPECT_DOUBLE_EQ(d.dt_i2, 4);
+        EXPECT_DOUBLE_EQ(d.dt_t3, 10);
         EXPECT_DOUBLE_EQ(d.dt_t4, 10000);
         EXPECT_DOUBLE_EQ(d.dt_i1, 10);
         EXPECT_EQ(d.note3, QStringLiteral("check J2"));
     }
 }
 
-// A bandwidth outside 0.1 to 40 % is reported with the value read and becomes 5 %.
+// A bandwidth outside 0.1 to 40 % is reported with the value read and becomes 5 %; a text
+// that is no number is refused and the bandwidth stays.
 TEST_F(ElectronicTripDialog, BandwidthOutOfRangeBecomesFivePercent)
 {
     const struct {
@@ -105,7 +115,7 @@ TEST_F(ElectronicTripDialog, BandwidthOutOfRangeBecomesFivePercent)
         {"0.1", 0.1, nullptr},  {"40", 40, nullptr},
         {"0.09", 5, "You set a wrong value to the bandwidth, namely: 0.090%. The bandwidth will now be reset to 5%."},
         // The value in the program's display form: whole numbers from 40 on.
-        {"40.5", 5, "namely: 40%."}, {"0", 5, "namely: 0.0%."}, {"", 5, "namely: 0.0%."},
+        {"40.5", 5, "namely: 40%."}, {"0", 5, "namely: 0.0%."}, {"", 5, "\"\" is not accepted"}, {"7 %", 5, "\"7 %\" is not accepted"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -116,6 +126,9 @@ TEST_F(ElectronicTripDialog, BandwidthOutOfRangeBecomesFivePercent)
         driver.expect(trip_dialog, [&c](Form &form) {
             retype(form, "E_automaat_marge_electrtrip_release", QString::fromUtf8(c.typed));
             platform::click(form, QStringLiteral("B_close"));
+            // A refused text leaves the dialog open on the bandwidth kept.
+            if (form.modal_result() == platform::modal_none)
+                platform::click(form, QStringLiteral("B_close"));
         });
         do_Edit_electronictrip(d);
         EXPECT_DOUBLE_EQ(d.automaat_marge_electrtrip_release, c.stored);
@@ -159,11 +172,11 @@ TEST_F(ElectronicTripDialog, RangeHintOfTheCurrentSettings)
         services::taal = c.language;
         platform::ModalDriver driver;
         driver.expect(trip_dialog, [&c](Form &form) {
-            retype(form, "E_i1", QString::fromUtf8(c.current));
-            retype(form, "E_automaat_marge_electrtrip_release", QString::fromUtf8(c.band));
+            // The hint reads the texts as they stand, also while an entry is still being typed.
+            field(form, "E_i1")->setText(QString::fromUtf8(c.current));
+            field(form, "E_automaat_marge_electrtrip_release")->setText(QString::fromUtf8(c.band));
             platform::mouse_enter(form, QStringLiteral("E_i1"));
             EXPECT_EQ(field(form, "E_i1")->toolTip(), QString::fromUtf8(c.hint));
-            retype(form, "E_automaat_marge_electrtrip_release", QStringLiteral("5"));
             platform::click(form, QStringLiteral("B_close"));
         });
         model::lijst5 d = device;

@@ -139,6 +139,7 @@ TEST_F(EarthingDialog, TheDialogWritesBackWhatItShowsAndWhatWasTyped)
         auto *earth = form.require<QLineEdit>(QStringLiteral("E_aardverspreidingsweerstand"));
         EXPECT_TRUE(earth->isVisibleTo(&form));
         earth->setText(QStringLiteral("12,5"));
+        Q_EMIT earth->textEdited(earth->text());
         pick(form, "RG_aanraakveilig", 1);
         EXPECT_TRUE(group(form, "RG_lichaamsvochtigheid")->isVisibleTo(&form));
         pick(form, "RG_lichaamsvochtigheid", 2);
@@ -164,6 +165,7 @@ TEST_F(EarthingDialog, TheDialogWritesBackWhatItShowsAndWhatWasTyped)
         auto *earth = form.require<QLineEdit>(QStringLiteral("E_aardverspreidingsweerstand"));
         EXPECT_FALSE(earth->isVisibleTo(&form));
         earth->setText(QStringLiteral("7"));
+        Q_EMIT earth->textEdited(earth->text());
     });
     EXPECT_DOUBLE_EQ(zlk.aardverspreidingsweerstand, 7);
 }

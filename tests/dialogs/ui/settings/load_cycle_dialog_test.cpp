@@ -9,6 +9,7 @@
 #include "services/language.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
+#include "support/user_input.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -120,18 +121,21 @@ TEST_F(LoadCycle, PresetAndTypedHoursAreStoredAsGiven)
     for (int h = 0; h < 24; ++h)
         EXPECT_EQ(zuded.grond_intermittend_array[h], pv[h]) << h;
 
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"\" is not accepted"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"7,5x\" is not accepted"));
     user->answer_message(platform::ResultFirst, QStringLiteral("The factor for intermittent operation"));
     platform::ModalDriver typed;
     typed.expect([](Form &form) {
-        hour(form, 1)->setText(QStringLiteral("150"));
-        hour(form, 2)->setText(QString());
-        hour(form, 3)->setText(QStringLiteral("7,5x"));
+        test::type_into(form, "E_uur1", QStringLiteral("150"));
+        hour(form, 10)->selectAll();
+        platform::press_key(hour(form, 10), Qt::Key_Backspace);
+        test::type_into(form, "E_uur11", QStringLiteral("7,5x"));
         platform::click(form, QStringLiteral("B_close"));
     });
     do_edit_grondcyclus(zuded, true);
     EXPECT_EQ(zuded.grond_intermittend_array[0], 150) << "no range is enforced";
-    EXPECT_EQ(zuded.grond_intermittend_array[1], 0) << "an empty hour is 0";
-    EXPECT_EQ(zuded.grond_intermittend_array[2], 7) << "read as far as it is a number";
+    EXPECT_EQ(zuded.grond_intermittend_array[9], pv[9]) << "an empty hour is refused and keeps its value";
+    EXPECT_EQ(zuded.grond_intermittend_array[10], pv[10]) << "a text that is no whole number is refused";
 }
 
 // The holiday home asks about air conditioning; "Nee" gives the profile without it.

@@ -61,6 +61,7 @@ TEST_F(ElectronicTripButton, SheetSetsTheMagneticSetting)
         auto *j1 = form.require<QLineEdit>(QStringLiteral("E_i1"));
         EXPECT_EQ(j1->text(), QStringLiteral(" 10.0"));
         j1->setText(QStringLiteral("7"));
+        Q_EMIT j1->textEdited(j1->text());
         platform::click(form, QStringLiteral("B_close"));
     });
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_electronictrip")));

@@ -15,6 +15,7 @@
 #include "services/language.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
+#include "support/user_input.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QCheckBox>
@@ -145,7 +146,7 @@ TEST_F(DriveSettingsInWindow, SoftStarterCurrentFeedsTheCalculation)
 {
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Edit_softstarter_al_form"), [](Form &form) {
-        type(form, "E_aanloopstroom", QStringLiteral("2,8"));
+        test::type_into(form, "E_aanloopstroom", QStringLiteral("2,8"));
         platform::click(form, QStringLiteral("B_close"));
     });
     choose_start(2);
@@ -191,8 +192,8 @@ TEST_F(DriveSettingsInWindow, ConductorClassAndSuperconductingFromTheirBoxes)
     EXPECT_TRUE(window().require<QCheckBox>(QStringLiteral("CB_flexibel"))->isChecked());
 
     driver.expect(QStringLiteral("Edit_supergeleidend_al_form"), [](Form &form) {
-        type(form, "E_faktor_load", QStringLiteral("1,8"));
-        type(form, "E_faktor_impedantie", QStringLiteral("0,4"));
+        test::type_into(form, "E_faktor_load", QStringLiteral("1,8"));
+        test::type_into(form, "E_faktor_impedantie", QStringLiteral("0,4"));
         platform::click(form, QStringLiteral("B_close"));
     });
     EXPECT_TRUE(platform::click(window(), QStringLiteral("CB_supergeleidend")));

@@ -1,0 +1,27 @@
+#pragma once
+// The number inputs of a dialog that edits a working copy are bound to the copy: a text that is
+// no number (or outside the field's bounds) is refused with the binder's message and the copy
+// keeps the value it had. The copy is not the project, so a change marks nothing stale and
+// stores no undo step. OK closes only once the entry still open is accepted; Cancel leaves the
+// caller's records as they were, since only OK copies the working copy back.
+#include <memory>
+
+class QAbstractButton;
+
+namespace velmo::model {
+class RecordBinder;
+}
+
+namespace velmo::platform {
+class Form;
+}
+
+namespace velmo::dialogs {
+
+std::unique_ptr<model::RecordBinder> working_copy_binder();
+
+// `ok` no longer closes the form by its modal result alone: a refused entry keeps it open, also
+// one that Enter ended. Call it once the number inputs are bound.
+void close_when_entries_accepted(platform::Form &form, QAbstractButton *ok, model::RecordBinder &binder);
+
+} // namespace velmo::dialogs

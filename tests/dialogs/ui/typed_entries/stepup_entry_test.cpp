@@ -1,0 +1,95 @@
+// The step-up transformer's typed inputs, as a user types them: a number is taken on OK, a text
+// that is no number is refused and the working copy keeps its value (an empty uk or loss no
+// longer becomes 0), Cancel keeps the circuit.
+#include "dialogs/ui/Edit_stepuptrafo_al_form.h"
+#include "model/data_model.h"
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+#include "model/program_state.h"
+#include "typed_entry_driver.h"
+
+#include <functional>
+
+namespace velmo::dialogs {
+namespace {
+
+class StepupEntry : public test::TypedEntryTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        TypedEntryTest::SetUpTestSuite();
+        model::program_state().trafomodule_verbonden_afgaand = false;
+    }
+    static void TearDownTestSuite() { release_Edit_stepuptrafo_al_form(); }
+    void SetUp() override
+    {
+        model::DataModel &m = model::data_model();
+        m.basis_geg_trafo.Unet = 400;
+        m.basis_geg_trafo.fasen_is_3 = true;
+        basis = m.basis_geg_afgaand;
+        basis.Unet = 400;
+        basis.fasen_is_3 = true;
+        device = m.schakeling_afgaand;
+        model::lijst510 &su = device.stepup;
+        su.kVA = 100;
+        su.keuze_RX_berekenen_uitUK = true;
+        su.keuze_RX_opgegeven = false;
+        su.uk = 4;
+        su.kortsluitverlies = 1750;
+    }
+    bool open(const char *control, const test::TypedEntry &entry, bool ok)
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_stepuptrafo_al_form"),
+                      [&](platform::Form &form) { test::enter_and_close(form, user, control, entry, ok, "B_Cancel"); });
+        const bool done = do_stepup(1, 0, QString(), basis, model::data_model().zlk_afgaand, device, false, 100);
+        EXPECT_EQ(driver.pending(), 0);
+        return done;
+    }
+    model::lijst1 basis;
+    model::lijst5 device;
+};
+
+TEST_F(StepupEntry, InputsTakeNumbersOnlyAndCancelKeeps)
+{
+    const struct {
+        const char *control;
+        std::function<double(const model::lijst1 &, const model::lijst5 &)> value;
+        test::TypedEntry accepted;
+        double before;
+    } inputs[] = {
+        {"E_stepup_kva", [](const model::lijst1 &, const model::lijst5 &s) { return s.stepup.kVA; }, {"250", false, 250}, 100},
+        {"E_trafo_Uk", [](const model::lijst1 &, const model::lijst5 &s) { return s.stepup.uk; }, {"6,5", false, 6.5}, 4},
+        {"E_trafo_ksverlies", [](const model::lijst1 &, const model::lijst5 &s) { return s.stepup.kortsluitverlies; },
+         {"2000", false, 2000}, 1750},
+        {"E_stepup_sec_V", [](const model::lijst1 &b, const model::lijst5 &) { return double(b.Unet); }, {"690", false, 690}, 400},
+    };
+    for (const auto &input : inputs) {
+        std::vector<test::TypedEntry> cases = {input.accepted};
+        cases.insert(cases.end(), std::begin(test::not_numbers), std::end(test::not_numbers));
+        for (const test::TypedEntry &entry : cases)
+            for (const bool ok : {true, false}) {
+                SetUp();
+                SCOPED_TRACE(::testing::Message() << input.control << " \"" << entry.typed << (ok ? "\" OK" : "\" Cancel"));
+                const model::lijst1 basis_before = basis;
+                const model::lijst5 device_before = device;
+                EXPECT_EQ(open(input.control, entry, ok), ok);
+                if (ok)
+                    EXPECT_DOUBLE_EQ(input.value(basis, device), entry.refused ? input.before : entry.value);
+                else
+                    EXPECT_DOUBLE_EQ(input.value(basis, device), input.value(basis_before, device_before));
+            }
+    }
+}
+
+// The secondary voltage is a whole number of volts: "400,5" is refused, not read as 400.
+TEST_F(StepupEntry, SecondaryVoltageIsAWholeNumber)
+{
+    basis.Unet = 230;
+    EXPECT_TRUE(open("E_stepup_sec_V", {"400,5", true}, true));
+    EXPECT_EQ(basis.Unet, 230);
+}
+
+} // namespace
+} // namespace velmo::dialogs
