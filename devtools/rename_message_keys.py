@@ -58,14 +58,32 @@ def source_files(root):
                     yield os.path.join(folder, name)
 
 
-def whole_key(key):
-    return re.compile(r'(?<![\w.])' + re.escape(key) + r'(?![\w.])')
+def built_families(families, texts):
+    """The path of a file that builds keys of each family at run time ("family.%1" or a
+    literal ending in "."), scanning every file once for all families."""
+    found = {}
+    if not families:
+        return found
+    names = {}
+    for family in families:
+        # Some helpers put the area in front themselves ("value." + number in engineering).
+        for name in {family, family.split('.', 1)[-1]}:
+            names.setdefault(name, set()).add(family)
+    alternatives = '|'.join(re.escape(n) for n in sorted(names, key=len, reverse=True))
+    built = re.compile(r'"(' + alternatives + r')\.(?:%\d+)?"')
+    for path, text in texts.items():
+        for match in built.finditer(text):
+            for family in names[match.group(1)]:
+                found.setdefault(family, path)
+    return found
 
 
 def check(renames, keys, texts):
     problems = []
     pending = []
     new_keys = {}
+    families = {old.rsplit('.', 1)[0] for old, _ in renames if old in keys}
+    builders = built_families(families, texts)
     for old, new in renames:
         if old not in keys:
             if new not in keys:
@@ -79,13 +97,8 @@ def check(renames, keys, texts):
         if old.split('.')[0] != new.split('.')[0]:
             problems.append('%s: the new key %s leaves its area' % (old, new))
         family = old.rsplit('.', 1)[0]
-        # Some helpers put the area in front themselves ("value." + number in engineering).
-        names = '|'.join(re.escape(f) for f in {family, family.split('.', 1)[-1]})
-        built = re.compile(r'"(?:' + names + r')\.(%\d+)?"')
-        for path, text in texts.items():
-            if built.search(text):
-                problems.append('%s: %s builds keys of %s.* at run time' % (old, path, family))
-                break
+        if family in builders:
+            problems.append('%s: %s builds keys of %s.* at run time' % (old, builders[family], family))
         pending.append((old, new))
     return pending, problems
 
@@ -106,12 +119,14 @@ def main(argv):
         print('\n'.join(problems), file=sys.stderr)
         print('nothing renamed', file=sys.stderr)
         return 1
-    patterns = [(whole_key(old), new) for old, new in pending]
+    # One pass over each file for all keys; the longest key first, so that a key never stops
+    # inside a longer one (the guards refuse a partial match anyway).
+    new_of = dict(pending)
+    pattern = re.compile(r'(?<![\w.])(' + '|'.join(re.escape(old) for old in sorted(new_of, key=len, reverse=True)) +
+                         r')(?![\w.])') if new_of else None
     changed = 0
     for path, text in texts.items():
-        new_text = text
-        for pattern, new in patterns:
-            new_text = pattern.sub(new, new_text)
+        new_text = pattern.sub(lambda m: new_of[m.group(1)], text) if pattern else text
         if new_text != text:
             changed += 1
             if not args.dry_run:
