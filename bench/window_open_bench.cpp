@@ -61,7 +61,7 @@ void BM_open_parameter_set_form(benchmark::State &state)
     model::copy_place(model::place_records(m, model::Place::trafo), model::place_records(m, model::Place::u31));
     for (auto _ : state) {
         transformer::Tvelmou31_form &form = transformer::velmou31_form();
-        form.zet_alles_u31();
+        form.zet_alles();
         benchmark::DoNotOptimize(&form);
         transformer::release_velmou31_form();
     }
