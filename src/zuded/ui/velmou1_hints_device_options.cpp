@@ -5,6 +5,7 @@
 #include "services/guarded_math.h"
 #include "services/words.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 
 namespace velmo::zuded {
@@ -50,7 +51,7 @@ void zet_CbB_aanraakveilig(Tvelmou1_form &form, bool calculated)
     const model::lijst5 &s = m.schakeling_afgaand;
     if (!calculated || s.aanraak_veilig_toegestanetijd_berekend <= 1e-6) {
         set_tip(form, "CbB_aanraakveilig", services::wachtopberekening());
-        form.set_text("L_aanrakingsveilig_tijd", QStringLiteral("?"));
+        form.set_text(form.ui().L_aanrakingsveilig_tijd, QStringLiteral("?"));
         return;
     }
     QString text = s.fuse_in_serie ? option_text("first_device") + CR : QString();
@@ -62,8 +63,7 @@ void zet_CbB_aanraakveilig(Tvelmou1_form &form, bool calculated)
     const QString own = plain(s.aanraak_veilig_toegestanetijd_berekend);
     if (s.fuse_in_serie) {
         const QString second = plain(m.schakeling_afgaand_r2.aanraak_veilig_toegestanetijd_berekend);
-        form.set_text("L_aanrakingsveilig_tijd",
-                      QStringLiteral("(0-") + first_three(own) + QStringLiteral("/ ") + first_three(second)
+        form.set_text(form.ui().L_aanrakingsveilig_tijd, QStringLiteral("(0-") + first_three(own) + QStringLiteral("/ ") + first_three(second)
                           + QStringLiteral(")"));
     } else {
         const QString shown = s.aanraak_veilig_toegestanetijd_berekend >= 2.5 ? first_three(own) : own;
@@ -71,7 +71,7 @@ void zet_CbB_aanraakveilig(Tvelmou1_form &form, bool calculated)
         QString unit = option_text("caption_seconds");
         if (unit.isNull())
             unit = QStringLiteral(" sec)");
-        form.set_text("L_aanrakingsveilig_tijd", QStringLiteral("(0 - ") + shown + unit);
+        form.set_text(form.ui().L_aanrakingsveilig_tijd, QStringLiteral("(0 - ") + shown + unit);
     }
 }
 

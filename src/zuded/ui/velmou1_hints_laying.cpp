@@ -63,7 +63,7 @@ void build_zet_CbB_velmo_naast_elkaar(Tvelmou1_form &form, bool calculated)
     // A number the user is typing is not written over: the stale marking after each key runs
     // this setter too.
     if (!box->hasFocus())
-        form.set_text("CbB_velmo_naast_elkaar", text);
+        form.set_text(form.ui().CbB_velmo_naast_elkaar, text);
     platform::set_colour(box, extra > 0 ? g.Kleur_resultaat_edit : g.Kleur_edit);
     platform::set_font_colour(box, extra > 0 ? g.Kleur_resultaat_edit_font : 0 /* black */);
 }

@@ -11,6 +11,7 @@
 #include "services/number_text.h"
 #include "services/words.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/velmou1_state.h"
 
@@ -141,7 +142,7 @@ void zet_harmonischen_hint(Tvelmou1_form &form, bool calculated)
     set_tip(form, "CbB_harmonischen", text);
     const QString caption = load_text(k.nul < 1 ? "caption_harmonics" : "caption_third");
     if (!caption.isNull())
-        form.set_text("L_harmonische1", caption);
+        form.set_text(form.ui().L_harmonische1, caption);
 }
 
 } // namespace velmo::zuded

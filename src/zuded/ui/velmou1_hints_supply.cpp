@@ -10,6 +10,7 @@
 #include "sizing/voltage_drop.h"
 #include "transformer/station_results.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/velmou1_state.h"
 
@@ -80,9 +81,9 @@ void zet_L_instellen_voedingskracht(Tvelmou1_form &form)
         }
     }
     // The panel's layout places the three captions in a row.
-    form.set_text("L_instellen_voedingskracht1", c1);
-    form.set_text("L_instellen_voedingskracht2", c2);
-    form.set_text("L_instellen_voedingskracht3", c3);
+    form.set_text(form.ui().L_instellen_voedingskracht1, c1);
+    form.set_text(form.ui().L_instellen_voedingskracht2, c2);
+    form.set_text(form.ui().L_instellen_voedingskracht3, c3);
 }
 
 void zet_B_instellen_voedingskracht(Tvelmou1_form &form, bool calculated)

@@ -23,6 +23,7 @@
 #include "sizing/screen_derating.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QWidget>
 #include <cmath>
@@ -150,11 +151,11 @@ void build_zet_CB_mantelparameters(Tvelmou1_form &form)
 
 void build_zet_CB_fb(Tvelmou1_form &form)
 {
-    if (!form.shown("CB_is_fb"))
+    if (form.ui().CB_is_fb->isHidden())
         return;
     const model::lijst2 &k = model::data_model().zlk_afgaand;
     const bool set = engineering::check_is_fb(k);
-    form.set_checked("CB_is_fb", set);
+    form.ui().CB_is_fb->setChecked(set);
     if (!has_hint_texts())
         return;
     if (!set) {
