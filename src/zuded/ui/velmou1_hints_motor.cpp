@@ -58,14 +58,14 @@ QMenu &start_menu(Tvelmou1_form &form)
 // started the load with (the multiple of the rated current, the seconds), so that the deciding
 // assumption stands in the window and not only in its hint; `value` 0 shows the plain word (not
 // calculated, or a value the user typed, which the box shows itself).
-void toon_standaardwaarde(Tvelmou1_form &form, const QString &name, double value)
+void toon_standaardwaarde(QComboBox *box, double value)
 {
-    auto *box = form.require<QComboBox>(name);
     // What the user is typing stays: a new item text would replace it while the box still has
     // the standard item chosen.
     if (box->lineEdit() && box->lineEdit()->isModified())
         return;
-    QString word = lijstwoord(name, 0);
+    // The box's words are listed under its name.
+    QString word = lijstwoord(box->objectName(), 0);
     if (word.isNull())
         return;
     // A box whose list is still empty gets its standard item, which a standard record chooses.
@@ -109,8 +109,8 @@ void zet_CbBs_motor_hint(Tvelmou1_form &form, bool calculated)
                         + plain(engineering::motor_aanlooptijd(s, b)) + QStringLiteral(" sec. "));
         }
     }
-    toon_standaardwaarde(form, QStringLiteral("CbB_aanloopstroom"), standard_ratio);
-    toon_standaardwaarde(form, QStringLiteral("CbB_aanlooptijd"), standard_time);
+    toon_standaardwaarde(form.ui().CbB_aanloopstroom, standard_ratio);
+    toon_standaardwaarde(form.ui().CbB_aanlooptijd, standard_time);
     set_tip(form.ui().CbB_aanlooptijd, tip(form.ui().CbB_aanloopstroom));
 }
 
