@@ -78,7 +78,8 @@ public:
     // Colours the panels by kind; all grey at display level 0 or with the grey option.
     void set_kleuren_vande_panelen_u1();
 
-    // Small helpers over the controls (`ui().CbB_x`), shared with the hint setters.
+    // Small helpers over the controls (`ui().CbB_x`), shared with the hint setters, for what
+    // takes more than one call.
     // Shows or hides a caption, its input and its unit together.
     static void show_together(std::initializer_list<QWidget *> controls, bool visible);
     // A label's, input's, choice box's or button's text; not while the user is typing in it.
