@@ -157,6 +157,7 @@
 #include "zuded/ui/VelmoColorconvention_form.h"
 #include "zuded/ui/velmou131_form.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/zuded_graph.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
@@ -551,7 +552,7 @@ void render_all(Renderer &r)
             velmo::model::program_state().advanced_version_advancedmode = level;
             form.zet_alles_u1();
             velmo::zuded::starthier_u1_visible(form);
-            form.vis("P_starthier_u1_41", false);
+            form.ui().P_starthier_u1_41->setVisible(false);
             if (level == 2) {
                 // The notices of the calculation are not part of the picture: the silent user
                 // takes their first button.
@@ -596,8 +597,8 @@ void render_all(Renderer &r)
         form.require<QAction>(QStringLiteral("PAB_opentool"))->trigger();
         form.require<QAction>(QStringLiteral("PAB_rekenmachine"))->trigger();
         r.save_as(form, QStringLiteral("velmou1_form_tools"));
-        for (const char *panel : {"GB_omrekeningstool", "GB_rekenmachine"})
-            form.vis(panel, false);
+        for (QWidget *panel : std::initializer_list<QWidget *>{form.ui().GB_omrekeningstool, form.ui().GB_rekenmachine})
+            panel->setVisible(false);
         form.hide();
         // The detail window after the calculation above, one picture per page.
         velmo::zuded::toon_velmou12_na_berekening();

@@ -48,7 +48,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     const model::DefinitionGlobals &g = ps;
 
     const bool freq_editable = !ps.trafomodule_verbonden_afgaand;
-    set_text("L_resultaat_netto_prijs2", g.currency_symbol);
+    set_text(ui_->L_resultaat_netto_prijs2, g.currency_symbol);
 
     auto *kw = ui_->CbB_kw;
     auto *current = ui_->E_nom_stroom;
@@ -64,15 +64,15 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     const engineering::PowerEntry entry = engineering::invoer_is_kw_ipv_I(s.circuit);
     if (entry.applies) {
         if (entry.kw_input) {
-            vis("CbB_kw", true);
+            ui_->CbB_kw->setVisible(true);
             input_colours(kw);
-            vis("L_vermogen1", true);
-            vis("L_vermogen2", true);
+            ui_->L_vermogen1->setVisible(true);
+            ui_->L_vermogen2->setVisible(true);
             current->setReadOnly(true);
             result_colours(current);
-            vis("E_nom_stroom", m1);
-            vis("L_stroomIb1", m1);
-            vis("L_stroomIb2", m1);
+            ui_->E_nom_stroom->setVisible(m1);
+            ui_->L_stroomIb1->setVisible(m1);
+            ui_->L_stroomIb2->setVisible(m1);
             cos->setReadOnly(false);
             input_colours(cos);
             if (entry.motor && b.motor_heeft_standaard_cos) {
@@ -81,14 +81,14 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
             }
         } else {
             result_colours(kw);
-            vis("CbB_kw", m1);
-            vis("L_vermogen1", m1);
-            vis("L_vermogen2", m1);
+            ui_->CbB_kw->setVisible(m1);
+            ui_->L_vermogen1->setVisible(m1);
+            ui_->L_vermogen2->setVisible(m1);
             current->setReadOnly(false);
-            vis("E_nom_stroom", true);
+            ui_->E_nom_stroom->setVisible(true);
             input_colours(current);
-            vis("L_stroomIb1", true);
-            vis("L_stroomIb2", true);
+            ui_->L_stroomIb1->setVisible(true);
+            ui_->L_stroomIb2->setVisible(true);
             cos->setReadOnly(false);
             input_colours(cos);
         }
@@ -106,7 +106,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     else
         power_caption = kies_tekst(u"zuded.velmou1_basis.5");
     if (!power_caption.isNull())
-        set_text("L_vermogen1", power_caption);
+        set_text(ui_->L_vermogen1, power_caption);
 
     binder().fill(cos);
     binder().fill(current);
@@ -126,11 +126,11 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
         load_index = 1;
     else if (motor)
         load_index = 0;
-    set_index("CbB_belastingtype", load_index);
+    set_index(ui_->CbB_belastingtype, load_index);
 
-    vis("P_wijze_van_aanloop", motor);
-    vis("CbB_wijze_van_aanlopen", motor);
-    vis("Img_wijze_van_aanloop3", m1);
+    ui_->P_wijze_van_aanloop->setVisible(motor);
+    ui_->CbB_wijze_van_aanlopen->setVisible(motor);
+    ui_->Img_wijze_van_aanloop3->setVisible(m1);
     if (motor) {
         const int c = s.circuit;
         const bool split = invoer.fo_zijde != 0;
@@ -149,86 +149,81 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
             start = 4;
         else if (c == 13)
             start = 6;
-        set_index("CbB_wijze_van_aanlopen", std::max(start, 0));
+        set_index(ui_->CbB_wijze_van_aanlopen, std::max(start, 0));
     }
     kw->setEditable(true);
 
     const bool stepup_or_ups = engineering::er_is_een_stepup(s) || engineering::er_is_een_ups(s);
     binder().fill(ui().CbB_secundaire_trafo_spanning);
-    set_enabled("CbB_secundaire_trafo_spanning", freq_editable || stepup_or_ups);
-    set_text("L_secundaire_trafo_spanning1", engineering::captionspanning_op_form(b));
+    ui_->CbB_secundaire_trafo_spanning->setEnabled(freq_editable || stepup_or_ups);
+    set_text(ui_->L_secundaire_trafo_spanning1, engineering::captionspanning_op_form(b));
 
-    set_text("B_switch_phases", QString::fromUtf8(b.fasen_is_3 ? "► 1" : "► 3"));
-    vis("B_switch_phases", b.acdc_is_ac && m2);
-    set_text("B_switch_ACDC", QString::fromUtf8(b.acdc_is_ac ? "► DC" : "► AC"));
-    vis("B_switch_ACDC", m2);
-    vis("B_doe_edit_DCinstellingen", m2 && !b.acdc_is_ac);
-    set_index("CbB_aantalfasen", !b.acdc_is_ac ? 2 : b.fasen_is_3 ? 1 : 0);
+    set_text(ui_->B_switch_phases, QString::fromUtf8(b.fasen_is_3 ? "► 1" : "► 3"));
+    ui_->B_switch_phases->setVisible(b.acdc_is_ac && m2);
+    set_text(ui_->B_switch_ACDC, QString::fromUtf8(b.acdc_is_ac ? "► DC" : "► AC"));
+    ui_->B_switch_ACDC->setVisible(m2);
+    ui_->B_doe_edit_DCinstellingen->setVisible(m2 && !b.acdc_is_ac);
+    set_index(ui_->CbB_aantalfasen, !b.acdc_is_ac ? 2 : b.fasen_is_3 ? 1 : 0);
 
-    vis("L_cosinus1", b.acdc_is_ac && m1);
-    vis("E_cosinus", b.acdc_is_ac && m1);
+    ui_->L_cosinus1->setVisible(b.acdc_is_ac && m1);
+    ui_->E_cosinus->setVisible(b.acdc_is_ac && m1);
 
     const bool freq_shown = b.acdc_is_ac && m2;
-    vis("L_freq1", freq_shown);
-    vis("L_freq2", freq_shown);
-    vis("CbB_freq", freq_shown);
+    ui_->L_freq1->setVisible(freq_shown);
+    ui_->L_freq2->setVisible(freq_shown);
+    ui_->CbB_freq->setVisible(freq_shown);
     binder().fill(ui().CbB_freq);
-    set_enabled("CbB_freq", freq_editable);
+    ui_->CbB_freq->setEnabled(freq_editable);
 
     const bool inrush = model::is_voeding_kw_met_inschakelstroom(s);
     const bool time_shown = m1 && (motor || inrush);
-    for (const char *name : {"CbB_aanlooptijd", "L_aanlooptijd1", "L_aanlooptijd2"})
-        vis(name, time_shown);
+    show_together({ui_->CbB_aanlooptijd, ui_->L_aanlooptijd1, ui_->L_aanlooptijd2}, time_shown);
     if (b.aanlooptijd < 0.0001)
         ui_->CbB_aanlooptijd->setCurrentIndex(0);
     else
-        set_text("CbB_aanlooptijd", services::double_to_label(b.aanlooptijd, false, true, 0, 1));
+        set_text(ui_->CbB_aanlooptijd, services::double_to_label(b.aanlooptijd, false, true, 0, 1));
 
     const bool start_current_shown = m1 && (motor || inrush || (model::is_generator_kw(s) && b.generatorXd_door_programma_berekend));
-    for (const char *name : {"CbB_aanloopstroom", "L_aanloopstroom1", "L_aanloopstroom2"})
-        vis(name, start_current_shown);
+    show_together({ui_->CbB_aanloopstroom, ui_->L_aanloopstroom1, ui_->L_aanloopstroom2}, start_current_shown);
     if (b.aanloopstroom < 0.0001)
         ui_->CbB_aanloopstroom->setCurrentIndex(0);
     else
-        set_text("CbB_aanloopstroom", services::double_to_label_extra_nauwkeurig(b.aanloopstroom, 0, 1));
+        set_text(ui_->CbB_aanloopstroom, services::double_to_label_extra_nauwkeurig(b.aanloopstroom, 0, 1));
 
     const QString start_caption = motor || model::is_generator_kw(s) ? kies_tekst(u"zuded.velmou1_basis.6")
                                                                      : kies_tekst(u"zuded.velmou1_basis.7");
     const QString time_caption = motor || model::is_generator_kw(s) ? kies_tekst(u"zuded.velmou1_basis.8")
                                                                     : kies_tekst(u"zuded.velmou1_basis.9");
     if (!start_caption.isNull()) {
-        set_text("L_aanloopstroom1", start_caption);
-        set_text("L_aanlooptijd1", time_caption);
+        set_text(ui_->L_aanloopstroom1, start_caption);
+        set_text(ui_->L_aanlooptijd1, time_caption);
     }
 
     // Motor data: each row for a motor only, from its level.
     const bool rpm_shown = motor && m1;
-    for (const char *name : {"CbB_rpm", "L_rpm1", "L_rpm2"})
-        vis(name, rpm_shown);
+    show_together({ui_->CbB_rpm, ui_->L_rpm1, ui_->L_rpm2}, rpm_shown);
     binder().fill(ui().CbB_rpm);
     const bool ie_shown = motor && m2;
-    vis("CbB_IE", ie_shown);
-    vis("L_IE", ie_shown);
+    ui_->CbB_IE->setVisible(ie_shown);
+    ui_->L_IE->setVisible(ie_shown);
     // The list offers IE1 to IE4; a higher class is sized as IE4 and shown so.
-    set_index("CbB_IE", std::clamp(int(b.IE), 1, 4) - 1);
+    set_index(ui_->CbB_IE, std::clamp(int(b.IE), 1, 4) - 1);
     const bool plus_shown = motor && m1;
-    for (const char *name : {"SPIN_rendement_plus", "L_rendement_plus1", "L_rendement_plus3"})
-        vis(name, plus_shown);
+    show_together({ui_->SPIN_rendement_plus, ui_->L_rendement_plus1, ui_->L_rendement_plus3}, plus_shown);
     ui_->SPIN_rendement_plus->setValue(int(b.motorrendement_plus));
-    vis("B_Tool_motorrendement", motor && m2);
-    vis("B_motor_is_uit_standaard_reeks", motor && m2);
+    ui_->B_Tool_motorrendement->setVisible(motor && m2);
+    ui_->B_motor_is_uit_standaard_reeks->setVisible(motor && m2);
     const bool standard_cos_shown = motor && m2 && b.acdc_is_ac;
-    vis("B_cosinus_standaardmotor", standard_cos_shown);
+    ui_->B_cosinus_standaardmotor->setVisible(standard_cos_shown);
 
     const bool asym_shown = invoer.zuded.nul > 0 && b.fasen_is_3 && b.acdc_is_ac && m2 && !motor &&
                             !model::is_generator_kw(s) && !model::is_PV_kw(s);
-    for (const char *name : {"L_asymmetrie1", "L_asymmetrie2", "E_asymmetrie"})
-        vis(name, asym_shown);
+    show_together({ui_->L_asymmetrie1, ui_->L_asymmetrie2, ui_->E_asymmetrie}, asym_shown);
     binder().fill(ui().E_asymmetrie);
 
-    vis("L_stroomstelsel", m1);
-    vis("CbB_stroomstelsel", m1);
-    set_index("CbB_stroomstelsel", std::max(0, int(b.stelsel) - 1));
+    ui_->L_stroomstelsel->setVisible(m1);
+    ui_->CbB_stroomstelsel->setVisible(m1);
+    set_index(ui_->CbB_stroomstelsel, std::max(0, int(b.stelsel) - 1));
     if (m1) {
         QString hint = kies_tekst(u"zuded.velmou1_basis.10");
         if (!hint.isNull()) {
@@ -243,61 +238,60 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     }
 
     const bool touch_shown = m1;
-    vis("L_aanrakingsveilig", touch_shown);
-    vis("CbB_aanraakveilig", touch_shown);
-    set_index("CbB_aanraakveilig", b.aanraak_veilig);
+    ui_->L_aanrakingsveilig->setVisible(touch_shown);
+    ui_->CbB_aanraakveilig->setVisible(touch_shown);
+    set_index(ui_->CbB_aanraakveilig, b.aanraak_veilig);
     const bool final_shown = m1 && b.aanraak_veilig == 2;
-    vis("L_is_eindgroep", final_shown);
-    vis("CbB_is_eindgroep", final_shown);
-    set_index("CbB_is_eindgroep", s.is_eindgroep);
-    vis("B_tonen_info_kortsluiting_mag_langere_tijd_staan", m2);
-    vis("L_aanrakingsveilig_tijd", m1);
+    ui_->L_is_eindgroep->setVisible(final_shown);
+    ui_->CbB_is_eindgroep->setVisible(final_shown);
+    set_index(ui_->CbB_is_eindgroep, s.is_eindgroep);
+    ui_->B_tonen_info_kortsluiting_mag_langere_tijd_staan->setVisible(m2);
+    ui_->L_aanrakingsveilig_tijd->setVisible(m1);
 
-    vis("P_motorscheidingslijn", motor && m1);
+    ui_->P_motorscheidingslijn->setVisible(motor && m1);
     const bool start_shown = m1 && (motor || inrush);
     const bool next_to_motor = model::is_vsd_naastmotor(s);
-    for (const char *name : {"Img_wijze_van_aanloop1", "L_wijze_van_aanloop1", "L_wijze_van_aanloop2", "L_wijze_van_aanloop3"})
-        vis(name, start_shown && !next_to_motor);
-    vis("Img_wijze_van_aanloop2", start_shown && next_to_motor);
+    show_together({ui_->Img_wijze_van_aanloop1, ui_->L_wijze_van_aanloop1, ui_->L_wijze_van_aanloop2,
+                   ui_->L_wijze_van_aanloop3}, start_shown && !next_to_motor);
+    ui_->Img_wijze_van_aanloop2->setVisible(start_shown && next_to_motor);
     if (motor)
-        vis("L_wijze_van_aanloop1", true);
+        ui_->L_wijze_van_aanloop1->setVisible(true);
 
     const bool sides_shown = invoer.fo_zijde >= 1 && m2 && model::is_vsd(s);
-    vis("RG_voorachterFO", sides_shown);
-    vis("P_voorachterFO", sides_shown);
+    ui_->RG_voorachterFO->setVisible(sides_shown);
+    ui_->P_voorachterFO->setVisible(sides_shown);
     // The notice on the new side choice goes with the choice.
     if (!sides_shown)
-        vis("P_voorachterFO1", false);
+        ui_->P_voorachterFO1->setVisible(false);
     if (sides_shown)
         ui_->RG_voorachterFO->set_item_index(invoer.fo_zijde == 2 ? 1 : 0);
 
     // The supply's short-circuit choices.
-    vis("P_voeding", level >= 1);
+    ui_->P_voeding->setVisible(level >= 1);
     const bool sc = !b.doeGeenKortsluitberekening;
-    vis("L_keuze_kortsluitvermogen_voeding", sc);
-    vis("L_instellen_voedingskracht1", sc);
+    ui_->L_keuze_kortsluitvermogen_voeding->setVisible(sc);
+    ui_->L_instellen_voedingskracht1->setVisible(sc);
     const bool didt = model::automaat_is_dIdt(s);
-    vis("L_instellen_voedingskracht2", sc && !didt);
-    vis("L_instellen_voedingskracht3", sc && !didt);
-    vis("B_keuze_kortsluitvermogen_voeding_wizard", m2 && sc && b.keuze_kortsluitvermogen_voeding != 2);
-    for (const char *name : {"L_kortsluiting_spanningsdaling_voedingspunt1", "L_kortsluiting_spanningsdaling_voedingspunt2",
-                             "E_kortsluiting_spanningsdaling_voedingspunt"})
-        vis(name, m1 && sc);
+    ui_->L_instellen_voedingskracht2->setVisible(sc && !didt);
+    ui_->L_instellen_voedingskracht3->setVisible(sc && !didt);
+    ui_->B_keuze_kortsluitvermogen_voeding_wizard->setVisible(m2 && sc && b.keuze_kortsluitvermogen_voeding != 2);
+    show_together({ui_->L_kortsluiting_spanningsdaling_voedingspunt1, ui_->L_kortsluiting_spanningsdaling_voedingspunt2,
+                   ui_->E_kortsluiting_spanningsdaling_voedingspunt}, m1 && sc);
     const bool options_shown = m2 && level >= 1 && !engineering::eenvande_Enormen_b(invoer.zuded);
-    vis("CB_doegeenkortsluitberekening", options_shown);
-    set_checked("CB_doegeenkortsluitberekening", b.doeGeenKortsluitberekening);
+    ui_->CB_doegeenkortsluitberekening->setVisible(options_shown);
+    ui_->CB_doegeenkortsluitberekening->setChecked(b.doeGeenKortsluitberekening);
     const bool longer_shown = options_shown && !b.doeGeenKortsluitberekening;
-    vis("CB_kortsluitingmaglangerduren", longer_shown);
-    set_checked("CB_kortsluitingmaglangerduren", b.kortsluitingmaglangerduren);
+    ui_->CB_kortsluitingmaglangerduren->setVisible(longer_shown);
+    ui_->CB_kortsluitingmaglangerduren->setChecked(b.kortsluitingmaglangerduren);
     if (longer_shown && b.kortsluitingmaglangerduren) {
         const QString caption = kies_tekst(u"zuded.velmou1_basis.13", {QString::number(b.kortsluitingmaglangerduren_tijd)});
         if (!caption.isNull())
-            set_text("CB_kortsluitingmaglangerduren", caption);
+            set_text(ui_->CB_kortsluitingmaglangerduren, caption);
     }
     const bool feedback_shown = m2 && !b.doeGeenKortsluitberekening;
-    vis("CB_incl_terugwerking_en_nauwkeurigheidspanning", feedback_shown);
-    set_checked("CB_incl_terugwerking_en_nauwkeurigheidspanning", b.incl_terugwerking_en_nauwkeurigheidspanning);
-    vis("L_pijlvanaf_HVK_c", level >= 1);
+    ui_->CB_incl_terugwerking_en_nauwkeurigheidspanning->setVisible(feedback_shown);
+    ui_->CB_incl_terugwerking_en_nauwkeurigheidspanning->setChecked(b.incl_terugwerking_en_nauwkeurigheidspanning);
+    ui_->L_pijlvanaf_HVK_c->setVisible(level >= 1);
 }
 
 } // namespace velmo::zuded

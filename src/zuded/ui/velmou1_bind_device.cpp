@@ -53,7 +53,7 @@ void device_type_changed(Tvelmou1_form &form, model::Change &change)
         return;
     }
     if (display_level_2())
-        form.vis("B_type_veiligheid_vorig", true);
+        form.ui().B_type_veiligheid_vorig->setVisible(true);
     // A switch, a terminal or a dI/dt breaker has no device in series.
     model::lijst5 &s = d.schakeling_afgaand;
     if (model::is_schakelaar_of_aansluitklem(s) || model::automaat_is_dIdt(s))
@@ -77,7 +77,7 @@ void own_device_from_list(Tvelmou1_form &form, bool favourites)
     if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), d.basis_geg_afgaand, d.zlk_afgaand,
                                                                           d.schakeling_afgaand, corner.x(), corner.y(), false, false,
                                                                           false, favourites)) {
-        form.vis("B_type_veiligheid_vorig", display_level_2());
+        form.ui().B_type_veiligheid_vorig->setVisible(display_level_2());
         model::lijst5 &s = d.schakeling_afgaand;
         if (model::is_schakelaar_of_aansluitklem(s) || model::automaat_is_dIdt(s))
             s.fuse_in_serie = false;
@@ -132,7 +132,7 @@ void upstream_device_from_favourites(Tvelmou1_form &form)
     const model::lijst2 zuded = d.zlk_afgaand;
     if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), base, zuded, d.schakeling_voorbev, corner.x(),
                                                                           corner.y(), false, true, false, true)) {
-        form.vis("B_type_veiligheid_voorbev_vorig", display_level_2());
+        form.ui().B_type_veiligheid_voorbev_vorig->setVisible(display_level_2());
         form.zet_voorbev_veiligheid_controls();
         onthoud_parameters_u1(form);
     }
@@ -174,7 +174,7 @@ void upstream_type_changed(Tvelmou1_form &form, model::Change &change)
     if (dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), d.schakeling_voorbev.veiligheidtype_volgnr,
                                                 form.ui().CbB_type_veiligheid_voorbev->currentIndex(), base, upstream_zuded,
                                                 d.schakeling_voorbev, false, true, false, false)) {
-        form.vis("B_type_veiligheid_voorbev_vorig", display_level_2() && d.schakeling_voorbev.selektiviteit > 0);
+        form.ui().B_type_veiligheid_voorbev_vorig->setVisible(display_level_2() && d.schakeling_voorbev.selektiviteit > 0);
     } else {
         prior.herstel();
         dialogs::show_choice(*form.ui().CbB_type_veiligheid_voorbev, d.schakeling_voorbev.veiligheidtype_volgnr);
@@ -238,7 +238,7 @@ std::function<void(model::Change &)> device_step(Tvelmou1_form &form, dialogs::P
             zet_gids_u1(*f);
         };
     case PanelInput::parallel_devices_r2:
-        return [f](model::Change &) { f->set_text("E_zekeringsterkte_r2", QStringLiteral(" ?")); };
+        return [f](model::Change &) { f->set_text(f->ui().E_zekeringsterkte_r2, QStringLiteral(" ?")); };
     case PanelInput::selectivity:
         return [f](model::Change &) {
             const int item = f->ui().CbB_selektiviteit->currentIndex();

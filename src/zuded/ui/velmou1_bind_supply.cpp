@@ -105,7 +105,7 @@ std::function<void(model::Change &)> base_data_step(Tvelmou1_form &form, dialogs
     case PanelInput::load_power:
     case PanelInput::current:
         return [f](model::Change &) {
-            f->vis("P_starthier_u1_21", false);
+            f->ui().P_starthier_u1_21->setVisible(false);
             zet_gids_u1(*f);
         };
     case PanelInput::final_circuit: return [f](model::Change &) { zet_gids_u1(*f); };

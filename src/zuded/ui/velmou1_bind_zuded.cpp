@@ -60,7 +60,7 @@ bool choose_zuded_type(Tvelmou1_form &form, int chosen_row, bool from_drawing)
         return false;
     }
     if (display_level_2())
-        form.vis("B_type_velmo_vorig", true);
+        form.ui().B_type_velmo_vorig->setVisible(true);
     return true;
 }
 

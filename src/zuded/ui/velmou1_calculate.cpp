@@ -38,9 +38,9 @@ namespace {
 // The calculation itself, with the busy indicator running while it does.
 bool run_driver(Tvelmou1_form &form)
 {
-    form.vis("AI_berekeningisbezig", true);
+    form.ui().AI_berekeningisbezig->setVisible(true);
     const bool calculated = Bereken_afgaande_velmo(true, QString(), false, false, true);
-    form.vis("AI_berekeningisbezig", false);
+    form.ui().AI_berekeningisbezig->setVisible(false);
     return calculated;
 }
 
@@ -108,7 +108,7 @@ bool Tvelmou1_form::B_calculateClick()
         platform::set_font_colour(u.CbB_velmo_lengte, ps.Kleur_edit_font);
         max_afstand_isbezig_u1 = false;
         // The notice on the converter's sides asked for this calculation first.
-        vis("P_voorachterFO1", false);
+        ui_->P_voorachterFO1->setVisible(false);
         // What this level hides takes its plain value: the calculation sees what is shown.
         zet_alles_u1_met_standaardwaarden();
         reset_hints_met_berekeningsresultaat_u1(*this, false, 3);
@@ -132,7 +132,7 @@ bool Tvelmou1_form::B_calculateClick()
     zet_alles_u1();
     toon_zuded_window_results(*this, afgaand_display().velmou1);
     // The voltage drop of the detail window also stands in this window's result rows.
-    set_text("E_resultaat_du_velmo", afgaand_display().velmou12[Detail::resultaat_du_velmo].text.value_or(QString()));
+    set_text(ui_->E_resultaat_du_velmo, afgaand_display().velmou12[Detail::resultaat_du_velmo].text.value_or(QString()));
     // A calculation that did not run (refused or stopped) leaves the window not calculated.
     reset_hints_met_berekeningsresultaat_u1(*this, calculated, 1);
     // The commands that show or use a result need one.
@@ -178,7 +178,7 @@ void Tvelmou1_form::B_naar_max_afstandClick()
         if (m.zlk_afgaand.parallel < ps.velmo_parallel_max) {
             m.zlk_afgaand.max_afstand = 1;
             max_afstand_isbezig_u1 = true;
-            set_text("CbB_velmo_lengte", QStringLiteral(" . . ."));
+            set_text(ui_->CbB_velmo_lengte, QStringLiteral(" . . ."));
             if (run_driver(*this))
                 zet_CbB_velmo_lengte(*this, true);
             m.zlk_afgaand.max_afstand = -1;

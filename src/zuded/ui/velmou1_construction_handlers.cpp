@@ -176,7 +176,7 @@ std::function<void(model::Change &)> construction_option_step(Tvelmou1_form &for
         };
     case PanelInput::device_in_series: return [f](model::Change &) { device_in_series(*f); };
     // The panel has checked the step; the result shown no longer belongs to it.
-    case PanelInput::step_up_r2: return [f](model::Change &) { f->set_text("E_zekeringsterkte_r2", QStringLiteral(" ?")); };
+    case PanelInput::step_up_r2: return [f](model::Change &) { f->set_text(f->ui().E_zekeringsterkte_r2, QStringLiteral(" ?")); };
     default: return {};
     }
 }

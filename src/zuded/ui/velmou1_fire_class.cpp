@@ -142,7 +142,7 @@ void zet_brandklasse_u1(Tvelmou1_form &form)
         box->setCurrentIndex(item >= 1 ? item : 0);
         box->setEditText(r.ingestelde_klasse);
         ui.L_brand_en_rookklasse3->clear();
-        hint::set_tip(form, "CbB_brand_en_rookklasse",
+        hint::set_tip(form.ui().CbB_brand_en_rookklasse,
                       hint::stuk("fire_class", "set_class_1") + r.ingestelde_klasse + hint::stuk("fire_class", "set_class_2") +
                           hint::CR + hint::CR + hint::stuk("fire_class", "set_class_nb"));
         return;
@@ -156,7 +156,7 @@ void zet_brandklasse_u1(Tvelmou1_form &form)
     box->setCurrentIndex(0);
     ui.L_brand_en_rookklasse3->setText(klasse.size() > 3 ? klasse.left(4) : klasse);
     platform::set_font_colour(ui.L_brand_en_rookklasse3, colour);
-    hint::set_tip(form, "CbB_brand_en_rookklasse", country_hint(checked.brandklassen, klasse));
+    hint::set_tip(form.ui().CbB_brand_en_rookklasse, country_hint(checked.brandklassen, klasse));
 }
 
 void install_velmou1_fire_class(Tvelmou1_form &form)

@@ -146,7 +146,7 @@ Tvelmou1_form::~Tvelmou1_form() = default;
 
 void Tvelmou1_form::doe_B_extravelmo_u1(int cable)
 {
-    if (!shown("B_extravelmo"))
+    if (ui_->B_extravelmo->isHidden())
         return;
     model::DataModel &m = model::data_model();
     maak_u14_GeschiktVoor_u1_ipv_u4_u5(1, m.basis_geg_afgaand, m.schakeling_afgaand,
@@ -160,18 +160,14 @@ void Tvelmou1_form::doe_B_extravelmo_u1(int cable)
     onthoud_parameters_u1(*this);
 }
 
-void Tvelmou1_form::vis(const char *name, bool visible) { require<QWidget>(QString::fromLatin1(name))->setVisible(visible); }
-
-bool Tvelmou1_form::shown(const char *name) const
+void Tvelmou1_form::show_together(std::initializer_list<QWidget *> controls, bool visible)
 {
-    // Visible as far as the window is concerned, whether or not the window itself is shown.
-    const QWidget *control = require<QWidget>(QString::fromLatin1(name));
-    return !control->isHidden();
+    for (QWidget *control : controls)
+        control->setVisible(visible);
 }
 
-void Tvelmou1_form::set_text(const char *name, const QString &text)
+void Tvelmou1_form::set_text(QWidget *control, const QString &text)
 {
-    QWidget *control = require<QWidget>(QString::fromLatin1(name));
     // The text the user is typing stays as typed while its own change refills the panel.
     if (binder_ && binder_->is_editing(control))
         return;
@@ -185,28 +181,16 @@ void Tvelmou1_form::set_text(const char *name, const QString &text)
         button->setText(text);
 }
 
-void Tvelmou1_form::set_index(const char *name, int index)
+void Tvelmou1_form::set_index(QComboBox *box, int index)
 {
-    auto *box = require<QComboBox>(QString::fromLatin1(name));
     // A record may hold a choice the list does not offer yet; show its number then.
     while (index >= box->count())
         box->addItem(QString::number(box->count() + 1));
     box->setCurrentIndex(index);
 }
 
-void Tvelmou1_form::set_checked(const char *name, bool checked)
+void Tvelmou1_form::set_items(QComboBox *box, const QStringList &items)
 {
-    require<QAbstractButton>(QString::fromLatin1(name))->setChecked(checked);
-}
-
-void Tvelmou1_form::set_enabled(const char *name, bool enabled)
-{
-    require<QWidget>(QString::fromLatin1(name))->setEnabled(enabled);
-}
-
-void Tvelmou1_form::set_items(const char *name, const QStringList &items)
-{
-    auto *box = require<QComboBox>(QString::fromLatin1(name));
     const QString text = box->currentText();
     box->clear();
     box->addItems(items);
@@ -311,17 +295,17 @@ void Tvelmou1_form::zet_algemeen_op_form()
     set_kleuren_vande_panelen_u1();
     // Buttons and result rows that depend only on the display level say so in the description.
     platform::apply_display_level(*this, level);
-    vis("B_close", true);
-    vis("B_advanced", true);
+    ui_->B_close->setVisible(true);
+    ui_->B_advanced->setVisible(true);
     static const char *const advanced[] = {"Ge&avanceerd", "&Advanced", "&Erweitert"};
     if (j >= 0 && j <= 2)
-        set_text("B_advanced", QString::fromUtf8(m2 ? "√ " : "  ") + QString::fromUtf8(advanced[j]));
+        set_text(ui_->B_advanced, QString::fromUtf8(m2 ? "√ " : "  ") + QString::fromUtf8(advanced[j]));
     static const char *const limited[] = {"Norm beperkt", "Norm Limited", "Norm begrenzt"};
     if (j >= 0 && j <= 2)
-        set_text("B_Enormbeperkt", QString::fromUtf8(engineering::eenvande_Enormen_b(model::data_model().zlk_afgaand) ? "√ " : "  ")
+        set_text(ui_->B_Enormbeperkt, QString::fromUtf8(engineering::eenvande_Enormen_b(model::data_model().zlk_afgaand) ? "√ " : "  ")
                                        + QString::fromLatin1(limited[j]));
     // The size in the diagram goes with the arrow to the zuded.
-    vis("L_doorsnede", shown("L_pijlnaarvelmo"));
+    ui_->L_doorsnede->setVisible(!ui_->L_pijlnaarvelmo->isHidden());
 }
 
 bool Tvelmou1_form::event(QEvent *event)
@@ -388,7 +372,7 @@ void toon_velmou1()
     set_advanced_u1(form, model::program_state().advanced_version_advancedmode, false);
     // The hint on the results waits for the first Calculate.
     starthier_u1_visible(form);
-    form.vis("P_starthier_u1_41", false);
+    form.ui().P_starthier_u1_41->setVisible(false);
     form.pas_grootte_aan();
     form.show();
     form.raise();

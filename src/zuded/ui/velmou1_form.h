@@ -8,8 +8,10 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 
+class QComboBox;
 class QWidget;
 
 namespace velmo::model {
@@ -76,15 +78,16 @@ public:
     // Colours the panels by kind; all grey at display level 0 or with the grey option.
     void set_kleuren_vande_panelen_u1();
 
-    // Small helpers over the named controls, shared with the hint setters.
-    void vis(const char *name, bool visible);
-    bool shown(const char *name) const;
-    void set_text(const char *name, const QString &text);
-    void set_index(const char *name, int index);
-    void set_checked(const char *name, bool checked);
-    void set_enabled(const char *name, bool enabled);
+    // Small helpers over the controls (`ui().CbB_x`), shared with the hint setters, for what
+    // takes more than one call.
+    // Shows or hides a caption, its input and its unit together.
+    static void show_together(std::initializer_list<QWidget *> controls, bool visible);
+    // A label's, input's, choice box's or button's text; not while the user is typing in it.
+    void set_text(QWidget *control, const QString &text);
+    // A choice; a choice the list does not offer yet shows as its number.
+    void set_index(QComboBox *box, int index);
     // The items of a choice box, keeping its text.
-    void set_items(const char *name, const QStringList &items);
+    void set_items(QComboBox *box, const QStringList &items);
 
     // The substations dialog for the extra supply cables; `cable` 0 to 3 takes the cursor to a
     // cable's length.

@@ -34,14 +34,8 @@ int error_number(int dutch)
     return dutch + (taal >= 0 && taal <= 2 ? taal : 1);
 }
 
-void set_tip(Tvelmou1_form &form, const char *control, const QString &text)
-{
-    platform::set_hint(form.require<QWidget>(QString::fromLatin1(control)), text);
-}
+void set_tip(QWidget *control, const QString &text) { platform::set_hint(control, text); }
 
-QString tip(const Tvelmou1_form &form, const char *control)
-{
-    return platform::hint(form.require<QWidget>(QString::fromLatin1(control)));
-}
+QString tip(const QWidget *control) { return platform::hint(control); }
 
 } // namespace velmo::zuded::hint

@@ -1,12 +1,12 @@
 #pragma once
 // What the result-hint setters of the load, motor, device and supply controls share: their
 // pieces of text in the interface language (from the hint tables of hints.qrc),
-// the number formats of a hint and the tooltip of a named control.
+// the number formats of a hint and the tooltip of a control.
 #include <QString>
 
-namespace velmo::zuded {
+class QWidget;
 
-class Tvelmou1_form;
+namespace velmo::zuded {
 
 namespace hint {
 
@@ -27,9 +27,9 @@ QString whole(int value);
 // for English, two more for German; the English one for any other language.
 int error_number(int dutch);
 
-// The hint of a named control (shown as its tooltip, the line breaks kept in the text).
-void set_tip(Tvelmou1_form &form, const char *control, const QString &text);
-QString tip(const Tvelmou1_form &form, const char *control);
+// The hint of a control (shown as its tooltip, the line breaks kept in the text).
+void set_tip(QWidget *control, const QString &text);
+QString tip(const QWidget *control);
 
 } // namespace hint
 } // namespace velmo::zuded

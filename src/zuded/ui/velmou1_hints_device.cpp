@@ -10,6 +10,7 @@
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ void zet_CbB_type_veiligheid_hint(Tvelmou1_form &form, bool calculated)
     const model::lijst5 &s = m.schakeling_afgaand;
     // The rating stays in the record: the hint only says that results are awaited.
     if (!calculated || s.zekering <= 0.001) {
-        set_tip(form, "CbB_type_veiligheid", services::wachtopberekening());
+        set_tip(form.ui().CbB_type_veiligheid, services::wachtopberekening());
         return;
     }
     const model::lijst1 &b = m.basis_geg_afgaand;
@@ -85,15 +86,15 @@ void zet_CbB_type_veiligheid_hint(Tvelmou1_form &form, bool calculated)
             + CR + QStringLiteral(" Ik ") + device_text("limited") + QStringLiteral(" = ") + kA(b.kortsluitstroom_max);
     text += CR + CR + QStringLiteral(" Ri ~ ") + plain(ri) + QStringLiteral(" mΩ ") + CR + CR;
     // The cabinet-temperature hint as it stands now; the refresh sets that one after this one.
-    text += tip(form, "CbB_temp_panel");
-    set_tip(form, "CbB_type_veiligheid", text);
-    set_tip(form, "E_zekeringsterkte", text);
+    text += tip(form.ui().CbB_temp_panel);
+    set_tip(form.ui().CbB_type_veiligheid, text);
+    set_tip(form.ui().E_zekeringsterkte, text);
 }
 
 void zet_E_veiligheid_Icu(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        set_tip(form, "E_veiligheid_Icu", services::tekst_nog_niet_berekend());
+        set_tip(form.ui().E_veiligheid_Icu, services::tekst_nog_niet_berekend());
         return;
     }
     const model::DataModel &m = model::data_model();
@@ -151,7 +152,7 @@ void zet_E_veiligheid_Icu(Tvelmou1_form &form, bool calculated)
                 + plain(icu / 1000) + QStringLiteral(" kA ") + CR + QStringLiteral("   Ikp = ")
                 + plain(kappa * 1.4142135623731 * icu / 1000) + QStringLiteral(" kA   (eff.) ");
     }
-    set_tip(form, "E_veiligheid_Icu", text);
+    set_tip(form.ui().E_veiligheid_Icu, text);
 }
 
 } // namespace velmo::zuded

@@ -63,7 +63,7 @@ void build_zet_CbB_velmo_naast_elkaar(Tvelmou1_form &form, bool calculated)
     // A number the user is typing is not written over: the stale marking after each key runs
     // this setter too.
     if (!box->hasFocus())
-        form.set_text("CbB_velmo_naast_elkaar", text);
+        form.set_text(form.ui().CbB_velmo_naast_elkaar, text);
     platform::set_colour(box, extra > 0 ? g.Kleur_resultaat_edit : g.Kleur_edit);
     platform::set_font_colour(box, extra > 0 ? g.Kleur_resultaat_edit_font : 0 /* black */);
 }
@@ -71,7 +71,7 @@ void build_zet_CbB_velmo_naast_elkaar(Tvelmou1_form &form, bool calculated)
 void build_zet_naast_elkaar_hint(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        hint::set_tip(form, "CbB_velmo_naast_elkaar", services::tekst_nog_niet_berekend());
+        hint::set_tip(form.ui().CbB_velmo_naast_elkaar, services::tekst_nog_niet_berekend());
         return;
     }
     if (!has_hint_texts())
@@ -80,7 +80,7 @@ void build_zet_naast_elkaar_hint(Tvelmou1_form &form, bool calculated)
     QString hint = tx("grouping_factor").arg(regional_number(k.f_naastelkaar));
     if (const int extra = extra_cables(k); extra > 0)
         hint += QStringLiteral("\r\r") + tx("extra_cables").arg(hint::whole(extra)) + QLatin1Char('\r') + tx("extra_cables_remark");
-    hint::set_tip(form, "CbB_velmo_naast_elkaar", hint);
+    hint::set_tip(form.ui().CbB_velmo_naast_elkaar, hint);
 }
 
 void build_zet_CB_naast_elkaar_ivmparallmeetellen(Tvelmou1_form &form)
@@ -93,7 +93,7 @@ void build_zet_CB_naast_elkaar_ivmparallmeetellen(Tvelmou1_form &form)
     QString hint = tx("set") + QLatin1Char('\r') + tx(keys[counting]);
     if (counting > 0)
         hint += QLatin1Char('\r') + tx(k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren ? "lower_current" : "no_lower_current");
-    hint::set_tip(form, "CB_naast_elkaar_ivmparallmeetellen", hint);
+    hint::set_tip(form.ui().CB_naast_elkaar_ivmparallmeetellen, hint);
 }
 
 void build_zet_CB_aantalbanen_ernaastonder_hint(Tvelmou1_form &form)
@@ -109,7 +109,7 @@ void build_zet_CB_aantalbanen_ernaastonder_hint(Tvelmou1_form &form)
     if (k.aantalbanen_ernaast >= 1)
         hint += QLatin1Char('\r') + tx("distance_beside").arg(distance_word(k.aantalbanen_ernaast_afstandmeerminder));
     hint += QLatin1Char('\r') + tx("air_flow").arg(tx(air >= 1 ? "air_flow_yes" : air == 0 ? "closed_room" : "air_flow_no"));
-    hint::set_tip(form, "CB_aantalbanen_ernaastonder", hint);
+    hint::set_tip(form.ui().CB_aantalbanen_ernaastonder, hint);
 }
 
 void build_zet_CB_vertikaalgelegd_hint(Tvelmou1_form &form)
@@ -117,12 +117,12 @@ void build_zet_CB_vertikaalgelegd_hint(Tvelmou1_form &form)
     if (!has_hint_texts())
         return;
     const model::lijst2 &k = model::data_model().zlk_afgaand;
-    hint::set_tip(form, "CB_vertikaalgelegd", k.vertikaalgelegd ? tx("vertical_factor").arg(hint::plain(k.vertikaalgelegd_waarde)) : tx("no_correction"));
+    hint::set_tip(form.ui().CB_vertikaalgelegd, k.vertikaalgelegd ? tx("vertical_factor").arg(hint::plain(k.vertikaalgelegd_waarde)) : tx("no_correction"));
 }
 
 void build_zet_CB_eris_windzonstof_hint(Tvelmou1_form &form)
 {
-    hint::set_tip(form, "CB_eris_windzonstof", QString());
+    hint::set_tip(form.ui().CB_eris_windzonstof, QString());
     if (!has_hint_texts())
         return;
     const model::lijst2 &k = model::data_model().zlk_afgaand;
@@ -133,7 +133,7 @@ void build_zet_CB_eris_windzonstof_hint(Tvelmou1_form &form)
         return text;
     };
     // The dust weight is held as a fraction, the others as shown.
-    hint::set_tip(form, "CB_eris_windzonstof",
+    hint::set_tip(form.ui().CB_eris_windzonstof,
              block("wind", k.eris_altijdwind, k.eris_altijdwind_faktor) + QStringLiteral("\r\r") + block("sun", k.eris_zon, k.eris_zon_faktor) +
                  QStringLiteral("\r\r") + block("dust", k.eris_laagstof, k.eris_laagstof_faktor * 100));
 }

@@ -11,6 +11,7 @@
 #include "services/number_text.h"
 #include "services/words.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/velmou1_state.h"
 
@@ -56,16 +57,16 @@ void zet_CbB_kw(Tvelmou1_form &form, bool calculated)
             text = load_text("apparent_power_label") + apparent_power(b) + QStringLiteral(" kVA ");
         }
         text += CR + CR + load_text("overdimensioning_label") + whole(m.zlk_afgaand.overdimensionering) + QStringLiteral(" % ");
-        set_tip(form, "IMG_verbruiker", text);
+        set_tip(form.ui().IMG_verbruiker, text);
     }
-    set_tip(form, "CbB_kw", load_text("explanation") + text);
+    set_tip(form.ui().CbB_kw, load_text("explanation") + text);
 }
 
 void zet_E_nom_stroom(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        set_tip(form, "E_nom_stroom", services::wachtopberekening());
-        set_tip(form, "IMG_verbruiker", services::wachtopberekening());
+        set_tip(form.ui().E_nom_stroom, services::wachtopberekening());
+        set_tip(form.ui().IMG_verbruiker, services::wachtopberekening());
         return;
     }
     model::DataModel &m = model::data_model();
@@ -89,25 +90,25 @@ void zet_E_nom_stroom(Tvelmou1_form &form, bool calculated)
     if (b.freq > 60)
         current += CR + CR + load_text("capacitive_current_label")
                    + exponent(stroom_incl_capacitieve_lekstroom_u1 - b.nom_stroom) + QStringLiteral(" A ");
-    set_tip(form, "E_nom_stroom", current);
+    set_tip(form.ui().E_nom_stroom, current);
 
-    QString load = tip(form, "IMG_verbruiker");
+    QString load = tip(form.ui().IMG_verbruiker);
     load += CR + CR + load_text("design_current_label") + exponent(b.nom_stroom) + QStringLiteral(" A ");
     if (motor)
         load += CR + CR + load_text("dip_first") + CR + load_text("dip_second") + plain(b.aanloop_sp_daling_in_MCC)
                 + QStringLiteral(" % ");
     load += CR + CR + current;
-    set_tip(form, "IMG_verbruiker", load);
+    set_tip(form.ui().IMG_verbruiker, load);
 }
 
 void zet_asymmetrie_hint(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        set_tip(form, "E_asymmetrie", services::tekst_nog_niet_berekend());
+        set_tip(form.ui().E_asymmetrie, services::tekst_nog_niet_berekend());
         return;
     }
     const model::lijst2 &k = model::data_model().zlk_afgaand;
-    set_tip(form, "E_asymmetrie", load_text("neutral_current_label") + plain(k.Stroom_door_de_nul) + QStringLiteral(" A ") + CR
+    set_tip(form.ui().E_asymmetrie, load_text("neutral_current_label") + plain(k.Stroom_door_de_nul) + QStringLiteral(" A ") + CR
                                       + load_text("neutral_voltage_label") + plain(k.Spanning_op_de_nul)
                                       + QStringLiteral(" V "));
 }
@@ -115,7 +116,7 @@ void zet_asymmetrie_hint(Tvelmou1_form &form, bool calculated)
 void zet_harmonischen_hint(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        set_tip(form, "CbB_harmonischen", services::tekst_nog_niet_berekend());
+        set_tip(form.ui().CbB_harmonischen, services::tekst_nog_niet_berekend());
         return;
     }
     const model::DataModel &m = model::data_model();
@@ -138,10 +139,10 @@ void zet_harmonischen_hint(Tvelmou1_form &form, bool calculated)
             text += CR + load_text(h.key) + whole(int(std::lround(h.amplitude * 100))) + QStringLiteral(" %. ");
         text += CR + load_text("standard_note");
     }
-    set_tip(form, "CbB_harmonischen", text);
+    set_tip(form.ui().CbB_harmonischen, text);
     const QString caption = load_text(k.nul < 1 ? "caption_harmonics" : "caption_third");
     if (!caption.isNull())
-        form.set_text("L_harmonische1", caption);
+        form.set_text(form.ui().L_harmonische1, caption);
 }
 
 } // namespace velmo::zuded

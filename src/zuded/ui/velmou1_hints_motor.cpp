@@ -17,6 +17,7 @@
 #include <QMenu>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace velmo::zuded {
 
@@ -57,14 +58,14 @@ QMenu &start_menu(Tvelmou1_form &form)
 // started the load with (the multiple of the rated current, the seconds), so that the deciding
 // assumption stands in the window and not only in its hint; `value` 0 shows the plain word (not
 // calculated, or a value the user typed, which the box shows itself).
-void toon_standaardwaarde(Tvelmou1_form &form, const QString &name, double value)
+void toon_standaardwaarde(QComboBox *box, double value)
 {
-    auto *box = form.require<QComboBox>(name);
     // What the user is typing stays: a new item text would replace it while the box still has
     // the standard item chosen.
     if (box->lineEdit() && box->lineEdit()->isModified())
         return;
-    QString word = lijstwoord(name, 0);
+    // The box's words are listed under its name.
+    QString word = lijstwoord(box->objectName(), 0);
     if (word.isNull())
         return;
     // A box whose list is still empty gets its standard item, which a standard record chooses.
@@ -85,7 +86,7 @@ void zet_CbBs_motor_hint(Tvelmou1_form &form, bool calculated)
 {
     double standard_ratio = 0, standard_time = 0;
     if (!calculated) {
-        set_tip(form, "CbB_aanloopstroom", services::tekst_nog_niet_berekend());
+        set_tip(form.ui().CbB_aanloopstroom, services::tekst_nog_niet_berekend());
     } else {
         const model::DataModel &m = model::data_model();
         const model::lijst1 &b = m.basis_geg_afgaand;
@@ -100,7 +101,7 @@ void zet_CbBs_motor_hint(Tvelmou1_form &form, bool calculated)
                 standard_ratio = start / b.nom_stroom;
             if (b.aanlooptijd < 0.0001)
                 standard_time = engineering::motor_aanlooptijd(s, b);
-            set_tip(form, "CbB_aanloopstroom",
+            set_tip(form.ui().CbB_aanloopstroom,
                     motor_text(motor ? "motor_current_label" : "design_current_label") + exponent(b.nom_stroom)
                         + QStringLiteral(" A ") + CR + motor_text(motor ? "starting_current_label" : "inrush_current_label")
                         + plain(start) + QStringLiteral(" A,   (") + ratio + QStringLiteral("xIn) ") + CR
@@ -108,20 +109,20 @@ void zet_CbBs_motor_hint(Tvelmou1_form &form, bool calculated)
                         + plain(engineering::motor_aanlooptijd(s, b)) + QStringLiteral(" sec. "));
         }
     }
-    toon_standaardwaarde(form, QStringLiteral("CbB_aanloopstroom"), standard_ratio);
-    toon_standaardwaarde(form, QStringLiteral("CbB_aanlooptijd"), standard_time);
-    set_tip(form, "CbB_aanlooptijd", tip(form, "CbB_aanloopstroom"));
+    toon_standaardwaarde(form.ui().CbB_aanloopstroom, standard_ratio);
+    toon_standaardwaarde(form.ui().CbB_aanlooptijd, standard_time);
+    set_tip(form.ui().CbB_aanlooptijd, tip(form.ui().CbB_aanloopstroom));
 }
 
 void zet_CbB_wijze_van_aanlopen_hint(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        set_tip(form, "CbB_wijze_van_aanlopen", services::tekst_nog_niet_berekend());
+        set_tip(form.ui().CbB_wijze_van_aanlopen, services::tekst_nog_niet_berekend());
         return;
     }
     const model::lijst1 &b = model::data_model().basis_geg_afgaand;
-    set_tip(form, "CbB_wijze_van_aanlopen",
-            tip(form, "CbB_aanloopstroom") + CR + CR + motor_text("dip_first") + CR + motor_text("dip_second")
+    set_tip(form.ui().CbB_wijze_van_aanlopen,
+            tip(form.ui().CbB_aanloopstroom) + CR + CR + motor_text("dip_first") + CR + motor_text("dip_second")
                 + plain(b.aanloop_sp_daling_in_MCC) + QStringLiteral(" % ") + CR);
 }
 
@@ -142,8 +143,9 @@ void zet_Img_wijze_van_aanloop123(Tvelmou1_form &form)
     }
     if (model::is_softstarter(s))
         text += CR + CR + motor_text("softstarter_header") + CR + motor_text("fo_starting_current") + plain(s.softst.ss_aanloopstroom);
-    for (const char *picture : {"Img_wijze_van_aanloop3", "Img_wijze_van_aanloop1", "Img_wijze_van_aanloop2"})
-        set_tip(form, picture, text);
+    const Velmou1Controls &ui = form.ui();
+    for (QWidget *picture : std::initializer_list<QWidget *>{ui.Img_wijze_van_aanloop3, ui.Img_wijze_van_aanloop1, ui.Img_wijze_van_aanloop2})
+        set_tip(picture, text);
 }
 
 void instellen_Img_wijze_van_aanloop(Tvelmou1_form &form, int picture)

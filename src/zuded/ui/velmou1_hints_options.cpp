@@ -30,15 +30,15 @@ bool has_hint_texts() { return !tx("nothing_set").isNull(); }
 
 // An option that is off says so whatever the calculated state; one that is on waits for the
 // calculation. False when the calculated hint is still to be built.
-bool option_state_hint(Tvelmou1_form &form, const char *control, bool on, bool calculated)
+bool option_state_hint(QWidget *control, bool on, bool calculated)
 {
     if (!on) {
         if (has_hint_texts())
-            hint::set_tip(form, control, tx("nothing_set"));
+            hint::set_tip(control, tx("nothing_set"));
         return true;
     }
     if (!calculated) {
-        hint::set_tip(form, control, services::tekst_nog_niet_berekend());
+        hint::set_tip(control, services::tekst_nog_niet_berekend());
         return true;
     }
     return !has_hint_texts();
@@ -48,7 +48,7 @@ void build_zet_isboegschroef_hint(Tvelmou1_form &form, bool calculated)
 {
     const model::DataModel &m = model::data_model();
     const model::lijst2 &k = m.zlk_afgaand;
-    if (option_state_hint(form, "CB_isboegschroef", k.isboegschroef, calculated))
+    if (option_state_hint(form.ui().CB_isboegschroef, k.isboegschroef, calculated))
         return;
     const QString example = k.isboegschroef_tijd == 5    ? tx("example_starter")
                             : k.isboegschroef_tijd == 30 ? tx("example_bow_thruster")
@@ -65,15 +65,15 @@ void build_zet_isboegschroef_hint(Tvelmou1_form &form, bool calculated)
     const double diameter = engineering::velmo_dikte(1, 0, QString(), k, m.basis_geg_afgaand, undefined);
     if (diameter > 0.0001 && !undefined)
         hint += QLatin1Char('\r') + tx("diameter").arg(hint::plain(diameter));
-    hint::set_tip(form, "CB_isboegschroef", hint);
+    hint::set_tip(form.ui().CB_isboegschroef, hint);
 }
 
 void build_zet_schip_intermittend_hint(Tvelmou1_form &form, bool calculated)
 {
     const model::lijst2 &k = model::data_model().zlk_afgaand;
-    if (option_state_hint(form, "CB_schip_intermittend", k.schip_intermittend, calculated))
+    if (option_state_hint(form.ui().CB_schip_intermittend, k.schip_intermittend, calculated))
         return;
-    hint::set_tip(form, "CB_schip_intermittend",
+    hint::set_tip(form.ui().CB_schip_intermittend,
              tx("ship_time").arg(hint::plain(k.schip_intermittend_ts)) + QLatin1Char('\r') + tx("ship_no_load").arg(hint::plain(k.schip_intermittend_tp)) +
                  QLatin1Char('\r') + tx("ship_factor").arg(hint::plain(k.f_schip_intermittend)));
 }
@@ -85,13 +85,13 @@ void build_zet_korterelevensduur_hint(Tvelmou1_form &form)
     const char *const keys[] = {"nothing_set", "shorter_life", "longer_life"};
     const int life = model::data_model().zlk_afgaand.korterelevensduur;
     if (life >= 0 && life <= 2)
-        hint::set_tip(form, "CB_korterelevensduur", tx(keys[life]));
+        hint::set_tip(form.ui().CB_korterelevensduur, tx(keys[life]));
 }
 
 void build_zet_montageuren_hint(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        hint::set_tip(form, "E_resultaat_montage_tijd", services::tekst_nog_niet_berekend());
+        hint::set_tip(form.ui().E_resultaat_montage_tijd, services::tekst_nog_niet_berekend());
         return;
     }
     if (!has_hint_texts())
@@ -102,7 +102,7 @@ void build_zet_montageuren_hint(Tvelmou1_form &form, bool calculated)
     const QString sign = g.currency_symbol.toUpper() == QStringLiteral("EUR") ? QStringLiteral("€") : QString();
     // The hours as the calculation wrote them into the field.
     const QString hours = form.ui().E_resultaat_montage_tijd->text();
-    hint::set_tip(form, "E_resultaat_montage_tijd",
+    hint::set_tip(form.ui().E_resultaat_montage_tijd,
              tx("mounting_hours").arg(hours) + QLatin1Char('\r') + tx("mounting_cost").arg(sign, hint::plain(g.prijsmontageuur), hint::plain(labour)) +
                  QLatin1Char('\r') + tx("mounting_total").arg(sign, hint::plain(labour + k.netto_prijs)));
 }

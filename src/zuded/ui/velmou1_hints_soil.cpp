@@ -101,7 +101,7 @@ void build_zet_CbB_grondweerstand_hint(Tvelmou1_form &form, bool calculated)
 
 void build_zet_CbB_temp_panel_hint(Tvelmou1_form &form)
 {
-    if (!form.shown("CbB_temp_panel"))
+    if (form.ui().CbB_temp_panel->isHidden())
         return;
     model::lijst5 &s = model::data_model().schakeling_afgaand;
     model::check_veiligheidtype_volgnr(1, 0, QString(), s, 12365, 0);

@@ -10,8 +10,11 @@
 #include "sizing/voltage_drop.h"
 #include "transformer/station_results.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/velmou1_state.h"
+
+#include <QLabel>
 
 #include <cmath>
 
@@ -26,9 +29,10 @@ QString supply_text(const char *key) { return stuk("supply", key); }
 // A whole number as the captions show it: rounded half to even.
 QString rounded(double value) { return whole(int(std::nearbyint(value))); }
 
-constexpr const char *extra_zuded_labels[] = {"L_extravelmo_voltagedrop_prim1", "L_extravelmo_voltagedrop_prim2",
-                                              "L_extravelmo_voltagedrop_prim3", "L_extravelmo_voltagedrop_sec1",
-                                              "L_extravelmo_voltagedrop_sec2", "L_extravelmo_voltagedrop_sec3"};
+constexpr QLabel *Ui::velmou1_form::*extra_zuded_labels[] = {
+    &Ui::velmou1_form::L_extravelmo_voltagedrop_prim1, &Ui::velmou1_form::L_extravelmo_voltagedrop_prim2,
+    &Ui::velmou1_form::L_extravelmo_voltagedrop_prim3, &Ui::velmou1_form::L_extravelmo_voltagedrop_sec1,
+    &Ui::velmou1_form::L_extravelmo_voltagedrop_sec2, &Ui::velmou1_form::L_extravelmo_voltagedrop_sec3};
 
 } // namespace
 
@@ -80,15 +84,15 @@ void zet_L_instellen_voedingskracht(Tvelmou1_form &form)
         }
     }
     // The panel's layout places the three captions in a row.
-    form.set_text("L_instellen_voedingskracht1", c1);
-    form.set_text("L_instellen_voedingskracht2", c2);
-    form.set_text("L_instellen_voedingskracht3", c3);
+    form.set_text(form.ui().L_instellen_voedingskracht1, c1);
+    form.set_text(form.ui().L_instellen_voedingskracht2, c2);
+    form.set_text(form.ui().L_instellen_voedingskracht3, c3);
 }
 
 void zet_B_instellen_voedingskracht(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        set_tip(form, "B_instellen_voedingskracht", services::tekst_nog_niet_berekend());
+        set_tip(form.ui().B_instellen_voedingskracht, services::tekst_nog_niet_berekend());
         return;
     }
     const model::lijst1 &b = model::data_model().basis_geg_afgaand;
@@ -117,7 +121,7 @@ void zet_B_instellen_voedingskracht(Tvelmou1_form &form, bool calculated)
     default:
         break;
     }
-    set_tip(form, "B_instellen_voedingskracht", text);
+    set_tip(form.ui().B_instellen_voedingskracht, text);
 }
 
 void zet_B_extravelmo(Tvelmou1_form &form, bool calculated)
@@ -132,13 +136,13 @@ void zet_B_extravelmo(Tvelmou1_form &form, bool calculated)
         if (model::is_motor(s) && m.basis_geg_afgaand.fasen_is_3 && k.du_over_extravelmo_tijdens_motor_start > 1e-4)
             text += CR + supply_text("starting_loss") + both(k.du_over_extravelmo_tijdens_motor_start) + QStringLiteral(" %");
     }
-    set_tip(form, "B_extravelmo", text);
+    set_tip(form.ui().B_extravelmo, text);
     for (int i = 1; i <= 3; ++i) {
         const QString cable = calculated ? QStringLiteral(" R = ") + plain(s.extravelmo[i].r) + QStringLiteral(" Ω ") + CR
                                                + QStringLiteral(" X ≈ ") + plain(s.extravelmo[i].x) + QStringLiteral(" Ω ")
                                          : QStringLiteral(" R = ? Ω ") + CR + QStringLiteral(" X = ? Ω ");
-        set_tip(form, extra_zuded_labels[i - 1], cable);
-        set_tip(form, extra_zuded_labels[i + 2], cable);
+        set_tip(form.ui().*extra_zuded_labels[i - 1], cable);
+        set_tip(form.ui().*extra_zuded_labels[i + 2], cable);
     }
 }
 
@@ -149,7 +153,7 @@ void zet_hint_setup(Tvelmou1_form &form)
     const model::lijst5 &s = m.schakeling_afgaand;
     const model::lijst2 &k = m.zlk_afgaand;
     if (!engineering::er_is_een_stepup(s)) {
-        set_tip(form, "B_stepup", supply_text("stepup_none"));
+        set_tip(form.ui().B_stepup, supply_text("stepup_none"));
         return;
     }
     const auto &up = s.stepup;
@@ -192,7 +196,7 @@ void zet_hint_setup(Tvelmou1_form &form)
         text += CR + QStringLiteral("   R  = ") + plain(k.zlk_R * scale) + unit;
         text += CR + QStringLiteral("   Xl = ") + plain(k.zlk_XL * scale) + unit;
     }
-    set_tip(form, "B_stepup", text);
+    set_tip(form.ui().B_stepup, text);
 }
 
 void zet_hint_ups(Tvelmou1_form &form)
@@ -201,7 +205,7 @@ void zet_hint_ups(Tvelmou1_form &form)
     const model::lijst1 &b = m.basis_geg_afgaand;
     const model::lijst512 &ups = m.schakeling_afgaand.UPS;
     if (ups.soort == 0) {
-        set_tip(form, "B_UPS", supply_text("ups_none"));
+        set_tip(form.ui().B_UPS, supply_text("ups_none"));
         return;
     }
     // The internal resistance of a stand-by (4 %) or eco (2 %) UPS from its rated current; a
@@ -219,7 +223,7 @@ void zet_hint_ups(Tvelmou1_form &form)
     const double scale = small ? 1000 : 1000000;
     const QString unit = small ? QStringLiteral(" mΩ,  ") : QStringLiteral(" µΩ,  ");
     const QString kind = ups.soort == 1 ? QStringLiteral("standby") : QStringLiteral("ECO");
-    set_tip(form, "B_UPS",
+    set_tip(form.ui().B_UPS,
             supply_text("type_label") + kind + CR + QStringLiteral(" I  = ") + plain(ups.Inom) + QStringLiteral(" A,  ") + CR
                 + QStringLiteral(" Ik = ") + plain(ups.Ik / 1000) + QStringLiteral(" kA,  ") + CR + QStringLiteral(" R  = ")
                 + plain(r_ups * scale) + unit + CR + QStringLiteral(" X  = ") + plain(x_ups * scale) + unit);
@@ -229,7 +233,7 @@ void zet_B_undo_hints_u1(Tvelmou1_form &form)
 {
     if (modulenr_voor_tweede_route != 1)
         return;
-    set_tip(form, "IMG_undo",
+    set_tip(form.ui().IMG_undo,
             supply_text("restore") + whole(model::data_model().undo_u1_aantal - 1) + supply_text("stored") + CR + CR + supply_text("keys"));
 }
 

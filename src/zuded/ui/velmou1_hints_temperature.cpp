@@ -124,14 +124,14 @@ void build_zet_CbB_velmo_lengte(Tvelmou1_form &form, bool show_maximum)
 {
     const model::lijst2 &k = model::data_model().zlk_afgaand;
     const model::ProgramState &g = model::program_state();
-    form.set_text("L_velmo_lengte2", services::m_ft_string());
+    form.set_text(form.ui().L_velmo_lengte2, services::m_ft_string());
     QWidget *box = form.ui().CbB_velmo_lengte;
     // The maximum length stands in the result colours until the next refresh.
     const bool maximum = show_maximum && k.max_afstand > 1;
     // A length the user is typing is not written over: the stale marking after each key runs
     // this setter too.
     if (maximum || !box->hasFocus())
-        form.set_text("CbB_velmo_lengte", length_text(maximum ? k.max_afstand : k.lengte));
+        form.set_text(form.ui().CbB_velmo_lengte, length_text(maximum ? k.max_afstand : k.lengte));
     platform::set_colour(box, maximum ? g.Kleur_resultaat_edit : g.Kleur_edit);
     platform::set_font_colour(box, maximum ? g.Kleur_resultaat_edit_font : g.Kleur_edit_font);
 }

@@ -23,6 +23,7 @@
 #include "sizing/screen_derating.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QWidget>
 #include <cmath>
@@ -111,13 +112,13 @@ void build_zet_CbB_type_velmo_hint(Tvelmou1_form &form, bool calculated)
             hint += QLatin1Char('\r') + calculated_lines.join(QLatin1Char('\r'));
         }
     }
-    hint::set_tip(form, "CbB_type_velmo", hint);
+    hint::set_tip(form.ui().CbB_type_velmo, hint);
 }
 
 void build_zet_CbB_afscherming(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        hint::set_tip(form, "CbB_afscherming", services::wachtopberekening());
+        hint::set_tip(form.ui().CbB_afscherming, services::wachtopberekening());
         return;
     }
     if (!has_hint_texts())
@@ -133,16 +134,16 @@ void build_zet_CbB_afscherming(Tvelmou1_form &form, bool calculated)
         hint += QLatin1Char('\r') + tx("cross_bonding").arg(hint::plain(cross_bonding));
     if (k.afgeschermd >= 1 && k.harmonischen >= 0.01)
         hint += QLatin1Char('\r') + tx("harmonics").arg(hint::plain(1 - 0.00178 * k.harmonischen));
-    hint::set_tip(form, "CbB_afscherming", hint);
+    hint::set_tip(form.ui().CbB_afscherming, hint);
 }
 
 void build_zet_CB_mantelparameters(Tvelmou1_form &form)
 {
-    hint::set_tip(form, "CB_mantelparameters", QString());
+    hint::set_tip(form.ui().CB_mantelparameters, QString());
     if (!has_hint_texts())
         return;
     const model::lijst270 &sheath = model::data_model().zlk_afgaand.manteleigenschappen;
-    hint::set_tip(form, "CB_mantelparameters",
+    hint::set_tip(form.ui().CB_mantelparameters,
              tx("sheath_design").arg(engineering::manteluitvoering_nr_to_text(sheath.manteluitvoering, false)) + QLatin1Char('\r') +
                  tx("outer_colour").arg(engineering::mantelkleur_nr_to_text(sheath.mantelkleur, false)) + QLatin1Char('\r') +
                  tx("corrugated").arg(yes_no(sheath.mantelgeribbeldoppervlak == 1)));
@@ -150,15 +151,15 @@ void build_zet_CB_mantelparameters(Tvelmou1_form &form)
 
 void build_zet_CB_fb(Tvelmou1_form &form)
 {
-    if (!form.shown("CB_is_fb"))
+    if (form.ui().CB_is_fb->isHidden())
         return;
     const model::lijst2 &k = model::data_model().zlk_afgaand;
     const bool set = engineering::check_is_fb(k);
-    form.set_checked("CB_is_fb", set);
+    form.ui().CB_is_fb->setChecked(set);
     if (!has_hint_texts())
         return;
     if (!set) {
-        hint::set_tip(form, "CB_is_fb", tx("fire_not_set"));
+        hint::set_tip(form.ui().CB_is_fb, tx("fire_not_set"));
         return;
     }
     const QStringList lines{
@@ -168,19 +169,19 @@ void build_zet_CB_fb(Tvelmou1_form &form)
         tx("fire_voltage_loss").arg(yes_no(k.fb_spanningsverlieshandhaventijdensbrand)),
         tx("fire_short_circuit").arg(yes_no(k.fb_kortsluitlengtehandhaventijdensbrand)),
     };
-    hint::set_tip(form, "CB_is_fb", lines.join(QLatin1Char('\r')));
+    hint::set_tip(form.ui().CB_is_fb, lines.join(QLatin1Char('\r')));
 }
 
 void build_zet_E_dikte_hint(Tvelmou1_form &form, bool calculated)
 {
     if (!calculated) {
-        hint::set_tip(form, "E_dikte", services::tekst_nog_niet_berekend());
+        hint::set_tip(form.ui().E_dikte, services::tekst_nog_niet_berekend());
         return;
     }
     if (!has_hint_texts())
         return;
     const model::DataModel &m = model::data_model();
-    hint::set_tip(form, "E_dikte",
+    hint::set_tip(form.ui().E_dikte,
              tx("insulation_thickness").arg(hint::plain(engineering::isolatie_dikte(m.basis_geg_afgaand, m.zlk_afgaand))) + QLatin1Char('\r') +
                  tx("sheath_thickness").arg(hint::plain(engineering::mantel_dikte(m.basis_geg_afgaand, m.zlk_afgaand))));
 }
@@ -190,7 +191,7 @@ void build_zet_CbB_E_doorsnede_hint(Tvelmou1_form &form, bool calculated)
     const model::DataModel &m = model::data_model();
     const model::lijst2 &k = m.zlk_afgaand;
     if (!calculated || !valid_size(k.doorsnedenr)) {
-        hint::set_tip(form, "E_doorsnede", services::tekst_nog_niet_berekend());
+        hint::set_tip(form.ui().E_doorsnede, services::tekst_nog_niet_berekend());
         return;
     }
     if (!has_hint_texts())
@@ -222,7 +223,7 @@ void build_zet_CbB_E_doorsnede_hint(Tvelmou1_form &form, bool calculated)
         }
         hint += QStringLiteral("\r\r") + lines.join(QLatin1Char('\r'));
     }
-    hint::set_tip(form, "E_doorsnede", hint);
+    hint::set_tip(form.ui().E_doorsnede, hint);
 }
 
 } // namespace zuded_type_hints

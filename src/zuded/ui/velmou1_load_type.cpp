@@ -141,7 +141,7 @@ void terminal_group_question(Tvelmou1_form &form)
         return;
     }
     // The guide asks this itself while it is shown.
-    if (form.shown("P_gids") || !model::mag_tonen(model::NoticeFlag::getoond_belastingtypekeuze_gewijzigddus_aanraakveilig))
+    if (!form.ui().P_gids->isHidden() || !model::mag_tonen(model::NoticeFlag::getoond_belastingtypekeuze_gewijzigddus_aanraakveilig))
         return;
     const bool motor = model::is_motor(s);
     const int kind = motor ? 0 : model::is_PV(s) ? 1 : model::is_voeding_kw_met_inschakelstroom(s) ? 2 : 3;
@@ -183,7 +183,7 @@ void load_type_changed(Tvelmou1_form &form)
     model::lijst2 &k = d.zlk_afgaand;
     model::lijst5 &s = d.schakeling_afgaand;
     Velmou1Controls &ui = form.ui();
-    form.vis("P_starthier_u1_11", false);
+    form.ui().P_starthier_u1_11->setVisible(false);
     const int old_code = s.circuit;
     const int item = ui.CbB_belastingtype->currentIndex();
     if (item >= 0 && item < int(std::size(load_codes)))
@@ -218,8 +218,8 @@ void load_type_changed(Tvelmou1_form &form)
     construction_for_load();
 
     if (item >= 0 && item < int(std::size(load_codes))) {
-        form.vis("CbB_kw", true);
-        form.vis("E_nom_stroom", true);
+        form.ui().CbB_kw->setVisible(true);
+        form.ui().E_nom_stroom->setVisible(true);
         QWidget *entry = item == 1 ? static_cast<QWidget *>(ui.E_nom_stroom) : ui.CbB_kw;
         entry->setFocus();
         if (model::program_state().advanced_version_advancedmode == 0)

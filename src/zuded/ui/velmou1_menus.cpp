@@ -26,9 +26,12 @@ namespace velmo::zuded {
 namespace menus {
 
 // The load types in the order of the load-type box.
-constexpr const char *load_items[] = {"PMNU_motor",           "PMNU_statisch_stroom", "PMNUstatischkw", "PMNU_voedinginschakel",
-                                      "PMNUdesignverlichting", "PMNU_generator",       "PMNU_PV"};
+constexpr QAction *Ui::velmou1_form::*load_items[] = {
+    &Ui::velmou1_form::PMNU_motor, &Ui::velmou1_form::PMNU_statisch_stroom, &Ui::velmou1_form::PMNUstatischkw,
+    &Ui::velmou1_form::PMNU_voedinginschakel, &Ui::velmou1_form::PMNUdesignverlichting, &Ui::velmou1_form::PMNU_generator,
+    &Ui::velmou1_form::PMNU_PV};
 
+// The restriction items are named by the standards' table.
 QAction *action(Tvelmou1_form &form, const char *name) { return form.require<QAction>(QString::fromLatin1(name)); }
 
 void restrict_to(Tvelmou1_form &form, int code)
@@ -73,7 +76,7 @@ void install_velmou1_menus(Tvelmou1_form &form)
     auto *load_menu = new QMenu(&form);
     load_menu->setObjectName(QStringLiteral("PMNU_belastingtype"));
     for (int item = 0; item < int(std::size(load_items)); ++item) {
-        QAction *entry = action(form, load_items[item]);
+        QAction *entry = form.ui().*load_items[item];
         load_menu->addAction(entry);
         QObject::connect(entry, &QAction::triggered, &form, [f, item] { choose_load_type(*f, item); });
     }
@@ -81,7 +84,7 @@ void install_velmou1_menus(Tvelmou1_form &form)
     form.on_click(form.ui().IMG_verbruiker, [f, load_menu] {
         const int current = f->ui().CbB_belastingtype->currentIndex();
         for (int item = 0; item < int(std::size(load_items)); ++item)
-            action(*f, load_items[item])->setChecked(item == current);
+            (f->ui().*load_items[item])->setChecked(item == current);
         QLabel *picture = f->ui().IMG_verbruiker;
         const auto scaled = [](int design) { return int(std::lround(design * services::schermfaktor)); };
         load_menu->popup(picture->mapToGlobal(QPoint(picture->width() + scaled(15), -scaled(25))));

@@ -35,7 +35,7 @@ void inlezen_motor_kws_u1(Tvelmou1_form &form)
         powers->addItems(items);
     }
     powers->setEditText(shown);
-    form.set_items("CbB_rpm", model::toekennen_items_CbB_rpm(b));
+    form.set_items(form.ui().CbB_rpm, model::toekennen_items_CbB_rpm(b));
 }
 
 } // namespace velmo::zuded

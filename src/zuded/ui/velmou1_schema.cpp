@@ -42,60 +42,58 @@ void Tvelmou1_form::zet_images_en_teksten_inschema_linksboven()
                 data += QStringLiteral("+ ");
             data += QString::number(generators);
         }
-        set_text("L_trafo_data_1", data + QStringLiteral(" kVA"));
+        set_text(ui_->L_trafo_data_1, data + QStringLiteral(" kVA"));
         // The station's captions as its window shows them, from its last run.
         const std::optional<double> secondary = transformer::station_resultaat().imax_trafo_sec;
-        set_text("L_trafo_data_2", !transformer ? QString()
+        set_text(ui_->L_trafo_data_2, !transformer ? QString()
                                    : secondary  ? services::double_to_label(*secondary, false, true, 0, 0) + QStringLiteral(" A")
                                                 : QStringLiteral("? A"));
-        set_text("L_iswelofniet_trafobeveiliging", transformer::hoofdschakelaar_ls_tekst());
-        set_text("L_velmomodule_LS_busbar_Ik", transformer::busbar_kortsluitstroom_tekst());
-        for (const char *name : {"L_trafo_data_1", "L_trafo_data_2", "L_iswelofniet_trafobeveiliging", "L_velmomodule_LS_busbar_Ik",
-                                 "L_ingevoerdekA_of_trafokA", "IMG_trafo", "IMG_rail_bovenste_deel"})
-            vis(name, m1);
+        set_text(ui_->L_iswelofniet_trafobeveiliging, transformer::hoofdschakelaar_ls_tekst());
+        set_text(ui_->L_velmomodule_LS_busbar_Ik, transformer::busbar_kortsluitstroom_tekst());
+        show_together({ui_->L_trafo_data_1, ui_->L_trafo_data_2, ui_->L_iswelofniet_trafobeveiliging,
+                       ui_->L_velmomodule_LS_busbar_Ik, ui_->L_ingevoerdekA_of_trafokA, ui_->IMG_trafo,
+                       ui_->IMG_rail_bovenste_deel}, m1);
         // Before the station has run there is no transformer current to show.
-        set_text("L_ingevoerdekA_of_trafokA", m.rail.Iktrafo > 0
+        set_text(ui_->L_ingevoerdekA_of_trafokA, m.rail.Iktrafo > 0
                                                   ? services::double_to_label(m.rail.Iktrafo / 1000, false, true, 0, 0) + QStringLiteral(" kA")
                                                   : QStringLiteral("? kA"));
         const char *const main_distributor[] = {"Hoofdverdeler", "Main distributor", "Hauptverteiler", "Distributeur principal",
                                                 "Distribuidor principal"};
         if (j >= 0 && j <= 4)
-            set_text("L_HVK_busbar2", QString::fromUtf8(main_distributor[j]));
+            set_text(ui_->L_HVK_busbar2, QString::fromUtf8(main_distributor[j]));
     } else if (b.keuze_kortsluitvermogen_voeding != 1 || b.doeGeenKortsluitberekening) {
-        for (const char *name : {"L_velmomodule_LS_busbar_Ik", "L_iswelofniet_trafobeveiliging", "L_ingevoerdekA_of_trafokA",
-                                 "L_trafo_data_1", "L_trafo_data_2", "IMG_trafo", "IMG_rail_bovenste_deel"})
-            vis(name, false);
+        show_together({ui_->L_velmomodule_LS_busbar_Ik, ui_->L_iswelofniet_trafobeveiliging, ui_->L_ingevoerdekA_of_trafokA,
+                       ui_->L_trafo_data_1, ui_->L_trafo_data_2, ui_->IMG_trafo, ui_->IMG_rail_bovenste_deel}, false);
         if (j >= 0 && j <= 4)
-            set_text("L_HVK_busbar2", QString::fromUtf8(distributor[j]));
+            set_text(ui_->L_HVK_busbar2, QString::fromUtf8(distributor[j]));
     } else {
         const model::lijst5 &v = m.schakeling_voorbev;
-        set_text("L_ingevoerdekA_of_trafokA", services::int_to_label(qRound(b.kortsluitvermogen_voeding_max), 0, 0) + QStringLiteral(" kA"));
-        vis("L_ingevoerdekA_of_trafokA", m1 && m.schakeling_afgaand.filiatie == 1 && v.selektiviteit >= 1);
-        vis("L_iswelofniet_trafobeveiliging", m1 && v.selektiviteit >= 1);
-        set_text("L_iswelofniet_trafobeveiliging", services::double_to_label(v.zekering, false, true, 0, 0) + QStringLiteral(" A"));
+        set_text(ui_->L_ingevoerdekA_of_trafokA, services::int_to_label(qRound(b.kortsluitvermogen_voeding_max), 0, 0) + QStringLiteral(" kA"));
+        ui_->L_ingevoerdekA_of_trafokA->setVisible(m1 && m.schakeling_afgaand.filiatie == 1 && v.selektiviteit >= 1);
+        ui_->L_iswelofniet_trafobeveiliging->setVisible(m1 && v.selektiviteit >= 1);
+        set_text(ui_->L_iswelofniet_trafobeveiliging, services::double_to_label(v.zekering, false, true, 0, 0) + QStringLiteral(" A"));
         const bool extra = engineering::er_is_een_extra_velmo(m.schakeling_afgaand) >= 1;
-        vis("L_velmomodule_LS_busbar_Ik", m1 && !extra);
-        set_text("L_velmomodule_LS_busbar_Ik", ui_->E_veiligheid_Icu->property("text").toString() +
+        ui_->L_velmomodule_LS_busbar_Ik->setVisible(m1 && !extra);
+        set_text(ui_->L_velmomodule_LS_busbar_Ik, ui_->E_veiligheid_Icu->property("text").toString() +
                                                    QStringLiteral(" kA"));
-        for (const char *name : {"L_trafo_data_1", "L_trafo_data_2", "IMG_trafo", "IMG_rail_bovenste_deel"})
-            vis(name, false);
+        show_together({ui_->L_trafo_data_1, ui_->L_trafo_data_2, ui_->IMG_trafo, ui_->IMG_rail_bovenste_deel}, false);
         if (j >= 0 && j <= 2)
-            set_text("L_HVK_busbar2", QString::fromUtf8(distributor[j]));
+            set_text(ui_->L_HVK_busbar2, QString::fromUtf8(distributor[j]));
     }
 
-    set_enabled("B_totrafo", m2);
+    ui_->B_totrafo->setEnabled(m2);
     const bool upstream = m1 && (ps.trafomodule_verbonden_afgaand || m.schakeling_voorbev.selektiviteit != 0);
-    for (const char *name : {"IMG_veiligheid_trafo", "IMG_rail_onderste_deel", "P_pijlvanaftrafo", "L_pijlvanaftrafo1", "L_pijlvanaftrafo2"})
-        vis(name, upstream);
+    show_together({ui_->IMG_veiligheid_trafo, ui_->IMG_rail_onderste_deel, ui_->P_pijlvanaftrafo, ui_->L_pijlvanaftrafo1,
+                   ui_->L_pijlvanaftrafo2}, upstream);
     const double u = engineering::trafomodule_is_verbonden(1) || engineering::er_is_een_stepup(m.schakeling_afgaand)
                          ? m.basis_geg_trafo.Unet
                          : b.Unet;
     const QString unit = b.acdc_is_ac ? QStringLiteral("AC") : QStringLiteral("DC");
     if (u <= 1001)
-        set_text("L_U_HVK", services::double_to_label(u, false, true, 0, 0) + QStringLiteral(" V") + unit);
+        set_text(ui_->L_U_HVK, services::double_to_label(u, false, true, 0, 0) + QStringLiteral(" V") + unit);
     else
-        set_text("L_U_HVK", services::double_to_label(u / 1000, false, true, 0, 0) + QStringLiteral(" kV") + unit);
-    vis("L_U_HVK", m1);
+        set_text(ui_->L_U_HVK, services::double_to_label(u / 1000, false, true, 0, 0) + QStringLiteral(" kV") + unit);
+    ui_->L_U_HVK->setVisible(m1);
 }
 
 } // namespace velmo::zuded

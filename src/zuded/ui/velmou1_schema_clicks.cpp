@@ -90,7 +90,7 @@ void supply_strength_label(Tvelmou1_form &form)
 
 void supply_busbar(Tvelmou1_form &form)
 {
-    if (!form.shown("P_voeding"))
+    if (form.ui().P_voeding->isHidden())
         return;
     switch (model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding) {
     case 0: {
@@ -206,7 +206,7 @@ void install_velmou1_schema_clicks(Tvelmou1_form &form)
         click(label, [f] { supply_strength_label(*f); });
     click(ui.P_rail_extravelmo, [f] { f->doe_B_extravelmo_u1(0); });
     click(ui.IMG_velmo_extravelmo1, [f] {
-        if (f->shown("B_extravelmo"))
+        if (!f->ui().B_extravelmo->isHidden())
             press(f->ui().B_extravelmo);
     });
     click(ui.IMG_velmo_extravelmo2, [f] { f->doe_B_extravelmo_u1(0); });

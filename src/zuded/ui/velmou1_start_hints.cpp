@@ -62,8 +62,7 @@ void start_hints_gezien_u1(Tvelmou1_form &form)
 void start_hints_bij_berekenen_u1(Tvelmou1_form &form)
 {
     // Pressing Calculate as the third hint said: the fourth points at the results now.
-    form.vis("P_starthier_u1_41",
-             form.shown("P_starthier_u1_31") && model::getoond(model::NoticeFlag::getoond_starthint_u1) == 0);
+    form.ui().P_starthier_u1_41->setVisible(!form.ui().P_starthier_u1_31->isHidden() && model::getoond(model::NoticeFlag::getoond_starthint_u1) == 0);
     start_hints_gezien_u1(form);
 }
 
@@ -89,7 +88,7 @@ void start_hints_set_to_oval_u1(Tvelmou1_form &form)
         const bool results_text = &hint == &start_hints[3];
         form.on_click(frame, [&form] {
             start_hints_gezien_u1(form);
-            form.vis("P_starthier_u1_41", false);
+            form.ui().P_starthier_u1_41->setVisible(false);
         });
         form.on_click(panel, [&form, results_text] {
             if (results_text) {
@@ -97,7 +96,7 @@ void start_hints_set_to_oval_u1(Tvelmou1_form &form)
             } else {
                 start_hints_gezien_u1(form);
             }
-            form.vis("P_starthier_u1_41", false);
+            form.ui().P_starthier_u1_41->setVisible(false);
         });
     }
 }

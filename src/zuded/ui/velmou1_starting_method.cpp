@@ -97,9 +97,9 @@ void both_sides_chosen(Tvelmou1_form &form)
         return;
     // The mode is still 0 here, so selecting the side runs nothing.
     form.ui().RG_voorachterFO->set_item_index(0);
-    form.vis("RG_voorachterFO", true);
+    form.ui().RG_voorachterFO->setVisible(true);
     // A notice beside the new choice says what it is for and that it waits for a calculation.
-    form.vis("P_voorachterFO1", true);
+    form.ui().P_voorachterFO1->setVisible(true);
     ophalen_zlk_afgaand_prim_fo();
     services::toon_bericht(QStringLiteral("zuded.velmou1_starting_method.8"));
     model::DataModel &d = rec();
@@ -190,7 +190,7 @@ void side_changed(Tvelmou1_form &form, model::Change &change)
         change.marks_stale = change.undo = false;
         return;
     }
-    form.vis("P_voorachterFO1", false);
+    form.ui().P_voorachterFO1->setVisible(false);
     platform::RadioGroup *sides = form.ui().RG_voorachterFO;
     if (sides->item_index() == 1) {
         if (!d.afgaand_is_in_prim_en_sec_fo_primisberekend) {
@@ -231,7 +231,7 @@ void bind_starting_method(Tvelmou1_form &form)
     form.binder().bind({.control = form.ui().RG_voorachterFO, .step = [f](model::Change &c) { side_changed(*f, c); }});
     // A click on the notice or its arrow puts it away.
     for (QWidget *part : {static_cast<QWidget *>(form.ui().L_voorachterFO), static_cast<QWidget *>(form.ui().P_voorachterFO2)})
-        form.on_click(part, [f] { f->vis("P_voorachterFO1", false); });
+        form.on_click(part, [f] { f->ui().P_voorachterFO1->setVisible(false); });
     form.ui().P_voorachterFO2->set_caption(QStringLiteral("▲"));
 }
 

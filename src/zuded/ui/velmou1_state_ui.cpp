@@ -37,37 +37,37 @@ QString result_text(QWidget *field)
 
 // " ?" behind a result that does not belong to the inputs any more; once only, and never on
 // a text too short to be a result.
-void mark_stale(Tvelmou1_form &form, const char *name)
+void mark_stale(Tvelmou1_form &form, QWidget *field)
 {
-    QWidget *field = form.require<QWidget>(QString::fromLatin1(name));
     const QString text = result_text(field);
     if (engineering::check_vraagteken(text))
-        form.set_text(name, text + QStringLiteral(" ?"));
+        form.set_text(field, text + QStringLiteral(" ?"));
 }
 
 void mark_results_stale(Tvelmou1_form &form)
 {
+    Velmou1Controls &ui = form.ui();
     const int result_colour = model::program_state().Kleur_resultaat_edit;
     // Power and current are results only when the other one was the input.
-    for (const char *name : {"CbB_kw", "E_nom_stroom"})
-        if (platform::colour(form.require<QWidget>(QString::fromLatin1(name))) == result_colour)
-            mark_stale(form, name);
-    mark_stale(form, "E_doorsnede");
-    mark_stale(form, "L_doorsnede");
-    mark_stale(form, "E_zekeringsterkte");
-    if (form.shown("E_zekeringsterkte_r2"))
-        mark_stale(form, "E_zekeringsterkte_r2");
-    if (form.shown("E_zekeringsterkte_voorbev") && form.shown("P_voorbeveiliging"))
-        mark_stale(form, "E_zekeringsterkte_voorbev");
-    if (form.ui().E_veiligheid_Icu->isEnabled())
-        mark_stale(form, "E_veiligheid_Icu");
-    mark_stale(form, "E_keuze");
-    mark_stale(form, "E_kortsluiting_spanningsdaling_voedingspunt");
+    for (QWidget *field : std::initializer_list<QWidget *>{ui.CbB_kw, ui.E_nom_stroom})
+        if (platform::colour(field) == result_colour)
+            mark_stale(form, field);
+    mark_stale(form, ui.E_doorsnede);
+    mark_stale(form, ui.L_doorsnede);
+    mark_stale(form, ui.E_zekeringsterkte);
+    if (!ui.E_zekeringsterkte_r2->isHidden())
+        mark_stale(form, ui.E_zekeringsterkte_r2);
+    if (!ui.E_zekeringsterkte_voorbev->isHidden() && !ui.P_voorbeveiliging->isHidden())
+        mark_stale(form, ui.E_zekeringsterkte_voorbev);
+    if (ui.E_veiligheid_Icu->isEnabled())
+        mark_stale(form, ui.E_veiligheid_Icu);
+    mark_stale(form, ui.E_keuze);
+    mark_stale(form, ui.E_kortsluiting_spanningsdaling_voedingspunt);
     // The cross-section picture shows the calculated zuded.
-    for (const char *name : {"SH_1", "SH_2", "SH_3", "SH_4", "SH_5", "SH_vulling", "SH_afscherming", "SH_1_platvlak",
-                             "SH_2_platvlak", "SH_3_platvlak", "SH_4_platvlak", "SH_5_platvlak", "L_sh_mm2", "L_sh_parallel",
-                             "P_sh_ondersteuningenkeladerig"})
-        form.vis(name, false);
+    Tvelmou1_form::show_together({ui.SH_1, ui.SH_2, ui.SH_3, ui.SH_4, ui.SH_5, ui.SH_vulling, ui.SH_afscherming, ui.SH_1_platvlak,
+                                  ui.SH_2_platvlak, ui.SH_3_platvlak, ui.SH_4_platvlak, ui.SH_5_platvlak, ui.L_sh_mm2,
+                                  ui.L_sh_parallel, ui.P_sh_ondersteuningenkeladerig},
+                                 false);
 }
 
 // Every control whose hint or state carries a result, in the order the hints depend on each
@@ -158,13 +158,14 @@ void vergeet_resultaten_u1()
 
 void enable_bereken_knoppen_u1(Tvelmou1_form &form, bool enabled)
 {
-    for (const char *name : {"B_Vlamboog", "B_CO2", "B_ageing", "B_show_graphic", "B_print_graphic", "B_print",
-                             "B_calculate_eco", "B_optimum_bij_belastingvariatie"})
-        form.set_enabled(name, enabled);
+    Velmou1Controls &ui = form.ui();
+    for (QWidget *button : std::initializer_list<QWidget *>{ui.B_Vlamboog, ui.B_CO2, ui.B_ageing, ui.B_show_graphic, ui.B_print_graphic,
+                                                            ui.B_print, ui.B_calculate_eco, ui.B_optimum_bij_belastingvariatie})
+        button->setEnabled(enabled);
     for (QAction *item : {form.ui().PMNU_aanvraagformulier_offerteaanvraag, form.ui().PAB_printen, form.ui().PAB_toongrafiek})
         item->setEnabled(enabled);
     // A request for a calculation needs no result.
-    form.set_enabled("B_aanvraagformulier", true);
+    form.ui().B_aanvraagformulier->setEnabled(true);
     form.ui().PMNU_aanvraagformulier_berekeningaanvraag->setEnabled(true);
 }
 
@@ -172,7 +173,7 @@ void onthoud_parameters_u1(Tvelmou1_form &form)
 {
     model::DataModel &m = model::data_model();
     model::onthoud_parameters(m, model::UndoWindow::u1);
-    form.vis("IMG_undo", m.undo_u1_aantal >= 2 && model::program_state().advanced_version_advancedmode == 2);
+    form.ui().IMG_undo->setVisible(m.undo_u1_aantal >= 2 && model::program_state().advanced_version_advancedmode == 2);
     modulenr_voor_tweede_route = 1;
     zet_B_undo_hints_u1(form);
 }

@@ -63,7 +63,7 @@ void na_extravelmo_stepup_aanpassen(Tvelmou1_form &form)
         return;
     model::lijst1 &b = m.basis_geg_afgaand;
     dialogs::kiezen_stepup(1, 0, QString(), b, m.zlk_afgaand, m.schakeling_afgaand, false, false, b.kVA);
-    form.set_text("E_veiligheid_Icu", QString());
+    form.set_text(form.ui().E_veiligheid_Icu, QString());
 }
 
 void install_velmou1_stepup_button(Tvelmou1_form &form)

@@ -19,6 +19,7 @@
 #include "zuded/ui/velmou1_form.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace velmo::zuded {
@@ -29,13 +30,6 @@ QString voltage_text(const model::lijst1 &base)
 {
     return (base.fasen_is_3 ? QStringLiteral("3x") : QStringLiteral("1x")) + services::double_to_label(base.Unet, false, true, 0, 0)
            + QStringLiteral(" V");
-}
-
-// The pictures explain themselves with the hint of the button that edits what they show.
-QString button_hint(Tvelmou1_form &form, const char *button)
-{
-    const QWidget *control = form.findChild<QWidget *>(QString::fromLatin1(button));
-    return control ? platform::hint(control) : QString();
 }
 
 void redraw_diagram(Tvelmou1_form &form) { plaats_supply_diagram(*form.ui().P_inschema); }
@@ -50,29 +44,35 @@ void toon_stepup_ups_vlamboog_levensduur(Tvelmou1_form &form)
     const model::DataModel &m = model::data_model();
     const model::lijst5 &s = invoer.schakeling;
     const bool m2 = model::program_state().advanced_version_advancedmode >= 2;
-    for (const char *name : {"IMG_stepup_prim", "IMG_stepup_sec", "L_stepup_prim_V", "L_stepup_kva", "L_stepup_sec_v"})
-        form.vis(name, false);
+    Velmou1Controls &ui = form.ui();
+    QWidget *const stepup_labels[] = {ui.L_stepup_prim_V, ui.L_stepup_kva, ui.L_stepup_sec_v};
+    ui.IMG_stepup_prim->setVisible(false);
+    ui.IMG_stepup_sec->setVisible(false);
+    for (QWidget *label : stepup_labels)
+        label->setVisible(false);
     if (engineering::er_is_een_stepup(s)) {
-        // The picture on the side of the protection device.
-        const char *picture = s.stepup.bevlgng_is_prim_op_stepup ? "IMG_stepup_prim" : "IMG_stepup_sec";
-        form.vis(picture, true);
-        const QString hint = button_hint(form, "B_stepup");
-        for (const char *name : {picture, "L_stepup_prim_V", "L_stepup_kva", "L_stepup_sec_v"})
-            platform::set_hint(form.require<QWidget>(QString::fromLatin1(name)), hint);
-        form.set_text("L_stepup_prim_V", voltage_text(m.basis_geg_trafo));
-        form.set_text("L_stepup_kva", services::double_to_label(s.stepup.kVA, false, true, 0, 0) + QStringLiteral(" kVA"));
-        form.set_text("L_stepup_sec_v", voltage_text(invoer.basis));
-        for (const char *name : {"L_stepup_prim_V", "L_stepup_kva", "L_stepup_sec_v"})
-            form.vis(name, true);
+        // The picture on the side of the protection device; the pictures explain themselves with
+        // the hint of the button that edits what they show.
+        QWidget *picture = s.stepup.bevlgng_is_prim_op_stepup ? ui.IMG_stepup_prim : ui.IMG_stepup_sec;
+        picture->setVisible(true);
+        const QString hint = platform::hint(ui.B_stepup);
+        platform::set_hint(picture, hint);
+        for (QWidget *label : stepup_labels)
+            platform::set_hint(label, hint);
+        form.set_text(ui.L_stepup_prim_V, voltage_text(m.basis_geg_trafo));
+        form.set_text(ui.L_stepup_kva, services::double_to_label(s.stepup.kVA, false, true, 0, 0) + QStringLiteral(" kVA"));
+        form.set_text(ui.L_stepup_sec_v, voltage_text(invoer.basis));
+        for (QWidget *label : stepup_labels)
+            label->setVisible(true);
     }
-    form.vis("IMG_UPS_prim", false);
-    form.vis("IMG_UPS_sec", false);
+    form.ui().IMG_UPS_prim->setVisible(false);
+    form.ui().IMG_UPS_sec->setVisible(false);
     if (engineering::er_is_een_ups(s)) {
-        const char *picture = engineering::er_is_een_stepup(s) && !s.stepup.UPS_is_prim_op_stepup ? "IMG_UPS_prim" : "IMG_UPS_sec";
-        form.vis(picture, true);
-        platform::set_hint(form.require<QWidget>(QString::fromLatin1(picture)), button_hint(form, "B_UPS"));
+        QWidget *picture = engineering::er_is_een_stepup(s) && !s.stepup.UPS_is_prim_op_stepup ? ui.IMG_UPS_prim : ui.IMG_UPS_sec;
+        picture->setVisible(true);
+        platform::set_hint(picture, platform::hint(ui.B_UPS));
     }
-    form.vis("B_aanvraagformulier", m2);
+    form.ui().B_aanvraagformulier->setVisible(m2);
     // The diagram places the labels beside the shown picture.
     redraw_diagram(form);
 }
@@ -90,27 +90,28 @@ void toon_extravelmo_in_velmou1(Tvelmou1_form &form)
     const bool rail = used >= 1 && level >= 1 && (!stepup || s.stepup.voedingsvelmo_is_prim_op_stepup);
     const bool secondary = used >= 1 && level >= 1 && stepup && !s.stepup.voedingsvelmo_is_prim_op_stepup;
 
-    form.vis("P_rail_extravelmo", rail);
+    form.ui().P_rail_extravelmo->setVisible(rail);
     // The result detail window lists the extra cables' results while they feed the busbar.
     if (TVelmou12_form *details = Velmou12_form_if_made())
         details->ui().P_extravelmo->setVisible(rail);
-    form.vis("IMG_velmo_extravelmo1", !rail && level >= 1);
-    form.vis("IMG_velmo_extravelmo2", rail);
-    const char *const prim[] = {"L_extravelmo_voltagedrop_prim1", "L_extravelmo_voltagedrop_prim2", "L_extravelmo_voltagedrop_prim3"};
-    const char *const sec[] = {"L_extravelmo_voltagedrop_sec1", "L_extravelmo_voltagedrop_sec2", "L_extravelmo_voltagedrop_sec3"};
+    form.ui().IMG_velmo_extravelmo1->setVisible(!rail && level >= 1);
+    form.ui().IMG_velmo_extravelmo2->setVisible(rail);
+    Velmou1Controls &ui = form.ui();
+    QLabel *const prim[] = {ui.L_extravelmo_voltagedrop_prim1, ui.L_extravelmo_voltagedrop_prim2, ui.L_extravelmo_voltagedrop_prim3};
+    QLabel *const sec[] = {ui.L_extravelmo_voltagedrop_sec1, ui.L_extravelmo_voltagedrop_sec2, ui.L_extravelmo_voltagedrop_sec3};
     for (int i = 1; i <= 3; ++i) {
         const bool in_use = s.extravelmo[i].lengte > 0;
-        form.vis(prim[i - 1], rail && in_use);
-        form.vis(sec[i - 1], secondary && in_use);
+        prim[i - 1]->setVisible(rail && in_use);
+        sec[i - 1]->setVisible(secondary && in_use);
         const QString text = engineering::maak_string_van_doorsnede_extravelmo(s, i);
         form.set_text(prim[i - 1], text);
         form.set_text(sec[i - 1], text);
     }
-    form.vis("L_extravelmo_Icu", rail && invoer.basis.keuze_kortsluitvermogen_voeding != 0);
-    form.set_text("L_extravelmo_Icu", form.ui().E_veiligheid_Icu->text() + QStringLiteral(" kA"));
-    form.vis("P_extra1", secondary && s.extravelmo[1].lengte > 0);
-    form.vis("P_extra2", false);
-    form.vis("P_extra3", false);
+    form.ui().L_extravelmo_Icu->setVisible(rail && invoer.basis.keuze_kortsluitvermogen_voeding != 0);
+    form.set_text(form.ui().L_extravelmo_Icu, form.ui().E_veiligheid_Icu->text() + QStringLiteral(" kA"));
+    form.ui().P_extra1->setVisible(secondary && s.extravelmo[1].lengte > 0);
+    form.ui().P_extra2->setVisible(false);
+    form.ui().P_extra3->setVisible(false);
     redraw_diagram(form);
 }
 

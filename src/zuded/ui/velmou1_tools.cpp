@@ -60,18 +60,18 @@ void B_tooltje1_kw_naar_gridClick(Tvelmou1_form &form)
     if (tool.refused(ui.E_tooltje1_kw->text(), false) || tool.refused(ui.E_tooltje2_I->text(), false)
         || tool.refused(ui.E_tooltje1_cos->text(), true))
         return;
-    form.set_text("CbB_kw", blank(ui.E_tooltje1_kw->text()));
+    form.set_text(form.ui().CbB_kw, blank(ui.E_tooltje1_kw->text()));
     b.kW = tool_value(ui.E_tooltje1_kw->text());
     const bool motor = model::is_motor(m.schakeling_afgaand);
     const bool by_current = model::is_voeding_I(m.schakeling_afgaand);
     if (by_current) {
-        form.set_text("E_nom_stroom", blank(ui.E_tooltje2_I->text()));
+        form.set_text(form.ui().E_nom_stroom, blank(ui.E_tooltje2_I->text()));
         b.nom_stroom = tool_value(ui.E_tooltje2_I->text());
     } else {
-        form.set_text("E_nom_stroom", ui.E_tooltje2_I->text());
+        form.set_text(form.ui().E_nom_stroom, ui.E_tooltje2_I->text());
     }
     if (!motor) {
-        form.set_text("E_cosinus", blank(ui.E_tooltje1_cos->text()));
+        form.set_text(form.ui().E_cosinus, blank(ui.E_tooltje1_cos->text()));
         b.cosphi = tool_value(ui.E_tooltje1_cos->text());
     }
     onthoud_parameters_u1(form);
@@ -131,7 +131,7 @@ void undo(Tvelmou1_form &form)
 {
     IMG_undo_Click(form);
     const model::DataModel &m = model::data_model();
-    form.vis("IMG_undo", m.undo_u1_aantal >= 2 && model::program_state().advanced_version_advancedmode == 2);
+    form.ui().IMG_undo->setVisible(m.undo_u1_aantal >= 2 && model::program_state().advanced_version_advancedmode == 2);
 }
 
 void save(Tvelmou1_form &)

@@ -30,7 +30,7 @@ bool do_B_type_velmoClick(Tvelmou1_form &form, bool material_note, bool favourit
         kept_vorig.herstel();
         return false;
     }
-    form.vis("B_type_velmo_vorig", display_level_2());
+    form.ui().B_type_velmo_vorig->setVisible(display_level_2());
     form.zet_basis_geg_controls_u1();
     reset_hints_met_berekeningsresultaat_u1(form, false, 49);
     return true;

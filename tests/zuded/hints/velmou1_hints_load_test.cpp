@@ -4,6 +4,7 @@
 
 #include "engineering/installation_standards.h"
 #include "zuded/velmou1_state.h"
+#include "zuded/ui/velmou1_controls.h"
 
 namespace velmo::zuded::test_hints {
 namespace {
@@ -21,7 +22,7 @@ const LoadWords load_words[] = {
 
 TEST_F(Velmou1Hints, LoadHintsBeforeCalculation)
 {
-    window().set_text("L_harmonische1", QStringLiteral("caption before"));
+    window().set_text(window().ui().L_harmonische1, QStringLiteral("caption before"));
     for (const Language &language : languages) {
         SCOPED_TRACE(language.name);
         services::taal = language.taal;

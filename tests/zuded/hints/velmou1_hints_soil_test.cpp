@@ -4,6 +4,7 @@
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
 #include "services/number_text.h"
+#include "zuded/ui/velmou1_controls.h"
 
 namespace velmo::zuded::test_hints {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(ZudedHints, DriedOutSoilNamesBothResistivitiesAndTemperatures)
 TEST_F(ZudedHints, CabinetTemperatureHint)
 {
     model::lijst5 &s = records().schakeling_afgaand;
-    ASSERT_TRUE(window().shown("CbB_temp_panel"));
+    ASSERT_FALSE(window().ui().CbB_temp_panel->isHidden());
     s.automaten_tegen_elkaar = false;
     s.temp_panel_gecompenseerd = 0;
     s.temp_panel = 99;
@@ -146,7 +147,7 @@ TEST_F(ZudedHints, CabinetTemperatureHint)
     EXPECT_EQ(lines[2], QStringLiteral("  the protection device may be enlarged one step.  "));
 
     // A hidden cabinet temperature leaves both hints alone.
-    window().vis("CbB_temp_panel", false);
+    window().ui().CbB_temp_panel->setVisible(false);
     s.temp_panel = 99;
     zet_CbB_temp_panel_hint(window(), true);
     EXPECT_EQ(hint("CbB_temp_panel").split(QLatin1Char('\r')).size(), 5);

@@ -3,6 +3,7 @@
 #include "hints_fixture.h"
 
 #include "services/number_text.h"
+#include "zuded/ui/velmou1_controls.h"
 
 namespace velmo::zuded::test_hints {
 namespace {
@@ -122,11 +123,11 @@ TEST_F(ZudedHints, FireSheathAndThermalMinimum)
     k.fb_deel = 40;
     k.fb_spanningsverlieshandhaventijdensbrand = true;
     k.fb_kortsluitlengtehandhaventijdensbrand = false;
-    window().vis("CB_is_fb", false);
+    window().ui().CB_is_fb->setVisible(false);
     platform::set_hint(control("CB_is_fb"), QStringLiteral("previous"));
     zet_CB_fb(window());
     EXPECT_EQ(hint("CB_is_fb"), QStringLiteral("previous")) << "a hidden check box is left alone";
-    window().vis("CB_is_fb", true);
+    window().ui().CB_is_fb->setVisible(true);
     const struct {
         int language;
         const char *expected;

@@ -14,6 +14,7 @@
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -270,7 +271,7 @@ TEST_F(SubstationsDialog, TheExtraCableInTheDiagramOpensTheDialog)
     test::set_heating_feeder();
     Tvelmou1_form &zuded = velmou1_form();
     zuded.zet_alles_u1();
-    zuded.vis("P_extra1", true);
+    zuded.ui().P_extra1->setVisible(true);
     EXPECT_EQ(zuded.require<QWidget>(QStringLiteral("P_extra1"))->cursor().shape(), Qt::PointingHandCursor);
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Velmou14_al_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel"))); });

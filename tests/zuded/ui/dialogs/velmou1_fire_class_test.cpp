@@ -17,6 +17,7 @@
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/print_popup.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_hint_pieces.h"
 
 #include <QApplication>
@@ -114,7 +115,7 @@ TEST_F(FireClassBox, ClassSetDirectlyAsksToPrintAndWarnsOfBrittleSheaths)
         EXPECT_EQ(fire().ingestelde_klasse, QString::fromUtf8(c.klasse));
         EXPECT_TRUE(fire().printen);
         EXPECT_EQ(box()->currentText(), QString::fromUtf8(c.klasse));
-        EXPECT_TRUE(hint::tip(window(), "CbB_brand_en_rookklasse")
+        EXPECT_TRUE(hint::tip(window().ui().CbB_brand_en_rookklasse)
                         .startsWith(QStringLiteral(" You submitted the CPR class (") + QString::fromUtf8(c.klasse) + QStringLiteral(") yourself. ")));
         EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_ingesteldklasse_is_brossevelmo), c.tip ? 1 : 0);
     }
@@ -145,7 +146,7 @@ TEST_F(FireClassBox, TopEntryTakesTheClassFromTheCountrysDialog)
     EXPECT_EQ(window().require<QLabel>(QStringLiteral("L_brand_en_rookklasse2"))->text(), QStringLiteral("DE"));
     EXPECT_EQ(engineering::bereken_brand_en_rookklasse_algemeen(fire(), 1), QStringLiteral("B2ca s1 d1 a1"));
     // The box's hint lists the German answers in German whatever the interface language.
-    const QString tip = hint::tip(window(), "CbB_brand_en_rookklasse");
+    const QString tip = hint::tip(window().ui().CbB_brand_en_rookklasse);
     EXPECT_TRUE(tip.startsWith(QStringLiteral(" Sie haben eingestellt stehen: "))) << tip.toStdString();
     EXPECT_TRUE(tip.contains(QString::fromUtf8("\r  Sonderbauten:            Krankenhäuser \r"))) << tip.toStdString();
     EXPECT_TRUE(tip.contains(QStringLiteral("\r  Fluchtweg:                  no \r"))) << tip.toStdString();

@@ -14,6 +14,7 @@
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QComboBox>
 
@@ -116,7 +117,7 @@ TEST_F(ZudedLists, TheEfficiencyClassStaysThroughALanguageSwitch)
     const model::lijst1 &b = model::data_model().basis_geg_afgaand;
     model::data_model().schakeling_afgaand.circuit = 10;   // a motor started direct on line
     switch_to(0);
-    ASSERT_TRUE(window().shown("CbB_IE"));
+    ASSERT_FALSE(window().ui().CbB_IE->isHidden());
     pick("CbB_IE", QStringLiteral("IE2"));
     EXPECT_EQ(b.IE, 2);
     switch_to(2);

@@ -16,6 +16,7 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_state_ui.h"
 #include "zuded/velmou1_state.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -184,7 +185,7 @@ TEST_F(ZudedWindowState, EachKindOfInputMarksStale)
         reset_hints_met_berekeningsresultaat_u1(window(), true, 0);
         // The refill of the window writes values without marking anything.
         window().require<QSpinBox>(QStringLiteral("SPIN_veiligheid_plus"))->setValue(1);
-        window().set_text("CbB_velmo_lengte", QStringLiteral("60"));
+        window().set_text(window().ui().CbB_velmo_lengte, QStringLiteral("60"));
         ASSERT_TRUE(u1_is_berekend);
         input.edit(control);
         EXPECT_FALSE(u1_is_berekend);

@@ -19,6 +19,7 @@
 #include "zuded/ui/Velmou14_al_form.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,7 +137,7 @@ TEST_F(PriorButtons, SwapThroughSaveNewOpen)
     m().schakeling_voorbev_vorig.veiligheidtype_volgnr = second_device;
     const int upstream = m().schakeling_voorbev.veiligheidtype_volgnr;
     window().zet_voorbev_veiligheid_controls();
-    window().vis("B_type_veiligheid_voorbev_vorig", true);
+    window().ui().B_type_veiligheid_voorbev_vorig->setVisible(true);
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_type_veiligheid_voorbev_vorig")));
     EXPECT_EQ(m().schakeling_voorbev.veiligheidtype_volgnr, second_device);
     EXPECT_EQ(m().schakeling_voorbev_vorig.veiligheidtype_volgnr, upstream);
@@ -159,7 +160,7 @@ TEST_F(PriorButtons, SwapThroughSaveNewOpen)
     model::program_state().advanced_version_advancedmode = 2;
     window().zet_alles_u1();
     EXPECT_EQ(m().zlk_afgaand.velmotype_volgnr, second_zuded);
-    window().vis("B_type_velmo_vorig", true);
+    window().ui().B_type_velmo_vorig->setVisible(true);
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_type_velmo_vorig")));
     EXPECT_EQ(m().zlk_afgaand.velmotype_volgnr, new_zuded);
     EXPECT_EQ(box_index("CbB_type_velmo"), new_zuded);

@@ -12,6 +12,7 @@
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ protected:
     void click_info()
     {
         Tvelmou1_form &window = velmou1_form();
-        window.vis("B_afscherming_info", true);
+        window.ui().B_afscherming_info->setVisible(true);
         ASSERT_TRUE(platform::click(window, QStringLiteral("B_afscherming_info")));
     }
     QStringList shown;
