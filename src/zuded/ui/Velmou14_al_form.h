@@ -30,8 +30,6 @@ public:
     // The cross-section choices and the diagram labels of the three cables from the working copy.
     void zet_doorsneden_extravelmos_in_form();
 
-    model::RecordBinder &binder() { return *binder_; }
-
 private:
     void bind_cable(int i);
     std::unique_ptr<Ui::Velmou14_al_form> ui_;

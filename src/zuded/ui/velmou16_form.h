@@ -41,7 +41,6 @@ public:
 
     EconomicChart &chart();
     BelastingKopie &kopie() { return kopie_; }
-    model::RecordBinder &binder() { return *binder_; }
     const BelastingResultaat &resultaat() const { return resultaat_; }
 
 private:
