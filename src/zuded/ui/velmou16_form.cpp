@@ -110,10 +110,12 @@ void Tvelmou16_form::bind_inputs()
                        .reading = model::Reading::whole_number});
     }
     const auto basis = [this]() -> model::lijst1 & { return kopie_.basis; };
+    // Typed as whole years; a part of a year that another window gave is shown as it is held,
+    // since the sweep counts with it.
     binder_->bind({.control = ui_->E_aantaljaren,
                    .field = model::field_of(basis, "bedrijfs_uren_jaren"),
                    .reading = model::Reading::whole_number,
-                   .format = [](double v) { return services::int_to_label(int(std::lround(v)), 0, 0); }});
+                   .format = [](double v) { return services::input_number_text(v); }});
     binder_->bind({.control = ui_->E_true_consumption, .field = model::field_of(basis, "werkelijke_werktuig_belasting")});
 }
 

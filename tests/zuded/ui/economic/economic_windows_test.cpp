@@ -273,8 +273,11 @@ TEST_F(LoadVariationWindow, MoreHoursThanALeapYearAreRefused)
 // and the load table or the window's copy keeps the value it had; the field shows it again.
 TEST_F(LoadVariationWindow, TypedInputsTakeNumbersOnly)
 {
+    // Years given elsewhere with a part of a year show as they are counted, not rounded.
+    model::data_model().basis_geg_afgaand.bedrijfs_uren_jaren = 12.5;
     test::ScriptedScope user;
     Tvelmou16_form &form = open(user);
+    EXPECT_EQ(services::typed_number(text(form, "E_aantaljaren")), std::optional<double>(12.5));
     const model::lijst16 &n = model::data_model().optimum_belastingsvariaties;
     const model::lijst1 &copy = form.kopie().basis;
     const struct {
