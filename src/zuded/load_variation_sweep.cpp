@@ -57,7 +57,7 @@ BelastingResultaat optimum_bij_belastingvariatie(BelastingKopie &kopie, model::l
 {
     BelastingResultaat r;
     for (int i = 1; i <= 12; ++i)
-        r.totaal_uren += std::max(0, niveaus.h[i]);
+        r.totaal_uren += std::max<std::int64_t>(0, niveaus.h[i]);
     if (r.totaal_uren > uren_schrikkeljaar) {
         r.te_veel_uren = true;
         return r;

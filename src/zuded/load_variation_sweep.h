@@ -9,6 +9,7 @@
 #include "model/lijst5.h"
 #include "model/module_records.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace velmo::zuded {
@@ -38,7 +39,7 @@ struct BelastingStap {
 
 struct BelastingResultaat {
     bool te_veel_uren = false;      // the levels hold more hours than a leap year: nothing ran
-    int totaal_uren = 0;
+    std::int64_t totaal_uren = 0;   // twelve levels of up to the largest whole number each
     bool verlaagd = false;          // a level above the full power was lowered to it
     std::vector<BelastingStap> stappen;
     std::vector<BelastingPunt> punten; // one per step that did not fail, in the order tried

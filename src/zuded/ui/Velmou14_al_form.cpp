@@ -1,5 +1,6 @@
 #include "zuded/ui/Velmou14_al_form.h"
 
+#include "dialogs/ui/working_copy_binding.h"
 #include "engineering/rating_series.h"
 #include "engineering/section_texts.h"
 #include "engineering/zuded_predicates.h"
@@ -11,6 +12,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/size_series.h"
+#include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
@@ -118,7 +120,8 @@ ExtraCableControls extra_cable_controls(const Ui::Velmou14_al_form &ui, int i)
 } // namespace
 
 TVelmou14_al_form::TVelmou14_al_form(QWidget *parent)
-    : Form(QStringLiteral("Velmou14_al_form"), parent), ui_(std::make_unique<Ui::Velmou14_al_form>())
+    : Form(QStringLiteral("Velmou14_al_form"), parent), ui_(std::make_unique<Ui::Velmou14_al_form>()),
+      binder_(dialogs::working_copy_binder())
 {
     Ui::Velmou14_al_form &ui = *ui_;
     setup_ui(ui);
@@ -147,12 +150,7 @@ TVelmou14_al_form::TVelmou14_al_form(QWidget *parent)
         services::load_help_text(event.key());
         return false;
     });
-    // OK takes the numbers only as they are shown: a field with more than a number is corrected
-    // first and the user confirms again.
-    on_click(ui.B_close, [this] {
-        if (!controleer_getallen())
-            set_modal_result(platform::modal_none);
-    });
+    dialogs::close_when_entries_accepted(*this, ui.B_close, *binder_);
     platform::apply_edit_colours(*this, {model::program_state().Kleur_edit, model::program_state().Kleur_edit_font,
                                          model::program_state().Kleur_resultaat_edit,
                                          model::program_state().Kleur_resultaat_edit_font});
@@ -164,17 +162,27 @@ void TVelmou14_al_form::bind_cable(int i)
 {
     const ExtraCableControls cable = extra_cable_controls(*ui_, i);
     connect(cable.name, &QLineEdit::textEdited, this, [i](const QString &text) { extra(i).naam = text; });
-    connect(cable.length, &QLineEdit::textEdited, this, [this, i](const QString &text) {
-        const int value = int(sizing::lees_geheel_getal_uit_tekst(text).value);
-        extra(i).lengte = in_voeten() ? afgerond(services::ft_to_m(value)) : value;
-        zet_doorsneden_extravelmos_in_form();
-    });
+    // Every key that makes a number reaches the working copy and the diagram; a length typed in
+    // feet is kept in whole metres.
+    const auto cable_field = [i](const char *path) {
+        return model::field_of([i]() -> model::lijst514 & { return extra(i); }, path);
+    };
+    const auto diagram = [this](model::Change &) { zet_doorsneden_extravelmos_in_form(); };
+    const auto with_blank = [](double shown) { return QLatin1Char(' ') + QString::number(afgerond(shown)); };
+    binder_->bind({.control = cable.length,
+                   .field = cable_field("lengte"),
+                   .reading = model::Reading::whole_number,
+                   .unit = model::Unit::length,
+                   .format = with_blank,
+                   .step = diagram});
+    binder_->bind({.control = cable.parallel,
+                   .field = cable_field("parallel"),
+                   .reading = model::Reading::whole_number,
+                   .format = with_blank,
+                   .step = diagram});
+    binder_->bind({.control = cable.temperature, .field = cable_field("adertemp"), .unit = model::Unit::temperature});
     connect(cable.size, &QComboBox::activated, this, [this, i](int index) {
         extra(i).doorsnedenr = index + 1;
-        zet_doorsneden_extravelmos_in_form();
-    });
-    connect(cable.parallel, &QLineEdit::textEdited, this, [this, i](const QString &text) {
-        extra(i).parallel = int(sizing::lees_geheel_getal_uit_tekst(text).value);
         zet_doorsneden_extravelmos_in_form();
     });
     connect(cable.neutral, &QComboBox::activated, this, [cable, i](int index) {
@@ -193,45 +201,10 @@ void TVelmou14_al_form::bind_cable(int i)
     });
     connect(cable.screen_size, &QComboBox::activated, this,
             [i](int index) { extra(i).afgeschermdvastedoorsnedenr = index + 1; });
-    connect(cable.temperature, &QLineEdit::textEdited, this, [i](const QString &text) {
-        const double value = sizing::lees_getal_uit_tekst(text).value;
-        extra(i).adertemp = in_voeten() ? services::FtoC(value) : value;
-    });
     connect(cable.aluminium, &QCheckBox::clicked, this,
             [i](bool ticked) { extra(i).cu_ipv_al = !ticked; });
     connect(cable.flexible, &QCheckBox::clicked, this,
             [i](bool ticked) { extra(i).flexibel = ticked ? 5 : 2; });
-}
-
-bool TVelmou14_al_form::controleer_getallen()
-{
-    bool all_numbers = true;
-    for (int i = 1; i <= 3; ++i) {
-        const ExtraCableControls cable = extra_cable_controls(*ui_, i);
-        const struct {
-            QLineEdit *edit;
-            bool whole;
-            const char16_t *message;
-        } fields[] = {
-            {cable.length, true, u"zuded.Velmou14_al_form.8"},
-            {cable.parallel, true, u"zuded.Velmou14_al_form.9"},
-            {cable.temperature, false, u"zuded.Velmou14_al_form.10"},
-        };
-        for (const auto &f : fields) {
-            QLineEdit *edit = f.edit;
-            const QString text = edit->text();
-            const sizing::ReadNumber read =
-                f.whole ? sizing::lees_geheel_getal_uit_tekst(text) : sizing::lees_getal_uit_tekst(text);
-            if (read.ok || text.trimmed().isEmpty())
-                continue;
-            all_numbers = false;
-            const QString used = f.whole ? QString::number(int(read.value)) : services::double_to_label(read.value, false, false, 0, 0);
-            const QString shown = text.trimmed();
-            services::toon_bericht(f.message, {shown, QString::number(i), used});
-            edit->setText(QLatin1Char(' ') + used);
-        }
-    }
-    return all_numbers;
 }
 
 void TVelmou14_al_form::zet_doorsneden_extravelmos_in_form()
@@ -316,20 +289,19 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
     }
 
     const QStringList sizes = maat_teksten();
-    const bool feet = in_voeten();
     for (int i = 1; i <= 3; ++i) {
         const model::lijst514 &e = extra(i);
         const ExtraCableControls cable = extra_cable_controls(ui, i);
         cable.name->setText(e.naam);
         cable.length_unit->setText(lengte_eenheid());
-        cable.length->setText(QLatin1Char(' ') + QString::number(feet ? afgerond(services::m_to_ft(e.lengte)) : e.lengte));
+        binder_->fill(cable.length);
         for (QComboBox *box : {cable.size, cable.screen_size, cable.neutral_size}) {
             box->clear();
             box->addItems(sizes);
         }
         cable.size->setCurrentIndex(e.doorsnedenr - 1);
         cable.size_unit->setText(maten().mm2AWG_caption);
-        cable.parallel->setText(QLatin1Char(' ') + QString::number(e.parallel));
+        binder_->fill(cable.parallel);
         cable.screen->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(e.afscherming));
         QComboBox *neutral = cable.neutral;
         // The neutral's words follow the language of the moment, position by position.
@@ -339,7 +311,7 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
         neutral->setCurrentIndex(e.nul >= 0 && e.nul < neutral->count() ? e.nul : -1);
         cable.flexible->setChecked(engineering::is_flexibelclass56(e.flexibel));
         cable.temperature_unit->setText(temperatuur_eenheid());
-        cable.temperature->setText(services::double_to_label(feet ? services::CtoF(e.adertemp) : e.adertemp, false, false, 0, 0));
+        binder_->fill(cable.temperature);
         cable.aluminium->setChecked(!e.cu_ipv_al);
         const bool fixed_screen = e.afscherming == 40;
         cable.screen_size_label->setVisible(fixed_screen);

@@ -11,6 +11,7 @@ class Velmou14_al_form;
 }
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst1;
 struct lijst5;
 }
@@ -31,10 +32,10 @@ public:
 
 private:
     void bind_cable(int i);
-    // Reads the number fields of every cable; false (after telling the user which value was
-    // taken) when one of them held more than a number.
-    bool controleer_getallen();
     std::unique_ptr<Ui::Velmou14_al_form> ui_;
+    // The lengths, parallel counts and core temperatures, bound to the working copy: a text
+    // that is no number is refused and OK waits until the entry is accepted.
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TVelmou14_al_form &Velmou14_al_form();
@@ -42,7 +43,8 @@ void release_Velmou14_al_form();
 
 // Shows the dialog modally for the caller's records; on OK both records receive the edited
 // copies, on Cancel they keep their values (but for a cross-section number outside the series,
-// which is corrected to 1 on opening). Focus 0 or 1 puts the cursor in the length of cable 1,
+// which is corrected to 1 on opening). A length, parallel count or core temperature that is no
+// number is refused and keeps its value. Focus 0 or 1 puts the cursor in the length of cable 1,
 // 2 and 3 in those of cables 2 and 3.
 void maak_u14_GeschiktVoor_u1_ipv_u4_u5(int module, model::lijst1 &basis, model::lijst5 &schakeling, bool coupled,
                                          int focus);

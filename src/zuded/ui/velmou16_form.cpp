@@ -1,12 +1,13 @@
 #include "zuded/ui/velmou16_form.h"
 
+#include "dialogs/ui/working_copy_binding.h"
 #include "engineering/section_texts.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "model/ui/record_binding.h"
 #include "platform/ui/busy_cursor.h"
 #include "services/catalogue.h"
-#include "services/delay.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -52,7 +53,8 @@ double dumax_van(const QString &text)
 } // namespace
 
 Tvelmou16_form::Tvelmou16_form(QWidget *parent)
-    : Form(QStringLiteral("velmou16_form"), parent), ui_(std::make_unique<Ui::velmou16_form>())
+    : Form(QStringLiteral("velmou16_form"), parent), ui_(std::make_unique<Ui::velmou16_form>()),
+      binder_(dialogs::working_copy_binder())
 {
     Ui::velmou16_form &ui = *ui_;
     setup_ui(ui);
@@ -68,31 +70,19 @@ Tvelmou16_form::Tvelmou16_form(QWidget *parent)
         request_fit();
     });
     on_click(ui.B_close, [this] {
-        invoervelden_naar_variabelen_u16();
-        hide();
+        // A refused entry keeps the window open on the value its field kept.
+        if (invoervelden_naar_variabelen_u16())
+            hide();
     });
+    // The close box ends the entry still open as Close does.
+    on_close([this] { binder_->finish_pending(); });
     // On the window's own copies: the clipped flag counts for the next calculation here.
     on_click(ui.B_editvelmoprijsinfo, [this] { doe_velmoprijsinfo(1, kopie_.basis, kopie_.zuded); });
     connect(ui.CbB_maxspanningsverlies->lineEdit(), &QLineEdit::textEdited, this,
             [](const QString &text) { model::program_state().dumax_eco = dumax_van(text); });
     connect(ui.CbB_maxspanningsverlies, &QComboBox::textActivated, this,
             [](const QString &text) { model::program_state().dumax_eco = dumax_van(text); });
-    connect(ui.E_aantaljaren, &QLineEdit::textEdited, this, [this](const QString &text) {
-        bool ok = false;
-        const int years = text.trimmed().toInt(&ok);
-        if (ok)
-            kopie_.basis.bedrijfs_uren_jaren = years;
-    });
-    connect(ui.E_true_consumption, &QLineEdit::textEdited, this, [this, e = ui.E_true_consumption](const QString &text) {
-        const std::optional<double> v = services::typed_number(text);
-        if (v) {
-            kopie_.basis.werkelijke_werktuig_belasting = *v;
-            return;
-        }
-        services::beep();
-        kopie_.basis.werkelijke_werktuig_belasting = 0;
-        e->setText(QStringLiteral("0"));
-    });
+    bind_inputs();
 }
 
 Tvelmou16_form::~Tvelmou16_form() = default;
@@ -108,35 +98,48 @@ std::array<std::pair<QLineEdit *, QLineEdit *>, 12> Tvelmou16_form::load_level_f
              {ui.E_kw9, ui.E_h9}, {ui.E_kw10, ui.E_h10}, {ui.E_kw11, ui.E_h11}, {ui.E_kw12, ui.E_h12}}};
 }
 
-void Tvelmou16_form::variabelen_naar_invoervelden_u16()
+// Every key that makes a number reaches the load table or the window's copy at once; a text
+// that is no number is refused when its entry ends and the field keeps its value.
+void Tvelmou16_form::bind_inputs()
 {
-    const model::lijst16 &n = niveaus();
     const auto fields = load_level_fields();
     for (int i = 1; i <= 12; ++i) {
-        fields[i - 1].first->setText(exact_label(n.kw[i]));
-        fields[i - 1].second->setText(QString::number(n.h[i]));
+        binder_->bind({.control = fields[i - 1].first, .field = model::field_of(niveaus, "kw", i)});
+        binder_->bind({.control = fields[i - 1].second,
+                       .field = model::field_of(niveaus, "h", i),
+                       .reading = model::Reading::whole_number});
     }
-    ui_->E_aantaljaren->setText(services::int_to_label(int(std::lround(kopie_.basis.bedrijfs_uren_jaren)), 0, 0));
-    ui_->E_true_consumption->setText(exact_label(kopie_.basis.werkelijke_werktuig_belasting));
+    const auto basis = [this]() -> model::lijst1 & { return kopie_.basis; };
+    // Typed as whole years; a part of a year that another window gave is shown as it is held,
+    // since the sweep counts with it.
+    binder_->bind({.control = ui_->E_aantaljaren,
+                   .field = model::field_of(basis, "bedrijfs_uren_jaren"),
+                   .reading = model::Reading::whole_number,
+                   .format = [](double v) { return services::input_number_text(v); }});
+    binder_->bind({.control = ui_->E_true_consumption, .field = model::field_of(basis, "werkelijke_werktuig_belasting")});
+}
+
+void Tvelmou16_form::variabelen_naar_invoervelden_u16()
+{
+    // A refusal names the field: the levels have no label of their own in their row, only the
+    // column's heading, and the years only their unit.
+    const auto fields = load_level_fields();
+    for (int i = 1; i <= 12; ++i) {
+        fields[i - 1].first->setAccessibleName(ui_->L_vermogen->text() + QLatin1Char(' ') + QString::number(i));
+        fields[i - 1].second->setAccessibleName(ui_->L_draaiuren->text() + QLatin1Char(' ') + QString::number(i));
+    }
+    ui_->E_aantaljaren->setAccessibleName(ui_->L_jaren->text());
+    binder_->fill_all();
     ui_->CbB_maxspanningsverlies->setEditText(exact_label(eco_dumax_grens()));
     ui_->L_resultaat->clear();
 }
 
-void Tvelmou16_form::invoervelden_naar_variabelen_u16()
+bool Tvelmou16_form::invoervelden_naar_variabelen_u16()
 {
-    // A field that is no number reads as nought.
-    model::lijst16 &n = niveaus();
-    const auto fields = load_level_fields();
-    for (int i = 1; i <= 12; ++i) {
-        n.kw[i] = services::typed_number(fields[i - 1].first->text()).value_or(0);
-        n.h[i] = int(std::lround(std::clamp(services::typed_number(fields[i - 1].second->text()).value_or(0), -1e6, 1e6)));
-    }
-    bool ok = false;
-    const int years = ui_->E_aantaljaren->text().trimmed().toInt(&ok);
-    kopie_.basis.bedrijfs_uren_jaren = ok ? years : 0;
-    kopie_.basis.werkelijke_werktuig_belasting = services::typed_number(ui_->E_true_consumption->text()).value_or(0);
+    const bool accepted = binder_->finish_pending();
     model::program_state().dumax_eco = dumax_van(ui_->CbB_maxspanningsverlies->currentText());
     ui_->L_resultaat->clear();
+    return accepted;
 }
 
 void Tvelmou16_form::intialize_grafic_u16()
@@ -148,8 +151,10 @@ void Tvelmou16_form::intialize_grafic_u16()
 
 void Tvelmou16_form::B_berekenClick()
 {
+    // A refused entry stops the calculation: its field shows the value it kept.
+    if (!invoervelden_naar_variabelen_u16())
+        return;
     platform::BusyCursor busy;
-    invoervelden_naar_variabelen_u16();
     chart().wissen();
     resultaat_ = optimum_bij_belastingvariatie(kopie_, niveaus(), eco_dumax_grens());
     if (resultaat_.te_veel_uren) {

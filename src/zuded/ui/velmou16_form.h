@@ -16,6 +16,10 @@ namespace Ui {
 class velmou16_form;
 }
 
+namespace velmo::model {
+class RecordBinder;
+}
+
 namespace velmo::zuded {
 
 class EconomicChart;
@@ -29,7 +33,9 @@ public:
     Ui::velmou16_form &ui() { return *ui_; }
 
     void variabelen_naar_invoervelden_u16();
-    void invoervelden_naar_variabelen_u16();
+    // Ends the entry still open and reads the permitted drop; false when the entry was refused
+    // (its field keeps the value it had).
+    bool invoervelden_naar_variabelen_u16();
     void intialize_grafic_u16();
     void B_berekenClick();
 
@@ -39,10 +45,13 @@ public:
 
 private:
     std::array<std::pair<QLineEdit *, QLineEdit *>, 12> load_level_fields() const;
+    void bind_inputs();
 
     BelastingKopie kopie_;
     BelastingResultaat resultaat_;
     std::unique_ptr<Ui::velmou16_form> ui_;
+    // The levels, years and true load: a text that is no number is refused, never read as 0.
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 Tvelmou16_form &velmou16_form();

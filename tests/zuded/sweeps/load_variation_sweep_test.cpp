@@ -45,14 +45,16 @@ TEST_P(LoadVariationHours, AYearHoldsAtMostALeapYearOfHours)
     }
     levels.h[12] += c.extra_on_last;
     const BelastingResultaat r = optimum_bij_belastingvariatie(kopie, levels, 5);
-    EXPECT_EQ(r.totaal_uren, 12 * c.hours_each + c.extra_on_last);
+    EXPECT_EQ(r.totaal_uren, std::int64_t{12} * c.hours_each + c.extra_on_last);
     EXPECT_EQ(r.te_veel_uren, c.refused);
     EXPECT_EQ(r.stappen.empty(), c.refused);
     EXPECT_EQ(r.gevonden, !c.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hours, LoadVariationHours,
-                         ::testing::Values(HoursCase{732, 0, false}, HoursCase{732, 1, true}, HoursCase{730, 0, false}));
+                         ::testing::Values(HoursCase{732, 0, false}, HoursCase{732, 1, true}, HoursCase{730, 0, false},
+                                           // Levels whose sum no 32-bit count holds are too many hours too.
+                                           HoursCase{200000000, 0, true}));
 
 TEST_F(LoadVariation, ALevelAboveTheCircuitsPowerIsLowered)
 {

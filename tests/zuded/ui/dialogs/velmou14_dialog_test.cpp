@@ -1,6 +1,7 @@
 // The substations dialog of the single zuded, driven headless through its named controls: a
-// cable entered and confirmed reaches the records, Cancel keeps them, text that is no number is
-// told and corrected, feet, fixed neutral sizes and the notice before it opens.
+// cable entered and confirmed reaches the records, Cancel keeps them, a text that is no number is
+// refused and the field keeps its value, feet, fixed neutral sizes and the notice before it opens.
+#include "dialogs/ui/typed_entries/typed_entry_driver.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -10,6 +11,7 @@
 #include "services/language.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
+#include "support/user_input.h"
 #include "zuded/ui/Velmou14_al_form.h"
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_form.h"
@@ -26,6 +28,9 @@
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 namespace velmo::zuded {
 namespace {
@@ -115,30 +120,84 @@ TEST_F(SubstationsDialog, OkWritesTheCableAndCancelKeepsTheRecords)
     }
 }
 
-// Text that is more than a number is told, shown as the number used, and OK waits for the
-// user to confirm that number.
-TEST_F(SubstationsDialog, TextThatIsNoNumberIsToldAndCorrected)
+// Typed key by key as a user would: a number reaches the caller's record on OK (a length typed
+// in feet as whole metres, a temperature in °F as °C); a text that is no number (or no whole
+// number where the field counts) is refused with the binding's message when OK ends the entry,
+// the dialog stays open on the value the field kept and the record keeps it; Cancel after a
+// number keeps the record exact.
+TEST_F(SubstationsDialog, TypedLengthParallelAndTemperatureTakeNumbersOnly)
 {
+    const struct {
+        const char *control;
+        bool feet;
+        test::TypedEntry good;
+        bool whole;
+    } inputs[] = {
+        {"E_extravelmolengte2", false, {"40", false, 40}, true},
+        {"E_extravelmolengte2", true, {"328", false, 100}, true},
+        {"E_extravelmoparallel2", false, {"3", false, 3}, true},
+        {"E_adertemp2", false, {"65,5", false, 65.5}, false},
+        {"E_adertemp2", true, {"158", false, 70}, false},
+    };
+    const auto fields = [](const model::lijst514 &e) { return std::array<double, 3>{double(e.lengte), double(e.parallel), e.adertemp}; };
+    for (const auto &input : inputs) {
+        services::GradenCF_is_C = !input.feet;
+        std::vector<test::TypedEntry> entries(std::begin(test::not_numbers), std::end(test::not_numbers));
+        if (input.whole)
+            entries.push_back({"12,5", true});
+        entries.push_back(input.good);
+        for (const test::TypedEntry &entry : entries)
+            for (const bool ok : {true, false}) {
+                if (!ok && entry.refused)
+                    continue;
+                SCOPED_TRACE(::testing::Message() << input.control << (input.feet ? " in feet" : "") << " \"" << entry.typed
+                                                  << (ok ? "\" OK" : "\" Cancel"));
+                model::lijst514 &e = model::data_model().schakeling_afgaand.extravelmo[2];
+                e.lengte = 25;
+                e.parallel = 1;
+                e.adertemp = 80;
+                const std::array<double, 3> before = fields(e);
+                test::ScriptedScope user;
+                platform::ModalDriver driver;
+                driver.expect(QStringLiteral("Velmou14_al_form"),
+                              [&](Form &form) { test::enter_and_close(form, user, input.control, entry, ok); });
+                open(2);
+                EXPECT_EQ(driver.pending(), 0);
+                std::array<double, 3> expected = before;
+                if (ok && !entry.refused) {
+                    const int index = QString::fromLatin1(input.control).startsWith(QStringLiteral("E_extravelmolengte")) ? 0
+                                      : QString::fromLatin1(input.control).startsWith(QStringLiteral("E_extravelmoparallel")) ? 1
+                                                                                                                             : 2;
+                    expected[index] = entry.value;
+                }
+                const std::array<double, 3> after = fields(e);
+                for (int f = 0; f < 3; ++f)
+                    EXPECT_NEAR(after[f], expected[f], 1e-9) << "field " << f;
+            }
+    }
+    services::GradenCF_is_C = true;
+}
+
+// The diagram follows every key that makes a number and, when the entry is refused, shows the
+// length the cable kept again.
+TEST_F(SubstationsDialog, TheDiagramShowsTheKeptLengthAfterARefusal)
+{
+    model::data_model().schakeling_afgaand.extravelmo[2].lengte = 25;
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Velmou14_al_form"), [](Form &form) {
-        type(form, QStringLiteral("E_extravelmolengte2"), QStringLiteral("12x"));
-        type(form, QStringLiteral("E_adertemp2"), QStringLiteral("abc"));
-        {
-            test::ScriptedScope user;
-            user->answer_message(platform::ResultFirst, QStringLiteral("\"12x\" in the length of zuded 2 is not a number"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("\"abc\" in the core temperature of zuded 2 is not a number"));
-            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
-        }
-        EXPECT_EQ(form.modal_result(), platform::modal_none) << "the dialog stays open";
-        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_extravelmolengte2"))->text().trimmed(), QStringLiteral("12"));
-        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_adertemp2"))->text().trimmed().toDouble(), 0);
+        auto *metres = form.require<QLabel>(QStringLiteral("L_velmo_m_2"));
         test::ScriptedScope user;
+        test::type_keys(form, "E_extravelmolengte2", QStringLiteral("12"));
+        EXPECT_EQ(metres->text(), QStringLiteral("12 m, "));
+        user->answer_message(platform::ResultFirst, QStringLiteral("\"12abc\" is not accepted"));
+        test::type_into(form, "E_extravelmolengte2", QStringLiteral("12abc"));
+        user.verify_done();
+        EXPECT_EQ(metres->text(), QStringLiteral("25 m, "));
         EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
     });
-    open();
+    open(2);
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(model::data_model().schakeling_afgaand.extravelmo[2].lengte, 12);
-    EXPECT_EQ(model::data_model().schakeling_afgaand.extravelmo[2].adertemp, 0);
+    EXPECT_EQ(model::data_model().schakeling_afgaand.extravelmo[2].lengte, 25);
 }
 
 // With lengths in feet 100 m reads 328 ft, and 328 typed is 100 m again; a fixed neutral size

@@ -1,7 +1,7 @@
 // The zuded window's Eco and Optimum buttons: the economic chart sweeps the calculated feeder and
 // leaves the zuded's permitted drop as it was however the window closes; the load-variation
-// window lowers a level above the circuit's power, refuses more hours than a year has, and
-// leaves the zuded's records as they were.
+// window lowers a level above the circuit's power, refuses more hours than a year has and a text
+// that is no number, and leaves the zuded's records as they were.
 #include "model/data_model.h"
 #include "model/field_descriptor.h"
 #include "model/notice_flags.h"
@@ -15,6 +15,7 @@
 #include "services/ui/help_keys.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
+#include "support/user_input.h"
 #include "zuded/ui/Velmou15_al_form.h"
 #include "zuded/ui/economic_chart.h"
 #include "zuded/ui/heating_feeder.h"
@@ -27,6 +28,10 @@
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace velmo::zuded {
 namespace {
@@ -65,9 +70,16 @@ protected:
         release_velmou1_form();
     }
     static QString text(Form &form, const char *name) { return form.require<QLineEdit>(QString::fromLatin1(name))->text(); }
+    // Typed key by key over what the field showed (nothing typed: the text deleted); the focus
+    // then leaves it.
     static void set(Form &form, const char *name, const QString &value)
     {
-        form.require<QLineEdit>(QString::fromLatin1(name))->setText(value);
+        if (value.isEmpty()) {
+            auto *edit = form.require<QLineEdit>(QString::fromLatin1(name));
+            edit->selectAll();
+            platform::press_key(edit, Qt::Key_Backspace);
+        }
+        test::type_into(form, name, value);
     }
 };
 
@@ -254,6 +266,94 @@ TEST_F(LoadVariationWindow, MoreHoursThanALeapYearAreRefused)
     EXPECT_TRUE(form.resultaat().te_veel_uren);
     EXPECT_TRUE(form.resultaat().stappen.empty());
     EXPECT_TRUE(text(form, "E_doorsnede").isEmpty());
+}
+
+// The levels, the years and the true load take what is typed only as a number (hours and years
+// as whole numbers): any other text is refused with the binding's message when the entry ends,
+// and the load table or the window's copy keeps the value it had; the field shows it again.
+TEST_F(LoadVariationWindow, TypedInputsTakeNumbersOnly)
+{
+    // Years given elsewhere with a part of a year show as they are counted, not rounded.
+    model::data_model().basis_geg_afgaand.bedrijfs_uren_jaren = 12.5;
+    test::ScriptedScope user;
+    Tvelmou16_form &form = open(user);
+    EXPECT_EQ(services::typed_number(text(form, "E_aantaljaren")), std::optional<double>(12.5));
+    const model::lijst16 &n = model::data_model().optimum_belastingsvariaties;
+    const model::lijst1 &copy = form.kopie().basis;
+    const struct {
+        const char *edit;
+        std::function<double()> stored;
+        const char *good;
+        double value;
+        bool whole;
+    } inputs[] = {
+        {"E_kw3", [&n] { return n.kw[3]; }, "7,5", 7.5, false},
+        {"E_h3", [&n] { return double(n.h[3]); }, "1200", 1200, true},
+        {"E_kw12", [&n] { return n.kw[12]; }, "-2", -2, false},
+        {"E_h12", [&n] { return double(n.h[12]); }, "30", 30, true},
+        {"E_aantaljaren", [&copy] { return copy.bedrijfs_uren_jaren; }, "15", 15, true},
+        {"E_true_consumption", [&copy] { return copy.werkelijke_werktuig_belasting; }, "80", 80, false},
+    };
+    for (const auto &input : inputs) {
+        set(form, input.edit, QString::fromLatin1(input.good));
+        EXPECT_DOUBLE_EQ(input.stored(), input.value) << input.edit;
+        std::vector<const char *> bad = {"abc", "12abc", ""};
+        if (input.whole)
+            bad.push_back("12,5");
+        for (const char *typed : bad) {
+            SCOPED_TRACE(::testing::Message() << input.edit << " \"" << typed << '"');
+            user->answer_message(platform::ResultFirst, QStringLiteral("\"%1\" is not accepted").arg(QString::fromLatin1(typed)));
+            set(form, input.edit, QString::fromLatin1(typed));
+            user.verify_done();
+            EXPECT_DOUBLE_EQ(input.stored(), input.value);
+            EXPECT_EQ(services::typed_number(text(form, input.edit)), std::optional<double>(input.value));
+        }
+    }
+    // The message names a level by its column and number.
+    user->answer_message(platform::ResultFirst, QStringLiteral("Runninghours/year 3: \"x\" is not accepted"));
+    set(form, "E_h3", QStringLiteral("x"));
+    user.verify_done();
+}
+
+// An entry still open when Calculate, Close or the close box ends it is refused as well:
+// Calculate then calculates nothing and Close keeps the window open on the kept value.
+TEST_F(LoadVariationWindow, ARefusedEntryStopsCalculateAndClose)
+{
+    test::ScriptedScope user;
+    Tvelmou16_form &form = open(user);
+    const model::lijst16 &n = model::data_model().optimum_belastingsvariaties;
+    set(form, "E_kw1", QStringLiteral("50"));
+    set(form, "E_h1", QStringLiteral("4000"));
+    const auto keys_only = [&form](const char *name, const QString &typed) {
+        auto *edit = form.require<QLineEdit>(QString::fromLatin1(name));
+        edit->selectAll();
+        for (const QChar c : typed)
+            platform::press_key(edit, c.unicode(), Qt::NoModifier, QString(c));
+    };
+    keys_only("E_kw1", QStringLiteral("12abc"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"12abc\" is not accepted"));
+    ASSERT_TRUE(platform::click(form, QStringLiteral("B_bereken")));
+    user.verify_done();
+    EXPECT_EQ(n.kw[1], 50);
+    EXPECT_EQ(text(form, "E_kw1"), QStringLiteral("50"));
+    EXPECT_TRUE(form.resultaat().punten.empty()) << "nothing was calculated";
+    EXPECT_TRUE(text(form, "E_doorsnede").isEmpty());
+
+    keys_only("E_h1", QStringLiteral("abc"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"abc\" is not accepted"));
+    ASSERT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    user.verify_done();
+    EXPECT_TRUE(form.isVisible()) << "a refused entry keeps the window open";
+    EXPECT_EQ(n.h[1], 4000);
+    ASSERT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    EXPECT_FALSE(form.isVisible());
+
+    form.show();
+    keys_only("E_h1", QStringLiteral("9x"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"9x\" is not accepted"));
+    form.close();
+    user.verify_done();
+    EXPECT_EQ(n.h[1], 4000);
 }
 
 // The Optimum button calculates first; a calculation that fails opens no window.
