@@ -97,9 +97,12 @@ TVelmou15_al_form::TVelmou15_al_form(QWidget *parent)
         return model::field_of([]() -> model::lijst1 & { return basis(); }, path);
     };
     const auto shown = [](double v) { return engineering::getal_tekst(v); };
+    // Typed as whole years; a part of a year that another window gave is shown as it is held,
+    // since the sweep counts with it.
     binder_->bind({.control = ui.E_aantaljaren,
                    .field = basis_field("bedrijfs_uren_jaren"),
-                   .format = [](double v) { return services::int_to_label(int(std::lround(v)), 0, 0); }});
+                   .reading = model::Reading::whole_number,
+                   .format = [](double v) { return services::input_number_text(v); }});
     binder_->bind({.control = ui.E_running_hours, .field = basis_field("bedrijfs_uren"), .format = shown});
     binder_->bind({.control = ui.E_true_consumption, .field = basis_field("werkelijke_werktuig_belasting"), .format = shown});
     connect(ui.CB_eco_isopCO2, &QCheckBox::clicked, this, [this](bool checked) {

@@ -204,6 +204,10 @@ TEST_F(EconomicWindows, TypedSettingsOfTheChart)
                 EXPECT_EQ(services::typed_number(edit->text()), std::optional<double>(input.stored)) << input.edit << " " << bad;
             }
         }
+        // The years are whole: a part of a year is refused, not rounded.
+        user->answer_message(platform::ResultFirst, QStringLiteral("\"12,5\" is not accepted"));
+        type("E_aantaljaren", QStringLiteral("12,5"));
+        EXPECT_DOUBLE_EQ(b.bedrijfs_uren_jaren, 15);
         user.verify_done();
         form.reject();
     });
