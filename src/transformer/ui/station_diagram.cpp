@@ -110,18 +110,18 @@ void plaats_trafo_labels(Tvelmou3_form &form, int n)
     // transformer 1 also its two voltages and its secondary current.
     const int wikkeling_x = trafo_x(1) + trafo_w / 2 + 11;
     for (int k = 1; k <= 4; ++k) {
-        QLabel *name = ui.*trafo_delen(k).imax_prim;
-        vis(name, k <= n);
+        QLabel *prim = ui.*trafo_delen(k).imax_prim;
+        vis(prim, k <= n);
         const int spanning_w = k == 1 ? spanning_label_w : 0;
-        place(form, name, trafo_x(k) + trafo_w / 2 + 11 + spanning_w, trafo_y + 2, trafo_step - trafo_w / 2 - 11, tekst_h);
+        place(form, prim, trafo_x(k) + trafo_w / 2 + 11 + spanning_w, trafo_y + 2, trafo_step - trafo_w / 2 - 11, tekst_h);
     }
     const int secundair_y = trafo_y + trafo_h - tekst_h - 4;
     for (QLabel *label : {ui.L_primkanttrafo_inplaatje, ui.L_seckanttrafo_inplaatje1, ui.L_Imax_trafo_sec1})
         vis(label, on);
-    place(form, form.ui().L_primkanttrafo_inplaatje, wikkeling_x, trafo_y + 2, spanning_label_w, tekst_h);
-    place(form, form.ui().L_seckanttrafo_inplaatje1, wikkeling_x, secundair_y, spanning_label_w, tekst_h);
+    place(form, ui.L_primkanttrafo_inplaatje, wikkeling_x, trafo_y + 2, spanning_label_w, tekst_h);
+    place(form, ui.L_seckanttrafo_inplaatje1, wikkeling_x, secundair_y, spanning_label_w, tekst_h);
     const int sec_w = tekst_breedte(form, ui.L_Imax_trafo_sec1);
-    place(form, form.ui().L_Imax_trafo_sec1, wikkeling_x + spanning_label_w, secundair_y, sec_w, tekst_h);
+    place(form, ui.L_Imax_trafo_sec1, wikkeling_x + spanning_label_w, secundair_y, sec_w, tekst_h);
 
     // The windings' texts reach as far right as the column below them may.
     int y = trafo_automaat_y + 1;
@@ -289,14 +289,14 @@ void plaats_trafos(Tvelmou3_form &form, int n)
         place(form, ui.*delen.trafo, trafo_x(k), trafo_y, trafo_w, trafo_h);
         // Transformer 1 carries the drawn device and switch; the others run straight to the busbar.
         if (k == 1)
-            place(form, form.ui().IMG_velmo1, trafo_x(1), trafo_velmo_y, trafo_w, trafo_schakelaar_y() - trafo_velmo_y);
+            place(form, ui.IMG_velmo1, trafo_x(1), trafo_velmo_y, trafo_w, trafo_schakelaar_y() - trafo_velmo_y);
         else
             place(form, ui.*delen.velmo, trafo_x(k), trafo_y + trafo_h, trafo_w, ls_busbar_y - trafo_y - trafo_h);
     }
-    place(form, form.ui().IMG_trafoautomaatsecundair, trafo_x(1), trafo_automaat_y, trafo_w, trafo_velmo_y - trafo_automaat_y);
-    place(form, form.ui().IMG_trafoschakelaarsecundair, trafo_x(1), trafo_schakelaar_y(), trafo_w, schakelaar_h);
-    place(form, form.ui().CB_trafovelmo_berekenen_per_een_trafo2, 330, ls_busbar_y + 100, 226, 18);
-    place(form, form.ui().L_trafosparallel, 4, onder_rail_y() + 96, 320, 18);
+    place(form, ui.IMG_trafoautomaatsecundair, trafo_x(1), trafo_automaat_y, trafo_w, trafo_velmo_y - trafo_automaat_y);
+    place(form, ui.IMG_trafoschakelaarsecundair, trafo_x(1), trafo_schakelaar_y(), trafo_w, schakelaar_h);
+    place(form, ui.CB_trafovelmo_berekenen_per_een_trafo2, 330, ls_busbar_y + 100, 226, 18);
+    place(form, ui.L_trafosparallel, 4, onder_rail_y() + 96, 320, 18);
 }
 
 } // namespace
@@ -552,30 +552,31 @@ void zet_images_velmos_verbonden_modulen(Tvelmou3_form &form)
 
 namespace {
 
+// Each transformer's and generator's parts, in the order of their numbers.
 constexpr TrafoDelen trafo_rijen[] = {
     {&Ui::velmou3_form::IMG_trafo1, &Ui::velmou3_form::IMG_velmo1, &Ui::velmou3_form::L_Imax_trafo_prim1},
     {&Ui::velmou3_form::IMG_trafo2, &Ui::velmou3_form::IMG_velmo2, &Ui::velmou3_form::L_Imax_trafo_prim2},
     {&Ui::velmou3_form::IMG_trafo3, &Ui::velmou3_form::IMG_velmo3, &Ui::velmou3_form::L_Imax_trafo_prim3},
     {&Ui::velmou3_form::IMG_trafo4, &Ui::velmou3_form::IMG_velmo4, &Ui::velmou3_form::L_Imax_trafo_prim4}};
 constexpr GeneratorDelen generator_rijen[] = {
-    {&Ui::velmou3_form::IMG_generator1, &Ui::velmou3_form::IMG_generator_veiligheid1, &Ui::velmou3_form::IMG_generator1_stepup, &Ui::velmou3_form::IMG_velmo_g1,
-     &Ui::velmou3_form::IMG_generators_velmo1_MS, &Ui::velmou3_form::L_generator_kVA1, &Ui::velmou3_form::L_generatornr1, &Ui::velmou3_form::L_Igenerator1,
-     &Ui::velmou3_form::L_G_automaat1},
-    {&Ui::velmou3_form::IMG_generator2, &Ui::velmou3_form::IMG_generator_veiligheid2, &Ui::velmou3_form::IMG_generator2_stepup, &Ui::velmou3_form::IMG_velmo_g2,
-     &Ui::velmou3_form::IMG_generators_velmo2_MS, &Ui::velmou3_form::L_generator_kVA2, &Ui::velmou3_form::L_generatornr2, &Ui::velmou3_form::L_Igenerator2,
-     &Ui::velmou3_form::L_G_automaat2},
-    {&Ui::velmou3_form::IMG_generator3, &Ui::velmou3_form::IMG_generator_veiligheid3, &Ui::velmou3_form::IMG_generator3_stepup, &Ui::velmou3_form::IMG_velmo_g3,
-     &Ui::velmou3_form::IMG_generators_velmo3_MS, &Ui::velmou3_form::L_generator_kVA3, &Ui::velmou3_form::L_generatornr3, &Ui::velmou3_form::L_Igenerator3,
-     &Ui::velmou3_form::L_G_automaat3},
-    {&Ui::velmou3_form::IMG_generator4, &Ui::velmou3_form::IMG_generator_veiligheid4, &Ui::velmou3_form::IMG_generator4_stepup, &Ui::velmou3_form::IMG_velmo_g4,
-     &Ui::velmou3_form::IMG_generators_velmo4_MS, &Ui::velmou3_form::L_generator_kVA4, &Ui::velmou3_form::L_generatornr4, &Ui::velmou3_form::L_Igenerator4,
-     &Ui::velmou3_form::L_G_automaat4},
-    {&Ui::velmou3_form::IMG_generator5, &Ui::velmou3_form::IMG_generator_veiligheid5, &Ui::velmou3_form::IMG_generator5_stepup, &Ui::velmou3_form::IMG_velmo_g5,
-     &Ui::velmou3_form::IMG_generators_velmo5_MS, &Ui::velmou3_form::L_generator_kVA5, &Ui::velmou3_form::L_generatornr5, &Ui::velmou3_form::L_Igenerator5,
-     &Ui::velmou3_form::L_G_automaat5},
-    {&Ui::velmou3_form::IMG_generator6, &Ui::velmou3_form::IMG_generator_veiligheid6, &Ui::velmou3_form::IMG_generator6_stepup, &Ui::velmou3_form::IMG_velmo_g6,
-     &Ui::velmou3_form::IMG_generators_velmo6_MS, &Ui::velmou3_form::L_generator_kVA6, &Ui::velmou3_form::L_generatornr6, &Ui::velmou3_form::L_Igenerator6,
-     &Ui::velmou3_form::L_G_automaat6}};
+    {&Ui::velmou3_form::IMG_generator1, &Ui::velmou3_form::IMG_generator_veiligheid1, &Ui::velmou3_form::IMG_generator1_stepup,
+     &Ui::velmou3_form::IMG_velmo_g1, &Ui::velmou3_form::IMG_generators_velmo1_MS, &Ui::velmou3_form::L_generator_kVA1,
+     &Ui::velmou3_form::L_generatornr1, &Ui::velmou3_form::L_Igenerator1, &Ui::velmou3_form::L_G_automaat1},
+    {&Ui::velmou3_form::IMG_generator2, &Ui::velmou3_form::IMG_generator_veiligheid2, &Ui::velmou3_form::IMG_generator2_stepup,
+     &Ui::velmou3_form::IMG_velmo_g2, &Ui::velmou3_form::IMG_generators_velmo2_MS, &Ui::velmou3_form::L_generator_kVA2,
+     &Ui::velmou3_form::L_generatornr2, &Ui::velmou3_form::L_Igenerator2, &Ui::velmou3_form::L_G_automaat2},
+    {&Ui::velmou3_form::IMG_generator3, &Ui::velmou3_form::IMG_generator_veiligheid3, &Ui::velmou3_form::IMG_generator3_stepup,
+     &Ui::velmou3_form::IMG_velmo_g3, &Ui::velmou3_form::IMG_generators_velmo3_MS, &Ui::velmou3_form::L_generator_kVA3,
+     &Ui::velmou3_form::L_generatornr3, &Ui::velmou3_form::L_Igenerator3, &Ui::velmou3_form::L_G_automaat3},
+    {&Ui::velmou3_form::IMG_generator4, &Ui::velmou3_form::IMG_generator_veiligheid4, &Ui::velmou3_form::IMG_generator4_stepup,
+     &Ui::velmou3_form::IMG_velmo_g4, &Ui::velmou3_form::IMG_generators_velmo4_MS, &Ui::velmou3_form::L_generator_kVA4,
+     &Ui::velmou3_form::L_generatornr4, &Ui::velmou3_form::L_Igenerator4, &Ui::velmou3_form::L_G_automaat4},
+    {&Ui::velmou3_form::IMG_generator5, &Ui::velmou3_form::IMG_generator_veiligheid5, &Ui::velmou3_form::IMG_generator5_stepup,
+     &Ui::velmou3_form::IMG_velmo_g5, &Ui::velmou3_form::IMG_generators_velmo5_MS, &Ui::velmou3_form::L_generator_kVA5,
+     &Ui::velmou3_form::L_generatornr5, &Ui::velmou3_form::L_Igenerator5, &Ui::velmou3_form::L_G_automaat5},
+    {&Ui::velmou3_form::IMG_generator6, &Ui::velmou3_form::IMG_generator_veiligheid6, &Ui::velmou3_form::IMG_generator6_stepup,
+     &Ui::velmou3_form::IMG_velmo_g6, &Ui::velmou3_form::IMG_generators_velmo6_MS, &Ui::velmou3_form::L_generator_kVA6,
+     &Ui::velmou3_form::L_generatornr6, &Ui::velmou3_form::L_Igenerator6, &Ui::velmou3_form::L_G_automaat6}};
 
 } // namespace
 

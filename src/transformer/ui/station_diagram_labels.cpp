@@ -60,19 +60,16 @@ void zet_trafo_diagram_labels(Tvelmou3_form &form)
         const QString tekst = r.imax_trafo_prim_per_trafo ? heel(*r.imax_trafo_prim_per_trafo) : niet_berekend;
         (form.ui().*trafo_delen(k).imax_prim)->setText(tekst + QStringLiteral(" A"));
     }
-    form.ui().L_Imax_trafo_sec1
-        ->setText((r.imax_trafo_sec ? label_getal(*r.imax_trafo_sec) : niet_berekend) + QStringLiteral(" A"));
+    form.ui().L_Imax_trafo_sec1->setText((r.imax_trafo_sec ? label_getal(*r.imax_trafo_sec) : niet_berekend) + QStringLiteral(" A"));
 
     // The low-voltage device: its rating from the run, its type and remarks from the record.
     const model::lijst5 &s = m.schakeling_trafo;
     QLabel *automaat = form.ui().L_trafoautomaatsecundair;
     automaat->setText(t.zekering_tekst ? *t.zekering_tekst + QStringLiteral(" A") : niet_berekend);
     automaat->setToolTip(t.zekering_hint.value_or(QString()));
-    form.ui().L_trafomodule_hoofdschakelaar_LS
-        ->setText(hoofdschakelaar_ls_tekst());
+    form.ui().L_trafomodule_hoofdschakelaar_LS->setText(hoofdschakelaar_ls_tekst());
     const int taal = engineering::huidige_taal();
-    form.ui().L_trafoautomaatsecundair_omschr
-        ->setText(model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)
+    form.ui().L_trafoautomaatsecundair_omschr->setText(model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)
                       ? QString(model::veiligheidtypen()[s.veiligheidtype_volgnr].omschr[taal]).trimmed()
                       : QString());
     QString opmerking = s.limiterend >= 1 ? station_tekst(QStringLiteral("transformer.diagram.limiterend")) : QString();
@@ -87,8 +84,7 @@ void zet_trafo_diagram_labels(Tvelmou3_form &form)
     // The zuded to the main board: its size (placed with the generators), type, length, drop.
     form.ui().L_doorsnede_trafovelmo->setToolTip(t.doorsnede ? velmo_type_hint(m.zlk_trafo) : QString());
     form.ui().L_lengte_trafovelmo->setText(heel(m.zlk_trafo.lengte) + QStringLiteral(" m"));
-    form.ui().L_du_over_velmo
-        ->setText(t.doorsnede ? label_getal(m.zlk_trafo.du_over_velmo) + QStringLiteral(" %") : niet_berekend);
+    form.ui().L_du_over_velmo->setText(t.doorsnede ? label_getal(m.zlk_trafo.du_over_velmo) + QStringLiteral(" %") : niet_berekend);
     QLabel *stroom = form.ui().L_Itrafovelmo;
     stroom->setText(r.kva_trafo ? QStringLiteral("In= ") + label_getal(m.basis_geg_trafo.nom_stroom) + QStringLiteral(" A")
                                 : niet_berekend);
@@ -143,8 +139,7 @@ void zet_gekoppelde_diagram_labels(Tvelmou3_form &form)
     const model::DataModel &m = model::data_model();
     const model::ProgramState &ps = model::program_state();
     zet_extravelmos(form, m.schakeling_afgaand, extravelmo_u1, ps.trafomodule_verbonden_afgaand);
-    form.ui().L_doorsnede_velmo_u1
-        ->setText(gekoppelde_doorsnede(1, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand));
+    form.ui().L_doorsnede_velmo_u1->setText(gekoppelde_doorsnede(1, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand));
     zet_extravelmos(form, m.schakeling_trunk[0], extravelmo_u4, ps.trafomodule_verbonden_stamvelmo[0]);
     // The trunk's first segment leaves the busbar; the working record holds whichever segment
     // its calculation evaluated last.
@@ -152,8 +147,7 @@ void zet_gekoppelde_diagram_labels(Tvelmou3_form &form)
     model::lijst2 segment1 = std::as_const(m.zlk_trunk)[0];
     segment1.doorsnedenr = trunk.main_doorsnedenr[1][1];
     segment1.parallel = trunk.main_parallel[1][1];
-    form.ui().L_doorsnede_velmo_u4
-        ->setText(gekoppelde_doorsnede(4, std::as_const(m.basis_geg_trunk)[0], segment1,
+    form.ui().L_doorsnede_velmo_u4->setText(gekoppelde_doorsnede(4, std::as_const(m.basis_geg_trunk)[0], segment1,
                                        std::as_const(m.schakeling_trunk)[0]));
     const std::optional<QString> zekering = stamvelmo_zekering_tekst();
     form.ui().L_zekering_trunk->setText((zekering ? *zekering : niet_berekend) + QStringLiteral(" A"));
@@ -173,10 +167,8 @@ void zet_gensub_diagram_labels(Tvelmou3_form &form)
 void zet_condensator_diagram_labels(Tvelmou3_form &form)
 {
     const StationResults &r = station_resultaat();
-    form.ui().L_condensatorkVar
-        ->setText((r.condensator_kvar ? label_getal(*r.condensator_kvar) : niet_berekend) + QStringLiteral(" kVar"));
-    form.ui().L_condensatorstroom
-        ->setText((r.condensator_stroom ? label_getal(*r.condensator_stroom) : niet_berekend) + QStringLiteral(" A"));
+    form.ui().L_condensatorkVar->setText((r.condensator_kvar ? label_getal(*r.condensator_kvar) : niet_berekend) + QStringLiteral(" kVar"));
+    form.ui().L_condensatorstroom->setText((r.condensator_stroom ? label_getal(*r.condensator_stroom) : niet_berekend) + QStringLiteral(" A"));
 }
 
 } // namespace velmo::transformer
