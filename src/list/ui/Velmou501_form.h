@@ -43,11 +43,11 @@ private:
 TVelmou501_form &Velmou501_form();
 void release_Velmou501_form();
 
+// A field of the options dialog, a member of its description.
+using OptieVeld = QLineEdit *Ui::Velmou501_form::*;
 // The options button of the list window: the dialog filled and shown modally (the focus on
 // `focus` when given, one of its fields), then the oversizing tidied and the floating tools
 // shown as their boxes say.
-// The field to give the focus, a member of the dialog's description.
-using OptieVeld = QLineEdit *Ui::Velmou501_form::*;
 void B_diverse_optiesClick(Tvelmou5_form &window, OptieVeld focus = nullptr);
 
 // The list window's labels of the supply voltage ("400 VAC") and of the oversizing
