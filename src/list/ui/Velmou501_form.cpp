@@ -254,20 +254,21 @@ void zet_optielabels_u5(Tvelmou5_form &window) { zet_schema(window); }
 
 void verbind_optielabels_u5(Tvelmou5_form &window)
 {
-    const std::pair<QLabel *, const char *> labels[] = {{voedingsschema_u5(window).L_supplyvoltage, "E_supplyUnet"},
-                                                        {voedingsschema_u5(window).L_overdimensionering, "E_overdimensionering"}};
+    const std::pair<QLabel *, OptieVeld> labels[] = {{voedingsschema_u5(window).L_supplyvoltage, &Ui::Velmou501_form::E_supplyUnet},
+                                                     {voedingsschema_u5(window).L_overdimensionering,
+                                                      &Ui::Velmou501_form::E_overdimensionering}};
     for (const auto &[label, field] : labels) {
         label->setCursor(Qt::PointingHandCursor);
         window.on_click(label, [&window, field] { B_diverse_optiesClick(window, field); });
     }
 }
 
-void B_diverse_optiesClick(Tvelmou5_form &window, const char *focus)
+void B_diverse_optiesClick(Tvelmou5_form &window, OptieVeld focus)
 {
     TVelmou501_form &form = Velmou501_form();
     form.vullen();
     if (focus)
-        form.require<QWidget>(QString::fromLatin1(focus))->setFocus();
+        (form.ui().*focus)->setFocus();
     form.show_modal();
     // A value a stored project may hold beyond what the sizing can use.
     int &oversizing = supply_zuded().overdimensionering;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QLineEdit;
 class QWidget;
 
 namespace velmo::model {
@@ -42,10 +43,12 @@ private:
 TVelmou501_form &Velmou501_form();
 void release_Velmou501_form();
 
+// A field of the options dialog, a member of its description.
+using OptieVeld = QLineEdit *Ui::Velmou501_form::*;
 // The options button of the list window: the dialog filled and shown modally (the focus on
 // `focus` when given, one of its fields), then the oversizing tidied and the floating tools
 // shown as their boxes say.
-void B_diverse_optiesClick(Tvelmou5_form &window, const char *focus = nullptr);
+void B_diverse_optiesClick(Tvelmou5_form &window, OptieVeld focus = nullptr);
 
 // The list window's labels of the supply voltage ("400 VAC") and of the oversizing
 // ("Overdimensioning: 10 %", empty below 1 %), which open the dialog on their field.

@@ -343,15 +343,14 @@ void installeer_parameterset_commandos(Tvelmou5_form &window)
     ui.B_edit_sypply_Cabledata->setEnabled(true);
     window.on_click(ui.B_edit_sypply_Cabledata, [w] { B_edit_sypply_CabledataClick(*w); });
     set_knop_supplyvelmo(window);
-    const auto wire = [w](const char *name, std::function<void()> command) {
-        auto *item = w->require<QAction>(QString::fromLatin1(name));
+    const auto wire = [w](QAction *item, std::function<void()> command) {
         item->setEnabled(true);
         QObject::connect(item, &QAction::triggered, w, std::move(command));
     };
-    wire("PMNU_Openparameterset", [w] { PMNU_OpenparametersetClick(*w); });
-    wire("PMNU_Overzichtparameters", [] { PMNU_OverzichtparametersClick(); });
-    wire("PMNU_importerenalleparametersfromfile", [w] { PMNU_importerenalleparametersfromfileClick(*w); });
-    wire("PMNU_exporterenalleparameterstofile", [w] { PMNU_exporterenalleparameterstofileClick(*w); });
+    wire(window.menus().PMNU_Openparameterset, [w] { PMNU_OpenparametersetClick(*w); });
+    wire(window.menus().PMNU_Overzichtparameters, [] { PMNU_OverzichtparametersClick(); });
+    wire(window.menus().PMNU_importerenalleparametersfromfile, [w] { PMNU_importerenalleparametersfromfileClick(*w); });
+    wire(window.menus().PMNU_exporterenalleparameterstofile, [w] { PMNU_exporterenalleparameterstofileClick(*w); });
     installeer_dubbelklik_doel([w](const DubbelKlikActie &actie) {
         if (actie.soort == DubbelKlik::regel_wijzigen) {
             // An incomplete row is edited in its cell, as the user typing into it expects.

@@ -195,7 +195,7 @@ void installeer_regel_commando(Tvelmou5_form &window)
 {
     Tvelmou5_form *w = &window;
     window.on_click(window.ui().B_wijzig_regel, [w] { B_wijzig_regelClick(*w); });
-    auto *item = window.require<QAction>(QStringLiteral("PMNU_openregel"));
+    QAction *item = window.menus().PMNU_openregel;
     item->setEnabled(true);
     QObject::connect(item, &QAction::triggered, w, [w] { B_wijzig_regelClick(*w); });
 }

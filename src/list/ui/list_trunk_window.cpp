@@ -14,11 +14,11 @@ trunk::Tvelmou4_form &stamvelmo_venster_voor_lijst(int nummer, const QString &la
     trunk::Tvelmou4_form &form = trunk::velmou4_form();
     form.clear_results(false, true);
     form.zet_stamvelmo_controls();
-    form.require<QToolButton>(QStringLiteral("B_instellen_voedingskracht_u4"))->hide();
-    QLabel *link = form.require<QLabel>(QStringLiteral("L_tagnr_netwerklijst"));
+    form.voedingskracht_knop().hide();
+    QLabel &link = form.lijst_tag_label();
     if (!label.isEmpty())
-        link->setText(label);
-    link->show();
+        link.setText(label);
+    link.show();
     return form;
 }
 

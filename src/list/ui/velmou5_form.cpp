@@ -80,18 +80,6 @@ QPointer<Tvelmou5_form> &u5_form_pointer()
     return form;
 }
 
-// The items of the table's popup menu, in menu order; the ones this window runs are wired in
-// bouw_popup, the others come with the list's calculation and dialogs.
-constexpr const char *popup_items[] = {
-    "PMNU_Opentool1", "PMNU_Openrekenmachine1", "PMNU_Helponcurrentfield", "PMNU_Hintsonoff2", "PAB_tipsonoff", "PAB_meldingenonoff",
-    "PMNU_openregel", "PMNU_Openparameterset", "PMNU_Overzichtparameters", "PMNU_zet_kolom_breedten",
-    "PMNU_Invoegenregel1", "PMNU_kopieregel1", "PMNU_Delete1", "PMNU_undelete1", "PMNU_kopiecel1",
-    "PMNU_Berekennetwerk", "PMNU_Find", "PMNU_Findnext", "PMNU_findprevious", "PMNU_overnemennaarafgaand",
-    "PMNU_voedingovernemennaarafgaand", "PMNU_toonhierarchie1", "PMNU_overnemennaarafgaandverzameld",
-    "PMNU_kW_overnemennaar_trafo", "PMNU_changepanelname", "PMNU_changemotorsafeties",
-    "PMNU_changenonmotorsafeties", "PMNU_increaseveiligheidagainstlibrary1", "PMNU_changeveiligheidfromto1",
-    "PMNU_checkfordoublenumbers1"};
-
 // Width factors of the columns, in units of the table's width / 28.
 constexpr double kolom_factor[model::list_columns] = {1.5, 3.5, 1,   0.8, 0.8, 0.6, 0.8, 0.8, 0.8, 1.4,
                                                       1,   1.1, 0.5, 0.8, 1,   0.9, 0.3, 0.3, 1,   0.8,
@@ -136,7 +124,7 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     });
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PMNU_stringgrid_->popup(grid().viewport()->mapToGlobal(at)); });
+            [this](const QPoint &at) { menus_.PMNU_stringgrid->popup(grid().viewport()->mapToGlobal(at)); });
     connect(view.horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int size) { kolombreedte_gewijzigd(column, size); });
     connect(view.selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
@@ -243,28 +231,36 @@ Tvelmou5_form::~Tvelmou5_form() = default;
 
 QTableView &Tvelmou5_form::grid() { return *ui_->StringGrid1; }
 
-// A menu of named items, all off until their commands are wired.
-QMenu *Tvelmou5_form::menu_met(const char *name, std::initializer_list<const char *> items)
+// A menu of named items, all off until their commands are wired; the window keeps each item.
+QMenu *Tvelmou5_form::menu_met(const char *name, std::initializer_list<MenuItem> items)
 {
     auto *menu = new QMenu(this);
     menu->setObjectName(QString::fromLatin1(name));
-    for (const char *item_name : items) {
-        QAction *item = menu->addAction(QString::fromLatin1(item_name));
-        item->setObjectName(QString::fromLatin1(item_name));
+    for (const MenuItem &entry : items) {
+        QAction *item = menu->addAction(QString::fromLatin1(entry.name));
+        item->setObjectName(QString::fromLatin1(entry.name));
         item->setEnabled(false);
+        menus_.*entry.item = item;
     }
     return menu;
 }
 
+// An item named as the member that keeps it, so that the two cannot differ.
+#define VELMO_U5_ITEM(name) MenuItem{#name, &Velmou5Menus::name}
+
 void Tvelmou5_form::bouw_popup()
 {
+    Velmou5Menus &m = menus_;
     // The menus of the supply picture, the table output and the list prints come with the list's
     // tools and outputs; the note pads are there already.
-    menu_met("Popup_u5_tool", {"PMNU_opentool_boven", "PMNU_rekenmachine_boven", "PMNU_rchtrmuisnotitieblok1",
-                               "PMNU_rchtrmuisnotitieblok2", "PMNU_Diverseopties"});
-    QMenu *uitvoer = menu_met("PMNU_imexport", {"PMNU_bereken_lossevelmos", "PMNU_ImExport_printen", "PMNU_Import",
-                                                "PMNU_Export", "PMNU_importerenalleparametersfromfile",
-                                                "PMNU_exporterenalleparameterstofile"});
+    m.Popup_u5_tool = menu_met("Popup_u5_tool", {VELMO_U5_ITEM(PMNU_opentool_boven), VELMO_U5_ITEM(PMNU_rekenmachine_boven),
+                                                 VELMO_U5_ITEM(PMNU_rchtrmuisnotitieblok1),
+                                                 VELMO_U5_ITEM(PMNU_rchtrmuisnotitieblok2), VELMO_U5_ITEM(PMNU_Diverseopties)});
+    m.PMNU_imexport = menu_met("PMNU_imexport", {VELMO_U5_ITEM(PMNU_bereken_lossevelmos), VELMO_U5_ITEM(PMNU_ImExport_printen),
+                                                 VELMO_U5_ITEM(PMNU_Import), VELMO_U5_ITEM(PMNU_Export),
+                                                 VELMO_U5_ITEM(PMNU_importerenalleparametersfromfile),
+                                                 VELMO_U5_ITEM(PMNU_exporterenalleparameterstofile)});
+    QMenu *uitvoer = m.PMNU_imexport;
     // The start-here hints go once the table-output menu is used.
     connect(uitvoer, &QMenu::aboutToShow, this, [this] {
         model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 1);
@@ -281,18 +277,23 @@ void Tvelmou5_form::bouw_popup()
     verbind_optielabels_u5(*this);
     verbind_energiebalans_u5(*this);
     verbind_singleline_u5(*this);
-    QAction *opties = require<QAction>(QStringLiteral("PMNU_Diverseopties"));
-    opties->setEnabled(true);
-    connect(opties, &QAction::triggered, this, [this] { B_diverse_optiesClick(*this); });
-    menu_met("pmnu_verbr_instr_lijst_printen", {"PMNU_Verbruikerslijst", "PMNU_Instrumentenlijst", "PMNU_Inspectielijst"});
+    m.PMNU_Diverseopties->setEnabled(true);
+    connect(m.PMNU_Diverseopties, &QAction::triggered, this, [this] { B_diverse_optiesClick(*this); });
+    m.pmnu_verbr_instr_lijst_printen =
+        menu_met("pmnu_verbr_instr_lijst_printen",
+                 {VELMO_U5_ITEM(PMNU_Verbruikerslijst), VELMO_U5_ITEM(PMNU_Instrumentenlijst), VELMO_U5_ITEM(PMNU_Inspectielijst)});
     verbind_lijstuitvoer_u5(*this);
-    QMenu *pads = menu_met("PMNU_notitieblok12", {"PMNU_notitieblok1", "PMNU_notitieblok2"});
-    for (int pad = 1; pad <= 2; ++pad)
-        for (const QString &name : {QStringLiteral("PMNU_notitieblok%1").arg(pad), QStringLiteral("PMNU_rchtrmuisnotitieblok%1").arg(pad)}) {
-            QAction *item = require<QAction>(name);
-            item->setEnabled(true);
-            connect(item, &QAction::triggered, this, [pad] { dialogs::open_project_note_pad(pad); });
-        }
+    m.PMNU_notitieblok12 = menu_met("PMNU_notitieblok12", {VELMO_U5_ITEM(PMNU_notitieblok1), VELMO_U5_ITEM(PMNU_notitieblok2)});
+    QMenu *pads = m.PMNU_notitieblok12;
+    // Each pad from its own menu and from the supply picture's tool menu.
+    const std::pair<int, QAction *> pad_items[] = {{1, m.PMNU_notitieblok1},
+                                                   {1, m.PMNU_rchtrmuisnotitieblok1},
+                                                   {2, m.PMNU_notitieblok2},
+                                                   {2, m.PMNU_rchtrmuisnotitieblok2}};
+    for (const auto &[pad, item] : pad_items) {
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, [pad] { dialogs::open_project_note_pad(pad); });
+    }
     ui_->IMG_notitie->setEnabled(true);
     on_click(ui_->IMG_notitie, [this, pads] { pads->popup(ui_->IMG_notitie->mapToGlobal(QPoint(0, ui_->IMG_notitie->height()))); });
     ui_->IMG_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -303,51 +304,61 @@ void Tvelmou5_form::bouw_popup()
             u5_shell().opslaan();
     });
 
-    PMNU_stringgrid_ = new QMenu(this);
-    PMNU_stringgrid_->setObjectName(QStringLiteral("PMNU_stringgrid"));
-    for (const char *name : popup_items) {
-        QAction *item = PMNU_stringgrid_->addAction(QString::fromLatin1(name));
-        item->setObjectName(QString::fromLatin1(name));
-        item->setEnabled(false);
-    }
-    const auto wire = [this](const char *name, std::function<void()> command) {
-        QAction *item = require<QAction>(QString::fromLatin1(name));
+    // The table's popup menu; the items this window runs are wired here, the others come with
+    // the list's calculation and dialogs.
+    m.PMNU_stringgrid = menu_met(
+        "PMNU_stringgrid",
+        {VELMO_U5_ITEM(PMNU_Opentool1), VELMO_U5_ITEM(PMNU_Openrekenmachine1), VELMO_U5_ITEM(PMNU_Helponcurrentfield),
+         VELMO_U5_ITEM(PMNU_Hintsonoff2), VELMO_U5_ITEM(PAB_tipsonoff), VELMO_U5_ITEM(PAB_meldingenonoff),
+         VELMO_U5_ITEM(PMNU_openregel), VELMO_U5_ITEM(PMNU_Openparameterset), VELMO_U5_ITEM(PMNU_Overzichtparameters),
+         VELMO_U5_ITEM(PMNU_zet_kolom_breedten), VELMO_U5_ITEM(PMNU_Invoegenregel1), VELMO_U5_ITEM(PMNU_kopieregel1),
+         VELMO_U5_ITEM(PMNU_Delete1), VELMO_U5_ITEM(PMNU_undelete1), VELMO_U5_ITEM(PMNU_kopiecel1),
+         VELMO_U5_ITEM(PMNU_Berekennetwerk), VELMO_U5_ITEM(PMNU_Find), VELMO_U5_ITEM(PMNU_Findnext),
+         VELMO_U5_ITEM(PMNU_findprevious), VELMO_U5_ITEM(PMNU_overnemennaarafgaand),
+         VELMO_U5_ITEM(PMNU_voedingovernemennaarafgaand), VELMO_U5_ITEM(PMNU_toonhierarchie1),
+         VELMO_U5_ITEM(PMNU_overnemennaarafgaandverzameld), VELMO_U5_ITEM(PMNU_kW_overnemennaar_trafo),
+         VELMO_U5_ITEM(PMNU_changepanelname), VELMO_U5_ITEM(PMNU_changemotorsafeties),
+         VELMO_U5_ITEM(PMNU_changenonmotorsafeties), VELMO_U5_ITEM(PMNU_increaseveiligheidagainstlibrary1),
+         VELMO_U5_ITEM(PMNU_changeveiligheidfromto1), VELMO_U5_ITEM(PMNU_checkfordoublenumbers1)});
+    const auto wire = [this](QAction *item, std::function<void()> command) {
         item->setEnabled(true);
         connect(item, &QAction::triggered, this, std::move(command));
     };
-    wire("PMNU_Helponcurrentfield", [this] { doe_help_op_cel_in_tabel(); });
-    wire("PMNU_zet_kolom_breedten", [this] { zet_kolom_breedten(); });
-    wire("PMNU_Invoegenregel1", [this] { B_invoegenregelClick(); });
-    wire("PMNU_kopieregel1", [this] { B_copyrowClick(); });
-    wire("PMNU_Delete1", [this] { B_verwijderregelClick(); });
-    wire("PMNU_undelete1", [this] { B_undeleteregelClick(); });
-    wire("PMNU_kopiecel1", [this] { B_copycelClick(); });
-    wire("PMNU_Find", [this] { PMNU_FindClick(); });
-    wire("PMNU_Findnext", [this] { zoek_verder(true); });
-    wire("PMNU_findprevious", [this] { zoek_verder(false); });
-    wire("PMNU_Export", [this] { PMNU_ExportClick(); });
-    const auto wire_cells = [&wire, this](const char *name, std::function<bool(ListCells &)> command) {
-        wire(name, [this, command] {
+    wire(m.PMNU_Helponcurrentfield, [this] { doe_help_op_cel_in_tabel(); });
+    wire(m.PMNU_zet_kolom_breedten, [this] { zet_kolom_breedten(); });
+    wire(m.PMNU_Invoegenregel1, [this] { B_invoegenregelClick(); });
+    wire(m.PMNU_kopieregel1, [this] { B_copyrowClick(); });
+    wire(m.PMNU_Delete1, [this] { B_verwijderregelClick(); });
+    wire(m.PMNU_undelete1, [this] { B_undeleteregelClick(); });
+    wire(m.PMNU_kopiecel1, [this] { B_copycelClick(); });
+    wire(m.PMNU_Find, [this] { PMNU_FindClick(); });
+    wire(m.PMNU_Findnext, [this] { zoek_verder(true); });
+    wire(m.PMNU_findprevious, [this] { zoek_verder(false); });
+    wire(m.PMNU_Export, [this] { PMNU_ExportClick(); });
+    const auto wire_cells = [&wire, this](QAction *item, std::function<bool(ListCells &)> command) {
+        wire(item, [this, command] {
             ListCells cells = project_cells();
             if (command(cells))
                 tabel_->alles_vernieuwd();
         });
     };
-    wire_cells("PMNU_changemotorsafeties", [](ListCells &cells) { return beveiligingen_per_klasse_wijzigen(cells, true); });
-    wire_cells("PMNU_changenonmotorsafeties", [](ListCells &cells) { return beveiligingen_per_klasse_wijzigen(cells, false); });
-    wire_cells("PMNU_changeveiligheidfromto1",
+    wire_cells(m.PMNU_changemotorsafeties, [](ListCells &cells) { return beveiligingen_per_klasse_wijzigen(cells, true); });
+    wire_cells(m.PMNU_changenonmotorsafeties, [](ListCells &cells) { return beveiligingen_per_klasse_wijzigen(cells, false); });
+    wire_cells(m.PMNU_changeveiligheidfromto1,
                [this](ListCells &cells) { return beveiliging_van_naar_wijzigen(cells, huidige_rij()); });
     // Rows name their types by serial number, which a type inserted into the library does not
     // move: shifting the numbers after an insertion would point rows at other devices.
-    require<QAction>(QStringLiteral("PMNU_increaseveiligheidagainstlibrary1"))->setVisible(false);
-    wire_cells("PMNU_changepanelname", [](ListCells &cells) { return kastnaam_wijzigen_in_tabel(cells); });
-    wire("PMNU_Import", [this] { PMNU_ImportClick(); });
+    m.PMNU_increaseveiligheidagainstlibrary1->setVisible(false);
+    wire_cells(m.PMNU_changepanelname, [](ListCells &cells) { return kastnaam_wijzigen_in_tabel(cells); });
+    wire(m.PMNU_Import, [this] { PMNU_ImportClick(); });
     // The transfers follow a calculated list: bereken_knoppen_visible_u5 enables them.
-    wire("PMNU_overnemennaarafgaand", [this] { PMNU_overnemennaarafgaandClick(); });
-    wire("PMNU_overnemennaarafgaandverzameld", [this] { PMNU_overnemennaarafgaandverzameldClick(); });
-    wire("PMNU_voedingovernemennaarafgaand", [this] { PMNU_voedingovernemennaarafgaandClick(); });
-    wire("PMNU_Berekennetwerk", [this] { BB_bereken_velmolijst_netwerkClick(); });
+    wire(m.PMNU_overnemennaarafgaand, [this] { PMNU_overnemennaarafgaandClick(); });
+    wire(m.PMNU_overnemennaarafgaandverzameld, [this] { PMNU_overnemennaarafgaandverzameldClick(); });
+    wire(m.PMNU_voedingovernemennaarafgaand, [this] { PMNU_voedingovernemennaarafgaandClick(); });
+    wire(m.PMNU_Berekennetwerk, [this] { BB_bereken_velmolijst_netwerkClick(); });
 }
+
+#undef VELMO_U5_ITEM
 
 void Tvelmou5_form::BB_bereken_velmolijst_netwerkClick()
 {
@@ -580,7 +591,7 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     // (The outputs lock the window as not calculated without changing anything.)
     if (!berekend && wijzigen)
         vergeet_voedingsschema_resultaat();
-    require<QAction>(QStringLiteral("PMNU_Inspectielijst"))->setEnabled(berekend);
+    menus_.PMNU_Inspectielijst->setEnabled(berekend);
     u.B_diverse_opties->setEnabled(wijzigen);
     u.B_instellen_voedingskracht_u5->setEnabled(wijzigen);
     u.B_import_bij_launch->setEnabled(wijzigen);
@@ -590,21 +601,20 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     u.B_bereken_velmolijst_lijst->setEnabled(wijzigen);
     u.B_bereken_energiebalans->setEnabled(wijzigen);
     u.BB_bereken_velmolijst_netwerk->setEnabled(wijzigen);
-    require<QAction>(QStringLiteral("PMNU_Berekennetwerk"))->setEnabled(wijzigen);
+    menus_.PMNU_Berekennetwerk->setEnabled(wijzigen);
     grid().setEnabled(wijzigen);
     u.B_close->setEnabled(wijzigen);
     u.IMG_save->setEnabled(wijzigen);
     // These follow a calculated list; the supply zuded only a network calculation sizes.
-    require<QAction>(QStringLiteral("PMNU_toonhierarchie1"))->setEnabled(berekend);
-    require<QAction>(QStringLiteral("PMNU_overnemennaarafgaand"))->setEnabled(berekend);
+    menus_.PMNU_toonhierarchie1->setEnabled(berekend);
+    menus_.PMNU_overnemennaarafgaand->setEnabled(berekend);
     u.BB_singleline->setEnabled(berekend);
-    require<QAction>(QStringLiteral("PMNU_overnemennaarafgaandverzameld"))->setEnabled(berekend);
+    menus_.PMNU_overnemennaarafgaandverzameld->setEnabled(berekend);
     // Every row as a single zuded takes the rows' records a calculation left.
-    require<QAction>(QStringLiteral("PMNU_bereken_lossevelmos"))->setEnabled(berekend && wijzigen);
-    require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"))
-        ->setEnabled(berekend && model::project_globals().lijst_supplyvelmo_aanwezig && !lijst_is_domberekend());
+    menus_.PMNU_bereken_lossevelmos->setEnabled(berekend && wijzigen);
+    menus_.PMNU_voedingovernemennaarafgaand->setEnabled(berekend && model::project_globals().lijst_supplyvelmo_aanwezig && !lijst_is_domberekend());
     u.B_mccfront->setEnabled(berekend);
-    require<QAction>(QStringLiteral("PMNU_kW_overnemennaar_trafo"))->setVisible(false);
+    menus_.PMNU_kW_overnemennaar_trafo->setVisible(false);
 }
 
 void Tvelmou5_form::starthier_u5_visible()

@@ -3,6 +3,7 @@
 // the start-here guide, and the calculation and output buttons whose commands come with the
 // list's calculation. It keeps no copy of a row: the table model reads and writes the cells.
 #include "list/list_velmobladen.h"
+#include "list/ui/velmou5_menus.h"
 #include "platform/ui/form.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 
+class QAction;
 class QMenu;
 class QTableView;
 
@@ -32,7 +34,9 @@ public:
     Ui::velmou5_form &ui() { return *ui_; }
     ListTableModel &tabel() { return *tabel_; }
     QTableView &grid();
-    QMenu &popup() { return *PMNU_stringgrid_; }
+    QMenu &popup() { return *menus_.PMNU_stringgrid; }
+    // The popup menus the window builds and their items.
+    const Velmou5Menus &menus() const { return menus_; }
 
     // The cursor's list row (1..2000) and column.
     int huidige_rij() const;
@@ -92,7 +96,12 @@ public:
 
 private:
     void bouw_popup();
-    QMenu *menu_met(const char *name, std::initializer_list<const char *> items);
+    // An item of a menu the window builds: its object name and where the window keeps it.
+    struct MenuItem {
+        const char *name;
+        QAction *Velmou5Menus::*item;
+    };
+    QMenu *menu_met(const char *name, std::initializer_list<MenuItem> items);
     void voer_uit(const RijResultaat &result);
     bool toets(QKeyEvent &event);
     void zet_startplaatje();
@@ -101,7 +110,7 @@ private:
 
     std::unique_ptr<Ui::velmou5_form> ui_;
     ListTableModel *tabel_ = nullptr;   // a child of the form
-    QMenu *PMNU_stringgrid_ = nullptr;  // a child of the form
+    Velmou5Menus menus_;                // children of the form
     QString tagnummer_vorig_;
     bool breedten_zetten_ = false;
     bool velmolijst_is_berekend_ = false;

@@ -12,16 +12,15 @@ namespace velmo::list {
 void verbind_lijstuitvoer_u5(Tvelmou5_form &form)
 {
     form.on_click(form.ui().B_iolijst, [&form] { form.B_iolijstClick(); });
-    const auto wire = [&form](const char *name, void (Tvelmou5_form::*command)(), bool enabled) {
-        QAction *item = form.require<QAction>(QString::fromLatin1(name));
+    const auto wire = [&form](QAction *item, void (Tvelmou5_form::*command)(), bool enabled) {
         item->setEnabled(enabled);
         QObject::connect(item, &QAction::triggered, &form, [&form, command] { (form.*command)(); });
     };
-    wire("PMNU_Verbruikerslijst", &Tvelmou5_form::PMNU_VerbruikerslijstClick, true);
-    wire("PMNU_Instrumentenlijst", &Tvelmou5_form::PMNU_InstrumentenlijstClick, true);
+    wire(form.menus().PMNU_Verbruikerslijst, &Tvelmou5_form::PMNU_VerbruikerslijstClick, true);
+    wire(form.menus().PMNU_Instrumentenlijst, &Tvelmou5_form::PMNU_InstrumentenlijstClick, true);
     // The inspection list shows what the last calculation found: bereken_knoppen_visible_u5
     // enables it while the list counts as calculated.
-    wire("PMNU_Inspectielijst", &Tvelmou5_form::PMNU_InspectielijstClick, false);
+    wire(form.menus().PMNU_Inspectielijst, &Tvelmou5_form::PMNU_InspectielijstClick, false);
 }
 
 } // namespace velmo::list

@@ -26,6 +26,7 @@
 #include "transformer/ui/station_diagram.h"
 #include "transformer/ui/velmou3_form.h"
 
+#include "ui_Velmou501_form.h"
 #include "ui_velmou5_form.h"
 #include "ui_velmou5_supply_diagram.h"
 
@@ -353,13 +354,13 @@ void verbind_voedingsschema_u5(Tvelmou5_form &window)
 
     // The options dialog on the supply voltage from the transformer's secondary voltage too;
     // the supply voltage and oversizing labels are wired with the dialog.
-    klik(ui.L_seckanttrafo_inplaatje, [w] { B_diverse_optiesClick(*w, "E_supplyUnet"); }, true);
+    klik(ui.L_seckanttrafo_inplaatje, [w] { B_diverse_optiesClick(*w, &Ui::Velmou501_form::E_supplyUnet); }, true);
 
     // A right click anywhere on the supply panel opens its tool menu.
     QWidget *paneel = window.ui().P_voeding;
     paneel->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(paneel, &QWidget::customContextMenuRequested, w, [w, paneel](const QPoint &at) {
-        w->require<QMenu>(QStringLiteral("Popup_u5_tool"))->popup(paneel->mapToGlobal(at));
+        w->menus().Popup_u5_tool->popup(paneel->mapToGlobal(at));
     });
 }
 

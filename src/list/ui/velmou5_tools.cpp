@@ -299,9 +299,8 @@ void verbind_rekenmachine(Tvelmou5_form &window)
     window.on_click(u.IMG_close_rekenmachine, [&window] { toon_rekenmachine_u5(window, false); });
 }
 
-QAction *checkable_item(Tvelmou5_form &window, const char *name)
+QAction *checkable_item(QAction *item)
 {
-    QAction *item = window.require<QAction>(QString::fromLatin1(name));
     item->setEnabled(true);
     item->setCheckable(true);
     return item;
@@ -313,8 +312,9 @@ void verbind_popups(Tvelmou5_form &window)
 {
     Ui::velmou5_tools &u = gereedschap_u5(window);
     model::DefinitionGlobals &flags = model::program_state();
-    QAction *tool_boven = checkable_item(window, "PMNU_opentool_boven");
-    QAction *reken_boven = checkable_item(window, "PMNU_rekenmachine_boven");
+    const Velmou5Menus &menus = window.menus();
+    QAction *tool_boven = checkable_item(menus.PMNU_opentool_boven);
+    QAction *reken_boven = checkable_item(menus.PMNU_rekenmachine_boven);
     QObject::connect(tool_boven, &QAction::triggered, &window,
                      [&window, &flags] { toon_omrekeningstool_u5(window, !flags.omrekeningstool_u5_weergegeven); });
     QObject::connect(reken_boven, &QAction::triggered, &window, [&window, &u, &flags] {
@@ -322,13 +322,13 @@ void verbind_popups(Tvelmou5_form &window)
         if (flags.rekenmachine_u5_weergegeven)
             u.E_rekenmachine11->setFocus(Qt::OtherFocusReason);
     });
-    QObject::connect(window.require<QMenu>(QStringLiteral("Popup_u5_tool")), &QMenu::aboutToShow, &window,
+    QObject::connect(menus.Popup_u5_tool, &QMenu::aboutToShow, &window,
                      [tool_boven, reken_boven, &flags] {
                          tool_boven->setChecked(flags.omrekeningstool_u5_weergegeven);
                          reken_boven->setChecked(flags.rekenmachine_u5_weergegeven);
                      });
-    QAction *tool = checkable_item(window, "PMNU_Opentool1");
-    QAction *reken = checkable_item(window, "PMNU_Openrekenmachine1");
+    QAction *tool = checkable_item(menus.PMNU_Opentool1);
+    QAction *reken = checkable_item(menus.PMNU_Openrekenmachine1);
     QObject::connect(tool, &QAction::triggered, &window,
                      [&window, &u] { toon_omrekeningstool_u5(window, u.GB_omrekeningstool->isHidden()); });
     QObject::connect(reken, &QAction::triggered, &window,

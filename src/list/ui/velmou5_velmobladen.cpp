@@ -173,7 +173,7 @@ void PMNU_bereken_lossevelmosClick(Tvelmou5_form &window)
         return;
     const platform::MessageRun message_run;
     services::icontaskbar_init(0, 0, 0);
-    const bool berekend = window.require<QAction>(QStringLiteral("PMNU_bereken_lossevelmos"))->isEnabled();
+    const bool berekend = window.menus().PMNU_bereken_lossevelmos->isEnabled();
     print::ReportPdf pdf;
     {
         const EnkeleVelmoOverJob enkele_velmo;
@@ -209,7 +209,7 @@ void verbind_velmobladen_u53(TVelmou53_form &window)
 
 void verbind_lossevelmos_u5(Tvelmou5_form &window)
 {
-    QAction *item = window.require<QAction>(QStringLiteral("PMNU_bereken_lossevelmos"));
+    QAction *item = window.menus().PMNU_bereken_lossevelmos;
     QObject::connect(item, &QAction::triggered, &window, [&window] { PMNU_bereken_lossevelmosClick(window); });
 }
 

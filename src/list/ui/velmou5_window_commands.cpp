@@ -28,18 +28,17 @@ namespace velmo::list {
 
 namespace {
 
-QAction *enabled_item(Tvelmou5_form &window, const char *name)
+QAction *enabled_item(QAction *item)
 {
-    QAction *item = window.require<QAction>(QString::fromLatin1(name));
     item->setEnabled(true);
     return item;
 }
 
 void verbind_schakelaars(Tvelmou5_form &window)
 {
-    QObject::connect(enabled_item(window, "PMNU_Hintsonoff2"), &QAction::triggered, &window, [] { velmou5_hints_aanuit(); });
-    QAction *tips = enabled_item(window, "PAB_tipsonoff");
-    QAction *meldingen = enabled_item(window, "PAB_meldingenonoff");
+    QObject::connect(enabled_item(window.menus().PMNU_Hintsonoff2), &QAction::triggered, &window, [] { velmou5_hints_aanuit(); });
+    QAction *tips = enabled_item(window.menus().PAB_tipsonoff);
+    QAction *meldingen = enabled_item(window.menus().PAB_meldingenonoff);
     tips->setCheckable(true);
     meldingen->setCheckable(true);
     QObject::connect(tips, &QAction::triggered, &window, [] { velmou5_tips_of_meldingen_aanuit(true); });
@@ -53,17 +52,17 @@ void verbind_schakelaars(Tvelmou5_form &window)
 void verbind_menus(Tvelmou5_form &window)
 {
     // bereken_knoppen_visible_u5 enables the hierarchy once the list is calculated.
-    QObject::connect(window.require<QAction>(QStringLiteral("PMNU_toonhierarchie1")), &QAction::triggered, &window,
+    QObject::connect(window.menus().PMNU_toonhierarchie1, &QAction::triggered, &window,
                      [] { Hierarchie_tonen(); });
     // The duplicate and look-alike check of a calculation's table checks, on its own and with the
     // board codes: a finding is reported as there (its code ready for Find), no finding is told.
-    QObject::connect(enabled_item(window, "PMNU_checkfordoublenumbers1"), &QAction::triggered, &window, [] {
+    QObject::connect(enabled_item(window.menus().PMNU_checkfordoublenumbers1), &QAction::triggered, &window, [] {
         model::bepaal_aantal_regels_in_de_tabel();
         if (dubbele_en_gelijkende_codes(false, project_cells()) == CheckFlow::verder)
             services::toon_bericht(u"list.u5.geen_dubbele_nummers");
     });
-    QMenu *lijsten = window.require<QMenu>(QStringLiteral("pmnu_verbr_instr_lijst_printen"));
-    QObject::connect(enabled_item(window, "PMNU_ImExport_printen"), &QAction::triggered, &window, [&window, lijsten] {
+    QMenu *lijsten = window.menus().pmnu_verbr_instr_lijst_printen;
+    QObject::connect(enabled_item(window.menus().PMNU_ImExport_printen), &QAction::triggered, &window, [&window, lijsten] {
         lijsten->popup(window.ui().B_printenlijsten->mapToGlobal(QPoint(50, -40 - 45)));
     });
 }

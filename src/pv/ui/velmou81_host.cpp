@@ -56,6 +56,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace velmo::pv {
 
@@ -418,8 +420,12 @@ void bind_knoppen_u81(Tvelmou81_form &form)
     // The standards menu: each item restricts the zuded to its standard (or lifts it).
     auto *menu = new QMenu(&form);
     menu->setObjectName(QStringLiteral("PMNU_Enormbeperkt"));
+    // The items are the description's, named by the standards' own table; each is looked up
+    // once and kept with the flag it shows.
+    std::vector<std::pair<QAction *, bool model::lijst2::*>> items;
     for (const sizing::StandardMenuItem &standard : sizing::standard_menu_items()) {
         QAction *item = form.require<QAction>(QString::fromLatin1(standard.item));
+        items.emplace_back(item, standard.flag);
         menu->addAction(item);
         const int code = standard.code;
         QObject::connect(item, &QAction::triggered, &form, [f, code] {
@@ -429,10 +435,10 @@ void bind_knoppen_u81(Tvelmou81_form &form)
             f->onthoud_parameters_u81();
         });
     }
-    QObject::connect(menu, &QMenu::aboutToShow, &form, [f] {
+    QObject::connect(menu, &QMenu::aboutToShow, &form, [items = std::move(items)] {
         const model::lijst2 &k = u81().zlk_u81;
-        for (const sizing::StandardMenuItem &standard : sizing::standard_menu_items())
-            f->require<QAction>(QString::fromLatin1(standard.item))->setChecked(k.*standard.flag);
+        for (const auto &[item, flag] : items)
+            item->setChecked(k.*flag);
     });
     form.ui().B_Enormbeperkt->setMenu(menu);
 }

@@ -109,8 +109,11 @@ void TKiesmodule_form::choose_recent(int index)
     // Against a second choice while the chooser closes.
     ui->CbB_bestaandeberekening->setEnabled(false);
     if (index >= 0 && index < recent_items.size()) {
-        const QString item = recent_items[index];
-        after_close = [item] { velmomnu_form().require<QAction>(item)->trigger(); };
+        const QPointer<QAction> item = recent_items[index];
+        after_close = [item] {
+            if (item)
+                item->trigger();
+        };
     }
     set_modal_result(platform::modal_ok);
 }
@@ -126,16 +129,14 @@ void TKiesmodule_form::Wizard_kiezen()
     recent_items.clear();
     // Each entry remembers its own recent-file item, so that a hidden earlier item does not
     // shift the calculation a position opens.
-    for (int n = 1; n <= 19; ++n) {
-        const QString name = QStringLiteral("MNU_lastfile%1").arg(n);
-        const QAction *item = velmomnu_form().require<QAction>(name);
+    for (QAction *item : velmomnu_form().recent_file_items()) {
         QString caption = item->text();
         if (!item->isVisible() || caption.size() <= 1)
             continue;
         caption[0] = QLatin1Char(' ');
         caption[1] = QLatin1Char(' ');
         list->addItem(caption);
-        recent_items.append(name);
+        recent_items.append(item);
     }
     list->setMaxVisibleItems(std::max(list->count(), 1));
     list->setCurrentIndex(-1);

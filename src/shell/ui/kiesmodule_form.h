@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 
 #include <QHash>
+#include <QList>
 
 #include <functional>
 #include <memory>
@@ -42,7 +43,7 @@ private:
     // The caption each watched picture or label makes bold.
     QHash<QObject *, QWidget *> hover_captions;
     // The recent-file item behind each entry of the list.
-    QStringList recent_items;
+    QList<QAction *> recent_items;
     // What follows once the chooser is closed.
     std::function<void()> after_close;
 };

@@ -67,6 +67,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace velmo::shell {
@@ -76,10 +78,11 @@ namespace {
 // The entries of one calculation module: its menu item, picture button, pop-up item of the
 // calculations pop-up and caption label (empty when the module has none of that kind).
 struct ModuleEntry {
-    const char *menu_item;
-    const char *picture;
+    QAction *Ui::velmomnu_form::*menu_item;
+    QToolButton *Ui::velmomnu_form::*picture;
+    // An item of the calculations pop-up, which the window builds in code (make_popups).
     const char *popup_item;
-    const char *caption;
+    QLabel *Ui::velmomnu_form::*caption;
 };
 
 // The modules the main window offers, in the order of its menu. The single zuded's, the
@@ -87,30 +90,30 @@ struct ModuleEntry {
 // array's windows and the PV yield tool are part of this build; the other entries stay
 // disabled (their pop-up items hidden) until theirs are.
 constexpr ModuleEntry module_entries[] = {
-    {"MNU_velmo_berekening", "IMG_velmo", "PMNU_velmoberekening", "L_zuded"},
-    {"MNU_Trafo_berekening", "IMG_transformator", "PMNU_trafoberekening", "L_trafo"},
-    {"MNU_trunk_berekening", "IMG_stamvelmo", "PMNU_stamvelmoberekening", "L_trunk"},
-    {"", "IMG_stamvelmo_DC", "", ""},
-    {"MNU_netwerk", "IMG_netwerk", "PMNU_netwerkberekening", "L_netwerk"},
-    {"MNU_PVarray", "IMG_pv_array", "", "L_pv_array"},
-    {"", "IMG_pv_size", "", "L_pv_size"},
-    {"", "IMG_pv_single", "", "L_pv_single"},
-    {"MNU_Chestcooling1", "IMG_ventilatie", "", "L_ventilatie"},
-    {"MNU_diverse_berekening", "IMG_tools", "", "L_diverse"},
-    {"", "IMG_rekenmachine", "", "L_rekenmachine"},
-    {"", "IMG_omrekentool", "", "L_omrekentool"},
-    {"", "IMG_notitie", "", "L_notitie"},
+    {&Ui::velmomnu_form::MNU_velmo_berekening, &Ui::velmomnu_form::IMG_velmo, "PMNU_velmoberekening", &Ui::velmomnu_form::L_zuded},
+    {&Ui::velmomnu_form::MNU_Trafo_berekening, &Ui::velmomnu_form::IMG_transformator, "PMNU_trafoberekening", &Ui::velmomnu_form::L_trafo},
+    {&Ui::velmomnu_form::MNU_trunk_berekening, &Ui::velmomnu_form::IMG_stamvelmo, "PMNU_stamvelmoberekening", &Ui::velmomnu_form::L_trunk},
+    {nullptr, &Ui::velmomnu_form::IMG_stamvelmo_DC, nullptr, nullptr},
+    {&Ui::velmomnu_form::MNU_netwerk, &Ui::velmomnu_form::IMG_netwerk, "PMNU_netwerkberekening", &Ui::velmomnu_form::L_netwerk},
+    {&Ui::velmomnu_form::MNU_PVarray, &Ui::velmomnu_form::IMG_pv_array, nullptr, &Ui::velmomnu_form::L_pv_array},
+    {nullptr, &Ui::velmomnu_form::IMG_pv_size, nullptr, &Ui::velmomnu_form::L_pv_size},
+    {nullptr, &Ui::velmomnu_form::IMG_pv_single, nullptr, &Ui::velmomnu_form::L_pv_single},
+    {&Ui::velmomnu_form::MNU_Chestcooling1, &Ui::velmomnu_form::IMG_ventilatie, nullptr, &Ui::velmomnu_form::L_ventilatie},
+    {&Ui::velmomnu_form::MNU_diverse_berekening, &Ui::velmomnu_form::IMG_tools, nullptr, &Ui::velmomnu_form::L_diverse},
+    {nullptr, &Ui::velmomnu_form::IMG_rekenmachine, nullptr, &Ui::velmomnu_form::L_rekenmachine},
+    {nullptr, &Ui::velmomnu_form::IMG_omrekentool, nullptr, &Ui::velmomnu_form::L_omrekentool},
+    {nullptr, &Ui::velmomnu_form::IMG_notitie, nullptr, &Ui::velmomnu_form::L_notitie},
 };
 
 bool module_built(const ModuleEntry &entry)
 {
-    return qstrcmp(entry.picture, "IMG_velmo") == 0 || qstrcmp(entry.picture, "IMG_transformator") == 0
-           || qstrcmp(entry.picture, "IMG_stamvelmo") == 0 || qstrcmp(entry.picture, "IMG_stamvelmo_DC") == 0
-           || qstrcmp(entry.picture, "IMG_ventilatie") == 0 || qstrcmp(entry.picture, "IMG_tools") == 0
-           || qstrcmp(entry.picture, "IMG_netwerk") == 0
-           || qstrcmp(entry.picture, "IMG_pv_array") == 0 || qstrcmp(entry.picture, "IMG_notitie") == 0
-           || qstrcmp(entry.picture, "IMG_omrekentool") == 0 || qstrcmp(entry.picture, "IMG_rekenmachine") == 0
-           || qstrcmp(entry.picture, "IMG_pv_size") == 0 || qstrcmp(entry.picture, "IMG_pv_single") == 0;
+    constexpr QToolButton *Ui::velmomnu_form::*built[] = {
+        &Ui::velmomnu_form::IMG_velmo, &Ui::velmomnu_form::IMG_transformator, &Ui::velmomnu_form::IMG_stamvelmo,
+        &Ui::velmomnu_form::IMG_stamvelmo_DC, &Ui::velmomnu_form::IMG_ventilatie, &Ui::velmomnu_form::IMG_tools,
+        &Ui::velmomnu_form::IMG_netwerk, &Ui::velmomnu_form::IMG_pv_array, &Ui::velmomnu_form::IMG_notitie,
+        &Ui::velmomnu_form::IMG_omrekentool, &Ui::velmomnu_form::IMG_rekenmachine, &Ui::velmomnu_form::IMG_pv_size,
+        &Ui::velmomnu_form::IMG_pv_single};
+    return std::find(std::begin(built), std::end(built), entry.picture) != std::end(built);
 }
 
 constexpr bool project_files_built = true;
@@ -512,8 +515,8 @@ void Tvelmomnu_form::zet_mnu_formaat(int kind)
     }
     // The captions stand on the pictures; their labels stay hidden in every size.
     for (const ModuleEntry &entry : module_entries)
-        if (*entry.caption)
-            require<QLabel>(QString::fromLatin1(entry.caption))->hide();
+        if (entry.caption)
+            ((*ui).*entry.caption)->hide();
     // A bar item without caption takes no room.
     ui->MNU_groot_maken->setVisible(!ui->MNU_groot_maken->text().isEmpty());
     ui->MNU_klein_maken->setVisible(!ui->MNU_klein_maken->text().isEmpty());
@@ -540,12 +543,12 @@ void Tvelmomnu_form::enable_module_entries()
     for (const ModuleEntry &entry : module_entries) {
         if (module_built(entry))
             continue;
-        if (*entry.menu_item)
-            require<QAction>(QString::fromLatin1(entry.menu_item))->setEnabled(false);
-        if (*entry.picture)
-            require<QWidget>(QString::fromLatin1(entry.picture))->setEnabled(false);
+        if (entry.menu_item)
+            ((*ui).*entry.menu_item)->setEnabled(false);
+        if (entry.picture)
+            ((*ui).*entry.picture)->setEnabled(false);
         // The calculations pop-up lists only the modules there are.
-        if (*entry.popup_item)
+        if (entry.popup_item)
             require<QAction>(QString::fromLatin1(entry.popup_item))->setVisible(false);
     }
 }
@@ -554,9 +557,8 @@ void Tvelmomnu_form::toon_module_bijschriften()
 {
     // The pictures show the captions of their labels in the language of the screen texts.
     for (const ModuleEntry &entry : module_entries)
-        if (*entry.caption)
-            require<QToolButton>(QString::fromLatin1(entry.picture))
-                ->setText(require<QLabel>(QString::fromLatin1(entry.caption))->text());
+        if (entry.caption)
+            ((*ui).*entry.picture)->setText(((*ui).*entry.caption)->text());
     ui->IMG_stamvelmo_DC->setText(ui->L_trunk->text() + QStringLiteral(" DC"));
 }
 

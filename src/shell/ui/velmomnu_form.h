@@ -27,6 +27,8 @@ public:
 
     // The window's generated controls, for the code that draws on it (the coupling diagram).
     Ui::velmomnu_form &controls() { return *ui; }
+    // The recent-file items of the file menu, MNU_lastfile1 .. MNU_lastfile19.
+    const QList<QAction *> &recent_file_items() const { return lastfile_items; }
 
     // Save commands (Save, Save as, the language menu) and the other file commands (New,
     // Open, the recent files, the print button); without save commands every print command

@@ -10,6 +10,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/conductor_tables.h"
 #include "transformer/station_zuded_results.h"
+#include "transformer/ui/station_diagram_parts.h"
 #include "transformer/ui/velmou3_form.h"
 
 #include "ui_velmou3_form.h"
@@ -54,16 +55,12 @@ int trafo_x(int k) { return trafo_x1 - (k - 1) * trafo_step; }
 int gen_x1 = gen_x1_min;
 int gen_x(int g) { return gen_x1 + (g - 1) * gen_step; }
 
-QWidget *part(Tvelmou3_form &form, const QString &name) { return form.require<QWidget>(name); }
-void place(Tvelmou3_form &form, const QString &name, int x, int y, int w, int h)
+void place(Tvelmou3_form &form, QWidget *part, int x, int y, int w, int h)
 {
-    part(form, name)->setGeometry(form.pixels(x), form.pixels(y), form.pixels(w), form.pixels(h));
+    part->setGeometry(form.pixels(x), form.pixels(y), form.pixels(w), form.pixels(h));
 }
-void vis(Tvelmou3_form &form, const QString &name, bool on) { part(form, name)->setVisible(on); }
-void symbol(Tvelmou3_form &form, const QString &name, const char *kind)
-{
-    form.require<DiagramSymbol>(name)->set_symbol(QString::fromLatin1(kind));
-}
+void vis(QWidget *part, bool on) { part->setVisible(on); }
+void symbol(DiagramSymbol *part, const char *kind) { part->set_symbol(QString::fromLatin1(kind)); }
 
 // The symbol of a protection device: fuse, switch or circuit breaker.
 const char *beveiliging_symbool(const model::lijst5 &device)
@@ -113,18 +110,18 @@ void plaats_trafo_labels(Tvelmou3_form &form, int n)
     // transformer 1 also its two voltages and its secondary current.
     const int wikkeling_x = trafo_x(1) + trafo_w / 2 + 11;
     for (int k = 1; k <= 4; ++k) {
-        const QString name = QStringLiteral("L_Imax_trafo_prim") + QString::number(k);
-        vis(form, name, k <= n);
+        QLabel *prim = ui.*trafo_delen(k).imax_prim;
+        vis(prim, k <= n);
         const int spanning_w = k == 1 ? spanning_label_w : 0;
-        place(form, name, trafo_x(k) + trafo_w / 2 + 11 + spanning_w, trafo_y + 2, trafo_step - trafo_w / 2 - 11, tekst_h);
+        place(form, prim, trafo_x(k) + trafo_w / 2 + 11 + spanning_w, trafo_y + 2, trafo_step - trafo_w / 2 - 11, tekst_h);
     }
     const int secundair_y = trafo_y + trafo_h - tekst_h - 4;
-    for (const char *name : {"L_primkanttrafo_inplaatje", "L_seckanttrafo_inplaatje1", "L_Imax_trafo_sec1"})
-        vis(form, QString::fromLatin1(name), on);
-    place(form, QStringLiteral("L_primkanttrafo_inplaatje"), wikkeling_x, trafo_y + 2, spanning_label_w, tekst_h);
-    place(form, QStringLiteral("L_seckanttrafo_inplaatje1"), wikkeling_x, secundair_y, spanning_label_w, tekst_h);
+    for (QLabel *label : {ui.L_primkanttrafo_inplaatje, ui.L_seckanttrafo_inplaatje1, ui.L_Imax_trafo_sec1})
+        vis(label, on);
+    place(form, ui.L_primkanttrafo_inplaatje, wikkeling_x, trafo_y + 2, spanning_label_w, tekst_h);
+    place(form, ui.L_seckanttrafo_inplaatje1, wikkeling_x, secundair_y, spanning_label_w, tekst_h);
     const int sec_w = tekst_breedte(form, ui.L_Imax_trafo_sec1);
-    place(form, QStringLiteral("L_Imax_trafo_sec1"), wikkeling_x + spanning_label_w, secundair_y, sec_w, tekst_h);
+    place(form, ui.L_Imax_trafo_sec1, wikkeling_x + spanning_label_w, secundair_y, sec_w, tekst_h);
 
     // The windings' texts reach as far right as the column below them may.
     int y = trafo_automaat_y + 1;
@@ -134,7 +131,7 @@ void plaats_trafo_labels(Tvelmou3_form &form, int n)
         for (QLabel *label : labels) {
             label->setVisible(shown && on);
             const int w = tekst_breedte(form, label);
-            place(form, label->objectName(), rij_x, y, w, tekst_h);
+            place(form, label, rij_x, y, w, tekst_h);
             rij_x += w;
         }
         if (shown && on) {
@@ -154,7 +151,7 @@ void plaats_trafo_labels(Tvelmou3_form &form, int n)
             woord_w = std::max(woord_w, form.design(label->fontMetrics().horizontalAdvance(woord)) + 6);
         const int w = std::max(std::min(tekst_breedte(form, label, QStringLiteral(" ?")), doorsnede_w_max), woord_w);
         const int h = std::max(tekst_h, form.design(label->heightForWidth(form.pixels(w))) + 2);
-        place(form, label->objectName(), x, y, w, h);
+        place(form, label, x, y, w, h);
         if (on) {
             kolom_w = std::max(kolom_w, w);
             y += h;
@@ -286,19 +283,20 @@ namespace {
 void plaats_trafos(Tvelmou3_form &form, int n)
 {
     plaats_trafo_labels(form, n);
+    Ui::velmou3_form &ui = form.ui();
     for (int k = 1; k <= 4; ++k) {
-        const QString nr = QString::number(k);
-        place(form, QStringLiteral("IMG_trafo") + nr, trafo_x(k), trafo_y, trafo_w, trafo_h);
+        const TrafoDelen &delen = trafo_delen(k);
+        place(form, ui.*delen.trafo, trafo_x(k), trafo_y, trafo_w, trafo_h);
         // Transformer 1 carries the drawn device and switch; the others run straight to the busbar.
         if (k == 1)
-            place(form, QStringLiteral("IMG_velmo1"), trafo_x(1), trafo_velmo_y, trafo_w, trafo_schakelaar_y() - trafo_velmo_y);
+            place(form, ui.IMG_velmo1, trafo_x(1), trafo_velmo_y, trafo_w, trafo_schakelaar_y() - trafo_velmo_y);
         else
-            place(form, QStringLiteral("IMG_velmo") + nr, trafo_x(k), trafo_y + trafo_h, trafo_w, ls_busbar_y - trafo_y - trafo_h);
+            place(form, ui.*delen.velmo, trafo_x(k), trafo_y + trafo_h, trafo_w, ls_busbar_y - trafo_y - trafo_h);
     }
-    place(form, QStringLiteral("IMG_trafoautomaatsecundair"), trafo_x(1), trafo_automaat_y, trafo_w, trafo_velmo_y - trafo_automaat_y);
-    place(form, QStringLiteral("IMG_trafoschakelaarsecundair"), trafo_x(1), trafo_schakelaar_y(), trafo_w, schakelaar_h);
-    place(form, QStringLiteral("CB_trafovelmo_berekenen_per_een_trafo2"), 330, ls_busbar_y + 100, 226, 18);
-    place(form, QStringLiteral("L_trafosparallel"), 4, onder_rail_y() + 96, 320, 18);
+    place(form, ui.IMG_trafoautomaatsecundair, trafo_x(1), trafo_automaat_y, trafo_w, trafo_velmo_y - trafo_automaat_y);
+    place(form, ui.IMG_trafoschakelaarsecundair, trafo_x(1), trafo_schakelaar_y(), trafo_w, schakelaar_h);
+    place(form, ui.CB_trafovelmo_berekenen_per_een_trafo2, 330, ls_busbar_y + 100, 226, 18);
+    place(form, ui.L_trafosparallel, 4, onder_rail_y() + 96, 320, 18);
 }
 
 } // namespace
@@ -318,40 +316,40 @@ void zet_images_trafo(Tvelmou3_form &form)
         aantal->setVisible(n > 1 && per_trafo);
         aantal->setText(QString::number(m.rail.aantal_trafos) + QLatin1Char('x'));
     }
-    place(form, QStringLiteral("L_aantal_trafos2"), trafo_x1 + trafo_w + 2, trafo_y + 16, 28, 16);
-    place(form, QStringLiteral("L_aantal_trafos3"), trafo_x1 + trafo_w / 2 + 4, trafo_automaat_y, 28, 16);
+    place(form, form.ui().L_aantal_trafos2, trafo_x1 + trafo_w + 2, trafo_y + 16, 28, 16);
+    place(form, form.ui().L_aantal_trafos3, trafo_x1 + trafo_w / 2 + 4, trafo_automaat_y, 28, 16);
     // The transformer is left out when it would not transform.
     const bool overgeslagen = n > 0 && std::abs(m.basis_geg_trafo.Unet - m.basis_geg_MS.Unet) < 1;
     if (overgeslagen && !ms && aantal_generatoren_getekend() == 0)
         engineering::meld(engineering::kind_warning, QString(),
                           engineering::bericht_teksten(u"transformer.velmou3.trafo_overgeslagen"));
     for (int k = 1; k <= 4; ++k) {
-        const QString nr = QString::number(k);
+        const TrafoDelen &delen = trafo_delen(k);
         const bool shown = k <= n;
-        vis(form, QStringLiteral("IMG_trafo") + nr, shown && !overgeslagen);
-        vis(form, QStringLiteral("IMG_velmo") + nr, shown);
-        symbol(form, QStringLiteral("IMG_trafo") + nr, m.basis_geg_trafo.acdc_is_ac ? "trafo" : "trafo_dc");
+        vis(form.ui().*delen.trafo, shown && !overgeslagen);
+        vis(form.ui().*delen.velmo, shown);
+        symbol(form.ui().*delen.trafo, m.basis_geg_trafo.acdc_is_ac ? "trafo" : "trafo_dc");
     }
     // The transformer's low-voltage device at its terminals, the switch at the main board.
-    vis(form, QStringLiteral("IMG_trafoautomaatsecundair"), n > 0);
-    symbol(form, QStringLiteral("IMG_trafoautomaatsecundair"), beveiliging_symbool(m.schakeling_trafo));
-    vis(form, QStringLiteral("IMG_trafoschakelaarsecundair"), n > 0);
+    vis(form.ui().IMG_trafoautomaatsecundair, n > 0);
+    symbol(form.ui().IMG_trafoautomaatsecundair, beveiliging_symbool(m.schakeling_trafo));
+    vis(form.ui().IMG_trafoschakelaarsecundair, n > 0);
     zet_trafo_diagram_labels(form);
     plaats_trafos(form, n);
     // The medium-voltage part: the ring it hangs in, its device and busbar.
-    vis(form, QStringLiteral("Img_ring1"), n > 0 && ms);
-    vis(form, QStringLiteral("Img_ring2"), n > 0 && ms);
-    place(form, QStringLiteral("Img_ring1"), trafo_x1 - 20, ring_y, trafo_w + 20, ring_h);
-    place(form, QStringLiteral("Img_ring2"), trafo_x1 + trafo_w, ring_y, 30, ring_h);
-    vis(form, QStringLiteral("IMG_MS_automaat"), n > 0 && ms);
-    symbol(form, QStringLiteral("IMG_MS_automaat"), beveiliging_symbool(m.schakeling_MS));
-    place(form, QStringLiteral("IMG_MS_automaat"), trafo_x1, ms_automaat_y, trafo_w, ms_busbar_y - ms_automaat_y);
-    vis(form, QStringLiteral("P_ms_busbar"), n > 0 && ms);
-    vis(form, QStringLiteral("IMG_MSvelmo_visible_als_MS_nietzichtbaar"), n > 0 && !ms);
+    vis(form.ui().Img_ring1, n > 0 && ms);
+    vis(form.ui().Img_ring2, n > 0 && ms);
+    place(form, form.ui().Img_ring1, trafo_x1 - 20, ring_y, trafo_w + 20, ring_h);
+    place(form, form.ui().Img_ring2, trafo_x1 + trafo_w, ring_y, 30, ring_h);
+    vis(form.ui().IMG_MS_automaat, n > 0 && ms);
+    symbol(form.ui().IMG_MS_automaat, beveiliging_symbool(m.schakeling_MS));
+    place(form, form.ui().IMG_MS_automaat, trafo_x1, ms_automaat_y, trafo_w, ms_busbar_y - ms_automaat_y);
+    vis(form.ui().P_ms_busbar, n > 0 && ms);
+    vis(form.ui().IMG_MSvelmo_visible_als_MS_nietzichtbaar, n > 0 && !ms);
     // The grid connection picture concerns the transformer's supply.
-    vis(form, QStringLiteral("B_show_knip_netbeheerder"), n > 0);
-    place(form, QStringLiteral("IMG_MSvelmo_visible_als_MS_nietzichtbaar"), trafo_x1, 4, trafo_w, trafo_y - 4);
-    vis(form, QStringLiteral("L_trafosparallel"), n >= 2 && !per_trafo);
+    vis(form.ui().B_show_knip_netbeheerder, n > 0);
+    place(form, form.ui().IMG_MSvelmo_visible_als_MS_nietzichtbaar, trafo_x1, 4, trafo_w, trafo_y - 4);
+    vis(form.ui().L_trafosparallel, n >= 2 && !per_trafo);
     zet_images_generators(form);
 }
 
@@ -373,22 +371,23 @@ void zet_images_generators(Tvelmou3_form &form)
         const QString nr = QString::number(k);
         const bool shown = k <= gen;
         const bool pv = m.rail.Generator_is_pv[k];
-        const QString generator = QStringLiteral("IMG_generator") + nr, veiligheid = QStringLiteral("IMG_generator_veiligheid") + nr;
-        const QString stepup = QStringLiteral("IMG_generator%1_stepup").arg(k), velmo = QStringLiteral("IMG_velmo_g") + nr;
-        vis(form, generator, shown);
-        vis(form, veiligheid, shown);
-        vis(form, velmo, shown && !op_ms);
+        const GeneratorDelen &delen = generator_delen(k);
+        DiagramSymbol *generator = form.ui().*delen.bron, *veiligheid = form.ui().*delen.veiligheid;
+        DiagramSymbol *stepup = form.ui().*delen.stepup, *velmo = form.ui().*delen.velmo;
+        vis(generator, shown);
+        vis(veiligheid, shown);
+        vis(velmo, shown && !op_ms);
         // On the medium-voltage busbar a generator hangs from it by its own zuded.
-        const QString velmo_ms = QStringLiteral("IMG_generators_velmo%1_MS").arg(k);
-        vis(form, velmo_ms, shown && op_ms);
+        DiagramSymbol *velmo_ms = form.ui().*delen.velmo_ms;
+        vis(velmo_ms, shown && op_ms);
         place(form, velmo_ms, gen_x(k), ms_busbar_y, gen_w, gen_y - ms_busbar_y);
-        vis(form, stepup, shown && engineering::er_is_een_generator(k));
+        vis(stepup, shown && engineering::er_is_een_generator(k));
         // On the medium-voltage busbar the device stands at the top and the source below it.
         const char *device = beveiliging_symbool(m.schakeling_generator[k]);
         const char *source = pv ? "supply" : bron;
-        symbol(form, generator, op_ms ? device : source);
-        symbol(form, veiligheid, op_ms ? source : device);
-        symbol(form, stepup, engineering::er_is_een_stepup(m.schakeling_generator[k]) ? "trafo" : "zuded");
+        symbol(generator, op_ms ? device : source);
+        symbol(veiligheid, op_ms ? source : device);
+        symbol(stepup, engineering::er_is_een_stepup(m.schakeling_generator[k]) ? "trafo" : "zuded");
         if (op_ms) {
             // Device, step-up link and source from the top, the device at the busbar.
             const int device_h = gen_velmo_y - gen_veiligheid_y, link_y = gen_y + device_h;
@@ -402,38 +401,38 @@ void zet_images_generators(Tvelmou3_form &form)
         }
         const int bar = gensub ? gensub_y() : ls_busbar_y;
         place(form, velmo, gen_x(k), gen_velmo_y, gen_w, bar - gen_velmo_y);
-        form.require<QLabel>(QStringLiteral("L_generator_kVA") + nr)
-            ->setText((pv ? QStringLiteral("PV/UPS ") : QStringLiteral("Gen. ")) + nr);
+        (form.ui().*delen.kva)->setText((pv ? QStringLiteral("PV/UPS ") : QStringLiteral("Gen. ")) + nr);
         // Its number left of the source, its current and device rating right of its line.
-        const QString nummer = QStringLiteral("L_generatornr") + nr;
-        vis(form, nummer, shown && !op_ms);
+        QLabel *nummer = form.ui().*delen.nummer;
+        vis(nummer, shown && !op_ms);
         place(form, nummer, gen_x(k) - 4, gen_y + gen_h / 2 - 14, 12, tekst_h);
         const int label_x = gen_x(k) + gen_w / 2 + 6, label_w = gen_step - 10;
         const int automaat_y = op_ms ? gen_y + 1 : gen_veiligheid_y + 1;
         const int stroom_y = op_ms ? gen_y + gen_velmo_y - gen_veiligheid_y + 1 : gen_velmo_y + 4;
-        vis(form, QStringLiteral("L_Igenerator") + nr, shown);
-        place(form, QStringLiteral("L_Igenerator") + nr, label_x, stroom_y, label_w, tekst_h);
-        vis(form, QStringLiteral("L_G_automaat") + nr, shown);
-        place(form, QStringLiteral("L_G_automaat") + nr, label_x, automaat_y, label_w, tekst_h);
+        vis(form.ui().*delen.stroom, shown);
+        place(form, form.ui().*delen.stroom, label_x, stroom_y, label_w, tekst_h);
+        vis(form.ui().*delen.automaat, shown);
+        place(form, form.ui().*delen.automaat, label_x, automaat_y, label_w, tekst_h);
         if (k == 1) {
             const int bijschrift_x = gen_x(1) + gen_w / 2 - 6 - generator_bijschrift_w;
-            vis(form, QStringLiteral("L_Igenerator0"), gen > 0);
-            place(form, QStringLiteral("L_Igenerator0"), bijschrift_x, stroom_y, generator_bijschrift_w, tekst_h);
-            vis(form, QStringLiteral("L_G_automaat0"), gen > 0);
-            place(form, QStringLiteral("L_G_automaat0"), bijschrift_x, automaat_y, generator_bijschrift_w, tekst_h);
+            vis(form.ui().L_Igenerator0, gen > 0);
+            place(form, form.ui().L_Igenerator0, bijschrift_x, stroom_y, generator_bijschrift_w, tekst_h);
+            vis(form.ui().L_G_automaat0, gen > 0);
+            place(form, form.ui().L_G_automaat0, bijschrift_x, automaat_y, generator_bijschrift_w, tekst_h);
         }
     }
     zet_generator_diagram_labels(form);
     zet_gensub_diagram_labels(form);
     // The sub-distribution board: its busbar under the generators, its device and the zuded
     // to the main busbar below generator 1, the edit button beside them.
-    for (const char *name : {"P_gensub_busbar", "IMG_velmo_gensub", "IMG_automaat_gensub", "B_edit_gensub"})
-        vis(form, QString::fromLatin1(name), gensub);
-    symbol(form, QStringLiteral("IMG_automaat_gensub"), beveiliging_symbool(m.schakeling_gensub));
-    place(form, QStringLiteral("P_gensub_busbar"), gen_x(1) + gen_w / 2 - 10, gensub_y(), std::max(gen - 1, 1) * gen_step + 20, bar_h);
+    for (QWidget *part : std::initializer_list<QWidget *>{form.ui().P_gensub_busbar, form.ui().IMG_velmo_gensub,
+                                                          form.ui().IMG_automaat_gensub, form.ui().B_edit_gensub})
+        vis(part, gensub);
+    symbol(form.ui().IMG_automaat_gensub, beveiliging_symbool(m.schakeling_gensub));
+    place(form, form.ui().P_gensub_busbar, gen_x(1) + gen_w / 2 - 10, gensub_y(), std::max(gen - 1, 1) * gen_step + 20, bar_h);
     const int automaat_y = gensub_y() + bar_h, gensub_velmo_y = automaat_y + 18;
-    place(form, QStringLiteral("IMG_automaat_gensub"), gen_x(1), automaat_y, gen_w, gensub_velmo_y - automaat_y);
-    place(form, QStringLiteral("IMG_velmo_gensub"), gen_x(1), gensub_velmo_y, gen_w, ls_busbar_y - gensub_velmo_y);
+    place(form, form.ui().IMG_automaat_gensub, gen_x(1), automaat_y, gen_w, gensub_velmo_y - automaat_y);
+    place(form, form.ui().IMG_velmo_gensub, gen_x(1), gensub_velmo_y, gen_w, ls_busbar_y - gensub_velmo_y);
     // Its texts right of its device and zuded; the edit button right of them.
     int gensub_tekst_w = 0, gensub_tekst_y = automaat_y;
     const Ui::velmou3_form &ui = form.ui();
@@ -441,13 +440,13 @@ void zet_images_generators(Tvelmou3_form &form)
                           ui.L_ik_rail_gensub}) {
         label->setVisible(gensub);
         const int w = tekst_breedte(form, label);
-        place(form, label->objectName(), gen_x(1) + gen_w / 2 + 6, gensub_tekst_y, w, tekst_h);
+        place(form, label, gen_x(1) + gen_w / 2 + 6, gensub_tekst_y, w, tekst_h);
         gensub_tekst_w = std::max(gensub_tekst_w, w);
         gensub_tekst_y += tekst_h;
     }
-    QWidget *edit = part(form, QStringLiteral("B_edit_gensub"));
+    QWidget *edit = form.ui().B_edit_gensub;
     const int edit_w = std::max(60, form.design(edit->sizeHint().width()));
-    place(form, QStringLiteral("B_edit_gensub"), gen_x(1) + gen_w / 2 + 12 + gensub_tekst_w, automaat_y + 6, edit_w, 22);
+    place(form, form.ui().B_edit_gensub, gen_x(1) + gen_w / 2 + 12 + gensub_tekst_w, automaat_y + 6, edit_w, 22);
 
     // The main busbar reaches from the leftmost transformer to the last generator.
     const int n = aantal_trafos_getekend();
@@ -458,9 +457,9 @@ void zet_images_generators(Tvelmou3_form &form)
     // Generators on the medium-voltage side lengthen that busbar instead.
     const int ms_left = trafo_x(std::max(n, 1)) + trafo_w / 2 - 10;
     const int ms_right = plaats_ms_diagram(form, op_ms && gen > 0 ? gen_x(gen) + gen_w / 2 + 10 : trafo_x1 + trafo_w / 2 + 10);
-    place(form, QStringLiteral("P_ms_busbar"), ms_left, ms_busbar_y, ms_right - ms_left, bar_h);
-    vis(form, QStringLiteral("P_ls_busbar"), n == 1 || (n > 0 && !per_trafo) || (gen > 0 && !op_ms));
-    place(form, QStringLiteral("P_ls_busbar"), left, ls_busbar_y, std::max(right, 390) - left, bar_h);
+    place(form, form.ui().P_ms_busbar, ms_left, ms_busbar_y, ms_right - ms_left, bar_h);
+    vis(form.ui().P_ls_busbar, n == 1 || (n > 0 && !per_trafo) || (gen > 0 && !op_ms));
+    place(form, form.ui().P_ls_busbar, left, ls_busbar_y, std::max(right, 390) - left, bar_h);
     pas_schema_aan(form);
 }
 
@@ -484,41 +483,40 @@ void zet_images_velmos_verbonden_modulen(Tvelmou3_form &form)
 {
     const model::DataModel &m = model::data_model();
     const model::ProgramState &ps = model::program_state();
-    vis(form, QStringLiteral("P_afgaand_verbonden"), ps.trafomodule_verbonden_afgaand);
-    vis(form, QStringLiteral("P_stamvelmo_verbonden"), ps.trafomodule_verbonden_stamvelmo[0]);
-    vis(form, QStringLiteral("P_netwerk_bedekking"), ps.trafomodule_verbonden_netwerk);
-    symbol(form, QStringLiteral("IMG_verbruiker_u1"), model::is_motor(m.schakeling_afgaand) ? "motor" : "load");
-    symbol(form, QStringLiteral("IMG_veiligheid_afgaand"), beveiliging_symbool(m.schakeling_afgaand));
-    symbol(form, QStringLiteral("IMG_veiligheid_stamvelmo"), beveiliging_symbool(m.schakeling_trunk[0]));
+    vis(form.ui().P_afgaand_verbonden, ps.trafomodule_verbonden_afgaand);
+    vis(form.ui().P_stamvelmo_verbonden, ps.trafomodule_verbonden_stamvelmo[0]);
+    vis(form.ui().P_netwerk_bedekking, ps.trafomodule_verbonden_netwerk);
+    symbol(form.ui().IMG_verbruiker_u1, model::is_motor(m.schakeling_afgaand) ? "motor" : "load");
+    symbol(form.ui().IMG_veiligheid_afgaand, beveiliging_symbool(m.schakeling_afgaand));
+    symbol(form.ui().IMG_veiligheid_stamvelmo, beveiliging_symbool(m.schakeling_trunk[0]));
     zet_gekoppelde_diagram_labels(form);
     // Each coupled calculation hangs from the busbar: its extra zuded, device, zuded and
     // consumer form a line down the middle of its panel, their texts stand right of that line,
     // and the next panel starts right of the texts.
-    const auto hang = [&form](const char *name, int x, std::initializer_list<QLabel *> extra, QLabel *doorsnede,
-                              const char *velmo, QLabel *zekering, const char *veiligheid) {
-        QWidget *panel = part(form, QString::fromLatin1(name));
+    const auto hang = [&form](QWidget *panel, int x, std::initializer_list<QLabel *> extra, QLabel *doorsnede,
+                              QWidget *velmo, QLabel *zekering, QWidget *veiligheid) {
         const int h = std::max(110, form.design(panel->sizeHint().height()));
-        place(form, panel->objectName(), x, onder_rail_y(), 100, h);
+        place(form, panel, x, onder_rail_y(), 100, h);
         panel->layout()->activate();
         const int tekst_x = x + 50 + 6;
         int breed = 0, y = onder_rail_y() + 2;
         for (QLabel *label : extra) {
-            place(form, label->objectName(), tekst_x, y, tekst_breedte(form, label), tekst_h);
+            place(form, label, tekst_x, y, tekst_breedte(form, label), tekst_h);
             if (!label->isHidden()) {
                 breed = std::max(breed, tekst_breedte(form, label));
                 y += tekst_h;
             }
         }
-        const QRect lijn = part(form, QString::fromLatin1(velmo))->geometry();
+        const QRect lijn = velmo->geometry();
         doorsnede->setVisible(!panel->isHidden() && !doorsnede->text().isEmpty());
-        place(form, doorsnede->objectName(), tekst_x, onder_rail_y() + form.design(lijn.center().y()) - tekst_h / 2,
+        place(form, doorsnede, tekst_x, onder_rail_y() + form.design(lijn.center().y()) - tekst_h / 2,
               tekst_breedte(form, doorsnede), tekst_h);
         if (!doorsnede->isHidden())
             breed = std::max(breed, tekst_breedte(form, doorsnede));
         if (zekering) {
-            const QRect symbool = part(form, QString::fromLatin1(veiligheid))->geometry();
+            const QRect symbool = veiligheid->geometry();
             zekering->setVisible(!panel->isHidden());
-            place(form, zekering->objectName(), tekst_x,
+            place(form, zekering, tekst_x,
                   onder_rail_y() + form.design(symbool.center().y()) - tekst_h / 2, tekst_breedte(form, zekering), tekst_h);
             if (!zekering->isHidden())
                 breed = std::max(breed, tekst_breedte(form, zekering));
@@ -526,29 +524,63 @@ void zet_images_velmos_verbonden_modulen(Tvelmou3_form &form)
         return QSize(panel->isHidden() ? 0 : std::max(100, 56 + breed), h);
     };
     const Ui::velmou3_form &ui = form.ui();
-    const QSize afgaand = hang("P_afgaand_verbonden", 20, {ui.L_extravelmo1_u1, ui.L_extravelmo2_u1, ui.L_extravelmo3_u1},
-                               ui.L_doorsnede_velmo_u1, "IMG_velmo_afgaand", nullptr, nullptr);
-    const QSize stamvelmo = hang("P_stamvelmo_verbonden", 30 + afgaand.width(), {ui.L_extravelmo1_u4, ui.L_extravelmo2_u4, ui.L_extravelmo3_u4},
-                                 ui.L_doorsnede_velmo_u4, "IMG_velmo_stamvelmo", ui.L_zekering_trunk,
-                                 "IMG_veiligheid_stamvelmo");
+    const QSize afgaand = hang(ui.P_afgaand_verbonden, 20, {ui.L_extravelmo1_u1, ui.L_extravelmo2_u1, ui.L_extravelmo3_u1},
+                               ui.L_doorsnede_velmo_u1, ui.IMG_velmo_afgaand, nullptr, nullptr);
+    const QSize stamvelmo = hang(ui.P_stamvelmo_verbonden, 30 + afgaand.width(), {ui.L_extravelmo1_u4, ui.L_extravelmo2_u4, ui.L_extravelmo3_u4},
+                                 ui.L_doorsnede_velmo_u4, ui.IMG_velmo_stamvelmo, ui.L_zekering_trunk,
+                                 ui.IMG_veiligheid_stamvelmo);
     const int afgaand_h = afgaand.height(), stamvelmo_h = stamvelmo.height();
     // The parallel note and the per-transformer choice stand below them.
     const int onder_y = onder_rail_y() + std::max({96, afgaand_h + 4, stamvelmo_h + 4});
-    place(form, QStringLiteral("L_trafosparallel"), 4, onder_y, 320, 18);
-    place(form, QStringLiteral("CB_trafovelmo_berekenen_per_een_trafo2"), 330, onder_y, 226, 18);
+    place(form, form.ui().L_trafosparallel, 4, onder_y, 320, 18);
+    place(form, form.ui().CB_trafovelmo_berekenen_per_een_trafo2, 330, onder_y, 226, 18);
     const int netwerk_x = 40 + afgaand.width() + stamvelmo.width();
-    place(form, QStringLiteral("P_netwerk_bedekking"), netwerk_x, onder_rail_y(), 100, 90);
+    place(form, form.ui().P_netwerk_bedekking, netwerk_x, onder_rail_y(), 100, 90);
     const int condensator_x = std::max(350, netwerk_x + 110);
     const bool condensator = engineering::er_is_een_trafo_u3() && m.basis_geg_trafo.cosphi - m.rail.cosphi_installatie > 0.0001;
     zet_condensator_diagram_labels(form);
     // The capacitor bank hangs from the busbar by its switch, its power and current beside it.
-    for (const char *name : {"IMG_condensator", "IMG_condensatorschakelaar", "L_condensatorkVar", "L_condensatorstroom"})
-        vis(form, QString::fromLatin1(name), condensator);
-    place(form, QStringLiteral("IMG_condensatorschakelaar"), condensator_x, onder_rail_y(), 30, schakelaar_h);
-    place(form, QStringLiteral("IMG_condensator"), condensator_x, onder_rail_y() + schakelaar_h, 30, 24);
-    place(form, QStringLiteral("L_condensatorkVar"), condensator_x + 32, onder_rail_y() + schakelaar_h, 90, tekst_h);
-    place(form, QStringLiteral("L_condensatorstroom"), condensator_x + 32, onder_rail_y() + schakelaar_h + tekst_h, 90, tekst_h);
+    for (QWidget *part : std::initializer_list<QWidget *>{ui.IMG_condensator, ui.IMG_condensatorschakelaar, ui.L_condensatorkVar,
+                                                          ui.L_condensatorstroom})
+        vis(part, condensator);
+    place(form, form.ui().IMG_condensatorschakelaar, condensator_x, onder_rail_y(), 30, schakelaar_h);
+    place(form, form.ui().IMG_condensator, condensator_x, onder_rail_y() + schakelaar_h, 30, 24);
+    place(form, form.ui().L_condensatorkVar, condensator_x + 32, onder_rail_y() + schakelaar_h, 90, tekst_h);
+    place(form, form.ui().L_condensatorstroom, condensator_x + 32, onder_rail_y() + schakelaar_h + tekst_h, 90, tekst_h);
     pas_schema_aan(form);
 }
+
+namespace {
+
+// Each transformer's and generator's parts, in the order of their numbers.
+constexpr TrafoDelen trafo_rijen[] = {
+    {&Ui::velmou3_form::IMG_trafo1, &Ui::velmou3_form::IMG_velmo1, &Ui::velmou3_form::L_Imax_trafo_prim1},
+    {&Ui::velmou3_form::IMG_trafo2, &Ui::velmou3_form::IMG_velmo2, &Ui::velmou3_form::L_Imax_trafo_prim2},
+    {&Ui::velmou3_form::IMG_trafo3, &Ui::velmou3_form::IMG_velmo3, &Ui::velmou3_form::L_Imax_trafo_prim3},
+    {&Ui::velmou3_form::IMG_trafo4, &Ui::velmou3_form::IMG_velmo4, &Ui::velmou3_form::L_Imax_trafo_prim4}};
+constexpr GeneratorDelen generator_rijen[] = {
+    {&Ui::velmou3_form::IMG_generator1, &Ui::velmou3_form::IMG_generator_veiligheid1, &Ui::velmou3_form::IMG_generator1_stepup,
+     &Ui::velmou3_form::IMG_velmo_g1, &Ui::velmou3_form::IMG_generators_velmo1_MS, &Ui::velmou3_form::L_generator_kVA1,
+     &Ui::velmou3_form::L_generatornr1, &Ui::velmou3_form::L_Igenerator1, &Ui::velmou3_form::L_G_automaat1},
+    {&Ui::velmou3_form::IMG_generator2, &Ui::velmou3_form::IMG_generator_veiligheid2, &Ui::velmou3_form::IMG_generator2_stepup,
+     &Ui::velmou3_form::IMG_velmo_g2, &Ui::velmou3_form::IMG_generators_velmo2_MS, &Ui::velmou3_form::L_generator_kVA2,
+     &Ui::velmou3_form::L_generatornr2, &Ui::velmou3_form::L_Igenerator2, &Ui::velmou3_form::L_G_automaat2},
+    {&Ui::velmou3_form::IMG_generator3, &Ui::velmou3_form::IMG_generator_veiligheid3, &Ui::velmou3_form::IMG_generator3_stepup,
+     &Ui::velmou3_form::IMG_velmo_g3, &Ui::velmou3_form::IMG_generators_velmo3_MS, &Ui::velmou3_form::L_generator_kVA3,
+     &Ui::velmou3_form::L_generatornr3, &Ui::velmou3_form::L_Igenerator3, &Ui::velmou3_form::L_G_automaat3},
+    {&Ui::velmou3_form::IMG_generator4, &Ui::velmou3_form::IMG_generator_veiligheid4, &Ui::velmou3_form::IMG_generator4_stepup,
+     &Ui::velmou3_form::IMG_velmo_g4, &Ui::velmou3_form::IMG_generators_velmo4_MS, &Ui::velmou3_form::L_generator_kVA4,
+     &Ui::velmou3_form::L_generatornr4, &Ui::velmou3_form::L_Igenerator4, &Ui::velmou3_form::L_G_automaat4},
+    {&Ui::velmou3_form::IMG_generator5, &Ui::velmou3_form::IMG_generator_veiligheid5, &Ui::velmou3_form::IMG_generator5_stepup,
+     &Ui::velmou3_form::IMG_velmo_g5, &Ui::velmou3_form::IMG_generators_velmo5_MS, &Ui::velmou3_form::L_generator_kVA5,
+     &Ui::velmou3_form::L_generatornr5, &Ui::velmou3_form::L_Igenerator5, &Ui::velmou3_form::L_G_automaat5},
+    {&Ui::velmou3_form::IMG_generator6, &Ui::velmou3_form::IMG_generator_veiligheid6, &Ui::velmou3_form::IMG_generator6_stepup,
+     &Ui::velmou3_form::IMG_velmo_g6, &Ui::velmou3_form::IMG_generators_velmo6_MS, &Ui::velmou3_form::L_generator_kVA6,
+     &Ui::velmou3_form::L_generatornr6, &Ui::velmou3_form::L_Igenerator6, &Ui::velmou3_form::L_G_automaat6}};
+
+} // namespace
+
+const TrafoDelen &trafo_delen(int k) { return trafo_rijen[std::size_t(k - 1)]; }
+const GeneratorDelen &generator_delen(int g) { return generator_rijen[std::size_t(g - 1)]; }
 
 } // namespace velmo::transformer

@@ -20,6 +20,7 @@
 #include "transformer/station_results.h"
 #include "transformer/station_zuded_results.h"
 #include "transformer/station_zuded_texts.h"
+#include "transformer/ui/station_diagram_parts.h"
 #include "transformer/ui/velmou3_form.h"
 
 #include "ui_velmou3_form.h"
@@ -40,7 +41,12 @@ const QString niet_berekend = QStringLiteral(" ?");
 QString label_getal(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }
 QString heel(double value) { return QString::number(std::lround(value)); }
 
-QLabel *label(Tvelmou3_form &form, const QString &name) { return form.require<QLabel>(name); }
+// The extra zuded of the coupled single zuded (_u1) and trunk (_u4), one label each.
+using ExtraVelmoLabels = QLabel *Ui::velmou3_form::*[3];
+constexpr ExtraVelmoLabels extravelmo_u1 = {&Ui::velmou3_form::L_extravelmo1_u1, &Ui::velmou3_form::L_extravelmo2_u1,
+                                            &Ui::velmou3_form::L_extravelmo3_u1};
+constexpr ExtraVelmoLabels extravelmo_u4 = {&Ui::velmou3_form::L_extravelmo1_u4, &Ui::velmou3_form::L_extravelmo2_u4,
+                                            &Ui::velmou3_form::L_extravelmo3_u4};
 
 } // namespace
 
@@ -52,21 +58,18 @@ void zet_trafo_diagram_labels(Tvelmou3_form &form)
     for (int k = 1; k <= 4; ++k) {
         // Each of several transformers carries its share of the primary current.
         const QString tekst = r.imax_trafo_prim_per_trafo ? heel(*r.imax_trafo_prim_per_trafo) : niet_berekend;
-        label(form, QStringLiteral("L_Imax_trafo_prim") + QString::number(k))->setText(tekst + QStringLiteral(" A"));
+        (form.ui().*trafo_delen(k).imax_prim)->setText(tekst + QStringLiteral(" A"));
     }
-    label(form, QStringLiteral("L_Imax_trafo_sec1"))
-        ->setText((r.imax_trafo_sec ? label_getal(*r.imax_trafo_sec) : niet_berekend) + QStringLiteral(" A"));
+    form.ui().L_Imax_trafo_sec1->setText((r.imax_trafo_sec ? label_getal(*r.imax_trafo_sec) : niet_berekend) + QStringLiteral(" A"));
 
     // The low-voltage device: its rating from the run, its type and remarks from the record.
     const model::lijst5 &s = m.schakeling_trafo;
-    QLabel *automaat = label(form, QStringLiteral("L_trafoautomaatsecundair"));
+    QLabel *automaat = form.ui().L_trafoautomaatsecundair;
     automaat->setText(t.zekering_tekst ? *t.zekering_tekst + QStringLiteral(" A") : niet_berekend);
     automaat->setToolTip(t.zekering_hint.value_or(QString()));
-    label(form, QStringLiteral("L_trafomodule_hoofdschakelaar_LS"))
-        ->setText(hoofdschakelaar_ls_tekst());
+    form.ui().L_trafomodule_hoofdschakelaar_LS->setText(hoofdschakelaar_ls_tekst());
     const int taal = engineering::huidige_taal();
-    label(form, QStringLiteral("L_trafoautomaatsecundair_omschr"))
-        ->setText(model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)
+    form.ui().L_trafoautomaatsecundair_omschr->setText(model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)
                       ? QString(model::veiligheidtypen()[s.veiligheidtype_volgnr].omschr[taal]).trimmed()
                       : QString());
     QString opmerking = s.limiterend >= 1 ? station_tekst(QStringLiteral("transformer.diagram.limiterend")) : QString();
@@ -76,14 +79,13 @@ void zet_trafo_diagram_labels(Tvelmou3_form &form)
             opmerking += QStringLiteral(", ");
         opmerking += station_tekst(QStringLiteral("transformer.diagram.selectief"));
     }
-    label(form, QStringLiteral("L_trafoautomaatsecundair_limiterend"))->setText(opmerking);
+    form.ui().L_trafoautomaatsecundair_limiterend->setText(opmerking);
 
     // The zuded to the main board: its size (placed with the generators), type, length, drop.
-    label(form, QStringLiteral("L_doorsnede_trafovelmo"))->setToolTip(t.doorsnede ? velmo_type_hint(m.zlk_trafo) : QString());
-    label(form, QStringLiteral("L_lengte_trafovelmo"))->setText(heel(m.zlk_trafo.lengte) + QStringLiteral(" m"));
-    label(form, QStringLiteral("L_du_over_velmo"))
-        ->setText(t.doorsnede ? label_getal(m.zlk_trafo.du_over_velmo) + QStringLiteral(" %") : niet_berekend);
-    QLabel *stroom = label(form, QStringLiteral("L_Itrafovelmo"));
+    form.ui().L_doorsnede_trafovelmo->setToolTip(t.doorsnede ? velmo_type_hint(m.zlk_trafo) : QString());
+    form.ui().L_lengte_trafovelmo->setText(heel(m.zlk_trafo.lengte) + QStringLiteral(" m"));
+    form.ui().L_du_over_velmo->setText(t.doorsnede ? label_getal(m.zlk_trafo.du_over_velmo) + QStringLiteral(" %") : niet_berekend);
+    QLabel *stroom = form.ui().L_Itrafovelmo;
     stroom->setText(r.kva_trafo ? QStringLiteral("In= ") + label_getal(m.basis_geg_trafo.nom_stroom) + QStringLiteral(" A")
                                 : niet_berekend);
     stroom->setToolTip(r.kva_trafo ? station_tekst(QStringLiteral("transformer.diagram.stroom_berekend_als"),
@@ -97,14 +99,14 @@ void zet_generator_diagram_labels(Tvelmou3_form &form)
     const StationResults &r = station_resultaat();
     for (int g = 1; g <= 6; ++g) {
         const QString nr = QString::number(g);
-        label(form, QStringLiteral("L_generatornr") + nr)->setText(nr);
+        const GeneratorDelen &labels = generator_delen(g);
+        (form.ui().*labels.nummer)->setText(nr);
         // A slot the last run did not reach has no row of results.
         const GeneratorResultaat &rij = r.generatoren[g];
         const bool berekend = r.generatoren_berekend && !rij.zekeringsterkte.trimmed().isEmpty() &&
                               rij.zekeringsterkte.trimmed() != niet_berekend.trimmed();
-        label(form, QStringLiteral("L_Igenerator") + nr)
-            ->setText(berekend ? heel(m.basis_geg_generator[g].nom_stroom) : niet_berekend.trimmed());
-        label(form, QStringLiteral("L_G_automaat") + nr)->setText(berekend ? rij.zekeringsterkte.trimmed() : niet_berekend.trimmed());
+        (form.ui().*labels.stroom)->setText(berekend ? heel(m.basis_geg_generator[g].nom_stroom) : niet_berekend.trimmed());
+        (form.ui().*labels.automaat)->setText(berekend ? rij.zekeringsterkte.trimmed() : niet_berekend.trimmed());
     }
 }
 
@@ -121,10 +123,10 @@ QString gekoppelde_doorsnede(int module, const model::lijst1 &b, const model::li
 }
 
 // The extra zuded between the busbar and a coupled calculation's device, one label each.
-void zet_extravelmos(Tvelmou3_form &form, const model::lijst5 &s, const QString &achtervoegsel, bool panel)
+void zet_extravelmos(Tvelmou3_form &form, const model::lijst5 &s, const ExtraVelmoLabels &labels, bool panel)
 {
     for (int k = 1; k <= 3; ++k) {
-        QLabel *extra = label(form, QStringLiteral("L_extravelmo%1").arg(k) + achtervoegsel);
+        QLabel *extra = form.ui().*labels[k - 1];
         extra->setVisible(panel && s.extravelmo[k].lengte > 0);
         extra->setText(engineering::maak_string_van_doorsnede_extravelmo(s, k));
     }
@@ -136,41 +138,37 @@ void zet_gekoppelde_diagram_labels(Tvelmou3_form &form)
 {
     const model::DataModel &m = model::data_model();
     const model::ProgramState &ps = model::program_state();
-    zet_extravelmos(form, m.schakeling_afgaand, QStringLiteral("_u1"), ps.trafomodule_verbonden_afgaand);
-    label(form, QStringLiteral("L_doorsnede_velmo_u1"))
-        ->setText(gekoppelde_doorsnede(1, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand));
-    zet_extravelmos(form, m.schakeling_trunk[0], QStringLiteral("_u4"), ps.trafomodule_verbonden_stamvelmo[0]);
+    zet_extravelmos(form, m.schakeling_afgaand, extravelmo_u1, ps.trafomodule_verbonden_afgaand);
+    form.ui().L_doorsnede_velmo_u1->setText(gekoppelde_doorsnede(1, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand));
+    zet_extravelmos(form, m.schakeling_trunk[0], extravelmo_u4, ps.trafomodule_verbonden_stamvelmo[0]);
     // The trunk's first segment leaves the busbar; the working record holds whichever segment
     // its calculation evaluated last.
     const model::lijst41 &trunk = std::as_const(m.trunk)[0];
     model::lijst2 segment1 = std::as_const(m.zlk_trunk)[0];
     segment1.doorsnedenr = trunk.main_doorsnedenr[1][1];
     segment1.parallel = trunk.main_parallel[1][1];
-    label(form, QStringLiteral("L_doorsnede_velmo_u4"))
-        ->setText(gekoppelde_doorsnede(4, std::as_const(m.basis_geg_trunk)[0], segment1,
+    form.ui().L_doorsnede_velmo_u4->setText(gekoppelde_doorsnede(4, std::as_const(m.basis_geg_trunk)[0], segment1,
                                        std::as_const(m.schakeling_trunk)[0]));
     const std::optional<QString> zekering = stamvelmo_zekering_tekst();
-    label(form, QStringLiteral("L_zekering_trunk"))->setText((zekering ? *zekering : niet_berekend) + QStringLiteral(" A"));
+    form.ui().L_zekering_trunk->setText((zekering ? *zekering : niet_berekend) + QStringLiteral(" A"));
 }
 
 void zet_gensub_diagram_labels(Tvelmou3_form &form)
 {
     const GensubResultaat &r = station_resultaat().gensub;
     const auto of_streepje = [](const QString &tekst) { return tekst.trimmed().isEmpty() ? QStringLiteral(" -") : tekst; };
-    label(form, QStringLiteral("L_Igensub"))->setText(of_streepje(r.stroom));
-    label(form, QStringLiteral("L_I_automaat_gensub"))->setText(of_streepje(r.automaat));
-    label(form, QStringLiteral("L_doorsnede_gensubvelmo"))->setText(of_streepje(r.doorsnede));
-    label(form, QStringLiteral("L_du_over_gensubvelmo"))->setText(r.du);
-    label(form, QStringLiteral("L_ik_rail_gensub"))->setText(r.ik_rail);
+    form.ui().L_Igensub->setText(of_streepje(r.stroom));
+    form.ui().L_I_automaat_gensub->setText(of_streepje(r.automaat));
+    form.ui().L_doorsnede_gensubvelmo->setText(of_streepje(r.doorsnede));
+    form.ui().L_du_over_gensubvelmo->setText(r.du);
+    form.ui().L_ik_rail_gensub->setText(r.ik_rail);
 }
 
 void zet_condensator_diagram_labels(Tvelmou3_form &form)
 {
     const StationResults &r = station_resultaat();
-    label(form, QStringLiteral("L_condensatorkVar"))
-        ->setText((r.condensator_kvar ? label_getal(*r.condensator_kvar) : niet_berekend) + QStringLiteral(" kVar"));
-    label(form, QStringLiteral("L_condensatorstroom"))
-        ->setText((r.condensator_stroom ? label_getal(*r.condensator_stroom) : niet_berekend) + QStringLiteral(" A"));
+    form.ui().L_condensatorkVar->setText((r.condensator_kvar ? label_getal(*r.condensator_kvar) : niet_berekend) + QStringLiteral(" kVar"));
+    form.ui().L_condensatorstroom->setText((r.condensator_stroom ? label_getal(*r.condensator_stroom) : niet_berekend) + QStringLiteral(" A"));
 }
 
 } // namespace velmo::transformer

@@ -31,16 +31,13 @@ constexpr int extern_top = 2, extern_h = 32, extern_marge = 12;
 // The busbar the external connection hangs from; the diagram's busbar ends there.
 constexpr double extern_drempel_va = 0.0001;
 
-QLabel *ms_label(Tvelmou3_form &form, const char *name) { return form.require<QLabel>(QLatin1String(name)); }
-
 QString ms_getal(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }
 QString ms_getal_1(double value) { return services::double_to_label(value, false, false, 0, 1).trimmed(); }
 
 // Lays labels out side by side from x, each as wide as its text; returns where the row ends.
-int ms_rij(Tvelmou3_form &form, int x, int y, std::initializer_list<const char *> names)
+int ms_rij(Tvelmou3_form &form, int x, int y, std::initializer_list<QLabel *> labels)
 {
-    for (const char *name : names) {
-        QLabel *label = ms_label(form, name);
+    for (QLabel *label : labels) {
         const int w = form.design(label->fontMetrics().horizontalAdvance(label->text())) + 8;
         label->setGeometry(form.pixels(x), form.pixels(y), form.pixels(w), form.pixels(ms_rij_h));
         if (!label->text().isEmpty())
@@ -51,16 +48,17 @@ int ms_rij(Tvelmou3_form &form, int x, int y, std::initializer_list<const char *
 
 bool er_is_een_externe_verbinding() { return model::data_model().rail.MVA_external > extern_drempel_va; }
 
-constexpr const char *ms_labels[] = {"L_MS_automaat",     "L_MS_automaat2",      "L_ms_kortsluitstroombusbar",
-                                     "L_ms_nenstroombusbar", "L_K_ms",           "L_ms_spanningbusbar",
-                                     "L_doorsnede_MSvelmo", "L_MS_du_over_velmo", "L_ItrafoMSvelmo"};
+constexpr QLabel *Ui::velmou3_form::*ms_labels[] = {
+    &Ui::velmou3_form::L_MS_automaat,        &Ui::velmou3_form::L_MS_automaat2,      &Ui::velmou3_form::L_ms_kortsluitstroombusbar,
+    &Ui::velmou3_form::L_ms_nenstroombusbar, &Ui::velmou3_form::L_K_ms,              &Ui::velmou3_form::L_ms_spanningbusbar,
+    &Ui::velmou3_form::L_doorsnede_MSvelmo,  &Ui::velmou3_form::L_MS_du_over_velmo, &Ui::velmou3_form::L_ItrafoMSvelmo};
 
 } // namespace
 
 void zet_ms_diagram_visible(Tvelmou3_form &form, bool on)
 {
-    for (const char *name : ms_labels)
-        ms_label(form, name)->setVisible(on);
+    for (QLabel *Ui::velmou3_form::*label : ms_labels)
+        (form.ui().*label)->setVisible(on);
     form.ui().P_external->setVisible(on);
     const bool extern_aan = on && er_is_een_externe_verbinding();
     for (QWidget *part : std::initializer_list<QWidget *>{form.ui().IMG_external_verbinding_automaat, form.ui().IMG_external_verbinding_erboven,
@@ -73,11 +71,11 @@ void zet_ms_diagram_visible(Tvelmou3_form &form, bool on)
 
 int plaats_ms_diagram(Tvelmou3_form &form, int ms_right)
 {
-    ms_rij(form, ms_links_x, ms_rij1_y, {"L_ms_spanningbusbar", "L_K_ms"});
-    ms_rij(form, ms_links_x, ms_rij2_y, {"L_ms_kortsluitstroombusbar", "L_ms_nenstroombusbar"});
-    const int rij1_eind = ms_rij(form, ms_rechts_x, ms_rij1_y, {"L_doorsnede_MSvelmo", "L_MS_du_over_velmo", "L_ItrafoMSvelmo"});
-    const int rij2_eind = ms_rij(form, ms_automaat_label_x, ms_rij2_y, {"L_MS_automaat", "L_MS_automaat2"});
     Ui::velmou3_form &ui = form.ui();
+    ms_rij(form, ms_links_x, ms_rij1_y, {ui.L_ms_spanningbusbar, ui.L_K_ms});
+    ms_rij(form, ms_links_x, ms_rij2_y, {ui.L_ms_kortsluitstroombusbar, ui.L_ms_nenstroombusbar});
+    const int rij1_eind = ms_rij(form, ms_rechts_x, ms_rij1_y, {ui.L_doorsnede_MSvelmo, ui.L_MS_du_over_velmo, ui.L_ItrafoMSvelmo});
+    const int rij2_eind = ms_rij(form, ms_automaat_label_x, ms_rij2_y, {ui.L_MS_automaat, ui.L_MS_automaat2});
     if (ui.IMG_external_verbinding_automaat->isHidden())
         return ms_right;
     // The device on the busbar, its zuded going up and then away to the external load.
@@ -101,35 +99,33 @@ int plaats_ms_diagram(Tvelmou3_form &form, int ms_right)
 void zet_ms_diagram_resultaten(Tvelmou3_form &form)
 {
     const MsZudedResultaat &ms = station_zuded_resultaat().ms;
+    Ui::velmou3_form &ui = form.ui();
     const QString m = QStringLiteral(" ?");
     const QString automaat = ms.zekering ? ms_getal(*ms.zekering) + QStringLiteral(" A") : m;
-    ms_label(form, "L_MS_automaat")->setText(automaat);
-    ms_label(form, "L_MS_automaat_external")->setText(automaat);
-    ms_label(form, "L_MS_automaat2")->setText(ms.I2_tekst.value_or(QString()));
-    ms_label(form, "L_MS_du_over_velmo")
-        ->setText(ms.du_over_velmo ? QStringLiteral("dU = ") + ms_getal(*ms.du_over_velmo) + QStringLiteral(" %") : QString());
-    ms_label(form, "L_K_ms")->setText(ms.stootfaktor ? QStringLiteral("\u0198 = ") + ms_getal(*ms.stootfaktor) : QString());
-    ms_label(form, "L_ms_kortsluitstroombusbar")
-        ->setText(ms.ik ? QStringLiteral("Ik = ") + ms_getal_1(*ms.ik / 1000) + QStringLiteral(" kA") : m);
-    ms_label(form, "L_ms_nenstroombusbar")
-        ->setText(ms.nom_stroom ? QStringLiteral("In = ") + ms_getal_1(*ms.nom_stroom) + QStringLiteral(" A") : QString());
-    ms_label(form, "L_ItrafoMSvelmo")
-        ->setText(ms.nom_stroom ? QStringLiteral("Ib = ") + ms_getal(*ms.nom_stroom) + QStringLiteral(" A ") : QString());
+    ui.L_MS_automaat->setText(automaat);
+    ui.L_MS_automaat_external->setText(automaat);
+    ui.L_MS_automaat2->setText(ms.I2_tekst.value_or(QString()));
+    ui.L_MS_du_over_velmo->setText(ms.du_over_velmo ? QStringLiteral("dU = ") + ms_getal(*ms.du_over_velmo) + QStringLiteral(" %") : QString());
+    ui.L_K_ms->setText(ms.stootfaktor ? QStringLiteral("\u0198 = ") + ms_getal(*ms.stootfaktor) : QString());
+    ui.L_ms_kortsluitstroombusbar->setText(ms.ik ? QStringLiteral("Ik = ") + ms_getal_1(*ms.ik / 1000) + QStringLiteral(" kA") : m);
+    ui.L_ms_nenstroombusbar->setText(ms.nom_stroom ? QStringLiteral("In = ") + ms_getal_1(*ms.nom_stroom) + QStringLiteral(" A") : QString());
+    ui.L_ItrafoMSvelmo->setText(ms.nom_stroom ? QStringLiteral("Ib = ") + ms_getal(*ms.nom_stroom) + QStringLiteral(" A ") : QString());
     const QString doorsnede = ms.doorsnede ? ms.doorsnede->trimmed() + QStringLiteral(" [") +
                                                  model::conductor_tables().sizes.mm2AWG_caption + QLatin1Char(']')
                                            : QStringLiteral("---");
-    QLabel *label = ms_label(form, "L_doorsnede_MSvelmo");
+    QLabel *label = ui.L_doorsnede_MSvelmo;
     label->setText(doorsnede);
     label->setToolTip(ms.doorsnede_hint.value_or(QString()));
-    ms_label(form, "L_doorsnede_MSvelmo_external")->setText(doorsnede);
+    ui.L_doorsnede_MSvelmo_external->setText(doorsnede);
     // Longer texts move the external connection along.
     zet_images_generators(form);
 }
 
 void zet_ms_spanning_label(Tvelmou3_form &form, const QString &kv)
 {
-    ms_label(form, "L_ms_spanningbusbar")->setText(kv + QStringLiteral(" kV"));
-    ms_label(form, "L_primkanttrafo_inplaatje")->setText(kv.trimmed() + QStringLiteral(" kV"));
+    Ui::velmou3_form &ui = form.ui();
+    ui.L_ms_spanningbusbar->setText(kv + QStringLiteral(" kV"));
+    ui.L_primkanttrafo_inplaatje->setText(kv.trimmed() + QStringLiteral(" kV"));
 }
 
 } // namespace velmo::transformer

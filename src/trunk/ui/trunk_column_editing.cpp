@@ -32,36 +32,39 @@ namespace {
 struct KolomFamilie {
     Kolom familie;
     int eerste, laatste; // the rows the column remembers
-    const char *knoppen[3];
+    QAbstractButton *KolomKnoppen::*knoppen[3];
 };
 constexpr KolomFamilie kolom_families[bewerk_kolommen] = {
-    {Kolom::E_lengte_main, 1, 55, {"B_copy_mainlengte_omlaag", "B_shift_mainlengte_up", "B_shift_mainlengte_down"}},
-    {Kolom::SE_Br_veiligheid_plus, 1, 55, {"B_sub_fuse_plus_omlaag", nullptr, nullptr}},
-    {Kolom::E_lengte_sub, 1, 55, {"B_sub_lengte_omlaag", nullptr, nullptr}},
-    {Kolom::E_kw_sub, 1, 55, {"B_sub_kw_omlaag", nullptr, nullptr}},
-    {Kolom::CB_aftakkingIsmotor, 1, 55, {"B_sub_typeofload", nullptr, nullptr}},
-    {Kolom::E_omschr, 0, 56, {"B_copy_omschr_down", "B_shift_omschr_up", "B_shift_omschr_down"}},
+    {Kolom::E_lengte_main,
+     1,
+     55,
+     {&KolomKnoppen::B_copy_mainlengte_omlaag, &KolomKnoppen::B_shift_mainlengte_up, &KolomKnoppen::B_shift_mainlengte_down}},
+    {Kolom::SE_Br_veiligheid_plus, 1, 55, {&KolomKnoppen::B_sub_fuse_plus_omlaag, nullptr, nullptr}},
+    {Kolom::E_lengte_sub, 1, 55, {&KolomKnoppen::B_sub_lengte_omlaag, nullptr, nullptr}},
+    {Kolom::E_kw_sub, 1, 55, {&KolomKnoppen::B_sub_kw_omlaag, nullptr, nullptr}},
+    {Kolom::CB_aftakkingIsmotor, 1, 55, {&KolomKnoppen::B_sub_typeofload, nullptr, nullptr}},
+    {Kolom::E_omschr, 0, 56, {&KolomKnoppen::B_copy_omschr_down, &KolomKnoppen::B_shift_omschr_up, &KolomKnoppen::B_shift_omschr_down}},
 };
 const KolomFamilie &familie_van(BewerkKolom kolom) { return kolom_families[std::size_t(kolom)]; }
 
 // The copy-down button of each column, its notice and the record column it fills.
 struct KopieKnop {
     BewerkKolom kolom;
-    const char *knop;
+    QAbstractButton *KolomKnoppen::*knop;
     model::NoticeFlag vlag;
     const char16_t *melding;
     KopieKolom veld;
 };
 const KopieKnop kopie_knoppen[] = {
-    {BewerkKolom::main_lengte, "B_copy_mainlengte_omlaag", model::NoticeFlag::getoond_B_copy_mainlengte_omlaag,
+    {BewerkKolom::main_lengte, &KolomKnoppen::B_copy_mainlengte_omlaag, model::NoticeFlag::getoond_B_copy_mainlengte_omlaag,
      u"trunk.velmou4.kopie.main_lengte", KopieKolom::main_lengte},
-    {BewerkKolom::sub_lengte, "B_sub_lengte_omlaag", model::NoticeFlag::getoond_B_sub_lengte_omlaag, u"trunk.velmou4.kopie.sub_lengte",
+    {BewerkKolom::sub_lengte, &KolomKnoppen::B_sub_lengte_omlaag, model::NoticeFlag::getoond_B_sub_lengte_omlaag, u"trunk.velmou4.kopie.sub_lengte",
      KopieKolom::sub_lengte},
-    {BewerkKolom::typeofload, "B_sub_typeofload", model::NoticeFlag::getoond_B_sub_typeofload_omlaag, u"trunk.velmou4.kopie.typeofload",
+    {BewerkKolom::typeofload, &KolomKnoppen::B_sub_typeofload, model::NoticeFlag::getoond_B_sub_typeofload_omlaag, u"trunk.velmou4.kopie.typeofload",
      KopieKolom::sub_circuit},
-    {BewerkKolom::sub_fuse_plus, "B_sub_fuse_plus_omlaag", model::NoticeFlag::getoond_B_sub_fuse_plus_omlaag,
+    {BewerkKolom::sub_fuse_plus, &KolomKnoppen::B_sub_fuse_plus_omlaag, model::NoticeFlag::getoond_B_sub_fuse_plus_omlaag,
      u"trunk.velmou4.kopie.fuse_plus", KopieKolom::sub_fuse_plus},
-    {BewerkKolom::sub_kw, "B_sub_kw_omlaag", model::NoticeFlag::getoond_B_sub_kw_omlaag, u"trunk.velmou4.kopie.sub_kw", KopieKolom::sub_kw},
+    {BewerkKolom::sub_kw, &KolomKnoppen::B_sub_kw_omlaag, model::NoticeFlag::getoond_B_sub_kw_omlaag, u"trunk.velmou4.kopie.sub_kw", KopieKolom::sub_kw},
 };
 
 QString kolom_taalwoord(QStringView key, int taal) { return services::catalogue_text(key, taal); }
@@ -88,22 +91,22 @@ KolomBewerken::KolomBewerken(KolomVenster venster) : QObject(venster.form), vens
     viewport_->installEventFilter(this);
 
     // The column buttons keep their place while hidden, so the rows do not move when they show.
+    const KolomKnoppen &knoppen = venster_.knoppen;
     for (const KolomFamilie &k : kolom_families)
-        for (const char *naam : k.knoppen)
+        for (QAbstractButton *KolomKnoppen::*naam : k.knoppen)
             if (naam) {
-                QWidget *knop = form.require<QWidget>(QString::fromLatin1(naam));
+                QWidget *knop = knoppen.*naam;
                 QSizePolicy beleid = knop->sizePolicy();
                 beleid.setRetainSizeWhenHidden(true);
                 knop->setSizePolicy(beleid);
             }
     for (const KopieKnop &k : kopie_knoppen)
-        form.on_click(form.require<QAbstractButton>(QString::fromLatin1(k.knop)), [this, kolom = k.kolom] { kopieer_omlaag_knop(kolom); });
-    const auto knop = [&form](const char *naam) { return form.require<QAbstractButton>(QString::fromLatin1(naam)); };
-    form.on_click(knop("B_shift_mainlengte_up"), [this] { schuif_main(true); });
-    form.on_click(knop("B_shift_mainlengte_down"), [this] { schuif_main(false); });
-    form.on_click(knop("B_shift_omschr_up"), [this] { schuif_omschr(true); });
-    form.on_click(knop("B_shift_omschr_down"), [this] { schuif_omschr(false); });
-    form.on_click(knop("B_copy_omschr_down"), [this] { kopieer_omschrijving(); });
+        form.on_click(knoppen.*k.knop, [this, kolom = k.kolom] { kopieer_omlaag_knop(kolom); });
+    form.on_click(knoppen.B_shift_mainlengte_up, [this] { schuif_main(true); });
+    form.on_click(knoppen.B_shift_mainlengte_down, [this] { schuif_main(false); });
+    form.on_click(knoppen.B_shift_omschr_up, [this] { schuif_omschr(true); });
+    form.on_click(knoppen.B_shift_omschr_down, [this] { schuif_omschr(false); });
+    form.on_click(knoppen.B_copy_omschr_down, [this] { kopieer_omschrijving(); });
 }
 
 bool KolomBewerken::eventFilter(QObject *watched, QEvent *event)
@@ -157,9 +160,9 @@ void KolomBewerken::reset_voor_knoppen_omlaag()
 
 void KolomBewerken::toon_knoppen(BewerkKolom kolom, bool zichtbaar)
 {
-    for (const char *naam : familie_van(kolom).knoppen)
+    for (QAbstractButton *KolomKnoppen::*naam : familie_van(kolom).knoppen)
         if (naam)
-            venster_.form->require<QWidget>(QString::fromLatin1(naam))->setVisible(zichtbaar);
+            (venster_.knoppen.*naam)->setVisible(zichtbaar);
 }
 
 void KolomBewerken::ophalen(BewerkKolom kolom, const QWidget *control)
@@ -303,7 +306,7 @@ void KolomBewerken::kopieer_omschrijving()
     rij(r + 1)[Kolom::E_omschr]->setFocus();
     onthouden_[std::size_t(BewerkKolom::omschr)] = r + 1;
     toon_knoppen(BewerkKolom::omschr, false);
-    venster_.form->require<QWidget>(QStringLiteral("B_copy_omschr_down"))->setVisible(true);
+    venster_.knoppen.B_copy_omschr_down->setVisible(true);
 }
 
 bool KolomBewerken::aftakkingtussenvoegen(int a)

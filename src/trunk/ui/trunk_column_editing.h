@@ -13,6 +13,7 @@
 #include <functional>
 #include <variant>
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QScrollArea;
@@ -35,10 +36,41 @@ inline constexpr int bewerk_kolommen = int(BewerkKolom::omschr) + 1;
 // The trunk record the window shows.
 using TrunkRecord = std::variant<model::lijst41 *, model::lijst21 *>;
 
-// What the window gives: its row set, the trunk's own description, the rows' panel and scroll
+// The column buttons; both trunk windows' descriptions have them under these names.
+struct KolomKnoppen {
+    QAbstractButton *B_copy_mainlengte_omlaag = nullptr;
+    QAbstractButton *B_shift_mainlengte_up = nullptr;
+    QAbstractButton *B_shift_mainlengte_down = nullptr;
+    QAbstractButton *B_sub_fuse_plus_omlaag = nullptr;
+    QAbstractButton *B_sub_lengte_omlaag = nullptr;
+    QAbstractButton *B_sub_kw_omlaag = nullptr;
+    QAbstractButton *B_sub_typeofload = nullptr;
+    QAbstractButton *B_copy_omschr_down = nullptr;
+    QAbstractButton *B_shift_omschr_up = nullptr;
+    QAbstractButton *B_shift_omschr_down = nullptr;
+};
+
+// The column buttons of a trunk window's description (the AC or the DC window's).
+template <class Description>
+KolomKnoppen kolom_knoppen_van(Description &ui)
+{
+    return {.B_copy_mainlengte_omlaag = ui.B_copy_mainlengte_omlaag,
+            .B_shift_mainlengte_up = ui.B_shift_mainlengte_up,
+            .B_shift_mainlengte_down = ui.B_shift_mainlengte_down,
+            .B_sub_fuse_plus_omlaag = ui.B_sub_fuse_plus_omlaag,
+            .B_sub_lengte_omlaag = ui.B_sub_lengte_omlaag,
+            .B_sub_kw_omlaag = ui.B_sub_kw_omlaag,
+            .B_sub_typeofload = ui.B_sub_typeofload,
+            .B_copy_omschr_down = ui.B_copy_omschr_down,
+            .B_shift_omschr_up = ui.B_shift_omschr_up,
+            .B_shift_omschr_down = ui.B_shift_omschr_down};
+}
+
+// What the window gives: its column buttons, its row set, the trunk's own description, the rows' panel and scroll
 // area, the flag of its shift questions, its current record and how it shows the rows again.
 struct KolomVenster {
     platform::Form *form = nullptr;
+    KolomKnoppen knoppen;
     const StamvelmoRijen *rijen = nullptr;
     QWidget *omschr0 = nullptr;
     QWidget *rijen_paneel = nullptr;
@@ -51,8 +83,7 @@ struct KolomVenster {
 
 class KolomBewerken final : public QObject {
 public:
-    // Installs itself on the window's row controls and connects the column buttons, which the
-    // window's form names B_copy_mainlengte_omlaag .. B_shift_omschr_down.
+    // Installs itself on the window's row controls and connects the column buttons.
     explicit KolomBewerken(KolomVenster venster);
 
     // Every column without a remembered row and all column buttons hidden (on activation).

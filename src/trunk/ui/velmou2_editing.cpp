@@ -26,6 +26,7 @@ void Tvelmou2_form::bouw_bewerken()
 {
     Ui::velmou2_form &ui = *ui_;
     kolommen_ = new KolomBewerken({.form = this,
+                                   .knoppen = kolom_knoppen_van(ui),
                                    .rijen = &rijen_,
                                    .omschr0 = ui.E_omschr0,
                                    .rijen_paneel = ui.P_rijen,

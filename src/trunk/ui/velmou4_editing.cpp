@@ -66,6 +66,7 @@ Velmou4Bewerken::Velmou4Bewerken(Tvelmou4_form &form) : QObject(&form), form_(fo
 {
     Ui::velmou4_form &ui = form.ui();
     kolommen_ = new KolomBewerken({.form = &form,
+                                   .knoppen = kolom_knoppen_van(ui),
                                    .rijen = &form.rijen(),
                                    .omschr0 = ui.E_omschr0,
                                    .rijen_paneel = ui.P_rijen,

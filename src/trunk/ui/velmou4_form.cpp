@@ -155,6 +155,10 @@ Tvelmou4_form::~Tvelmou4_form()
     delete bewerken_;
 }
 
+QToolButton &Tvelmou4_form::voedingskracht_knop() { return *ui_->B_instellen_voedingskracht_u4; }
+
+QLabel &Tvelmou4_form::lijst_tag_label() { return *ui_->L_tagnr_netwerklijst; }
+
 QString Tvelmou4_form::status(int panel) const { return (panel == 0 ? ui_->L_statusbar0 : ui_->L_statusbar1)->text(); }
 
 void Tvelmou4_form::zet_status(int panel, const QString &text)

@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QToolButton;
 
 namespace Ui {
 class velmou4_form;
@@ -44,6 +45,11 @@ public:
     // Rows 1..56.
     const Velmou4Rij &rij(int n) const { return rijen_[std::size_t(n - 1)]; }
     const StamvelmoRijen &rijen() const { return rijen_; }
+    // What the zuded list sets when it opens the window on one of its trunks, from a module
+    // that does not see this window's description: the feed's strength button and the label
+    // that names the list row.
+    QToolButton &voedingskracht_knop();
+    QLabel &lijst_tag_label();
 
     // The whole window from the trunk `stamvelmo_volgnr` and its records.
     void zet_stamvelmo_controls();
