@@ -89,21 +89,21 @@ void vlaggen_uit(model::lijst2 &k)
 bool vragen_vooraf(SetupContext &c, int code)
 {
     if (model::is_IT(c.b) && code != toepassing::tracing) {
-        const int answer = ask(QStringLiteral("dialogs.application_setup.1"));
+        const int answer = ask(QStringLiteral("dialogs.application.system_still_it"));
         if (answer == knop2)
             c.b.stelsel = 1;
         else if (answer == knop3)
             c.b.stelsel = 2;
     }
     if (c.b.doeGeenKortsluitberekening && code != toepassing::kastbedrading) {
-        const int answer = ask(QStringLiteral("dialogs.application_setup.2"));
+        const int answer = ask(QStringLiteral("dialogs.application.no_short_circuit_calculation"));
         if (answer == knop3)
             return false;
         if (answer == knop2)
             c.b.doeGeenKortsluitberekening = false;
     }
     if (c.s.berekenenopbasisIbipvI2) {
-        const int answer = ask(QStringLiteral("dialogs.application_setup.3"), 0, {services::sub2()});
+        const int answer = ask(QStringLiteral("dialogs.application.tripping_equals_design_current"), 0, {services::sub2()});
         if (answer == knop3)
             return false;
         if (answer == knop2)
@@ -111,7 +111,7 @@ bool vragen_vooraf(SetupContext &c, int code)
     }
     const int type_temperature = model::velmotypen()[c.k.velmotype_volgnr].velmomaxbedrijfstemp;
     if (c.k.temp_core_maxbedrijfstemp != type_temperature && code != toepassing::kastbedrading) {
-        const int answer = ask(QStringLiteral("dialogs.application_setup.4"));
+        const int answer = ask(QStringLiteral("dialogs.application.max_temperature_differs_from_type"));
         if (answer == knop3)
             return false;
         if (answer == knop2)
@@ -165,15 +165,15 @@ bool procedure(int code, SetupContext &c)
         return false;
     if (code == toepassing::normaal) {
         if (model::project_globals().laatste_wizard_bedrading_gekozen == 0) {
-            ask(QStringLiteral("dialogs.application_setup.6"));
+            ask(QStringLiteral("dialogs.application.none_chosen_before"));
             return false;
         }
-        if (ask(QStringLiteral("dialogs.application_setup.5")) == knop2)
+        if (ask(QStringLiteral("dialogs.application.normal_set_usual_values")) == knop2)
             return false;
     }
     model::project_globals().laatste_wizard_bedrading_gekozen = code;
     gewone_waarden(c);
-    switch (ask(QStringLiteral("dialogs.application_setup.7"))) {
+    switch (ask(QStringLiteral("dialogs.application.start_zuded_type_wizard"))) {
     case knop1:
         if (c.hulp.velmotype_wizard)
             c.hulp.velmotype_wizard(c.k);
@@ -183,7 +183,7 @@ bool procedure(int code, SetupContext &c)
     default:
         break;
     }
-    switch (ask(QStringLiteral("dialogs.application_setup.8"))) {
+    switch (ask(QStringLiteral("dialogs.application.start_device_type_wizard"))) {
     case knop1:
         c.s.th_bev = 0;
         if (c.hulp.veiligheid_wizard)
@@ -199,11 +199,11 @@ bool procedure(int code, SetupContext &c)
         if (!toepassing_stappen(code, c))
             return false;
     }
-    if (ask(QStringLiteral("dialogs.application_setup.37")) == knop2)
+    if (ask(QStringLiteral("dialogs.application.check_other_parameters")) == knop2)
         return false;
     if (c.k.een_aderig && !c.b.fasen_is_3 && c.b.acdc_is_ac && code != toepassing::draad_in_buis && code != toepassing::kastbedrading &&
         code != toepassing::accus && code != toepassing::startvelmo)
-        ask(QStringLiteral("dialogs.application_setup.38"));
+        ask(QStringLiteral("dialogs.application.single_core_with_single_phase"));
     return true;
 }
 

@@ -31,7 +31,7 @@ constexpr int luchtlijn_hoge_spanning = 1201;
 bool draad_in_buis(SetupContext &c)
 {
     model::lijst2 &k = c.k;
-    switch (ask(QStringLiteral("dialogs.application_setup.9"))) {
+    switch (ask(QStringLiteral("dialogs.application.tube_against_or_in_wall"))) {
     case knop1:
         k.legwijze = 4;
         break;
@@ -50,7 +50,7 @@ bool draad_in_buis(SetupContext &c)
     k.platvlakgelegd = false;
     gewone_mantel(k, 2);
     vlaggen_uit(k);
-    const int answer = ask(QStringLiteral("dialogs.application_setup.10"));
+    const int answer = ask(QStringLiteral("dialogs.application.wire_xlpe_or_pvc"));
     if (answer == knop1)
         k.velmotype_serienr = 192;
     else if (answer == knop2)
@@ -63,7 +63,7 @@ bool draad_in_buis(SetupContext &c)
 bool kastbedrading(SetupContext &c)
 {
     model::lijst2 &k = c.k;
-    if (ask(QStringLiteral("dialogs.application_setup.11")) == knop2)
+    if (ask(QStringLiteral("dialogs.application.panel_wiring_skip_short_circuit")) == knop2)
         return false;
     c.b.doeGeenKortsluitberekening = true;
     k.temp_amb = 35;
@@ -77,13 +77,13 @@ bool kastbedrading(SetupContext &c)
     gewone_mantel(k, 2);
     vlaggen_uit(k);
     model::instellen_doorsnedemin_gekozen(1.0, k);
-    zet_type(c, ask(QStringLiteral("dialogs.application_setup.12")) == knop1 ? 192 : 190, true, false);
+    zet_type(c, ask(QStringLiteral("dialogs.application.wire_xlpe90_or_pvc70")) == knop1 ? 192 : 190, true, false);
     k.temp_core_maxbedrijfstemp =
         int(std::lround(kastbedrading_temperatuurdeel * model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp));
-    ask(QStringLiteral("dialogs.application_setup.13"));
+    ask(QStringLiteral("dialogs.application.panel_temperature_80_percent"));
     k.een_aderig = true;
     k.flexibel = 1;
-    switch (ask(QStringLiteral("dialogs.application_setup.14"))) {
+    switch (ask(QStringLiteral("dialogs.application.panel_tray_or_free_air"))) {
     case knop1:
         k.legwijze = 7;
         k.configuratie = 5;
@@ -112,9 +112,9 @@ bool kastbedrading(SetupContext &c)
 bool vlakbandvelmo(SetupContext &c)
 {
     model::lijst2 &k = c.k;
-    if (ask(QStringLiteral("dialogs.application_setup.15")) == knop2)
+    if (ask(QStringLiteral("dialogs.application.flat_ribbon_single_core")) == knop2)
         return false;
-    const int answer = ask(QStringLiteral("dialogs.application_setup.16"));
+    const int answer = ask(QStringLiteral("dialogs.application.core_insulation_material"));
     zet_type(c, answer == knop1 ? 100 : answer == knop2 ? 118 : 102, false);
     k.parallel_plus = 0;
     k.een_aderig = true;
@@ -140,7 +140,7 @@ bool op_rol(SetupContext &c)
     k.is_fb = 0;
     k.EX_ja = false;
     vlaggen_uit(k);
-    return ask(QStringLiteral("dialogs.application_setup.17")) != knop2;
+    return ask(QStringLiteral("dialogs.application.zuded_on_roll")) != knop2;
 }
 
 bool schip(SetupContext &c)
@@ -158,7 +158,7 @@ bool schip(SetupContext &c)
     k.temp_amb = 45;
     zet_type(c, 1406, false);
     k.afgeschermd = 0;
-    return ask(QStringLiteral("dialogs.application_setup.18")) != knop2;
+    return ask(QStringLiteral("dialogs.application.zuded_in_ship")) != knop2;
 }
 
 bool water(SetupContext &c)
@@ -175,10 +175,10 @@ bool water(SetupContext &c)
     k.supergeleidend.is_supergeleidend = false;
     k.temp_amb = 15;
     zet_type(c, 382, false);
-    const int answer = ask(QStringLiteral("dialogs.application_setup.19"));
+    const int answer = ask(QStringLiteral("dialogs.application.ground_water_or_flowing"));
     k.grondweerstand_d = answer == knop1 ? 1.0 : answer == knop2 ? 0.7 : 0.6;
     k.grondvelmodiepte = 0;
-    ask(QStringLiteral("dialogs.application_setup.20"));
+    ask(QStringLiteral("dialogs.application.copper_xlpe_pe_type_set"));
     return true;
 }
 
@@ -194,7 +194,7 @@ bool hoogspanning(SetupContext &c)
     k.MS_afgeschermd_nietcrossbonding = false;
     k.supergeleidend.is_supergeleidend = false;
     zet_type(c, 200, false);
-    switch (ask(QStringLiteral("dialogs.application_setup.21"), k.legwijze == 6 ? 1 : 2)) {
+    switch (ask(QStringLiteral("dialogs.application.ground_or_air"), k.legwijze == 6 ? 1 : 2)) {
     case knop1:
         k.legwijze = 6;
         k.configuratie = 1;
@@ -210,12 +210,12 @@ bool hoogspanning(SetupContext &c)
     default:
         return false;
     }
-    k.een_aderig = ask(QStringLiteral("dialogs.application_setup.22"), k.een_aderig ? 1 : 2) == knop1;
+    k.een_aderig = ask(QStringLiteral("dialogs.application.single_or_multi_core"), k.een_aderig ? 1 : 2) == knop1;
     if (k.een_aderig)
-        k.platvlakgelegd = ask(QStringLiteral("dialogs.application_setup.23"), k.platvlakgelegd ? 2 : 1) != knop1;
+        k.platvlakgelegd = ask(QStringLiteral("dialogs.application.trefoil_or_flat"), k.platvlakgelegd ? 2 : 1) != knop1;
     if (k.afgeschermd >= 1) {
         for (;;) {
-            const int answer = ask(QStringLiteral("dialogs.application_setup.24"), k.MS_afgeschermd_nietcrossbonding ? 2 : 1);
+            const int answer = ask(QStringLiteral("dialogs.application.cross_bonding_applied"), k.MS_afgeschermd_nietcrossbonding ? 2 : 1);
             if (answer == knop1 || answer == knop2) {
                 k.MS_afgeschermd_nietcrossbonding = answer == knop2;
                 break;
@@ -240,7 +240,7 @@ bool railkoker(SetupContext &c)
     k.platvlakgelegd = false;
     gewone_mantel(k, 2);
     vlaggen_uit(k);
-    switch (ask(QStringLiteral("dialogs.application_setup.25"))) {
+    switch (ask(QStringLiteral("dialogs.application.busbar_resin_or_air"))) {
     case knop1:
         zet_type(c, 22220, false);
         break;
@@ -251,9 +251,9 @@ bool railkoker(SetupContext &c)
         return false;
     }
     c.s.th_bev = 1;
-    ask(QStringLiteral("dialogs.application_setup.26"));
+    ask(QStringLiteral("dialogs.application.busbar_conductors_not_summed"));
     if (model::mag_tonen(model::NoticeFlag::getoond_busbar_afwijkende_doorsnede) &&
-        ask(QStringLiteral("dialogs.application_setup.27")) == knop2)
+        ask(QStringLiteral("dialogs.application.deviating_sections_first_types")) == knop2)
         model::niet_meer_tonen(model::NoticeFlag::getoond_busbar_afwijkende_doorsnede);
     return true;
 }
@@ -273,11 +273,11 @@ bool laadpaal(SetupContext &c)
     model::lijst1 &b = c.b;
     model::lijst2 &k = c.k;
     const bool was_driefasig = b.fasen_is_3;
-    switch (ask(QStringLiteral("dialogs.application_setup.28"))) {
+    switch (ask(QStringLiteral("dialogs.application.charging_pole_breaker_c"))) {
     case knop1:
         // From three phases, or from an unusual voltage, the voltage may need a look.
         if (b.Unet < 397 || was_driefasig)
-            ask(QStringLiteral("dialogs.application_setup.29"));
+            ask(QStringLiteral("dialogs.application.phases_changed_adjust_voltage"));
         b.fasen_is_3 = false;
         if (b.Unet >= 397 && b.Unet <= 402)
             b.Unet = 230;
@@ -320,7 +320,7 @@ bool laadpaal(SetupContext &c)
     k.grond_intermittend_keuze = 1;
     k.grondvelmodiepte = 0.6;
     k.aarde = 0;
-    ask(QStringLiteral("dialogs.application_setup.30"), 0,
+    ask(QStringLiteral("dialogs.application.charging_pole_lengths_set"), 0,
         {services::double_to_label(k.lengte, false, false, 0, 0), services::double_to_label(c.k2.lengte, false, false, 0, 0)});
     c.s.circuit = 50;
     zet_veiligheid(c, 209);
@@ -336,7 +336,7 @@ bool tracing(SetupContext &c)
     b.acdc_is_ac = true;
     b.cosphi = 0.9;
     b.aanloopstroom = 7;
-    switch (ask(QStringLiteral("dialogs.application_setup.31"))) {
+    switch (ask(QStringLiteral("dialogs.application.behind_transformer"))) {
     case knop1:
         b.stelsel = 3;
         break;
@@ -357,13 +357,13 @@ bool tracing(SetupContext &c)
     vlaggen_uit(k);
     k.grondvelmodiepte = 0.6;
     k.temp_amb = 30;
-    switch (ask(QStringLiteral("dialogs.application_setup.32"))) {
+    switch (ask(QStringLiteral("dialogs.application.breaker_c_via_ground"))) {
     case knop1:
         k.dubbele_legwijze = true;
         k.lengte = 10;
         model::maak_velmo_afgeschermd_ipv_aarde(k);
         route_door_de_grond(c.k2);
-        ask(QStringLiteral("dialogs.application_setup.39"), 0,
+        ask(QStringLiteral("dialogs.application.tracing_lengths_set"), 0,
             {services::double_to_label(k.lengte, false, false, 0, 0), services::double_to_label(c.k2.lengte, false, false, 0, 0)});
         break;
     case knop2:
@@ -397,7 +397,7 @@ void enkeladerig_vrij(model::lijst2 &k, int naast_elkaar, int flexibel)
 
 bool accus(SetupContext &c)
 {
-    if (ask(QStringLiteral("dialogs.application_setup.33")) == knop2)
+    if (ask(QStringLiteral("dialogs.application.direct_current_set")) == knop2)
         return false;
     model::lijst1 &b = c.b;
     b.stelsel = 1;
@@ -415,7 +415,7 @@ bool accus(SetupContext &c)
 
 bool startvelmo(SetupContext &c)
 {
-    if (ask(QStringLiteral("dialogs.application_setup.34")) == knop2)
+    if (ask(QStringLiteral("dialogs.application.overloaded_short_time_only")) == knop2)
         return false;
     model::lijst1 &b = c.b;
     b.aanraak_veilig = 2;
@@ -463,14 +463,14 @@ bool luchtlijn(SetupContext &c, int code)
     k.temp_core_maxbedrijfstemp = b.Unet > luchtlijn_hoge_spanning || code == toepassing::luchtlijn ? 200 : 75;
 
     services::WaardeOpvragen query;
-    query.set_title(QStringLiteral("dialogs.application_steps.5"));
+    query.set_title(QStringLiteral("dialogs.caption.free_zuded_in_air"));
     query.rows[0].shown = true;
-    query.rows[0].set_left_label(QStringLiteral("dialogs.application_steps.1"));
-    query.rows[0].set_right_label(QStringLiteral("sizing.questions_fire_ex.10"));
+    query.rows[0].set_left_label(QStringLiteral("dialogs.caption.max_operating_temperature"));
+    query.rows[0].set_right_label(QStringLiteral("sizing.caption.unit_degrees"));
     query.rows[0].text = QString::number(k.temp_core_maxbedrijfstemp);
     query.rows[1].shown = true;
     query.rows[1].set_left_label(QStringLiteral("engineering.calculator.preset.caption.voltage"));
-    query.rows[1].set_right_label(QStringLiteral("dialogs.application_steps.4"));
+    query.rows[1].set_right_label(QStringLiteral("dialogs.caption.volt_phase_phase"));
     query.rows[1].text = QString::number(b.Unet);
     query.help_key = QStringLiteral("u1.maxbedrijfstempfreeleiter");
     query.colour = engineering::bepaal_velmoform_kleur(c.module, 21);
@@ -508,7 +508,7 @@ bool supergeleidend(SetupContext &c)
     c.s.magnetische_instelling = 3;
     if (model::getoond(model::NoticeFlag::getoond_supergeleidend_infoparameterswordeningesteld) == 0) {
         model::zet_getoond(model::NoticeFlag::getoond_supergeleidend_infoparameterswordeningesteld, 1);
-        ask(QStringLiteral("dialogs.application_setup.36"));
+        ask(QStringLiteral("dialogs.application.superconducting_settings"));
     }
     if (c.hulp.supergeleidend)
         c.hulp.supergeleidend(k);

@@ -68,7 +68,7 @@ int trip_class_item(int trip_class)
     return 0;
 }
 
-QString standard_text(int language) { return rules_language(language, QStringLiteral("dialogs.device_data.1")); }
+QString standard_text(int language) { return rules_language(language, QStringLiteral("dialogs.caption.default")); }
 
 DeviceControls fill_device_controls(const DeviceDialogSetting &setting, const model::lijst1 &base, model::lijst5 &work)
 {
@@ -123,7 +123,7 @@ DeviceControls fill_device_controls(const DeviceDialogSetting &setting, const mo
             c.magnetisch = {.shown = true, .text = rules_number_text(t.magnetisch)};
             c.magnetisch_tolerantie = {.shown = true};
             c.magn_label1 = c.magn_label2 = c.magn_label4 = true;
-            c.magn_label2_text = rules_language(lang, QStringLiteral("dialogs.device_data.5"));
+            c.magn_label2_text = rules_language(lang, QStringLiteral("dialogs.caption.fixed_setting"));
         }
     }
 

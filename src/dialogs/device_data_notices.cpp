@@ -43,10 +43,10 @@ void switch_or_terminal_notices()
     const QString s = services::sub2();
     const QString help = QStringLiteral("general.aansluitklem");
     device_notice_once(NoticeFlag::getoond_is_schakelaar_of_aansluitklem1,
-                services::catalogue_message(QStringLiteral("dialogs.device_data_notices.1"), {s}),
+                services::catalogue_message(QStringLiteral("dialogs.device.switch_no_protection"), {s}),
                 help);
     device_notice_once(NoticeFlag::getoond_is_schakelaar_of_aansluitklem2,
-                services::catalogue_message(QStringLiteral("dialogs.device_data_notices.2"), {s}),
+                services::catalogue_message(QStringLiteral("dialogs.device.switch_two_settings_done"), {s}),
                 help);
 }
 
@@ -55,46 +55,46 @@ void opening_notices(model::lijst5 &work)
     const model::veiligheidtype &t = notice_type(work);
     if (model::automaat_is_tripclass(1, 0, QString(), work))
         device_notice_once(NoticeFlag::getoond_istripclass_kijkindehelp,
-                    services::catalogue_message(QStringLiteral("dialogs.device_data_notices.3")),
+                    services::catalogue_message(QStringLiteral("dialogs.device.trip_class_choose")),
                     QStringLiteral("Edit_veiligheidgegevens_al.CbB_tripclass"));
     if (model::automaat_is_invers(1, 0, QString(), work)) {
         const QString help = QStringLiteral("Edit_veiligheidgegevens_al.CbB_inversetimetype");
         device_notice_once(NoticeFlag::getoond_inversetimetype_is_I2t_or_inverse_and_warningKTr_differs,
-                    services::catalogue_message(QStringLiteral("dialogs.device_data_notices.4")),
+                    services::catalogue_message(QStringLiteral("dialogs.device.inverse_tr_k_differ")),
                     help);
         if (t.inversetimetype == 22 || t.inversetimetype == 98)
             device_notice_once(NoticeFlag::getoond_inversetimetype_K_Tr_implementatiewijze,
-                        services::catalogue_message(QStringLiteral("dialogs.device_data_notices.5")),
+                        services::catalogue_message(QStringLiteral("dialogs.device.i2t_tr_k_specific")),
                         help);
         if (t.soort == 10 && t.inversetimetype >= 1 && t.inversetimetype <= 15)
             device_notice_once(NoticeFlag::getoond_gekozen_veiligheid_is_inverse,
-                        services::catalogue_message(QStringLiteral("dialogs.device_data_notices.6")));
+                        services::catalogue_message(QStringLiteral("dialogs.device.inverse_time_multiplier")));
     }
     if (model::automaat_is_dIdt(work)) {
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.7")));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.no_magnetic_di_dt")));
         work.magnetische_instelling = 1000;
     }
     if (t.soort == 1)
         device_notice_once(NoticeFlag::getoond_uitgebreide_zekering_karakteristiek,
-                    services::catalogue_message(QStringLiteral("dialogs.device_data_notices.8")));
+                    services::catalogue_message(QStringLiteral("dialogs.fuse.not_all_sizes")));
     if (model::is_zekering(work))
         device_notice_once(NoticeFlag::getoond_zekering_beveiligdslechter,
-                    services::catalogue_message(QStringLiteral("dialogs.device_data_notices.9")),
+                    services::catalogue_message(QStringLiteral("dialogs.fuse.protects_worse_than_breaker")),
                     QStringLiteral("Edit_veiligheidgegevens_al.CbB_thermisch_instelbaar"));
 }
 
 void high_voltage_fuse_notice()
 {
-    services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.10")));
+    services::boodschap(services::catalogue_message(QStringLiteral("dialogs.fuse.high_voltage_at_low_voltage")));
 }
 
 bool simocode_notices(bool other_than_fuse_kind)
 {
     device_notice_once(NoticeFlag::getoond_simocode_heeft_fuse_nodig,
-                services::catalogue_message(QStringLiteral("dialogs.device_data_notices.11")));
+                services::catalogue_message(QStringLiteral("dialogs.simocode.pre_fused")));
     if (!other_than_fuse_kind || !model::mag_tonen(NoticeFlag::getoond_simocode_erzou_kortsluitbev_ervoor_gekozen))
         return false;
-    const int pressed = services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.12")));
+    const int pressed = services::boodschap(services::catalogue_message(QStringLiteral("dialogs.simocode.no_overcurrent_protection")));
     if (pressed == platform::ResultSecond)
         model::zet_getoond(NoticeFlag::getoond_simocode_erzou_kortsluitbev_ervoor_gekozen, 1);
     return pressed == platform::ResultThird;
@@ -102,34 +102,34 @@ bool simocode_notices(bool other_than_fuse_kind)
 
 void switch_with_fuse_space_notice()
 {
-    services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.13")));
+    services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.thermal_with_fuse_space")));
 }
 
 bool user_characteristic_edit_asked()
 {
-    return services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.14"))) ==
+    return services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.own_characteristic_select_or_edit"))) ==
            platform::ResultSecond;
 }
 
 void user_limiting_refused(const QString &entered)
 {
-    services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.15"), {entered}));
+    services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.limiting_value_wrong"), {entered}));
 }
 
 void proposal_notice(Proposal proposal)
 {
     if (proposal == Proposal::magnetic)
         device_notice_once(NoticeFlag::getoond_magnetischeinstelling_default_hangtafvanstroom,
-                    services::catalogue_message(QStringLiteral("dialogs.device_data_notices.16")));
+                    services::catalogue_message(QStringLiteral("dialogs.device.magnetic_best_fit_default")));
     else if (proposal == Proposal::instantaneous)
         device_notice_once(NoticeFlag::getoond_magnetischeinstelling_default_hangtafvanstroom,
-                    services::catalogue_message(QStringLiteral("dialogs.device_data_notices.17")));
+                    services::catalogue_message(QStringLiteral("dialogs.device.instantaneous_best_fit_default")));
 }
 
 void dc_device_notice(const QString &d)
 {
     device_notice_once(NoticeFlag::getoond_beveiligingstoestel_speciaalgeschikt_voorDC,
-                services::catalogue_message(QStringLiteral("dialogs.device_data_notices.18"), {d}));
+                services::catalogue_message(QStringLiteral("dialogs.device.designed_for_dc"), {d}));
 }
 
 void check_message(DeviceCheck check, const QString &value)
@@ -142,22 +142,22 @@ void check_message(DeviceCheck check, const QString &value)
         services::boodschap(services::catalogue_message(QStringLiteral("dialogs.Edit_velmogegevens_al_form.2")));
         break;
     case DeviceCheck::magnetic_setting:
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.19")));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.magnetic_set_wrong")));
         break;
     case DeviceCheck::instantaneous_open:
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.20")));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.instantaneous_not_chosen")));
         break;
     case DeviceCheck::instantaneous_setting:
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.21")));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.instantaneous_set_wrong")));
         break;
     case DeviceCheck::k_missing:
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.22")));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.k_factor_not_set")));
         break;
     case DeviceCheck::limit_below_magnetic:
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.23"), {value}));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.limit_below_magnetic"), {value}));
         break;
     case DeviceCheck::time_shift_missing:
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.24")));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.time_delay_not_set")));
         break;
     default: break;
     }
@@ -165,13 +165,13 @@ void check_message(DeviceCheck check, const QString &value)
 
 bool fuse_limiting_question()
 {
-    const services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.device_data_notices.25"));
+    const services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.fuse.limiting_not_set"));
     return sizing::boodschap_met_helplus(b, platform::ResultThird, QStringLiteral("velmou1.CbB_limiterend")) == platform::ResultFirst;
 }
 
 void heading_row_message()
 {
-    services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.26")));
+    services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.title_chosen")));
 }
 
 void read_back_messages(const model::lijst5 &work, bool instantaneous_below_magnetic, const RangeCorrection &time_shift,
@@ -179,38 +179,38 @@ void read_back_messages(const model::lijst5 &work, bool instantaneous_below_magn
 {
     const model::veiligheidtype &t = notice_type(work);
     if (t.serienr == 811)
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.27")));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.hager_bandwidth")));
     if (instantaneous_below_magnetic) {
         const QString i = notice_number(work.instantaneous_instelling), m = notice_number(work.magnetische_instelling);
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.28"), {i, m}));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.instantaneous_below_magnetic"), {i, m}));
     }
     if (time_shift.corrected) {
         const QString lo = notice_number(time_shift.low), hi = notice_number(time_shift.high), v = notice_number(time_shift.taken);
         const bool inverse = model::automaat_is_invers(1, 0, QString(), work);
-        services::boodschap(services::catalogue_message(inverse ? QStringLiteral("dialogs.device_data_notices.39")
-                                                                : QStringLiteral("dialogs.device_data_notices.29"),
+        services::boodschap(services::catalogue_message(inverse ? QStringLiteral("dialogs.device.time_delay_factor_out_of_range")
+                                                                : QStringLiteral("dialogs.device.time_delay_seconds_out_of_range"),
                                                         {lo, hi, v}));
     }
     if (inverse_k.corrected) {
         const QString lo = notice_number(inverse_k.low), hi = notice_number(inverse_k.high), v = notice_number(inverse_k.taken);
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.30"), {lo, hi, v}));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.k_out_of_range"), {lo, hi, v}));
     }
     if (t.soort == 2 && QString(t.omschr[language]).trimmed() == QStringLiteral("aM (IEC-269)"))
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.31")));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.fuse.partial_melting_range")));
 }
 
 void special_breaker(model::lijst1 &caller_base, model::lijst5 &work)
 {
     const int serial = notice_type(work).serienr;
     if (serial == 852) {
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.32")));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.not_touch_safe_magnetic_2x")));
         work.magnetische_instelling = 2;
         if (work.circuit != 50 && work.circuit != 51 && work.circuit != 54)
             work.circuit = 54;
         caller_base.aanloopstroom = 1.5;
         caller_base.kortsluitingmaglangerduren = false;
     } else if (serial == 854) {
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.33")));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.not_touch_safe_magnetic_20x")));
         work.magnetische_instelling = 20;
         caller_base.kortsluitingmaglangerduren = true;
         caller_base.kortsluitingmaglangerduren_tijd = 5;
@@ -227,7 +227,7 @@ void final_questions(const FinalQuestions &context, model::lijst5 &work)
 {
     const model::veiligheidtype &t = notice_type(work);
     if (model::is_zekering_uitgebreid(work) && model::mag_tonen(NoticeFlag::getoond_foutmogelijk_inuitgebreidezekering)) {
-        services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.device_data_notices.34"));
+        services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.fuse.check_characteristic_graph"));
         device_notice_once(NoticeFlag::getoond_foutmogelijk_inuitgebreidezekering, b);
     }
     const bool own_device = !context.upstream && !context.route2;
@@ -235,7 +235,7 @@ void final_questions(const FinalQuestions &context, model::lijst5 &work)
     if (!model::automaat_is_therm_instelbaar(1, 0, QString(), 0, work, false) && work.th_bev >= 1 && !converter &&
         !model::automaat_is_invers(1, 0, QString(), work) && own_device && !model::is_motor(work) && context.module != 8 &&
         model::mag_tonen(NoticeFlag::getoond_standaard_automaat_heeft_geen_thermische_instelling)) {
-        const int pressed = services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.35")));
+        const int pressed = services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.thermal_still_active")));
         if (pressed == platform::ResultFirst)
             work.th_bev = 0;
         else if (pressed == platform::ResultThird)
@@ -243,7 +243,7 @@ void final_questions(const FinalQuestions &context, model::lijst5 &work)
     }
     if (!model::automaat_is_met_aardlek(1, 0, QString(), work, false) && t.aardlek != 99 && work.aardlek && own_device &&
         model::mag_tonen(NoticeFlag::getoond_standaard_automaat_heeft_geen_aardlek)) {
-        const int pressed = services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device_data_notices.36")));
+        const int pressed = services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.earth_fault_still_active")));
         if (pressed == platform::ResultFirst)
             work.aardlek = false;
         else
@@ -251,10 +251,10 @@ void final_questions(const FinalQuestions &context, model::lijst5 &work)
     }
     if (t.magnetisch == 0 && !model::is_zekering(work) && work.instantaneous == 0 && !model::automaat_is_dIdt(work))
         device_notice_once(NoticeFlag::getoond_geenmagn_aanwezig_engeenfuse,
-                    services::catalogue_message(QStringLiteral("dialogs.device_data_notices.37")));
+                    services::catalogue_message(QStringLiteral("dialogs.device.no_magnetic_short_circuit_length")));
     if (model::automaat_is_met_electronictrip(1, 0, QString(), work)) {
         device_notice_once(NoticeFlag::getoond_info_electronische_trip_instelling,
-                    services::catalogue_message(QStringLiteral("dialogs.device_data_notices.38")));
+                    services::catalogue_message(QStringLiteral("dialogs.device.electronic_trip_adjust_next")));
     }
 }
 

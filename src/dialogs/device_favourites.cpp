@@ -83,7 +83,7 @@ int toggle_favourite(int row, int slot)
                 free = s;
         if (free == 0) {
             const QString n = QString::number(favourite_slots);
-            services::toon_bericht(QStringLiteral("dialogs.device_favourites.1"), {n});
+            services::toon_bericht(QStringLiteral("dialogs.device_favourites.all_occupied"), {n});
             return 0;
         }
         write_favourite(free, QString::number(serial));

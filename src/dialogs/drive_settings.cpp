@@ -80,7 +80,7 @@ services::Boodschap default_button_notice()
 {
     services::Boodschap notice;
     notice.kind = services::soort_info;
-    notice.set_texts(QStringLiteral("dialogs.drive_settings.1"));
+    notice.set_texts(QStringLiteral("dialogs.drive.filter_default_button"));
     return notice;
 }
 

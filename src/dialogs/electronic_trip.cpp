@@ -25,7 +25,7 @@ bool electronic_trip_bandwidth_valid(double percent) { return percent >= 0.1 && 
 void electronic_trip_bandwidth_message(double percent)
 {
     const QString value = services::double_to_label(percent, false, false, 0, 0);
-    services::toon_bericht(QStringLiteral("dialogs.electronic_trip.1"), {value});
+    services::toon_bericht(QStringLiteral("dialogs.electronic_trip.bandwidth_wrong"), {value});
 }
 
 std::optional<QString> electronic_trip_range_hint(const QString &current_text, const QString &bandwidth_text, int language)

@@ -20,12 +20,12 @@ std::optional<StepupFout> stepup_invoerfout(const model::lijst510 &su)
     const auto value = [](double v) { return services::double_to_label(v, false, false, 0, 0); };
     if (su.keuze_RX_berekenen_uitUK) {
         if (su.uk < 1 || su.uk > 40)
-            return StepupFout{QStringLiteral("dialogs.stepup_rules.1"), {value(su.uk)}};
+            return StepupFout{QStringLiteral("dialogs.stepup.uk_out_of_range"), {value(su.uk)}};
         if (su.kortsluitverlies < 1 || su.kortsluitverlies > 1000000)
-            return StepupFout{QStringLiteral("dialogs.stepup_rules.2"), {value(su.kortsluitverlies)}};
+            return StepupFout{QStringLiteral("dialogs.stepup.short_circuit_loss_out_of_range"), {value(su.kortsluitverlies)}};
     }
     if (su.keuze_RX_opgegeven && su.R_stepup < 0.000001 && su.X_stepup < 0.000001)
-        return StepupFout{QStringLiteral("dialogs.stepup_rules.3"), {}};
+        return StepupFout{QStringLiteral("dialogs.stepup.resistance_too_low"), {}};
     return std::nullopt;
 }
 

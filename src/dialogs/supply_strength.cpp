@@ -23,7 +23,7 @@ void global_variables_to_local(int module, model::lijst1 &working)
     switch (module) {
     case 0:
         engineering::meld(engineering::kind_error, QString(),
-                          engineering::bericht_teksten(QStringLiteral("dialogs.supply_strength.1")));
+                          engineering::bericht_teksten(QStringLiteral("dialogs.program_error.supply_strength")));
         return;
     case 1: source = &m.basis_geg_afgaand; break;
     case 3: source = &m.basis_geg_trafo; break;

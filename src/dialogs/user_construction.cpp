@@ -140,25 +140,25 @@ bool editvelden_naar_vars(const UserConstructionForm &f, int n)
         const Parsed lambda = parse(f.warmtegeleidingscoefficient);
         row.warmtegeleidingscoefficient = lambda.value;
         if (!in_range(lambda.value, lambda.ok, 0.05, 30)) {
-            services::toon_bericht(QStringLiteral("dialogs.user_construction.2"), {f.warmtegeleidingscoefficient});
+            services::toon_bericht(QStringLiteral("dialogs.construction.heat_conductivity_out_of_range"), {f.warmtegeleidingscoefficient});
             return false;
         }
         const Parsed thickness = parse(f.warmtegeleiding_relatievedikte);
         row.warmtegeleiding_relatievedikte = thickness.value;
         if (!in_range(thickness.value, thickness.ok, 0.05, 3)) {
-            services::toon_bericht(QStringLiteral("dialogs.user_construction.3"), {f.warmtegeleiding_relatievedikte});
+            services::toon_bericht(QStringLiteral("dialogs.construction.relative_section_out_of_range"), {f.warmtegeleiding_relatievedikte});
             return false;
         }
         const Parsed t_max = parse(f.velmomaxbedrijfstemp);
         row.velmomaxbedrijfstemp = int(std::lround(t_max.value));
         if (!in_range(row.velmomaxbedrijfstemp, t_max.ok, 30, 900)) {
-            services::toon_bericht(QStringLiteral("dialogs.user_construction.4"), {f.velmomaxbedrijfstemp});
+            services::toon_bericht(QStringLiteral("dialogs.construction.max_temperature_out_of_range"), {f.velmomaxbedrijfstemp});
             return false;
         }
         const Parsed t_sc = parse(f.velmomaxkortsltemp);
         row.velmomaxkortsltemp = int(std::lround(t_sc.value));
         if (!in_range(row.velmomaxkortsltemp, t_sc.ok, 30, 900)) {
-            services::toon_bericht(QStringLiteral("dialogs.user_construction.5"), {f.velmomaxkortsltemp});
+            services::toon_bericht(QStringLiteral("dialogs.construction.short_circuit_temperature_out_of_range"), {f.velmomaxkortsltemp});
             return false;
         }
         const engineering::XlpeRelative r = engineering::bereken_d1_d2_tov_XLPE(
@@ -175,7 +175,7 @@ bool editvelden_naar_vars(const UserConstructionForm &f, int n)
         row.toepassing = 0;
     } else {
         if (f.isolatie == QLatin1String("USER")) {
-            services::toon_bericht(QStringLiteral("dialogs.user_construction.1"));
+            services::toon_bericht(QStringLiteral("dialogs.construction.insulation_not_chosen"));
             return false;
         }
         for (int l = 0; l <= 5; ++l)

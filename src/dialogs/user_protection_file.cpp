@@ -112,13 +112,13 @@ bool import_upd(const QString &name, UserCharacteristicFields &fields)
         services::test_versie_nr(again, name, upd_version, true);
         if (!upd_version_known(first))
             return false;
-        const int pressed = services::toon_bericht(QStringLiteral("dialogs.user_protection_file.2"));
+        const int pressed = services::toon_bericht(QStringLiteral("dialogs.user_devices.converting_older_file"));
         if (pressed != platform::ResultFirst)
             return false;
     }
     const std::optional<UserCharacteristicFields> read = parse_upd(lines, fields);
     if (!read) {
-        services::toon_bericht(QStringLiteral("dialogs.user_protection_file.1"), {name});
+        services::toon_bericht(QStringLiteral("dialogs.user_devices.file_incomplete"), {name});
         return false;
     }
     fields = *read;

@@ -47,19 +47,19 @@ void zuded_data_notices(const model::velmotype &type, const model::lijst1 &base,
     using model::NoticeFlag;
     if (zuded.een_aderig && is_screened(zuded))
         notice_with_help(NoticeFlag::getoond_een_aderig_afwijkendedoorsnede_en_perdrie,
-                         services::catalogue_message(QStringLiteral("dialogs.zuded_data_notices.2")),
+                         services::catalogue_message(QStringLiteral("dialogs.screen.single_core_section_differs")),
                          sizing::helpsleutel_velmou1(QStringLiteral("CbB_een_aderig")));
     if (zuded.isolatie_extra && zuded.is_awg == 0) {
-        services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.zuded_data_notices.3"));
+        services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.zuded.high_voltage_sections_missing"));
         b.focus = 1;
         notice_once(NoticeFlag::getoond_nietalle_mm2_vanHSvelmos_bestaan, b, 1);
     }
     if (type.toepassing == 78)
         notice_with_help(NoticeFlag::getoond_busbar_gekozen,
-                         services::catalogue_message(QStringLiteral("dialogs.zuded_data_notices.4")),
+                         services::catalogue_message(QStringLiteral("dialogs.busbar.cast_resin_types")),
                          QStringLiteral("general.busbar"));
     if (zuded.afgeschermd == 20 || zuded.afgeschermd == 30) {
-        services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.zuded_data_notices.5"));
+        services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.screen.thin_screen_is_armour"));
         b.focus = 2;
         // "open help" opens the armour's help and ends the notice.
         if (services::boodschap(b) == platform::ResultSecond) {
@@ -74,16 +74,16 @@ void zuded_data_notices(const model::velmotype &type, const model::lijst1 &base,
                                          : QString::number(type.velmomaxbedrijfstemp) + QStringLiteral(" °C ");
         services::Boodschap b;
         b.kind = services::soort_tip;
-        b.set_texts(QStringLiteral("dialogs.zuded_data_notices.1"), {value});
+        b.set_texts(QStringLiteral("dialogs.zuded.high_operating_temperature"), {value});
         b.focus = 2;
         notice_once(NoticeFlag::getoond_hogebedrijfstemperauur_vandegekozenvelmo, b, 2);
     }
     if (is_screened(zuded) && base.Unet > 2999)
         notice_with_help(NoticeFlag::getoond_editvelmogegevens_crossbondinginstellen,
-                         services::catalogue_message(QStringLiteral("dialogs.zuded_data_notices.6")),
+                         services::catalogue_message(QStringLiteral("dialogs.screen.cross_bonding_applied")),
                          sizing::helpsleutel_velmou1(QStringLiteral("CB_MS_afgeschermd_nietcrossbonding")));
     if (type.functiebehoud == 1) {
-        services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.zuded_data_notices.7"));
+        services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.zuded.fire_resistant_keep_preservation"));
         b.focus = 1;
         notice_once(NoticeFlag::getoond_gekozen_velmo_is_fb, b, 2);
     }
@@ -93,7 +93,7 @@ void zuded_data_opening_tips(const model::velmotype &type, const model::lijst2 &
 {
     using model::NoticeFlag;
     if (QString(type.isolatie_materiaal[0]).trimmed().toUpper() == QLatin1String("EPDM")) {
-        services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.zuded_data_notices.8"));
+        services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.zuded.epdm_temperature"));
         b.focus = 2;
         notice_once(NoticeFlag::getoond_isolatie_is_epdm, b, 2);
     }
@@ -101,7 +101,7 @@ void zuded_data_opening_tips(const model::velmotype &type, const model::lijst2 &
     if (colour == 1 || colour == 3) {
         if (!model::mag_tonen(NoticeFlag::getoond_edit_velmogegevens_kleurnietindezon))
             return;
-        services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.zuded_data_notices.9"));
+        services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.zuded.black_sheath_sun"));
         b.focus = 1;
         if (sizing::boodschap_met_helplus(b, platform::ResultSecond, QStringLiteral("Edit_mantelparameters_al.CbB_mantelkleur")) ==
             platform::ResultFirst)

@@ -74,7 +74,7 @@ void sort_slots(Slots &s)
 void all_taken_error()
 {
     const QString n = QString::number(favourite_slots);
-    services::toon_bericht(QStringLiteral("dialogs.zuded_favourites.1"), {n});
+    services::toon_bericht(QStringLiteral("dialogs.zuded_favourites.all_occupied"), {n});
 }
 
 } // namespace

@@ -33,11 +33,11 @@ void doe_opvragen_kortsluitingmaglangerduren(model::lijst1 &base, const model::l
     if (!permitted)
         return;
     services::WaardeOpvragen query;
-    query.set_title(QStringLiteral("engineering.circuit_queries.4"));
+    query.set_title(QStringLiteral("engineering.caption.short_circuit_time_allowed"));
     query.help_key = QStringLiteral("u1.CB_kortsluitingmaglangerduren");
     query.colour = bepaal_velmoform_kleur(1, 1);
-    services::WaardeRij &row = single_row(query, QStringLiteral("engineering.circuit_queries.6"));
-    row.set_hint(QStringLiteral("engineering.circuit_queries.3"));
+    services::WaardeRij &row = single_row(query, QStringLiteral("engineering.caption.admitted_time_short_circuit"));
+    row.set_hint(QStringLiteral("engineering.caption.withstand_time_short_circuit"));
     row.text = QString::number(base.kortsluitingmaglangerduren_tijd);
     // Closed without OK the field keeps the present duration, which is checked like any answer.
     services::do_vqmwaardeopvragen(query);
@@ -49,7 +49,7 @@ void doe_opvragen_kortsluitingmaglangerduren(model::lijst1 &base, const model::l
     }
     const QString magnetic = services::double_to_label(device.tijd_magn_vanaf, false, false, 0, 0);
     meld(kind_error, QString(),
-         engineering::bericht_teksten(QStringLiteral("engineering.circuit_queries.1"), {magnetic}));
+         engineering::bericht_teksten(QStringLiteral("engineering.short_circuit.duration_too_short"), {magnetic}));
     base.kortsluitingmaglangerduren = false;
     permitted = false;
 }
@@ -57,10 +57,10 @@ void doe_opvragen_kortsluitingmaglangerduren(model::lijst1 &base, const model::l
 void opvragen_CbB_selektiviteit_thermische_vanaftijd(int first_level, model::lijst5 &device)
 {
     services::WaardeOpvragen query;
-    query.set_title(QStringLiteral("engineering.circuit_queries.5"));
+    query.set_title(QStringLiteral("engineering.caption.minimum_time_thermal_selectivity"));
     query.help_key = QStringLiteral("u1.CbB_selektiviteit_thermische_vanaftijd");
     query.colour = bepaal_velmoform_kleur(first_level, 52);
-    services::WaardeRij &row = single_row(query, QStringLiteral("engineering.circuit_queries.7"));
+    services::WaardeRij &row = single_row(query, QStringLiteral("engineering.caption.minimum_time_selectivity"));
     for (const char *item : {" 1", " 5", " 10", " 15", " 20", " 25", " 30", " 35", " 40", " 50", " 60"})
         row.items << QString::fromLatin1(item);
     row.text = QLatin1Char(' ') + QString::number(std::nearbyint(device.tijd_thermisch_vanaf));

@@ -86,7 +86,7 @@ bool bepaal_soortelijke_weerstand(int, const QString &material, double &resistiv
         return true;
     const QString name = services::strupr(material);
     meld(kind_error, QString(),
-        engineering::bericht_teksten(QStringLiteral("engineering.conductor_resistivity.1"), {name}));
+        engineering::bericht_teksten(QStringLiteral("engineering.program_error.core_material"), {name}));
     return false;
 }
 

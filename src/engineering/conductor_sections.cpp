@@ -34,9 +34,9 @@ const ConductorRole &earth_role()
 {
     static const ConductorRole role{
         36777,
-        engineering::bericht_teksten(QStringLiteral("engineering.conductor_sections.1")),
+        engineering::bericht_teksten(QStringLiteral("engineering.program_error.earth_conductor_not_defined")),
         37378,
-        engineering::bericht_teksten(QStringLiteral("engineering.conductor_sections.2")),
+        engineering::bericht_teksten(QStringLiteral("engineering.program_error.earth_fixed_section_not_set")),
         &CrossSectionSet::aarde_half_doorsnede,
         &CrossSectionSet::aarde_thinnest_Cu_doorsnede,
         &CrossSectionSet::aarde_thinnest_Al_doorsnede,
@@ -49,9 +49,9 @@ const ConductorRole &neutral_role()
 {
     static const ConductorRole role{
         36776,
-        engineering::bericht_teksten(QStringLiteral("engineering.conductor_sections.3")),
+        engineering::bericht_teksten(QStringLiteral("engineering.program_error.neutral_not_defined")),
         37379,
-        engineering::bericht_teksten(QStringLiteral("engineering.conductor_sections.4")),
+        engineering::bericht_teksten(QStringLiteral("engineering.program_error.neutral_fixed_section_not_set")),
         &CrossSectionSet::nul_half_doorsnede,
         &CrossSectionSet::nul_thinnest_Cu_doorsnede,
         &CrossSectionSet::nul_thinnest_Al_doorsnede,
@@ -200,7 +200,7 @@ double bepaal_afscherming_doorsnede_bij_fasedoorsnede(int module, int context, c
     const QString callers = QLatin1Char('/') + QString::number(caller1) + QLatin1Char('/') + QString::number(caller2);
     if ((zuded.afgeschermd == 40 && zuded.afgeschermdvastedoorsnedenr < 1) || zuded.afgeschermdvastedoorsnedenr > 31) {
         meld(kind_error, maak_string_vanafmodule(module, context, origin),
-            engineering::bericht_teksten(QStringLiteral("engineering.conductor_sections.5"), {callers}));
+            engineering::bericht_teksten(QStringLiteral("engineering.program_error.screen_fixed_section_not_set"), {callers}));
         zuded.afgeschermdvastedoorsnedenr = 1;
     }
     if (!valid_size(phase_size))
@@ -221,7 +221,7 @@ double bepaal_afscherming_doorsnede_bij_fasedoorsnede(int module, int context, c
         const QString value = QString::number(zuded.afgeschermd);
         const QString size = QString::number(phase_size);
         meld(kind_error, QString(),
-            engineering::bericht_teksten(QStringLiteral("engineering.conductor_sections.6"), {callers, value, size}));
+            engineering::bericht_teksten(QStringLiteral("engineering.program_error.screen_section_number"), {callers, value, size}));
         return 0;
     }
     }

@@ -78,13 +78,13 @@ void notice_restriction_removed()
 {
     services::Boodschap message;
     message.kind = kind_information;
-    message.set_texts(QStringLiteral("engineering.country_settings.2"));
+    message.set_texts(QStringLiteral("engineering.country.standard_restriction_removed"));
     model::toon_melding(model::NoticeFlag::getoond_normbeperking_wordt_afgezet, message);
 }
 
 void notice_other_country()
 {
-    const MessageTexts texts = engineering::bericht_teksten(QStringLiteral("engineering.country_settings.1"));
+    const MessageTexts texts = engineering::bericht_teksten(QStringLiteral("engineering.country.other_country_chosen"));
     for (;;) {
         const int pressed = meld(kind_information, QString(), texts,
                                  {QStringLiteral("OK"), QStringLiteral("Open info"), QStringLiteral("open help")});

@@ -30,7 +30,7 @@ bool trafomodule_is_verbonden(int module)
         return false;
     default:
         meld(kind_error, QString(),
-             engineering::bericht_teksten(QStringLiteral("engineering.coupling_state.1")));
+             engineering::bericht_teksten(QStringLiteral("engineering.program_error.coupling_state")));
         return false;
     }
 }

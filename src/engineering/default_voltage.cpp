@@ -87,8 +87,8 @@ void check_default_spanning_uit_registry(model::DataModel &m)
         zet_alle_ACDC_gelijk(m, m.basis_geg_trafo.acdc_is_ac, true, true, true, true);
         return;
     }
-    services::toon_bericht(QStringLiteral("engineering.default_voltage.1"));
-    services::toon_bericht(QStringLiteral("engineering.default_voltage.2"));
+    services::toon_bericht(QStringLiteral("engineering.default_voltage.not_stored"));
+    services::toon_bericht(QStringLiteral("engineering.default_voltage.asked_again"));
     do_opvragen_default_spanning_en_zet_in_registry(m, medium, grid, frequency);
 }
 
@@ -96,32 +96,32 @@ void do_opvragen_default_spanning_en_zet_in_registry(model::DataModel &m, const 
                                                      const QString &frequency)
 {
     services::WaardeOpvragen query;
-    query.set_title(QStringLiteral("engineering.default_voltage.17"));
+    query.set_title(QStringLiteral("engineering.caption.request_default_voltage"));
     query.help_key = QStringLiteral("var.do_opvragen_default_spanning_en_zet_in_registry");
     services::WaardeRij &ms = query.rows[0];
     ms.shown = true;
-    ms.set_left_label(QStringLiteral("engineering.default_voltage.6"));
-    ms.set_right_label(QStringLiteral("engineering.default_voltage.10"));
-    ms.set_hint(QStringLiteral("engineering.default_voltage.13"));
+    ms.set_left_label(QStringLiteral("engineering.caption.default_medium_voltage"));
+    ms.set_right_label(QStringLiteral("engineering.caption.volt_phase_phase_kept"));
+    ms.set_hint(QStringLiteral("engineering.caption.enter_high_voltage"));
     ms.items = {QStringLiteral("10000"), QStringLiteral("12000"), QStringLiteral("15000"), QStringLiteral("20000")};
     services::WaardeRij &ls = query.rows[1];
     ls.shown = true;
-    ls.set_left_label(QStringLiteral("engineering.default_voltage.7"));
-    ls.set_right_label(QStringLiteral("engineering.default_voltage.10"));
-    ls.set_hint(QStringLiteral("engineering.default_voltage.14"));
+    ls.set_left_label(QStringLiteral("engineering.caption.default_grid_voltage"));
+    ls.set_right_label(QStringLiteral("engineering.caption.volt_phase_phase_kept"));
+    ls.set_hint(QStringLiteral("engineering.caption.enter_grid_voltage"));
     ls.items = {QStringLiteral("110"), QStringLiteral("380"), QStringLiteral("400"), QStringLiteral("420")};
     services::WaardeRij &hz = query.rows[2];
     hz.shown = true;
-    hz.set_left_label(QStringLiteral("engineering.default_voltage.8"));
-    hz.set_right_label(QStringLiteral("engineering.default_voltage.11"));
-    hz.set_hint(QStringLiteral("engineering.default_voltage.15"));
+    hz.set_left_label(QStringLiteral("engineering.caption.default_grid_frequency"));
+    hz.set_right_label(QStringLiteral("engineering.caption.hertz_kept"));
+    hz.set_hint(QStringLiteral("engineering.caption.the_grid_frequency"));
     hz.items = {QStringLiteral("50"), QStringLiteral("60")};
     services::WaardeRij &acdc = query.rows[3];
     acdc.shown = true;
     acdc.pick_only = true;
-    acdc.set_left_label(QStringLiteral("engineering.default_voltage.9"));
-    acdc.set_right_label(QStringLiteral("engineering.default_voltage.12"));
-    acdc.set_hint(QStringLiteral("engineering.default_voltage.16"));
+    acdc.set_left_label(QStringLiteral("engineering.caption.system_ac_or_dc"));
+    acdc.set_right_label(QStringLiteral("engineering.caption.is_ac"));
+    acdc.set_hint(QStringLiteral("engineering.caption.system_dc_voltage"));
     acdc.items = {QStringLiteral("AC"), QStringLiteral("DC")};
 
     QString medium_text = medium, grid_text = grid, frequency_text = frequency, current_text = QStringLiteral("AC");
@@ -151,13 +151,13 @@ void do_opvragen_default_spanning_en_zet_in_registry(model::DataModel &m, const 
 
         m.basis_geg_MS.Unet = voltage_number_of(medium_text).value_or(0);
         if (m.basis_geg_MS.Unet < 10)
-            services::toon_bericht(QStringLiteral("engineering.default_voltage.3"));
+            services::toon_bericht(QStringLiteral("engineering.default_voltage.medium_voltage_too_low"));
         else
             store_voltage_setting("Voltage_MS", QString::number(m.basis_geg_MS.Unet));
 
         m.basis_geg_trafo.Unet = voltage_number_of(grid_text).value_or(0);
         if (m.basis_geg_trafo.Unet < 1) {
-            services::toon_bericht(QStringLiteral("engineering.default_voltage.4"));
+            services::toon_bericht(QStringLiteral("engineering.default_voltage.grid_voltage_too_low"));
         } else {
             store_voltage_setting("Voltage_LS", QString::number(m.basis_geg_trafo.Unet));
             zet_alle_spanningen_gelijk_nieuw(m, 3, m.basis_geg_trafo, m.schakeling_trafo);
@@ -165,7 +165,7 @@ void do_opvragen_default_spanning_en_zet_in_registry(model::DataModel &m, const 
 
         m.basis_geg_trafo.freq = voltage_number_of(frequency_text).value_or(0);
         if (m.basis_geg_trafo.freq < 1) {
-            services::toon_bericht(QStringLiteral("engineering.default_voltage.5"));
+            services::toon_bericht(QStringLiteral("engineering.default_voltage.grid_frequency_too_low"));
         } else {
             store_voltage_setting("Hz", QString::number(m.basis_geg_trafo.freq));
             zet_alle_herzen_gelijk(m, m.basis_geg_trafo.freq, true, true, true, true);

@@ -31,7 +31,7 @@ void correct_invalid_power(int module, int context, const QString &origin_text, 
 {
     const QString limit = b.Unet > 100000 ? QStringLiteral("10000000") : QStringLiteral("450000");
     meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
-         engineering::bericht_teksten(QStringLiteral("engineering.design_load.1"), {limit}));
+         engineering::bericht_teksten(QStringLiteral("engineering.power.out_of_range_corrected"), {limit}));
     b.kW = 10;
 }
 
@@ -53,7 +53,7 @@ bool motor_load(int module, int context, const QString &origin_text, double &kw,
     if (stop || !size_found || b.kW > kw + 0.0001) {
         zet_voortgang_fout();
         meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
-             engineering::bericht_teksten(QStringLiteral("engineering.design_load.2")));
+             engineering::bericht_teksten(QStringLiteral("engineering.motor.no_standard_size")));
         k.kriteriumgrens.s_keuze = QStringLiteral("Motor");
         k.kriteriumgrens.i_keuze = 4;
         stop = true;
@@ -86,7 +86,7 @@ bool motor_load(int module, int context, const QString &origin_text, double &kw,
         const QString value = getal_tekst(eta);
         const QString used = getal_tekst(table_eta);
         meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
-             engineering::bericht_teksten(QStringLiteral("engineering.design_load.3"), {value, used}));
+             engineering::bericht_teksten(QStringLiteral("engineering.motor.efficiency_too_small"), {value, used}));
         eta = table_eta;
     }
     elektrisch_kw = kw / eta;
@@ -102,7 +102,7 @@ bool pv_array_load(int module, int context, const QString &origin_text, double &
     if (!(z.zon_zonuren_perdag > 0 && z.zon_omvormer_rendement > 0 && z.zon_accurendement > 0)) {
         zet_voortgang_fout();
         meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
-             engineering::bericht_teksten(QStringLiteral("engineering.design_load.4")));
+             engineering::bericht_teksten(QStringLiteral("engineering.solar.efficiencies_must_be_positive")));
         return false;
     }
     kw = b.kW;

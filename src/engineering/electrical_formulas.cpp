@@ -40,7 +40,7 @@ double kappa_with_floor(int module, int context, const QString &origin_text, dou
     if (k >= 1.00001)
         return k;
     meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
-         engineering::bericht_teksten(QStringLiteral("engineering.electrical_formulas.3")));
+         engineering::bericht_teksten(QStringLiteral("engineering.peak_factor.not_above_one")));
     return 1.4;
 }
 
@@ -68,7 +68,7 @@ double stootfaktor_uit_R_en_X(int module, int context, const QString &origin_tex
         return 1;
     if (x < 1e-8) {
         const QString nr = QString::number(context);
-        MessageTexts t = engineering::bericht_teksten(QStringLiteral("engineering.electrical_formulas.1"), {nr});
+        MessageTexts t = engineering::bericht_teksten(QStringLiteral("engineering.peak_factor.division_by_zero"), {nr});
         t.lines[3][0] = QStringLiteral("Erreur n° ") + nr + QStringLiteral(". Division par zéro lors du calcul du facteur de crête.");
         t.lines[3][1] = QStringLiteral("Le facteur est donc maintenant fixé à 1,4.");
         t.lines[4][0] = QStringLiteral("Error n.º ") + nr + QStringLiteral(". División por cero al calcular el factor de cresta.");
@@ -165,7 +165,7 @@ void bepaal_RX_uit_Z(int module, int context, double z, double &r, double &x, mo
         // The module is named in the language the message box shows.
         const QString name = modulenr_naar_tekst(module, services::taal == 0 || services::taal == 2 ? services::taal : 1);
         meld(kind_warning, maak_string_vanafmodule(module, context, QString()),
-             bericht_teksten(QStringLiteral("engineering.electrical_formulas.4"), {nr, name}));
+             bericht_teksten(QStringLiteral("engineering.program_error.rx_calculation_reset"), {nr, name}));
         basis.RX_is_standaard = true;
         rx = 0;
     }
@@ -181,7 +181,7 @@ void bepaal_RX_uit_Z(int module, int context, double z, double &r, double &x, mo
         } else {
             const QString nr = QString::number(message_number);
             meld(kind_information, maak_string_vanafmodule(module, context, QString()),
-                 engineering::bericht_teksten(QStringLiteral("engineering.electrical_formulas.2"), {nr}));
+                 engineering::bericht_teksten(QStringLiteral("engineering.program_error.rx_calculation"), {nr}));
             rx = 0.1;
         }
     } else if (basis.keuze_kortsluitvermogen_voeding == 3) {

@@ -38,7 +38,7 @@ Brandklasse bereken_brand_en_rookklasse_NEN8012(model::lijst210 &r, int /*langua
     wrong |= corrected(r.aantalvelmos, QStringLiteral("NEN.RG_aantalvelmos"), true);
     wrong |= corrected(r.brandgevaar, QStringLiteral("NEN.RG_brandgevaar"), true);
     if (wrong)
-        services::toon_bericht(QStringLiteral("engineering.fire_class_nen8012.1"));
+        services::toon_bericht(QStringLiteral("engineering.fire_class.estimation_failed"));
 
     const int many_cables = r.aantalvelmos == 3 ? 1 : 0;
     const int combustible = r.brandgevaar == 2 ? 1 : 0;

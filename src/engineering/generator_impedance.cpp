@@ -36,7 +36,7 @@ void bepaal_generator_impedantie(int module, int context, const QString &origin,
         return;
     }
     meld(kind_error, maak_string_vanafmodule(module, context, origin),
-         engineering::bericht_teksten(QStringLiteral("engineering.generator_impedance.1")));
+         engineering::bericht_teksten(QStringLiteral("engineering.generator.impedance_error")));
 }
 
 double bereken_xd_perc_uit_Xd_ohm(int unet, double kva, double xd_ohm)

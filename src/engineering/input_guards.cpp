@@ -67,7 +67,7 @@ void check_spanning_delen_door_nul(int error_number, int message_number, int &un
     }
     const QString v = QString::number(unet);
     meld(kind_information, QString(),
-         engineering::bericht_teksten(QStringLiteral("engineering.input_guards.1"), {v}));
+         engineering::bericht_teksten(QStringLiteral("engineering.voltage.now_set"), {v}));
 }
 
 void check_spanning_delen_door_nul(int error_number, int message_number, int &unet, QStringView subject_key)
@@ -106,7 +106,7 @@ void check_HS_spanning_primair(int &unet)
     if (unet >= 100 && unet <= 500000)
         return;
     meld(kind_error, QString(),
-         engineering::bericht_teksten(QStringLiteral("engineering.input_guards.2")));
+         engineering::bericht_teksten(QStringLiteral("engineering.voltage.high_voltage_out_of_range")));
     unet = 10000;
 }
 
@@ -135,7 +135,7 @@ bool check_parameternummer(int nummer, const QString &tag)
     if (nummer >= 1 && nummer <= 2000)
         return true;
     meld(kind_error, QString(),
-         engineering::bericht_teksten(QStringLiteral("engineering.input_guards.3"), {tag}));
+         engineering::bericht_teksten(QStringLiteral("engineering.paramset.tag_number_out_of_range"), {tag}));
     return false;
 }
 
@@ -145,7 +145,7 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
     const QString origin = maak_string_vanafmodule(module, context, origin_text);
     if (module == 3) {
         meld(kind_error, origin,
-             engineering::bericht_teksten(QStringLiteral("engineering.input_guards.4")));
+             engineering::bericht_teksten(QStringLiteral("engineering.program_error.short_circuit_power_check")));
         return false;
     }
     bool ok = true;
@@ -177,7 +177,7 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
         if (b.kortsluitvermogen_voeding_min > b.kortsluitvermogen_voeding_max) {
             const QString m = getal_tekst(b.kortsluitvermogen_voeding_max);
             meld(kind_error, origin,
-                 engineering::bericht_teksten(QStringLiteral("engineering.input_guards.5"), {m}));
+                 engineering::bericht_teksten(QStringLiteral("engineering.short_circuit.maximum_below_minimum"), {m}));
             b.kortsluitvermogen_voeding_min = b.kortsluitvermogen_voeding_max;
             ok = false;
         }
@@ -188,7 +188,7 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
     }
     if (coupled && b.keuze_kortsluitvermogen_voeding != 2 && context != 42 && module != 5) {
         meld(kind_error, origin,
-             engineering::bericht_teksten(QStringLiteral("engineering.input_guards.6"), {nr}));
+             engineering::bericht_teksten(QStringLiteral("engineering.program_error.mains_strength_with_transformer"), {nr}));
         b.keuze_kortsluitvermogen_voeding = 2;
         ok = false;
     }

@@ -82,7 +82,7 @@ double bereken_k_faktor_vande_velmo(int module, int context, const QString &orig
     const KFactorResult result = k_factor(material, theta_initial, theta_final);
     if (result.failed) {
         meld(kind_error, maak_string_vanafmodule(module, context, origin),
-            engineering::bericht_teksten(QStringLiteral("engineering.k_factor.1")));
+            engineering::bericht_teksten(QStringLiteral("engineering.k_factor.calculation_error")));
     }
     return result.k;
 }

@@ -19,7 +19,7 @@ XlpeRelative bereken_d1_d2_tov_XLPE(const QString &insulation, const QString &co
         const QString text =
             QStringLiteral("Program error in determining properties of the insulation material of the zuded.");
         meld(kind_error, QString(),
-            engineering::bericht_teksten(QStringLiteral("services.start_checks.1"), {text}));
+            engineering::bericht_teksten(QStringLiteral("services.plain_text.warning"), {text}));
     }
     double rho = 0;
     double alpha = 0;
@@ -105,11 +105,11 @@ void derive_material_properties(model::velmotype &type, int row, int language,
         const QString limit = QString::number(t_max) + QStringLiteral(" °C");
         platform::desktop().set_clipboard_text(description);
         meld(3, QString(),
-            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.2"), {limit, description, insulation, QString::number(type.serienr)}));
+            engineering::bericht_teksten(QStringLiteral("engineering.program_error.insulation_temperature_not_above_ambient"), {limit, description, insulation, QString::number(type.serienr)}));
     } else if (d1 < 0.0001) {
         platform::desktop().set_clipboard_text(description);
         meld(3, QString(),
-            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.3"), {description, insulation, QString::number(type.serienr)}));
+            engineering::bericht_teksten(QStringLiteral("engineering.program_error.insulation_type_unknown"), {description, insulation, QString::number(type.serienr)}));
     }
     if (row > 8)
         type.velmomaxbedrijfstemp = t_max;
@@ -122,7 +122,7 @@ void derive_material_properties(model::velmotype &type, int row, int language,
             + QStringLiteral(" °C)");
         platform::desktop().set_clipboard_text(description);
         meld(3, QString(),
-            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.4"), {tail, description}));
+            engineering::bericht_teksten(QStringLiteral("engineering.program_error.insulation_max_temperature"), {tail, description}));
     }
     if (type.toepassing == 88) {
         type.velmomaxbedrijfstemp = 250;
@@ -136,7 +136,7 @@ void velmoeigenschappen_waarden_instellen_uit_de_materialen(int row, int context
         const QString numbers = QString::number(context);
         const QString number = QString::number(row);
         meld(kind_error, QString(),
-            engineering::bericht_teksten(QStringLiteral("engineering.material_properties.5"), {numbers, number}));
+            engineering::bericht_teksten(QStringLiteral("engineering.zuded_type.number_error_xlpe_taken"), {numbers, number}));
         model::lijst2 &zuded = model::data_model().zlk_afgaand;
         zuded.velmotype_serienr = zuded.velmotype_serienr_default;
         model::velmotype_serienr_naar_volgnr(1, 0, QString(), zuded, true);

@@ -38,7 +38,7 @@ int bepaal_max_bedrijfs_temp(int module, int context, const QString &origin, mod
         const QString limit = degrees(type_limit);
         zet_voortgang_fout();
         meld(kind_error, maak_string_vanafmodule(module, context, origin),
-            engineering::bericht_teksten(QStringLiteral("engineering.max_operating_temperature.1"), {ambient, limit}));
+            engineering::bericht_teksten(QStringLiteral("engineering.ambient.too_high_for_zuded"), {ambient, limit}));
         zuded.temp_amb = 20;
     }
     if (zuded.temp_core_maxbedrijfstemp != type_limit && zuded.temp_core_maxbedrijfstemp <= zuded.temp_amb) {
@@ -46,7 +46,7 @@ int bepaal_max_bedrijfs_temp(int module, int context, const QString &origin, mod
         const QString limit = degrees(zuded.temp_core_maxbedrijfstemp);
         zet_voortgang_fout();
         meld(kind_error, maak_string_vanafmodule(module, context, origin),
-            engineering::bericht_teksten(QStringLiteral("engineering.max_operating_temperature.2"), {ambient, limit}));
+            engineering::bericht_teksten(QStringLiteral("engineering.ambient.too_high_for_touch_temperature"), {ambient, limit}));
         zuded.temp_core_maxbedrijfstemp = type_limit;
     }
     if (zuded.temp_core_maxbedrijfstemp != type_limit)

@@ -78,7 +78,7 @@ double motor_aanloopstroom(int error_number, const model::lijst5 &s, const model
         const QString min = getal_tekst(g.minimum_ontwerpstroom);
         const QString nr = QString::number(error_number);
         meld(kind_error, QString(),
-             engineering::bericht_teksten(QStringLiteral("engineering.motor_starting.1"), {min, nr}));
+             engineering::bericht_teksten(QStringLiteral("engineering.motor.starting_current_too_small"), {min, nr}));
         result = 10;
     }
     return result;

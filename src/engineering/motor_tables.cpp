@@ -166,7 +166,7 @@ double motor_rendement(double kw, bool fasen_is_3, bool acdc_is_ac, int ie, int 
     }
     if (eta < 0.65 || eta > 0.97) {
         meld(kind_error, QString(),
-             engineering::bericht_teksten(QStringLiteral("engineering.motor_tables.1")));
+             engineering::bericht_teksten(QStringLiteral("engineering.program_error.motor_efficiency")));
     }
     return eta;
 }
@@ -220,7 +220,7 @@ std::optional<MotorList> lees_motorlijst(int freq, const QString &data_folder, i
         if (!ok || !std::isfinite(value) || value <= 0) {
             const QString where = path + QStringLiteral(", ") + QString::number(i + 1) + QStringLiteral(": ") + lines->at(i);
             meld(kind_error, QString(),
-                 engineering::bericht_teksten(QStringLiteral("engineering.motor_tables.2"), {where}));
+                 engineering::bericht_teksten(QStringLiteral("engineering.motor.list_line_not_number"), {where}));
             return std::nullopt;
         }
         if (first)

@@ -152,9 +152,9 @@ int bepaal_velmoform_kleur(int first_level, int group)
     }
     const QString code = QString::number(group) + QLatin1Char('.');
     meld(kind_information, QString(),
-         engineering::bericht_teksten(QStringLiteral("engineering.rating_series.1"), {code}));
+         engineering::bericht_teksten(QStringLiteral("engineering.program_error.form_colour"), {code}));
     meld(kind_warning, QString(),
-         engineering::bericht_teksten(QStringLiteral("engineering.rating_series.2")));
+         engineering::bericht_teksten(QStringLiteral("engineering.program_error.rating_series")));
     return 999;
 }
 

@@ -140,7 +140,7 @@ void zet_aanraak_veilig_op_true(bool on)
 void zet_alle_magnetisch_vanaftijd_gelijk(double t)
 {
     if (!(t > 0.00001 && t < 1.5)) {
-        meld(kind_error, QString(), engineering::bericht_teksten(QStringLiteral("engineering.shared_settings.1")));
+        meld(kind_error, QString(), engineering::bericht_teksten(QStringLiteral("engineering.program_error.short_circuit_from_time")));
         return;
     }
     settings_for_devices([t](model::lijst5 &s) { s.tijd_magn_vanaf = t; });

@@ -20,14 +20,14 @@ double grondweerstand_naar_factor(int module, int context, const QString &origin
 {
     if (!(rho >= 0.01)) {
         meld(kind_error, maak_string_vanafmodule(module, context, origin),
-            engineering::bericht_teksten(QStringLiteral("engineering.soil_factors.1")));
+            engineering::bericht_teksten(QStringLiteral("engineering.soil.heat_resistance_too_low")));
         rho = 0.1;
     }
     double factor = rho < 5.5 ? soil_a - soil_b * std::log(rho)
                               : (soil_a - soil_b * std::log(5.5)) * (100 - rho) / 100;
     if (!(factor >= 0.1 && factor <= 4)) {
         meld(kind_error, maak_string_vanafmodule(module, context, origin),
-            engineering::bericht_teksten(QStringLiteral("engineering.soil_factors.2")));
+            engineering::bericht_teksten(QStringLiteral("engineering.soil.heat_resistance_factor_wrong")));
         factor = 1;
         rho = 2.5;
     }
@@ -56,7 +56,7 @@ void bereken_tonen_en_doe_limiteren_grond_intermitterend_bedrijf(const model::li
     factor = 1;
     if (zuded.grond_intermittend_keuze != 2) {
         const QString choice = QString::number(zuded.grond_intermittend_keuze);
-        meld(kind_error, QString(), engineering::bericht_teksten(QStringLiteral("engineering.soil_factors.3"), {choice}));
+        meld(kind_error, QString(), engineering::bericht_teksten(QStringLiteral("engineering.program_error.soil_choice"), {choice}));
     }
     double sum = 0;
     for (const std::int32_t load : zuded.grond_intermittend_array)
@@ -67,7 +67,7 @@ void bereken_tonen_en_doe_limiteren_grond_intermitterend_bedrijf(const model::li
     if (show) {
         const QString f = services::double_to_label(factor, false, false, 0, 0);
         const QString m = services::double_to_label(mean, false, false, 0, 0);
-        meld(1, QString(), engineering::bericht_teksten(QStringLiteral("engineering.soil_factors.4"), {f, m}));
+        meld(1, QString(), engineering::bericht_teksten(QStringLiteral("engineering.soil.intermittent_factor_set"), {f, m}));
     }
 }
 

@@ -89,7 +89,7 @@ void berekenen_impedantie_stepup(int module, int context, const QString &origin_
             return;
         if (te_groot) {
             meld(kind_error, origin,
-                 engineering::bericht_teksten(QStringLiteral("engineering.transformer_choice.1")));
+                 engineering::bericht_teksten(QStringLiteral("engineering.stepup_transformer.impedance_error")));
             return;
         }
         s_kva = trafo.kVA;
@@ -110,7 +110,7 @@ void berekenen_impedantie_stepup(int module, int context, const QString &origin_
         const QString zr = QStringLiteral("Z=") + getal_tekst(z) + QStringLiteral(", R=") + getal_tekst(su.R_stepup) +
                            QStringLiteral(")");
         meld(kind_error, origin,
-             engineering::bericht_teksten(QStringLiteral("engineering.transformer_choice.2"), {kva, volt, zr}));
+             engineering::bericht_teksten(QStringLiteral("engineering.program_error.stepup_impedance_z_below_r"), {kva, volt, zr}));
         su.X_stepup = su.R_stepup;
         fout = true;
         return;

@@ -110,8 +110,8 @@ void do_trafomodule_verbinden(bool show_notice, int module)
     else if (module == 5)
         key = u"engineering.transformer_coupling.network_module";
     meld(kind_information, QString(), bericht_teksten(key));
-    meld(kind_information, QString(), engineering::bericht_teksten(QStringLiteral("engineering.transformer_coupling.1")));
-    meld(kind_information, QString(), engineering::bericht_teksten(QStringLiteral("engineering.transformer_coupling.2")));
+    meld(kind_information, QString(), engineering::bericht_teksten(QStringLiteral("engineering.transformer.protection_size_influence")));
+    meld(kind_information, QString(), engineering::bericht_teksten(QStringLiteral("engineering.voltage.set_equal_to_transformer")));
 }
 
 void maak_type_backup_afgaande_beveiliging_gelijk_aan_trafobeveiliging()

@@ -54,7 +54,7 @@ double weight_density(const QString &material)
         {{"IRON-CAST", "GIETIJZER"}, 7200}}, density);
     if (!known) {
         meld(kind_error, QString(),
-            engineering::bericht_teksten(QStringLiteral("engineering.zuded_dimensions.1"), {material}));
+            engineering::bericht_teksten(QStringLiteral("engineering.weight.conductor_material_unknown"), {material}));
         density = copper_density;
     }
     return density;

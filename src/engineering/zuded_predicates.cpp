@@ -178,7 +178,7 @@ void check_velmotypeisafgeschermd_maarisafgezet(const model::lijst2 &zuded)
     if (screen < 1 || screen == 99 || zuded.afgeschermd != 0)
         return;
     const int pressed = meld(kind_warning, QString(),
-        engineering::bericht_teksten(QStringLiteral("engineering.zuded_predicates.1")),
+        engineering::bericht_teksten(QStringLiteral("engineering.screen.turned_off_for_screened_type")),
         {QStringLiteral("&OK"), QStringLiteral("Niet meer &tonen")});
     if (pressed == 7)
         model::niet_meer_tonen(NoticeFlag::getoond_check_velmotypeisafgeschermd_maarisafgezet);

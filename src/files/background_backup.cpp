@@ -33,7 +33,7 @@ void tell_about_backup(const QString& file)
 {
     services::Boodschap m;
     m.kind = services::soort_info;
-    m.set_texts(QStringLiteral("files.background_backup.1"), {file});
+    m.set_texts(QStringLiteral("files.backup.made_before_calculation"), {file});
     m.focus = 2;
     while (model::toon_melding(model::NoticeFlag::getoond_bijelkeberekeningwordteenbackupgemaakt, m) ==
            platform::ResultThird) {

@@ -281,7 +281,7 @@ bool test_dezelfde_module(platform::TextReader &file, int module, int sub)
     const QString name = parameter_set_module_name(file_module, file_sub);
     services::Boodschap question;
     question.kind = services::soort_waarschuwing;
-    question.set_texts(QStringLiteral("files.parameter_set_file.2"), {name});
+    question.set_texts(QStringLiteral("files.paramset.import_from_other_module"), {name});
     question.focus = 1;
     return services::boodschap(question) == 1;
 }
@@ -424,7 +424,7 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
     if (bad)
         report_bad_line(*bad, path);
     else if (!whole)
-        services::toon_bericht(QStringLiteral("files.parameter_set_file.1"), {path});
+        services::toon_bericht(QStringLiteral("files.paramset.not_read_completely"), {path});
     return whole;
 }
 

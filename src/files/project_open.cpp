@@ -70,7 +70,7 @@ std::optional<int> older_version_of(const QString& file_name, const QByteArray& 
 {
     services::Boodschap ask;
     ask.kind = services::soort_info;
-    ask.set_texts(QStringLiteral("files.project_open.4"));
+    ask.set_texts(QStringLiteral("files.version.converting_older_file"));
     ask.focus = 1;
     if (services::boodschap(ask) != platform::ResultFirst)
         return std::nullopt;
@@ -94,7 +94,7 @@ bool project_sized(const QString& file_name)
     if (size <= largest_project_file_bytes)
         return true;
     const QString mb = QString::number(size >> 20), limit = QString::number(largest_project_file_bytes >> 20);
-    services::toon_bericht(QStringLiteral("files.project_open.5"), {mb, limit, file_name});
+    services::toon_bericht(QStringLiteral("files.project.file_too_large"), {mb, limit, file_name});
     return false;
 }
 
@@ -106,7 +106,7 @@ void tell_resistivity(const ProjectValues& v)
                            number(v.elektrische_weerstand_coeff_Cu_tempafh) + QStringLiteral(", Al: ρ=") +
                            number(v.elektrische_weerstand_coeff_Al) + QStringLiteral(" α=") +
                            number(v.elektrische_weerstand_coeff_Al_tempafh) + QStringLiteral(".");
-    services::toon_bericht(QStringLiteral("files.project_open.1"), {values});
+    services::toon_bericht(QStringLiteral("files.resistivity.differs_in_loaded_file"), {values});
 }
 
 // Makes what was read the program's, beside the records the new project already installed.
@@ -142,14 +142,14 @@ void do_after_loaded(bool old_version, int version, const QString& build, const 
         if (!quiet) {
             const auto country = [](int code) { return services::omzetten_land_naar_omschrijving(code, services::taal, false); };
             const QString now = country(services::land), file = country(land_van_de_file);
-            services::toon_bericht(QStringLiteral("files.project_open.2"), {now, file});
+            services::toon_bericht(QStringLiteral("files.country.differs_in_loaded_file"), {now, file});
         }
         services::land = land_van_de_file;
     }
     const int taal_van_de_file = model::project_globals().taal_van_de_file;
     if (taal_van_de_file != services::taal) {
         if (!quiet)
-            services::toon_bericht(QStringLiteral("files.project_open.3"));
+            services::toon_bericht(QStringLiteral("files.language.differs_in_loaded_file"));
         services::taal = taal_van_de_file;
     }
     // The recent files name project files; a backup opened once to recover it is not one.
@@ -222,7 +222,7 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     model::InitializeOptions options = model::program_initialize_options();
     options.definition.halt_when_missing = false;
     options.closing_pause_ms = 0;  // the pause is the start-up splash's; an Open is done when read
-    options.splash_text = services::interface_text(u"files.project_open.6");
+    options.splash_text = services::interface_text(u"files.caption.loading_file");
     const int taal = services::taal;
     const double screen = services::schermfaktor;
     options.fill_before_install = [&](model::DataModel& m, model::DefinitionGlobals& values) {

@@ -645,7 +645,7 @@ private:
             return;
         }
         const QString n = QString::number(number);
-        services::toon_bericht(QStringLiteral("files.project_reader.1"), {n});
+        services::toon_bericht(QStringLiteral("files.project.end_of_file_wrong"), {n});
     }
 
     platform::TextReader& file;

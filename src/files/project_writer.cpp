@@ -229,7 +229,7 @@ void tell_about_backup_copy()
 {
     services::Boodschap tip;
     tip.kind = services::soort_tip;
-    tip.set_texts(QStringLiteral("files.project_writer.3"));
+    tip.set_texts(QStringLiteral("files.project.overwrite_makes_backup"));
     tip.focus = 2;
     model::toon_melding(model::NoticeFlag::getoond_filesave_wordtookbackup_gemaakt, tip);
 }
@@ -247,13 +247,13 @@ QString field_list(const QStringList& fields)
 void report_not_finite(const QStringList& fields)
 {
     const QString list = field_list(fields);
-    services::toon_bericht(QStringLiteral("files.project_writer.1"), {list});
+    services::toon_bericht(QStringLiteral("files.project.invalid_numbers_saved_default"), {list});
 }
 
 void report_lost_characters(const QStringList& fields)
 {
     const QString list = field_list(fields);
-    services::toon_bericht(QStringLiteral("files.project_writer.2"), {list});
+    services::toon_bericht(QStringLiteral("files.project.characters_saved_as_question"), {list});
 }
 
 }  // namespace

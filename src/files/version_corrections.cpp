@@ -433,7 +433,7 @@ constexpr Step correction_steps[] = {
      [](model::DataModel&, int, const QString&) { notice("files.version_corrections.720_62"); }},
     {28, [](int v, const QString&) { return v < 750; },
      [](model::DataModel& m, int, const QString&) {
-         notice("files.version_corrections.750");
+         notice("files.version.laying_methods_expanded_750");
          Places p;
          p.afgaand = p.trafo = p.MS = p.u31 = p.trunks = p.branches = p.supply = p.paramsets = p.grid = p.pv =
              p.u81 = true;

@@ -69,13 +69,13 @@ bool do_instellen_AWG_vanuit_u1(DataModel &model, ConductorTables &tables, const
     using services::Boodschap;
     Boodschap about;
     about.kind = services::soort_tip;
-    about.set_texts(QStringLiteral("model.conductor_tables.1"));
+    about.set_texts(QStringLiteral("model.awg.tables_differ_from_iec"));
     about.focus = 1;
     services::boodschap(about);
 
     Boodschap list;
     list.kind = services::soort_tip;
-    list.set_texts(QStringLiteral("model.conductor_tables.2"));
+    list.set_texts(QStringLiteral("model.awg.american_types_in_list"));
     // The offer sits in the place of the "no" button (the row's second caption).
     list.focus = 1;
     return services::boodschap(list) == 7;

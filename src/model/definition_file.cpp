@@ -35,7 +35,7 @@ bool parse_real_word(QStringView word, double& value)
 
 void show_bad_number(const QString& path, const TextReader& file)
 {
-    services::toon_bericht(QStringLiteral("model.definition_file.2"),
+    services::toon_bericht(QStringLiteral("model.definitions.line_not_number"),
                            {path, QString::number(file.line_number()), file.error().text});
 }
 
@@ -52,7 +52,7 @@ void show_wrong_version(const QString& path, const QString& found, const Definit
     const QString tail = QStringLiteral(" in ") + options.program_file_name + QStringLiteral("), ");
     services::Boodschap message;
     message.kind = services::soort_fout;
-    message.set_texts(QStringLiteral("model.definition_file.1"), {path, found, program, tail, hint});
+    message.set_texts(QStringLiteral("model.definitions.wrong_version"), {path, found, program, tail, hint});
     message.focus = 1;
     services::boodschap(message);
 }

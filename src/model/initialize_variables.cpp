@@ -37,7 +37,7 @@ class LoadingSplash {
 public:
     LoadingSplash(double fraction, const QString& text) : start(std::clamp(fraction, 0.0, 1.0))
     {
-        platform::interaction().set_status(!text.isEmpty() ? text : services::interface_text(u"model.initialize_variables.1"));
+        platform::interaction().set_status(!text.isEmpty() ? text : services::interface_text(u"model.caption.initializing_variables"));
         show();
     }
     void step()

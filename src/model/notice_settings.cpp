@@ -90,7 +90,7 @@ void vragen_tips_weer_tonen()
     services::Boodschap question;
     question.kind = services::soort_vraag;
     question.focus = 2;
-    question.set_texts(QStringLiteral("model.notice_settings.1"));
+    question.set_texts(QStringLiteral("model.tips.show_again_for_other_calculation"));
     switch (services::boodschap(question)) {
     case 1:
         tonen_getoond_tips_variabelen(true);

@@ -254,7 +254,7 @@ bool check_doorsnedenr(int, int, const QString &origin, int a, int b, int c, int
         const QString numbers = QString::number(a) + QLatin1Char('/') + QString::number(b)
             + QLatin1Char('/') + QString::number(c);
         const QString old = QString::number(size_number);
-        services::toon_bericht(QStringLiteral("model.size_series.1"), {numbers, old}, origin);
+        services::toon_bericht(QStringLiteral("model.cross_section.number_out_of_range"), {numbers, old}, origin);
     }
     size_number = 1;
     return false;
@@ -268,7 +268,7 @@ bool check_instellingafscherming(int, int, const QString &origin, int &choice, i
     if (report) {
         const QString number = QString::number(error_number);
         const QString value = QString::number(choice);
-        services::toon_bericht(QStringLiteral("model.size_series.2"), {number, value}, origin);
+        services::toon_bericht(QStringLiteral("model.screen.number_not_defined"), {number, value}, origin);
     }
     choice = 1;
     return false;

@@ -111,12 +111,12 @@ bool open_type_list(const QString &folder, const QString &file_name, TypeListLin
     if (error.ok() && !reader.open(found.path))
         error = reader.error();
     if (!error.ok()) {
-        services::toon_bericht(QStringLiteral("model.type_list_lines.1"), {path, error.text});
+        services::toon_bericht(QStringLiteral("model.type_list.cannot_be_read"), {path, error.text});
         return false;
     }
     QStringList all = reader.read_all_lines();
     if (all.isEmpty()) {
-        services::toon_bericht(QStringLiteral("model.type_list_lines.2"), {path});
+        services::toon_bericht(QStringLiteral("model.type_list.file_empty"), {path});
         return false;
     }
     lines = TypeListLines(std::move(all));

@@ -32,7 +32,7 @@ double haal_zekering_uit_range(int index, const lijst5 &device)
     const RatingSeries &series = series_of(device);
     if (index >= 0 && index <= series.aantal && index < int(series.range.size()))
         return series.range[std::size_t(index)];
-    services::toon_bericht(QStringLiteral("model.veiligheid_range.2"));
+    services::toon_bericht(QStringLiteral("model.program_error.device_range_exceeded"));
     return 0;
 }
 
@@ -48,7 +48,7 @@ int fuse_parallel_totaal(const lijst5 &device, int error_number, bool &limited)
     const QString e = QString::number(error_number);
     services::Boodschap message;
     message.kind = services::soort_info;
-    message.set_texts(QStringLiteral("model.veiligheid_range.1"), {m, e});
+    message.set_texts(QStringLiteral("model.device.parallel_maximum_reached"), {m, e});
     services::boodschap(message);
     return maximum;
 }

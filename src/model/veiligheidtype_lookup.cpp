@@ -54,7 +54,7 @@ void veiligheidtype_serienr_naar_volgnr(const VeiligheidtypeTable &table, int aa
     }
     if (report) {
         const QString s = QString::number(device.veiligheidtype_serienr);
-        services::toon_bericht(QStringLiteral("model.veiligheidtype_lookup.5"), {s}, type_origin(module, nr, text));
+        services::toon_bericht(QStringLiteral("model.program_error.device_serial_conversion"), {s}, type_origin(module, nr, text));
     }
     // The record goes to the default type's row, not to the row the search ended on.
     device.veiligheidtype_serienr = device.veiligheidtype_serienr_default;
@@ -88,7 +88,7 @@ void check_veiligheidtype_serienr_exist(int module, int nr, lijst5 &device)
     const bool reported_before = check_obsolete_getoond_geweest(obsolete, old_serial);
     if (entry == 0) {
         if (!reported_before) {
-            services::toon_bericht(QStringLiteral("model.veiligheidtype_lookup.1"), {o, g});
+            services::toon_bericht(QStringLiteral("model.device_type.series_not_found"), {o, g});
         }
         return;
     }
@@ -100,7 +100,7 @@ void check_veiligheidtype_serienr_exist(int module, int nr, lijst5 &device)
         services::Boodschap message;
         message.kind = services::soort_waarschuwing;
         message.context = type_origin(module, nr, QString());
-        message.set_texts(QStringLiteral("model.veiligheidtype_lookup.3"), {o, d, g, s});
+        message.set_texts(QStringLiteral("model.device_type.series_not_found_named"), {o, d, g, s});
         services::boodschap(message);
     }
     device.veiligheidtype_serienr = old_serial;
@@ -118,7 +118,7 @@ bool check_veiligheidtype_volgnr(int module, int nr, const QString &text, lijst5
     services::Boodschap message;
     message.kind = services::soort_info;
     message.context = type_origin(module, nr, text);
-    message.set_texts(QStringLiteral("model.veiligheidtype_lookup.4"), {f, index});
+    message.set_texts(QStringLiteral("model.program_error.unknown_characteristic"), {f, index});
     services::boodschap(message);
     device.veiligheidtype_volgnr = general_breaker_row(veiligheidtypen(), veiligheidtypen_aantal);
     return false;
@@ -129,7 +129,7 @@ bool check_op_nietbestaandtype66(int soort, bool report)
     if (soort != 66)
         return false;
     if (report)
-        services::toon_bericht(QStringLiteral("model.veiligheidtype_lookup.2"));
+        services::toon_bericht(QStringLiteral("model.device_type.headline_not_selectable"));
     return true;
 }
 

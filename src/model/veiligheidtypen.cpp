@@ -151,7 +151,7 @@ bool ProtectionListReader::read()
     } while (!ended && lines_.lines_remain() && count_ < max_veiligheidtypen);
     // A list that runs out without its closing line was cut short.
     if (!ended && !lines_.lines_remain() && count_ < max_veiligheidtypen)
-        return fault(fault_texts(QStringLiteral("model.velmotypen_lijst.2")));
+        return fault(fault_texts(QStringLiteral("model.zuded_types.false_end_of_file")));
     return true;
 }
 
@@ -177,13 +177,13 @@ bool ProtectionListReader::read_type(int t)
     row.soort = whole_number(line);
     if (!is_exactly_whole_number(line) || !check_type_veiligheid_bestaat(row.soort))
         return fault(fault_texts(u"model.veiligheidtypen.wrong_type", line));
-    const FaultTexts high_voltage{fault_texts(QStringLiteral("model.veiligheidtypen.1"))};
+    const FaultTexts high_voltage{fault_texts(QStringLiteral("model.device_types.high_voltage_not_number"))};
     if (!whole(row.HSpanning, high_voltage))
         return false;
     services::check_integer(false, row.HSpanning, 0, 50);
     const FaultTexts trip_class = number_expected(QStringLiteral("trip class"));
     const FaultTexts time_shift = number_expected_word(u"model.veiligheidtypen.word_time_shift");
-    const FaultTexts plain{fault_texts(QStringLiteral("model.veiligheidtypen.2"))};
+    const FaultTexts plain{fault_texts(QStringLiteral("model.device_types.not_number"))};
     if (!whole(row.automaat_is_DC_geschikt, number_expected(QStringLiteral("DC")))
         || !whole(row.automaat_is_n50Hz_geschikt,
                   number_expected(QStringLiteral("50 Hz")))
@@ -191,7 +191,7 @@ bool ProtectionListReader::read_type(int t)
         || !whole(row.Tripclass, trip_class) || !whole(row.inversetimetype, trip_class)
         || !marker(marker_expected(QStringLiteral(";delay====")))
         || !whole(row.max_kortsluittijd_zichtbaar,
-                  fault_texts(QStringLiteral("model.veiligheidtypen.3")))
+                  fault_texts(QStringLiteral("model.device_types.max_short_circuit_time_not_number")))
         || !decimal(row.Tr_timeshift, time_shift)
         || !whole(row.magnvertraagd, number_expected_word(u"model.veiligheidtypen.word_magnetic_delayed"))
         || !marker(marker_expected(QStringLiteral(";a===="))))
@@ -206,29 +206,29 @@ bool ProtectionListReader::read_type(int t)
         || !whole(row.thermisch, number_expected_word(u"model.veiligheidtypen.word_thermal")))
         return false;
     if (row.soort == 5 && row.thermisch >= 1)
-        return fault(fault_texts(QStringLiteral("model.veiligheidtypen.4")));
-    if (!decimal(row.magnetisch, fault_texts(QStringLiteral("model.veiligheidtypen.5"))))
+        return fault(fault_texts(QStringLiteral("model.device_types.electronic_with_thermal_setting")));
+    if (!decimal(row.magnetisch, fault_texts(QStringLiteral("model.device_types.magnetic_not_number"))))
         return false;
     if (row.magnetisch == 99)
         row.magnetisch = 98;
-    if (!whole(row.instantaneous, fault_texts(QStringLiteral("model.veiligheidtypen.6"))))
+    if (!whole(row.instantaneous, fault_texts(QStringLiteral("model.device_types.instantaneous_not_number"))))
         return false;
     if (row.soort == 5 && row.magnetisch == 98)
-        return fault(fault_texts(QStringLiteral("model.veiligheidtypen.7")));
+        return fault(fault_texts(QStringLiteral("model.device_types.electronic_with_magnetic_setting")));
     if (!whole(row.aardlek, plain)
-        || !marker(fault_texts(QStringLiteral("model.veiligheidtypen.8")))
-        || !whole(row.InN50prcnt, fault_texts(QStringLiteral("model.veiligheidtypen.9")))
+        || !marker(fault_texts(QStringLiteral("model.device_types.expected_e_line")))
+        || !whole(row.InN50prcnt, fault_texts(QStringLiteral("model.device_types.inn_not_number")))
         || !whole(row.automaten_extendedrange, plain)
-        || !marker(fault_texts(QStringLiteral("model.veiligheidtypen.10")))
-        || !whole(row.thermisch_tolerantie, fault_texts(QStringLiteral("model.veiligheidtypen.11")))
-        || !whole(row.magnetisch_tolerantie, fault_texts(QStringLiteral("model.veiligheidtypen.12")))
+        || !marker(fault_texts(QStringLiteral("model.device_types.expected_tol_line")))
+        || !whole(row.thermisch_tolerantie, fault_texts(QStringLiteral("model.device_types.thermal_tolerance_not_number")))
+        || !whole(row.magnetisch_tolerantie, fault_texts(QStringLiteral("model.device_types.magnetic_tolerance_not_number")))
         || !whole(row.instantaneous_tolerantie,
-                  fault_texts(QStringLiteral("model.veiligheidtypen.13")))
-        || !marker(fault_texts(QStringLiteral("model.veiligheidtypen.14")))
+                  fault_texts(QStringLiteral("model.device_types.instantaneous_tolerance_not_number")))
+        || !marker(fault_texts(QStringLiteral("model.device_types.expected_temp_line")))
         || !whole(row.calibratietemp_veiligheid,
-                  fault_texts(QStringLiteral("model.veiligheidtypen.15")))
+                  fault_texts(QStringLiteral("model.device_types.calibration_temperature_not_number")))
         || !whole(row.calibratietemp_veiligheid_isgecompenseerd,
-                  fault_texts(QStringLiteral("model.veiligheidtypen.16"))))
+                  fault_texts(QStringLiteral("model.device_types.compensated_temperature_not_number"))))
         return false;
     row.laatstewijziging = lines_.read();
     if (!marker(marker_expected(QStringLiteral(";file===="))))

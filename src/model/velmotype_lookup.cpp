@@ -50,12 +50,12 @@ void check_velmotype_serienr_exist(int module, int context, lijst2 &zuded)
             + (language >= 0 && language <= 6 ? obsolete.omschr[entry][std::size_t(language)] : QString())
             + QLatin1Char('"');
         const QString s = obsolete_suggestie_tekst(obsolete, entry, language);
-        message.set_texts(QStringLiteral("model.velmotype_lookup.1"), {o, d, g, s});
+        message.set_texts(QStringLiteral("model.zuded_type.series_not_found_named"), {o, d, g, s});
         services::boodschap(message);
         zuded.velmotype_serienr = old_serial;
         return;
     }
-    message.set_texts(QStringLiteral("model.velmotype_lookup.2"), {o, g});
+    message.set_texts(QStringLiteral("model.zuded_type.series_not_found"), {o, g});
     services::boodschap(message);
 }
 

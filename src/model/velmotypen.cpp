@@ -22,7 +22,7 @@ void velmotype_serienr_naar_volgnr(const VelmotypeTable &table, int aantal, int,
     }
     if (report) {
         const QString serial = QString::number(zuded.velmotype_serienr);
-        services::toon_bericht(QStringLiteral("model.velmotypen.1"), {serial}, origin);
+        services::toon_bericht(QStringLiteral("model.program_error.zuded_serial_conversion"), {serial}, origin);
     }
     // The record goes to the default type's row, not to the row the search ended on.
     zuded.velmotype_serienr = zuded.velmotype_serienr_default;
@@ -34,7 +34,7 @@ bool check_velmo_volgnr(int, int, const QString &origin, lijst2 &zuded)
 {
     if (VelmotypeTable::contains(zuded.velmotype_volgnr))
         return true;
-    services::toon_bericht(QStringLiteral("model.velmotypen.2"), {}, origin);
+    services::toon_bericht(QStringLiteral("model.zuded_type.number_out_of_range"), {}, origin);
     zuded.velmotype_volgnr =
         VelmotypeTable::contains(zuded.velmotype_volgnr_default) ? zuded.velmotype_volgnr_default : 1;
     zuded.temp_core_maxbedrijfstemp = velmotypen()[zuded.velmotype_volgnr].velmomaxbedrijfstemp;

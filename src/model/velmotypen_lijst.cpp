@@ -104,14 +104,14 @@ bool CableListReader::read()
     do {
         const QString first = lines_.read();
         if (!is_marker_line(first) && !is_end_line(first) && !lines_.read_last_line())
-            return fault(false, QStringLiteral("model.velmotypen_lijst.1"), {first});
+            return fault(false, QStringLiteral("model.zuded_types.comment_line"), {first});
         if (is_end_line(first)) {
             ended = true;
             break;
         }
         const int t = ++count_;
         if (lines_.read_last_line())
-            return fault(false, QStringLiteral("model.velmotypen_lijst.2"));
+            return fault(false, QStringLiteral("model.zuded_types.false_end_of_file"));
         if (!read_type(t))
             return false;
         velmotype &row = table[t];
@@ -123,7 +123,7 @@ bool CableListReader::read()
     } while (!ended && lines_.lines_remain() && count_ < max_velmotypen);
     // A list that runs out without its closing line was cut short.
     if (!ended && !lines_.lines_remain() && count_ < max_velmotypen)
-        return fault(false, QStringLiteral("model.velmotypen_lijst.2"));
+        return fault(false, QStringLiteral("model.zuded_types.false_end_of_file"));
     return true;
 }
 
@@ -179,30 +179,30 @@ bool CableListReader::read_type(int t)
     QString line = lines_.read();
     row.toepassing = whole_number(line);
     if (!is_exactly_whole_number(line) || !check_type_velmo_bestaat(row.toepassing))
-        return fault(true, QStringLiteral("model.velmotypen_lijst.3"));
+        return fault(true, QStringLiteral("model.zuded_types.unknown_application"));
     if (!is_marker_line(lines_.read()))
         return marker_fault(true, QStringLiteral(";a"));
     line = lines_.read();
     const int screen = whole_number(line);
     if (!is_exactly_whole_number(line) || !(screen == 0 || screen == 1 || screen == 2 || screen == 20 || screen == 30
                                             || screen == 40 || screen == 50 || screen == 99))
-        return fault(true, QStringLiteral("model.velmotypen_lijst.4"));
+        return fault(true, QStringLiteral("model.zuded_types.wrong_screen"));
     row.afscherming_aanwezig = screen;
     lines_.skip(1);
     line = lines_.read();
     if (screen == 50) {
         if (line.size() <= 2)
-            return fault(false, QStringLiteral("model.velmotypen_lijst.5"));
+            return fault(false, QStringLiteral("model.zuded_types.wrong_screen_cross_section"));
         read_screen_sections(line, row);
     }
     const int armour = whole_number(lines_.read());
     if (armour != 0 && armour != 1 && armour != 99)
-        return fault(true, QStringLiteral("model.velmotypen_lijst.6"));
+        return fault(true, QStringLiteral("model.zuded_types.wrong_armour"));
     row.armering_aanwezig = armour;
     line = lines_.read();
     row.flexibel = whole_number(line) == 1 ? 2 : whole_number(line);
     if (!is_one_of(line, {"0", "1", "2", "21", "5", "6", "99"}))
-        return fault(true, QStringLiteral("model.velmotypen_lijst.7"));
+        return fault(true, QStringLiteral("model.zuded_types.wrong_flexibility"));
     row.vertind = whole_number(lines_.read());
     row.milliken = whole_number(lines_.read());
     if (!passes_short_marker(lines_.read()))
@@ -210,15 +210,15 @@ bool CableListReader::read_type(int t)
     line = lines_.read();
     row.aarde_aanwezig = whole_number(line);
     if (!is_one_of(line, {"0", "1", "2", "3", "4", "99"}))
-        return fault(true, QStringLiteral("model.velmotypen_lijst.8"));
+        return fault(true, QStringLiteral("model.zuded_types.wrong_earth_core"));
     line = lines_.read();
     row.nul_aanwezig = whole_number(line);
     if (!is_one_of(line, {"0", "1", "2", "99"}))
-        return fault(true, QStringLiteral("model.velmotypen_lijst.9"));
+        return fault(true, QStringLiteral("model.zuded_types.wrong_neutral"));
     line = lines_.read();
     row.enkeladerig = whole_number(line);
     if (!is_exactly_whole_number(line))
-        return fault(true, QStringLiteral("model.velmotypen_lijst.10"), {line});
+        return fault(true, QStringLiteral("model.zuded_types.single_core_line"), {line});
     if (!passes_short_marker(lines_.read()))
         return marker_fault(true, QStringLiteral(";i"));
     row.functiebehoud = whole_number(lines_.read());
@@ -226,7 +226,7 @@ bool CableListReader::read_type(int t)
     row.velmomaxbedrijfstemp_afwijkend = whole_number(services::komma_naar_punt(lines_.read()));
     row.land = services::strupr(lines_.read());
     if (!passes_short_marker(lines_.read()))
-        return fault(true, QStringLiteral("model.velmotypen_lijst.11"));
+        return fault(true, QStringLiteral("model.zuded_types.expected_s_line"));
     const auto sheath_value = [this] {
         const int value = whole_number(services::komma_naar_punt(lines_.read()));
         return value >= 99 ? 0 : value;
@@ -235,29 +235,29 @@ bool CableListReader::read_type(int t)
     row.manteleigenschappen.mantelkleur = sheath_value();
     row.manteleigenschappen.mantelgeribbeldoppervlak = sheath_value();
     if (!passes_short_marker(lines_.read()))
-        return fault(true, QStringLiteral("model.velmotypen_lijst.12"));
+        return fault(true, QStringLiteral("model.zuded_types.expected_m_line"));
     for (int language = 0; language <= 5; ++language)
         row.isolatie_materiaal[language] = lines_.read();
     for (int language = 0; language <= 5; ++language)
         row.mantelmateriaal[language] = lines_.read();
     if (!passes_short_marker(lines_.read()))
-        return fault(true, QStringLiteral("model.velmotypen_lijst.13"));
+        return fault(true, QStringLiteral("model.zuded_types.expected_d_line"));
     line = lines_.read();
     row.kern_materiaal = line;
     QString upper = services::strupr(line);
     if (!in_list(conductor_materials, upper)) {
         const QString quoted = QLatin1Char('"') + upper + QLatin1Char('"');
-        return fault(true, QStringLiteral("model.velmotypen_lijst.14"), {quoted});
+        return fault(true, QStringLiteral("model.zuded_types.unknown_core_material"), {quoted});
     }
     line = lines_.read();
     row.afscherming_materiaal = line == QLatin1String("-") ? QStringLiteral("Cu") : line;
     upper = services::strupr(line);
     if (!in_list(screen_materials, upper)) {
         const QString quoted = QLatin1Char('"') + upper + QLatin1Char('"');
-        return fault(true, QStringLiteral("model.velmotypen_lijst.15"), {quoted});
+        return fault(true, QStringLiteral("model.zuded_types.unknown_screen_material"), {quoted});
     }
     if (line == QLatin1String("-") && screen != 0)
-        return fault(true, QStringLiteral("model.velmotypen_lijst.16"));
+        return fault(true, QStringLiteral("model.zuded_types.screen_type_missing"));
     line = lines_.read();
     row.armering_materiaal = line.isEmpty() || line == QLatin1String("-") ? QStringLiteral("St") : line;
     row.uren_maxbedrijfstemp_20000h = whole_number(lines_.read());

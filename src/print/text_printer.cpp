@@ -60,7 +60,7 @@ bool TextPrinter::open_de_printer(bool portrait, int font_size, double spacing, 
     if (!m_canvas.begin_document(portrait ? platform::PageOrientation::Portrait
                                           : platform::PageOrientation::Landscape) ||
         !m_canvas.is_printing()) {
-        services::toon_bericht(QStringLiteral("print.text_printer.1"), {m_canvas.error()});
+        services::toon_bericht(QStringLiteral("print.pdf.printing_stopped_pdf_open"), {m_canvas.error()});
         return false;
     }
     m_open = true;
@@ -232,7 +232,7 @@ void test_printer_font_in_registry()
     if (!printer_letterfont().isEmpty())
         return;
     if (services::font_printer_default.isEmpty()) {
-        services::toon_bericht(QStringLiteral("print.text_printer.2"));
+        services::toon_bericht(QStringLiteral("print.program_error.printer_font"));
         return;
     }
     services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("printerletterfont"),

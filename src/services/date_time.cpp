@@ -30,7 +30,7 @@ QString huidige_datum(int kind, bool next_day, bool previous_day, const QDate &t
 {
     if (kind == 3) {
         if (next_day || previous_day)
-            services::toon_bericht(QStringLiteral("services.date_time.1"));
+            services::toon_bericht(QStringLiteral("services.program_error.current_time_jump"));
         return QLocale::system().toString(today, QLocale::ShortFormat);
     }
     QDate date = today;

@@ -106,7 +106,7 @@ void report_settings_error(const QString &path, const DxfSettingsResult &result)
 {
     const QString line = QString::number(result.line);
     services::toon_bericht(result.too_large ? QStringLiteral("services.dxf_drawing.too_large")
-                                            : QStringLiteral("services.dxf_drawing.1"),
+                                            : QStringLiteral("services.dxf.settings_line_not_number"),
                            {line, path});
 }
 
@@ -331,7 +331,7 @@ bool open_output(DxfFile &file, const QString &path)
             return true;
         Boodschap question;
         question.kind = soort_vraag;
-        question.set_texts(QStringLiteral("services.dxf_drawing.3"), {path});
+        question.set_texts(QStringLiteral("services.dxf.file_still_open"), {path});
         question.focus = 1;
         if (boodschap(question) == 2)
             return false;
@@ -465,7 +465,7 @@ bool dxf_header(const QString &settings_file, const QString &dxf_file, const Dxf
     dxf_text(file, 90, 3.9, fitted_height(title.omschrijving, 90, 3), title.omschrijving);
     dxf_text(file, 90, 1.5, 1.3, title.datum);
     if (!title.kast.isEmpty()) {
-        dxf_text(file, 50, 10, 3, interface_text(u"services.dxf_drawing.4", {title.kast}));
+        dxf_text(file, 50, 10, 3, interface_text(u"services.dxf.caption_cabinet", {title.kast}));
     }
     dxf_text(file, 2, 7, 2, title.opmerking);
     return true;
@@ -524,7 +524,7 @@ bool dxf_insertblock(DxfFile &file, const QString &block_name, double x, double 
     if (!file.refused.contains(block_name)) {
         file.refused << block_name;
         const QString name = QLatin1Char('"') + block_name + QLatin1Char('"');
-        services::toon_bericht(QStringLiteral("services.dxf_drawing.2"), {name});
+        services::toon_bericht(QStringLiteral("services.dxf.symbol_not_in_template"), {name});
     }
     return false;
 }

@@ -137,7 +137,7 @@ bool zetfilereadonly(const QString &name, bool read_only)
         return true;
     const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
     const QString error = dos_error(platform::io_error::access_denied);
-    services::toon_bericht(QStringLiteral("services.file_helpers.1"), {error, quoted});
+    services::toon_bericht(QStringLiteral("services.file.set_read_only_failed"), {error, quoted});
     return false;
 }
 
@@ -148,7 +148,7 @@ bool delete_file(const QString &name, bool report, bool clear_read_only)
     if (QFile::remove(name))
         return true;
     if (report)
-        services::toon_bericht(QStringLiteral("services.file_helpers.2"), {line_break(), name});
+        services::toon_bericht(QStringLiteral("services.file.delete_failed"), {line_break(), name});
     return false;
 }
 
@@ -222,7 +222,7 @@ bool Copy_File(const QString &source, const QString &target, bool replace, bool 
         if (report && ask_first) {
             Boodschap m;
             m.kind = soort_vraag;
-            m.set_texts(QStringLiteral("services.file_helpers.3"), {bracketed});
+            m.set_texts(QStringLiteral("services.file.overwrite_destination"), {bracketed});
             m.focus = 2;
             if (boodschap(m) != platform::ResultFirst)
                 return false;
@@ -247,7 +247,7 @@ bool vraag_bestand_vervangen(const QString &path)
         return true;
     Boodschap question;
     question.kind = soort_vraag;
-    question.set_texts(QStringLiteral("services.file_helpers.3"), {QDir::toNativeSeparators(path)});
+    question.set_texts(QStringLiteral("services.file.overwrite_destination"), {QDir::toNativeSeparators(path)});
     question.focus = 2;
     return boodschap(question) == platform::ResultFirst;
 }

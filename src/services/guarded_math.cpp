@@ -147,7 +147,7 @@ double cos_naar_sin(double c)
 {
     // cos φ = 1 (a resistive load) gives sin φ = 0; only a cosine above 1 is refused.
     if (!(c * c <= 1)) {
-        services::toon_bericht(QStringLiteral("services.guarded_math.1"));
+        services::toon_bericht(QStringLiteral("services.cosphi.above_one_set_default"));
         c = 0.85;
     }
     return std::sqrt(1 - c * c);

@@ -34,7 +34,7 @@ bool infostructuur_nooit_meer_tonen()
     Boodschap question;
     question.kind = soort_vraag;
     question.focus = 2;
-    question.set_texts(QStringLiteral("services.infostructuur.1"));
+    question.set_texts(QStringLiteral("services.info.never_show_again"));
     if (boodschap(question) != 1)
         return false;
     write_to_registry(keyname_registry_tbv_generalsettings, setting_name, QString::number(switched_off));

@@ -146,7 +146,7 @@ bool initialize_install(const QString &key, const InstallEnvironment &environmen
 
     Get_dezeapplicatie_versie(versie_string, versie_nummer, versie_subnummer);
     if (versie_string.isEmpty()) {
-        services::toon_bericht(QStringLiteral("services.initialize_install.1"));
+        services::toon_bericht(QStringLiteral("services.program_error.version_not_set"));
         return ask_to_end();
     }
 
@@ -200,7 +200,7 @@ void Check_tweejaar_oud(const QString &key, const QDate &today)
         return;
     }
     write_to_registry(key, counter, QStringLiteral("1"));
-    services::toon_bericht(QStringLiteral("services.initialize_install.2"));
+    services::toon_bericht(QStringLiteral("services.version.two_years_old"));
 }
 
 void melding_F1_toets_bestaat()
@@ -211,8 +211,8 @@ void melding_F1_toets_bestaat()
     if (shown == 99)
         return;
     // From the third time on the tip offers not to show it again.
-    Boodschap tip = catalogue_message(shown + 1 >= 3 ? QStringLiteral("services.initialize_install.4")
-                                                     : QStringLiteral("services.initialize_install.3"));
+    Boodschap tip = catalogue_message(shown + 1 >= 3 ? QStringLiteral("services.help.f1_on_every_field_tip")
+                                                     : QStringLiteral("services.help.f1_on_every_field"));
     tip.kind = soort_tip;
     const int pressed = boodschap(tip);
     write_to_registry(key, name, QString::number(pressed == 7 ? 99 : shown + 1));

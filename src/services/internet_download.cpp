@@ -68,7 +68,7 @@ std::optional<QByteArray> fetch(const QString &address, QString &why)
 void report_failure(const QString &address)
 {
     const QString url = QStringLiteral("URL: ") + address;
-    services::toon_bericht(QStringLiteral("services.internet_download.1"), {url});
+    services::toon_bericht(QStringLiteral("services.download.internet_not_accessible"), {url});
 }
 
 } // namespace

@@ -90,11 +90,11 @@ bool taal_is_DE() { return taal == 2; }
 void change_taal()
 {
     WaardeOpvragen q;
-    q.set_title(QStringLiteral("services.language.3"));
+    q.set_title(QStringLiteral("services.caption.request_language"));
     WaardeRij &row = q.rows[1];
     row.shown = true;
-    row.set_left_label(QStringLiteral("services.language.1"));
-    row.set_hint(QStringLiteral("services.language.2"));
+    row.set_left_label(QStringLiteral("services.caption.language"));
+    row.set_hint(QStringLiteral("services.caption.language_remembered"));
     row.items = {QStringLiteral("Nederlands"), QStringLiteral("English"), QStringLiteral("German")};
     int stored = 99;
     read_language_from_registry(stored);

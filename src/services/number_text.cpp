@@ -327,7 +327,7 @@ bool stringbegintmet_puntkomma_resp_tweestreepjes(const QString &text, bool semi
                                        : text.startsWith(QLatin1String("--")));
     if (heading && tell) {
         const QString site = QLatin1Char('(') + QString::number(call_site) + QLatin1Char(')');
-        services::toon_bericht(QStringLiteral("services.number_text.1"), {site});
+        services::toon_bericht(QStringLiteral("services.type.headline_not_selectable"), {site});
     }
     return heading;
 }

@@ -43,7 +43,7 @@ bool store_usable(const QString &key, bool written = false)
     const QFileInfo file(path);
     const bool readable = !file.exists() || (file.isFile() && file.isReadable());
     const QString where = QStringLiteral(" (") + key + QStringLiteral("): ") + path;
-    toon_bericht(readable ? QStringLiteral("services.settings_access.1") : QStringLiteral("services.settings_access.2"), {where});
+    toon_bericht(readable ? QStringLiteral("services.settings.cannot_write") : QStringLiteral("services.settings.cannot_read"), {where});
     return false;
 }
 

@@ -64,7 +64,7 @@ bool check_run_second_program(const QString &title)
         return true;
     Boodschap m;
     m.kind = soort_vraag;
-    m.set_texts(QStringLiteral("services.start_checks.4"), {title});
+    m.set_texts(QStringLiteral("services.start.second_instance"), {title});
     if (boodschap(m) == platform::ResultFirst)
         return true;
     // Start-up acts on the answer; quitting the application before its event loop runs would
@@ -126,14 +126,14 @@ bool launch_applicatie(const QString &target, bool print, bool clear_read_only)
         const QString folder = QFileInfo(opened_target).absolutePath();
         if (!QFileInfo(folder).isDir()) {
             const QString text = QStringLiteral("Cannot find directory: ") + folder;
-            services::toon_bericht(QStringLiteral("services.start_checks.1"), {text});
+            services::toon_bericht(QStringLiteral("services.plain_text.warning"), {text});
         }
     }
 
     const platform::OpenResult opened = platform::desktop().open(opened_target);
     if (!opened.ok) {
         const QString reason = opened.error;
-        services::toon_bericht(QStringLiteral("services.start_checks.2"), {target, reason});
+        services::toon_bericht(QStringLiteral("services.start.launch_failed"), {target, reason});
     }
     Delay(500);
     user.set_busy(false);
@@ -171,7 +171,7 @@ void do_calculator()
         }
     }
     if (!started)
-        services::toon_bericht(QStringLiteral("services.start_checks.3"));
+        services::toon_bericht(QStringLiteral("services.start.calculator_failed"));
 }
 
 } // namespace velmo::services

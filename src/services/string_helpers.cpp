@@ -288,11 +288,11 @@ bool bepaal_woorden_uit_string(const QString &text, bool wrap_in_wildcards, bool
     const QString max = QString::number(max_word_length);
     const QString most = QString::number(max_zoek_woorden);
     if (too_short)
-        services::toon_bericht(QStringLiteral("services.string_helpers.1"), {min});
+        services::toon_bericht(QStringLiteral("services.search.word_too_short"), {min});
     if (cut)
-        services::toon_bericht(QStringLiteral("services.string_helpers.2"), {lim, max});
+        services::toon_bericht(QStringLiteral("services.search.word_truncated"), {lim, max});
     if (too_many)
-        services::toon_bericht(QStringLiteral("services.string_helpers.3"), {most});
+        services::toon_bericht(QStringLiteral("services.search.too_many_words"), {most});
     return !(too_short || too_many);
 }
 

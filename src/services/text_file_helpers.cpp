@@ -18,7 +18,7 @@ bool open_file_read(platform::TextReader &file, const QString &name, bool halt_o
     const QString error = dos_error(file.error().code);
     const QString place = QString::number(place_number);
     tekst_naar_klembord(name);
-    services::toon_bericht(QStringLiteral("services.text_file_helpers.1"), {error, place, name});
+    services::toon_bericht(QStringLiteral("services.file.open_error_copied_name"), {error, place, name});
     if (halt_on_error)
         halt_program();
     return false;
@@ -29,7 +29,7 @@ namespace {
 bool report_write_error(const QString &name, int code, bool halt_on_error)
 {
     const QString error = dos_error(code);
-    services::toon_bericht(QStringLiteral("services.text_file_helpers.2"), {error, name});
+    services::toon_bericht(QStringLiteral("services.file.write_error"), {error, name});
     if (halt_on_error)
         halt_program();
     return false;
@@ -65,7 +65,7 @@ bool test_versie_nr(platform::TextReader &file, const QString &name, int expecte
         const QString wanted = QString::number(expected);
         // A damaged file may hold anything on its first line: the message shows its start.
         const QString line = first_line.size() > 40 ? first_line.left(40) + QStringLiteral("…") : first_line;
-        services::toon_bericht(QStringLiteral("services.text_file_helpers.3"), {line, wanted, name});
+        services::toon_bericht(QStringLiteral("services.file.wrong_version"), {line, wanted, name});
     }
     file.close();
     return false;
@@ -81,13 +81,13 @@ void get_io_characters(platform::TextReader &file, int count) { file.read_chars(
 bool open_filestream_read(QStringList &lines, const QString &name, int &index)
 {
     if (!file_exist(name)) {
-        services::toon_bericht(QStringLiteral("services.text_file_helpers.4"), {name});
+        services::toon_bericht(QStringLiteral("services.file.does_not_exist"), {name});
         return false;
     }
     platform::TextReader reader;
     lines = reader.open(name) ? reader.read_all_lines() : QStringList();
     if (lines.isEmpty()) {
-        services::toon_bericht(QStringLiteral("services.text_file_helpers.5"), {name});
+        services::toon_bericht(QStringLiteral("services.file.could_not_open"), {name});
         return false;
     }
     index = -1;

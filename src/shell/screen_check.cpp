@@ -33,7 +33,7 @@ ScreenZoom check_screen_width(const ScreenFacts &screen)
 
     Boodschap m;
     m.kind = soort_waarschuwing;
-    m.set_texts(QStringLiteral("shell.screen_check.1"));
+    m.set_texts(QStringLiteral("shell.screen.resolution_too_narrow"));
     m.focus = 1;
     const int answer = boodschap(m);
     if (answer == platform::ResultFirst) {

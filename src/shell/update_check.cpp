@@ -61,10 +61,10 @@ bool controleer_of_er_een_update_is()
     const QString where = address.left(address.lastIndexOf(QLatin1Char('/')) + 1);
     const QString versions = online + QStringLiteral(" (") + services::versie_string + QStringLiteral(")");
     if (plain) {
-        services::toon_bericht(QStringLiteral("shell.update_check.1"), {versions, where});
+        services::toon_bericht(QStringLiteral("shell.update.newer_version_available"), {versions, where});
         return false;
     }
-    return services::toon_bericht(QStringLiteral("shell.update_check.2"), {versions, where}) == 1;
+    return services::toon_bericht(QStringLiteral("shell.update.newer_version_update_manager"), {versions, where}) == 1;
 }
 
 } // namespace velmo::shell

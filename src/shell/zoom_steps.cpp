@@ -48,7 +48,7 @@ int read_stored_zoom_count()
     if (count >= -3 && count <= 3)
         return count;
     write_to_registry(key, zoom_setting, QStringLiteral("0"));
-    services::toon_bericht(QStringLiteral("shell.zoom_steps.1"));
+    services::toon_bericht(QStringLiteral("shell.program_error.zoom_factor"));
     return 0;
 }
 
@@ -59,7 +59,7 @@ bool ask_zoom_step(int percent)
     const int j = taal;
     const int word = j >= 0 && j <= 2 ? j : 1;
     // The buttons name the step by the verb of the interface language.
-    const QString verb = catalogue_text(larger ? u"shell.zoom_steps.4" : u"shell.zoom_steps.5", word);
+    const QString verb = catalogue_text(larger ? u"shell.caption.enlarge" : u"shell.caption.reduce", word);
     const int new_count = gezoomed_aantalkeren + (percent == zoom_step_down ? -1 : percent == zoom_step_up ? 1 : 0);
     // Nothing stored is read as no step at start, and said so here rather than left blank.
     QString stored = read_from_registry(keyname_registry_tbv_generalsettings, zoom_setting).trimmed();
@@ -68,7 +68,7 @@ bool ask_zoom_step(int percent)
     const QString p = QString::number(percent);
     const QString n = QString::number(new_count);
 
-    Boodschap m = catalogue_message(larger ? u"shell.zoom_steps.2" : u"shell.zoom_steps.3", {p, stored, n, verb});
+    Boodschap m = catalogue_message(larger ? u"shell.zoom.enlarge_remember" : u"shell.zoom.reduce_remember", {p, stored, n, verb});
     m.left = 200;
     m.top = 200;
     const int answer = boodschap(m);

@@ -99,7 +99,7 @@ double inverse_curve_multiple(int curve, double t, double tr, double k_value)
         const Ansi &c = ieee[curve - 5];
         if (tr < 0.1) {
             tr = 0.1;
-            breaker_notice(QStringLiteral("sizing.breaker_characteristic.2"));
+            breaker_notice(QStringLiteral("sizing.program_error.ieee_division_by_zero"));
         }
         double d = t / tr - c.b;
         if (d == 0.0)
@@ -111,7 +111,7 @@ double inverse_curve_multiple(int curve, double t, double tr, double k_value)
         double k_a = (14.0 * tr - 5.0) / 9.0;
         if (k_a < 0.001) {
             k_a = 1.0;
-            breaker_notice(QStringLiteral("sizing.breaker_characteristic.3"));
+            breaker_notice(QStringLiteral("sizing.program_error.ansi_division_by_zero"));
         }
         const double d = std::max(0.0001, t / k_a - c.b);
         return breaker_power(c.a / d + 1.0, 1.0 / c.p);
@@ -177,7 +177,7 @@ double bereken_ik_automaat_soorten(KarakteristiekEvaluatie &e)
         break;
     default:
         r = 1;
-        breaker_notice(QStringLiteral("sizing.device_characteristic.1"));
+        breaker_notice(QStringLiteral("sizing.program_error.device_characteristic"));
         break;
     }
     if (e.stop)
@@ -217,7 +217,7 @@ double bereken_ik_automaat_soorten(KarakteristiekEvaluatie &e)
         const QString shut_off = breaker_number_text(m);
         engineering::zet_voortgang_fout();
         engineering::meld(engineering::kind_error, e.origin(),
-            engineering::bericht_teksten(QStringLiteral("sizing.breaker_characteristic.1"), {setting, shut_off}));
+            engineering::bericht_teksten(QStringLiteral("sizing.limiting.below_max_shut_off"), {setting, shut_off}));
         e.stop = true;
         return 0;
     }

@@ -46,7 +46,7 @@ void tell_wiring_failed()
 {
     services::Boodschap m;
     m.kind = services::soort_fout;
-    m.set_texts(QStringLiteral("sizing.cabinet_wiring.1"));
+    m.set_texts(QStringLiteral("sizing.panel_wiring.calculation_error"));
     services::boodschap(m);
 }
 

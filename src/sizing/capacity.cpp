@@ -38,7 +38,7 @@ void report_not_available(const QString &subject, double design_current, double 
     const QString second = QStringLiteral("(Ib = ") + plain_number(design_current) + QStringLiteral(" A, Iz = ")
         + plain_number(needed) + QStringLiteral(" A, Itabel = ") + plain_number(table) + QStringLiteral(" A)");
     engineering::meld(engineering::kind_error, subject,
-        engineering::bericht_teksten(QStringLiteral("sizing.capacity.1"), {second}));
+        engineering::bericht_teksten(QStringLiteral("sizing.zuded.not_available_in_size"), {second}));
 }
 
 void report_protection_too_large(const QString &subject, double needed, double rating, double table, int parallel)
@@ -49,19 +49,19 @@ void report_protection_too_large(const QString &subject, double needed, double r
     const QString rn = capacity_number(needed);
     const QString device = plain_number(rating);
     engineering::meld(engineering::kind_error, subject,
-        engineering::bericht_teksten(QStringLiteral("sizing.capacity.2"), {i2, rn, device, iz}));
+        engineering::bericht_teksten(QStringLiteral("sizing.fuse.too_large_for_zuded"), {i2, rn, device, iz}));
 }
 
 void report_size_out_of_range(const QString &subject, int size)
 {
     const QString number = QString::number(size) + QLatin1Char(')');
     engineering::meld(engineering::kind_error, subject,
-        engineering::bericht_teksten(QStringLiteral("sizing.capacity.3"), {number}));
+        engineering::bericht_teksten(QStringLiteral("sizing.program_error.cross_section_number"), {number}));
 }
 
 QString thermal_criterion_text(bool exhausted)
 {
-    return services::interface_text(exhausted ? u"sizing.capacity.4" : u"sizing.capacity.5");
+    return services::interface_text(exhausted ? u"sizing.caption.max_thermal_load_exhausted" : u"sizing.caption.max_thermal_load");
 }
 
 } // namespace

@@ -40,14 +40,14 @@ void report_refused_characteristic_name(const QString &name, int place_number)
     const QString place = QString::number(place_number);
     services::tekst_naar_klembord(name);
     engineering::meld(engineering::kind_error, QString(),
-        engineering::bericht_teksten(QStringLiteral("sizing.characteristic_file.1"), {error, place, name}));
+        engineering::bericht_teksten(QStringLiteral("sizing.characteristic_file.open_error"), {error, place, name}));
 }
 
 void report_characteristic_not_a_number(const QString &path, int line)
 {
     const QString where = path + QStringLiteral(", ") + QString::number(line);
     engineering::meld(engineering::kind_error, QString(),
-        engineering::bericht_teksten(QStringLiteral("sizing.characteristic_file.2"), {where}));
+        engineering::bericht_teksten(QStringLiteral("sizing.characteristic_file.no_number"), {where}));
 }
 
 std::shared_ptr<const Karakteristiek> read_characteristic_curve(const QString &file_name, int place_number)

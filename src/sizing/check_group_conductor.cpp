@@ -41,7 +41,7 @@ bool check_control_cables(CheckPassContext &c)
     if (k.stroomvoerendeaders <= (three_phase ? 3 : 2))
         return true;
     const QString n = three_phase ? QStringLiteral("3") : QStringLiteral("1");
-    const CheckText line1 = check_text(QStringLiteral("sizing.check_group_conductor.4"), {n});
+    const CheckText line1 = check_text(QStringLiteral("sizing.conductor.multi_core_control"), {n});
     const model::NoticeFlag flag = k.een_aderig ? model::NoticeFlag::getoond_meer_aders_stuurstroomvelmo_enkeladerig
                                                 : model::NoticeFlag::getoond_meer_aders_stuurstroomvelmo;
     if (!afwisselend_aan_de_beurt(flag))
@@ -49,7 +49,7 @@ bool check_control_cables(CheckPassContext &c)
     services::Boodschap message;
     if (k.een_aderig) {
         message = check_bericht(services::soort_info, c.subject(), line1,
-                                check_text(QStringLiteral("sizing.check_group_conductor.3")),
+                                check_text(QStringLiteral("sizing.conductor.not_for_single_core")),
                                 u"sizing.captions.Oh_niet_meer_tonen");
     } else {
         message = check_bericht(services::soort_info, c.subject(), line1, {}, u"sizing.captions.klopt_niet_meer_tonen");
@@ -86,7 +86,7 @@ bool check_busbars(CheckPassContext &c)
     if (engineering::is_busbar(c.K))
         model::toon_melding(
             model::NoticeFlag::getoond_info_busbar_alsvelmotype_dan_parallel,
-            services::catalogue_message(QStringLiteral("sizing.check_group_conductor.1")));
+            services::catalogue_message(QStringLiteral("sizing.busbar.more_bars_per_phase")));
     return true;
 }
 
@@ -101,7 +101,7 @@ bool check_magnetic_against_start(CheckPassContext &c)
     const QString ia = services::double_to_label(starting, false, false, 0, 0);
     const QString setting = services::double_to_label(c.S.magnetische_instelling, false, false, 0, 0);
     model::toon_melding(
-        flag, services::catalogue_message(QStringLiteral("sizing.check_group_conductor.2"), {ia, setting}));
+        flag, services::catalogue_message(QStringLiteral("sizing.breaker.magnetic_below_motor_start"), {ia, setting}));
     return true;
 }
 

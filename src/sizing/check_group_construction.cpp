@@ -39,10 +39,10 @@ void raised_operating_temperature(CheckPassContext &c, int type_maximum)
     // own words here, the sixth language reads English.
     const int language = services::taal >= 0 && services::taal <= 4 ? services::taal : 1;
     const QString start =
-        services::catalogue_text(u"sizing.check_group_construction.13", language, {set, type});
-    services::Boodschap message = services::catalogue_message(QStringLiteral("sizing.check_group_construction.1"),
+        services::catalogue_text(u"sizing.operating_temperature.set_versus_type", language, {set, type});
+    services::Boodschap message = services::catalogue_message(QStringLiteral("sizing.operating_temperature.differs_from_type"),
                                                               {start, type}, c.subject());
-    message.set_texts(u"sizing.check_group_construction.14", {type + QStringLiteral(" °C")});
+    message.set_texts(u"sizing.operating_temperature.differs_from_type_buttons", {type + QStringLiteral(" °C")});
     const int pressed = services::boodschap(message);
     if (pressed == knop_2)
         model::niet_meer_tonen(flag);
@@ -60,7 +60,7 @@ bool converter_harmonics(CheckPassContext &c)
         return true;
     const bool list = c.module == 5;
     const int pressed = services::boodschap(services::catalogue_message(
-        list ? u"sizing.check_group_construction.12" : u"sizing.check_group_construction.6", {}, c.subject()));
+        list ? u"sizing.harmonics.low_for_converter_in_list" : u"sizing.harmonics.low_for_converter", {}, c.subject()));
     if (pressed == knop_2) {
         model::niet_meer_tonen(flag);
     } else if (list && pressed == knop_3) {
@@ -88,13 +88,13 @@ bool check_zuded_construction(CheckPassContext &c)
     if (k.supergeleidend.is_supergeleidend && engineering::check_is_fb(k)) {
         k.is_fb = 0;
         check_melding(services::soort_waarschuwing, c,
-                      check_text(QStringLiteral("sizing.check_group_construction.7")),
+                      check_text(QStringLiteral("sizing.superconducting.not_with_preservation")),
                       construction_same_line(list ? QString()
-                                                  : services::interface_text(QStringLiteral("sizing.check_group_construction.10"))));
+                                                  : services::interface_text(QStringLiteral("sizing.preservation.checked_off"))));
     }
 
     if (k.dumax < 0.01) {
-        services::toon_bericht(QStringLiteral("sizing.check_group_construction.5"), {}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.voltage_loss.maximum_zero"), {}, c.subject());
         return false;
     }
 
@@ -107,8 +107,8 @@ bool check_zuded_construction(CheckPassContext &c)
         const int language = services::taal >= 0 && services::taal <= 5 ? services::taal : 1;
         const QString material = type.isolatie_materiaal[language];
         check_melding(services::soort_fout, c,
-                      check_text(QStringLiteral("sizing.check_group_construction.8"), {t, material}),
-                      check_text(above ? u"sizing.check_group_construction.15" : u"sizing.check_group_construction.16"));
+                      check_text(QStringLiteral("sizing.ambient.out_of_range"), {t, material}),
+                      check_text(above ? u"sizing.ambient.corrected_to_maximum" : u"sizing.ambient.corrected_to_minimum"));
         k.temp_amb = above ? upper : -20;
     }
 
@@ -116,16 +116,16 @@ bool check_zuded_construction(CheckPassContext &c)
     if ((colour == 2 || colour == 4 || colour == 6) && k.temp_amb > 40)
         model::toon_melding(
             model::NoticeFlag::getoond_zwartindezon_en_hogeomgvstemp,
-            services::catalogue_message(QStringLiteral("sizing.check_group_construction.2"), {}, c.subject()));
+            services::catalogue_message(QStringLiteral("sizing.ambient.high_and_black_in_sun"), {}, c.subject()));
 
     engineering::als_EX_dan_afgeschermd_maken(c.module, c.context, c.origin, k);
 
     if (k.aarde == 4 && k.een_aderig) {
         check_melding(services::soort_fout, c,
-                      check_text(QStringLiteral("sizing.check_group_construction.9")),
+                      check_text(QStringLiteral("sizing.earth.divided_not_single_core")),
                       construction_same_line(
                           list ? QString()
-                               : services::interface_text(QStringLiteral("sizing.check_group_construction.11"))));
+                               : services::interface_text(QStringLiteral("sizing.earth.divided_set_single"))));
         k.aarde = 1;
     }
 
@@ -133,11 +133,11 @@ bool check_zuded_construction(CheckPassContext &c)
         if (k.nul >= 2 && k.harmonischen >= 15 && k.harmonischen <= 32)
             model::toon_melding(
                 model::NoticeFlag::getoond_15procenthogereharmonischen_versusnul,
-                services::catalogue_message(QStringLiteral("sizing.check_group_construction.3"), {}, c.subject()));
+                services::catalogue_message(QStringLiteral("sizing.neutral.reduced_with_harmonics_15"), {}, c.subject()));
         if (k.nul >= 1 && k.harmonischen >= 33)
             model::toon_melding(
                 model::NoticeFlag::getoond_33procenthogereharmonischen_versusnul,
-                services::catalogue_message(QStringLiteral("sizing.check_group_construction.4"), {}, c.subject()));
+                services::catalogue_message(QStringLiteral("sizing.neutral.larger_with_harmonics_33"), {}, c.subject()));
     }
     return true;
 }

@@ -50,14 +50,14 @@ void step_cycle(RangeFlag counter)
     model::zet_getoond(counter, value == 0 ? 2 : value == 2 ? 3 : value == 3 ? 4 : value == 1 ? 1 : 0);
 }
 
-CheckText see_help() { return check_text(QStringLiteral("sizing.check_group_device_ranges.15")); }
+CheckText see_help() { return check_text(QStringLiteral("sizing.help.see_for_more")); }
 
 void magnetic_range(const CheckPassContext &c, model::lijst5 &device)
 {
     const QString limit = range_value(1000.1);
     const QString type = device_description(device);
     const QString setting = range_value(device.magnetische_instelling);
-    services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.3"), {limit, type, setting}, c.subject());
+    services::toon_bericht(QStringLiteral("sizing.overcurrent.setting_out_of_range"), {limit, type, setting}, c.subject());
     device.magnetische_instelling = 10;
 }
 
@@ -80,12 +80,12 @@ void stepup_voltage(const CheckPassContext &c)
     if (std::fabs(t - u * r) < 3 || std::fabs(t - u * root3 * r) < 3 || std::fabs(t * root3 - u * r) < 3
         || std::fabs(t * root3 - u * root3 * r) < 3)
         return;
-    const QString one_phase = services::interface_text(u"sizing.check_group_device_ranges.16");
+    const QString one_phase = services::interface_text(u"sizing.caption.single_phase_suffix");
     const QString values = (trafo.fasen_is_3 ? QStringLiteral("3x") : QString()) + range_value(t) + QStringLiteral(" V")
                            + (trafo.fasen_is_3 ? QString() : one_phase) + QStringLiteral(" versus ")
                            + (c.B.fasen_is_3 ? QStringLiteral("3x") : QString()) + range_value(u * r)
                            + QStringLiteral(" V") + (c.B.fasen_is_3 ? QString() : one_phase) + QStringLiteral(".");
-    services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.4"), {values}, c.subject());
+    services::toon_bericht(QStringLiteral("sizing.stepup.check_primary_voltage"), {values}, c.subject());
 }
 
 void extra_cables(const CheckPassContext &c)
@@ -98,7 +98,7 @@ void extra_cables(const CheckPassContext &c)
         model::lijst514 &extra = c.S.extravelmo[n];
         const QString nr = QString::number(n);
         if (extra.lengte < 0 || extra.lengte > 10000) {
-            services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.5"), {nr}, c.subject());
+            services::toon_bericht(QStringLiteral("sizing.extra_zuded.length_out_of_range"), {nr}, c.subject());
             extra.lengte = 0;
         }
         if (extra.lengte > 1 && (extra.parallel < 1 || extra.parallel > parallel_max)) {
@@ -106,8 +106,8 @@ void extra_cables(const CheckPassContext &c)
             const QString count = n == 1 ? QString::number(extra.parallel) : QString();
             check_melding(
                 services::soort_fout, c,
-                n == 1 ? check_text(QStringLiteral("sizing.check_group_device_ranges.13"), {count, max})
-                       : check_text(QStringLiteral("sizing.check_group_device_ranges.14"), {nr, max}));
+                n == 1 ? check_text(QStringLiteral("sizing.extra_zuded.first_parallel_out_of_range"), {count, max})
+                       : check_text(QStringLiteral("sizing.extra_zuded.parallel_out_of_range"), {nr, max}));
             extra.parallel = 1;
         }
     }
@@ -127,7 +127,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
                                                    QStringLiteral("B,")};
         if (low_voltage_marks.contains(head))
             device_range_notice(RangeFlag::getoond_typeautomaat_nietgeschiktvoor_HS, services::soort_waarschuwing, c,
-                                check_text(QStringLiteral("sizing.check_group_device_ranges.10")),
+                                check_text(QStringLiteral("sizing.breaker.not_for_high_voltage")),
                                 {}, u"sizing.captions.OK_Niet_meer_tonen", 1);
     }
 
@@ -135,7 +135,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
     if (types.contains(s.veiligheidtype_volgnr) && types[s.veiligheidtype_volgnr].magnetisch != 0
         && model::automaat_is_dIdt(s))
         device_range_notice(RangeFlag::getoond_type_is_dIdt_en_overstroom, services::soort_waarschuwing, c,
-                            check_text(QStringLiteral("sizing.check_group_device_ranges.11")),
+                            check_text(QStringLiteral("sizing.program_error.di_dt_with_magnetic")),
                             {}, u"sizing.captions.OK_Niet_meer_tonen", 1);
 
     const RangeFlag dc_device = RangeFlag::getoond_ac_is_dc_and_automaat_not;
@@ -143,7 +143,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
         if (model::getoond(dc_device) == 0)
             check_notice_with_help(
                 dc_device, services::soort_tip, c.subject(),
-                check_text(QStringLiteral("sizing.check_group_device_ranges.9")),
+                check_text(QStringLiteral("sizing.dc.check_device_type")),
                 {QStringLiteral("\r") + see_help().nl, QStringLiteral("\r") + see_help().en, QStringLiteral("\r") + see_help().de},
                 QStringLiteral("CB_automaat_is_DC_geschikt"), 2);
         step_cycle(dc_device);
@@ -151,7 +151,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
 
     if (model::mag_tonen(RangeFlag::getoond_AC_velmogaatstukbij_HVDC) && !b.acdc_is_ac && b.Unet > 2499) {
         const services::Boodschap error =
-            services::catalogue_message(QStringLiteral("sizing.check_group_device_ranges.1"), {}, c.subject());
+            services::catalogue_message(QStringLiteral("sizing.high_voltage.dc_damages_zuded"), {}, c.subject());
         services::info_help_reset();
         if (boodschap_met_helplus(error, knop_2, QStringLiteral("general.dc-energytranport")) == knop_3)
             model::niet_meer_tonen(RangeFlag::getoond_AC_velmogaatstukbij_HVDC);
@@ -162,7 +162,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
         if (model::getoond(dc_zuded) == 0) {
             const services::Boodschap tip = check_bericht(
                 services::soort_tip, c.subject(),
-                check_text(QStringLiteral("sizing.check_group_device_ranges.8")),
+                check_text(QStringLiteral("sizing.dc.current_differs_from_ac")),
                 see_help(), u"sizing.captions.Ok_Niet_meer_tonen_open_help", 2);
             services::info_help_reset();
             if (boodschap_met_helplus(tip, knop_3, QStringLiteral("general.dc-energytranport")) == knop_2)
@@ -175,7 +175,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
 
     if (b.medisch && (model::is_TN(b) || model::is_TT(b)) && !s.aardlek)
         device_range_notice(RangeFlag::getoond_medisch_TNofTT_en_geen_aardlek, services::soort_waarschuwing, c,
-                            check_text(QStringLiteral("sizing.check_group_device_ranges.12")),
+                            check_text(QStringLiteral("sizing.earth_fault.medical_room")),
                             {}, u"sizing.captions.OK_Niet_meer_tonen", 1);
 
     if (c.module == 1) {
@@ -191,7 +191,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
     if (s.temp_panel != 99 && (s.temp_panel < -20 || s.temp_panel > 90)) {
         const QString t = QString::number(s.temp_panel);
         const int pressed = services::boodschap(
-            services::catalogue_message(QStringLiteral("sizing.check_group_device_ranges.2"), {t}, c.subject()));
+            services::catalogue_message(QStringLiteral("sizing.panel_temperature.out_of_range"), {t}, c.subject()));
         if (pressed == knop_1)
             s.temp_panel = 99;
     }
@@ -202,7 +202,7 @@ bool check_high_voltage_dc_and_device_ranges(CheckPassContext &c)
     int &parallel_max = model::program_state().velmo_parallel_max;
     if (parallel_max < 1 || parallel_max > 100) {
         parallel_max = 10;
-        services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.6"), {}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.parallel.maximum_disrupted"), {}, c.subject());
     }
 
     extra_cables(c);
@@ -214,7 +214,7 @@ bool check_stepup_and_ups(CheckPassContext &c)
     model::lijst5 &s = c.S;
     if (s.stepup.overzet < 0.00999) {
         const QString ratio = range_value(s.stepup.overzet);
-        services::toon_bericht(QStringLiteral("sizing.check_group_device_ranges.7"), {ratio}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.stepup.ratio_impossible"), {ratio}, c.subject());
         s.stepup.overzet = 1;
     }
     if (s.UPS.Ik < 0.001)

@@ -44,7 +44,7 @@ bool thermal_question(ThermalFlag flag, const CheckPassContext &c, const CheckTe
 
 CheckText small_feeder_line(const model::lijst5 &s)
 {
-    return check_text(u"sizing.check_group_device_thermal.15", {services::double_to_label(s.zekering, false, false, 0, 0)});
+    return check_text(u"sizing.thermal.small_feeder_not_adjustable", {services::double_to_label(s.zekering, false, false, 0, 0)});
 }
 
 void end_group_checks(CheckPassContext &c)
@@ -56,8 +56,8 @@ void end_group_checks(CheckPassContext &c)
     if (end_group && !model::is_motor(s) && !services::land_is_BE() && c.module != 4 && c.module != 8
         && (c.module != 1 || all_options) && afwisselend_aan_de_beurt(ThermalFlag::getoond_eindgroep_uit_omdat_distributie)) {
         // The list offers no third button.
-        const QString own = c.module != 5 ? services::interface_text(u"sizing.check_group_device_thermal.14") : QString();
-        const int pressed = services::toon_bericht(QStringLiteral("sizing.check_group_device_thermal.1"), {own},
+        const QString own = c.module != 5 ? services::interface_text(u"sizing.caption.no_end_terminal") : QString();
+        const int pressed = services::toon_bericht(QStringLiteral("sizing.terminal_group.distribution_better_not"), {own},
                                                    c.subject());
         if (pressed == knop_2)
             model::niet_meer_tonen(ThermalFlag::getoond_eindgroep_uit_omdat_distributie);
@@ -67,12 +67,12 @@ void end_group_checks(CheckPassContext &c)
 
     if (c.module == 4 && c.context == 41 && s.is_eindgroep > 0)
         thermal_notice(ThermalFlag::getoond_trunkvelmo_is_ingesteld_al_eindgroep, services::soort_tip, c.subject(),
-                       check_text(QStringLiteral("sizing.check_group_device_thermal.6")),
+                       check_text(QStringLiteral("sizing.terminal_group.trunk_not_needed")),
                        {}, u"sizing.captions.OK_Niet_meer_tonen", 2);
 
     if (engineering::er_is_een_stepup(s) && !model::is_IT(c.B) && c.module != 3 && c.module != 8)
         thermal_notice(ThermalFlag::getoond_er_is_stepup_en_niet_IT, services::soort_tip, c.subject(),
-                       check_text(QStringLiteral("sizing.check_group_device_thermal.7")),
+                       check_text(QStringLiteral("sizing.stepup.secondary_it_system")),
                        {}, u"sizing.captions.Ok_Niet_meer_tonen", 2);
 
     const ThermalFlag counter = ThermalFlag::getoond_eindgroep_voor_leken_20A;
@@ -80,7 +80,7 @@ void end_group_checks(CheckPassContext &c)
         && current <= 20.00001 && s.is_eindgroep > 0 && !model::is_motor(s) && c.module != 3 && c.module != 8
         && check_pass_tip_due(counter))
         check_pass_show_tip(counter,
-                            services::catalogue_message(QStringLiteral("sizing.check_group_device_thermal.2"), {}, c.subject()));
+                            services::catalogue_message(QStringLiteral("sizing.earth_fault.household_terminal_groups"), {}, c.subject()));
 }
 
 } // namespace
@@ -94,19 +94,19 @@ bool check_device_thermal(CheckPassContext &c)
 
     if (type && s.temp_panel != type->calibratietemp_veiligheid && s.temp_panel != 99 && s.temp_panel_gecompenseerd == 0)
         thermal_notice(ThermalFlag::getoond_beveiligingstoestel_is_niet_temp_gecompenseerd, services::soort_tip, c.subject(),
-                       check_text(QStringLiteral("sizing.check_group_device_thermal.9")),
-                       check_text(QStringLiteral("sizing.check_group_device_thermal.8")),
+                       check_text(QStringLiteral("sizing.device.not_temperature_compensated")),
+                       check_text(QStringLiteral("sizing.panel_temperature.characteristic_corrected")),
                        u"sizing.captions.bedankt_Niet_meer_tonen", 2);
 
     const bool breaker = model::is_automaat(s);
     if (s.fuse_plus_automatisch_verhoogd && breaker && s.fuse_plus > 1)
-        services::toon_bericht(QStringLiteral("sizing.check_group_device_thermal.4"), {}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.fuse.doubled_still_correct"), {}, c.subject());
     if (breaker)
         s.fuse_plus_automatisch_verhoogd = false;
 
     end_group_checks(c);
 
-    const CheckText fuse_thermal_line = check_text(QStringLiteral("sizing.check_group_device_thermal.13"));
+    const CheckText fuse_thermal_line = check_text(QStringLiteral("sizing.fuse.thermal_set_yes"));
     if (s.th_bev > 0 && !model::is_vsd_inkast(s) && !model::is_vsd_naastmotor(s) && model::is_zekering(s)
         && c.module != 8 && model::mag_tonen(ThermalFlag::getoond_letop_zekering_enook_th_bev)) {
         if (model::is_motor(s)) {
@@ -119,7 +119,7 @@ bool check_device_thermal(CheckPassContext &c)
             // against overload: the fuse's conventional fusing current must size it.
             const int pressed = services::boodschap(check_bericht(
                 services::soort_waarschuwing, c.subject(), fuse_thermal_line,
-                check_text(QStringLiteral("sizing.check_group_device_thermal.5")),
+                check_text(QStringLiteral("sizing.thermal.fuse_switch_off")),
                 u"sizing.captions.Ja_Nee_Niet_meer_tonen", 1));
             if (pressed == knop_1)
                 s.th_bev = 0;
@@ -130,7 +130,7 @@ bool check_device_thermal(CheckPassContext &c)
 
     if (s.th_bev < 1 && model::is_vsd_achterfo(s) && model::mag_tonen(ThermalFlag::getoond_vsd_is_altijd_th_bev)) {
         thermal_notice(ThermalFlag::getoond_vsd_is_altijd_th_bev, services::soort_waarschuwing, c.subject(),
-                       check_text(QStringLiteral("sizing.check_group_device_thermal.10")),
+                       check_text(QStringLiteral("sizing.converter.thermal_set_present")),
                        {}, u"sizing.captions.Ok_Niet_meer_tonen", 1);
         s.th_bev = 1;
     }
@@ -138,7 +138,7 @@ bool check_device_thermal(CheckPassContext &c)
     const ThermalFlag inverse = ThermalFlag::getoond_inverse_berekend_op_ontwerpstroom;
     if (model::mag_tonen(inverse) && model::automaat_is_invers(c.module, c.context, c.origin, s) && s.th_bev != 1) {
         const int pressed = services::boodschap(
-            services::catalogue_message(QStringLiteral("sizing.check_group_device_thermal.3"), {}, c.subject()));
+            services::catalogue_message(QStringLiteral("sizing.inverse_time.thermal_setting_yes"), {}, c.subject()));
         if (pressed == knop_1)
             s.th_bev = 1;
         else if (pressed == knop_2)
@@ -157,8 +157,8 @@ bool check_device_thermal(CheckPassContext &c)
                 const QString r = QStringLiteral("\r");
                 if (thermal_question(
                         ThermalFlag::getoond_alsmotor_danook_thermisch, c,
-                        check_text(QStringLiteral("sizing.check_group_device_thermal.12")),
-                        list ? CheckText{r, r, r} : check_text(u"sizing.check_group_device_thermal.17")))
+                        check_text(QStringLiteral("sizing.motor.thermal_release_normal")),
+                        list ? CheckText{r, r, r} : check_text(u"sizing.thermal.activate_question")))
                     s.th_bev = 1;
             }
         }
@@ -170,7 +170,7 @@ bool check_device_thermal(CheckPassContext &c)
                 && c.module != 8 && c.second_flag) {
                 const QString r = QStringLiteral("\r");
                 thermal_notice(adjustable_flag, services::soort_tip, c.subject(), small_feeder_line(s),
-                               check_text(QStringLiteral("sizing.check_group_device_thermal.11"), {r}),
+                               check_text(QStringLiteral("sizing.device.check_chosen_protection"), {r}),
                                u"sizing.captions.Ok_Niet_meer_tonen", 2);
             } else if (model::mag_tonen(fixed_flag) && !model::is_motor(s) && current < 16.001 && !adjustable
                        && s.th_bev > 0 && !model::is_vsd_achterfo(s) && !(c.module == 3 && c.context == 31)
@@ -178,7 +178,7 @@ bool check_device_thermal(CheckPassContext &c)
                 const QString r = QStringLiteral("\r");
                 if (thermal_question(fixed_flag, c, small_feeder_line(s),
                                      list ? CheckText{r, r, r}
-                                          : check_text(u"sizing.check_group_device_thermal.16")))
+                                          : check_text(u"sizing.thermal.deactivate_question")))
                     s.th_bev = 0;
             }
         }

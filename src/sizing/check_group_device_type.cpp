@@ -74,7 +74,7 @@ void dc_power_supply_checks(const CheckPassContext &c)
         const QString from = device_number(c.S.tijd_magn_vanaf);
         model::toon_melding(
             current_flag,
-            services::catalogue_message(QStringLiteral("sizing.check_group_device_type.1"), {time_short, delivered, trip, from}));
+            services::catalogue_message(QStringLiteral("sizing.supply_device.current_too_low"), {time_short, delivered, trip, from}));
     }
 
     const model::NoticeFlag time_flag = model::NoticeFlag::getoond_DCvoeding_kortsluittijdklein;
@@ -83,11 +83,11 @@ void dc_power_supply_checks(const CheckPassContext &c)
         const QString msec = device_number(unit.time_veryshort * 1000);
         QString line2;
         if (model::is_automaat(c.S))
-            line2 = services::interface_text(u"sizing.check_group_device_type.10",
+            line2 = services::interface_text(u"sizing.supply_device.response_time_assumed",
                                              {device_number(c.S.tijd_magn_vanaf)});
         model::toon_melding(
             time_flag,
-            services::catalogue_message(QStringLiteral("sizing.check_group_device_type.2"), {msec, line2}));
+            services::catalogue_message(QStringLiteral("sizing.supply_device.current_too_short"), {msec, line2}));
     }
 }
 
@@ -102,7 +102,7 @@ void limiting_notices(const CheckPassContext &c)
     const model::NoticeFlag upstream = model::NoticeFlag::getoond_let_op_limitingfunctie_automaat;
     if (model::mag_tonen(upstream) && c.module == 1 && c.B.keuze_kortsluitvermogen_voeding >= 1) {
         const services::Boodschap tip =
-            services::catalogue_message(QStringLiteral("sizing.check_group_device_type.3"), {}, engineering_subject_without_text(c));
+            services::catalogue_message(QStringLiteral("sizing.filiation.upstream_limiting"), {}, engineering_subject_without_text(c));
         services::info_help_reset();
         if (boodschap_met_helplus(tip, knop_3, QStringLiteral("general.filiatie")) == knop_2)
             model::niet_meer_tonen(upstream);
@@ -112,8 +112,8 @@ void limiting_notices(const CheckPassContext &c)
     if (model::mag_tonen(inaccurate) && c.S.limiterend >= 2 && model::is_automaat(c.S) && c.module != 8)
         check_notice_with_help(
             inaccurate, services::soort_tip, c.subject(),
-            check_text(QStringLiteral("sizing.check_group_device_type.8")),
-            check_text(QStringLiteral("sizing.check_group_device_type.7")),
+            check_text(QStringLiteral("sizing.limiting.cut_off_determined")),
+            check_text(QStringLiteral("sizing.limiting.check_against_specs")),
             QStringLiteral("CB_limiterend"), 2);
 }
 
@@ -131,7 +131,7 @@ bool check_device_type(CheckPassContext &c)
         if (const auto flag = selectivity_place_flag(c.module, c.context); flag && model::mag_tonen(*flag))
             check_notice_with_help(
                 *flag, services::soort_info, c.subject(),
-                check_text(QStringLiteral("sizing.check_group_device_type.9")),
+                check_text(QStringLiteral("sizing.selectivity.time_delayed_not_full")),
                 {}, QStringLiteral("CbB_magnvertraagd"), 2);
     }
 
@@ -146,17 +146,17 @@ bool check_device_type(CheckPassContext &c)
         const QString type = types.contains(s.veiligheidtype_volgnr) ? types[s.veiligheidtype_volgnr].omschr[language]
                                                                      : QString();
         const QString magnetic = device_number(s.magnetische_instelling);
-        services::toon_bericht(QStringLiteral("sizing.check_group_device_type.4"), {instantaneous, type, magnetic}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.instantaneous.below_magnetic"), {instantaneous, type, magnetic}, c.subject());
         s.instantaneous_instelling = std::nearbyint(2 * s.magnetische_instelling);
     }
 
     if (model::automaat_is_invers(c.module, c.context, c.origin, s)) {
         if (s.Tr_timeshift < 0.0001) {
-            services::toon_bericht(QStringLiteral("sizing.check_group_device_type.5"), {}, c.subject());
+            services::toon_bericht(QStringLiteral("sizing.time_shift.zero_taken_as_one"), {}, c.subject());
             s.Tr_timeshift = 1;
         }
         if (s.inversetimetype < 1 || s.inversetimetype > 24) {
-            services::toon_bericht(QStringLiteral("sizing.check_group_device_type.6"), {}, c.subject());
+            services::toon_bericht(QStringLiteral("sizing.inverse_time.wrong_choice"), {}, c.subject());
             s.inversetimetype = 1;
         }
     }

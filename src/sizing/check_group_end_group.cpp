@@ -34,12 +34,12 @@ bool check_end_group_and_motor(CheckPassContext &c)
     const model::NoticeFlag not_end_group = model::NoticeFlag::getoond_geeneindgroep_ingesteld_bij_wel_motor;
     if (motor && model::mag_tonen(not_end_group) && c.S.is_eindgroep == 0 && c.B.kW < 18)
         end_group_notice(not_end_group, services::soort_info, c,
-                         check_text(QStringLiteral("sizing.check_group_end_group.6")));
+                         check_text(QStringLiteral("sizing.terminal_group.motor_is_one")));
 
     const model::NoticeFlag loose = model::NoticeFlag::getoond_motormaartoch_losopgesteld;
     if (motor && c.S.is_eindgroep == 2 && model::mag_tonen(loose)) {
         const int pressed = services::boodschap(
-            services::catalogue_message(QStringLiteral("sizing.check_group_end_group.1"), {}, c.subject()));
+            services::catalogue_message(QStringLiteral("sizing.terminal_group.motor_fixed_mounted"), {}, c.subject()));
         if (pressed == knop_1)
             c.S.is_eindgroep = 1;
         else if (pressed == knop_3)
@@ -55,12 +55,12 @@ bool check_touch_safety(CheckPassContext &c)
         model::NoticeFlag::getoond_aanraakveilig_staat_op_1_bij_groot_vermogen_ofwel_waarschijnlijk_distributie;
     if (model::mag_tonen(distribution) && !services::land_is_BE() && b.aanraak_veilig == 1 && b.kW >= 30)
         end_group_notice(distribution, services::soort_tip, c,
-                         check_text(QStringLiteral("sizing.check_group_end_group.7")));
+                         check_text(QStringLiteral("sizing.touch_safe.not_for_distribution")));
 
     const model::NoticeFlag belgium = model::NoticeFlag::getoond_aanraakveilig_op_1_in_Belgie;
     if (model::mag_tonen(belgium) && services::land_is_BE() && b.aanraak_veilig != 1) {
         const int pressed =
-            services::toon_bericht(QStringLiteral("sizing.check_group_end_group.2"), {}, c.subject());
+            services::toon_bericht(QStringLiteral("sizing.touch_safe.required_by_arei"), {}, c.subject());
         if (pressed == knop_1)
             b.aanraak_veilig = 1;
         else if (pressed == knop_2)
@@ -75,14 +75,14 @@ bool check_touch_safety(CheckPassContext &c)
         const bool list = c.module == 5;
         services::boodschap(check_bericht(
             services::soort_waarschuwing, c.subject(),
-            check_text(QStringLiteral("sizing.check_group_end_group.5")),
+            check_text(QStringLiteral("sizing.touch_safe.without_short_circuit")),
             list ? CheckText{} :
-                   check_text(QStringLiteral("sizing.check_group_end_group.8"))));
+                   check_text(QStringLiteral("sizing.touch_safe.set_to_standard"))));
         b.aanraak_veilig = 2;
     }
 
     if (b.aanraak_veilig == 1 && b.kortsluitingmaglangerduren) {
-        services::toon_bericht(QStringLiteral("sizing.check_group_end_group.4"), {}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.touch_safe.with_longer_short_circuit"), {}, c.subject());
         b.aanraak_veilig = 2;
     }
     return true;
@@ -95,7 +95,7 @@ bool tip_short_circuit_length_off(CheckPassContext &c)
         || !check_pass_tip_due(counter))
         return true;
     check_pass_show_tip(counter,
-                        services::catalogue_message(QStringLiteral("sizing.check_group_end_group.3"), {}, c.subject()));
+                        services::catalogue_message(QStringLiteral("sizing.short_circuit_length.calculation_off"), {}, c.subject()));
     return true;
 }
 

@@ -24,8 +24,8 @@ bool check_language_against_country(CheckPassContext &)
         return true;
     const QString language = services::taalnr_naar_tekst(services::taal);
     const QString country = services::omzetten_land_naar_omschrijving(services::land, services::taal, true);
-    const CheckText line1 = check_text(QStringLiteral("sizing.check_group_language.1"), {language, country});
-    const CheckText line2 = check_text(QStringLiteral("sizing.check_group_language.2"));
+    const CheckText line1 = check_text(QStringLiteral("sizing.language.check_language_and_country"), {language, country});
+    const CheckText line2 = check_text(QStringLiteral("sizing.language.where_to_set"));
     model::toon_melding(flag,
                         check_bericht(services::soort_waarschuwing, QString(), line1, line2,
                                       u"sizing.captions.OK_niet_meer_tonen", 2));
@@ -41,8 +41,8 @@ bool check_standard_against_voltage(CheckPassContext &c)
         return true;
     const QString n = engineering::eenvande_Enormen_s(c.K);
     const QString r = QStringLiteral("\r");
-    const CheckText line1 = check_text(QStringLiteral("sizing.check_group_language.3"), {n, r});
-    const CheckText line2 = check_text(QStringLiteral("sizing.check_group_language.4"), {r, n});
+    const CheckText line1 = check_text(QStringLiteral("sizing.standard.voltage_above_scope"), {n, r});
+    const CheckText line2 = check_text(QStringLiteral("sizing.standard.restriction_turned_off"), {r, n});
     services::boodschap(check_bericht(services::soort_waarschuwing, QString(), line1, line2));
     engineering::eenvande_Enormen_clr_all(c.K, -1);
     return true;

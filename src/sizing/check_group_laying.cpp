@@ -21,7 +21,7 @@ constexpr int legwijze_grond = 6;
 void laying_error(const CheckPassContext &c, int route, const CheckText &line1, const QString &help_control)
 {
     const QString route_text = check_pass_route_text(route, c.K);
-    const CheckText line2 = check_text(QStringLiteral("sizing.check_group_laying.7"), {route_text});
+    const CheckText line2 = check_text(QStringLiteral("sizing.laying.route_line"), {route_text});
     if (help_control.isEmpty()) {
         services::boodschap(check_bericht(services::soort_fout, c.subject(), line1, line2));
         return;
@@ -33,10 +33,10 @@ void laying_error(const CheckPassContext &c, int route, const CheckText &line1, 
 
 CheckText configuration_error(int configuration)
 {
-    return check_text(u"sizing.check_group_laying.9", {engineering::velmoconfiguratie_nr_naar_text(configuration)});
+    return check_text(u"sizing.configuration.wrong_set_to_3", {engineering::velmoconfiguratie_nr_naar_text(configuration)});
 }
 
-CheckText side_by_side_error() { return check_text(QStringLiteral("sizing.check_group_laying.8")); }
+CheckText side_by_side_error() { return check_text(QStringLiteral("sizing.bunched.out_of_range")); }
 
 // Clamps route 1's spacing into 0..`upper` and names the old and the new spacing.
 void route1_spacing(const CheckPassContext &c, int upper)
@@ -48,7 +48,7 @@ void route1_spacing(const CheckPassContext &c, int upper)
     k.onderlinge_afstand = std::clamp(k.onderlinge_afstand, 0, upper);
     const QString new_text = engineering::maak_string_van_onderlinge_afstand(k);
     laying_error(c, 1,
-                 check_text(QStringLiteral("sizing.check_group_laying.4"), {old_text, new_text}),
+                 check_text(QStringLiteral("sizing.bunched.number_wrong"), {old_text, new_text}),
                  QStringLiteral("CbB_onderlinge_afstand"));
 }
 
@@ -63,7 +63,7 @@ bool check_laying_and_configuration(CheckPassContext &c)
     const model::NoticeFlag drum = model::NoticeFlag::getoond_configiuratiedrum_entoch_afstandis1;
     if (model::mag_tonen(drum) && k.configuratie == 6 && k.onderlinge_afstand == 1) {
         const int pressed = services::boodschap(
-            services::catalogue_message(QStringLiteral("sizing.check_group_laying.1"), {}, c.subject()));
+            services::catalogue_message(QStringLiteral("sizing.laying.drum_distance_1d"), {}, c.subject()));
         if (pressed == knop_1)
             k.onderlinge_afstand = 0;
         else if (pressed == knop_3)
@@ -73,7 +73,7 @@ bool check_laying_and_configuration(CheckPassContext &c)
     if (k.vertikaalgelegd && k.configuratie == 1 && k.naast_elkaar > 1)
         model::toon_melding(
             model::NoticeFlag::getoond_vertikaalgelegd_en_configuratiegebundeld,
-            services::catalogue_message(QStringLiteral("sizing.check_group_laying.2"), {}, c.subject()));
+            services::catalogue_message(QStringLiteral("sizing.laying.bundled_orientation_irrelevant"), {}, c.subject()));
 
     if (k.configuratie < 1 || k.configuratie > 6) {
         laying_error(c, 1, configuration_error(k.configuratie), QStringLiteral("CbB_velmo_configuratie"));
@@ -88,13 +88,13 @@ bool check_laying_and_configuration(CheckPassContext &c)
         k.legwijze = 1;
         const QString method = engineering::legwijze_nr_naar_text(1, 2, false);
         laying_error(c, 1,
-                     check_text(QStringLiteral("sizing.check_group_laying.5"), {method}),
+                     check_text(QStringLiteral("sizing.laying.method_wrong_named"), {method}),
                      QStringLiteral("CbB_velmo_legwijze"));
     }
     if (second_route && (k2.legwijze < 1 || k2.legwijze > 7)) {
         const QString method = engineering::legwijze_nr_naar_text(k2.legwijze, 2, false);
         laying_error(c, 2,
-                     check_text(QStringLiteral("sizing.check_group_laying.6"), {method}),
+                     check_text(QStringLiteral("sizing.laying.method_wrong_set_to_1"), {method}),
                      QString());
         k2.legwijze = 1;
     }
@@ -124,7 +124,7 @@ bool check_parallel_spacing(CheckPassContext &c)
     const model::NoticeFlag flag = model::NoticeFlag::getoond_parallelgroterdan2_en_naastelkaaris1;
     if (model::mag_tonen(flag) && c.K.parallel > 1 && c.K.naast_elkaar_ivmparallmeetellen > 0)
         check_notice_with_help(flag, services::soort_info, c.subject(),
-                               check_text(QStringLiteral("sizing.check_group_laying.3")),
+                               check_text(QStringLiteral("sizing.parallel.spacing_factor_applies")),
                                {}, QStringLiteral("CbB_onderlinge_afstand"), 2);
     return true;
 }

@@ -33,7 +33,7 @@ bool check_missing_frequency(CheckPassContext &c)
     if (c.B.freq >= 1)
         return true;
     const QString old = QString::number(c.B.freq);
-    range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.3"), {old}));
+    range_error(c, check_text(QStringLiteral("sizing.frequency.error_50_hz_taken"), {old}));
     c.B.freq = 50;
     return true;
 }
@@ -55,7 +55,7 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
     const double power_limit = b.Unet > 100000 ? 10000000 : 450000;
     if (corrects_load && (b.kW < 0.00009 || b.kW > power_limit)) {
         const QString limit = range_number(power_limit);
-        range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.4"), {limit}));
+        range_error(c, check_text(QStringLiteral("sizing.power.out_of_range"), {limit}));
         b.kW = 10;
     }
 
@@ -66,13 +66,13 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
         const QString maximum = range_number(p.maximum_ontwerpstroom);
         const bool list = c.module == 5;
         // In the network list the line leaves out that the value is corrected.
-        range_error(c, check_text(list ? u"sizing.check_group_ranges.9" : u"sizing.check_group_ranges.10",
+        range_error(c, check_text(list ? u"sizing.design_current.out_of_range" : u"sizing.design_current.out_of_range_corrected",
                                   {current, minimum, maximum}));
         b.nom_stroom = 10;
     }
 
     if (b.freq < 1 || b.freq > 20001) {
-        range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.5")));
+        range_error(c, check_text(QStringLiteral("sizing.frequency.out_of_range")));
         // The frequency of the general settings; a missing or unusable setting would leave the
         // circuit without a frequency, so 50 Hz stands in for it.
         const int setting =
@@ -84,17 +84,17 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
 
     const bool feeder_with_inrush = c.S.circuit == circuit_voeding_kw_met_inschakelstroom;
     if (b.aanloopstroom > 0.001 && (b.aanloopstroom < 1 || b.aanloopstroom > 99)) {
-        range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.6")));
+        range_error(c, check_text(QStringLiteral("sizing.inrush.out_of_range")));
         b.aanloopstroom = feeder_with_inrush ? 5 : 0;
     }
 
     if (b.aanlooptijd > c.S.tijd_magn_vanaf && (b.aanlooptijd < 1 || b.aanlooptijd > 600)) {
-        range_error(c, check_text(QStringLiteral("sizing.check_group_ranges.7")));
+        range_error(c, check_text(QStringLiteral("sizing.starting_time.out_of_range")));
         b.aanlooptijd = feeder_with_inrush ? 1 : 0;
     }
 
     if (b.fasen_is_3 && !b.acdc_is_ac) {
-        if (services::toon_bericht(QStringLiteral("sizing.check_group_ranges.1"), {}, c.subject()) == knop_2)
+        if (services::toon_bericht(QStringLiteral("sizing.voltage.three_phase_with_dc"), {}, c.subject()) == knop_2)
             b.fasen_is_3 = false;
         else
             b.acdc_is_ac = true;
@@ -103,7 +103,7 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
     if (b.asymmetrie < 0 || b.asymmetrie > 100) {
         const QString value = QString::number(b.asymmetrie);
         services::boodschap(
-            services::catalogue_message(QStringLiteral("sizing.check_group_ranges.2"), {value}, c.subject()));
+            services::catalogue_message(QStringLiteral("sizing.asymmetry.value_wrong"), {value}, c.subject()));
         return false;
     }
     return true;

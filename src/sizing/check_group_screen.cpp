@@ -23,7 +23,7 @@ namespace {
 // Type application code of a bare single-core conductor on an overhead line pole.
 constexpr int toepassing_bovengrondse_geleider = 89;
 
-CheckText fixed_screen_hint() { return check_text(QStringLiteral("sizing.check_group_screen.9")); }
+CheckText fixed_screen_hint() { return check_text(QStringLiteral("sizing.screen.fixed_value_possible")); }
 
 // A tip with OK, "niet meer tonen" and "open help" on the field `control`.
 void screen_tip_with_help(model::NoticeFlag flag, const QString &subject, const CheckText &line1,
@@ -51,12 +51,12 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
     if (c.B.kW > 199 && k.aarde == 0 && k.afgeschermd == 2)
         model::toon_melding(
             model::NoticeFlag::getoond_dun_afgeschermd_niet_juistals_alleen_als_PE,
-            services::catalogue_message(QStringLiteral("sizing.check_group_screen.1"), {}, subject));
+            services::catalogue_message(QStringLiteral("sizing.screen.thin_with_half_pe"), {}, subject));
 
     const model::NoticeFlag single_core_hv = model::NoticeFlag::getoond_een_aderig_hsvelmo_dunsteafscherming;
     if (k.een_aderig && c.B.Unet > 2999 && k.afgeschermd >= 1 && k.afgeschermd <= 29 && model::mag_tonen(single_core_hv))
         screen_tip_with_help(single_core_hv, QString(),
-                             check_text(QStringLiteral("sizing.check_group_screen.7")),
+                             check_text(QStringLiteral("sizing.screen.high_voltage_single_core_thinner")),
                              fixed_screen_hint(), QStringLiteral("CbB_afscherming"));
 
     if (!k.een_aderig && engineering::is_afgeschermd(k) && c.B.Unet > 2999 && !(c.module == 3 && c.context == 31)) {
@@ -64,7 +64,7 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
         model::toon_melding(
             model::NoticeFlag::getoond_dunne_afscherming_hoogspanning,
             check_bericht(services::soort_tip, subject,
-                          check_text(QStringLiteral("sizing.check_group_screen.5"), {unet}),
+                          check_text(QStringLiteral("sizing.screen.higher_voltage_thinner_screen"), {unet}),
                           fixed_screen_hint(), u"sizing.captions.OK_niet_meer_tonen", 2));
     }
 
@@ -74,8 +74,8 @@ bool check_screen_earth_neutral_choices(CheckPassContext &c)
     if (overhead && engineering::is_afgeschermd(k)) {
         const bool list = c.module == 5;
         check_melding(services::soort_fout, c,
-                      check_text(QStringLiteral("sizing.check_group_screen.6")),
-                      check_text(list ? u"sizing.check_group_screen.10" : u"sizing.check_group_screen.11"));
+                      check_text(QStringLiteral("sizing.overhead_line.free_single_core_on_post")),
+                      check_text(list ? u"sizing.screen.cannot_be_screened" : u"sizing.screen.cannot_be_screened_set_unscreened"));
         model::zet_afschermd_niet(k.afgeschermd);
     }
     return true;
@@ -85,7 +85,7 @@ bool check_neutral_conductor(CheckPassContext &c)
 {
     model::lijst2 &k = c.K;
     if (engineering::eenvande_Enormen_b(k) && k.nul == 3) {
-        services::boodschap(services::catalogue_message(QStringLiteral("sizing.check_group_screen.2")));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.neutral.bs7671_with_iec61439")));
         k.nul = 2;
     }
 
@@ -95,7 +95,7 @@ bool check_neutral_conductor(CheckPassContext &c)
     const model::NoticeFlag thinner = model::NoticeFlag::getoond_nul_als_1fase;
     if ((!c.B.acdc_is_ac || !c.B.fasen_is_3) && k.nul > 1 && model::mag_tonen(thinner)) {
         const int pressed =
-            services::toon_bericht(QStringLiteral("sizing.check_group_screen.3"), {}, c.subject());
+            services::toon_bericht(QStringLiteral("sizing.neutral.thinner_single_phase"), {}, c.subject());
         if (pressed == knop_2)
             k.nul = 1;
         else if (pressed == knop_3)
@@ -113,7 +113,7 @@ bool check_single_core_screen(CheckPassContext &c)
         if ((before == 0 || before > 1) && c.B.Unet < 2999) {
             if (model::getoond(model::NoticeFlag::getoond_ac_is_dc_and_automaat_not) == 0)
                 screen_tip_with_help(counter, QString(),
-                                     check_text(QStringLiteral("sizing.check_group_screen.8")),
+                                     check_text(QStringLiteral("sizing.screen.single_core_section_differs")),
                                      fixed_screen_hint(), QStringLiteral("CbB_een_aderig"));
             const int now = model::getoond(counter);
             model::zet_getoond(counter, now == 0 ? 2 : now == 2 ? 3 : now == 3 ? 4 : now == 1 ? 1 : 0);
@@ -124,7 +124,7 @@ bool check_single_core_screen(CheckPassContext &c)
     if (k.afgeschermd > 0 && k.lengte >= 59.999 && c.B.nom_stroom >= 80 && !all_options)
         model::toon_melding(
             model::NoticeFlag::getoond_dunne_afscherming_kortsluitlengte,
-            services::catalogue_message(QStringLiteral("sizing.check_group_screen.4"), {}, c.subject()));
+            services::catalogue_message(QStringLiteral("sizing.screen.power_zuded_not_normalised"), {}, c.subject()));
     return true;
 }
 

@@ -27,7 +27,7 @@ bool check_second_route(CheckPassContext &c)
     if (k.supergeleidend.is_supergeleidend && (k.dubbele_legwijze || fire_retention))
         model::toon_melding(
             model::NoticeFlag::getoond_supergeleidend_en_fb_or_dubbellelegwijze,
-            services::catalogue_message(QStringLiteral("sizing.check_group_second_route.1"), {}, c.subject()));
+            services::catalogue_message(QStringLiteral("sizing.superconducting.not_with_double_laying"), {}, c.subject()));
 
     if (functiebehoud_gelijk_met_dubbeleroute_gekozen(1, 0, QString(), fire_retention, k.dubbele_legwijze, true))
         k.dubbele_legwijze = false;
@@ -38,7 +38,7 @@ bool check_second_route(CheckPassContext &c)
         const QString total = route_length(k.lengte + c.K2.lengte);
         model::toon_melding(
             model::NoticeFlag::getoond_dubbele_legwijze_aanwezig,
-            services::catalogue_message(QStringLiteral("sizing.check_group_second_route.2"), {first, second, total}, c.subject()));
+            services::catalogue_message(QStringLiteral("sizing.second_route.length_in_voltage_loss"), {first, second, total}, c.subject()));
     }
     return true;
 }
@@ -53,14 +53,14 @@ bool check_fire_retention(CheckPassContext &c)
     const model::NoticeFlag remark = model::NoticeFlag::getoond_niet_fb_gekozen_wel_fb_velmo;
     if (!fire_retention && retaining_type && afwisselend_aan_de_beurt(remark)) {
         const int pressed = services::boodschap(
-            services::catalogue_message(QStringLiteral("sizing.check_group_second_route.3")));
+            services::catalogue_message(QStringLiteral("sizing.preservation.type_still_preserving")));
         if (pressed == knop_2)
             model::niet_meer_tonen(remark);
     }
 
     const model::NoticeFlag cpr = model::NoticeFlag::getoond_FB_tegelijk_met_CPR;
     if (k.brandklassen.brandklasse_volgnr < 12 && fire_retention && model::getoond(cpr) == 0) {
-        services::boodschap(services::catalogue_message(QStringLiteral("sizing.check_group_second_route.4")));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.preservation.not_in_cpr")));
         model::zet_getoond(cpr, 1);
     }
     return true;

@@ -21,7 +21,7 @@ const model::velmotype *single_core_type_row(const model::lijst2 &k)
     return types.contains(k.velmotype_volgnr) ? &types[k.velmotype_volgnr] : nullptr;
 }
 
-CheckText single_core_mismatch() { return check_text(QStringLiteral("sizing.check_group_single_core.9")); }
+CheckText single_core_mismatch() { return check_text(QStringLiteral("sizing.single_core.does_not_match_type")); }
 
 void single_core_tip(model::NoticeFlag flag, const CheckPassContext &c, const CheckText &text)
 {
@@ -42,19 +42,19 @@ bool check_single_core(CheckPassContext &c)
     model::lijst2 &k = c.K;
     if (k.een_aderig && k.naast_elkaar == 1 && k.legwijze == 7)
         single_core_tip(model::NoticeFlag::getoond_enkeladerig_ook_afstandnaastelkaar_vanbelang, c,
-                        check_text(QStringLiteral("sizing.check_group_single_core.7")));
+                        check_text(QStringLiteral("sizing.single_core.spacing_applies_anyway")));
     if (k.een_aderig && k.legwijze == 4)
         single_core_tip(model::NoticeFlag::getoond_enkeladerig_enB2_dankan_B1, c,
-                        check_text(QStringLiteral("sizing.check_group_single_core.8")));
+                        check_text(QStringLiteral("sizing.single_core.b1_instead_of_b2")));
 
     const model::velmotype *type = single_core_type_row(k);
     if (type && type->enkeladerig == 0 && k.een_aderig) {
         check_melding(services::soort_waarschuwing, c, single_core_mismatch(),
-                      check_text(QStringLiteral("sizing.check_group_single_core.1")));
+                      check_text(QStringLiteral("sizing.single_core.setting_reset")));
         k.een_aderig = false;
     } else if (type && type->enkeladerig == 1 && !k.een_aderig) {
         check_melding(services::soort_waarschuwing, c, single_core_mismatch(),
-                      check_text(QStringLiteral("sizing.check_group_single_core.2")));
+                      check_text(QStringLiteral("sizing.single_core.setting_set")));
         k.een_aderig = true;
     }
     return true;
@@ -70,8 +70,8 @@ bool check_high_voltage_insulation(CheckPassContext &c)
     if (model::mag_tonen(cross_bonding) && b.Unet > 2999 && k.afgeschermd > 0 && k.MS_afgeschermd_nietcrossbonding)
         check_notice_with_help(
             cross_bonding, services::soort_waarschuwing, c.subject(),
-            check_text(QStringLiteral("sizing.check_group_single_core.4"), {voltage}),
-            check_text(QStringLiteral("sizing.check_group_single_core.3")),
+            check_text(QStringLiteral("sizing.cross_bonding.not_chosen_at_high_voltage"), {voltage}),
+            check_text(QStringLiteral("sizing.cross_bonding.large_sections_thicker")),
             QStringLiteral("CB_MS_afgeschermd_nietcrossbonding"), 2);
 
     const model::velmotype *type = single_core_type_row(k);
@@ -81,14 +81,14 @@ bool check_high_voltage_insulation(CheckPassContext &c)
     if (model::mag_tonen(high) && b.Unet > 2499 && !k.isolatie_extra && insulated_kind)
         check_notice_with_help(
             high, services::soort_waarschuwing, c.subject(),
-            check_text(QStringLiteral("sizing.check_group_single_core.5"), {voltage}),
+            check_text(QStringLiteral("sizing.insulation.extra_not_chosen_at_high_voltage"), {voltage}),
             {}, QStringLiteral("CB_isolatie_extra"), 1);
 
     const model::NoticeFlag low = model::NoticeFlag::getoond_lagespanning_enwel_extraisolatie;
     if (model::mag_tonen(low) && b.Unet < 2499 && k.isolatie_extra)
         check_notice_with_help(
             low, services::soort_waarschuwing, c.subject(),
-            check_text(QStringLiteral("sizing.check_group_single_core.6"), {voltage}),
+            check_text(QStringLiteral("sizing.insulation.extra_at_low_voltage"), {voltage}),
             {}, QStringLiteral("CB_isolatie_extra"), 1);
     return true;
 }

@@ -28,7 +28,7 @@ bool check_short_circuit_setting(CheckPassContext &c)
     const bool unchanged = engineering::check_instelling_kortsluitvermogen(c.module, c.context, c.origin, 82342, c.B);
     if (unchanged || c.module != 5 || c.context == 50)
         return true;
-    const CheckText question = check_text(QStringLiteral("sizing.check_group_supply.2"));
+    const CheckText question = check_text(QStringLiteral("sizing.supply.feeding_without_short_circuit"));
     const int pressed = services::boodschap(check_bericht(services::soort_vraag, QString(), question, {},
                                                           u"sizing.captions.doorgaan_Stop", 2));
     return pressed != knop_2;
@@ -46,15 +46,15 @@ void supply_program_error(const CheckPassContext &c, const CheckText &line1, con
 
 CheckText maximum_error_line(double max, double unlimited)
 {
-    return check_text(u"sizing.check_group_supply.7", {supply_ka(max), supply_ka(unlimited)});
+    return check_text(u"sizing.program_error.maximum_mains_short_circuit", {supply_ka(max), supply_ka(unlimited)});
 }
 
 CheckText minimum_error_line(const QString &error, double min, double unlimited)
 {
-    return check_text(u"sizing.check_group_supply.8", {error, supply_ka(min), supply_ka(unlimited)});
+    return check_text(u"sizing.program_error.minimum_mains_short_circuit", {error, supply_ka(min), supply_ka(unlimited)});
 }
 
-CheckText corrected_now() { return check_text(QStringLiteral("sizing.check_group_supply.6")); }
+CheckText corrected_now() { return check_text(QStringLiteral("sizing.supply.corrected")); }
 
 } // namespace
 
@@ -69,7 +69,7 @@ bool check_supply_current_limits(CheckPassContext &c)
     double &min_unlimited = b.kortsluitvermogen_voeding_min_onbegrensd;
     if (max > max_unlimited) {
         supply_program_error(c, maximum_error_line(max, max_unlimited),
-                             check_text(QStringLiteral("sizing.check_group_supply.1"), {supply_ka(max)}));
+                             check_text(QStringLiteral("sizing.supply.corrected_to_ka"), {supply_ka(max)}));
         max_unlimited = max;
     }
     if (min > min_unlimited) {
@@ -90,8 +90,8 @@ bool check_supply_current_limits(CheckPassContext &c)
     if (!model::mag_tonen(flag) || max * 1000 >= factor * b.nom_stroom || c.context == 51 || c.context == 32)
         return true;
     const QString current = services::double_to_label(b.nom_stroom, false, false, 0, 0);
-    const CheckText line1 = check_text(QStringLiteral("sizing.check_group_supply.3"), {supply_ka(max), current});
-    const CheckText line2 = check_text(QStringLiteral("sizing.check_group_supply.4"));
+    const CheckText line1 = check_text(QStringLiteral("sizing.supply.short_circuit_power_too_low"), {supply_ka(max), current});
+    const CheckText line2 = check_text(QStringLiteral("sizing.supply.use_voltage_drop_20_percent"));
     model::toon_melding(flag, check_bericht(services::soort_waarschuwing, c.subject(), line1, line2,
                                             u"sizing.captions.OK_niet_meer_tonen", 1));
     max_unlimited = max;
@@ -106,7 +106,7 @@ bool tip_supply_as_short_circuit_power(CheckPassContext &c)
     if (!model::mag_tonen(flag) || c.module != 1 || c.B.keuze_kortsluitvermogen_voeding != 0
         || !((length > 40 && current > 99) || (length > 20 && current > 199)))
         return true;
-    const CheckText tip = check_text(QStringLiteral("sizing.check_group_supply.5"));
+    const CheckText tip = check_text(QStringLiteral("sizing.supply.use_short_circuit_power"));
     const services::Boodschap message =
         check_bericht(services::soort_tip, c.subject(), tip, {},
                       u"sizing.captions.OK_niet_meer_tonen_open_help", 2);

@@ -34,8 +34,8 @@ bool check_operating_temperature_and_sheath(CheckPassContext &c)
     if (model::mag_tonen(shorter) && k.korterelevensduur > 0)
         check_notice_with_help(
             shorter, services::soort_info, c.subject(),
-            check_text(QStringLiteral("sizing.check_group_temperature.2")),
-            check_text(QStringLiteral("sizing.check_group_temperature.1")),
+            check_text(QStringLiteral("sizing.life_span.shorter_temperature_high")),
+            check_text(QStringLiteral("sizing.operating_temperature.shown_in_hint")),
             QStringLiteral("CB_korterelevensduur"), 2);
 
     const auto &types = model::velmotypen();
@@ -43,25 +43,25 @@ bool check_operating_temperature_and_sheath(CheckPassContext &c)
                         && types[k.velmotype_volgnr].velmomaxbedrijfstemp < k.temp_core_maxbedrijfstemp;
     if (raised)
         temperature_notice(model::NoticeFlag::getoond_hogerbedrijfstemp_versus_levensduur, services::soort_info, c,
-                           check_text(QStringLiteral("sizing.check_group_temperature.5")),
-                           check_text(QStringLiteral("sizing.check_group_temperature.4")));
+                           check_text(QStringLiteral("sizing.operating_temperature.higher_shortens_life")),
+                           check_text(QStringLiteral("sizing.notice.in_case_overlooked")));
     if (raised && k.kontinuebelasting_enmaximaal > 0)
         temperature_notice(model::NoticeFlag::getoond_kontinue_maximalebelasting_tegelijkmet_hogebedrijfstemp,
                            services::soort_waarschuwing, c,
-                           check_text(QStringLiteral("sizing.check_group_temperature.6")),
-                           check_text(u"sizing.check_group_temperature.8"));
+                           check_text(QStringLiteral("sizing.operating_temperature.higher_with_continuous_load")),
+                           check_text(u"sizing.notice.not_practical_setting"));
 
     const model::NoticeFlag sheath = model::NoticeFlag::getoond_mantel_lagethermischeweerstand_niet_in_norm_u11;
     if (k.manteleigenschappen.manteluitvoering == manteluitvoering_hogere_belastbaarheid && model::mag_tonen(sheath)
         && model::mag_tonen(model::NoticeFlag::getoond_mantel_lagethermischeweerstand_niet_in_norm_u1))
         check_notice_with_help(
             sheath, services::soort_info, c.subject(),
-            check_text(QStringLiteral("sizing.check_group_temperature.3")),
+            check_text(QStringLiteral("sizing.sheath.higher_capacity")),
             {}, QStringLiteral("CbB_manteluitvoering"), 2);
 
     if (k.eris_zon == 1 && k.manteleigenschappen.mantelkleur == mantelkleur_zwart)
         temperature_notice(model::NoticeFlag::getoond_eris_zon_en_mantelligtinde_zon, services::soort_info, c,
-                           check_text(QStringLiteral("sizing.check_group_temperature.7")),
+                           check_text(QStringLiteral("sizing.sun.black_and_irradiation_double")),
                            {});
     return true;
 }

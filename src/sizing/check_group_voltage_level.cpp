@@ -61,8 +61,8 @@ bool check_voltage_level_and_type(CheckPassContext &c)
         model::toon_melding(
             model::NoticeFlag::getoond_lagespanning_dus_spanningsverlies_is_hoog,
             check_bericht(b.Unet < 30 ? services::soort_waarschuwing : services::soort_info, c.subject(),
-                          check_text(QStringLiteral("sizing.check_group_voltage_level.8")),
-                          check_text(QStringLiteral("sizing.check_group_voltage_level.7")),
+                          check_text(QStringLiteral("sizing.voltage.low_large_drop")),
+                          check_text(QStringLiteral("sizing.voltage_loss.consider_larger")),
                           u"sizing.captions.Ok_Niet_meer_tonen", 2));
 
     const model::velmotype *type = voltage_type_row(k);
@@ -72,8 +72,8 @@ bool check_voltage_level_and_type(CheckPassContext &c)
         && !(c.module == 1 && c.context != 0)) {
         const bool switch_type = offer_other_type(
             c, high,
-            check_text(QStringLiteral("sizing.check_group_voltage_level.10"), {unet}),
-            check_text(QStringLiteral("sizing.check_group_voltage_level.9")));
+            check_text(QStringLiteral("sizing.zuded_type.advise_3_30_kv"), {unet}),
+            check_text(QStringLiteral("sizing.zuded_type.select_for_higher_voltage")));
         if (switch_type) {
             k.velmotype_serienr = serienr_hogere_spanning;
             model::velmotype_serienr_naar_volgnr(c.module, c.context, c.origin, k, true);
@@ -94,14 +94,14 @@ bool check_voltage_level_and_type(CheckPassContext &c)
     type = voltage_type_row(k);
 
     if (type && type->toepassing == toepassing_bovenleiding && k.legwijze != 7)
-        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.2"), {}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.overhead_line.raceway_mismatch"), {}, c.subject());
 
     const model::NoticeFlag low = model::NoticeFlag::getoond_lagespanning_dus_geen_10kv_velmotype_nodig;
     if (type && b.Unet < 2001 && type->spanningstype == spanningstype_3_30kv && model::mag_tonen(low)) {
         const bool switch_type = offer_other_type(
             c, low,
-            check_text(QStringLiteral("sizing.check_group_voltage_level.12"), {unet}),
-            check_text(QStringLiteral("sizing.check_group_voltage_level.11")));
+            check_text(QStringLiteral("sizing.zuded_type.advise_not_3_30_kv"), {unet}),
+            check_text(QStringLiteral("sizing.zuded_type.select_for_lower_voltage")));
         if (switch_type) {
             k.velmotype_serienr = serienr_lagere_spanning;
             model::velmotype_serienr_naar_volgnr(c.module, c.context, c.origin, k, true);
@@ -116,16 +116,16 @@ bool check_voltage_level_and_type(CheckPassContext &c)
         && model::program_state().advanced_version_advancedmode != 0 && range_place)
         model::toon_melding(
             model::NoticeFlag::getoond_aanbevolen_spanning_per_lenge,
-            services::catalogue_message(QStringLiteral("sizing.check_group_voltage_level.1"), {unet, voltage_number(k.lengte)}, c.subject()),
+            services::catalogue_message(QStringLiteral("sizing.voltage.low_for_length"), {unet, voltage_number(k.lengte)}, c.subject()),
             c.module);
 
     if ((k.lengte < 0.01 || k.lengte > 99999) && range_place) {
-        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.3"), {}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.length.out_of_range"), {}, c.subject());
         k.lengte = k.lengte < 1 ? 1 : 20;
     }
 
     if (k.dumax < 0.005 || k.dumax > 99) {
-        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.4"), {}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.voltage_loss.out_of_range"), {}, c.subject());
         k.dumax = 3;
     }
 
@@ -140,13 +140,13 @@ bool check_voltage_level_and_type(CheckPassContext &c)
 
     if (k.aardverspreidingsweerstand < 0.001 || (k.aardverspreidingsweerstand > 200.0001 && model::is_TT(b))) {
         const QString value = voltage_number(k.aardverspreidingsweerstand);
-        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.5"), {value}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.grounding_resistance.out_of_range"), {value}, c.subject());
         k.aardverspreidingsweerstand = 1;
     }
 
     if (k.harmonischen < 0 || k.harmonischen > 99) {
         const QString value = QString::number(k.harmonischen);
-        services::toon_bericht(QStringLiteral("sizing.check_group_voltage_level.6"), {value}, c.subject());
+        services::toon_bericht(QStringLiteral("sizing.harmonics.out_of_range"), {value}, c.subject());
         k.harmonischen = 0;
     }
     return true;

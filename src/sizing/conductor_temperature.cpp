@@ -53,7 +53,7 @@ void report_skin_effect(const QString &subject, int freq, double section, int th
                               ? QString::number(theta) + QStringLiteral(" °C.")
                               : engineering::getal_tekst(theta * 1.8 + 32) + QStringLiteral(" °F.");
     const int button = services::boodschap(services::catalogue_message(
-        QStringLiteral("sizing.conductor_temperature.1"), {where, value}, subject, engineering::kind_information, 1));
+        QStringLiteral("sizing.operating_temperature.phase_too_high"), {where, value}, subject, engineering::kind_information, 1));
     if (button == 1)
         model::niet_meer_tonen(NoticeFlag::getoond_bedrijfstemp_tehoog_tgv_skineffekt);
 }

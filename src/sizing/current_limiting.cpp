@@ -56,7 +56,7 @@ void check_veiligheid_is_limiting(const engineering::Origin &from, double &ik, c
         break;
     default:
         engineering::meld(engineering::kind_error, origin,
-            engineering::bericht_teksten(QStringLiteral("sizing.current_limiting.1")));
+            engineering::bericht_teksten(QStringLiteral("sizing.program_error.limiting_calculation")));
         break;
     }
     // The limit and the report are on the device's side of a step-up transformer.
@@ -66,7 +66,7 @@ void check_veiligheid_is_limiting(const engineering::Origin &from, double &ik, c
     if (show && shown == 0 && limited < 0.99 * i0) {
         const QString from = engineering::getal_tekst(i0 / 1000.0);
         const QString to = engineering::getal_tekst(limited / 1000.0);
-        const services::Boodschap message = bericht_per_taal(u"sizing.current_limiting.2", origin, {text_nl, from, to},
+        const services::Boodschap message = bericht_per_taal(u"sizing.limiting.short_circuit_reduced", origin, {text_nl, from, to},
                                                              {text_en, from, to}, {text_de, from, to});
         while (true) {
             const int button = services::boodschap(message);

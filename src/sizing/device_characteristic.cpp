@@ -75,7 +75,7 @@ void report_characteristic_false_time(KarakteristiekEvaluatie &e, double value)
     const QString v = characteristic_time_text(value);
     engineering::zet_voortgang_fout();
     meld(kind_error, e.origin(),
-         engineering::bericht_teksten(e.right ? u"sizing.device_characteristic.7" : u"sizing.device_characteristic.8",
+         engineering::bericht_teksten(e.right ? u"sizing.characteristic.false_time_right_side" : u"sizing.characteristic.false_time_left_side",
                                       {v}));
     e.stop = true;
 }
@@ -85,7 +85,7 @@ void report_characteristic_equal_times(KarakteristiekEvaluatie &e, double t2)
     const QString v = characteristic_time_text(t2);
     engineering::zet_voortgang_fout();
     meld(kind_error, e.origin(),
-         engineering::bericht_teksten(e.right ? u"sizing.device_characteristic.9" : u"sizing.device_characteristic.10",
+         engineering::bericht_teksten(e.right ? u"sizing.characteristic.equal_points_right_side" : u"sizing.characteristic.equal_points_left_side",
                                       {v}));
     e.stop = true;
 }
@@ -103,7 +103,7 @@ void report_characteristic_decreasing_time(KarakteristiekEvaluatie &e, double t2
     engineering::zet_voortgang_fout();
     // The right side's second line ends with what the characteristic concerns.
     meld(kind_error, e.origin(),
-         bericht_teksten_per_taal(e.right ? u"sizing.device_characteristic.11" : u"sizing.device_characteristic.12",
+         bericht_teksten_per_taal(e.right ? u"sizing.characteristic.decreasing_time_right_side" : u"sizing.characteristic.decreasing_time_left_side",
                                   {v, size, desc, nr, e.concerns[0]}, {v, size, desc, nr, e.concerns[1]},
                                   {v, size, desc, nr, e.concerns[2]}));
     e.stop = true;
@@ -115,7 +115,7 @@ double curve_rows_multiple(KarakteristiekEvaluatie &e, std::size_t first, double
 {
     const auto &rows = e.file->regels;
     if (rows.size() <= first || rows[first].size() < 2) {
-        e.report_out_of_range(u"sizing.device_characteristic.5", suffix);
+        e.report_out_of_range(u"sizing.characteristic.out_of_range_in_rows", suffix);
         e.stop = true;
         return 0;
     }
@@ -137,7 +137,7 @@ double curve_rows_multiple(KarakteristiekEvaluatie &e, std::size_t first, double
         i2 = rows[row][1] * f;
     } while (t2 + 0.0001 < t);
     if (t > t2 + 0.0001) {
-        e.report_out_of_range(u"sizing.device_characteristic.5", suffix);
+        e.report_out_of_range(u"sizing.characteristic.out_of_range_in_rows", suffix);
         e.stop = true;
         return 0;
     }
@@ -195,7 +195,7 @@ double user_characteristic_multiple(KarakteristiekEvaluatie &e, int row, double 
         const QString desc = e.description();
         engineering::zet_voortgang_fout();
         meld(kind_error, e.origin(),
-             bericht_teksten_per_taal(u"sizing.device_characteristic.13", {e.concerns[0], desc}, {e.concerns[1], desc},
+             bericht_teksten_per_taal(u"sizing.characteristic.time_too_large", {e.concerns[0], desc}, {e.concerns[1], desc},
                                       {e.concerns[2], desc}));
         e.stop = true;
         return 0;
@@ -221,7 +221,7 @@ double rating_lines_current(KarakteristiekEvaluatie &e, double t, bool quiet)
             const QString desc = e.description(), nr = e.error_numbers();
             engineering::zet_voortgang_fout();
             meld(kind_error, e.origin(),
-                 bericht_teksten_per_taal(u"sizing.device_characteristic.14", {e.concerns[0], size, desc, nr},
+                 bericht_teksten_per_taal(u"sizing.characteristic.value_wrong_or_out_of_range", {e.concerns[0], size, desc, nr},
                                           {e.concerns[1], size, desc, nr}, {e.concerns[2], size, desc, nr}));
         }
         e.stop = true;
@@ -246,7 +246,7 @@ double rating_lines_current(KarakteristiekEvaluatie &e, double t, bool quiet)
         i2 = pairs[at + 1] * f;
     } while (t2 + 0.0001 < t);
     if (t > t2 + 0.0001) {
-        e.report_out_of_range(u"sizing.device_characteristic.6", QStringLiteral("/2)"));
+        e.report_out_of_range(u"sizing.characteristic.out_of_range_in_line", QStringLiteral("/2)"));
         e.stop = true;
         return 0;
     }
@@ -256,14 +256,14 @@ double rating_lines_current(KarakteristiekEvaluatie &e, double t, bool quiet)
 void report_program_error_no_curve()
 {
     meld(kind_error, QString(),
-         engineering::bericht_teksten(QStringLiteral("sizing.device_characteristic.1")));
+         engineering::bericht_teksten(QStringLiteral("sizing.program_error.device_characteristic")));
 }
 
 // What the characteristic concerns, as the messages append it in one language; nothing when the
 // caller names nothing.
 QString characteristic_concerns_text(int language, const QString &x)
 {
-    return x.isEmpty() ? QString() : services::catalogue_text(u"sizing.device_characteristic.4", language, {x});
+    return x.isEmpty() ? QString() : services::catalogue_text(u"sizing.characteristic.concerns_suffix", language, {x});
 }
 
 } // namespace
@@ -312,13 +312,13 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
     bool corrections = true;
     if (request.left == right) {
         engineering::zet_voortgang_fout();
-        meld(kind_error, e.origin(), engineering::bericht_teksten(QStringLiteral("sizing.device_characteristic.15")));
+        meld(kind_error, e.origin(), engineering::bericht_teksten(QStringLiteral("sizing.program_error.upper_and_lower_side")));
         e.stop = true;
     } else if (e.i_zek < 0.0001) {
         const QStringList arguments{getal_tekst(e.i_zek), e.description(), e.error_numbers()};
         engineering::zet_voortgang_fout();
         meld(kind_error, e.origin(),
-             engineering::bericht_teksten(right ? u"sizing.device_characteristic.2" : u"sizing.device_characteristic.3",
+             engineering::bericht_teksten(right ? u"sizing.characteristic.size_zero_right_side" : u"sizing.characteristic.size_zero_left_side",
                                           arguments));
         e.stop = true;
     } else if (e.kind == 77 || e.kind == 78) {

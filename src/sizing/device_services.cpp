@@ -31,7 +31,7 @@ double indexth_bev_naar_Ampinstelling(int th_bev, bool exact)
     switch (th_bev) {
     case 0:
         meld(kind_error, QString(),
-             engineering::bericht_teksten(QStringLiteral("sizing.device_services.1")));
+             engineering::bericht_teksten(QStringLiteral("sizing.breaker.thermal_setting_wrong")));
         return 1.0;
     case 1: case 2: case 3: return exact ? 1.0 : 1.05;
     case 4: return 1.1;
@@ -61,7 +61,7 @@ void integer_ophogen_met_check(int module, int context, const QString &text, int
     if (value + step > maximum) {
         engineering::zet_voortgang_fout();
         meld(kind_error, origin,
-             engineering::bericht_teksten(QStringLiteral("sizing.device_services.2")));
+             engineering::bericht_teksten(QStringLiteral("sizing.device.cannot_be_increased")));
         return;
     }
     value += step;
@@ -69,7 +69,7 @@ void integer_ophogen_met_check(int module, int context, const QString &text, int
         raised = true;
     if (value < 0)
         meld(kind_error, origin,
-             engineering::bericht_teksten(QStringLiteral("sizing.device_services.3")));
+             engineering::bericht_teksten(QStringLiteral("sizing.program_error.device_negative_index")));
     if (value < 1) {
         value = 1;
         stop = true;

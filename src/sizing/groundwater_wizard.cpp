@@ -44,11 +44,11 @@ bool waarden_ok_ingevuld(const model::lijst230 &w)
 {
     bool ok = true;
     if (!is_regenval_antwoord(w.regenval) || !is_grondwater_soort(w.grondsoort_pendulair) || !is_grondwater_soort(w.grondsoort_funicu_capillair)) {
-        services::toon_bericht(QStringLiteral("sizing.groundwater_wizard.1"));
+        services::toon_bericht(QStringLiteral("sizing.groundwater.soil_type_missing"));
         ok = false;
     }
     if (w.diepte_funicu_capillair <= 0 || w.diepte_grondwater <= 0) {
-        services::toon_bericht(QStringLiteral("sizing.groundwater_wizard.2"));
+        services::toon_bericht(QStringLiteral("sizing.groundwater.soil_depth_missing"));
         ok = false;
     }
     return ok;
@@ -111,24 +111,24 @@ QString grondwater_zone_tekst(const model::lijst230 &w, const GrondwaterUitkomst
     switch (u.zone) {
     case zone_pendulair:
         if (w.regenval == 0)
-            return services::interface_text(QStringLiteral("sizing.groundwater_wizard.4"));
+            return services::interface_text(QStringLiteral("sizing.caption.pendular_humid"));
         if (w.regenval == 1)
-            return services::interface_text(QStringLiteral("sizing.groundwater_wizard.5"));
-        return services::interface_text(QStringLiteral("sizing.groundwater_wizard.6"));
+            return services::interface_text(QStringLiteral("sizing.caption.pendular_little_damp"));
+        return services::interface_text(QStringLiteral("sizing.caption.dry_soil"));
     case zone_funiculair:
-        return services::interface_text(QStringLiteral("sizing.groundwater_wizard.7"));
+        return services::interface_text(QStringLiteral("sizing.caption.funicular_layer"));
     case zone_capillair:
-        return services::interface_text(QStringLiteral("sizing.groundwater_wizard.8"));
+        return services::interface_text(QStringLiteral("sizing.caption.capillary_layer"));
     case zone_grondwater:
-        return services::interface_text(QStringLiteral("sizing.groundwater_wizard.9"));
+        return services::interface_text(QStringLiteral("sizing.caption.in_ground_water"));
     default:
-        return services::interface_text(QStringLiteral("sizing.groundwater_wizard.10"));
+        return services::interface_text(QStringLiteral("sizing.caption.no_ground_layer"));
     }
 }
 
 QString grondwater_weerstand_tekst(double resistance)
 {
-    return services::interface_text(QStringLiteral("sizing.groundwater_wizard.11"))
+    return services::interface_text(QStringLiteral("sizing.caption.soil_resistance_calculated"))
            + services::double_to_label(resistance, false, false, 0, 0) + QStringLiteral(" K•m/W");
 }
 
@@ -138,7 +138,7 @@ bool bepaal_resultaat_wizard_grondwaterpeil(model::lijst2 &z)
     const GrondwaterUitkomst u = bereken_grondwaterpeil(w);
     w.berekende_grondsoort = u.zone;
     if (u.zone == zone_geen) {
-        services::toon_bericht(QStringLiteral("sizing.groundwater_wizard.3"));
+        services::toon_bericht(QStringLiteral("sizing.groundwater.no_ground_layer"));
         return false;
     }
     z.grondweerstand_d = u.weerstand;

@@ -99,7 +99,7 @@ double bereken_capaciteit(int module, int context, const QString &origin, double
     c = c / 1000 * 1e-9;
     if (c <= 1e-12) {
         engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin),
-                          engineering::bericht_teksten(QStringLiteral("sizing.impedance.1")));
+                          engineering::bericht_teksten(QStringLiteral("sizing.impedance.capacitive_reactance_zero")));
         c = 1e-9;
     }
     return c;
@@ -126,17 +126,17 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
     model::check_doorsnedenr(origin.module, origin.context, origin.text, error_number, 61549, 1305, size, true);
     int row = zuded.velmotype_volgnr;
     if (row < 1 || row > 2000) {
-        report_impedance_error(subject(), QStringLiteral("sizing.impedance.3"), {number()});
+        report_impedance_error(subject(), QStringLiteral("sizing.program_error.zuded_type_index"), {number()});
         row = 1;
         stop = true;
     }
     if (length < 0.01) {
-        report_impedance_error(subject(), QStringLiteral("sizing.impedance.4"), {number()});
+        report_impedance_error(subject(), QStringLiteral("sizing.impedance.length_zero"), {number()});
         length = 1;
         stop = true;
     }
     if (parallel < 1) {
-        report_impedance_error(subject(), QStringLiteral("sizing.impedance.5"), {number()});
+        report_impedance_error(subject(), QStringLiteral("sizing.impedance.parallel_zero"), {number()});
         parallel = 1;
         stop = true;
     }
@@ -187,7 +187,7 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
             rho = type.soortelijke_weerstand_afscherming;
             alpha = type.soortelijke_weerstand_versus_temp_afscherming;
             if (s < 0.01) {
-                report_impedance_error(subject(), QStringLiteral("sizing.impedance.6"), {number()});
+                report_impedance_error(subject(), QStringLiteral("sizing.program_error.screen_cross_section"), {number()});
                 s = 1;
                 stop = true;
             }
@@ -210,8 +210,8 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
         s *= k.voldoet_aan_iec60228_faktor_dU;
     if (s < 0.0001) {
         engineering::zet_voortgang_fout();
-        static constexpr const char16_t *keys[4] = {u"sizing.impedance.7", u"sizing.impedance.8",
-                                                    u"sizing.impedance.9", u"sizing.impedance.10"};
+        static constexpr const char16_t *keys[4] = {u"sizing.program_error.phase_section_zero", u"sizing.program_error.earth_section_zero",
+                                                    u"sizing.program_error.neutral_section_zero", u"sizing.program_error.screen_section_zero"};
         services::toon_bericht(keys[std::clamp(kind, 0, 3)], {number()});
         s = 1;
         stop = true;
@@ -243,7 +243,7 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
         double factor = k.supergeleidend.faktor_impedantie;
         if (factor < 1e-5) {
             engineering::meld(engineering::kind_error, subject(),
-                engineering::bericht_teksten(QStringLiteral("sizing.impedance.2")));
+                engineering::bericht_teksten(QStringLiteral("sizing.impedance.superconducting_factor_reset")));
             factor = 400;
         }
         r /= factor;

@@ -88,7 +88,7 @@ double ambient_factor(int module, int context, const QString &origin, model::lij
     }
     engineering::zet_voortgang_fout();
     engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin),
-                      engineering::bericht_teksten(QStringLiteral("sizing.laying_factors.1")));
+                      engineering::bericht_teksten(QStringLiteral("sizing.operating_temperature.calculation_error")));
     return 1;
 }
 
@@ -205,7 +205,7 @@ double bepaal_configuratie_factor(int module, int context, const QString &origin
 
     if (!(c > 0.0001)) {
         engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin),
-                          engineering::bericht_teksten(QStringLiteral("sizing.laying_factors.2")));
+                          engineering::bericht_teksten(QStringLiteral("sizing.laying.factor_zero")));
         c = 1;
         stop = true;
     }

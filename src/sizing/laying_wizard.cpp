@@ -43,9 +43,9 @@ struct LegwijzeToekenning {
 bool legwijze_vraag_meeraderig(bool single_core_now)
 {
     // The words exist in Dutch, English and German only; other languages leave them out.
-    const QString t = services::catalogue_text(single_core_now ? u"sizing.laying_wizard.10" : u"sizing.laying_wizard.11",
+    const QString t = services::catalogue_text(single_core_now ? u"sizing.caption.single_core" : u"sizing.caption.multi_core",
                                                services::taal);
-    return services::toon_bericht(QStringLiteral("sizing.laying_wizard.1"), {t}) != knop_2;
+    return services::toon_bericht(QStringLiteral("sizing.laying_wizard.multi_or_single_core"), {t}) != knop_2;
 }
 
 void legwijze_kies_aderigheid(model::lijst2 &z)
@@ -55,15 +55,15 @@ void legwijze_kies_aderigheid(model::lijst2 &z)
         return;
     const QString was = engineering::eenaderig_naar_tekst(z.een_aderig);
     const QString wordt = engineering::eenaderig_naar_tekst(single);
-    services::boodschap(services::catalogue_message(QStringLiteral("sizing.laying_wizard.2"), {was, wordt}));
+    services::boodschap(services::catalogue_message(QStringLiteral("sizing.laying_wizard.zuded_type_changed"), {was, wordt}));
     z.een_aderig = single;
 }
 
 bool legwijze_vraag_vrije_ruimte(int drager)
 {
     services::Boodschap question = (drager == 10 || drager == 11)
-        ? services::catalogue_message(QStringLiteral("sizing.laying_wizard.3"))
-        : services::catalogue_message(QStringLiteral("sizing.laying_wizard.4"));
+        ? services::catalogue_message(QStringLiteral("sizing.laying_wizard.free_space_5_times"))
+        : services::catalogue_message(QStringLiteral("sizing.laying_wizard.free_space_20_times"));
     return services::boodschap(question) == knop_1;
 }
 
@@ -94,7 +94,7 @@ void legwijze_water_notice(const model::lijst1 &base, const model::lijst2 &z, in
     if (base.Unet > 2499 || z.legwijze != legwijze_code_indegrond || vochtigheid < 3)
         return;
     model::toon_melding(model::NoticeFlag::getoond_nietelkekable_gschikt_voorindegrond,
-        services::catalogue_message(QStringLiteral("sizing.laying_wizard.5")));
+        services::catalogue_message(QStringLiteral("sizing.laying_wizard.not_all_for_water")));
 }
 
 void legwijze_soil_fields(const LegwijzeAntwoorden &a, const LegwijzeVragen &shown, model::lijst2 &z)
@@ -301,7 +301,7 @@ void bepaal_resultaat_wizard_legwijzeconfiguratie(const LegwijzeAntwoorden &a, c
                 opvragen_grondweerstand(z);
         }
         if (toegekend == 0)
-            services::boodschap(services::catalogue_message(QStringLiteral("sizing.laying_wizard.6")));
+            services::boodschap(services::catalogue_message(QStringLiteral("sizing.program_error.laying_not_assigned")));
         legwijze_water_notice(base, z, a.vochtigheid);
         if (a.gebundeld == 1 && z.configuratie != legwijze_configuratie_trommel)
             z.configuratie = 1;
@@ -323,12 +323,12 @@ void bepaal_resultaat_wizard_legwijzeconfiguratie(const LegwijzeAntwoorden &a, c
 void opvragen_grondweerstand(model::lijst2 &z)
 {
     services::WaardeOpvragen query = nieuwe_waardevraag(1, 22);
-    query.set_title(QStringLiteral("sizing.laying_wizard.9"));
+    query.set_title(QStringLiteral("sizing.caption.request_thermal_resistance"));
     services::WaardeRij &row = query.rows[0];
     row.shown = true;
-    row.set_left_label(QStringLiteral("sizing.laying_wizard.7"));
-    row.set_right_label(QStringLiteral("sizing.laying_wizard.8"));
-    row.set_hint(QStringLiteral("sizing.laying_wizard.12"));
+    row.set_left_label(QStringLiteral("sizing.caption.surrounding_thermal_resistance"));
+    row.set_right_label(QStringLiteral("sizing.caption.unit_kelvin_metre_per_watt"));
+    row.set_hint(QStringLiteral("sizing.caption.enclosed_thermal_resistance_hint"));
     row.text = services::double_to_label(z.grondweerstand_d, false, false, 0, 1);
     if (!services::do_vqmwaardeopvragen(query))
         return;

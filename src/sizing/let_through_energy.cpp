@@ -110,7 +110,7 @@ const std::vector<LetThroughRow> &let_through_rows()
         if (!row) {
             const QString where = path + QStringLiteral(", ") + QString::number(i + 1) + QStringLiteral(": ") + line;
             engineering::meld(engineering::kind_error, QString(),
-                              engineering::bericht_teksten(QStringLiteral("sizing.let_through_energy.1"), {where}));
+                              engineering::bericht_teksten(QStringLiteral("sizing.let_through.table_line_unreadable"), {where}));
             return store.rows;
         }
         rows.push_back(*row);

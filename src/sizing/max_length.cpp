@@ -28,7 +28,7 @@ void report_max_length_failure(int module, int context, const QString &text, dou
     services::Boodschap message;
     message.kind = services::soort_info;
     message.context = engineering::maak_string_vanafmodule(module, context, text);
-    message.set_texts(QStringLiteral("sizing.max_length.1"), {m});
+    message.set_texts(QStringLiteral("sizing.max_length.too_many_steps"), {m});
     services::boodschap(message);
 }
 

@@ -20,7 +20,7 @@ void check_max_velmo_bedrijfs_temperatuur(int module, int context, const QString
     services::Boodschap message;
     message.kind = services::soort_waarschuwing;
     message.context = engineering::maak_string_vanafmodule(module, context, text);
-    message.set_texts(QStringLiteral("sizing.max_operating_temperature_rule.1"));
+    message.set_texts(QStringLiteral("sizing.operating_temperature.max_below_ambient"));
     message.focus = 1;
     if (services::boodschap(message) != 7)
         return;

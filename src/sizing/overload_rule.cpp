@@ -27,7 +27,7 @@ double bepaal_I2_div_145(int module, int context, const QString &text, model::li
     if (s.veiligheidtype_volgnr <= 0 || !model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)) {
         const QString e = QString::number(error_number);
         engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, text),
-                          engineering::bericht_teksten(QStringLiteral("sizing.overload_rule.1"), {e}));
+                          engineering::bericht_teksten(QStringLiteral("sizing.program_error.protection_number"), {e}));
         stop = true;
         return 10;
     }

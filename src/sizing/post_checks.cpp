@@ -68,9 +68,9 @@ bool post_ship_thickness_unknown(int module, int context, const QString &text, c
         return false;
     services::Boodschap m = post_message(services::soort_fout, origin);
     if (ship)
-        m.set_texts(QStringLiteral("sizing.post_checks.8"));
+        m.set_texts(QStringLiteral("sizing.intermittent.ship_thickness_unknown"));
     else
-        m.set_texts(QStringLiteral("sizing.post_checks.9"));
+        m.set_texts(QStringLiteral("sizing.short_operation.thickness_unknown"));
     services::boodschap(m);
     stop = true;
     return true;
@@ -105,10 +105,10 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
     const bool tn = model::is_TN(b);
     // The Dutch texts name the rule of the country's standard.
     const int rule = services::land_is_NL() ? 0 : services::land_is_BE() ? 1 : 2;
-    static constexpr const char16_t *screen_keys[3] = {u"sizing.post_checks.18", u"sizing.post_checks.23",
-                                                       u"sizing.post_checks.24"};
-    static constexpr const char16_t *earth_keys[3] = {u"sizing.post_checks.19", u"sizing.post_checks.25",
-                                                      u"sizing.post_checks.26"};
+    static constexpr const char16_t *screen_keys[3] = {u"sizing.screen.too_small_nen1010", u"sizing.screen.too_small_arei",
+                                                       u"sizing.screen.too_small_iec"};
+    static constexpr const char16_t *earth_keys[3] = {u"sizing.earth.too_small_nen1010", u"sizing.earth.too_small_arei",
+                                                      u"sizing.earth.too_small_iec"};
     const auto versus = [&](int fixed) {
         return post_number(area(fixed)) + unit + QStringLiteral(" versus ") + post_number(phase) + unit
             + QStringLiteral(".");
@@ -129,8 +129,8 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
     if (k.nul == 5 && k.nulvastedoorsnedenr < k.doorsnedenr && (phase <= s16 || k.harmonischen > 14.999)) {
         // The Dutch text names the Dutch standard's article in the Netherlands only.
         model::toon_melding(NoticeFlag::getoond_nulvastedoorsnede_teklein,
-                            services::catalogue_message(services::land == 0 ? QStringLiteral("sizing.post_checks.20")
-                                                                             : QStringLiteral("sizing.post_checks.21"),
+                            services::catalogue_message(services::land == 0 ? QStringLiteral("sizing.neutral.too_small_nen1010")
+                                                                             : QStringLiteral("sizing.neutral.too_small"),
                                                         {versus(k.nulvastedoorsnedenr)}, origin));
     }
 
@@ -144,27 +144,27 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
             : post_number(services::CtoF(k.zlk_adertemp)) + QStringLiteral(" °F");
         services::Boodschap m
             = post_message(k.zlk_adertemp > 76 ? services::soort_waarschuwing : services::soort_info, origin);
-        m.set_texts(QStringLiteral("sizing.post_checks.1"), {t});
+        m.set_texts(QStringLiteral("sizing.operating_temperature.soil_dehydration"), {t});
         model::toon_melding(NoticeFlag::getoond_velmo_inde_grond_ergwarm, m);
     }
 
     // 5-7. Cyclic load and ship duty.
     if (k.grond_intermittend_keuze >= 1 && k.kontinuebelasting_enmaximaal >= 1) {
         services::Boodschap m = post_message(services::soort_waarschuwing, origin);
-        m.set_texts(QStringLiteral("sizing.post_checks.10"));
+        m.set_texts(QStringLiteral("sizing.intermittent.contradicts_continuous"));
         m.focus = 2;
         model::toon_melding(NoticeFlag::getoond_grondintermitterend_entegelijk_kontinumaximalebelasting, m);
     }
     if (k.schip_intermittend && k.temp_amb < 45) {
         services::Boodschap m = post_message(services::soort_info, origin);
-        m.set_texts(QStringLiteral("sizing.post_checks.11"));
+        m.set_texts(QStringLiteral("sizing.ship.ambient_45_degrees_notice"));
         m.focus = 2;
         model::toon_melding(NoticeFlag::getoond_schip_intermittend_45_ambient, m);
     }
     if (k.schip_intermittend && k.schip_intermittend_ts > 60) {
         const QString minutes = QString::number(k.schip_intermittend_ts);
         services::Boodschap m = post_message(services::soort_waarschuwing, origin);
-        m.set_texts(QStringLiteral("sizing.post_checks.2"), {minutes});
+        m.set_texts(QStringLiteral("sizing.intermittent.one_hour_maximum"), {minutes});
         m.focus = 2;
         model::toon_melding(NoticeFlag::getoond_schip_intermittend_max1uur, m);
     }
@@ -178,7 +178,7 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
             const QString tp = QString::number(k.schip_intermittend_tp), t3 = post_number(tau);
             const QString size = post_number(phase) + unit, dia = post_number(d);
             services::Boodschap m = post_message(services::soort_fout, origin);
-            m.set_texts(QStringLiteral("sizing.post_checks.3"), {tp, t3, size, dia});
+            m.set_texts(QStringLiteral("sizing.intermittent.ship_no_load_too_short"), {tp, t3, size, dia});
             services::boodschap(m);
         }
     }
@@ -196,31 +196,31 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         const double total = k.du_over_velmo + k.du_over_stepup + k.du_over_ups + k.du_over_extravelmo;
         const double limit = k.is_Enorm_is_verlichting ? 3 : 5;
         if (total > limit) {
-            const QString ending = k.is_Enorm_is_verlichting ? services::interface_text(u"sizing.post_checks.13")
+            const QString ending = k.is_Enorm_is_verlichting ? services::interface_text(u"sizing.voltage_loss.lighting_suffix")
                                                              : QStringLiteral(".");
             const bool ups = engineering::er_is_een_ups(s), stepup = engineering::er_is_een_stepup(s);
             const bool extra = engineering::er_is_een_extra_velmo(s) > 0;
             QString parts;
             if (ups || extra)
-                parts += services::interface_text(u"sizing.post_checks.14", {post_number(k.du_over_velmo)});
+                parts += services::interface_text(u"sizing.voltage_loss.part_over_zuded", {post_number(k.du_over_velmo)});
             if (stepup)
-                parts += services::interface_text(u"sizing.post_checks.15", {post_number(k.du_over_stepup)});
+                parts += services::interface_text(u"sizing.voltage_loss.part_over_stepup", {post_number(k.du_over_stepup)});
             if (ups)
-                parts += services::interface_text(u"sizing.post_checks.16", {post_number(k.du_over_ups)});
+                parts += services::interface_text(u"sizing.voltage_loss.part_over_ups", {post_number(k.du_over_ups)});
             if (extra)
-                parts += services::interface_text(u"sizing.post_checks.17", {post_number(k.du_over_extravelmo)});
+                parts += services::interface_text(u"sizing.voltage_loss.part_over_extra_zudeds", {post_number(k.du_over_extravelmo)});
             const QString name = engineering::eenvande_Enormen_s(k), lim = post_number(limit),
                           tot = post_number(total);
             engineering::zet_voortgang_fout();
             services::Boodschap m = post_message(services::soort_fout, origin);
-            m.set_texts(QStringLiteral("sizing.post_checks.4"), {name, lim, ending, tot, parts});
+            m.set_texts(QStringLiteral("sizing.voltage_loss.standard_exceeded"), {name, lim, ending, tot, parts});
             services::boodschap(m);
             stop = true;
             return;
         }
         if ((k.is_NFC15100 || services::land_is_FR()) && k.parallel > 4) {
             services::Boodschap m = post_message(services::soort_waarschuwing, origin);
-            m.set_texts(QStringLiteral("sizing.post_checks.12"));
+            m.set_texts(QStringLiteral("sizing.parallel.more_than_4_ute"));
             model::toon_melding(NoticeFlag::getoond_is_NFC15100_en_4parallel, m);
         }
     }
@@ -232,7 +232,7 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         && s.th_bev == 0) {
         services::Boodschap m = post_message(services::soort_info, origin);
         const QString a = post_number(in) + QStringLiteral(" A"), c = post_number(ib) + QStringLiteral(" A. ");
-        m.set_texts(QStringLiteral("sizing.post_checks.5"), {a, c, temp});
+        m.set_texts(QStringLiteral("sizing.device.much_larger_than_design"), {a, c, temp});
         m.focus = 2;
         post_with_help(NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom, m,
                        helpsleutel_velmou1(QStringLiteral("CbB_thermisch_instelbaar")));
@@ -242,7 +242,7 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         && k.zlk_adertemp < k.temp_amb + 15) {
         services::Boodschap m = post_message(services::soort_info, origin);
         const QString a = post_number(x) + QStringLiteral(" A"), c = post_number(ib) + QStringLiteral(" A. ");
-        m.set_texts(QStringLiteral("sizing.post_checks.6"), {a, c, temp});
+        m.set_texts(QStringLiteral("sizing.device.i2_much_larger_than_design"), {a, c, temp});
         m.focus = 2;
         post_with_help(NoticeFlag::getoond_zekering_grote_Iz_lagetemp, m,
                        helpsleutel_velmou1(QStringLiteral("CbB_thermisch_instelbaar")));
@@ -259,11 +259,11 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         else if (model::is_vsd(s))
             device = services::frequentieregelaar(false);
         else
-            device = services::interface_text(u"sizing.post_checks.22");
+            device = services::interface_text(u"sizing.caption.starting_device");
         const QString setting = post_number(s.magnetische_instelling);
         const QString start = post_number(ib > 1e-9 ? engineering::motor_aanloopstroom(9020, s, b) / ib : 0);
         services::Boodschap m = post_message(services::soort_info, origin);
-        m.set_texts(QStringLiteral("sizing.post_checks.7"), {setting, device, start});
+        m.set_texts(QStringLiteral("sizing.breaker.large_overcurrent_with_starter"), {setting, device, start});
         m.focus = 2;
         post_with_help(NoticeFlag::getoond_motorbeveiliging_en_aanloopvoorziening, m,
                        helpsleutel_velmou1(QStringLiteral("CbB_fuse_magnetisch")));

@@ -115,8 +115,8 @@ bool check_range_afgeschermdaardenulvastedoorsnedenr(int module, int context, co
     const QString was = QString::number(*number);
     *number = size_after_range_fault;
     const QString now = size_text(*number);
-    static constexpr const char16_t *keys[] = {u"sizing.questions_fixed_sizes.17", u"sizing.questions_fixed_sizes.18",
-                                               u"sizing.questions_fixed_sizes.19"};
+    static constexpr const char16_t *keys[] = {u"sizing.screen.fixed_number_out_of_range", u"sizing.earth.fixed_number_out_of_range",
+                                               u"sizing.neutral.fixed_number_out_of_range"};
     services::toon_bericht(keys[kind - 1], {was, now}, engineering::maak_string_vanafmodule(module, context, text));
     return false;
 }
@@ -136,11 +136,11 @@ bool doe_verwerken_CbB_afscherming(int index, model::lijst2 &zuded)
 void melden_opvragen_afgeschermdisvastedoorsnede(int module, model::lijst2 &zuded)
 {
     if (zuded.afgeschermd == screen_armour)
-        boodschap_met_helplus(services::catalogue_message(QStringLiteral("sizing.questions_fixed_sizes.1")),
+        boodschap_met_helplus(services::catalogue_message(QStringLiteral("sizing.screen.thin_screen_is_armour")),
             knop_2, helpsleutel_velmou1(QStringLiteral("CbB_gearmeerd")));
 
     if (zuded.afgeschermd == screen_per_type && engineering::velmotype_of(zuded).afscherming_aanwezig != screen_per_type) {
-        services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_fixed_sizes.2")));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.screen.manufacturer_range_missing")));
         engineering::zet_afschermd_normaal(zuded.afgeschermd);
     }
 
@@ -150,18 +150,18 @@ void melden_opvragen_afgeschermdisvastedoorsnede(int module, model::lijst2 &zude
     const QString m = zuded.afgeschermdvastedoorsnedemateriaal;
     const QString d = size_text(zuded.afgeschermdvastedoorsnedenr);
     const int pressed = services::boodschap(
-        services::catalogue_message(QStringLiteral("sizing.questions_fixed_sizes.3"), {m, d}));
+        services::catalogue_message(QStringLiteral("sizing.screen.fixed_section_chosen"), {m, d}));
     if (pressed != knop_2)
         return;
 
     services::WaardeOpvragen query = nieuwe_waardevraag(module, 21);
-    query.set_title(QStringLiteral("sizing.questions_fixed_sizes.8"));
+    query.set_title(QStringLiteral("sizing.caption.fixed_screen_value"));
     services::WaardeRij &size_row = query.rows[1];
-    size_row.set_left_label(QStringLiteral("sizing.questions_fixed_sizes.5"));
+    size_row.set_left_label(QStringLiteral("sizing.caption.screen_cross_section"));
     fill_size_row(size_row, zuded.afgeschermdvastedoorsnedenr);
     services::WaardeRij &material_row = query.rows[2];
     material_row.shown = true;
-    material_row.set_left_label(QStringLiteral("sizing.questions_fixed_sizes.6"));
+    material_row.set_left_label(QStringLiteral("sizing.caption.material_type"));
     material_row.items = {QStringLiteral("--kiezen--"), QStringLiteral("Cu"), QStringLiteral("Al"), QStringLiteral("Fe"),
                           QStringLiteral("Ni"), QStringLiteral("Si"), QStringLiteral("Ag"), QStringLiteral("Au"),
                           QStringLiteral("Zn"), QStringLiteral("Staal")};
@@ -170,23 +170,23 @@ void melden_opvragen_afgeschermdisvastedoorsnede(int module, model::lijst2 &zude
         return;
     zuded.afgeschermdvastedoorsnedenr = chosen_size(size_row, zuded, true);
     const QString now = size_text(zuded.afgeschermdvastedoorsnedenr);
-    services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_fixed_sizes.4"), {now}));
+    services::boodschap(services::catalogue_message(QStringLiteral("sizing.screen.fixed_section_set"), {now}));
     zuded.afgeschermdvastedoorsnedemateriaal = material_row.text;
 }
 
 void melden_opvragen_aardeisvastedoorsnede(model::lijst2 &zuded)
 {
     static const FixedConductor earth{&model::lijst2::aarde, &model::lijst2::aardevastedoorsnedenr, 2,
-        u"sizing.questions_fixed_sizes.9", u"sizing.questions_fixed_sizes.10", u"sizing.questions_fixed_sizes.11",
-        u"sizing.questions_fixed_sizes.12"};
+        u"sizing.earth.fixed_section_chosen", u"sizing.caption.fixed_earth_value", u"sizing.caption.earth_cross_section",
+        u"sizing.earth.fixed_section_set"};
     report_fixed_conductor(zuded, earth);
 }
 
 void melden_opvragen_nulisvastedoorsnede(model::lijst2 &zuded)
 {
     static const FixedConductor neutral{&model::lijst2::nul, &model::lijst2::nulvastedoorsnedenr, 3,
-        u"sizing.questions_fixed_sizes.13", u"sizing.questions_fixed_sizes.14", u"sizing.questions_fixed_sizes.15",
-        u"sizing.questions_fixed_sizes.16"};
+        u"sizing.neutral.fixed_section_chosen", u"sizing.caption.fixed_neutral_value", u"sizing.caption.cross_section",
+        u"sizing.neutral.fixed_section_set"};
     report_fixed_conductor(zuded, neutral);
 }
 

@@ -51,19 +51,19 @@ void ask_correction(int module, model::lijst5 &device, const CorrectionKind &kin
         query.help_key = kind.query_help_key;
         services::WaardeRij &thermal = query.rows[1];
         thermal.shown = true;
-        thermal.set_left_label(QStringLiteral("sizing.questions_frequency.6"));
-        thermal.set_right_label(QStringLiteral("sizing.questions_frequency.8"));
+        thermal.set_left_label(QStringLiteral("sizing.caption.thermal_correction_factor"));
+        thermal.set_right_label(QStringLiteral("sizing.caption.correction_range"));
         thermal.text = services::double_to_label(therm, false, false, 0, 0);
         services::WaardeRij &magnetic = query.rows[2];
         magnetic.shown = true;
-        magnetic.set_left_label(QStringLiteral("sizing.questions_frequency.7"));
-        magnetic.set_right_label(QStringLiteral("sizing.questions_frequency.8"));
+        magnetic.set_left_label(QStringLiteral("sizing.caption.magnetic_correction_factor"));
+        magnetic.set_right_label(QStringLiteral("sizing.caption.correction_range"));
         magnetic.text = services::double_to_label(magn, false, false, 0, 0);
 
         if (!services::do_vqmwaardeopvragen(query)) {
             therm = 0;
             magn = 0;
-            services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_frequency.1")));
+            services::boodschap(services::catalogue_message(QStringLiteral("sizing.frequency.cancelled_program_corrects")));
             return;
         }
         therm = lees_getal_uit_tekst(thermal.text).value;
@@ -113,14 +113,14 @@ void doe_verwerken_keuze_DC(int module, const model::lijst1 &, model::lijst5 &de
     kind.suitable = &model::lijst5::automaat_is_DC_geschikt;
     kind.therm = &model::lijst5::userinstelling_correctie_automaat_DC_voor_therm;
     kind.magn = &model::lijst5::userinstelling_correctie_automaat_DC_voor_magn;
-    kind.suitable_notice = services::catalogue_message(QStringLiteral("sizing.questions_frequency.2"));
-    kind.question = services::catalogue_message(QStringLiteral("sizing.questions_frequency.3"));
-    kind.title_key = QStringLiteral("sizing.questions_frequency.9");
+    kind.suitable_notice = services::catalogue_message(QStringLiteral("sizing.frequency.device_made_for_dc"));
+    kind.question = services::catalogue_message(QStringLiteral("sizing.frequency.dc_correction"));
+    kind.title_key = QStringLiteral("sizing.caption.request_dc_correction");
     kind.query_help_key = QStringLiteral("opvragen_factor_DC");
-    kind.range_error_key = QStringLiteral("sizing.questions_frequency.11");
+    kind.range_error_key = QStringLiteral("sizing.frequency.dc_factors_out_of_range");
     kind.tip_flag = NoticeFlag::getoond_anderefreq_wijzigtautomaat_karakteristiek2;
     kind.tip_due = model::mag_tonen(kind.tip_flag);
-    kind.tip = services::catalogue_message(QStringLiteral("sizing.questions_frequency.13"));
+    kind.tip = services::catalogue_message(QStringLiteral("sizing.frequency.dc_breaker_reacts_differently"));
     kind.help_key = QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt");
     const int focus = device.userinstelling_correctie_automaat_DC_voor_therm >= 0.01 ? 2 : 1;
     process_correction(module, device, kind, focus);
@@ -135,16 +135,16 @@ void doe_verwerken_keuze_n50Hz(int module, const model::lijst1 &base, model::lij
     kind.suitable = &model::lijst5::automaat_is_n50Hz_geschikt;
     kind.therm = &model::lijst5::userinstelling_correctie_automaat_n50Hz_voor_therm;
     kind.magn = &model::lijst5::userinstelling_correctie_automaat_n50Hz_voor_magn;
-    kind.suitable_notice = services::catalogue_message(QStringLiteral("sizing.questions_frequency.4"));
-    kind.question = services::catalogue_message(QStringLiteral("sizing.questions_frequency.5"), {f, g});
-    kind.title_key = QStringLiteral("sizing.questions_frequency.10");
+    kind.suitable_notice = services::catalogue_message(QStringLiteral("sizing.frequency.device_made_for_frequency"));
+    kind.question = services::catalogue_message(QStringLiteral("sizing.frequency.other_than_50_hz"), {f, g});
+    kind.title_key = QStringLiteral("sizing.caption.request_frequency_correction");
     kind.query_help_key = QStringLiteral("opvragen_factor_n50Hz");
-    kind.range_error_key = QStringLiteral("sizing.questions_frequency.12");
+    kind.range_error_key = QStringLiteral("sizing.frequency.factors_out_of_range");
     kind.tip_flag = NoticeFlag::getoond_anderefreq_wijzigtautomaat_karakteristiek3;
     const model::DefinitionGlobals &limits = model::definition_globals();
     kind.tip_due = model::mag_tonen(kind.tip_flag)
         && (base.freq < limits.ondergrens_5060Hz || base.freq > limits.bovengrens_5060Hz);
-    kind.tip = services::catalogue_message(QStringLiteral("sizing.questions_frequency.14"), {r});
+    kind.tip = services::catalogue_message(QStringLiteral("sizing.frequency.breaker_reacts_differently"), {r});
     kind.help_key = QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_n50Hz_geschikt");
     process_correction(module, device, kind, 1);
 }

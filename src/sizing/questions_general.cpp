@@ -30,7 +30,7 @@ bool check_min_max_gekozen_doorsnede(bool max_gewijzigd, model::lijst2 &zuded)
     if (zuded.doorsnedemax_gekozen >= zuded.doorsnedemin_gekozen)
         return true;
 
-    services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_general.1")));
+    services::boodschap(services::catalogue_message(QStringLiteral("sizing.cross_section.minimum_above_maximum")));
     if (max_gewijzigd)
         zuded.doorsnedemax_gekozen = std::min(zuded.doorsnedemin_gekozen + 1, count);
     else
@@ -55,13 +55,13 @@ void melden_getoond_hsvelmos_flat_altijd1D()
     if (!zuded.een_aderig || !(zuded.isolatie_extra || m.basis_geg_afgaand.Unet >= 2500))
         return;
     model::toon_melding(NoticeFlag::getoond_hsvelmos_flat_altijd1D,
-        services::catalogue_message(QStringLiteral("sizing.questions_general.2")));
+        services::catalogue_message(QStringLiteral("sizing.high_voltage.hd620_laying")));
 }
 
 void tip_generator_weinig_kortsluitvermogen()
 {
     model::toon_melding(NoticeFlag::getoond_ivmgenerator_alleen3fasenkortsl_instellen,
-        services::catalogue_message(QStringLiteral("sizing.questions_general.3")));
+        services::catalogue_message(QStringLiteral("sizing.generator.little_short_circuit_current")));
 }
 
 void tonen_tip_getoond_flexible_versus_ss(const model::lijst2 &zuded)
@@ -70,7 +70,7 @@ void tonen_tip_getoond_flexible_versus_ss(const model::lijst2 &zuded)
         return;
     if (!engineering::is_flexibelclass56(zuded.flexibel) && !engineering::is_flexibelclass125ss(zuded))
         return;
-    const services::Boodschap tip = services::catalogue_message(QStringLiteral("sizing.questions_general.4"));
+    const services::Boodschap tip = services::catalogue_message(QStringLiteral("sizing.zuded.ss_super_stranded"));
     if (boodschap_met_helplus(tip, knop_3, helpsleutel_velmou1(QStringLiteral("CB_flexibel")))
         == knop_2)
         model::niet_meer_tonen(NoticeFlag::getoond_flexible_versus_ss);
@@ -82,7 +82,7 @@ void check_vlamboog_printen()
         return;
     bool &printen = model::data_model().vlamboog[1].printen;
     const int pressed = services::boodschap(
-        services::catalogue_message(QStringLiteral("sizing.questions_general.5"), {}, QString(), services::soort_vraag, printen ? 1 : 2));
+        services::catalogue_message(QStringLiteral("sizing.arc_flash.print_in_results"), {}, QString(), services::soort_vraag, printen ? 1 : 2));
     printen = pressed == knop_1;
     if (pressed == knop_3)
         model::niet_meer_tonen(NoticeFlag::getoond_vlamboogprinten);

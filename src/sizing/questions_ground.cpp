@@ -45,7 +45,7 @@ void ask_after_into_ground(model::lijst2 &k1, const model::lijst5 &device)
 {
     if (model::mag_tonen(NoticeFlag::getoond_instelingen_na_keuze_indegrond1) && k1.afgeschermd == 0) {
         const int pressed = model::toon_melding(NoticeFlag::getoond_instelingen_na_keuze_indegrond1,
-            services::catalogue_message(QStringLiteral("sizing.questions_ground.1")));
+            services::catalogue_message(QStringLiteral("sizing.ground.into_ground_screened")));
         if (pressed == knop_1)
             engineering::maak_velmo_afgeschermd_ipv_aarde(k1);
     }
@@ -54,7 +54,7 @@ void ask_after_into_ground(model::lijst2 &k1, const model::lijst5 &device)
         engineering::maak_velmo_afgeschermd_ipv_aarde(k1);
 
     const int defaults = model::toon_melding(NoticeFlag::getoond_instelingen_na_keuze_indegrond2,
-        services::catalogue_message(QStringLiteral("sizing.questions_ground.2")));
+        services::catalogue_message(QStringLiteral("sizing.ground.set_defaults")));
     if (defaults == knop_1) {
         k1.temp_amb = k1.temp_amb_ground_velmodef;
         k1.grondweerstand_d = model::definition_globals().grondweerstand_d_default;
@@ -62,13 +62,13 @@ void ask_after_into_ground(model::lijst2 &k1, const model::lijst5 &device)
     }
 
     model::toon_melding(NoticeFlag::getoond_instelingen_na_keuze_indegrond3,
-        services::catalogue_message(QStringLiteral("sizing.questions_ground.11")));
+        services::catalogue_message(QStringLiteral("sizing.ground.related_settings")));
 
     if (model::mag_tonen(NoticeFlag::getoond_velmo_indegrond_beperkenbedrijfstemperatuur)) {
         const QString t = services::GradenCF_is_C
             ? services::int_to_label(50, 0, 0) + QStringLiteral(" °C")
             : services::double_to_label(services::CtoF(50), false, false, 0, 0) + QStringLiteral(" °F");
-        const services::Boodschap tip = services::catalogue_message(QStringLiteral("sizing.questions_ground.3"), {t});
+        const services::Boodschap tip = services::catalogue_message(QStringLiteral("sizing.ground.soil_dries_lower_temperature"), {t});
         if (boodschap_met_helplus(tip, knop_3, helpsleutel_velmou1(QStringLiteral("CbB_grondweerstand"))) == knop_2)
             model::niet_meer_tonen(NoticeFlag::getoond_velmo_indegrond_beperkenbedrijfstemperatuur);
     }
@@ -80,11 +80,11 @@ void ask_after_out_of_ground(model::lijst2 &k1, model::lijst2 &changed, const mo
     changed.configuratie = 4;
     k1.temp_amb = k1.temp_amb_velmodef;
     model::toon_melding(NoticeFlag::getoond_instelingen_na_keuze_bovendegrond1,
-        services::catalogue_message(QStringLiteral("sizing.questions_ground.12")));
+        services::catalogue_message(QStringLiteral("sizing.ground.ambient_default_above_ground")));
 
     if (k1.afgeschermd >= 1 && !engineering::is_vsd_achterfo(device)) {
         if (model::toon_melding(NoticeFlag::getoond_instelingen_na_keuze_bovendegrond2,
-                services::catalogue_message(QStringLiteral("sizing.questions_ground.4"))) == knop_2) {
+                services::catalogue_message(QStringLiteral("sizing.ground.out_of_ground_screened"))) == knop_2) {
             k1.afgeschermd = 0;
             k1.aarde = 1;
         }
@@ -134,7 +134,7 @@ bool doe_wizards_grondweerstand(int, int, const QString &, const model::lijst1 &
         last = 1;
 
     const int pressed = services::boodschap(
-        services::catalogue_message(QStringLiteral("sizing.questions_ground.10"), {}, QString(), services::soort_vraag, last));
+        services::catalogue_message(QStringLiteral("sizing.ground.two_wizards"), {}, QString(), services::soort_vraag, last));
     const model::lijst1 base_copy = base;
     const InstalledSoilWizards &wizards = soil_wizards();
     if (pressed == knop_1) {
@@ -155,7 +155,7 @@ void opmerken_dubbele_legwijze_en_correctiehogerebedrijfstempindegrond(const mod
     const bool one_in_ground = (k1.legwijze == laying_in_ground) != (k2.legwijze == laying_in_ground);
     if (!model::mag_tonen(flag) || !k1.dubbele_legwijze || !one_in_ground || !k1.corrigerenvoorhogebedrijfstemp)
         return;
-    const services::Boodschap tip = services::catalogue_message(QStringLiteral("sizing.questions_ground.5"));
+    const services::Boodschap tip = services::catalogue_message(QStringLiteral("sizing.ground.double_laying_correction"));
     if (boodschap_met_helplus(tip, knop_3, helpsleutel_velmou1(QStringLiteral("CB_dubbele_legwijze"))) == knop_2)
         model::niet_meer_tonen(flag);
 }
@@ -166,7 +166,7 @@ void doe_corrigerenvoorhogebedrijfstemp(model::lijst2 &zuded, bool aan)
     const NoticeFlag flag = NoticeFlag::getoond_grondvelmo_hogebedrijfstemp_komtnietveelvoor_indepraktijk;
     if (!aan || !model::mag_tonen(flag))
         return;
-    const services::Boodschap tip = services::catalogue_message(QStringLiteral("sizing.questions_ground.6"));
+    const services::Boodschap tip = services::catalogue_message(QStringLiteral("sizing.ground.average_load_lower"));
     if (boodschap_met_helplus(tip, knop_3, helpsleutel_velmou1(QStringLiteral("CB_corrigerenvoorhogebedrijfstemp"))) == knop_2)
         model::niet_meer_tonen(flag);
 }
@@ -178,16 +178,16 @@ void doe_verwerken_korterelevensduur(int module, int context, const QString &tex
         zuded.korterelevensduur = 0;
         return;
     }
-    const int pressed = services::toon_bericht(QStringLiteral("sizing.questions_ground.7"));
+    const int pressed = services::toon_bericht(QStringLiteral("sizing.life_span.shorter_or_longer"));
     zuded.korterelevensduur = pressed == knop_1 ? 1 : pressed == knop_2 ? 2 : 0;
 
     if (zuded.korterelevensduur == 1)
         model::toon_melding(NoticeFlag::getoond_waarschuwinghogetemp_bij_keuzekorterelevensduur,
-            services::catalogue_message(QStringLiteral("sizing.questions_ground.8")));
+            services::catalogue_message(QStringLiteral("sizing.operating_temperature.unexpectedly_high")));
 
     const int type_max = engineering::velmotype_of(zuded).velmomaxbedrijfstemp;
     if (zuded.korterelevensduur == 1 && type_max < zuded.temp_core_maxbedrijfstemp) {
-        services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_ground.9")));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.life_span.shorter_with_higher_temperature")));
         zuded.temp_core_maxbedrijfstemp = type_max;
     }
     controleren_hogere_bedrijfstemperauur_mogelijk(module, context, text, zuded);

@@ -34,12 +34,12 @@ void ask_limit_value(model::lijst5 &device, const QString &device_word)
 {
     services::WaardeOpvragen query = nieuwe_waardevraag(0, 5);
     query.cancel_shown = false;
-    query.set_title(QStringLiteral("sizing.questions_limiting.11"), {device_word});
+    query.set_title(QStringLiteral("sizing.caption.adjust_limiting"), {device_word});
     query.help_key = QStringLiteral("CbB_limiterend");
     services::WaardeRij &row = query.rows[1];
     row.shown = true;
-    row.set_left_label(QStringLiteral("sizing.questions_limiting.9"));
-    row.set_right_label(QStringLiteral("sizing.questions_limiting.10"));
+    row.set_left_label(QStringLiteral("sizing.caption.limiting_value"));
+    row.set_right_label(QStringLiteral("sizing.caption.times_device_size"));
     row.items = {QStringLiteral(" 10"), QStringLiteral(" 12"), QStringLiteral(" 15"), QStringLiteral(" 17"),
                  QStringLiteral(" 20"), QStringLiteral(" 23"), QStringLiteral(" 25"), QStringLiteral(" 30")};
     row.text = services::double_to_label(device.limiterend_instelling, false, false, 0, 0);
@@ -56,7 +56,7 @@ void ask_limit_value(model::lijst5 &device, const QString &device_word)
 
     const QString v = QString::number(device.limiterend_instelling, 'g', 15);
     const QString five = QStringLiteral("5");
-    services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_limiting.1"), {five, v}));
+    services::boodschap(services::catalogue_message(QStringLiteral("sizing.limiting.value_wrong"), {five, v}));
     device.limiterend = 1;
     device.limiterend_instelling = estimated_limit;
 }
@@ -70,16 +70,16 @@ void ingestelde_CB_limiterend_opvragen(bool aangevinkt, model::lijst5 &device)
         return;
     }
     model::toon_melding(NoticeFlag::getoond_verschillen_limitatie,
-        services::catalogue_message(QStringLiteral("sizing.questions_limiting.2")));
+        services::catalogue_message(QStringLiteral("sizing.limiting.two_options")));
 
     const bool fuse = model::is_zekering(device);
     const QString word = services::automaatzekering(fuse, false);
     const services::Boodschap question =
-        services::catalogue_message(QStringLiteral("sizing.questions_limiting.3"), {word});
+        services::catalogue_message(QStringLiteral("sizing.limiting.let_through_program_or_own"), {word});
     const int mode = boodschap_met_helplus(question, knop_3, helpsleutel_velmou1(QStringLiteral("CbB_limiterend"))) == knop_2 ? 2 : 1;
 
     if (!type_is_limiting(device) && !fuse && model::mag_tonen(NoticeFlag::getoond_eenvoudigeautomaat_mogelijk_nietlimiterend))
-        services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_limiting.4")));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.limiting.type_probably_not_limiting")));
 
     if (mode == 1) {
         device.limiterend = 1;
@@ -95,18 +95,18 @@ void melden_limiterend_is_onnauwkeurig(const model::lijst5 &device)
     if (device.limiterend != 1)
         return;
     model::toon_melding(NoticeFlag::getoond_melden_limiterend_is_onnauwkeurig,
-        services::catalogue_message(QStringLiteral("sizing.questions_limiting.5")));
+        services::catalogue_message(QStringLiteral("sizing.limiting.calculation_inaccurate")));
 }
 
 bool doe_opvragen_CB_prcnt80_is_nvt(model::lijst5 &device)
 {
     if (model::is_zekering(device))
         model::toon_melding(NoticeFlag::getoond_iec61439_en_zekering,
-            services::catalogue_message(QStringLiteral("sizing.questions_limiting.6")));
+            services::catalogue_message(QStringLiteral("sizing.fuse.excluded_from_iec61439")));
 
     const double factor = device.prcnt80_is_nvt;
     const int focus = factor < 1.001 ? 1 : factor < 1.2501 ? 2 : factor < 1.37501 ? 3 : 0;
-    const int pressed = services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_limiting.8"),
+    const int pressed = services::boodschap(services::catalogue_message(QStringLiteral("sizing.switchgear.real_load_percent"),
                                                                         {}, QString(), services::soort_vraag, focus));
     device.prcnt80_is_nvt = pressed == knop_1 ? 1.0 : pressed == knop_2 ? 1.25 : 1.375;
     check_tegenelkaar_en_prcnt80(device);
@@ -116,7 +116,7 @@ bool doe_opvragen_CB_prcnt80_is_nvt(model::lijst5 &device)
 void check_tegenelkaar_en_prcnt80(const model::lijst5 &device)
 {
     if (device.prcnt80_is_nvt > 1.001 && device.automaten_tegen_elkaar)
-        services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_limiting.7")));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.panel_heating.counted_twice")));
 }
 
 } // namespace velmo::sizing

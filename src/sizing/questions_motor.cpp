@@ -22,14 +22,14 @@ bool ask_standard(QStringView key)
 
 void check_motor_is_uit_standaard_reeks(model::lijst1 &base)
 {
-    base.motor_is_uit_standaard_reeks = ask_standard(base.motor_is_uit_standaard_reeks ? u"sizing.questions_motor.1"
-                                                                                       : u"sizing.questions_motor.2");
+    base.motor_is_uit_standaard_reeks = ask_standard(base.motor_is_uit_standaard_reeks ? u"sizing.motor.standard_range_is_standard"
+                                                                                       : u"sizing.motor.standard_range_not_standard");
 }
 
 void check_motor_heeft_standaard_cosine(model::lijst1 &base)
 {
-    base.motor_heeft_standaard_cos = ask_standard(base.motor_heeft_standaard_cos ? u"sizing.questions_motor.3"
-                                                                                 : u"sizing.questions_motor.4");
+    base.motor_heeft_standaard_cos = ask_standard(base.motor_heeft_standaard_cos ? u"sizing.motor.power_factor_is_standard"
+                                                                                 : u"sizing.motor.power_factor_not_standard");
 }
 
 bool warn_rare_voltage_to_user(const model::lijst1 &, bool) { return false; }

@@ -73,11 +73,11 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
 
     if (aan) {
         model::toon_melding(NoticeFlag::getoond_normbeperkt_is_anderland_maarook_beperkt,
-            services::catalogue_message(QStringLiteral("sizing.questions_standard.1"), {name}));
+            services::catalogue_message(QStringLiteral("sizing.standard.settings_restricted"), {name}));
 
         if (model::program_state().advanced_version_advancedmode >= 2) {
             const int pressed = services::boodschap(
-                services::catalogue_message(QStringLiteral("sizing.questions_standard.2")));
+                services::catalogue_message(QStringLiteral("sizing.display_level.simpler_reset_hidden")));
             if (pressed == knop_2) {
                 aan = false;
                 geannuleerd = true;
@@ -86,7 +86,7 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
 
         if (aan && code == 0)
             model::toon_melding(NoticeFlag::getoond_NEN1010_is_geenwet,
-                services::catalogue_message(QStringLiteral("sizing.questions_standard.3")));
+                services::catalogue_message(QStringLiteral("sizing.standard.nen1010_not_law")));
     }
 
     if (!aan && !geannuleerd) {
@@ -95,7 +95,7 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
         if (stored_language != code) {
             const QString current = country_name(services::land);
             const QString other = country_name(stored_language);
-            if (services::toon_bericht(QStringLiteral("sizing.questions_standard.4"), {current, other}) == knop_2)
+            if (services::toon_bericht(QStringLiteral("sizing.standard.country_still_set"), {current, other}) == knop_2)
                 services::land = stored_language;
         }
     }
@@ -107,7 +107,7 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
 
     if (aan && code != 1 && code != 99) {
         const services::Boodschap question =
-            services::catalogue_message(QStringLiteral("sizing.questions_standard.9"), {}, QString(), services::soort_vraag, zuded.is_Enorm_is_verlichting ? 1 : 2);
+            services::catalogue_message(QStringLiteral("sizing.load.lighting_or_other"), {}, QString(), services::soort_vraag, zuded.is_Enorm_is_verlichting ? 1 : 2);
         const int pressed = boodschap_met_helplus(question, knop_3, helpsleutel_velmou1(QStringLiteral("CbB_maxspanningsverlies")));
         if (pressed == knop_1) {
             zuded.is_Enorm_is_verlichting = true;
@@ -124,7 +124,7 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
         || !state.weerstandcorrigerenvooriec60228) {
         zuded.is_Enorm_incl_flexibel = true;
         state.elektrische_weerstand_coeff_Cu = copper_resistivity_iec60228;
-        services::boodschap(services::catalogue_message(QStringLiteral("sizing.questions_standard.5")));
+        services::boodschap(services::catalogue_message(QStringLiteral("sizing.resistivity.copper_to_iec60288")));
     }
 
     base.aanraak_veilig = aan && services::land == 11 ? 1 : 2;
@@ -132,7 +132,7 @@ void verwerk_alleen_volgens_E_norm(int code, model::lijst1 &base, model::lijst2 
     if (aan && zuded.naast_elkaar_ivmparallmeetellen >= 1
         && model::mag_tonen(NoticeFlag::getoond_naast_elkaar_ivmparallmeetellen)) {
         model::naast_elkaar_ivmparallmeetellen_instellenopdefault(zuded);
-        const services::Boodschap info = services::catalogue_message(QStringLiteral("sizing.questions_standard.6"));
+        const services::Boodschap info = services::catalogue_message(QStringLiteral("sizing.parallel.bunched_factor_adjusted"));
         if (boodschap_met_helplus(info, knop_3, helpsleutel_velmou1(QStringLiteral("CB_naast_elkaar_ivmparallmeetellen"))) == knop_2)
             model::niet_meer_tonen(NoticeFlag::getoond_naast_elkaar_ivmparallmeetellen);
     }
@@ -145,13 +145,13 @@ void land_opslaan_inbestand_melden()
 {
     const QString name = country_name(services::land);
     model::toon_melding(NoticeFlag::getoond_land_opslaan_inbestand_melden,
-        services::catalogue_message(QStringLiteral("sizing.questions_standard.7"), {name}));
+        services::catalogue_message(QStringLiteral("sizing.country.saved_with_calculation"), {name}));
 }
 
 void taal_opslaan_inbestand_melden()
 {
     model::toon_melding(NoticeFlag::getoond_taal_opslaan_inbestand_melden,
-        services::catalogue_message(QStringLiteral("sizing.questions_standard.8")));
+        services::catalogue_message(QStringLiteral("sizing.language.saved_with_calculation")));
 }
 
 std::span<const StandardMenuItem> standard_menu_items() { return standard_menu_rows; }

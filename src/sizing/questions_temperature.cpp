@@ -20,7 +20,7 @@ struct TemperatureWarning {
 };
 
 // The closing line in Dutch, English or German; other languages have none.
-QString both_at_once_line() { return services::catalogue_text(u"sizing.questions_temperature.9", services::taal); }
+QString both_at_once_line() { return services::catalogue_text(u"sizing.operating_temperature.both_not_intended", services::taal); }
 
 } // namespace
 
@@ -35,13 +35,13 @@ void controleren_hogere_bedrijfstemperauur_mogelijk(int module, int context, con
     const bool raised_max = zuded.temp_core_maxbedrijfstemp > type_max;
 
     const TemperatureWarning warnings[] = {
-        {NoticeFlag::getoond_isboegschroef_en_schip_intermittend, zuded.schip_intermittend && zuded.isboegschroef, u"sizing.questions_temperature.2"},
-        {NoticeFlag::getoond_schipintermitterend_of_kortebedrijfsduur_en_korterelevensduur, ship_or_short && shorter_life, u"sizing.questions_temperature.3"},
-        {NoticeFlag::getoond_schipintermitterend_of_kortebedrijfsduur_en_maxtemp, ship_or_short && type_max < zuded.temp_core_maxbedrijfstemp, u"sizing.questions_temperature.4"},
-        {NoticeFlag::getoond_grondintermitterend_en_maxbedrijfstemp, cyclic_in_ground && raised_max, u"sizing.questions_temperature.5"},
-        {NoticeFlag::getoond_grondintermitterend_en_korterelevensduur, cyclic_in_ground && shorter_life, u"sizing.questions_temperature.6"},
-        {NoticeFlag::getoond_grondintermitterend_en_boegschroef, cyclic_in_ground && zuded.isboegschroef, u"sizing.questions_temperature.7"},
-        {NoticeFlag::getoond_korterelevensduur_en_maxbedrijfstemp, shorter_life && raised_max, u"sizing.questions_temperature.8"},
+        {NoticeFlag::getoond_isboegschroef_en_schip_intermittend, zuded.schip_intermittend && zuded.isboegschroef, u"sizing.intermittent.with_short_time_machine"},
+        {NoticeFlag::getoond_schipintermitterend_of_kortebedrijfsduur_en_korterelevensduur, ship_or_short && shorter_life, u"sizing.intermittent.with_shorter_life_span"},
+        {NoticeFlag::getoond_schipintermitterend_of_kortebedrijfsduur_en_maxtemp, ship_or_short && type_max < zuded.temp_core_maxbedrijfstemp, u"sizing.intermittent.with_higher_temperature"},
+        {NoticeFlag::getoond_grondintermitterend_en_maxbedrijfstemp, cyclic_in_ground && raised_max, u"sizing.ground.higher_temperature_cyclic"},
+        {NoticeFlag::getoond_grondintermitterend_en_korterelevensduur, cyclic_in_ground && shorter_life, u"sizing.ground.shorter_life_cyclic"},
+        {NoticeFlag::getoond_grondintermitterend_en_boegschroef, cyclic_in_ground && zuded.isboegschroef, u"sizing.ground.short_time_cyclic"},
+        {NoticeFlag::getoond_korterelevensduur_en_maxbedrijfstemp, shorter_life && raised_max, u"sizing.operating_temperature.higher_with_shorter_life"},
     };
 
     const QString second = both_at_once_line();
@@ -59,7 +59,7 @@ void controleren_hogere_bedrijfstemperauur_mogelijk(int module, int context, con
 
     if (cyclic_in_ground && zuded.corrigerenvoorhogebedrijfstemp)
         model::toon_melding(NoticeFlag::getoond_hogerebedrijfstemp_ingesteld_versus_intermitterend_indegrond,
-            services::catalogue_message(QStringLiteral("sizing.questions_temperature.1"), {}, subject_line()));
+            services::catalogue_message(QStringLiteral("sizing.ground.intermittent_temperature_check"), {}, subject_line()));
 }
 
 } // namespace velmo::sizing

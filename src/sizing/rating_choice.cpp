@@ -73,7 +73,7 @@ void choice_cannot_carry(const QString &origin, const model::veiligheidtype &typ
     engineering::zet_voortgang_fout();
     const double largest = file ? choice_largest_in_file(*file) : 0;
     meld(kind_error, origin,
-         engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.10"),
+         engineering::bericht_teksten(QStringLiteral("sizing.device.largest_cannot_carry"),
                                       {type.omschr[engineering::huidige_taal()], getal_tekst(required),
                                        getal_tekst(largest),
                                        QString::number(model::definition_globals().veiligheid_parallel_max),
@@ -85,7 +85,7 @@ void choice_mark_device_limit(model::lijst2 &zuded, const model::lijst5 &device,
     zuded.kriteriumgrens.i_keuze = 4;
     QString word = model::zekeringautomaat_naar_tekst(device, false, false);
     if (with_error_word) {
-        word += services::interface_text(u"sizing.rating_choice.11");
+        word += services::interface_text(u"sizing.error.suffix");
     }
     zuded.kriteriumgrens.s_keuze = word;
 }
@@ -97,7 +97,7 @@ void melden_overflow_fuse(int module, int context, const QString &text, const mo
     const QString word = model::zekeringautomaat_naar_tekst(device, false, false);
     engineering::zet_voortgang_fout();
     meld(kind_error, engineering::maak_string_vanafmodule(module, context, text),
-         engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.1"), {word}));
+         engineering::bericht_teksten(QStringLiteral("sizing.device.size_not_available"), {word}));
 }
 
 void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(const engineering::Origin &from,
@@ -112,7 +112,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(const engineering::
     if (position > n) {
         engineering::zet_voortgang_fout();
         meld(kind_error, origin,
-             engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.7"), {QString::number(position)}));
+             engineering::bericht_teksten(QStringLiteral("sizing.program_error.rating_choice"), {QString::number(position)}));
         stop = true;
         return;
     }
@@ -121,7 +121,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(const engineering::
     const Karakteristiek *file = lees_veiligheidtype_karakteristiek(type.filename_l, 951);
     double found = 0;
     if (file == nullptr) {
-        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.8")));
+        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("sizing.fuse.data_not_opened")));
     } else {
         found = choice_rating_in_file(*file, required, device.fuse_parallel_ivm_met_fuse_out_of_range);
         const int maximum = model::definition_globals().veiligheid_parallel_max;
@@ -155,7 +155,7 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
         current_in /= divisor;
     const QString origin = engineering::maak_string_vanafmodule(from.module, from.context, from.text);
     if (!model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)) {
-        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.9")));
+        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("sizing.program_error.unknown_characteristic_fuse_size")));
         model::check_veiligheidtype_volgnr(from.module, from.context, from.text, s, 333551, 0);  // the default type goes on
     }
     const model::veiligheidtype &type = model::veiligheidtypen()[s.veiligheidtype_volgnr];
@@ -234,13 +234,13 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
                 stop = true;
                 engineering::zet_voortgang_fout();
                 meld(kind_error, origin,
-                     engineering::bericht_teksten(QStringLiteral("sizing.rating_choice.3"),
+                     engineering::bericht_teksten(QStringLiteral("sizing.device.no_size_found"),
                                                   {getal_tekst(i_req), getal_tekst(i_dev), getal_tekst(s.zekering)}));
             }
             if (engineering::is_vsd(s) && !engineering::is_vsd_achtergezamfo(s) && current > s.zekering && !stop) {
                 // The explanation is in English only; the Dutch captions carry the do-not-show-again button.
                 services::Boodschap notice = services::catalogue_message(
-                    QStringLiteral("sizing.rating_choice.5"),
+                    QStringLiteral("sizing.converter.primary_protection_smaller"),
                     {getal_tekst(s.zekering), getal_tekst(s.freqomv.fo_arbeidsfactor), getal_tekst(current)}, origin);
                 notice.set_texts(u"sizing.captions.OK_niet_meer_tonen");
                 model::toon_melding(model::NoticeFlag::getoond_FO_en_veiligheidkleinerdanstroom, notice);
@@ -369,7 +369,7 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
             services::Boodschap warning;
             warning.kind = services::soort_waarschuwing;
             warning.context = origin;
-            warning.set_texts(QStringLiteral("sizing.rating_choice.4"));
+            warning.set_texts(QStringLiteral("sizing.device.fixed_value_below_design"));
             model::toon_melding(model::NoticeFlag::getoond_beveiligingvastewaarde_te_laag, warning);
         }
         s.zekering = type.vaste_waarde;

@@ -35,8 +35,8 @@ void report_beyond_series(const QString &origin, int number, bool fuse, int plac
 {
     const QString n = QString::number(number) + QLatin1Char(',') + QString::number(place_number);
     // One row per device kind, with or without the selectivity note.
-    const char16_t *key = fuse ? (selectivity ? u"sizing.rating_rank.4" : u"sizing.rating_rank.3")
-                               : (selectivity ? u"sizing.rating_rank.6" : u"sizing.rating_rank.5");
+    const char16_t *key = fuse ? (selectivity ? u"sizing.fuse.out_of_range_for_selectivity" : u"sizing.fuse.out_of_range")
+                               : (selectivity ? u"sizing.breaker.out_of_range_for_selectivity" : u"sizing.breaker.out_of_range");
     meld(kind_error, origin, engineering::bericht_teksten(key, {n, getal_tekst(current), type_text}));
 }
 
@@ -86,12 +86,12 @@ int bepaal_zekering_rang_nummer(const engineering::Origin &from, int type_row, d
     const Karakteristiek *sizes = lees_veiligheidtype_karakteristiek(file_name, 951);
     if (sizes == nullptr) {
         const QString word = model::zekeringautomaat_naar_tekst(device, false, false);
-        zuded.kriteriumgrens.s_keuze = word + services::interface_text(u"sizing.rating_rank.7");
+        zuded.kriteriumgrens.s_keuze = word + services::interface_text(u"sizing.error.not_in_range_suffix");
         zuded.kriteriumgrens.i_keuze = 4;
         if (show) {
             engineering::zet_voortgang_fout();
             meld(kind_error, origin,
-                 engineering::bericht_teksten(QStringLiteral("sizing.rating_rank.1"), {n_text, type_text}));
+                 engineering::bericht_teksten(QStringLiteral("sizing.fuse.type_not_available"), {n_text, type_text}));
         }
         stop = true;
         return i;
@@ -111,7 +111,7 @@ int bepaal_zekering_rang_nummer(const engineering::Origin &from, int type_row, d
             const QString have = getal_tekst(offered);
             engineering::zet_voortgang_fout();
             meld(kind_error, origin,
-                 engineering::bericht_teksten(QStringLiteral("sizing.rating_rank.2"), {n_text, size, have, type_text}));
+                 engineering::bericht_teksten(QStringLiteral("sizing.fuse.size_out_of_range"), {n_text, size, have, type_text}));
         }
         stop = true;
     }

@@ -13,9 +13,9 @@ void routestring(int route, const model::lijst2 &route1, QString &text)
     if (lang < 0 || lang > 2)
         return;
     if (route == 1)
-        text = route1.dubbele_legwijze ? services::catalogue_text(u"sizing.route_text.1", lang) : QString();
+        text = route1.dubbele_legwijze ? services::catalogue_text(u"sizing.caption.first_route", lang) : QString();
     else if (route == 2)
-        text = services::catalogue_text(u"sizing.route_text.2", lang);
+        text = services::catalogue_text(u"sizing.caption.second_route", lang);
 }
 
 bool check_tips_tonen_8_keer(int &counter)

@@ -43,7 +43,7 @@ void check_doorsnede_voordezekerheid(const model::lijst2 &zuded, int doorsnedenr
     const QString naam = services::interface_text(naam_key);
     engineering::meld(
         engineering::kind_error, QString(),
-        engineering::bericht_teksten(QStringLiteral("sizing.section_side_checks.1"), {naam}));
+        engineering::bericht_teksten(QStringLiteral("sizing.cross_section.not_raised"), {naam}));
 }
 
 void tonen_beter_beter_twee_trafosparallel_ivmrendement(int module)
@@ -66,7 +66,7 @@ void tonen_beter_beter_twee_trafosparallel_ivmrendement(int module)
                    QStringLiteral(" kV) ");
     for (;;) {
         const int knop = services::boodschap(services::catalogue_message(
-            QStringLiteral("sizing.section_side_checks.2"), {spanning}, QString(), services::soort_tip, 1));
+            QStringLiteral("sizing.transformer.parallel_for_sustainability"), {spanning}, QString(), services::soort_tip, 1));
         if (knop == 1) {
             model::zet_getoond(flag, 99);
             return;

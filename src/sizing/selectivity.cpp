@@ -26,7 +26,7 @@ bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineeri
     model::lijst1 upstream_base = downstream_base;
     if (model::automaat_Ik_wordt_berekend_op_stroom_ipv_size(origin.module, origin.context, origin.text, su) && sd.zekering > 0)
         upstream_base.nom_stroom = downstream_base.nom_stroom * su.zekering / sd.zekering;
-    const QString down_text = services::interface_text(u"sizing.selectivity.1", {origin.text});
+    const QString down_text = services::interface_text(u"sizing.selectivity.selective_below", {origin.text});
     const QString up_text = QLatin1Char('\'') + origin.text + QLatin1Char('\'');
     bool selective = true;
     // Not selective when the downstream device needs at least the current that may already

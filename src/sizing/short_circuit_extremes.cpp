@@ -63,7 +63,7 @@ double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &orig
         engineering::zet_voortgang_fout();
         const QString nr = QString::number(foutnummer);
         engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(origin.module, origin.context, origin.text),
-                          engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_extremes.1"), {nr}));
+                          engineering::bericht_teksten(QStringLiteral("sizing.program_error.impedance_zero"), {nr}));
         z = 0.1;
     }
     // The transformer's impedance correction is part of the station's source impedance (it scales

@@ -87,7 +87,7 @@ bool sc_transformer_large_enough(int module, const QString &origin, const model:
     if (messages && model::mag_tonen(model::NoticeFlag::getoond_trafomoduleverbonden_maartrafoteklein_u11)) {
         const QString need = sc_whole(base.kW), have = sc_whole(available);
         const int answer = services::boodschap(services::catalogue_message(
-            QStringLiteral("sizing.short_circuit_protection.1"), {need, have}, origin, engineering::kind_warning, 1));
+            QStringLiteral("sizing.transformer.too_small_for_short_circuit"), {need, have}, origin, engineering::kind_warning, 1));
         if (answer == 1) {
             engineering::do_verbonden_afzetten(0, 0, m.stamvelmo_volgnr);
             return false;
@@ -103,11 +103,11 @@ void sc_trunk_branch_failure(const QString &text, const QString &origin, const S
 {
     const QString ik = sc_whole(r.i), idev = sc_whole(r.i_dev);
     engineering::meld(engineering::kind_error, origin,
-        engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.2"), {text, ik, idev}));
+        engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_length.trunk_segment_failed"), {text, ik, idev}));
     services::Boodschap tip;
     tip.kind = services::soort_info;
     tip.context = origin;
-    tip.set_texts(QStringLiteral("sizing.short_circuit_protection.8"));
+    tip.set_texts(QStringLiteral("sizing.short_circuit_length.suggestions"));
     model::toon_melding(model::NoticeFlag::getoond_kortsluitstroomontoereikend6, tip);
 }
 
@@ -116,14 +116,14 @@ QString sc_overflow_text(const model::lijst2 &zuded, const model::lijst5 &device
                          double t_max_temp, bool two_routes)
 {
     if (r.let_through_failed)
-        return services::interface_text(u"sizing.short_circuit_protection.30",
+        return services::interface_text(u"sizing.short_circuit_length.overflow_let_through",
                                         {sc_whole(r.let_through.i2t), sc_whole(r.k2s2)});
     if (r.i_dev <= r.i)
-        return services::interface_text(u"sizing.short_circuit_protection.12",
+        return services::interface_text(u"sizing.short_circuit_length.overflow_temperature",
                                         {sc_whole(two_routes ? std::max(r.t1, r.t2) : r.t1), sc_whole(t_max_temp)});
     const auto &area = model::conductor_tables().sizes.mm2AWG;
     return services::interface_text(
-        model::is_automaat(device) ? u"sizing.short_circuit_protection.13" : u"sizing.short_circuit_protection.14",
+        model::is_automaat(device) ? u"sizing.short_circuit_length.overflow_breaker" : u"sizing.short_circuit_length.overflow_fuse",
         {sc_whole(r.i), sc_whole(r.i_dev), QString::number(model::definition_globals().velmo_parallel_max),
          sc_whole(area[std::clamp(zuded.doorsnedemax_gekozen, 1, 31)]), sc_label(device.zekering), sc_label(r.t),
          sc_label(r.t1)});
@@ -141,11 +141,11 @@ void sc_explain_let_through(const QString &origin, const model::lijst5 &device, 
     const QString size = QString::number(r.p) + QStringLiteral(" x ") + sc_label(area[std::clamp(r.s, 1, 31)]);
     const QString time = sc_label(r.let_through.tijd);
     engineering::meld(engineering::kind_error, origin,
-                      engineering::bericht_teksten_per_taal(u"sizing.short_circuit_protection.31", [&](int language) {
+                      engineering::bericht_teksten_per_taal(u"sizing.short_circuit_length.let_through_too_large", [&](int language) {
                           const QString source =
                               r.let_through.gepubliceerd
-                                  ? services::catalogue_text(u"sizing.short_circuit_protection.32", language)
-                                  : services::catalogue_text(u"sizing.short_circuit_protection.33", language, {time});
+                                  ? services::catalogue_text(u"sizing.let_through.published_value", language)
+                                  : services::catalogue_text(u"sizing.let_through.not_published", language, {time});
                           return QStringList{rating, names[std::clamp(language, 0, 6)], energy, ka, source, size, k,
                                              withstood};
                       }));
@@ -167,20 +167,20 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
     const QString type_name = names[std::clamp(services::taal, 0, 6)];
     QString supply;
     if (base.keuze_kortsluitvermogen_voeding == 1)
-        supply = services::interface_text(u"sizing.short_circuit_protection.17",
+        supply = services::interface_text(u"sizing.short_circuit_length.check_mains_strength",
                                           {sc_label(base.kortsluitvermogen_voeding_min)});
     else if (base.keuze_kortsluitvermogen_voeding == 3)
-        supply = services::interface_text(u"sizing.short_circuit_protection.18");
+        supply = services::interface_text(u"sizing.short_circuit_length.supply_device_limited");
     const auto detail = [&](const QString &ending) {
         return services::interface_text(
-                   too_hot ? u"sizing.short_circuit_protection.15" : u"sizing.short_circuit_protection.16",
+                   too_hot ? u"sizing.short_circuit_length.shut_off_end_temperature" : u"sizing.short_circuit_length.shut_off_current",
                    {rating, type_name, sc_whole(r.i_dev), sc_whole(too_hot ? r.t1 : r.i), sc_label(r.t),
                     sc_label(r.t1)})
             + ending;
     };
     const auto headline = [](int k) {
         const QString n = QString::number(k);
-        return engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.3"), {n});
+        return engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_length.no_zuded"), {n});
     };
     // The error names the case; the tip after it suggests what may help, with the supply's remark.
     const auto error_and_tip = [&](int k, const QString &detail_line, QStringView suggestion, NoticeFlag flag) {
@@ -193,31 +193,31 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
     const bool joint_parallel = zuded.parallel > 1 && device.parallel_gezamenlijk_beveiligd;
     if (sc_extra_cables_in_use(device) > 0) {
         error_and_tip(1, detail(QStringLiteral(".")),
-                      u"sizing.short_circuit_protection.19",
+                      u"sizing.short_circuit_length.suggest_extra_zudeds",
                       NoticeFlag::getoond_kortsluitstroomontoereikend1);
     } else if (joint_parallel) {
         engineering::meld(engineering::kind_error, origin,
-                          engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.24"), {supply}));
+                          engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_length.parallel_release_per_zuded"), {supply}));
     } else if (!model::automaat_is_magn_instelbaar(from.module, from.context, from.text, device)) {
         if (!model::automaat_is_met_aardlek(from.module, from.context, from.text, device, true))
             error_and_tip(2, detail(QStringLiteral("). ") + supply),
-                          u"sizing.short_circuit_protection.20",
+                          u"sizing.short_circuit_length.suggest_magnetic_3x",
                           NoticeFlag::getoond_kortsluitstroomontoereikend2);
         else
             error_and_tip(3, detail(QStringLiteral(").")),
-                          u"sizing.short_circuit_protection.21",
+                          u"sizing.short_circuit_length.suggest_adjustable_magnetic",
                           NoticeFlag::getoond_kortsluitstroomontoereikend3);
     } else if (device.magnetische_instelling >= 5 && device.magnetische_instelling != 1000) {
         error_and_tip(4, detail(QStringLiteral(".")),
-                      u"sizing.short_circuit_protection.22",
+                      u"sizing.short_circuit_length.suggest_lower_magnetic",
                       NoticeFlag::getoond_kortsluitstroomontoereikend4);
     } else {
         error_and_tip(5, detail(QStringLiteral(".")),
-                      u"sizing.short_circuit_protection.23",
+                      u"sizing.short_circuit_length.suggest_no_calculation",
                       NoticeFlag::getoond_kortsluitstroomontoereikend5);
         if (base.keuze_kortsluitvermogen_voeding == 0 && base.kortsluit_spanningsdaling_voeding > 50) {
             engineering::meld(engineering::kind_information, origin,
-                              engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.25"),
+                              engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_length.check_mains_voltage_drop"),
                                                            {sc_label(base.kortsluit_spanningsdaling_voeding)}));
         }
     }
@@ -225,13 +225,13 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
         engineering::meld(engineering::kind_information, origin, engineering::bericht_teksten(key, arguments));
     };
     if (model::is_TT(base) && base.nom_stroom > 26)
-        inform(u"sizing.short_circuit_protection.26", {sc_label(zuded.aardverspreidingsweerstand)});
+        inform(u"sizing.short_circuit_length.reason_tt_grounding", {sc_label(zuded.aardverspreidingsweerstand)});
     if (model::is_generator_kw(device))
-        inform(u"sizing.short_circuit_protection.27");
+        inform(u"sizing.short_circuit_length.reason_generator");
     if (device.UPS.soort > 0)
-        inform(u"sizing.short_circuit_protection.28");
+        inform(u"sizing.short_circuit_length.reason_ups");
     if (device.stepup.kVA >= 0.01)
-        inform(u"sizing.short_circuit_protection.29");
+        inform(u"sizing.short_circuit_length.reason_stepup");
     toon_mogelijkprobleem_extraAardedraadweerstand_R(from.module, from.context, from.text, zuded);
 }
 
@@ -262,7 +262,7 @@ void toon_mogelijkprobleem_extraAardedraadweerstand_R(int module, int context, c
         return;
     const QString r = sc_label(route1.extraAardedraadweerstand_R);
     engineering::meld(engineering::kind_warning, engineering::maak_string_vanafmodule(module, context, text),
-                      engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.4"), {r}));
+                      engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_length.extra_earth_resistance"), {r}));
 }
 
 double kortsluit_afschakelstroom(int module, int context, const model::lijst5 &device, const model::lijst1 &base)
@@ -472,7 +472,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
         if (a_max <= 1e-5) {
             if (messages)
                 engineering::meld(engineering::kind_error, origin,
-                    engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.5")));
+                    engineering::bericht_teksten(QStringLiteral("sizing.program_error.max_cross_section_zero")));
             stop = true;
             finish();
             return;
@@ -557,7 +557,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
 
     if (r.n >= 990)
         engineering::meld(engineering::kind_error, origin,
-            engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.6")));
+            engineering::bericht_teksten(QStringLiteral("sizing.program_error.inform_supplier")));
 
     if (base.kortsluitingmaglangerduren && route1.lengte < 20 && r.t1 > 0.7 * t_max_temp) {
         services::Boodschap tip;
@@ -566,14 +566,14 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
         const QString time = QString::number(base.kortsluitingmaglangerduren_tijd);
         const QString length = sc_label(route1.lengte);
         const QString end = sc_whole(r.t1);
-        tip.set_texts(QStringLiteral("sizing.short_circuit_protection.9"), {time, length, end});
+        tip.set_texts(QStringLiteral("sizing.short_circuit.end_temperature_high"), {time, length, end});
         model::toon_melding(model::NoticeFlag::getoond_kortsluitingmaglangerduren_hogetemp, tip);
     }
 
     if (r.i_dev <= r.i) {
         if (r.i_dev < 0.0001) {
             engineering::meld(engineering::kind_error, origin,
-                engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_protection.7")));
+                engineering::bericht_teksten(QStringLiteral("sizing.device.size_zero_restored")));
             r.i_dev = i_dev = 1;
         }
         const double level = std::round(100 - (r.i - r.i_dev) / r.i_dev * 100);
@@ -585,7 +585,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
             route1.doorsnedenr = r.s;
             route1.parallel = r.p;
             maak_zlk_en_zlk_r2_doorsneden_gelijk(from.module, from.context, from.text, base, route1, route2, device, stop);
-            route1.kriteriumgrens.s_keuze = services::interface_text(QStringLiteral("sizing.short_circuit_protection.11"));
+            route1.kriteriumgrens.s_keuze = services::interface_text(QStringLiteral("sizing.caption.short_circuit_length"));
             route1.kriteriumgrens.i_keuze = 2;
         }
         curve.stroom[999] = r.n;

@@ -96,13 +96,13 @@ int configuratie_na_naast_elkaar(bool gebundeld, int org)
 void naast_elkaar_wizard_startberichten()
 {
     model::toon_melding(model::NoticeFlag::getoond_form_naast_elkaar_info1,
-                        services::catalogue_message(u"sizing.side_by_side_count.1"));
+                        services::catalogue_message(u"sizing.side_by_side.window_opens"));
     // Belgium's regulations say nothing of it; the Dutch text adds so there.
     const QString belgium = services::land == naast_elkaar_land_belgie
-                                ? services::catalogue_text(u"sizing.side_by_side_count.3", 0)
+                                ? services::catalogue_text(u"sizing.side_by_side.arei_silent", 0)
                                 : QString();
     model::toon_melding(model::NoticeFlag::getoond_form_naast_elkaar_info2,
-                        bericht_per_taal(u"sizing.side_by_side_count.2", QString(), {belgium}, {QString()},
+                        bericht_per_taal(u"sizing.side_by_side.norm_30_percent", QString(), {belgium}, {QString()},
                                          {QString()}));
 }
 
@@ -110,10 +110,10 @@ void naast_elkaar_configuratie_melden(bool gebundeld, int org)
 {
     if (gebundeld && org != naast_elkaar_gebundeld_configuratie)
         model::toon_melding(model::NoticeFlag::getoond_wizard_naast_elkaar_configuratiegewijzigd1,
-                            services::catalogue_message(u"sizing.side_by_side_count.4"));
+                            services::catalogue_message(u"sizing.configuration.single_layer_to_bundled"));
     else if (!gebundeld && org == naast_elkaar_gebundeld_configuratie)
         model::toon_melding(model::NoticeFlag::getoond_wizard_naast_elkaar_configuratiegewijzigd2,
-                            services::catalogue_message(u"sizing.side_by_side_count.5"));
+                            services::catalogue_message(u"sizing.configuration.bundled_to_single_layer"));
 }
 
 } // namespace velmo::sizing

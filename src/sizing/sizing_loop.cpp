@@ -62,7 +62,7 @@ void loop_notice_taskbar()
 {
     services::Boodschap message;
     message.kind = services::soort_info;
-    message.set_texts(QStringLiteral("sizing.sizing_loop.1"));
+    message.set_texts(QStringLiteral("sizing.program_error.taskbar_icon"));
     services::boodschap(message);
 }
 
@@ -81,7 +81,7 @@ void loop_check_belgian_table(int module, int context, const QString &text, cons
     services::Boodschap message;
     message.kind = services::soort_waarschuwing;
     message.context = engineering::maak_string_vanafmodule(module, context, text);
-    message.set_texts(QStringLiteral("sizing.sizing_loop.2"));
+    message.set_texts(QStringLiteral("sizing.current.not_arei_table"));
     message.focus = 2;
     model::toon_melding(NoticeFlag::getoond_tabel411areihuishoudelijk_kaliber, message);
 }
@@ -188,7 +188,7 @@ void loop_notices(int module, int context, const QString &text, const model::lij
         services::Boodschap tip;
         tip.kind = services::soort_tip;
         tip.context = origin;
-        tip.set_texts(QStringLiteral("sizing.sizing_loop.3"), {n, method});
+        tip.set_texts(QStringLiteral("sizing.bunched.spread_zudeds"), {n, method});
         tip.focus = 2;
         model::toon_melding(NoticeFlag::getoond_dikke_velmo_dus_niet_meer_velmos_naast_elkaar, tip);
     }
@@ -196,7 +196,7 @@ void loop_notices(int module, int context, const QString &text, const model::lij
         services::Boodschap info;
         info.kind = services::soort_info;
         info.context = origin;
-        info.set_texts(QStringLiteral("sizing.sizing_loop.4"));
+        info.set_texts(QStringLiteral("sizing.asymmetry.parallel_use_busbar"));
         info.focus = 2;
         model::toon_melding(NoticeFlag::getoond_asymmetrie_en_parallel, info);
     }

@@ -79,7 +79,7 @@ void step_notice_grouping_limit(int module, int context, const QString &text, co
     message.kind = services::soort_info;
     message.context = engineering::maak_string_vanafmodule(module, context, text);
     const QString count = QString::number(zuded.naast_elkaar);
-    message.set_texts(QStringLiteral("sizing.sizing_step.2"), {count});
+    message.set_texts(QStringLiteral("sizing.parallel.not_calculated_automatically"), {count});
     message.focus = 2;
     model::toon_melding(model::NoticeFlag::getoond_nietmeerautoparallel_minus4, message);
 }
@@ -142,7 +142,7 @@ void doe_bereken_bepaal_ader_temp_incl_r2(SizingContext &ctx, int module, int co
         const QString nr = QString::number(error_number);
         const QString one = QString::number(k.doorsnedenr), two = QString::number(k2.doorsnedenr);
         engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, text),
-                          engineering::bericht_teksten(QStringLiteral("sizing.sizing_step.1"), {nr, one, two}));
+                          engineering::bericht_teksten(QStringLiteral("sizing.program_error.sizing_step"), {nr, one, two}));
     }
     k2.zlk_adertemp = bepaal_ader_temp(module, context, text, k2, *ctx.device, *ctx.base, {.size = k.doorsnedenr,
         .parallel = k.parallel, .current = ctx.base->nom_stroom, .code1 = error_number, .code2 = 11030}, surface,
@@ -376,7 +376,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
         k.du_over_velmo2 = du2;
         if (k.doorsnedenr > size || k.parallel > count || stop) {
             k.kriteriumgrens.s_keuze = services::interface_text(
-                u"sizing.sizing_step.3", {QStringLiteral("%1").arg(std::lround(k.dumax_motor_start), 2)});
+                u"sizing.motor_start.du_above", {QStringLiteral("%1").arg(std::lround(k.dumax_motor_start), 2)});
             k.kriteriumgrens.i_keuze = 3;
         } else {
             k.kriteriumgrens.s_keuze = criterion;
@@ -392,7 +392,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
 
     // 19. Operating temperatures of the result.
     doe_bereken_bepaal_ader_temp_incl_r2(ctx, module, context, text, 5658);
-    check_zlk_adertemp(module, context, text, b, k, u"sizing.temperature_checks.5");
+    check_zlk_adertemp(module, context, text, b, k, u"sizing.caption.after_calculation");
 
     // 20-23. k factor, K²S² of the smallest conductor and the let-through I²t.
     const int type_row = k.velmotype_volgnr;

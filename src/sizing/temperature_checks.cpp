@@ -60,7 +60,7 @@ bool check_zlk_adertemp(int module, int context, const QString &origin, const mo
     };
 
     if (zuded.zlk_adertemp < -30) {
-        services::boodschap(bericht_per_taal(u"sizing.temperature_checks.2", subject, {value, caller(0)},
+        services::boodschap(bericht_per_taal(u"sizing.core_temperature.too_low", subject, {value, caller(0)},
                                              {value, caller(1)}, {value, caller(2)}));
         zuded.zlk_adertemp = type_max;
         return false;
@@ -71,7 +71,7 @@ bool check_zlk_adertemp(int module, int context, const QString &origin, const mo
         const model::DefinitionGlobals &g = model::definition_globals();
         const bool skin = !base.acdc_is_ac || base.freq > g.bovengrens_5060Hz;
         const QString limit = platform_number(permitted);
-        services::boodschap(bericht_per_taal(skin ? u"sizing.temperature_checks.4" : u"sizing.temperature_checks.3",
+        services::boodschap(bericht_per_taal(skin ? u"sizing.core_temperature.very_high_skin_effect" : u"sizing.core_temperature.very_high",
                                              subject, {value, limit, caller(0)}, {value, limit, caller(1)},
                                              {value, limit, caller(2)}));
     }
@@ -83,12 +83,12 @@ bool functiebehoud_gelijk_met_dubbeleroute_gekozen(int module, int context, cons
 {
     if (!function_retention || !second_route)
         return false;
-    engineering::MessageTexts texts = engineering::bericht_teksten(QStringLiteral("sizing.temperature_checks.1"));
+    engineering::MessageTexts texts = engineering::bericht_teksten(QStringLiteral("sizing.preservation.not_with_double_route"));
     if (announce) {
         // The second line exists in the current language only.
         const int language = engineering::huidige_taal_ruw();
         if (language >= 0 && language <= 2)
-            texts.lines[language][1] = services::catalogue_text(u"sizing.temperature_checks.6", language);
+            texts.lines[language][1] = services::catalogue_text(u"sizing.second_route.turned_off", language);
     }
     engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin), texts);
     return true;

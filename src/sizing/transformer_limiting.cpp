@@ -16,7 +16,7 @@ namespace {
 void begrens(int module, int context, const QString &text, double &current, const model::lijst1 &base,
              const model::lijst5 &device, bool generator, model::NoticeFlag flag)
 {
-    const QStringView key = generator ? u"sizing.transformer_limiting.2" : u"sizing.transformer_limiting.1";
+    const QStringView key = generator ? u"sizing.limiting.generator_protection_reduced" : u"sizing.limiting.transformer_protection_reduced";
     int shown = model::getoond(flag);
     check_veiligheid_is_limiting({module, context, text}, current, base, device, true, services::catalogue_text(key, 0),
                                  services::catalogue_text(key, 1), services::catalogue_text(key, 2), shown);

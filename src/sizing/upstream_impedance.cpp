@@ -34,9 +34,9 @@ void meld_motorstart_te_groot(int module, int context, const QString &origin_tex
     const QString tot = upstream_getal(totaal), max = upstream_getal(maximaal), up = upstream_getal(bovenstrooms);
     engineering::MessageTexts t;
     if (kort) {
-        t = engineering::bericht_teksten(QStringLiteral("sizing.upstream_impedance.1"), {tot, max});
+        t = engineering::bericht_teksten(QStringLiteral("sizing.motor_start.voltage_drop_too_large"), {tot, max});
     } else {
-        t = engineering::bericht_teksten(QStringLiteral("sizing.upstream_impedance.2"), {max, tot, up});
+        t = engineering::bericht_teksten(QStringLiteral("sizing.motor_start.voltage_drop_with_extra"), {max, tot, up});
     }
     engineering::zet_voortgang_fout();
     engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin_text), t);
@@ -91,7 +91,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
     const double cos_start =
         engineering::cosinus_tijdens_aanloop(b.kW, engineering::is_vsd_achterfo(s), b.acdc_is_ac);
 
-    const QStringView wrong_voltage = u"sizing.upstream_impedance.4";
+    const QStringView wrong_voltage = u"sizing.program_error.extra_impedance_voltage";
     engineering::check_spanning_delen_door_nul(99241, 0, b.Unet, services::catalogue_text(wrong_voltage, 0),
                                                services::catalogue_text(wrong_voltage, 1),
                                                services::catalogue_text(wrong_voltage, 2));
@@ -148,7 +148,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
                                     QStringLiteral(" [kA])");
             engineering::meld(engineering::kind_information,
                               engineering::maak_string_vanafmodule(origin.module, origin.context, origin.text),
-                              engineering::bericht_teksten(QStringLiteral("sizing.upstream_impedance.3"), {waarden}));
+                              engineering::bericht_teksten(QStringLiteral("sizing.short_circuit.strength_zero"), {waarden}));
             stop = true;
             return;
         }

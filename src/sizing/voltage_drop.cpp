@@ -58,10 +58,10 @@ void report_no_size_for_drop(int module, int context, const QString &origin, dou
     const QString i = label(base.nom_stroom);
     const QString l = label(zuded.lengte);
     engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin),
-        engineering::bericht_teksten(QStringLiteral("sizing.voltage_drop.1"), {a, i, l, voltage}));
+        engineering::bericht_teksten(QStringLiteral("sizing.voltage_loss.no_cross_section"), {a, i, l, voltage}));
     if (module == 4 && (context == 41 || context > 410))
         engineering::meld(engineering::kind_information, QString(),
-            engineering::bericht_teksten(QStringLiteral("sizing.voltage_drop.2")));
+            engineering::bericht_teksten(QStringLiteral("sizing.voltage_loss.trunk_section_too_high")));
 }
 
 // The criterion texts exist in Dutch, English and German; other languages keep the old text.
@@ -70,11 +70,11 @@ bool criterion_text(bool motor_start, bool fire, bool extra_cable, QString &text
     const int language = engineering::huidige_taal_ruw();
     if (language < 0 || language > 2)
         return false;
-    text = services::catalogue_text(motor_start ? u"sizing.voltage_drop.7" : u"sizing.voltage_drop.6", language);
+    text = services::catalogue_text(motor_start ? u"sizing.caption.voltage_drop_motor_start" : u"sizing.caption.voltage_drop_over_zuded", language);
     if (fire)
-        text += services::catalogue_text(u"sizing.voltage_drop.8", language);
+        text += services::catalogue_text(u"sizing.caption.during_fire_suffix", language);
     if (extra_cable)
-        text += services::catalogue_text(u"sizing.voltage_drop.9", language);
+        text += services::catalogue_text(u"sizing.caption.incl_extra_zuded_suffix", language);
     return true;
 }
 
@@ -89,10 +89,10 @@ double spanningsverlies_du(const engineering::Origin &origin, const model::lijst
         engineering::check_arbeidsfactor(origin.module, origin.context, cosphi, error_number);
     if (r < 1e-9)
         engineering::meld(engineering::kind_information, subject(),
-            engineering::bericht_teksten(QStringLiteral("sizing.voltage_drop.3"), {number()}));
+            engineering::bericht_teksten(QStringLiteral("sizing.voltage_loss.resistance_not_calculated"), {number()}));
     if (xc < 1e-4) {
         engineering::meld(engineering::kind_information, subject(),
-            engineering::bericht_teksten(QStringLiteral("sizing.voltage_drop.4"), {number()}));
+            engineering::bericht_teksten(QStringLiteral("sizing.voltage_loss.capacitive_not_calculated"), {number()}));
         xc = 1e22;
     }
     const double sine = std::sqrt(std::max(0.0, 1 - cosphi * cosphi));
@@ -104,7 +104,7 @@ double spanningsverlies_du(const engineering::Origin &origin, const model::lijst
     else
         du = current * 2 * r;
     int unet = base.Unet;
-    const QStringView wrong_voltage = u"sizing.voltage_drop.5";
+    const QStringView wrong_voltage = u"sizing.program_error.voltage_loss_voltage";
     engineering::check_spanning_delen_door_nul(99216, error_number, unet, services::catalogue_text(wrong_voltage, 0),
                                                services::catalogue_text(wrong_voltage, 1),
                                                services::catalogue_text(wrong_voltage, 2));
@@ -287,7 +287,7 @@ void kontrole_spanningsverlies(int module, int context, const QString &origin, c
     if (record_level && std::abs(previous) > 1e-12 && std::abs(k.du_over_velmo - previous) > 1e-12)
         k.kriteriumgrens.spanningsverlies_niveau =
             int(std::nearbyint((allowed - previous) / (k.du_over_velmo - previous) * 100));
-    check_doorsnede_voordezekerheid(k, d0, p0, u"sizing.section_side_checks.3");
+    check_doorsnede_voordezekerheid(k, d0, p0, u"sizing.caption.voltage_loss");
 }
 
 } // namespace velmo::sizing

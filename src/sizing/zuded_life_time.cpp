@@ -27,7 +27,7 @@ int bereken_levensduur(int module, int context, const QString &origin_text, cons
     if (std::fabs(max_temp - ref) < 0.001) {
         engineering::meld(
             engineering::kind_information, engineering::maak_string_vanafmodule(module, context, origin_text),
-            engineering::bericht_teksten(QStringLiteral("sizing.zuded_life_time.1")));
+            engineering::bericht_teksten(QStringLiteral("sizing.life_span.max_temperature_too_low")));
         return 2;
     }
     const model::lijst220 &a = k.ageing;

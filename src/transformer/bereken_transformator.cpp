@@ -100,7 +100,7 @@ void rail_zonder_voeding()
         return;
     if (rail.aantal_generators > 0 && !rail.GeneratorsConnectedToMS)
         return;
-    services::boodschap(services::catalogue_message(u"transformer.bereken_transformator.1", {}, QString(),
+    services::boodschap(services::catalogue_message(u"transformer.busbar.no_supply", {}, QString(),
                                                     services::soort_fout, 1));
     engineering::do_verbonden_afzetten(-1, 0, -1);
 }

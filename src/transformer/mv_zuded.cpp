@@ -186,7 +186,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     }
     if (w.stop || stop_later) {
         k.kriteriumgrens.s_keuze = station_tekst(QStringLiteral("transformer.station_zuded.keuze_inschakeling"));
-        fout(QStringLiteral("transformer.station_zuded.2"), s);
+        fout(QStringLiteral("transformer.hv_zuded.size_for_inrush_unknown"), s);
         return einde();
     }
 
@@ -202,7 +202,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
         }
         if (w.stop || i >= max_selectiviteit_stappen) {
             k.kriteriumgrens.s_keuze = station_tekst(QStringLiteral("transformer.station_zuded.keuze_selectiviteit"));
-            fout(QStringLiteral("transformer.station_zuded.3"), s);
+            fout(QStringLiteral("transformer.hv_zuded.size_for_selectivity_unknown"), s);
         }
         if (model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)
             && model::veiligheidtypen()[s.veiligheidtype_volgnr].soort == 1) {
@@ -221,7 +221,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
         if (raised && !result.isEmpty())
             res.fusekriterium = result;
         if (w.stop) {
-            fout(QStringLiteral("transformer.station_zuded.4"), s);
+            fout(QStringLiteral("transformer.hv_zuded.protection_size_for_selectivity_unknown"), s);
             return einde();
         }
     }
@@ -255,7 +255,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
             .result_factor = s.stepup.overzet, .apply_factor = m.schakeling_MS_r2.stepup.bevlgng_is_prim_op_stepup,
             .e1 = 20011, .e2 = 1, .right = true}, w.stop);
     if (w.stop) {
-        fout(QStringLiteral("transformer.station_zuded.5"), s);
+        fout(QStringLiteral("transformer.hv_zuded.size_unknown"), s);
         return einde();
     }
 

@@ -122,9 +122,9 @@ void begrens_door_hoofdbeveiliging(StationWorkingValues &w, model::DataModel &m)
     int shown = model::getoond(flag);
     sizing::check_veiligheid_is_limiting(
         {w.module_nr, w.context_nr, w.origin_text}, i, m.basis_geg_trafo, m.schakeling_trafo, true,
-        services::catalogue_text(u"sizing.transformer_limiting.1", 0),
-        services::catalogue_text(u"sizing.transformer_limiting.1", 1),
-        services::catalogue_text(u"sizing.transformer_limiting.1", 2),
+        services::catalogue_text(u"sizing.limiting.transformer_protection_reduced", 0),
+        services::catalogue_text(u"sizing.limiting.transformer_protection_reduced", 1),
+        services::catalogue_text(u"sizing.limiting.transformer_protection_reduced", 2),
         shown);
     model::zet_getoond(flag, shown);
     if (per_trafo)

@@ -22,7 +22,7 @@ void aanraakveilig(model::lijst1 &b, model::NoticeFlag flag, bool in_gebruik, in
     if (!model::mag_tonen(flag) || b.aanraak_veilig != 1 || !in_gebruik)
         return;
     const int gedrukt = services::boodschap(services::catalogue_message(
-        u"transformer.station_input_notices.1", {}, engineering::maak_string_vanafmodule(3, context, QString()),
+        u"transformer.touch_safe.not_relevant", {}, engineering::maak_string_vanafmodule(3, context, QString()),
         services::soort_info, focus));
     if (gedrukt == knop_tweede)
         b.aanraak_veilig = 0;
@@ -51,7 +51,7 @@ void meld_geen_3fase_ac()
     if (!model::mag_tonen(flag) || (b.acdc_is_ac && b.fasen_is_3))
         return;
     const QString spanning = engineering::maak_string_van_spanning_ivm_3of1_fase(b, 3, false, true, true, false);
-    const int gedrukt = services::boodschap(services::catalogue_message(u"transformer.station_input_notices.2",
+    const int gedrukt = services::boodschap(services::catalogue_message(u"transformer.voltage.should_be_three_phase",
                                                                         {spanning}, QString(),
                                                                         services::soort_waarschuwing, 1));
     if (gedrukt == knop_tweede) {

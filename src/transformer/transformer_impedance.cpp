@@ -28,8 +28,8 @@ double bewaakte_cosphi(double cosphi)
 void meld_ontbrekende_gegevens(int module, int context, const QString &origin_text, bool altijd_tonen,
                                bool r_boven_z)
 {
-    const QString key = r_boven_z ? QStringLiteral("transformer.transformer_impedance.2")
-                                  : QStringLiteral("transformer.transformer_impedance.1");
+    const QString key = r_boven_z ? QStringLiteral("transformer.impedance.no_properties_set_maximum")
+                                  : QStringLiteral("transformer.impedance.no_properties");
     const QString origin = engineering::maak_string_vanafmodule(module, context, origin_text);
     const model::NoticeFlag flag = model::NoticeFlag::getoond_trafo_impedanties_naar_maximaal;
     if (altijd_tonen) {
@@ -117,10 +117,10 @@ void bepaal_transformator_impedantie(int module, int context, const QString &ori
     if (stop) {
         const int taal = engineering::huidige_taal_ruw();
         if (taal >= 0 && taal <= 2)
-            zuded.kriteriumgrens.s_keuze = services::catalogue_text(u"transformer.transformer_impedance.4", taal);
+            zuded.kriteriumgrens.s_keuze = services::catalogue_text(u"transformer.caption.transformer_power", taal);
         rail.kVA_trafo = 0;
-        const QString key = rail.type_trafo == 2 ? QStringLiteral("transformer.transformer_impedance.5")
-                                                 : QStringLiteral("transformer.transformer_impedance.3");
+        const QString key = rail.type_trafo == 2 ? QStringLiteral("transformer.power.too_large_try_oil_filled")
+                                                 : QStringLiteral("transformer.power.too_large_to_select");
         services::boodschap(services::catalogue_message(
             key, {}, engineering::maak_string_vanafmodule(module, context, origin_text), services::soort_fout, 1));
     }

@@ -54,7 +54,7 @@ bool toon_fout_melding_betreft_transformator_selektiviteit(bool stop, const Bere
 {
     if (!stop)
         return false;
-    services::toon_bericht(QStringLiteral("transformer.transformer_selectivity.1"), {naam_in_taal(name)});
+    services::toon_bericht(QStringLiteral("transformer.selectivity.error_in_estimation"), {naam_in_taal(name)});
     return true;
 }
 
@@ -158,7 +158,7 @@ bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
             stop = true;
             return einde();
         }
-        services::toon_bericht(QStringLiteral("transformer.transformer_selectivity.2"),
+        services::toon_bericht(QStringLiteral("transformer.selectivity.protection_size_zero"),
                                {naam_in_taal(name), type_tekst(u), grootte_tekst(u), type_tekst(d), grootte_tekst(d)},
                                engineering::maak_string_vanafmodule(origin.module, origin.context, origin.text));
         // The check goes on: a device choice below may still clear the flag.
@@ -187,7 +187,7 @@ bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
         sizing::bepaal_zekering({module_trafo, context_trafo, QString()}, false, u.zekering, u, bu, dm.zlk_trafo, 1.0,
                                 true, stop);
         if (stop) {
-            services::toon_bericht(QStringLiteral("transformer.transformer_selectivity.3"),
+            services::toon_bericht(QStringLiteral("transformer.selectivity.size_out_of_range"),
                                    {woord(), naam_in_taal(name), type_tekst(u), grootte_tekst(vloer), type_tekst(d),
                                     grootte_tekst(d)});
             stop = true;
@@ -217,7 +217,7 @@ bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
     if (!sel)
         stop = true;
     if (stop) {
-        services::toon_bericht(QStringLiteral("transformer.transformer_selectivity.4"),
+        services::toon_bericht(QStringLiteral("transformer.selectivity.transformer_zuded_overflow"),
                                {woord(), naam_in_taal(name), type_tekst(u), type_tekst(d), grootte_tekst(d)});
         stop = true;
         return einde();
@@ -252,7 +252,7 @@ bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
             // The message names the largest size tried: the one needed lies above it.
             model::lijst5 tried = u;
             tried.zekering = grootste;
-            services::toon_bericht(QStringLiteral("transformer.transformer_selectivity.5"),
+            services::toon_bericht(QStringLiteral("transformer.selectivity.fuse_out_of_range"),
                                    {naam_in_taal(name), type_tekst(u), grootte_tekst(tried)});
         }
     }

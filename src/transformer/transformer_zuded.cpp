@@ -160,7 +160,7 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     sizing::bepaal_zekering({module_trafo, context_trafo, QString()}, false, b.nom_stroom, s, b, k, s.stepup.overzet,
                             s.stepup.bevlgng_is_prim_op_stepup, w.stop);
     if (w.stop) {
-        services::toon_bericht(QStringLiteral("transformer.station_zuded.1"));
+        services::toon_bericht(QStringLiteral("transformer.protection.overflow"));
         res.fusekriterium = k.kriteriumgrens.s_keuze;
         return false;
     }

@@ -81,12 +81,12 @@ void nom_stroom_orgs_bewaren(AfgaandRun &run, const model::lijst1 &b)
 
 void melding_fo_primair_niet_berekend()
 {
-    services::toon_bericht(QStringLiteral("zuded.bereken_afgaande_velmo.1"));
+    services::toon_bericht(QStringLiteral("zuded.program_error.before_converter_not_calculated"));
 }
 
 void melding_stroom_te_klein()
 {
-    services::toon_bericht(QStringLiteral("zuded.bereken_afgaande_velmo.2"));
+    services::toon_bericht(QStringLiteral("zuded.program_error.outgoing_current_too_small"));
 }
 
 // The marker behind the deciding criterion when the capacitive current made the zuded larger.

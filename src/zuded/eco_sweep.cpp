@@ -132,7 +132,7 @@ EcoResultaat eco_sweep_afgaand(const std::function<void(double)> &toon_dumax)
         const std::optional<EcoKosten> kosten = eco_kosten_afgaand(run);
         if (!kosten) {
             prijsfout = true;
-            if (services::toon_bericht(u"zuded.eco_sweep.1") != 7) {
+            if (services::toon_bericht(u"zuded.economic.investment_not_determined") != 7) {
                 geeindigd = true;
                 break;
             }
@@ -149,7 +149,7 @@ EcoResultaat eco_sweep_afgaand(const std::function<void(double)> &toon_dumax)
     r.afgebroken = geeindigd && prijsfout;
     if (!r.afgebroken) {
         if (r.punten.empty() || laatste_investering <= 0.0001 || beste_dumax < 0.0001) {
-            services::toon_bericht(u"zuded.eco_sweep.2");
+            services::toon_bericht(u"zuded.economic.not_in_price_list_or_overflow");
             services::icontaskbar_foutstand();
             k.dumax = r.oude_dumax;
         } else {
@@ -261,7 +261,7 @@ EcoResultaat eco_sweep_trafo(const std::function<void(double)> &toon_dumax)
             break;
     }
     if (investering <= 0.0001) {
-        services::toon_bericht(u"zuded.eco_sweep.3");
+        services::toon_bericht(u"zuded.economic.not_in_price_list");
         k.dumax = r.oude_dumax;
         return r;
     }

@@ -57,7 +57,7 @@ void typerij_herstellen(Stand &t, int error_number)
     if (t.schrijft) {
         services::Boodschap message;
         message.kind = services::soort_fout;
-        message.set_texts(QStringLiteral("zuded.velmou1_panels.2"),
+        message.set_texts(QStringLiteral("zuded.program_error.zuded_type"),
                           {QString::number(error_number), QString::number(t.r.zuded.velmotype_volgnr)});
         services::boodschap(message);
     }
@@ -103,7 +103,7 @@ const VerborgenInvoerRegel regels[] = {
          if (t.schrijft) {
              services::Boodschap message;
              message.kind = services::soort_info;
-             message.set_texts(QStringLiteral("zuded.velmou1_basis.1"));
+             message.set_texts(QStringLiteral("zuded.motor_start.circuit_set_to_dol"));
              services::boodschap(message);
          }
          t.r.schakeling.circuit = circuit_dol;
@@ -176,7 +176,7 @@ const VerborgenInvoerRegel regels[] = {
          if (differed) {
              services::Boodschap message;
              message.kind = services::soort_info;
-             message.set_texts(QStringLiteral("zuded.velmou1_panels.1"));
+             message.set_texts(QStringLiteral("zuded.own_type.conductor_count_corrected"));
              model::toon_melding(model::NoticeFlag::getoond_nulaardeafscherming_andersingestelddan_uservelmo, message);
          }
      }},

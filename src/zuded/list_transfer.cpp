@@ -88,11 +88,11 @@ bool notices_allow()
     using model::NoticeFlag;
     const int cancel = 7;
     return model::toon_melding(NoticeFlag::getoond_opvragen_tagnummer_info1,
-                               services::catalogue_message(QStringLiteral("zuded.list_transfer.1"))) != cancel
+                               services::catalogue_message(QStringLiteral("zuded.list_transfer.button_explained"))) != cancel
         && model::toon_melding(NoticeFlag::getoond_opvragen_tagnummer_info2,
-                               services::catalogue_message(QStringLiteral("zuded.list_transfer.2"))) != cancel
+                               services::catalogue_message(QStringLiteral("zuded.list_transfer.distributor_name_links"))) != cancel
         && model::toon_melding(NoticeFlag::getoond_opvragen_tagnummer_info4,
-                               services::catalogue_message(QStringLiteral("zuded.list_transfer.3"))) != cancel;
+                               services::catalogue_message(QStringLiteral("zuded.list_transfer.paramset_overwritten"))) != cancel;
 }
 
 // Asks the tag and the distributor; false when cancelled.
@@ -126,16 +126,16 @@ bool place_found(const QString &tag, ListPlace &place)
 {
     place = list_place_of(tag);
     if (place.row == 0) {
-        services::toon_bericht(QStringLiteral("zuded.list_transfer.10"), {tag});
+        services::toon_bericht(QStringLiteral("zuded.list_transfer.no_free_row"), {tag});
         return false;
     }
     if (place.existing && (place.set < 1 || place.set > model::max_paramset)) {
-        services::toon_bericht(QStringLiteral("zuded.list_transfer.11"),
+        services::toon_bericht(QStringLiteral("zuded.list_transfer.paramset_out_of_range"),
                                {tag, model::list_table().cells[place.row][column_param]});
         return false;
     }
     if (place.set == 0) {
-        services::toon_bericht(QStringLiteral("zuded.list_transfer.12"), {tag});
+        services::toon_bericht(QStringLiteral("zuded.list_transfer.no_free_paramset"), {tag});
         return false;
     }
     return true;
@@ -145,8 +145,8 @@ bool overwrite_confirmed(const QString &tag, const QString &panel)
 {
     const model::lijst1 &b = model::data_model().basis_geg_afgaand;
     const int pressed = panel.toUpper() != b.kast_naam.toUpper()
-        ? services::toon_bericht(QStringLiteral("zuded.list_transfer.6"), {tag})
-        : services::toon_bericht(QStringLiteral("zuded.list_transfer.7"), {tag, panel});
+        ? services::toon_bericht(QStringLiteral("zuded.list_transfer.overwrite_other_distributor"), {tag})
+        : services::toon_bericht(QStringLiteral("zuded.list_transfer.overwrite_line"), {tag, panel});
     return pressed == 1;
 }
 
@@ -259,11 +259,11 @@ void B_verzamelClick(const std::function<bool()> &calculate)
     if (!ask_tag_and_panel(tag, panel))
         return;
     if (is_empty_name(tag)) {
-        services::toon_bericht(QStringLiteral("zuded.list_transfer.4"));
+        services::toon_bericht(QStringLiteral("zuded.list_transfer.tag_name_empty"));
         return;
     }
     if (is_empty_name(panel)) {
-        services::toon_bericht(QStringLiteral("zuded.list_transfer.5"));
+        services::toon_bericht(QStringLiteral("zuded.list_transfer.distributor_name_empty"));
         return;
     }
     // One search decides both the question and the row written.
@@ -277,12 +277,12 @@ void B_verzamelClick(const std::function<bool()> &calculate)
     b.tag_nr = tag;
     b.kast_naam = panel;
     if (!calculate()) {
-        services::toon_bericht(QStringLiteral("zuded.list_transfer.8"));
+        services::toon_bericht(QStringLiteral("zuded.list_transfer.calculation_error_not_collected"));
         return;
     }
     write_to_list(place, services::taal);
     model::toon_melding(model::NoticeFlag::getoond_opvragen_tagnummer_info3,
-                        services::catalogue_message(QStringLiteral("zuded.list_transfer.9")));
+                        services::catalogue_message(QStringLiteral("zuded.list_transfer.parameters_transferred")));
 }
 
 } // namespace velmo::zuded

@@ -31,7 +31,7 @@ void meld_flikkering()
 {
     services::Boodschap m;
     m.kind = services::soort_waarschuwing;
-    m.set_texts(QStringLiteral("zuded.results_energy.1"));
+    m.set_texts(QStringLiteral("zuded.motor_start.flicker_visible"));
     m.focus = 2;
     model::toon_melding(model::NoticeFlag::getoond_flikkering_in_verlichting, m);
 }

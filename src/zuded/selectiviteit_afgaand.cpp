@@ -35,7 +35,7 @@ constexpr int hspanning_vanaf_eerste = 10;
 
 void melding_voorbev_tijdvertraagd()
 {
-    services::toon_bericht(QStringLiteral("zuded.selectiviteit_afgaand.1"));
+    services::toon_bericht(QStringLiteral("zuded.selectivity.changed_to_time_delayed"));
 }
 
 struct Apparaten {

@@ -57,7 +57,7 @@ void meld_grote_dip(double dip, double daling)
     const QString d = getal(dip, f1001), v = getal(daling, f1001);
     services::Boodschap m;
     m.kind = services::soort_waarschuwing;
-    m.set_texts(QStringLiteral("zuded.starting_dip_group.1"), {d, v});
+    m.set_texts(QStringLiteral("zuded.motor_start.voltage_dip_high"), {d, v});
     services::boodschap(m);
 }
 

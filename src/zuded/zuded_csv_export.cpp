@@ -216,9 +216,9 @@ void PMNU_export_CSVClick(const QString &starting_method)
     int pressed = 0;
     if (named) {
         path = QDir(services::projekt_filepath).filePath(services::projekt_filenaam + QStringLiteral(".csv"));
-        pressed = services::toon_bericht(QStringLiteral("zuded.csv_export.1"), {QDir::toNativeSeparators(path)});
+        pressed = services::toon_bericht(QStringLiteral("zuded.csv.stored_in_file_and_clipboard"), {QDir::toNativeSeparators(path)});
     } else {
-        pressed = services::toon_bericht(QStringLiteral("zuded.csv_export.2"));
+        pressed = services::toon_bericht(QStringLiteral("zuded.csv.stored_also_clipboard"));
     }
     if (pressed != platform::ResultFirst && pressed != platform::ResultSecond)
         return;

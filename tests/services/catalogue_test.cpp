@@ -127,6 +127,6 @@ TEST(Catalogue, InterfaceTextFallsBackToEnglish)
     } cases[] = {{0, "Kast: K1"}, {1, "Cabinet: K1"}, {2, "Schrank: K1"}, {3, "Cabinet: K1"}, {4, "Cabinet: K1"}, {-1, "Cabinet: K1"}};
     for (const auto &c : cases) {
         LanguageScope language(c.language);
-        EXPECT_EQ(interface_text(u"services.dxf_drawing.4", {QStringLiteral("K1")}), QString::fromUtf8(c.text)) << c.language;
+        EXPECT_EQ(interface_text(u"services.dxf.caption_cabinet", {QStringLiteral("K1")}), QString::fromUtf8(c.text)) << c.language;
     }
 }

@@ -60,7 +60,7 @@ TEST_F(SizingMessageTexts, ShownWordForWordInEachLanguage)
              use_type(cu_xlpe);
              base.acdc_is_ac = false;
              zuded.zlk_adertemp = 95;
-             check_zlk_adertemp(1, 0, QString(), base, zuded, u"sizing.temperature_checks.5");
+             check_zlk_adertemp(1, 0, QString(), base, zuded, u"sizing.caption.after_calculation");
          },
          1,
          {"De berekende velmo adertemperatuur is erg hoog 95 °C in plaats van 90°C.",

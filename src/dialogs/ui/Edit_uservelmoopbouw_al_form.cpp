@@ -313,7 +313,7 @@ void TEdit_uservelmoopbouw_al_form::B_importClick()
             int version = ucf_current_version;
             bool go_on = true;
             if (!services::test_versie_nr(file, *chosen, ucf_current_version, true)) {
-                go_on = services::toon_bericht(QStringLiteral("dialogs.user_protection_file.2")) != platform::ResultSecond;
+                go_on = services::toon_bericht(QStringLiteral("dialogs.user_devices.converting_older_file")) != platform::ResultSecond;
                 version = 0;
             }
             QStringList lines;

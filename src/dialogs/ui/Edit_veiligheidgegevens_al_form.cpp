@@ -508,7 +508,7 @@ bool take_user_characteristic()
     services::WaardeRij &limit = query.rows[0];
     limit.shown = true;
     limit.set_left_label(u"dialogs.Edit_veiligheidgegevens_al_form.4");
-    limit.set_right_label(u"sizing.questions_limiting.10");
+    limit.set_right_label(u"sizing.caption.times_device_size");
     limit.items = {QStringLiteral(" ?"), QStringLiteral(" 10"), QStringLiteral(" 12"), QStringLiteral(" 15"), QStringLiteral(" 17"),
                    QStringLiteral(" 20"), QStringLiteral(" 23"), QStringLiteral(" 25"), QStringLiteral(" 30")};
     limit.text = QStringLiteral(" ?");

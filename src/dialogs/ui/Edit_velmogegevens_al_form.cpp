@@ -448,11 +448,11 @@ namespace {
 void ask_free_air_temperature()
 {
     services::WaardeOpvragen query;
-    query.set_title(u"dialogs.application_steps.5");
+    query.set_title(u"dialogs.caption.free_zuded_in_air");
     services::WaardeRij &row = query.rows[0];
     row.shown = true;
-    row.set_left_label(u"dialogs.application_steps.1");
-    row.set_right_label(u"sizing.questions_fire_ex.10");
+    row.set_left_label(u"dialogs.caption.max_operating_temperature");
+    row.set_right_label(u"sizing.caption.unit_degrees");
     row.text = QString::number(working.zlk.temp_core_maxbedrijfstemp);
     query.colour = engineering::bepaal_velmoform_kleur(0, 21);
     query.help_key = QStringLiteral("u1.maxbedrijfstempfreeleiter");

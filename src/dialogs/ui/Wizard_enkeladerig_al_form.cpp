@@ -113,7 +113,7 @@ TWizard_enkeladerig_al_form::TWizard_enkeladerig_al_form(QWidget *parent)
         k.een_aderig = index != 0;
         const int property = engineering::velmotype_of(k).enkeladerig;
         if (enkeladerig_tegen_type(k.een_aderig, property)) {
-            services::toon_bericht(u"dialogs.single_core_wizard.1");
+            services::toon_bericht(u"dialogs.single_core.does_not_match_type");
             k.een_aderig = property == 1;
         }
         controls_naar_form();

@@ -36,7 +36,7 @@ QPointer<TWizard_toepassing_al_form> &application_form_pointer()
 constexpr int application_land_belgie = 11;
 constexpr int application_item_overhead = 14;
 
-QString application_belgian_name() { return services::catalogue_text(u"dialogs.application_setup.40", 0); }
+QString application_belgian_name() { return services::catalogue_text(u"dialogs.caption.aerial_bridge_zuded", 0); }
 
 // The dialogs the set-up offers on the way.
 ToepassingHulp application_window_help()
@@ -118,7 +118,7 @@ void doe_wizard_toepassing(int module, model::lijst1 &basis, model::lijst2 &zlk,
         return;
     const int code = toepassing_van_keuze(choice->item_index());
     if (code < 0) {
-        services::toon_bericht(QStringLiteral("dialogs.application_setup.0"));
+        services::toon_bericht(QStringLiteral("dialogs.application.no_choice_made"));
         return;
     }
     const int row = zlk.velmotype_volgnr;

@@ -49,10 +49,10 @@ bool vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(int modulenr, int 
 {
     if (!favorieten) {
         bool wizard = device_list_hint(model::NoticeFlag::getoond_aanwijzingvooralsnietbekendmettypezekering,
-                                       u"dialogs.device_type_list.1");
+                                       u"dialogs.fuse.type_advice");
         if (!wizard)
             wizard = device_list_hint(model::NoticeFlag::getoond_aanwijzingvooralsnietbekendmettypeautomaat,
-                                      u"dialogs.device_type_list.2");
+                                      u"dialogs.breaker.type_advice");
         // The wizard's type is the choice, and the list is not shown; a cancelled wizard
         // leaves the device as it was.
         if (wizard) {

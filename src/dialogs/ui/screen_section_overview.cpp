@@ -36,10 +36,10 @@ QString material_pair(const model::lijst2 &zuded)
 void tonen_afscherming_doorsnede(const model::lijst2 &zuded)
 {
     model::toon_melding(model::NoticeFlag::getoond_B_afscherming_infoClick,
-                        services::catalogue_message(QStringLiteral("dialogs.screen_section_overview.1")));
+                        services::catalogue_message(QStringLiteral("dialogs.screen.net_sections_overview")));
     const QString pair = material_pair(zuded);
     if (pair.isEmpty()) {
-        services::toon_bericht(QStringLiteral("dialogs.screen_section_overview.2"));
+        services::toon_bericht(QStringLiteral("dialogs.screen.no_material_data"));
         return;
     }
     static const char *const languages[] = {"nl", "en", "de"};

@@ -34,7 +34,7 @@ void material_note()
         return;
     services::Boodschap note;
     note.kind = services::soort_tip;
-    note.set_texts(QStringLiteral("dialogs.zuded_type_list.1"));
+    note.set_texts(QStringLiteral("dialogs.zuded_types.jacket_not_always_named"));
     note.focus = 2;
     if (services::boodschap(note) == platform::ResultSecond)
         model::zet_getoond(model::NoticeFlag::getoond_velmowordt_geselecteerd_op_enkel_kern_en_isolatie, 1);

@@ -257,7 +257,7 @@ void Tvqmhelp_form::check_pictures()
         if (QFileInfo::exists(path))
             continue;
         services::tekst_naar_klembord(path);
-        services::toon_bericht(QStringLiteral("help.vqmhelp_form.1"), {path});
+        services::toon_bericht(QStringLiteral("help.picture.not_present"), {path});
         name.clear();
     }
     if (reference.image_filenaam[0].size() > 1 && shown_picture_hints <= 1) {
@@ -458,7 +458,7 @@ void Tvqmhelp_form::B_zoeknextClick()
         return;
     B_zoeknext->setVisible(false);
     platform::set_colour(CbB_zoek, help_search_red);
-    services::toon_bericht(QStringLiteral("services.vqmmemo_form.1"));
+    services::toon_bericht(QStringLiteral("services.notes_search.nothing_more_found"));
     platform::set_colour(CbB_zoek, help_paper_colour);
 }
 

@@ -241,7 +241,7 @@ bool TVelmou53_form::Find()
         return true;
     }
     platform::set_colour(ui_->CbB_zoek, platform::colours::clRed);
-    services::Boodschap warning = services::catalogue_message(u"services.vqmmemo_form.1");
+    services::Boodschap warning = services::catalogue_message(u"services.notes_search.nothing_more_found");
     warning.focus = 1;
     services::boodschap(warning);
     platform::set_colour(ui_->CbB_zoek, u53_pale_yellow);

@@ -98,7 +98,7 @@ bool open_pdf_after_printing()
 
 void report_pdf_failure(const QString &file_name, const QString &error)
 {
-    services::toon_bericht(QStringLiteral("print.report_print.2"), {file_name, error});
+    services::toon_bericht(QStringLiteral("print.pdf.not_written"), {file_name, error});
 }
 
 // Opens the finished report with the desktop's viewer; a failure is told, the file stays.
@@ -106,7 +106,7 @@ void do_pdf_openen_na_afdrukken(const QString &file_name)
 {
     const platform::OpenResult opened = platform::desktop().open(file_name);
     if (!opened.ok)
-        services::toon_bericht(QStringLiteral("print.report_print.3"), {file_name, opened.error});
+        services::toon_bericht(QStringLiteral("print.pdf.not_opened"), {file_name, opened.error});
 }
 
 // Says where the report went, with the choice to open it there and then.
@@ -115,7 +115,7 @@ void tell_where_the_pdf_went(const QString &file_name)
     services::Boodschap m;
     m.kind = services::soort_info;
     const QString shown = QDir::toNativeSeparators(file_name);
-    m.set_texts(QStringLiteral("print.report_print.1"), {shown});
+    m.set_texts(QStringLiteral("print.pdf.report_saved"), {shown});
     m.focus = 2;
     if (services::boodschap(m) == platform::ResultFirst)
         do_pdf_openen_na_afdrukken(file_name);

@@ -59,7 +59,7 @@ Tvqmprinterlogo_form::Tvqmprinterlogo_form(QWidget *parent)
     });
     connect(ui->B_test, &QPushButton::clicked, this, [this] { B_testClick(); });
     connect(ui->B_close, &QPushButton::clicked, this, [this] {
-        services::toon_bericht(QStringLiteral("print.vqmprinterlogo_form.1"));
+        services::toon_bericht(QStringLiteral("print.logo.settings_reset_by_new_version"));
         set_modal_result(platform::modal_ok);
     });
 }
@@ -182,7 +182,7 @@ void Tvqmprinterlogo_form::print_test_page()
 
 void Tvqmprinterlogo_form::edit()
 {
-    services::toon_bericht(QStringLiteral("print.vqmprinterlogo_form.2"));
+    services::toon_bericht(QStringLiteral("print.logo.size_limit"));
     uitleze_logo_gegevens_inregistry();
     if (services::taal >= 0 && services::taal <= 2)
         ui->E_logofilename->setToolTip(services::catalogue_text(u"print.vqmprinterlogo_form.file_hint", services::taal));

@@ -569,7 +569,7 @@ bool doe_wizard_PVkeuze(int module, model::lijst1 &basis, model::lijst2 &zlk, mo
         if (form.show_modal() != platform::modal_ok)
             return false;
         if (u.RG_PVkeuze->item_index() < 0) {
-            services::boodschap(services::catalogue_message(u"dialogs.application_setup.0"));
+            services::boodschap(services::catalogue_message(u"dialogs.application.no_choice_made"));
             return false;
         }
         if (form.neem_over())

@@ -212,7 +212,7 @@ bool Tvqmlistbox_form::find()
     platform::set_colour(ui_->CbB_zoek, platform::colours::clRed);
     Boodschap m;
     m.kind = soort_waarschuwing;
-    m.set_texts(QStringLiteral("services.vqmlistbox_form.1"));
+    m.set_texts(QStringLiteral("services.list_search.nothing_more_found"));
     boodschap(m);
     platform::set_colour(ui_->CbB_zoek, colour_pale_yellow);
     return false;

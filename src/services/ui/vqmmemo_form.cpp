@@ -126,7 +126,7 @@ bool NotePadWindow::zoek()
     platform::set_colour(ui_->CbB_zoek, platform::colours::clRed);
     Boodschap warning;
     warning.kind = soort_waarschuwing;
-    warning.set_texts(QStringLiteral("services.vqmmemo_form.1"));
+    warning.set_texts(QStringLiteral("services.notes_search.nothing_more_found"));
     warning.focus = 1;
     boodschap(warning);
     platform::set_colour(ui_->CbB_zoek, search_yellow);
@@ -221,7 +221,7 @@ void open_as_note_pad(int pad, bool tip, int &tip_flag)
     if (tip && tip_flag == 0) {
         Boodschap message;
         message.kind = soort_tip;
-        message.set_texts(QStringLiteral("services.vqmmemo_form.2"));
+        message.set_texts(QStringLiteral("services.notes.notebook_opens"));
         message.focus = 2;
         if (boodschap(message) == 7)
             tip_flag = 1;

@@ -141,9 +141,9 @@ void extra_supply_cables(Tvelmomnu_form &main, int module)
     if (coupled || engineering::er_is_een_extra_velmo(schakeling) < 1)
         return;
 
-    services::toon_bericht(module == 1   ? QStringLiteral("shell.coupling_diagram.1")
-                           : module == 4 ? QStringLiteral("shell.coupling_diagram.2")
-                                         : QStringLiteral("shell.coupling_diagram.3"));
+    services::toon_bericht(module == 1   ? QStringLiteral("shell.coupling.outgoing_supply_not_coupled")
+                           : module == 4 ? QStringLiteral("shell.coupling.trunk_supply_not_coupled")
+                                         : QStringLiteral("shell.coupling.network_supply_not_coupled"));
 }
 
 } // namespace velmo::shell

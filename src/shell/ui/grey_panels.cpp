@@ -21,10 +21,10 @@ void zet_panelen_tochgrijs()
     if (grey == 0)
         return;
     using model::NoticeFlag;
-    model::toon_melding(NoticeFlag::getoond_keuze_grijs1, services::catalogue_message(u"shell.grey_panels.1"));
+    model::toon_melding(NoticeFlag::getoond_keuze_grijs1, services::catalogue_message(u"shell.grey.windows_11_colours_remain"));
     // The colours meant something: the user may look at what they stood for, and is asked again.
     while (model::mag_tonen(NoticeFlag::getoond_keuze_grijs2)) {
-        const int answer = services::boodschap(services::catalogue_message(u"shell.grey_panels.2"));
+        const int answer = services::boodschap(services::catalogue_message(u"shell.grey.without_colours"));
         if (answer == platform::ResultSecond) {
             engineering::advanced_version_advancedmode_naar_registry_en_instellen(g.advanced_version_advancedmode,
                                                                                   g.advanced_version_tochgrijs);

@@ -32,10 +32,10 @@ struct SwitchTexts {
     const char16_t *remember_b;
 };
 
-const SwitchTexts notices_switch = {"getoond_meldingen", u"shell.help_commands.2", u"shell.help_commands.4",
-                                    u"shell.help_commands.5"};
-const SwitchTexts tips_switch = {"getoond_tips", u"shell.help_commands.3", u"shell.help_commands.6",
-                                 u"shell.help_commands.7"};
+const SwitchTexts notices_switch = {"getoond_meldingen", u"shell.notices.hide_or_show_warnings", u"shell.notices.remember_hiding_warnings",
+                                    u"shell.notices.remember_showing_warnings"};
+const SwitchTexts tips_switch = {"getoond_tips", u"shell.notices.hide_or_show_tips", u"shell.notices.remember_hiding_tips",
+                                 u"shell.notices.remember_showing_tips"};
 
 // Asks whether the choice is to hold for later runs; yes writes `value` into the setting.
 void remember_switch(const char *setting, QStringView key, int left, int top, const char *value)
@@ -52,7 +52,7 @@ void remember_switch(const char *setting, QStringView key, int left, int top, co
 
 void help_on_item()
 {
-    services::toon_bericht(QStringLiteral("shell.help_commands.1"));
+    services::toon_bericht(QStringLiteral("shell.help.f1_over_field"));
 }
 
 bool meldingen_of_tips_aanuit(bool tips)
@@ -74,7 +74,7 @@ bool meldingen_of_tips_aanuit(bool tips)
         remember_switch(texts.setting, texts.remember_b, 210, 90, "0");
     }
     if (tips) {
-        services::Boodschap tip = services::catalogue_message(QStringLiteral("shell.help_commands.8"));
+        services::Boodschap tip = services::catalogue_message(QStringLiteral("shell.notices.right_mouse_popup"));
         tip.left = 215;
         tip.top = 95;
         model::toon_melding(model::NoticeFlag::getoond_tips_en_meldingen_via_popup, tip);
@@ -125,7 +125,7 @@ void open_notitieblok(int pad) { dialogs::open_project_note_pad(pad); }
 
 void notities_popup(QWidget *parent, const QPoint &where)
 {
-    const services::Boodschap info = services::catalogue_message(QStringLiteral("shell.help_commands.9"));
+    const services::Boodschap info = services::catalogue_message(QStringLiteral("shell.notes.take_notes_of_choices"));
     model::toon_melding(model::NoticeFlag::getoond_infotweenotitieblokken, info);
 
     auto *menu = parent->findChild<QMenu *>(QStringLiteral("PMNU_notitieblok12"), Qt::FindDirectChildrenOnly);
@@ -138,7 +138,7 @@ void notities_popup(QWidget *parent, const QPoint &where)
     const int language = services::taal >= 0 && services::taal <= 2 ? services::taal : 1;
     for (int pad = 0; pad < 2; ++pad)
         menu->actions().at(pad)->setText(
-            services::catalogue_text(u"shell.help_commands.10", language, {QString::number(pad + 1)}));
+            services::catalogue_text(u"shell.caption.note_pad", language, {QString::number(pad + 1)}));
     menu->popup(where);
 }
 

@@ -45,7 +45,7 @@ bool overwrite_confirmed()
     m.left = 200;
     m.top = 300;
     m.kind = soort_vraag;
-    m.set_texts(QStringLiteral("shell.new_project.1"));
+    m.set_texts(QStringLiteral("shell.project.overwrite_all_values"));
     m.focus = 2;
     return boodschap(m) == platform::ResultFirst;
 }

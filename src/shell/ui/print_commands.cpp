@@ -37,7 +37,7 @@ void print_module(int module)
     if (module == 1 && !zuded_print_ready()) {
         services::Boodschap refused;
         refused.kind = services::soort_fout;
-        refused.set_texts(QStringLiteral("shell.print_commands.1"));
+        refused.set_texts(QStringLiteral("shell.print.calculate_first"));
         services::boodschap(refused);
         return;
     }

@@ -234,7 +234,7 @@ StartOutcome start_program(const StartOptions &options)
     init_vqmloading();
 
     Tvelmomnu_form &main = velmomnu_form();
-    open_vqmloading(u"shell.vqmloading_form.1", 13, 0.2);
+    open_vqmloading(u"shell.caption.loading_modules", 13, 0.2);
     create_service_windows();
     for (int stage = 4; stage <= 10; ++stage)
         puntje_vqmloading();
@@ -251,7 +251,7 @@ StartOutcome start_program(const StartOptions &options)
     Check_tweejaar_oud(options.settings_key);
     close_vqmloading();
 
-    open_vqmloading(u"shell.vqmloading_form.2", 7, 0.4);
+    open_vqmloading(u"shell.caption.continue_loading_modules", 7, 0.4);
     // The second window group takes two steps, each later group one.
     for (int step = 1; step <= 7; ++step)
         puntje_vqmloading();
@@ -284,7 +284,7 @@ StartOutcome start_program(const StartOptions &options)
     if (check_screen_width(screen) != ScreenZoom::None)
         instellen_gezoomed_volgens_instelling_in_registry();
 
-    open_vqmloading(u"shell.vqmloading_form.3", 14, 0.8);
+    open_vqmloading(u"shell.caption.continue_starting", 14, 0.8);
     main.file_opslaan_inladen_menu_commandos_enabled(false, true);
     puntje_vqmloading();
     set_start_hints();
@@ -325,7 +325,7 @@ StartOutcome start_program(const StartOptions &options)
             && QFileInfo::exists(platform::join_path(projekt_filepath, projekt_filenaam + QStringLiteral(".zlk"))))
             projekt_filenaam = QStringLiteral("noname");
     } else {
-        open_vqmloading(u"shell.vqmloading_form.4", 0, 1);
+        open_vqmloading(u"shell.caption.ending_launch", 0, 1);
         Delay(options.closing_pause_ms);
         close_vqmloading();
     }

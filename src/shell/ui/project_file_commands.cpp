@@ -127,7 +127,7 @@ bool project_replacing_confirmed()
     m.left = 200;
     m.top = 300;
     m.kind = services::soort_vraag;
-    m.set_texts(QStringLiteral("shell.new_project.1"));
+    m.set_texts(QStringLiteral("shell.project.overwrite_all_values"));
     m.focus = 2;
     return services::boodschap(m) == platform::ResultFirst;
 }
@@ -135,7 +135,7 @@ bool project_replacing_confirmed()
 bool file_overwrite_confirmed(const QString &file)
 {
     const QString shown = QStringLiteral("[") + file + QStringLiteral("]");
-    return services::toon_bericht(QStringLiteral("shell.project_file_commands.2"), {shown}) == platform::ResultFirst;
+    return services::toon_bericht(QStringLiteral("shell.project.overwrite_destination"), {shown}) == platform::ResultFirst;
 }
 
 bool choose_and_open_project()
@@ -193,7 +193,7 @@ bool save_project_command()
 bool save_as()
 {
     if (services::file_opslaan_inladen_is_actief) {
-        services::toon_bericht(QStringLiteral("shell.project_file_commands.1"));
+        services::toon_bericht(QStringLiteral("shell.project.save_in_progress"));
         return false;
     }
     model::DataModel &m = model::data_model();
@@ -245,8 +245,8 @@ void doe_check_naargebruiker_filenognietopgeslagen()
     if (asked > 2 || !is_noname(services::projekt_filenaam))
         return;
     // After the first time the question says the file is still unnamed.
-    const services::Boodschap m = services::catalogue_message(asked > 0 ? QStringLiteral("shell.project_file_commands.6")
-                                                                        : QStringLiteral("shell.project_file_commands.3"));
+    const services::Boodschap m = services::catalogue_message(asked > 0 ? QStringLiteral("shell.project.noname_not_saved")
+                                                                        : QStringLiteral("shell.project.not_saved_save_now"));
     // Yes, never again, or a plain No (also the box's close); F1 in the question opens its help.
     services::infoHelp = QStringLiteral("general.check_filenognietopgeslagen");
     const int answer = services::boodschap(m);
@@ -278,7 +278,7 @@ void do_open_last_menu_file(const QString &folder_value, const QString &name_val
         m.left = 200;
         m.top = 300;
         m.kind = services::soort_fout;
-        m.set_texts(QStringLiteral("shell.project_file_commands.4"), {file});
+        m.set_texts(QStringLiteral("shell.project.file_no_longer_present"), {file});
         services::boodschap(m);
         return;
     }
@@ -302,7 +302,7 @@ bool do_close_procedure()
         return false;
     services::Boodschap m;
     m.kind = services::soort_vraag;
-    m.set_texts(QStringLiteral("shell.project_file_commands.5"));
+    m.set_texts(QStringLiteral("shell.project.exit_or_save"));
     m.focus = 3;
     const int answer = services::boodschap(m);
     bool stop = false;

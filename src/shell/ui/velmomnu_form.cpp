@@ -568,7 +568,7 @@ void Tvelmomnu_form::do_global_functionkey_check(int key, Qt::KeyboardModifiers 
         // A dialog open over a window (the trunk's parameter dialog) still holds the project's
         // records: the project is not replaced or closed under it.
         if (replaces_project(command) && (platform::Form::any_modal_run() || QApplication::activeModalWidget())) {
-            services::toon_bericht(u"shell.function_keys.1");
+            services::toon_bericht(u"shell.window.close_first");
             continue;
         }
         run_command(command);

@@ -70,7 +70,7 @@ bool do_tonen_info_CSV_format(bool import)
     if (files::getoond_letop_CSV_instellingen == 0) {
         Boodschap question;
         question.kind = soort_info;
-        question.set_texts(QStringLiteral("shell.vqmcsv_form.1"));
+        question.set_texts(QStringLiteral("shell.csv.format_correct"));
         question.focus = 2;
         const int answer = boodschap(question);
         if (answer == 7)
@@ -81,7 +81,7 @@ bool do_tonen_info_CSV_format(bool import)
     if (import && files::getoond_legeregels_csv_niettoegestaan == 0) {
         Boodschap reminder;
         reminder.kind = soort_info;
-        reminder.set_texts(QStringLiteral("shell.vqmcsv_form.2"));
+        reminder.set_texts(QStringLiteral("shell.csv.no_empty_lines"));
         reminder.focus = 2;
         const int answer = boodschap(reminder);
         if (answer == 7)

@@ -80,7 +80,7 @@ void scale_en_open_plaatje_vqminfoplaatje(const QString &title_nl, const QString
     const QImage picture = QFileInfo::exists(file_name) ? reader.read() : QImage();
     if (picture.isNull()) {
         // Saying so beats an empty window or none at all: the user asked for the picture.
-        services::toon_bericht(QStringLiteral("shell.vqminfoplaatje_form.1"), {file_name});
+        services::toon_bericht(QStringLiteral("shell.picture.cannot_be_shown"), {file_name});
         return;
     }
     Tvqminfoplaatje_form &form = vqminfoplaatje_form();

@@ -135,7 +135,7 @@ void graph_zoom_notice()
     m.left = 200;
     m.top = 200;
     m.kind = soort_waarschuwing;
-    m.set_texts(QStringLiteral("shell.zoom_windows.1"));
+    m.set_texts(QStringLiteral("shell.zoom.graph_already_opened"));
     boodschap(m);
 }
 
@@ -152,9 +152,9 @@ bool at_bound(int percent)
     m.top = 200;
     m.kind = soort_fout;
     if (down)
-        m.set_texts(QStringLiteral("shell.zoom_windows.2"));
+        m.set_texts(QStringLiteral("shell.zoom.minimum_reached"));
     else
-        m.set_texts(QStringLiteral("shell.zoom_windows.3"));
+        m.set_texts(QStringLiteral("shell.zoom.maximum_reached"));
     boodschap(m);
     return true;
 }
@@ -209,7 +209,7 @@ void zoom_check_ranges_tbv_design(int counter, int horizontal, int vertical)
     m.left = 200;
     m.top = 200;
     m.kind = services::soort_fout;
-    m.set_texts(QStringLiteral("shell.zoom_windows.4"),
+    m.set_texts(QStringLiteral("shell.zoom.scaling_problem"),
                 {QString::number(counter), QString::number(horizontal), QString::number(vertical)});
     services::boodschap(m);
 }
@@ -223,7 +223,7 @@ bool zoom(int percent, bool ask)
     Tvelmomnu_form *main = qobject_cast<Tvelmomnu_form *>(platform::Form::find_form(QStringLiteral("velmomnu_form")));
     if (main)
         main->gezoomed_tonen_op_mnu(true);
-    open_vqmloading(u"shell.vqmloading_form.5", 5, -1);
+    open_vqmloading(u"shell.caption.set_zoom", 5, -1);
     int scaled = 0;
     for (const ZoomedWindow &w : zoomed_windows) {
         platform::Form *form = platform::Form::find_form(QString::fromLatin1(w.name));

@@ -74,7 +74,7 @@ void print_station_graph()
     if (!do_plot_naar_screen_u3())
         return;
     if (services::escape_vqm > 0) {
-        services::toon_bericht(QStringLiteral("transformer.velmou3_graph.2"));
+        services::toon_bericht(QStringLiteral("transformer.print.graph_stopped"));
         return;
     }
     services::Tvqmprocg_form &graph = services::vqmprocg_form();
@@ -98,7 +98,7 @@ void Tvelmou3_form::B_show_graphicClick()
     }
     if (model::mag_tonen(model::NoticeFlag::getoond_tijd_magn_vanaf)) {
         services::Boodschap notice;
-        notice.set_texts(QStringLiteral("transformer.velmou3_graph.1"),
+        notice.set_texts(QStringLiteral("transformer.selectivity.breaker_from_msec"),
                          {services::double_to_label(m.schakeling_trafo.tijd_magn_vanaf * 1000, false, false, 0, 0).trimmed()});
         notice.kind = services::soort_info;
         notice.focus = 2;
@@ -107,7 +107,7 @@ void Tvelmou3_form::B_show_graphicClick()
     // The list's boards are not part of this graph; say so each time rather than let the user
     // look for them.
     if (model::program_state().trafomodule_verbonden_netwerk)
-        services::toon_bericht(QStringLiteral("transformer.velmou3_graph.3"));
+        services::toon_bericht(QStringLiteral("transformer.graph.network_list_not_drawn"));
     services::Tvqmprocg_form &graph = services::vqmprocg_form();
     if (QWidget *picture = graph.find<QWidget>(QStringLiteral("IMG_velmo_grafiek")))
         if (const QLabel *hint = graph.find<QLabel>(QStringLiteral("L_tbv_hint3")))

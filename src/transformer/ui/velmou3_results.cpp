@@ -63,7 +63,7 @@ QStringList lange_criteria()
 {
     QStringList samples;
     for (int taal = 0; taal <= 2; ++taal)
-        samples << services::catalogue_text(u"sizing.capacity.4", taal) << services::catalogue_text(u"sizing.capacity.5", taal);
+        samples << services::catalogue_text(u"sizing.caption.max_thermal_load_exhausted", taal) << services::catalogue_text(u"sizing.caption.max_thermal_load", taal);
     return samples;
 }
 

@@ -40,7 +40,7 @@ void print_trunk_venster(const TrunkPrintVenster &venster)
     services::escape_vqm = 0;
     // A check that stopped leaves incomplete results: nothing is printed on them.
     if (!venster.controle() || services::escape_vqm > 0) {
-        services::toon_bericht(u"transformer.velmou3_graph.2");
+        services::toon_bericht(u"transformer.print.graph_stopped");
     } else {
         model::data_model().printinfo.print_omschrijvingen = *venster.branchomschr;
         print::TVelmoprinterinfo_al_form &dialoog = print::Velmoprinterinfo_al_form();

@@ -185,7 +185,7 @@ void Tvelmou41_form::zet_basis_geg_controls(Helft h)
     eigen.CB_kortsluitingmaglangerduren->setChecked(b.kortsluitingmaglangerduren);
     if (b.kortsluitingmaglangerduren)
         eigen.CB_kortsluitingmaglangerduren->setText(
-            u41_filltekst(u"zuded.velmou1_basis.13",
+            u41_filltekst(u"zuded.caption.allow_short_circuit_time",
                   {services::double_to_label(b.kortsluitingmaglangerduren_tijd, false, true, 0, 0).trimmed()}));
 }
 

@@ -158,7 +158,7 @@ void Tvelmou16_form::B_berekenClick()
     chart().wissen();
     resultaat_ = optimum_bij_belastingvariatie(kopie_, niveaus(), eco_dumax_grens());
     if (resultaat_.te_veel_uren) {
-        services::toon_bericht(u"zuded.velmou16_form.1");
+        services::toon_bericht(u"zuded.economic.hours_exceed_year");
         return;
     }
     QString uren = QString::number(resultaat_.totaal_uren);
@@ -180,7 +180,7 @@ void Tvelmou16_form::B_berekenClick()
         if (!fout.isEmpty())
             fout[0] = fout[0].toUpper();
         uitkomst->setText(fout);
-        services::toon_bericht(u"zuded.velmou16_form.2");
+        services::toon_bericht(u"zuded.economic.price_list_or_overflow");
         return;
     }
     bool fout = false;
@@ -190,7 +190,7 @@ void Tvelmou16_form::B_berekenClick()
     ui_->L_resultaat
         ->setText(services::catalogue_text(u"zuded.velmou16_form.resultaat", services::taal,
                                            {exact_label(resultaat_.vol_kw), services::double_to_label(resultaat_.du_bij_vol, false, true, 0, 2)}));
-    services::toon_bericht(u"zuded.velmou16_form.3", {uitkomst->text() + model::conductor_tables().sizes.mm2AWG_caption});
+    services::toon_bericht(u"zuded.economic.most_advantageous_diameter", {uitkomst->text() + model::conductor_tables().sizes.mm2AWG_caption});
 }
 
 Tvelmou16_form &velmou16_form()

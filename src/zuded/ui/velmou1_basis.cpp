@@ -98,13 +98,13 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     const bool motor = model::is_motor(s);
     QString power_caption;
     if (motor)
-        power_caption = kies_tekst(u"zuded.velmou1_basis.2");
+        power_caption = kies_tekst(u"zuded.caption.shaft_power");
     else if (model::is_generator_kw(s))
-        power_caption = kies_tekst(u"zuded.velmou1_basis.3");
+        power_caption = kies_tekst(u"zuded.caption.generator_power");
     else if (model::is_PV_kw(s))
-        power_caption = kies_tekst(u"zuded.velmou1_basis.4");
+        power_caption = kies_tekst(u"zuded.caption.pv_power_dc");
     else
-        power_caption = kies_tekst(u"zuded.velmou1_basis.5");
+        power_caption = kies_tekst(u"zuded.caption.e_power");
     if (!power_caption.isNull())
         set_text(ui_->L_vermogen1, power_caption);
 
@@ -190,10 +190,10 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     else
         set_text(ui_->CbB_aanloopstroom, services::double_to_label_extra_nauwkeurig(b.aanloopstroom, 0, 1));
 
-    const QString start_caption = motor || model::is_generator_kw(s) ? kies_tekst(u"zuded.velmou1_basis.6")
-                                                                     : kies_tekst(u"zuded.velmou1_basis.7");
-    const QString time_caption = motor || model::is_generator_kw(s) ? kies_tekst(u"zuded.velmou1_basis.8")
-                                                                    : kies_tekst(u"zuded.velmou1_basis.9");
+    const QString start_caption = motor || model::is_generator_kw(s) ? kies_tekst(u"zuded.caption.starting_current")
+                                                                     : kies_tekst(u"zuded.caption.inrush_current");
+    const QString time_caption = motor || model::is_generator_kw(s) ? kies_tekst(u"zuded.caption.starting_time")
+                                                                    : kies_tekst(u"zuded.caption.inrush_time");
     if (!start_caption.isNull()) {
         set_text(ui_->L_aanloopstroom1, start_caption);
         set_text(ui_->L_aanlooptijd1, time_caption);
@@ -225,14 +225,14 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     ui_->CbB_stroomstelsel->setVisible(m1);
     set_index(ui_->CbB_stroomstelsel, std::max(0, int(b.stelsel) - 1));
     if (m1) {
-        QString hint = kies_tekst(u"zuded.velmou1_basis.10");
+        QString hint = kies_tekst(u"zuded.caption.earthing_system_hint");
         if (!hint.isNull()) {
             hint += QStringLiteral("\r\r");
             if (model::is_TT(b))
-                hint += kies_tekst(u"zuded.velmou1_basis.11",
+                hint += kies_tekst(u"zuded.caption.grounding_resistance_set",
                                    {services::double_to_label(invoer.zuded.aardverspreidingsweerstand, false, false, 0, 0)});
             else
-                hint += kies_tekst(u"zuded.velmou1_basis.12");
+                hint += kies_tekst(u"zuded.caption.grounding_resistance_no_impact");
             ui_->CbB_stroomstelsel->setToolTip(hint);
         }
     }
@@ -284,7 +284,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     ui_->CB_kortsluitingmaglangerduren->setVisible(longer_shown);
     ui_->CB_kortsluitingmaglangerduren->setChecked(b.kortsluitingmaglangerduren);
     if (longer_shown && b.kortsluitingmaglangerduren) {
-        const QString caption = kies_tekst(u"zuded.velmou1_basis.13", {QString::number(b.kortsluitingmaglangerduren_tijd)});
+        const QString caption = kies_tekst(u"zuded.caption.allow_short_circuit_time", {QString::number(b.kortsluitingmaglangerduren_tijd)});
         if (!caption.isNull())
             set_text(ui_->CB_kortsluitingmaglangerduren, caption);
     }

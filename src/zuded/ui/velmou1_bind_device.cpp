@@ -187,7 +187,7 @@ void selectivity_notices()
     model::ProgramState &ps = model::program_state();
     if (ps.trafomodule_verbonden_afgaand) {
         if (model::mag_tonen(model::NoticeFlag::getoond_selectiviteit_en_kanooktrafobeveiligingzijn1)) {
-            const int pressed = services::toon_bericht(QStringLiteral("zuded.velmou1_bind_device.3"));
+            const int pressed = services::toon_bericht(QStringLiteral("zuded.transformer.set_selective_equal_secondary"));
             if (pressed == 7)
                 ps.afgaande_voorbev_is_trafo_beveiliging = true;
             else if (pressed == 2)
@@ -195,9 +195,9 @@ void selectivity_notices()
         }
     } else {
         model::toon_melding(model::NoticeFlag::getoond_selectiviteit_en_kanooktrafobeveiligingzijn1,
-                            services::catalogue_message(QStringLiteral("zuded.velmou1_bind_device.2")));
+                            services::catalogue_message(QStringLiteral("zuded.transformer.selective_equal_secondary")));
     }
-    model::toon_melding(model::NoticeFlag::getoond_selectiviteit_en_kanooktrafobeveiligingzijn2, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_device.1")));
+    model::toon_melding(model::NoticeFlag::getoond_selectiviteit_en_kanooktrafobeveiligingzijn2, services::catalogue_message(QStringLiteral("zuded.transformer.secondary_selectivity_note")));
 }
 
 } // namespace

@@ -32,9 +32,9 @@ void frequency_notices()
     const QString g = engineering::gridfreq_or_5060Hz();
     const QString f = QString::number(freq);
     if (freq > ps.bovengrens_5060Hz)
-        model::toon_melding(model::NoticeFlag::getoond_hogerefreq_en_skineffekt, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_supply.1"), {g}));
+        model::toon_melding(model::NoticeFlag::getoond_hogerefreq_en_skineffekt, services::catalogue_message(QStringLiteral("zuded.frequency.skin_effect_increases"), {g}));
     if (freq < ps.ondergrens_5060Hz || freq > ps.bovengrens_5060Hz)
-        model::toon_melding(model::NoticeFlag::getoond_anderefreq_wijzigtautomaat_karakteristiek1, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_supply.2"), {g, f}));
+        model::toon_melding(model::NoticeFlag::getoond_anderefreq_wijzigtautomaat_karakteristiek1, services::catalogue_message(QStringLiteral("zuded.frequency.breaker_reacts_differently"), {g, f}));
 }
 
 void phases_changed(Tvelmou1_form &form, int item)
@@ -54,7 +54,7 @@ void phases_changed(Tvelmou1_form &form, int item)
             second = services::catalogue_text(three ? u"zuded.velmou1_bind_supply.phase_phase"
                                                     : u"zuded.velmou1_bind_supply.phase_neutral",
                                               services::taal);
-        if (model::toon_melding(model::NoticeFlag::getoond_aantalfasengewijzigd, services::catalogue_message(QStringLiteral("zuded.velmou1_bind_supply.3"), {second}))
+        if (model::toon_melding(model::NoticeFlag::getoond_aantalfasengewijzigd, services::catalogue_message(QStringLiteral("zuded.phases.changed_check_voltage"), {second}))
             != 0) {
             QWidget *voltage = form.ui().CbB_secundaire_trafo_spanning;
             if (!voltage->isHidden() && voltage->isEnabled())
@@ -87,7 +87,7 @@ void touch_safety_changed(Tvelmou1_form &form)
 {
     model::lijst1 &b = rec().basis_geg_afgaand;
     if ((services::land_is_BE() || rec().zlk_afgaand.is_AREI) && b.aanraak_veilig != 1) {
-        const int pressed = services::toon_bericht(QStringLiteral("zuded.velmou1_bind_supply.5"));
+        const int pressed = services::toon_bericht(QStringLiteral("zuded.touch_safe.required_by_arei"));
         if (pressed == 7)
             b.aanraak_veilig = 1;
     }

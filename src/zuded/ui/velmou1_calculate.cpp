@@ -51,7 +51,7 @@ bool transformer_first(Tvelmou1_form &form)
     model::DataModel &m = model::data_model();
     if (model::is_generator_kw(m.schakeling_afgaand)) {
         services::icontaskbar_foutstand();
-        services::toon_bericht(QStringLiteral("zuded.velmou1_calculate.1"));
+        services::toon_bericht(QStringLiteral("zuded.generator.not_with_transformer"));
         return false;
     }
     m.basis_geg_afgaand.kortsluitstroom_max = 0;
@@ -67,7 +67,7 @@ void ask_over_dimensioning()
     if (k.overdimensionering == 0)
         return;
     const QString n = QString::number(k.overdimensionering);
-    const int pressed = services::toon_bericht(QStringLiteral("zuded.velmou1_calculate.2"), {n});
+    const int pressed = services::toon_bericht(QStringLiteral("zuded.oversize.is_correct"), {n});
     if (pressed == 1)
         k.overdimensionering = 0;
 }
@@ -77,7 +77,7 @@ void cosine_notice()
     const model::DataModel &m = model::data_model();
     if (!model::program_state().trafomodule_verbonden_afgaand || !m.basis_geg_trafo.acdc_is_ac || m.basis_geg_afgaand.acdc_is_ac)
         return;
-    services::toon_bericht(QStringLiteral("zuded.velmou1_calculate.3"));
+    services::toon_bericht(QStringLiteral("zuded.transformer.ac_with_dc_outgoing"));
 }
 
 } // namespace
@@ -156,7 +156,7 @@ void Tvelmou1_form::B_naar_max_afstandClick()
     model::ProgramState &ps = model::program_state();
     // The search starts from the size of a finished calculation.
     if (!u1_is_berekend || !u.B_print->isEnabled()) {
-        model::toon_melding(model::NoticeFlag::getoond_velmomoetberekendzijn_alvoor_naarmaxlengte, services::catalogue_message(QStringLiteral("zuded.velmou1_calculate.4")));
+        model::toon_melding(model::NoticeFlag::getoond_velmomoetberekendzijn_alvoor_naarmaxlengte, services::catalogue_message(QStringLiteral("zuded.max_length.calculate_first")));
         enable_bereken_knoppen_u1(*this, true);
         return;
     }
@@ -165,7 +165,7 @@ void Tvelmou1_form::B_naar_max_afstandClick()
     enable_bereken_knoppen_u1(*this, false);
     reset_hints_met_berekeningsresultaat_u1(*this, false, 4);
     if (model::mag_tonen(model::NoticeFlag::getoond_zoeken_naar_maxvelmolengte_u1)) {
-        const int pressed = services::toon_bericht(QStringLiteral("zuded.velmou1_calculate.5"));
+        const int pressed = services::toon_bericht(QStringLiteral("zuded.max_length.search_explained"));
         if (pressed == 7) {
             enable_bereken_knoppen_u1(*this, true);
             return;
@@ -185,7 +185,7 @@ void Tvelmou1_form::B_naar_max_afstandClick()
             max_afstand_isbezig_u1 = false;
         } else {
             services::icontaskbar_foutstand();
-            services::toon_bericht(QStringLiteral("zuded.velmou1_calculate.6"));
+            services::toon_bericht(QStringLiteral("zuded.max_length.parallel_maximum_reached"));
         }
     }
     enable_bereken_knoppen_u1(*this, true);

@@ -92,7 +92,7 @@ void milliken(Tvelmou1_form &)
     const double value = typed.toDouble(&ok);
     if (!ok || value < 0.001 || value > 1.001) {
         const QString shown = ok ? services::double_to_label(value, false, true, 0, 0) : query.rows[1].text.trimmed();
-        services::toon_bericht(QStringLiteral("zuded.velmou1_construction_handlers.1"), {shown});
+        services::toon_bericht(QStringLiteral("zuded.ks.out_of_range"), {shown});
         return;
     }
     k.millikencompensatie_Ks = value;

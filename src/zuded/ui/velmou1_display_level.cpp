@@ -24,7 +24,7 @@ bool simpler_level_agreed()
 {
     services::Boodschap m;
     m.kind = services::soort_vraag;
-    m.set_texts(QStringLiteral("zuded.velmou1_display_level.1"));
+    m.set_texts(QStringLiteral("zuded.display_level.simpler_reset_hidden"));
     m.focus = 1;
     return services::boodschap(m) == platform::ResultFirst;
 }
@@ -37,7 +37,7 @@ void lift_standard_restriction(model::lijst2 &zuded)
     const QString x = engineering::eenvande_Enormen_s(zuded);
     services::Boodschap m;
     m.kind = services::soort_info;
-    m.set_texts(QStringLiteral("zuded.velmou1_display_level.2"), {x});
+    m.set_texts(QStringLiteral("zuded.display_level.advanced_turns_off"), {x});
     services::boodschap(m);
     engineering::eenvande_Enormen_clr_all(zuded, -1);
 }
@@ -49,7 +49,7 @@ void uncouple_transformer_module()
     engineering::do_verbonden_afzetten(1, 0, 0);
     services::Boodschap m;
     m.kind = services::soort_info;
-    m.set_texts(QStringLiteral("zuded.velmou1_display_level.3"));
+    m.set_texts(QStringLiteral("zuded.display_level.transformer_disconnected"));
     services::boodschap(m);
 }
 

@@ -30,7 +30,7 @@ void motor_efficiency_tool(Tvelmou1_form &form)
 {
     // The tool starts from the calculated current; before a calculation the window shows "?".
     if (form.ui().E_nom_stroom->text().endsWith(QLatin1Char('?'))) {
-        services::toon_bericht(QStringLiteral("zuded.velmou1_drive_tools.1"));
+        services::toon_bericht(QStringLiteral("zuded.efficiency_tool.calculate_first"));
         return;
     }
     model::DataModel &d = rec();
@@ -56,7 +56,7 @@ void device_wizard(Tvelmou1_form &form)
         d.schakeling_afgaand = kept;
         return;
     }
-    services::toon_bericht(QStringLiteral("zuded.velmou1_drive_tools.2"));
+    services::toon_bericht(QStringLiteral("zuded.wizard.device_type_selected"));
     const int row = d.schakeling_afgaand.veiligheidtype_volgnr;
     if (!dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), row, row, d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand, false, false,
                                                  false, false))
@@ -85,7 +85,7 @@ void superconducting(Tvelmou1_form &form)
     if (ticked) {
         // The type wizard is the better way in; until that notice is switched off the factors wait.
         if (model::mag_tonen(model::NoticeFlag::getoond_supergeleidend_viawizarddoen))
-            model::toon_melding(model::NoticeFlag::getoond_supergeleidend_viawizarddoen, services::catalogue_message(QStringLiteral("zuded.velmou1_drive_tools.3")));
+            model::toon_melding(model::NoticeFlag::getoond_supergeleidend_viawizarddoen, services::catalogue_message(QStringLiteral("zuded.superconducting.use_wizard")));
         else
             dialogs::doe_edit_supergeleidend(k);
     }

@@ -53,9 +53,9 @@ void B_optimum_bij_belastingvariatieClick(Tvelmou1_form &form)
     enable_bereken_knoppen_u1(form, false);
     if (Bereken_afgaande_velmo(false, QString(), false, false, false)) {
         for (const auto &[flag, key, kind] :
-             {std::tuple{model::NoticeFlag::getoond_opm_bij_optimum, u"zuded.velmou1_economic_buttons.1", services::soort_info},
+             {std::tuple{model::NoticeFlag::getoond_opm_bij_optimum, u"zuded.economic.optimal_investment_explained", services::soort_info},
               std::tuple{model::NoticeFlag::getoond_opm_bij_optimum_geenkortsluitlengte,
-                         u"zuded.velmou1_economic_buttons.2", services::soort_waarschuwing}}) {
+                         u"zuded.economic.checks_not_executed", services::soort_waarschuwing}}) {
             services::Boodschap m;
             m.kind = kind;
             m.set_texts(key);

@@ -18,7 +18,7 @@ namespace velmo::zuded {
 void B_electronictripClick(Tvelmou1_form &form)
 {
     if (model::mag_tonen(model::NoticeFlag::getoond_info_electronische_trip_instelling_u1)) {
-        const int pressed = services::toon_bericht(QStringLiteral("zuded.velmou1_electronic_trip.1"));
+        const int pressed = services::toon_bericht(QStringLiteral("zuded.electronic_trip.settings_sheet_opens"));
         if (pressed == 7)
             return;
         if (pressed == 2)

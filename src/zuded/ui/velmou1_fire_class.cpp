@@ -117,7 +117,7 @@ void CbB_brand_en_rookklasseChange(Tvelmou1_form &form)
         ask_print_question(r);
     } else if (dialogs::do_opvragen_CPR_land(k)) {
         if (r.land == engineering::cpr_es || r.land == engineering::cpr_us) {
-            services::toon_bericht(QStringLiteral("zuded.velmou1_fire_class.1"));
+            services::toon_bericht(QStringLiteral("zuded.fire_class.es_us_not_supported"));
             tip = false;
         } else {
             r.is_vast_ingesteld = 0;

@@ -48,7 +48,7 @@ bool B_show_graphicClick(Tvelmou1_form &form)
     if (!u1_is_berekend) {
         if (model::mag_tonen(model::NoticeFlag::getoond_u1_is_berekend)) {
             services::Boodschap notice;
-            notice.set_texts(QStringLiteral("zuded.velmou1_graph.1"));
+            notice.set_texts(QStringLiteral("zuded.graph.calculate_first"));
             notice.kind = services::soort_info;
             notice.focus = 2;
             if (model::toon_melding(model::NoticeFlag::getoond_u1_is_berekend, notice) == platform::ResultThird)
@@ -59,7 +59,7 @@ bool B_show_graphicClick(Tvelmou1_form &form)
     }
     const model::DataModel &m = model::data_model();
     if (m.grafische_info.stroom <= 0.01) {
-        services::toon_bericht(QStringLiteral("zuded.velmou1_graph.2"));
+        services::toon_bericht(QStringLiteral("zuded.graph.current_too_small"));
         if (model::is_motor(m.schakeling_afgaand))
             u.CbB_kw->setFocus();
         else
@@ -68,14 +68,14 @@ bool B_show_graphicClick(Tvelmou1_form &form)
     }
     if (model::program_state().trafomodule_verbonden_afgaand) {
         services::Boodschap notice;
-        notice.set_texts(QStringLiteral("zuded.velmou1_graph.3"));
+        notice.set_texts(QStringLiteral("zuded.graph.with_transformer_from_module"));
         notice.kind = services::soort_info;
         notice.focus = 2;
         model::toon_melding(model::NoticeFlag::getoond_grafieken_samen_met_trafomodule, notice);
     }
     if (!do_plot_naar_screen(form))
         return false;
-    u.B_show_graphic->setText(services::catalogue_text(u"zuded.velmou1_graph.4", services::taal));
+    u.B_show_graphic->setText(services::catalogue_text(u"zuded.caption.refresh_graph", services::taal));
     return true;
 }
 

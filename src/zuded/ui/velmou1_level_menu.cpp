@@ -28,13 +28,13 @@ void mark_current_level(Tvelmou1_form &form)
 {
     const model::ProgramState &g = model::program_state();
     const int level = g.advanced_version_advancedmode;
-    set_caption(form.ui().PMNU_advanced0, kies_tekst(u"zuded.velmou1_level_menu.1"));
-    set_caption(form.ui().PMNU_advanced1, kies_tekst(u"zuded.velmou1_level_menu.2"));
+    set_caption(form.ui().PMNU_advanced0, kies_tekst(u"zuded.caption.presentation_simple"));
+    set_caption(form.ui().PMNU_advanced1, kies_tekst(u"zuded.caption.presentation_fast"));
     set_caption(form.ui().PMNU_advanced2,
-                kies_tekst(u"zuded.velmou1_level_menu.3"));
+                kies_tekst(u"zuded.caption.presentation_all_options"));
     set_caption(form.ui().PMNU_tochgrijs,
-                kies_tekst(u"zuded.velmou1_level_menu.4"));
-    set_caption(form.ui().PMNU_colorconvention, kies_tekst(u"zuded.velmou1_level_menu.5"));
+                kies_tekst(u"zuded.caption.all_options_greyed"));
+    set_caption(form.ui().PMNU_colorconvention, kies_tekst(u"zuded.caption.show_colour_use"));
     form.ui().PMNU_advanced0->setChecked(level == 0);
     form.ui().PMNU_advanced1->setChecked(level == 1);
     form.ui().PMNU_advanced2->setChecked(level == 2);

@@ -33,7 +33,7 @@ constexpr int generator_code = 62;
 
 void leaving_generator()
 {
-    services::toon_bericht(QStringLiteral("zuded.velmou1_load_type.1"));
+    services::toon_bericht(QStringLiteral("zuded.generator.no_longer_load"));
     model::lijst1 &b = rec().basis_geg_afgaand;
     b.keuze_kortsluitvermogen_voeding = 0;
     b.kortsluit_spanningsdaling_voeding = b.kortsluit_spanningsdaling_voeding_default;
@@ -62,7 +62,7 @@ void ask_inverter_efficiency()
     const std::optional<double> value = services::typed_number(query.rows[1].text);
     if (!value || *value < 0.001 || *value > 100.001) {
         const QString v = value ? services::double_to_label(*value, false, true, 0, 0) : query.rows[1].text.trimmed();
-        services::toon_bericht(QStringLiteral("zuded.velmou1_load_type.2"), {v});
+        services::toon_bericht(QStringLiteral("zuded.efficiency.out_of_range"), {v});
         return;
     }
     b.zonnepaneelomv.rendementomvormer = *value / 100;
@@ -74,11 +74,11 @@ void pv_chosen()
     if (b.acdc_is_ac) {
         const double factor = rec().schakeling_afgaand.freqomv.fo_arbeidsfactor;
         const QString f = services::double_to_label_opgegeven_nauwkeurig(factor, 2, 0);
-        services::toon_bericht(QStringLiteral("zuded.velmou1_load_type.3"), {f});
+        services::toon_bericht(QStringLiteral("zuded.power_factor.set_for_converter"), {f});
         b.cosphi = factor;
     }
-    model::toon_melding(model::NoticeFlag::getoond_DC_zijde_geen_kortsluitstroom_u1, services::catalogue_message(QStringLiteral("zuded.velmou1_load_type.4")));
-    model::toon_melding(model::NoticeFlag::getoond_melden_in_eu_weinig_volle_PV_stroom, services::catalogue_message(QStringLiteral("zuded.velmou1_load_type.5")));
+    model::toon_melding(model::NoticeFlag::getoond_DC_zijde_geen_kortsluitstroom_u1, services::catalogue_message(QStringLiteral("zuded.pv.island_skip_short_circuit")));
+    model::toon_melding(model::NoticeFlag::getoond_melden_in_eu_weinig_volle_PV_stroom, services::catalogue_message(QStringLiteral("zuded.pv.higher_load_possible")));
     ask_inverter_efficiency();
 }
 
@@ -112,19 +112,19 @@ void construction_for_load()
     QString notice;
     if (machine && !ground) {
         flag = model::NoticeFlag::getoond_motorvelmo_ingesteldop_metaarde;
-        notice = QStringLiteral("zuded.velmou1_load_type.9");
+        notice = QStringLiteral("zuded.motor.no_neutral_with_earth");
     } else if (machine) {
         flag = model::NoticeFlag::getoond_motorvelmo_ingesteldop_metafscherming;
-        notice = QStringLiteral("zuded.velmou1_load_type.10");
+        notice = QStringLiteral("zuded.motor.no_neutral_screened");
     } else if (tt) {
         flag = ground ? model::NoticeFlag::getoond_TTvoedingsvelmo_ingesteldop_metafscherming : model::NoticeFlag::getoond_TTvoedingsvelmo_ingesteldop_geen;
-        notice = QStringLiteral("zuded.velmou1_load_type.11");
+        notice = QStringLiteral("zuded.tt_supply.no_neutral_no_earth");
     } else if (!ground) {
         flag = model::NoticeFlag::getoond_TNvoedingsvelmo_ingesteldop_metnulmetaarde;
-        notice = QStringLiteral("zuded.velmou1_load_type.12");
+        notice = QStringLiteral("zuded.tn_supply.neutral_and_earth");
     } else {
         flag = model::NoticeFlag::getoond_TNvoedingsvelmo_ingesteldop_metnulmetafscherming;
-        notice = QStringLiteral("zuded.velmou1_load_type.13");
+        notice = QStringLiteral("zuded.tn_supply.neutral_and_screened");
     }
     model::toon_melding(flag, services::catalogue_message(notice));
 }
@@ -145,15 +145,15 @@ void terminal_group_question(Tvelmou1_form &form)
         return;
     const bool motor = model::is_motor(s);
     const int kind = motor ? 0 : model::is_PV(s) ? 1 : model::is_voeding_kw_met_inschakelstroom(s) ? 2 : 3;
-    const char16_t *const names[] = {u"zuded.velmou1_load_type.14", u"zuded.velmou1_load_type.15",
-                                     u"zuded.velmou1_load_type.16", u"zuded.velmou1_load_type.17"};
+    const char16_t *const names[] = {u"zuded.caption.motor", u"zuded.caption.pv_installation",
+                                     u"zuded.caption.static_load_with_inrush", u"zuded.caption.static_load"};
     const QStringList words{services::interface_text(names[kind]), engineering::is_eindgroep_naar_text(0, true),
                             engineering::is_eindgroep_naar_text(1, true)};
     // The third button opens the field's help the first time and asks again; after that it is
     // the do-not-ask-again.
     for (bool help_opened = false;;) {
         services::Boodschap question = services::catalogue_message(
-            help_opened ? QStringLiteral("zuded.velmou1_load_type.18") : QStringLiteral("zuded.velmou1_load_type.19"), words);
+            help_opened ? QStringLiteral("zuded.terminal_group.is_connected_load") : QStringLiteral("zuded.terminal_group.is_connected_load_help"), words);
         question.focus = motor ? 2 : 1;
         const int pressed = services::boodschap(question);
         if (pressed == platform::ResultFirst) {
@@ -192,9 +192,9 @@ void load_type_changed(Tvelmou1_form &form)
     if (old_code == generator_code && s.circuit != generator_code)
         leaving_generator();
     if (!model::is_voeding_kw_met_harmonischen(s) && k.harmonischen >= 1)
-        model::toon_melding(model::NoticeFlag::getoond_voedingnietmeer_deisgnverlichting_ivmharmonische, services::catalogue_message(QStringLiteral("zuded.velmou1_load_type.6")));
+        model::toon_melding(model::NoticeFlag::getoond_voedingnietmeer_deisgnverlichting_ivmharmonische, services::catalogue_message(QStringLiteral("zuded.harmonics.still_set")));
     if (model::is_voeding_kw_met_inschakelstroom(s)) {
-        model::toon_melding(model::NoticeFlag::getoond_gekozenbelasting_heeft_inschakelstroom, services::catalogue_message(QStringLiteral("zuded.velmou1_load_type.7")));
+        model::toon_melding(model::NoticeFlag::getoond_gekozenbelasting_heeft_inschakelstroom, services::catalogue_message(QStringLiteral("zuded.load.static_with_inrush")));
         b.aanloopstroom = 0;
         b.aanlooptijd = 0;
     }
@@ -208,7 +208,7 @@ void load_type_changed(Tvelmou1_form &form)
         b.keuze_kortsluitvermogen_voeding = 1;
     }
     if (model::is_voeding_kw_met_harmonischen(s)) {
-        model::toon_melding(model::NoticeFlag::getoond_gekozenbelasting_heeft_hogereharmonischen, services::catalogue_message(QStringLiteral("zuded.velmou1_load_type.8")));
+        model::toon_melding(model::NoticeFlag::getoond_gekozenbelasting_heeft_hogereharmonischen, services::catalogue_message(QStringLiteral("zuded.harmonics.set_to_20_percent")));
         k.harmonischen = 20;
         b.aanlooptijd = 0;
         b.aanloopstroom = 0;

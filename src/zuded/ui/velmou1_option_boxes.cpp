@@ -85,9 +85,9 @@ void panel_temperature_notice(int temperature)
     if (temperature == 99 || temperature == calibration)
         return;
     if (temperature < calibration)
-        model::toon_melding(NoticeFlag::getoond_lagere_panel_temp_leidt_thermisch_tot_hogere_doorsnede, services::catalogue_message(QStringLiteral("zuded.velmou1_option_boxes.1")));
+        model::toon_melding(NoticeFlag::getoond_lagere_panel_temp_leidt_thermisch_tot_hogere_doorsnede, services::catalogue_message(QStringLiteral("zuded.panel_temperature.lower_than_device")));
     else
-        model::toon_melding(NoticeFlag::getoond_hogere_panel_temp_leidt_thermisch_tot_lagere_doorsnede, services::catalogue_message(QStringLiteral("zuded.velmou1_option_boxes.2")));
+        model::toon_melding(NoticeFlag::getoond_hogere_panel_temp_leidt_thermisch_tot_lagere_doorsnede, services::catalogue_message(QStringLiteral("zuded.panel_temperature.higher_than_device")));
 }
 
 // "default" keeps the device's own standard (99) on the own device; a temperature, typed in
@@ -116,7 +116,7 @@ void extra_insulation(Tvelmou1_form &form)
     k.isolatie_extra = form.ui().CB_isolatie_extra->isChecked();
     reset_hints_met_berekeningsresultaat_u1(form, false, 72);
     if (k.isolatie_extra)
-        notice_with_help(NoticeFlag::getoond_isolatie_extra_niet_in_norm, u"zuded.velmou1_option_boxes.8", "CB_isolatie_extra");
+        notice_with_help(NoticeFlag::getoond_isolatie_extra_niet_in_norm, u"zuded.insulation.additional_for_high_voltage", "CB_isolatie_extra");
     onthoud_parameters_u1(form);
 }
 
@@ -128,10 +128,10 @@ void cascading(Tvelmou1_form &form)
     if (d.schakeling_afgaand.filiatie == 1) {
         model::lijst5 &v = d.schakeling_voorbev;
         if (model::is_zekering(v))
-            services::toon_bericht(QStringLiteral("zuded.velmou1_option_boxes.3"));
-        notice_with_help(NoticeFlag::getoond_limiteren_beperktnietdekortsluitlengte, u"zuded.velmou1_option_boxes.9", "CB_filiatie");
+            services::toon_bericht(QStringLiteral("zuded.backup_fuse.limiting_in_icu"));
+        notice_with_help(NoticeFlag::getoond_limiteren_beperktnietdekortsluitlengte, u"zuded.backup_fuse.limiting_reduces_icu_only", "CB_filiatie");
         if (v.limiterend == 0 && model::is_automaat(v)) {
-            services::toon_bericht(QStringLiteral("zuded.velmou1_option_boxes.4"));
+            services::toon_bericht(QStringLiteral("zuded.backup_fuse.set_limiting"));
             v.limiterend = 1;
         }
     }
@@ -280,13 +280,13 @@ void doe_wijzigingen_een_aderig_u1(Tvelmou1_form &form)
     const model::velmotype &type = model::velmotypen()[std::clamp(int(k.velmotype_volgnr), 0, 2000)];
     const int single = type.enkeladerig;
     if ((single == 1 && !k.een_aderig) || (single == 0 && k.een_aderig)) {
-        services::toon_bericht(QStringLiteral("zuded.velmou1_option_boxes.6"));
+        services::toon_bericht(QStringLiteral("zuded.single_core.does_not_match_type"));
         k.een_aderig = single == 1;
         form.ui().CbB_een_aderig->setCurrentIndex(single == 1 ? 1 : 0);
     }
     if (k.een_aderig && k.temp_core_maxbedrijfstemp == type.velmomaxbedrijfstemp && model::project_globals().laatste_wizard_bedrading_gekozen == 0 &&
         d.basis_geg_afgaand.Unet < 500.5)
-        model::toon_melding(NoticeFlag::getoond_bedradingmaxbedrijfstemp_is_80procent, services::catalogue_message(QStringLiteral("zuded.velmou1_option_boxes.7")));
+        model::toon_melding(NoticeFlag::getoond_bedradingmaxbedrijfstemp_is_80procent, services::catalogue_message(QStringLiteral("zuded.panel_wiring.80_percent_temperature")));
 }
 
 void bind_option_boxes(Tvelmou1_form &form)

@@ -64,7 +64,7 @@ void double_laying(Tvelmou1_form &form)
     form.zet_velmo_ligging_controls_u1();
     if (was_on && !d.zlk_afgaand.dubbele_legwijze && d.zlk_afgaand.legwijze != option_ground_method && d.zlk_afgaand_r2.legwijze == option_ground_method
         && d.zlk_afgaand.afgeschermd > 0 && !model::is_vsd(d.schakeling_afgaand))
-        services::toon_bericht(QStringLiteral("zuded.velmou1_option_handlers.1"));
+        services::toon_bericht(QStringLiteral("zuded.screen.still_screened_not_in_ground"));
     if (d.zlk_afgaand.dubbele_legwijze) {
         second_route(form);
         form.zet_velmo_ligging_controls_u1();
@@ -103,10 +103,10 @@ void switch_acdc(Tvelmou1_form &form)
     QString question;
     if (b.acdc_is_ac) {
         engineering::parameters_instellen_van_AC_naar_DC(b);
-        question = QStringLiteral("zuded.velmou1_option_handlers.2");
+        question = QStringLiteral("zuded.supply_strength.set_for_dc");
     } else {
         engineering::parameters_instellen_van_DC_naar_AC(b);
-        question = QStringLiteral("zuded.velmou1_option_handlers.3");
+        question = QStringLiteral("zuded.supply_strength.set_for_ac");
     }
     if (services::toon_bericht(question) == platform::ResultFirst)
         dialogs::Check_DC_van_naar_AC_instellingen(1, b, d.zlk_afgaand, d.schakeling_afgaand);

@@ -82,7 +82,7 @@ void tell_about_revealed_buttons()
         !model::mag_tonen(model::NoticeFlag::getoond_knoppen_links_u1_visible))
         return;
     services::Boodschap notice;
-    notice.set_texts(QStringLiteral("zuded.velmou1_panel_mouse.1"));
+    notice.set_texts(QStringLiteral("zuded.buttons.visible_on_hover"));
     notice.kind = services::soort_info;
     notice.focus = 2;
     model::toon_melding(model::NoticeFlag::getoond_knoppen_links_u1_visible, notice);

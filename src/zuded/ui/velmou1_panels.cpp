@@ -96,8 +96,8 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
     if (earth_fixed)
         set_text(ui_->L_aarde_vast, fixed_size(k.aardevastedoorsnedenr));
     const QString earth = k.nul > 0 || invoer.schakeling.is_eindgroep != 0
-                              ? kies_tekst(u"zuded.velmou1_panels.3")
-                              : kies_tekst(u"zuded.velmou1_panels.4");
+                              ? kies_tekst(u"zuded.caption.earth_core")
+                              : kies_tekst(u"zuded.caption.earth_core_pen");
     if (!earth.isNull())
         set_text(ui_->L_beschermingsader, earth);
 
@@ -186,7 +186,7 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
 
     ui_->CB_dubbele_legwijze->setVisible(m2);
     ui_->CB_dubbele_legwijze->setChecked(k.dubbele_legwijze);
-    QString route_caption = kies_tekst(u"zuded.velmou1_panels.5");
+    QString route_caption = kies_tekst(u"zuded.caption.second_route_added");
     if (!route_caption.isNull()) {
         if (k.dubbele_legwijze)
             route_caption += QStringLiteral(" (%1+%2 = %3 m)")
@@ -196,8 +196,8 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
         set_text(ui_->CB_dubbele_legwijze, route_caption);
     }
     ui_->B_dubbele_legwijze->setVisible(k.dubbele_legwijze);
-    const QString length_caption = k.dubbele_legwijze ? kies_tekst(u"zuded.velmou1_panels.6")
-                                                      : kies_tekst(u"zuded.velmou1_panels.7");
+    const QString length_caption = k.dubbele_legwijze ? kies_tekst(u"zuded.caption.length_route_1")
+                                                      : kies_tekst(u"zuded.caption.length");
     if (!length_caption.isNull())
         set_text(ui_->L_velmo_lengte1, length_caption);
     const bool metric = services::GradenCF_is_C;
@@ -266,7 +266,7 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
     binder().fill(ui().CbB_grondvelmodiepte);
     if (g1) {
         const QString depth_hint = kies_tekst(
-            u"zuded.velmou1_panels.8",
+            u"zuded.caption.depth_factor",
             {services::double_to_label(engineering::gronddiepte_naar_factor(1, 0, QString(), k.grondvelmodiepte), false, false, 0, 0)});
         if (!depth_hint.isNull())
             ui_->CbB_grondvelmodiepte->setToolTip(depth_hint);
@@ -279,7 +279,7 @@ void Tvelmou1_form::zet_velmo_ligging_controls_u1()
         const double in_duct = engineering::grondweerstand_inbuis_naar_factor(1, 0, QString(), rho);
         if (in_duct > 0) {
             const QString duct_hint = kies_tekst(
-                u"zuded.velmou1_panels.9",
+                u"zuded.caption.tube_factor",
                 {services::double_to_label(engineering::grondweerstand_naar_factor(1, 0, QString(), rho) / in_duct, false, false, 0, 0)});
             if (!duct_hint.isNull())
                 ui_->CB_grondvelmo_is_in_buis->setToolTip(duct_hint);
@@ -356,7 +356,7 @@ void Tvelmou1_form::zet_velmo_params_controls_u1()
     else if (k.grond_intermittend_keuze == 2)
         engineering::bereken_tonen_en_doe_limiteren_grond_intermitterend_bedrijf(k, intermittent, false);
     const QString intermittent_hint =
-        kies_tekst(u"zuded.velmou1_panels.10", {services::double_to_label(intermittent, false, false, 0, 0)});
+        kies_tekst(u"zuded.caption.intermittent_factor", {services::double_to_label(intermittent, false, false, 0, 0)});
     if (!intermittent_hint.isNull())
         ui_->CB_grond_intermittend->setToolTip(intermittent_hint);
     ui_->CB_isboegschroef->setVisible(options);

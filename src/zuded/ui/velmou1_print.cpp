@@ -116,7 +116,7 @@ void afdrukken_u1(Tvelmou1_form &form)
     if (!pair && !form.B_calculateClick())
         return;
     if (services::escape_vqm > 0) {
-        print_stopped("zuded.velmou1_print.1");
+        print_stopped("zuded.print.report_stopped");
         return;
     }
     // A report without a description of its own is headed by the circuit's tag.
@@ -151,7 +151,7 @@ void afdrukken_grafiek(Tvelmou1_form &form)
     services::Tvqmprocg_form &graph = services::vqmprocg_form();
     graph.hide();
     if (services::escape_vqm > 0) {
-        print_stopped("zuded.velmou1_print.2");
+        print_stopped("zuded.print.graph_stopped");
         services::taal = language;
         return;
     }

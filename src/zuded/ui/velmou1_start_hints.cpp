@@ -26,10 +26,10 @@ struct StartHint {
 };
 
 constexpr StartHint start_hints[] = {
-    {&Window::P_starthier_u1_11, &Window::P_starthier_u1_1, u"zuded.velmou1_start_hints.1"},
-    {&Window::P_starthier_u1_21, &Window::P_starthier_u1_2, u"zuded.velmou1_start_hints.2"},
-    {&Window::P_starthier_u1_31, &Window::P_starthier_u1_3, u"zuded.velmou1_start_hints.3"},
-    {&Window::P_starthier_u1_41, &Window::P_starthier_u1_4, u"zuded.velmou1_start_hints.4"},
+    {&Window::P_starthier_u1_11, &Window::P_starthier_u1_1, u"zuded.start_hint.choose_load_type"},
+    {&Window::P_starthier_u1_21, &Window::P_starthier_u1_2, u"zuded.start_hint.enter_power"},
+    {&Window::P_starthier_u1_31, &Window::P_starthier_u1_3, u"zuded.start_hint.press_calculate"},
+    {&Window::P_starthier_u1_41, &Window::P_starthier_u1_4, u"zuded.start_hint.results_purple"},
 };
 } // namespace
 

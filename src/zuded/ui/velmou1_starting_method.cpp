@@ -40,7 +40,7 @@ void star_delta_chosen()
         return;
     rec().zlk_afgaand.harmonischen = 0;
     const QString w = QString::number(b.Unet) + QStringLiteral("/") + QString::number(std::lround(b.Unet * 1.73205080756888 - 2.5)) + QStringLiteral(" VAC.");
-    model::toon_melding(model::NoticeFlag::getoond_infobij_keuze_sterdriehoek, services::catalogue_message(QStringLiteral("zuded.velmou1_starting_method.2"), {w}));
+    model::toon_melding(model::NoticeFlag::getoond_infobij_keuze_sterdriehoek, services::catalogue_message(QStringLiteral("zuded.motor_start.star_delta_contactors"), {w}));
 }
 
 // The converter dialog; false (with the old circuit code back) when it was cancelled.
@@ -59,13 +59,13 @@ void converter_in_board(Tvelmou1_form &form)
     model::lijst2 &k = rec().zlk_afgaand;
     if (!form.ui().CbB_harmonischen->isHidden()) {
         const QString h = QString::number(k.harmonischen);
-        model::toon_melding(model::NoticeFlag::getoond_Uheeftgekozen_vooreen_frequentie_omvormer_30procent, services::catalogue_message(QStringLiteral("zuded.velmou1_starting_method.3"), {h}));
+        model::toon_melding(model::NoticeFlag::getoond_Uheeftgekozen_vooreen_frequentie_omvormer_30procent, services::catalogue_message(QStringLiteral("zuded.converter.in_panel_harmonics"), {h}));
     }
     if (k.afgeschermd == 0
-        && services::toon_bericht(QStringLiteral("zuded.velmou1_starting_method.4"))
+        && services::toon_bericht(QStringLiteral("zuded.converter.set_screened"))
                == 1)
         model::maak_velmo_afgeschermd_ipv_aarde(k);
-    model::toon_melding(model::NoticeFlag::getoond_velmoFO_kandikkerworden, services::catalogue_message(QStringLiteral("zuded.velmou1_starting_method.5")));
+    model::toon_melding(model::NoticeFlag::getoond_velmoFO_kandikkerworden, services::catalogue_message(QStringLiteral("zuded.converter.thicker_zuded")));
 }
 
 void converter_at_motor(Tvelmou1_form &form)
@@ -80,10 +80,10 @@ void converter_at_motor(Tvelmou1_form &form)
                              model::veiligheidtypen()[s.veiligheidtype_volgnr].thermisch == 0);
     if (no_thermal) {
         s.th_bev = 0;
-        t = kies_tekst(u"zuded.velmou1_starting_method.1");
+        t = kies_tekst(u"zuded.thermal.setting_turned_off");
     }
     if (!form.ui().CbB_harmonischen->isHidden())
-        services::toon_bericht(QStringLiteral("zuded.velmou1_starting_method.6"), {h, p, t});
+        services::toon_bericht(QStringLiteral("zuded.converter.next_to_motor"), {h, p, t});
     zet_gids_u1(form);
 }
 
@@ -92,7 +92,7 @@ void both_sides_chosen(Tvelmou1_form &form)
 {
     if (fo_mode() != 0)
         return;
-    const int answer = services::toon_bericht(QStringLiteral("zuded.velmou1_starting_method.7"));
+    const int answer = services::toon_bericht(QStringLiteral("zuded.converter.before_and_behind"));
     if (answer != 1)
         return;
     // The mode is still 0 here, so selecting the side runs nothing.
@@ -101,10 +101,10 @@ void both_sides_chosen(Tvelmou1_form &form)
     // A notice beside the new choice says what it is for and that it waits for a calculation.
     form.ui().P_voorachterFO1->setVisible(true);
     ophalen_zlk_afgaand_prim_fo();
-    services::toon_bericht(QStringLiteral("zuded.velmou1_starting_method.8"));
+    services::toon_bericht(QStringLiteral("zuded.converter.primary_side_first"));
     model::DataModel &d = rec();
     dialogs::do_settings_vsd(1, d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand, true);
-    model::toon_melding(model::NoticeFlag::getoond_voorachterFO_FO_altijd_thinstelbaar, services::catalogue_message(QStringLiteral("zuded.velmou1_starting_method.9")));
+    model::toon_melding(model::NoticeFlag::getoond_voorachterFO_FO_altijd_thinstelbaar, services::catalogue_message(QStringLiteral("zuded.converter.thermal_always_on")));
 }
 
 void starting_method_changed(Tvelmou1_form &form, model::Change &change)
@@ -174,7 +174,7 @@ void starting_method_changed(Tvelmou1_form &form, model::Change &change)
     const bool was_converter = old_code == 40 || old_code == 41 || old_code == 43 || old_code == 45;
     if (was_converter && !model::is_vsd(s) && !model::automaat_is_therm_instelbaar(1, 4257, QString(), 0, s, true) && s.th_bev >= 1 &&
         !form.ui().CbB_thermisch_instelbaar->isHidden())
-        services::toon_bericht(QStringLiteral("zuded.velmou1_starting_method.10"));
+        services::toon_bericht(QStringLiteral("zuded.thermal.still_set"));
     form.zet_basis_geg_controls_u1();
     form.zet_velmo_konstruktie_controls_u1();
     form.zet_velmo_params_controls_u1();
@@ -194,7 +194,7 @@ void side_changed(Tvelmou1_form &form, model::Change &change)
     platform::RadioGroup *sides = form.ui().RG_voorachterFO;
     if (sides->item_index() == 1) {
         if (!d.afgaand_is_in_prim_en_sec_fo_primisberekend) {
-            services::toon_bericht(QStringLiteral("zuded.velmou1_starting_method.11"));
+            services::toon_bericht(QStringLiteral("zuded.converter.before_not_calculated"));
             // Only the selection goes back: the shown zuded is still the one before the converter.
             sides->set_item_index(0);
             change.marks_stale = change.undo = false;

@@ -56,7 +56,7 @@ void na_extravelmo_stepup_aanpassen(Tvelmou1_form &form)
         return;
     services::Boodschap question;
     question.kind = services::soort_vraag;
-    question.set_texts(QStringLiteral("zuded.velmou1_stepup_button.1"));
+    question.set_texts(QStringLiteral("zuded.stepup.adjust_primary_or_secondary"));
     question.focus = 1;
     const int pressed = model::toon_melding(model::NoticeFlag::getoond_als_extravelmo_en_stepup_danwellichtaanpassen, question);
     if (pressed != platform::ResultFirst)

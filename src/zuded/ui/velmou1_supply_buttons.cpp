@@ -53,7 +53,7 @@ bool supply_strength_announced(Tvelmou1_form &form)
     for (;;) {
         if (!model::mag_tonen(model::NoticeFlag::getoond_aandacht_voor_wizard_schatten_kortsluitvermogen))
             return true;
-        const int pressed = services::toon_bericht(QStringLiteral("zuded.velmou1_supply_buttons.1"));
+        const int pressed = services::toon_bericht(QStringLiteral("zuded.supply_strength.adjust_next"));
         if (pressed == 7) {
             estimate_wizard(form);
             return false;

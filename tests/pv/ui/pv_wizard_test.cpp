@@ -450,7 +450,7 @@ TEST_F(PvWizard, MessageTextsPerLanguage)
         {"pv.wizard.hogere_temperatuur", 1, "Since the operating time x actual load", "Higher", "No correction"},
         {"pv.wizard.afdrukken", 2, "Müssen auch die Daten der PV-Anlage", "OK", "Nein"},
         {"pv.kfaktor_fout", 0, "De K-factor is verkeerd en wordt op 1,0 ingesteld.", "", ""},
-        {"dialogs.application_setup.0", 2, "Sie haben nichts gewählt. Nichts wird geändert.", "", ""},
+        {"dialogs.application.no_choice_made", 2, "Sie haben nichts gewählt. Nichts wird geändert.", "", ""},
         {"pv.wizard.verlaagd_dc", 1, "You have specified a fill factor of the panels.", "", "Do not show again"},
     };
     for (const auto &r : rows) {

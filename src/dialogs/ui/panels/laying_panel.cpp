@@ -52,7 +52,7 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .reading = Reading::item_plus_one,
                  .step = then_host(host, PanelInput::configuration, [](model::Change &) {
                      model::toon_melding(model::NoticeFlag::getoond_configuratienietgebundeld_is_eenlaag,
-                                         services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.2")));
+                                         services::catalogue_message(QStringLiteral("zuded.laying.one_layer_unless_bundled")));
                  })});
     if (has_route2)
         binder.bind({.control = ui_.CbB_velmo_configuratie_r2,
@@ -86,7 +86,7 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                                                      b = services::double_to_label(l2, false, true, 0, 0),
                                                      sum = services::double_to_label(l1 + l2, false, true, 0, 0);
                                        model::toon_melding(model::NoticeFlag::getoond_dubbele_legwijze_lengte_aanwezig,
-                                                           services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.3"), {b, a, sum}));
+                                                           services::catalogue_message(QStringLiteral("zuded.length.second_route_added"), {b, a, sum}));
                                    }),
                  .step_when_done = true});
     binder.bind({.control = ui_.CbB_omg_temp,

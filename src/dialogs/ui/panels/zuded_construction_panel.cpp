@@ -32,7 +32,7 @@ void ZudedConstructionPanel::bind(model::RecordBinder &binder, CircuitPanelHost 
                      sizing::melden_opvragen_aardeisvastedoorsnede(*h->place().zlk);
                      if (int(change.value) == 3)
                          model::toon_melding(model::NoticeFlag::getoond_aardeisaarde_verkleind,
-                                             services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.1")));
+                                             services::catalogue_message(QStringLiteral("zuded.earth.larger_than_neutral")));
                  })});
     const auto zuded = [h](const char *path) { return place_field(*h, &PlaceRecords::zlk, path); };
     bind_option(binder, host, PanelInput::neutral, {.control = ui_.CbB_nul, .field = zuded("nul"), .reading = Reading::item_index});

@@ -65,7 +65,7 @@ void ZudedParametersPanel::bind(model::RecordBinder &binder, CircuitPanelHost &h
                  .step = [](model::Change &change) {
                      if (change.value >= 2)
                          model::toon_melding(model::NoticeFlag::getoond_aarde_buitenlangs_velmo,
-                                             services::catalogue_message(QStringLiteral("zuded.velmou1_bind_zuded.4")));
+                                             services::catalogue_message(QStringLiteral("zuded.earth.outside_note_in_print")));
                  },
                  .undo = false});
     bind_option(binder, host, PanelInput::harmonics,

@@ -140,7 +140,7 @@ TEST_F(StationWindowFit, TheFullestStateFitsAScreenOf1600By1000InEachLanguage)
                 return edit->fontMetrics().horizontalAdvance(text) < edit->contentsRect().width() - 4;
             };
             EXPECT_TRUE(room_for("E_doorsnede_generatorvelmo", QStringLiteral("3x3x300+3x300+3x300"))) << g;
-            EXPECT_TRUE(room_for("E_G_keuze", services::catalogue_text(u"sizing.capacity.4", language))) << g;
+            EXPECT_TRUE(room_for("E_G_keuze", services::catalogue_text(u"sizing.caption.max_thermal_load_exhausted", language))) << g;
         }
 
         // With the earthing resistor the inputs may scroll; the rest stays whole beside them.
