@@ -21,11 +21,7 @@ protected:
             {.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
         rollup_option_ = model::program_state().calculate_mainspower_of_subdistributors;
         model::program_state().calculate_mainspower_of_subdistributors = false;
-        for (auto flag : {model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingkortsluitstromen,
-                          model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingselektiviteit,
-                          model::NoticeFlag::getoond_eenverdelermoetminimaal_tweeaftakkingenhebben,
-                          model::NoticeFlag::getoond_uw_installatie_omvat_u5,
-                          model::NoticeFlag::getoond_3nivos_velmolijst_geenoplossing_mogelijk})
+        for (auto flag : network_tips)
             model::zet_getoond(flag, 1);
         model::DataModel &dm = model::data_model();
         dm.schakeling_paramset[1].selektiviteit = 1;

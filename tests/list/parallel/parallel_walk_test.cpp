@@ -87,7 +87,7 @@ protected:
         installeer_velmolijst_vensters({.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
         model::program_state().calculate_mainspower_of_subdistributors = false;
         model::program_state().hierarchie_tonen_na_berekening = false;
-        for (auto flag : tips)
+        for (auto flag : network_tips)
             model::zet_getoond(flag, 1);
         bench::quiet_reminders();
         model::project_globals().lijst_supplyvelmo_aanwezig = true;
@@ -102,18 +102,11 @@ protected:
     void TearDown() override
     {
         zet_velmolijst_rekendraden(1);
-        for (auto flag : tips)
+        for (auto flag : network_tips)
             model::zet_getoond(flag, 0);
         installeer_velmolijst_vensters({});
         ListRowSizing::TearDown();
     }
-    static constexpr model::NoticeFlag tips[] = {
-        model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingkortsluitstromen,
-        model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingselektiviteit,
-        model::NoticeFlag::getoond_eenverdelermoetminimaal_tweeaftakkingenhebben,
-        model::NoticeFlag::getoond_uw_installatie_omvat_u5,
-        model::NoticeFlag::getoond_3nivos_velmolijst_geenoplossing_mogelijk,
-    };
 
     // MCC1 with three motors; depth 2 adds DB1 under MCC1, depth 3 adds SB1 under DB1. One row
     // keeps a cos cell the reader writes back, one has a typed rating of its own.

@@ -56,6 +56,14 @@ protected:
         model::NoticeFlag::getoond_lees_cript_letopals_FO_danafgeschermd,
         model::NoticeFlag::getoond_FO_en_veiligheidkleinerdanstroom,
     };
+    // The tips before a network run and its level information.
+    static constexpr model::NoticeFlag network_tips[] = {
+        model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingkortsluitstromen,
+        model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingselektiviteit,
+        model::NoticeFlag::getoond_eenverdelermoetminimaal_tweeaftakkingenhebben,
+        model::NoticeFlag::getoond_uw_installatie_omvat_u5,
+        model::NoticeFlag::getoond_3nivos_velmolijst_geenoplossing_mogelijk,
+    };
 
     static ListWalk list_walk(int mode = modus::gehele_lijst)
     {

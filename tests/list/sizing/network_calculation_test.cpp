@@ -29,7 +29,7 @@ protected:
         rollup_option = model::program_state().calculate_mainspower_of_subdistributors;
         model::program_state().calculate_mainspower_of_subdistributors = false;
         // The tips before a network run and the level information have their own test below.
-        for (auto flag : tips)
+        for (auto flag : network_tips)
             model::zet_getoond(flag, 1);
         model::project_globals().lijst_supplyvelmo_aanwezig = true;
         model::lijst1 &supply = model::data_model().basis_geg_supply;
@@ -46,18 +46,11 @@ protected:
     void TearDown() override
     {
         model::program_state().calculate_mainspower_of_subdistributors = rollup_option;
-        for (auto flag : tips)
+        for (auto flag : network_tips)
             model::zet_getoond(flag, 0);
         installeer_velmolijst_vensters({});
         ListRowSizing::TearDown();
     }
-    static constexpr model::NoticeFlag tips[] = {
-        model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingkortsluitstromen,
-        model::NoticeFlag::getoond_velmolijstberekening_onderlingebeinvloedingselektiviteit,
-        model::NoticeFlag::getoond_eenverdelermoetminimaal_tweeaftakkingenhebben,
-        model::NoticeFlag::getoond_uw_installatie_omvat_u5,
-        model::NoticeFlag::getoond_3nivos_velmolijst_geenoplossing_mogelijk,
-    };
 
     // MCC1 with two outgoing motors; `depth` 2 adds sub-distributor DB1 fed from MCC1, 3 adds
     // SB1 fed from DB1.

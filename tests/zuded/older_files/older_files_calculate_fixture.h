@@ -9,6 +9,8 @@
 #include "zuded/ui/heating_feeder.h"
 #include "zuded/ui/velmou1_form.h"
 
+#include <span>
+
 namespace velmo::files {
 
 struct Outcome {
@@ -88,6 +90,17 @@ protected:
             answer_flat_file_notices(user);
         }
         ASSERT_TRUE(do_load(folder.path(), base, 0)) << base.toStdString();
+    }
+    // Each "v<version>.zlk" of a file that holds every value by its line alone opens with the
+    // zuded's laying method `tray` and calculates as `current` did.
+    void expect_flat_files_calculate_as(const Outcome& current, std::span<const int> versions, int tray)
+    {
+        for (const int version : versions) {
+            SCOPED_TRACE(version);
+            ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("v%1").arg(version), true));
+            EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
+            EXPECT_EQ(calculate(), current);
+        }
     }
 };
 

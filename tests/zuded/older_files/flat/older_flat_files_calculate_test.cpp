@@ -20,12 +20,7 @@ TEST_F(OlderFileCalculate, FilesOf564To581CalculateAsTheCurrentFile)
     ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("current"), false));
     const Outcome current = calculate();
     ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
-    for (const int version : versions) {
-        SCOPED_TRACE(version);
-        ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("v%1").arg(version), true));
-        EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
-        EXPECT_EQ(calculate(), current);
-    }
+    expect_flat_files_calculate_as(current, versions, tray);
 }
 
 }  // namespace velmo::files
@@ -100,12 +95,7 @@ TEST_F(OlderFileCalculate, FilesOf500To563CalculateAsTheCurrentFile)
     ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("current"), false));
     const Outcome current = calculate();
     ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
-    for (const int version : versions) {
-        SCOPED_TRACE(version);
-        ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("v%1").arg(version), true));
-        EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray);
-        EXPECT_EQ(calculate(), current);
-    }
+    expect_flat_files_calculate_as(current, versions, tray);
 }
 
 }  // namespace velmo::files
