@@ -34,6 +34,8 @@ DataRegelsEenmaal::DataRegelsEenmaal() : vorige_(huidige_scope()) { huidige_scop
 
 DataRegelsEenmaal::~DataRegelsEenmaal() { huidige_scope() = vorige_; }
 
+bool data_regels_eenmaal_bezig() { return huidige_scope() != nullptr; }
+
 std::optional<QStringList> lees_data_regels(const QString &path, int context_number)
 {
     DataRegelsEenmaal *scope = huidige_scope();

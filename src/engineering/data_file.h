@@ -32,4 +32,8 @@ private:
     std::map<QString, std::optional<QStringList>> bestanden_;
 };
 
+// Whether a DataRegelsEenmaal lives on this thread (lees_data_regels may then give lines read
+// earlier).
+bool data_regels_eenmaal_bezig();
+
 } // namespace velmo::engineering

@@ -10,6 +10,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 
 namespace velmo::engineering {
@@ -21,13 +25,67 @@ bool is_blank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
+// The size and modification time of a file; nothing when it cannot be asked.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time;
+    bool operator==(const FileStamp &) const = default;
+};
+
+std::optional<FileStamp> stamp_of(const QString &path)
+{
+    std::error_code error;
+    const std::filesystem::path file(path.toStdU16String());
+    FileStamp stamp;
+    stamp.size = std::filesystem::file_size(file, error);
+    if (error)
+        return std::nullopt;
+    stamp.time = std::filesystem::last_write_time(file, error);
+    if (error)
+        return std::nullopt;
+    return stamp;
+}
+
+// Every device the engine sizes reads its rating series again, a list of rows as often: the
+// numbers of each file are kept, with the file's size and time, and the file is read again
+// when either changed. Guarded: a window may size a device while a list runs beside it.
+struct ReadSeries {
+    FileStamp stamp;
+    RatingSeries series;
+};
+
+std::mutex read_series_lock;
+
+std::map<QString, ReadSeries> &read_series()
+{
+    static std::map<QString, ReadSeries> files;
+    return files;
+}
+
 // False (after the message) when the file cannot be read; the series is then left as it was.
 bool load(RatingSeries &series, const QString &file_name, int context_number)
 {
-    const auto lines = lees_data_regels(data_pad(model::dir_data_alg, file_name), context_number);
-    if (lines)
-        series = lees_rating_series(*lines);
-    return lines.has_value();
+    const QString path = data_pad(model::dir_data_alg, file_name);
+    const std::optional<FileStamp> before = stamp_of(path);
+    if (before) {
+        const std::lock_guard<std::mutex> lock(read_series_lock);
+        const auto known = read_series().find(path);
+        if (known != read_series().end() && known->second.stamp == *before) {
+            series = known->second.series;
+            return true;
+        }
+    }
+    const auto lines = lees_data_regels(path, context_number);
+    if (!lines)
+        return false;
+    series = lees_rating_series(*lines);
+    // Kept only when these lines were read now (not kept from earlier by a scope that reads
+    // each file once) and the file did not change while they were.
+    if (before && !data_regels_eenmaal_bezig() && stamp_of(path) == before) {
+        const std::lock_guard<std::mutex> lock(read_series_lock);
+        read_series()[path] = {*before, series};
+    }
+    return true;
 }
 
 } // namespace

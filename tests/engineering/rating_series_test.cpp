@@ -7,6 +7,7 @@
 #include "message_recorder.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -75,6 +76,33 @@ TEST_F(ShippedRatingSeries, MissingFileIsReported)
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_TRUE(rec.messages[0].line1.startsWith("Error 2: file not found, error 884 while file open"));
     EXPECT_EQ(velmo::model::program_state().zekering.aantal, 0);
+}
+
+// The series is kept between reads; a file that changed or went is read (and reported) again.
+TEST_F(ShippedRatingSeries, ChangedFileIsReadAgain)
+{
+    QTemporaryDir folder;
+    velmo::model::dir_data_alg = folder.path();
+    const auto write = [&](const char *numbers) {
+        QFile file(folder.filePath("Circuitbreakers_range.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(numbers);
+    };
+    const RatingSeries &in_use = velmo::model::program_state().automaat;
+    write("6 10 16\r\n");
+    ASSERT_TRUE(inladen_automaat_range(false));
+    EXPECT_EQ(ratings(in_use), (Ratings{6, 10, 16}));
+    velmo::model::program_state().automaat = RatingSeries();
+    ASSERT_TRUE(inladen_automaat_range(false));
+    EXPECT_EQ(ratings(in_use), (Ratings{6, 10, 16}));
+    write("6 10 16 20 25\r\n");
+    ASSERT_TRUE(inladen_automaat_range(false));
+    EXPECT_EQ(ratings(in_use), (Ratings{6, 10, 16, 20, 25}));
+    ASSERT_TRUE(QFile::remove(folder.filePath("Circuitbreakers_range.dat")));
+    MessageRecorder rec;
+    EXPECT_FALSE(inladen_automaat_range(false));
+    EXPECT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(ratings(in_use), (Ratings{6, 10, 16, 20, 25}));
 }
 
 TEST(GroundCycle, DailyProfile)
