@@ -14,13 +14,13 @@
 #include "engineering/zuded_type_row.h"
 #include "model/data_model.h"
 #include "model/project_globals.h"
-#include "services/catalogue.h"
 #include "model/velmotype.h"
 #include "sizing/short_circuit_currents.h"
 #include "sizing/short_circuit_extremes.h"
 #include "sizing/supply_path_services.h"
 
 #include <cmath>
+#include <optional>
 
 namespace velmo::sizing {
 
@@ -74,11 +74,24 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
     const bool korte_melding = options.korte_melding;
     if (origin.module != 1 && origin.module != 3 && origin.module != 4 && origin.module != 5)
         return;
-    model::lijst1 b = basis_in;
-    model::lijst2 k = zuded_in;
-    model::lijst5 s = schakeling_in;
-    if (k.naast_elkaar_ivmparallberekend >= 1)
-        k.naast_elkaar = k.naast_elkaar_ivmparallberekend;
+    // The caller's records are only read: a step below that changes a record (a voltage of 0
+    // put right, the supply's R/X, the UPS resistance, the grouping count of the parallel
+    // cables) changes a copy of its own, taken here, when that step will run; the other calls,
+    // one for every size the sizing tries, copy nothing.
+    std::optional<model::lijst1> eigen_b;
+    if (basis_in.Unet <= 0 || basis_in.keuze_kortsluitvermogen_voeding == 1)
+        eigen_b = basis_in;
+    const model::lijst1 &b = eigen_b ? *eigen_b : basis_in;
+    std::optional<model::lijst2> eigen_k;
+    if (zuded_in.naast_elkaar_ivmparallberekend >= 1 && zuded_in.naast_elkaar != zuded_in.naast_elkaar_ivmparallberekend) {
+        eigen_k = zuded_in;
+        eigen_k->naast_elkaar = zuded_in.naast_elkaar_ivmparallberekend;
+    }
+    const model::lijst2 &k = eigen_k ? *eigen_k : zuded_in;
+    std::optional<model::lijst5> eigen_s;
+    if (engineering::er_is_een_ups(schakeling_in))
+        eigen_s = schakeling_in;
+    const model::lijst5 &s = eigen_s ? *eigen_s : schakeling_in;
     SupplyPathServices &svc = supply_path_services();
 
     du.extravelmo = du.extravelmo_start = du.extravelmo_kortsluiting = 0;
@@ -91,10 +104,8 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
     const double cos_start =
         engineering::cosinus_tijdens_aanloop(b.kW, engineering::is_vsd_achterfo(s), b.acdc_is_ac);
 
-    const QStringView wrong_voltage = u"sizing.program_error.extra_impedance_voltage";
-    engineering::check_spanning_delen_door_nul(99241, 0, b.Unet, services::catalogue_text(wrong_voltage, 0),
-                                               services::catalogue_text(wrong_voltage, 1),
-                                               services::catalogue_text(wrong_voltage, 2));
+    if (b.Unet <= 0)
+        engineering::check_spanning_delen_door_nul(99241, 0, eigen_b->Unet, u"sizing.program_error.extra_impedance_voltage");
 
     r += r_extra;
     x += x_extra;
@@ -158,7 +169,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
         // that the current at the supply point is the given one again.
         z = nauwkeurigheidnetspanningverrekenen(maximum, b, z) / ratio;
         double rs = 0, xs = 0;
-        engineering::bepaal_RX_uit_Z(origin.module, origin.context, z, rs, xs, b, 1100);
+        engineering::bepaal_RX_uit_Z(origin.module, origin.context, z, rs, xs, *eigen_b, 1100);
         RX_is_standaard = b.RX_is_standaard;
         RX = b.RX;
         r += rs;
@@ -182,7 +193,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
         engineering::bereken_R_UPS(m.schakeling_afgaand, m.basis_geg_afgaand);
         // The working copy gets its own resistance from its own rating, not one left from an
         // earlier calculation.
-        engineering::bereken_R_UPS(s, b);
+        engineering::bereken_R_UPS(*eigen_s, b);
         const bool prim = s.stepup.UPS_is_prim_op_stepup;
         double d = -1;
         if (s.UPS.soort == 1)
