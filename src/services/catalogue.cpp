@@ -8,6 +8,7 @@
 #include <QSet>
 #include <atomic>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 
 namespace velmo::services {
@@ -117,9 +118,15 @@ const QString language_codes[catalogue_languages] = {
     QStringLiteral("nl"), QStringLiteral("en"), QStringLiteral("de"),
     QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("l6")};
 
+// The engine looks texts up while it sizes (a key for each message it may give); the index
+// is keyed by views of the rows' own keys, so that a lookup builds no string.
+struct KeyHash {
+    std::size_t operator()(QStringView key) const noexcept { return qHash(key); }
+};
+
 struct Catalogue {
     QList<CatalogueTable> tables;
-    QHash<QString, const CatalogueRow *> rows;
+    std::unordered_map<QStringView, const CatalogueRow *, KeyHash> rows;
 };
 
 // Read at the first lookup, once, whichever thread asks first; a lookup made before the
@@ -139,7 +146,7 @@ const Catalogue &catalogue()
     loaded.rows.clear();
     for (const CatalogueTable &table : std::as_const(loaded.tables))
         for (const CatalogueRow &row : table.rows)
-            loaded.rows.insert(row.key, &row);
+            loaded.rows.insert_or_assign(QStringView(row.key), &row);
     if (!loaded.tables.isEmpty())
         ready.store(&loaded, std::memory_order_release);
     return loaded;
@@ -321,7 +328,9 @@ QStringList catalogue_faults(const QList<CatalogueTable> &tables)
 
 const CatalogueRow *catalogue_row(QStringView key)
 {
-    return catalogue().rows.value(key.toString());
+    const auto &rows = catalogue().rows;
+    const auto found = rows.find(key);
+    return found == rows.end() ? nullptr : found->second;
 }
 
 QString catalogue_text(QStringView key, int language, const QStringList &arguments)
