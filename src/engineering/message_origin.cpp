@@ -228,11 +228,34 @@ QString maak_string_vanafmodule(int module, int context, const QString &text)
     coupling.trafomodule_verbonden_afgaand = model::program_state().trafomodule_verbonden_afgaand;
     coupling.stamvelmo_volgnr = model::data_model().stamvelmo_volgnr;
     coupling.trafomodule_verbonden_een = trafomodule_verbonden_een();
-    OriginLine origin = compose_origin(module, context, text, huidige_taal_ruw(), coupling);
-    if (!origin.search_word.isEmpty()) {
-        services::zet_zoekwoord(origin.search_word);
+    const int taal = huidige_taal_ruw();
+    // The engine names the origin of a message before it knows whether it has one, at every
+    // step of a sizing and mostly the same one: the line last composed on this thread is kept
+    // and composed again only when one of its inputs changed.
+    struct Composed {
+        bool filled = false;
+        int module = 0, context = 0, taal = 0;
+        OriginCoupling coupling;
+        QString text;
+        OriginLine origin;
+    };
+    thread_local Composed last;
+    if (!last.filled || last.module != module || last.context != context || last.taal != taal
+        || last.coupling.trafomodule_verbonden_afgaand != coupling.trafomodule_verbonden_afgaand
+        || last.coupling.trafomodule_verbonden_een != coupling.trafomodule_verbonden_een
+        || last.coupling.stamvelmo_volgnr != coupling.stamvelmo_volgnr || last.text != text) {
+        last.origin = compose_origin(module, context, text, taal, coupling);
+        last.filled = true;
+        last.module = module;
+        last.context = context;
+        last.taal = taal;
+        last.coupling = coupling;
+        last.text = text;
     }
-    return origin.text;
+    if (!last.origin.search_word.isEmpty()) {
+        services::zet_zoekwoord(last.origin.search_word);
+    }
+    return last.origin.text;
 }
 
 QString modulenr_naar_tekst(int module, int taal)
