@@ -48,22 +48,21 @@ constexpr double calibration_aluminium = 0.0283;
 // Aluminium conductors start at 10 mm² in the standard.
 constexpr double smallest_aluminium_band = 6.001;
 
-// The material of conductor kind 0 (phase), 1 (earth) or 2 (neutral) of the zuded's type,
-// upper case. A user construction may give its earth or neutral another material than its
+// Whether the material of conductor kind 0 (phase), 1 (earth) or 2 (neutral) of the zuded's
+// type is `material` (upper case), whatever case it is written in. A user construction may give its earth or neutral another material than its
 // phases: the standard's value of one material must not land on a conductor of another.
-QString conductor_material(const model::lijst2 &zuded, int conductor_kind)
+bool conductor_material_is(const model::lijst2 &zuded, int conductor_kind, const char *material)
 {
     const model::velmotype &type = velmotype_of(zuded);
     const QString &text = conductor_kind == 1 ? type.aarde_materiaal.text()
                           : conductor_kind == 2 ? type.nul_materiaal.text()
                                                 : type.kern_materiaal.text();
-    return services::strupr(text);
+    return services::strupr_is(text, QLatin1String(material));
 }
 
 bool conductor_is_copper(const model::lijst2 &zuded, int conductor_kind)
 {
-    const QString m = conductor_material(zuded, conductor_kind);
-    return m == QLatin1String("CU") || m == QLatin1String("CU GRAFEEN");
+    return conductor_material_is(zuded, conductor_kind, "CU") || conductor_material_is(zuded, conductor_kind, "CU GRAFEEN");
 }
 
 const Band &band_of(double section)
@@ -90,7 +89,7 @@ double doe_weerstandcorrigerenvoor_IEC60228(const model::lijst2 &zuded, double s
         if (conductor_is_copper(zuded, conductor_kind))
             resistivity = calibration_copper * iec60228_factor_copper(section_mm2);
     } else if (is_aluminium(zuded) && section_mm2 > smallest_aluminium_band
-               && conductor_material(zuded, conductor_kind) == QLatin1String("AL")) {
+               && conductor_material_is(zuded, conductor_kind, "AL")) {
         resistivity = calibration_aluminium * iec60228_factor_aluminium(section_mm2);
     }
     return resistivity;

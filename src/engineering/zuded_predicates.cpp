@@ -20,8 +20,7 @@ namespace {
 
 bool upper_is(const QString &text, const char *a, const char *b = nullptr)
 {
-    const QString upper = services::strupr(text);
-    return upper == QLatin1String(a) || (b && upper == QLatin1String(b));
+    return services::strupr_is(text, QLatin1String(a)) || (b && services::strupr_is(text, QLatin1String(b)));
 }
 
 // The terms of the duration rules.

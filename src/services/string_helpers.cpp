@@ -77,6 +77,30 @@ QString strupr(const QString &text)
     return out;
 }
 
+bool strupr_is(QStringView text, QLatin1String upper)
+{
+    qsizetype at = 0;
+    const auto next = [&](char16_t u) {
+        if (at >= upper.size() || upper[at].unicode() != u)
+            return false;
+        ++at;
+        return true;
+    };
+    for (const QChar c : text) {
+        char16_t u = c.unicode();
+        if (u == 223) {
+            if (!next(u'S') || !next(u'S'))
+                return false;
+            continue;
+        }
+        if ((u >= u'a' && u <= u'z') || (u >= 224 && u <= 253))
+            u = char16_t(u - 32);
+        if (!next(u))
+            return false;
+    }
+    return at == upper.size();
+}
+
 QString VerwijderCharUitString(const QString &text, QChar c)
 {
     if (text.size() < 2)

@@ -17,6 +17,8 @@ QString StringDeleteSpacesLeftRight(const QString &text);
 // Upper case by the program's own rule: a-z, the Latin-1 letters 224..253 shifted by 32, and
 // ß as SS; everything else unchanged. Used for every case-insensitive comparison.
 QString strupr(const QString &text);
+// Whether strupr(text) is `upper`, without building the upper-case text.
+bool strupr_is(QStringView text, QLatin1String upper);
 // Every occurrence of c removed (a text shorter than 2 characters is returned as it is).
 QString VerwijderCharUitString(const QString &text, QChar c);
 // Every '&' doubled, so that a label shows it instead of taking it as an accelerator.

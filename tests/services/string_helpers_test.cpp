@@ -45,6 +45,22 @@ TEST(StringHelpers, TrimUpperRemove)
     EXPECT_EQ(AanpassenStringVoorLable(QString()), QString());
 }
 
+// The comparison gives what comparing strupr's text gives, for every pair.
+TEST(StringHelpers, UpperCaseComparison)
+{
+    const char *texts[] = {"Cu", "cu", "CU", "cu grafeen", "Cu Grafeen ", "c", "cuu", "", "Al", "aL",
+                           "straße", "strasse", "STRAßE", "straß", "ÀÉ", "àé", "ωж"};
+    const char *uppers[] = {"CU", "CU GRAFEEN", "AL", "STRASSE", "STRAS", "", "\xc0\xc9"};
+    for (const char *text : texts)
+        for (const char *upper : uppers) {
+            const QString t = QString::fromUtf8(text);
+            EXPECT_EQ(strupr_is(t, QLatin1String(upper)), strupr(t) == QLatin1String(upper)) << text << " / " << upper;
+        }
+    EXPECT_TRUE(strupr_is(u"cu grafeen", QLatin1String("CU GRAFEEN")));
+    EXPECT_TRUE(strupr_is(u"Straße", QLatin1String("STRASSE")));
+    EXPECT_FALSE(strupr_is(u"Straße", QLatin1String("STRAS")));
+}
+
 TEST(StringHelpers, NextTagNumber)
 {
     struct { const char *in, *out; } cases[] = {
