@@ -28,7 +28,7 @@ struct KarakteristiekEvaluatie {
     bool right = false;                 // right side of the band (else left)
     int e1 = 0;
     int e2 = 0;
-    QString concerns[3];                // wrapped concerns texts: Dutch, English, German
+    QString concerns_given[3];          // what the characteristic concerns: Dutch, English, German
     const Karakteristiek *file = nullptr;
     bool stop = false;
 
@@ -38,6 +38,9 @@ struct KarakteristiekEvaluatie {
     QString description() const;
     // The origin line of the messages.
     QString origin() const;
+    // What the characteristic concerns as the messages append it in `language` (0 Dutch,
+    // 1 English, 2 German); composed only for a message, which most evaluations never give.
+    QString concerns(int language) const;
     // The out-of-range message of a curve that ends before the time asked for; `suffix` ends
     // the error numbers ("/2)" and so on), `number_word` is "nr." or "no".
     // The out-of-range message of `key` (a row that varies only in its error-number words).

@@ -42,14 +42,20 @@ QString KarakteristiekEvaluatie::origin() const
     return engineering::maak_string_vanafmodule(module, context, text);
 }
 
+QString KarakteristiekEvaluatie::concerns(int language) const
+{
+    const QString &x = concerns_given[language];
+    return x.isEmpty() ? QString() : services::catalogue_text(u"sizing.characteristic.concerns_suffix", language, {x});
+}
+
 void KarakteristiekEvaluatie::report_out_of_range(QStringView key, const QString &suffix) const
 {
     const QString size = getal_tekst(i_zek), type_text = description(), numbers = error_numbers();
     engineering::zet_voortgang_fout();
     meld(kind_error, origin(),
-         bericht_teksten_per_taal(key, {concerns[0], size, type_text, numbers, suffix},
-                                  {concerns[1], size, type_text, numbers, suffix},
-                                  {concerns[2], size, type_text, numbers, suffix}));
+         bericht_teksten_per_taal(key, {concerns(0), size, type_text, numbers, suffix},
+                                  {concerns(1), size, type_text, numbers, suffix},
+                                  {concerns(2), size, type_text, numbers, suffix}));
 }
 
 namespace {
@@ -104,8 +110,8 @@ void report_characteristic_decreasing_time(KarakteristiekEvaluatie &e, double t2
     // The right side's second line ends with what the characteristic concerns.
     meld(kind_error, e.origin(),
          bericht_teksten_per_taal(e.right ? u"sizing.characteristic.decreasing_time_right_side" : u"sizing.characteristic.decreasing_time_left_side",
-                                  {v, size, desc, nr, e.concerns[0]}, {v, size, desc, nr, e.concerns[1]},
-                                  {v, size, desc, nr, e.concerns[2]}));
+                                  {v, size, desc, nr, e.concerns(0)}, {v, size, desc, nr, e.concerns(1)},
+                                  {v, size, desc, nr, e.concerns(2)}));
     e.stop = true;
 }
 
@@ -195,8 +201,8 @@ double user_characteristic_multiple(KarakteristiekEvaluatie &e, int row, double 
         const QString desc = e.description();
         engineering::zet_voortgang_fout();
         meld(kind_error, e.origin(),
-             bericht_teksten_per_taal(u"sizing.characteristic.time_too_large", {e.concerns[0], desc}, {e.concerns[1], desc},
-                                      {e.concerns[2], desc}));
+             bericht_teksten_per_taal(u"sizing.characteristic.time_too_large", {e.concerns(0), desc}, {e.concerns(1), desc},
+                                      {e.concerns(2), desc}));
         e.stop = true;
         return 0;
     }
@@ -221,8 +227,8 @@ double rating_lines_current(KarakteristiekEvaluatie &e, double t, bool quiet)
             const QString desc = e.description(), nr = e.error_numbers();
             engineering::zet_voortgang_fout();
             meld(kind_error, e.origin(),
-                 bericht_teksten_per_taal(u"sizing.characteristic.value_wrong_or_out_of_range", {e.concerns[0], size, desc, nr},
-                                          {e.concerns[1], size, desc, nr}, {e.concerns[2], size, desc, nr}));
+                 bericht_teksten_per_taal(u"sizing.characteristic.value_wrong_or_out_of_range", {e.concerns(0), size, desc, nr},
+                                          {e.concerns(1), size, desc, nr}, {e.concerns(2), size, desc, nr}));
         }
         e.stop = true;
         return 0;
@@ -259,13 +265,6 @@ void report_program_error_no_curve()
          engineering::bericht_teksten(QStringLiteral("sizing.program_error.device_characteristic")));
 }
 
-// What the characteristic concerns, as the messages append it in one language; nothing when the
-// caller names nothing.
-QString characteristic_concerns_text(int language, const QString &x)
-{
-    return x.isEmpty() ? QString() : services::catalogue_text(u"sizing.characteristic.concerns_suffix", language, {x});
-}
-
 } // namespace
 
 double bereken_ik_veiligheid(int module, int context, const QString &text, const model::lijst5 &device,
@@ -299,9 +298,9 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
     e.right = right;
     e.e1 = request.e1;
     e.e2 = request.e2;
-    e.concerns[0] = characteristic_concerns_text(0, concerns.nl);
-    e.concerns[1] = characteristic_concerns_text(1, concerns.en);
-    e.concerns[2] = characteristic_concerns_text(2, concerns.de);
+    e.concerns_given[0] = concerns.nl;
+    e.concerns_given[1] = concerns.en;
+    e.concerns_given[2] = concerns.de;
 
     // The design current and rating referred to the zuded's side of a step-up transformer.
     const bool on_primary = s->stepup.bevlgng_is_prim_op_stepup;
