@@ -71,16 +71,35 @@ bool gemeld(const Sizing &z, const char *key)
     return true;
 }
 
+// Whether `code` in capitals (toUpper) is `hoofd`, already in capitals. A code of plain ASCII
+// letters is compared as it stands: every row asks this of every board's code.
+bool code_in_hoofdletters_is(const QString &hoofd, const QString &code)
+{
+    for (const QChar c : code)
+        if (c.unicode() >= 0x80)
+            return hoofd == code.toUpper();
+    if (hoofd.size() != code.size())
+        return false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        char16_t u = code[i].unicode();
+        if (u >= u'a' && u <= u'z')
+            u = char16_t(u - 32);
+        if (hoofd[i].unicode() != u)
+            return false;
+    }
+    return true;
+}
+
 // The row is the supply row of a level-1 or level-2 board: its tag is the board's code.
 bool voedt_onderverdeler(const QString &tag_cel)
 {
     const QString t = tag_cel.toUpper();
     const model::DataModel &dm = model::data_model();
     for (int i = 1; i <= dm.kast.coden_2delaag_aantal; ++i)
-        if (t == dm.kast.coden_2delaag[i].toUpper())
+        if (code_in_hoofdletters_is(t, dm.kast.coden_2delaag[i]))
             return true;
     for (int i = 1; i <= dm.kast.coden_1stelaag_aantal; ++i)
-        if (t == dm.kast.coden_1stelaag[i].toUpper())
+        if (code_in_hoofdletters_is(t, dm.kast.coden_1stelaag[i]))
             return true;
     return false;
 }

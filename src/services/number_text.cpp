@@ -76,6 +76,23 @@ QString remove_trailing_zeros(QString text)
     return text;
 }
 
+// Whether `a` and `b` read the same once each is padded on the left to `width`, as
+// StringLinksAanvullen pads them; nothing is built.
+bool gelijk_links_aangevuld(const QString &a, QLatin1String b, int width)
+{
+    const auto padded = [width](qsizetype size) { return width > 0 && size < width ? qsizetype(width) : size; };
+    const qsizetype n = padded(a.size());
+    if (n != padded(b.size()))
+        return false;
+    for (qsizetype i = 1; i <= n; ++i) {
+        const char16_t ca = i <= a.size() ? a[a.size() - i].unicode() : u' ';
+        const char16_t cb = i <= b.size() ? char16_t(b[b.size() - i].unicode()) : u' ';
+        if (ca != cb)
+            return false;
+    }
+    return true;
+}
+
 void signal_correction()
 {
     std::fputc('\a', stdout);
@@ -119,12 +136,12 @@ QString double_to_label(double value, bool exponent, bool rounding, int width, i
     if (strcmp_lengterechts(text, QStringLiteral("0,0E+0"), 6)
         || strcmp_lengterechts(text, QStringLiteral("0.0E+0"), 6))
         text = StringLinksAanvullen(QStringLiteral("0.00"), width);
-    if (StringLinksAanvullen(text, width) == StringLinksAanvullen(QStringLiteral("0.000"), width)) {
+    if (gelijk_links_aangevuld(text, QLatin1String("0.000"), width)) {
         text.chop(1);
         if (width >= 1)
             text.prepend(QLatin1Char(' '));
     }
-    if (StringLinksAanvullen(text, width) == StringLinksAanvullen(QStringLiteral("0.0000"), width)) {
+    if (gelijk_links_aangevuld(text, QLatin1String("0.0000"), width)) {
         text.chop(2);
         if (width >= 1)
             text.prepend(QStringLiteral("  "));
@@ -316,7 +333,7 @@ bool strcmp_lengterechts(const QString &a, const QString &b, int n)
     n = std::min<qsizetype>(n, b.size());
     if (n <= 0)
         return true;
-    return a.right(n) == b.right(n);
+    return QStringView(a).right(n) == QStringView(b).right(n);
 }
 
 bool stringbegintmet_puntkomma_resp_tweestreepjes(const QString &text, bool semicolon, bool tell,
