@@ -28,6 +28,12 @@ struct KortsluitContext {
     // resistance of its part in the zuded (what heats the zuded's conductors).
     double lus_r = 1e-30, lus_x = 1e-30;
     double lus_r_zuded = 0;
+    // While `bovenstrooms_vast` is set the supply path in front of the zuded for the smallest
+    // current (devices, contacts, supply) is taken once and kept: over the heating steps of one
+    // candidate only the conductors' temperatures change, and nothing that path reads.
+    bool bovenstrooms_vast = false;
+    bool bovenstrooms_bekend = false;
+    double bovenstrooms_r = 0, bovenstrooms_x = 0;
 };
 
 } // namespace velmo::sizing

@@ -164,14 +164,24 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
 
     const double lus_r_zuded = lus_r;
     double r_up = 0, x_up = 0;
-    BovenstroomseSpanningsverliezen du;
-    // The largest current leaves the devices' and contacts' resistances out (IEC 60909-0); the
-    // smallest keeps them.
-    Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({c.module, c.context, c.origin_text}, b, k, dev, {.r_extra = maximum ? c.r_extra_max : c.r_extra_min,
-        .x_extra = maximum ? c.x_extra_max : c.x_extra_min, .maximum = maximum, .voedingsautomaat = !maximum,
-        .contact_en_automaat = !maximum}, r_up, x_up, du, b.RX_is_standaard, b.RX, c.stop);
-    if (c.stop)
-        return 0;
+    if (!maximum && c.bovenstrooms_vast && c.bovenstrooms_bekend) {
+        r_up = c.bovenstrooms_r;
+        x_up = c.bovenstrooms_x;
+    } else {
+        BovenstroomseSpanningsverliezen du;
+        // The largest current leaves the devices' and contacts' resistances out (IEC 60909-0);
+        // the smallest keeps them.
+        Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({c.module, c.context, c.origin_text}, b, k, dev, {.r_extra = maximum ? c.r_extra_max : c.r_extra_min,
+            .x_extra = maximum ? c.x_extra_max : c.x_extra_min, .maximum = maximum, .voedingsautomaat = !maximum,
+            .contact_en_automaat = !maximum}, r_up, x_up, du, b.RX_is_standaard, b.RX, c.stop);
+        if (c.stop)
+            return 0;
+        if (!maximum && c.bovenstrooms_vast) {
+            c.bovenstrooms_bekend = true;
+            c.bovenstrooms_r = r_up;
+            c.bovenstrooms_x = x_up;
+        }
+    }
     lus_r += 2 * r_up;
     lus_x += 2 * x_up;
 

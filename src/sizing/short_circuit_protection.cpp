@@ -511,10 +511,13 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
             if (const auto limited = gepubliceerde_doorlaat_i2t(device, base, i_device))
                 share = std::min(1.0, *limited / (i_device * i_device * t_start));
         }
-        for (int step = 1; step <= sc_start_steps; ++step) {
-            if (!heat_to(t_start * step / sc_start_steps, share)) {
-                finish();
-                return;
+        {
+            const VasteKandidaat vast(source);
+            for (int step = 1; step <= sc_start_steps; ++step) {
+                if (!heat_to(t_start * step / sc_start_steps, share)) {
+                    finish();
+                    return;
+                }
             }
         }
         r.i_dev = i_dev = device_current(r.t, 77324);
@@ -523,6 +526,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
 
         if (r.i_dev > r.i && r.t1 <= t_max_temp && (!two || r.t2 <= t_max_temp)) {
             const double t_limit = source.max_afschakeltijd(r.s, r.p, r.t1, r.t2) + 0.0001;
+            const VasteKandidaat vast(source);
             do {
                 if (!heat_to(r.t * sc_time_step)) {
                     finish();

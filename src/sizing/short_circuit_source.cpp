@@ -57,6 +57,12 @@ double BerekendeKortsluitstroom::max_afschakeltijd(int size, int parallel, doubl
     return take_stop(bepaal_max_afschakeltijd(calc_, size, parallel, t1, t2));
 }
 
+void BerekendeKortsluitstroom::vaste_kandidaat(bool aan)
+{
+    calc_.bovenstrooms_vast = aan;
+    calc_.bovenstrooms_bekend = false;
+}
+
 VasteKortsluitstroom::VasteKortsluitstroom(const KortsluitBronContext &ctx)
     : ctx_(ctx), max_(ctx.base->kortsluitstroom_max), min_(ctx.base->kortsluitstroom_min)
 {

@@ -43,6 +43,21 @@ public:
     virtual double kleinste(int size, int parallel, double t1, double t2, double t, double &loop_r) = 0;
     // The longest disconnection time (s) allowed for the candidate.
     virtual double max_afschakeltijd(int size, int parallel, double t1, double t2) = 0;
+    // Between `true` and `false` only the temperatures change from one `kleinste` to the next
+    // (the heating steps of one candidate): a source may keep what does not depend on them.
+    virtual void vaste_kandidaat(bool) {}
+};
+
+// Holds a source's `vaste_kandidaat` for its lifetime.
+class VasteKandidaat {
+public:
+    explicit VasteKandidaat(KortsluitBron &bron) : bron_(bron) { bron_.vaste_kandidaat(true); }
+    ~VasteKandidaat() { bron_.vaste_kandidaat(false); }
+    VasteKandidaat(const VasteKandidaat &) = delete;
+    VasteKandidaat &operator=(const VasteKandidaat &) = delete;
+
+private:
+    KortsluitBron &bron_;
 };
 
 // The fault calculation the program uses for a check: `BerekendeKortsluitstroom` (below).
@@ -58,6 +73,7 @@ public:
     double grootste(int size, int parallel, double t1, double t2, double t) override;
     double kleinste(int size, int parallel, double t1, double t2, double t, double &loop_r) override;
     double max_afschakeltijd(int size, int parallel, double t1, double t2) override;
+    void vaste_kandidaat(bool aan) override;
 
 private:
     double take_stop(double value);
