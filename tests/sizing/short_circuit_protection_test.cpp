@@ -3,7 +3,11 @@
 #include "short_circuit_fixture.h"
 
 #include "model/definition_globals.h"
+#include "model/field_descriptor.h"
+#include "model/record_fields.h"
 #include "sizing/record_copies.h"
+
+#include <tuple>
 
 namespace velmo::sizing::fixtures {
 
@@ -357,6 +361,66 @@ TEST_F(ShortCircuitTest, DeviceInSeriesTakesTheCircuitDataOnly)
     EXPECT_EQ(series.circuit, 3);
     EXPECT_DOUBLE_EQ(series.tijd_magn_vanaf, 0.05);
     EXPECT_DOUBLE_EQ(series.zekering, 125);
+}
+
+// The computed currents of every step afresh: a source that keeps nothing over the heating
+// steps of a candidate.
+class EveryStepAfresh : public KortsluitBron {
+public:
+    explicit EveryStepAfresh(const KortsluitBronContext &c) : source_(c) {}
+    double grootste(int s, int p, double t1, double t2, double t) override { return source_.grootste(s, p, t1, t2, t); }
+    double kleinste(int s, int p, double t1, double t2, double t, double &loop_r) override
+    {
+        return source_.kleinste(s, p, t1, t2, t, loop_r);
+    }
+    double max_afschakeltijd(int s, int p, double t1, double t2) override { return source_.max_afschakeltijd(s, p, t1, t2); }
+
+private:
+    BerekendeKortsluitstroom source_;
+};
+
+// Keeping the supply path over the heating steps changes nothing the check finds: the same
+// records and the same heating curve as computing every step afresh, for a supply given in kA
+// and for the list's rows (whose supply path stops before the supply).
+TEST_F(ShortCircuitTest, TheSupplyPathKeptOverTheHeatingStepsChangesNothing)
+{
+    for (const int module : {1, 5}) {
+        feeder(zuded_cu_pvc, 1.5, 60, 0, 0);
+        use_type(gG_D, 63);
+        base.keuze_kortsluitvermogen_voeding = 1;
+        base.kortsluitvermogen_voeding_max = base.kortsluitvermogen_voeding_max_onbegrensd = 10;
+        base.kortsluitvermogen_voeding_min = base.kortsluitvermogen_voeding_min_onbegrensd = 6;
+        const model::lijst1 b0 = base;
+        const model::lijst2 k0 = zuded, k20 = route2;
+        const model::lijst5 s0 = device;
+        const auto check = [&](bool afresh) {
+            base = b0;
+            zuded = k0;
+            route2 = k20;
+            device = s0;
+            stop = false;
+            KortsluitBronContext c = given_currents();
+            c.module = module;
+            c.context = module == 5 ? 52 : 0;
+            const auto kept = maak_kortsluitbron(c);
+            EveryStepAfresh every(c);
+            tabel_53({module, c.context, QStringLiteral("F1")}, zuded, route2, device, base, false, false, stop,
+                     afresh ? static_cast<KortsluitBron &>(every) : *kept);
+            return std::tuple{base, zuded, device, curve()};
+        };
+        const auto [b1, k1, s1, c1] = check(false);
+        const auto [b2, k2, s2, c2] = check(true);
+        ASSERT_FALSE(stop) << module;
+        EXPECT_GT(c2.stroom[999], 16) << "the fault heats the conductor over many steps";
+        EXPECT_GT(k2.doorsnedenr, size_of(1.5)) << module;
+        EXPECT_EQ(model::differing_fields(model::describe<model::lijst1>(), &b1, &b2), QStringList()) << module;
+        EXPECT_EQ(model::differing_fields(model::describe<model::lijst2>(), &k1, &k2), QStringList()) << module;
+        EXPECT_EQ(model::differing_fields(model::describe<model::lijst5>(), &s1, &s2), QStringList()) << module;
+        for (int i = 0; i <= 999; ++i) {
+            ASSERT_EQ(c1.stroom[i], c2.stroom[i]) << module << " " << i;
+            ASSERT_EQ(c1.tijd[i], c2.tijd[i]) << module << " " << i;
+        }
+    }
 }
 
 } // namespace velmo::sizing::fixtures
