@@ -11,6 +11,8 @@
 
 #include <QHash>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -24,7 +26,33 @@ struct CharacteristicCurveStore {
     std::mutex lock;
     QString folder;  // the folder the kept curves were read from
     QHash<QString, std::shared_ptr<const Karakteristiek>> curves;
+    // Raised whenever the kept curves are dropped: what a thread remembers of an earlier
+    // generation is no longer kept.
+    std::atomic<std::uint64_t> generation{0};
 };
+
+// The curves this thread asked for last: a device's current is asked at every heating step of
+// every candidate size, mostly of the same one or two curves, and the table's lock would be
+// taken each time (by every thread of a parallel walk).
+struct RememberedCurve {
+    std::uint64_t generation = 0;
+    QString folder;
+    QString file_name;
+    const Karakteristiek *curve = nullptr;
+};
+
+constexpr int remembered_curves = 4;
+
+struct RememberedCurves {
+    RememberedCurve curves[remembered_curves];
+    int next = 0;
+};
+
+RememberedCurves &remembered_on_this_thread()
+{
+    thread_local RememberedCurves kept;
+    return kept;
+}
 
 CharacteristicCurveStore &characteristic_curve_store()
 {
@@ -89,18 +117,37 @@ std::shared_ptr<const Karakteristiek> read_characteristic_curve(const QString &f
 
 } // namespace
 
+namespace {
+
+// A curve kept in the table (under its lock), remembered by this thread as of `generation`.
+const Karakteristiek *remember_curve(const Karakteristiek *curve, std::uint64_t generation, const QString &file_name)
+{
+    RememberedCurves &kept = remembered_on_this_thread();
+    RememberedCurve &slot = kept.curves[kept.next];
+    kept.next = (kept.next + 1) % remembered_curves;
+    slot = {generation, model::dir_veiligheidtypen, file_name, curve};
+    return curve;
+}
+
+} // namespace
+
 const Karakteristiek *lees_veiligheidtype_karakteristiek(const QString &file_name, int place_number)
 {
     CharacteristicCurveStore &store = characteristic_curve_store();
+    const std::uint64_t now = store.generation.load(std::memory_order_acquire);
+    for (const RememberedCurve &r : remembered_on_this_thread().curves)
+        if (r.curve != nullptr && r.generation == now && r.file_name == file_name && r.folder == model::dir_veiligheidtypen)
+            return r.curve;
     {
         const std::lock_guard guard(store.lock);
         if (store.folder != model::dir_veiligheidtypen) {
             store.curves.clear();
+            store.generation.fetch_add(1, std::memory_order_release);
             store.folder = model::dir_veiligheidtypen;
         }
         const auto kept = store.curves.constFind(file_name);
         if (kept != store.curves.constEnd())
-            return kept->get();
+            return remember_curve(kept->get(), store.generation.load(std::memory_order_relaxed), file_name);
     }
     std::shared_ptr<const Karakteristiek> curve = read_characteristic_curve(file_name, place_number);
     if (!curve)
@@ -109,8 +156,9 @@ const Karakteristiek *lees_veiligheidtype_karakteristiek(const QString &file_nam
     // Another thread may have read the same file meanwhile: the first one kept stays.
     const auto kept = store.curves.constFind(file_name);
     if (kept != store.curves.constEnd())
-        return kept->get();
-    return store.curves.insert(file_name, std::move(curve))->get();
+        return remember_curve(kept->get(), store.generation.load(std::memory_order_relaxed), file_name);
+    return remember_curve(store.curves.insert(file_name, std::move(curve))->get(),
+                    store.generation.load(std::memory_order_relaxed), file_name);
 }
 
 void vergeet_veiligheidtype_karakteristieken()
@@ -118,6 +166,7 @@ void vergeet_veiligheidtype_karakteristieken()
     CharacteristicCurveStore &store = characteristic_curve_store();
     const std::lock_guard guard(store.lock);
     store.curves.clear();
+    store.generation.fetch_add(1, std::memory_order_release);
 }
 
 } // namespace velmo::sizing

@@ -3,6 +3,8 @@
 #include "protection_fixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <thread>
@@ -142,6 +144,38 @@ TEST_F(CharacteristicFiles, EveryShippedTypeHasReadableRisingCurves)
         }
     }
     EXPECT_GE(checked, 2 * 12);
+    EXPECT_TRUE(user->messages().empty());
+}
+
+// A curve is kept until the kept curves are dropped or the device folder changes; then its file
+// is read again.
+TEST_F(CharacteristicFiles, ACurveIsReadAgainOnceDroppedOrInAnotherFolder)
+{
+    const QString shipped = model::dir_veiligheidtypen;
+    QTemporaryDir a, b;
+    const auto write = [](const QTemporaryDir &dir, const char *numbers) {
+        QFile file(dir.filePath(QStringLiteral("curve.chr")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(services::unscramble(QString::fromLatin1(numbers)).toLatin1());
+    };
+    const auto first_number = [] {
+        const Karakteristiek *curve = lees_veiligheidtype_karakteristiek(QStringLiteral("curve.chr"), 951);
+        return curve != nullptr && !curve->regels.empty() ? curve->regels[0][0] : -1.0;
+    };
+    write(a, "1 2");
+    write(b, "3 4");
+    model::dir_veiligheidtypen = a.path();
+    EXPECT_EQ(first_number(), 1);
+    write(a, "5 6");
+    EXPECT_EQ(first_number(), 1);
+    vergeet_veiligheidtype_karakteristieken();
+    EXPECT_EQ(first_number(), 5);
+    model::dir_veiligheidtypen = b.path();
+    EXPECT_EQ(first_number(), 3);
+    model::dir_veiligheidtypen = a.path();
+    EXPECT_EQ(first_number(), 5);
+    model::dir_veiligheidtypen = shipped;
+    vergeet_veiligheidtype_karakteristieken();
     EXPECT_TRUE(user->messages().empty());
 }
 
