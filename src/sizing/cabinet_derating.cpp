@@ -6,17 +6,18 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 
-#include <optional>
+#include <memory>
 
 namespace velmo::sizing {
 
 double do_corr_voor_kasttemp(int module, int context, const QString &text, const model::lijst5 &device, bool apply)
 {
     const model::lijst5 *s = &device;
-    // A record of its own only for an unknown type row; every rating lookup comes here.
-    std::optional<model::lijst5> replaced;
+    // A record of its own (on the heap) only for an unknown type row; every rating lookup
+    // comes here.
+    std::unique_ptr<model::lijst5> replaced;
     if (!model::VeiligheidtypeTable::contains(device.veiligheidtype_volgnr)) {
-        replaced.emplace(device);
+        replaced = std::make_unique<model::lijst5>(device);
         model::check_veiligheidtype_volgnr(module, context, text, *replaced, 43365, 0);
         s = &*replaced;
     }

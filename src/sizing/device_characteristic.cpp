@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace velmo::sizing {
@@ -279,9 +280,10 @@ double bereken_ik_veiligheid(int module, int context, const QString &text, const
         return 0;
     // An unknown type row is reported and the default type evaluated, as the message says.
     const model::lijst5 *s = &device;
-    std::optional<model::lijst5> replaced;
+    // On the heap: an empty std::optional of a record this size is cleared on every call.
+    std::unique_ptr<model::lijst5> replaced;
     if (!model::VeiligheidtypeTable::contains(device.veiligheidtype_volgnr)) {
-        replaced.emplace(device);
+        replaced = std::make_unique<model::lijst5>(device);
         model::check_veiligheidtype_volgnr(module, context, text, *replaced, 33365, 0);
         s = &*replaced;
     }

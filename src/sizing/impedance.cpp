@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace velmo::sizing {
@@ -142,9 +143,10 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
     }
     // The records stay untouched; a copy only where a corrected type row or the screen's
     // section lookup (which may correct the record) needs one.
-    std::optional<model::lijst2> patched;
+    // On the heap: an empty std::optional of a record this size is cleared on every call.
+    std::unique_ptr<model::lijst2> patched;
     if (row != zuded.velmotype_volgnr || kind == geleider_afscherming) {
-        patched = zuded;
+        patched = std::make_unique<model::lijst2>(zuded);
         patched->velmotype_volgnr = row;
     }
     const model::lijst2 &k = patched ? *patched : zuded;

@@ -20,7 +20,7 @@
 #include "sizing/supply_path_services.h"
 
 #include <cmath>
-#include <optional>
+#include <memory>
 
 namespace velmo::sizing {
 
@@ -78,19 +78,21 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
     // put right, the supply's R/X, the UPS resistance, the grouping count of the parallel
     // cables) changes a copy of its own, taken here, when that step will run; the other calls,
     // one for every size the sizing tries, copy nothing.
-    std::optional<model::lijst1> eigen_b;
+    // The copies live on the heap: an empty std::optional of records this size is cleared on
+    // every call.
+    std::unique_ptr<model::lijst1> eigen_b;
     if (basis_in.Unet <= 0 || basis_in.keuze_kortsluitvermogen_voeding == 1)
-        eigen_b = basis_in;
+        eigen_b = std::make_unique<model::lijst1>(basis_in);
     const model::lijst1 &b = eigen_b ? *eigen_b : basis_in;
-    std::optional<model::lijst2> eigen_k;
+    std::unique_ptr<model::lijst2> eigen_k;
     if (zuded_in.naast_elkaar_ivmparallberekend >= 1 && zuded_in.naast_elkaar != zuded_in.naast_elkaar_ivmparallberekend) {
-        eigen_k = zuded_in;
+        eigen_k = std::make_unique<model::lijst2>(zuded_in);
         eigen_k->naast_elkaar = zuded_in.naast_elkaar_ivmparallberekend;
     }
     const model::lijst2 &k = eigen_k ? *eigen_k : zuded_in;
-    std::optional<model::lijst5> eigen_s;
+    std::unique_ptr<model::lijst5> eigen_s;
     if (engineering::er_is_een_ups(schakeling_in))
-        eigen_s = schakeling_in;
+        eigen_s = std::make_unique<model::lijst5>(schakeling_in);
     const model::lijst5 &s = eigen_s ? *eigen_s : schakeling_in;
     SupplyPathServices &svc = supply_path_services();
 
