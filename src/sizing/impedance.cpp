@@ -223,18 +223,26 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
 
     r = rho * ((temperature - 20) * alpha + 1) * length / s / parallel;
     const double l = bereken_inductie(origin.module, origin.context, origin.text, s, base, k) * length / parallel;
-    const double c = bereken_capaciteit(origin.module, origin.context, origin.text, s, base, k) * length / parallel;
+    // The fault calculation asks R and XL at every heating step. The capacitance is left out
+    // for it where it could not report anything: the record's own size number is valid (its
+    // check is silent) and at low voltage it is never near 0.
+    const bool capacitance = query.capacitance || k.doorsnedenr < 1 || k.doorsnedenr > model::max_size_nr
+        || base.Unet > 15001;
+    const double c = capacitance
+        ? bereken_capaciteit(origin.module, origin.context, origin.text, s, base, k) * length / parallel
+        : 0;
 
     const double f = base.freq;
     const double harmonic = k.harmonischen / 100.0 + 1;
     if (base.acdc_is_ac) {
         const double u = base.Unet;
         // c is the capacitance of the whole route already: the loss grows with the length, once.
-        dielectric_loss = base.fasen_is_3
+        dielectric_loss = !capacitance ? 0
+            : base.fasen_is_3
             ? f * 18.849555921540002 * c * (u / 1.73205080756888) * (u / 1.73205080756888) * type.tan_d
             : f * two_pi * c * u * u * type.tan_d;
         xl = f * two_pi * l * harmonic;
-        xc = 1 / (f * two_pi * c * harmonic);
+        xc = capacitance ? 1 / (f * two_pi * c * harmonic) : 0;
     } else {
         dielectric_loss = 0;
         xl = 0;

@@ -23,13 +23,15 @@ double bereken_capaciteit(int module, int context, const QString &origin, double
 
 // Which part of the route is evaluated: the cross-section row `size` (`doorsnedenr`), the number
 // of parallel cables, the length (m) and the conductor temperature (°C); `error_number` is
-// carried by the messages.
+// carried by the messages. Without `capacitance` only R and XL are asked: XC and the dielectric
+// loss are then 0 wherever working them out could give no message.
 struct ImpedanceQuery {
     int size = 0;
     int parallel = 1;
     double length = 0;
     double temperature = 20;
     int error_number = 0;
+    bool capacitance = true;
 };
 
 // R (Ω), inductive reactance XL (Ω), capacitive reactance XC (Ω) and dielectric loss (W) of

@@ -13,7 +13,9 @@ SupplyPathServices standaard_voedingsdiensten()
     s.bepaal_impedantie = [](const engineering::Origin &origin, int geleider, const model::lijst2 &zuded,
                              const model::lijst1 &basis, const ImpedanceQuery &query, double &r, double &x, bool &stop) {
         double xc = 0, verlies = 0;
-        bepaal_impedantie(origin, geleider, zuded, basis, query, r, x, xc, verlies, stop);
+        ImpedanceQuery zonder_capaciteit = query;
+        zonder_capaciteit.capacitance = false;
+        bepaal_impedantie(origin, geleider, zuded, basis, zonder_capaciteit, r, x, xc, verlies, stop);
     };
     s.bereken_weerstand_automaat = [](const model::lijst1 &basis, const model::lijst5 &schakeling, bool extra) {
         return bereken_weerstand_automaat(0, 0, QString(), basis, schakeling, extra);

@@ -194,5 +194,45 @@ TEST_F(SizingTest, AMissingConductorHasNoImpedanceAndBadArgumentsStop)
     EXPECT_DOUBLE_EQ(r, r_one_metre);
 }
 
+// Asked without the capacitance, R and XL are the same for every conductor; the capacitance is
+// still worked out (and its message given) where the record's own size number is not valid.
+TEST_F(SizingTest, WithoutTheCapacitanceRAndXlStayTheSame)
+{
+    plain_three_phase_circuit();
+    use_type(cu_xlpe);
+    base.freq = 50;
+    base.Unet = 400;
+    zuded.doorsnedenr = 11;
+    const auto same_r_and_xl = [&](int kind, double temperature) {
+        ImpedanceQuery query{.size = 11, .parallel = 2, .length = 80, .temperature = temperature, .error_number = 1};
+        double r = 0, xl = 0, xc = 0, loss = 0, r2 = 0, xl2 = 0, xc2 = 0, loss2 = 0;
+        bool stop = false;
+        bepaal_impedantie({1, 0, QString()}, kind, zuded, base, query, r, xl, xc, loss, stop);
+        query.capacitance = false;
+        bepaal_impedantie({1, 0, QString()}, kind, zuded, base, query, r2, xl2, xc2, loss2, stop);
+        ASSERT_FALSE(stop);
+        EXPECT_EQ(r2, r) << kind << " " << temperature;
+        EXPECT_EQ(xl2, xl) << kind << " " << temperature;
+        EXPECT_GT(xc, 0);
+        EXPECT_EQ(xc2, 0);
+        EXPECT_EQ(loss2, 0);
+    };
+    {
+        const test::ScriptedScope silent;
+        for (const int kind : {geleider_fase, geleider_nul, geleider_aarde})
+            for (const double temperature : {20.0, 90.0, 250.0})
+                same_r_and_xl(kind, temperature);
+    }
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("Error nr 0/2450/1303, cross section number out of range"));
+    user->answer_message(1, QStringLiteral("Error nr 0/2456/1304, cross section number out of range"));
+    zuded.doorsnedenr = 0;
+    double r = 0, xl = 0, xc = 0, loss = 0;
+    bool stop = false;
+    bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 80,
+        .temperature = 20, .error_number = 1, .capacitance = false}, r, xl, xc, loss, stop);
+    EXPECT_GT(xc, 0);
+}
+
 } // namespace
 } // namespace velmo::sizing
