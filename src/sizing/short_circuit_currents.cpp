@@ -204,12 +204,11 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
     }
     if (t <= dev.tijd_magn_vanaf + 0.01)
         (maximum ? b.kortsluitstroom_max_onbegrensd : b.kortsluitstroom_min_onbegrensd) = stroom;
+    double kappa = 0, terug = 0;
     if (maximum) {
-        const double kappa = engineering::bereken_stootfaktor_uit_R_en_X(c.module, maximum ? 11923 : 11924,
-                                                                         c.origin_text, lus_r, lus_x, b);
-        const double terug = b.nom_stroom * 3 * model::definition_globals().aanloopstroom_voor_terug_werking *
-                             0.84852813742386 / 2;
-        b.kortsluitstroom_piek = kappa * 1.4142135623731 * b.kortsluitstroom_max + terug;
+        kappa = engineering::bereken_stootfaktor_uit_R_en_X(c.module, maximum ? 11923 : 11924, c.origin_text, lus_r,
+                                                            lus_x, b);
+        terug = b.nom_stroom * 3 * model::definition_globals().aanloopstroom_voor_terug_werking * 0.84852813742386 / 2;
         b.kortsluitstroom_piek_onbegrensd = kappa * 1.4142135623731 * b.kortsluitstroom_max_onbegrensd + terug;
     }
     if ((c.module == 4 || (c.module == 5 && (c.context == 50 || c.context == 51 || c.context == 52))) && !c.gekoppeld &&
@@ -228,6 +227,9 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
     if (stroom > b.kortsluitstroom_min_onbegrensd)
         b.kortsluitstroom_min_onbegrensd = stroom;
     if (maximum) {
+        // The peak of this current, the one the caller stores as the largest: the record still
+        // holds the previous call's, which would make the peak depend on what was sized before.
+        b.kortsluitstroom_piek = kappa * 1.4142135623731 * stroom + terug;
         c.lus_r = c.lus_x = c.lus_r_zuded = 0;
     } else {
         c.lus_r = lus_r;

@@ -148,6 +148,13 @@ TEST_F(ShortCircuitCurrents, MaximumAndPeakAtTheCableEnd)
     EXPECT_EQ(lus_r, 0);
     const double kappa_iec = 1.02 + 0.98 * std::exp(-3 * r / x);
     EXPECT_NEAR(b.kortsluitstroom_piek_onbegrensd / (std::sqrt(2.0) * by_hand), kappa_iec, 0.03);
+    // The peak is that of the current just calculated, whatever the record held before (the
+    // caller stores the current itself only afterwards).
+    for (const double held : {0.0, 3 * by_hand}) {
+        b.kortsluitstroom_max = held;
+        current(true, 20);
+        EXPECT_NEAR(b.kortsluitstroom_piek, b.kortsluitstroom_piek_onbegrensd, 1e-9 * by_hand) << "held " << held;
+    }
 
     // The motor feedback of the peak: 3 × the load current × the feedback multiple × 0.8485 / 2.
     b.nom_stroom = 10;
