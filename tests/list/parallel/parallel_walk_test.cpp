@@ -1,15 +1,18 @@
 // The rows of a walk sized on eight threads give the run that one thread gives: the same result
 // text and export table, the same messages in the same order, the same table corrections and
 // search word, and a run that a row's overrun message stops ends at that row either way; for
-// lists of one, two and three board levels in list and network mode and for a list of 2000
-// rows on three levels.
+// lists of one, two and three board levels in list and network mode, for a list of every kind
+// of row with prices, also fed by the coupled transformer station, and for a list of 2000 rows
+// on three levels.
 #include "list/sizing/list_sizing_fixture.h"
 
 #include "../../../bench/bench_three_level_list.h"
+#include "engineering/transformer_coupling.h"
 #include "files/project_writer.h"
 #include "list/list_calculation.h"
 #include "list/list_calculation_run.h"
 #include "list/list_parallel_walk.h"
+#include "list/overviews/three_level_network.h"
 #include "model/project_globals.h"
 #include "platform/settings_store.h"
 #include "platform/worker_scope.h"
@@ -130,6 +133,61 @@ protected:
                                   {kolom::opties, QStringLiteral("0")}});
         row(8, "P-21", "DOL", "18.5", in("SB1", "20"));
         row(9, "P-22", "DOL", "15", in("SB1", "30"));
+    }
+
+    // Beside the motors of boards(3): soft starters, converters in, beside and at the drive, a
+    // converter and a soft starter each feeding two motors, solar inverters and generators (on
+    // parameter set 3, which holds their power, power factor and reactance), then the other
+    // kinds of row.
+    void every_kind()
+    {
+        model::DataModel &dm = model::data_model();
+        dm.basis_geg_paramset[3] = std::as_const(dm.basis_geg_paramset)[1];
+        dm.zlk_paramset[3] = std::as_const(dm.zlk_paramset)[1];
+        dm.zlk_paramset_r2[3] = std::as_const(dm.zlk_paramset_r2)[1];
+        dm.schakeling_paramset[3] = std::as_const(dm.schakeling_paramset)[1];
+        dm.schakeling_paramset_r2[3] = std::as_const(dm.schakeling_paramset_r2)[1];
+        dm.tabel_paramsets_omschr[3] = QStringLiteral("Generator");
+        dm.basis_geg_paramset[3].generatorXd = 0.2;
+        dm.basis_geg_paramset[3].kW = 100;
+        dm.basis_geg_paramset[3].cosphi = 0.85;
+        const auto at = [](const char *board, const char *length) {
+            return std::map<int, QString>{{kolom::kast, QString::fromLatin1(board)},
+                                          {kolom::lengte, QString::fromLatin1(length)}};
+        };
+        row(10, "P-31", "SS", "30", at("MCC1", "60"));
+        row(11, "P-32", "FC", "22", at("MCC1", "40"));
+        row(12, "P-33", "FC1", "22", at("DB1", "40"));
+        row(13, "P-34", "FC2", "15", at("SB1", "35"));
+        row(14, "S-1", "PV", "30", at("MCC1", "70"));
+        row(15, "S-2", "PV", "12", at("SB1", "30"));
+        row(16, "G-1", "G", "100", {{kolom::lengte, QStringLiteral("30")}, {kolom::param, QStringLiteral("3")}});
+        row(17, "FC-1", "FC4", "30", at("MCC1", "20"));
+        row(18, "P-35", "FC5", "11", at("FC-1", "25"));
+        row(19, "P-36", "FC5", "11", at("FC-1", "30"));
+        row(20, "SS-1", "SS4", "30", at("DB1", "20"));
+        row(21, "P-37", "SS5", "11", at("SS-1", "25"));
+        row(22, "P-38", "SS5", "11", at("SS-1", "30"));
+        // A second of each kind, so that two threads size the same kind at once.
+        row(23, "P-41", "SS", "18.5", at("SB1", "45"));
+        row(24, "P-42", "FC", "7.5", at("DB1", "30"));
+        row(25, "P-43", "FC1", "11", at("MCC1", "55"));
+        row(26, "P-44", "FC2", "30", at("MCC1", "80"));
+        row(27, "G-2", "G", "100", {{kolom::lengte, QStringLiteral("15")}, {kolom::param, QStringLiteral("3")}});
+        // The other kinds a list holds: star-delta, two-speed and reversing motors, feeders
+        // with inrush, switchable and without protection, a reserve, and transformer feeders
+        // (one of its own, one feeding two loads).
+        row(28, "P-45", "SD", "55", at("MCC1", "90"));
+        row(29, "P-46", "D2S", "7.5", at("DB1", "25"));
+        row(30, "P-47", "REV", "4", at("SB1", "20"));
+        row(31, "H-1", "L", "20", at("MCC1", "30"));
+        row(32, "H-2", "X", "9", at("DB1", "30"));
+        row(33, "H-3", "V1", "5", at("SB1", "15"));
+        row(34, "R-1", "R", "10", at("MCC1", "10"));
+        row(35, "T-1", "T", "16", at("MCC1", "25"));
+        row(36, "TR1", "T4", "30", at("DB1", "20"));
+        row(37, "L-1", "T5", "11", at("TR1", "15"));
+        row(38, "L-2", "T5", "7.5", at("TR1", "20"));
     }
 
     // One run from the list as it stands now, on `threads` threads. The table and the records
@@ -257,6 +315,44 @@ TEST_F(ParallelWalk, SmallListsGiveTheSameRunOnEightThreads)
             EXPECT_NE(one.records.value(1), plain[c.list_mode].value(1)) << "the AWG row is sized in other sizes";
         expect_equal(one, run(c.list_mode, 8));
     }
+}
+
+// Every kind of row the walk sizes on the pool (soft starters, converters, shared starters and
+// converters, solar inverters, a generator), with prices, in list mode, in network mode and fed
+// by the coupled transformer station (one transformer and a 200 kVA generator): one thread and
+// eight give the same run, and it has the rows' prices.
+TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
+{
+    boards(3);
+    every_kind();
+    model::program_state().berekenen_incl_prijsinformatie = true;
+    // A reading notice sends the walk back to one row at a time (shown above): put away here,
+    // so that the transformer feeders are sized on the pool too.
+    model::zet_getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom, 1);
+    struct Case {
+        const char *name;
+        bool list_mode, station;
+    };
+    for (const Case c : {Case{"list", true, false}, Case{"network", false, false}, Case{"station", false, true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.station) {
+            model::project_globals().lijst_supplyvelmo_aanwezig = false;
+            model::data_model().rail.aantal_trafos = 1;
+            model::project_globals().trafoform_generator_is_actief = 1;
+            fixtures::one_generator(200);
+            engineering::do_verbonden_aanzetten(5, 0);
+            ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+        }
+        const Outcome one = run(c.list_mode, 1);
+        ASSERT_FALSE(one.stopped) << one.messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(one.text.isEmpty());
+        int priced = 0;
+        for (const QString &export_row : one.export_rows)
+            priced += export_row.split(QLatin1Char(';')).value(41).toDouble() > 0;
+        EXPECT_GE(priced, 25) << "the rows have their prices";
+        expect_equal(one, run(c.list_mode, 8));
+    }
+    engineering::do_verbonden_afzetten(5, 1, 0);
 }
 
 // A row whose sizing wants to show anything is sized again on the run's thread in row order:
