@@ -335,6 +335,7 @@ TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
         const char *name;
         bool list_mode, station;
     };
+    QStringList network;  // the records of the network run fed by the supply
     for (const Case c : {Case{"list", true, false}, Case{"network", false, false}, Case{"station", false, true}}) {
         SCOPED_TRACE(c.name);
         if (c.station) {
@@ -352,6 +353,10 @@ TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
         for (const QString &export_row : one.export_rows)
             priced += export_row.split(QLatin1Char(';')).value(41).toDouble() > 0;
         EXPECT_GE(priced, 25) << "the rows have their prices";
+        if (c.station)
+            EXPECT_NE(one.records, network) << "the station, not the 25 kA supply, feeds the rows";
+        else if (!c.list_mode)
+            network = one.records;
         expect_equal(one, run(c.list_mode, 8));
     }
     engineering::do_verbonden_afzetten(5, 1, 0);
