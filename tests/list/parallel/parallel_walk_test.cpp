@@ -333,11 +333,14 @@ TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
     model::zet_getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom, 1);
     struct Case {
         const char *name;
-        bool list_mode, station;
+        bool list_mode, station, rollup;
     };
     QStringList network;  // the records of the network run fed by the supply
-    for (const Case c : {Case{"list", true, false}, Case{"network", false, false}, Case{"station", false, true}}) {
+    for (const Case c : {Case{"list, power rolled up", true, false, true}, Case{"network", false, false, false},
+                         Case{"station", false, true, false}}) {
         SCOPED_TRACE(c.name);
+        // The roll-up sizes every row in walks of its own before the run's walks.
+        model::program_state().calculate_mainspower_of_subdistributors = c.rollup;
         if (c.station) {
             model::project_globals().lijst_supplyvelmo_aanwezig = false;
             model::data_model().rail.aantal_trafos = 1;
