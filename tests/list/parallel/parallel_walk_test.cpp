@@ -320,9 +320,10 @@ TEST_F(ParallelWalk, SmallListsGiveTheSameRunOnEightThreads)
 }
 
 // Every kind of row the walk sizes on the pool (soft starters, converters, shared starters and
-// converters, solar inverters, a generator), with prices, in list mode, in network mode and fed
-// by the coupled transformer station (one transformer and a 200 kVA generator): one thread and
-// eight give the same run, and it has the rows' prices.
+// converters, solar inverters, generators, transformer feeders), with prices, in list mode with
+// the power rolled up, in network mode and fed by the coupled transformer station (one
+// transformer and a 200 kVA generator), there also with the converters' notices still to be
+// shown: one thread and eight give the same run, and it has the rows' prices.
 TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
 {
     boards(3);
@@ -333,15 +334,23 @@ TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
     model::zet_getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom, 1);
     struct Case {
         const char *name;
-        bool list_mode, station, rollup;
+        bool list_mode, station, rollup, notices;
     };
     QStringList network;  // the records of the network run fed by the supply
-    for (const Case c : {Case{"list, power rolled up", true, false, true}, Case{"network", false, false, false},
-                         Case{"station", false, true, false}}) {
+    qsizetype station_messages = 0;  // the messages of the station's run with the notices declined
+    for (const Case c : {Case{"list, power rolled up", true, false, true, false}, Case{"network", false, false, false, false},
+                         Case{"station", false, true, false, false},
+                         Case{"station, the converters' notices not yet declined", false, true, false, true}}) {
         SCOPED_TRACE(c.name);
         // The roll-up sizes every row in walks of its own before the run's walks.
         model::program_state().calculate_mainspower_of_subdistributors = c.rollup;
-        if (c.station) {
+        if (c.notices) {
+            // The harmonics of an unshielded converter zuded, read with the row, and a
+            // converter's protection below its input current, found in its sizing.
+            model::zet_getoond(model::NoticeFlag::getoond_lees_cript_letopals_FO_danafgeschermd, 0);
+            model::zet_getoond(model::NoticeFlag::getoond_FO_en_veiligheidkleinerdanstroom, 0);
+        }
+        if (c.station && !model::program_state().trafomodule_verbonden_netwerk) {
             model::project_globals().lijst_supplyvelmo_aanwezig = false;
             model::data_model().rail.aantal_trafos = 1;
             model::project_globals().trafoform_generator_is_actief = 1;
@@ -356,10 +365,16 @@ TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
         for (const QString &export_row : one.export_rows)
             priced += export_row.split(QLatin1Char(';')).value(41).toDouble() > 0;
         EXPECT_GE(priced, 25) << "the rows have their prices";
-        if (c.station)
+        if (c.notices) {
+            EXPECT_GT(one.messages.size(), station_messages) << "the converters' notices are shown";
+        } else if (c.station) {
+            station_messages = one.messages.size();
+        }
+        if (c.station) {
             EXPECT_NE(one.records, network) << "the station, not the 25 kA supply, feeds the rows";
-        else if (!c.list_mode)
+        } else if (!c.list_mode) {
             network = one.records;
+        }
         expect_equal(one, run(c.list_mode, 8));
     }
     engineering::do_verbonden_afzetten(5, 1, 0);
