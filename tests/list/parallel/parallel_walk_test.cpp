@@ -493,8 +493,8 @@ TEST_F(ParallelWalk, ReadingARowAgainGivesTheSameRecords)
 }
 
 // The setting: a whole number from 1 to 64 is taken, as typed in the settings file or set by
-// the program; no setting and 0 are the threads the machine runs at once; anything else leaves
-// one thread.
+// the program; no setting, a blank one and 0 are the threads the machine runs at once;
+// anything else leaves one thread.
 TEST(ParallelWalkSetting, OnlyAWholeNumberOfThreadsIsTaken)
 {
     const int machine = std::clamp(QThread::idealThreadCount(), 1, 64);
@@ -507,7 +507,7 @@ TEST(ParallelWalkSetting, OnlyAWholeNumberOfThreadsIsTaken)
     const QString key = services::keyname_registry_tbv_generalsettings, name = QStringLiteral("Velmolijst_rekendraden");
     for (const auto &[typed, taken] : std::vector<std::pair<QString, int>>{
              {QStringLiteral("8"), 8}, {QStringLiteral(" 4 "), 4}, {QStringLiteral("64"), 64}, {QStringLiteral("acht"), 1},
-             {QStringLiteral("2.5"), 1}, {QStringLiteral("0"), machine}, {QStringLiteral("1"), 1}, {QStringLiteral("-3"), 1},
+             {QStringLiteral("2.5"), 1}, {QStringLiteral("0"), machine}, {QStringLiteral(" "), machine}, {QStringLiteral("1"), 1}, {QStringLiteral("-3"), 1},
              {QStringLiteral("65"), 1}}) {
         ASSERT_EQ(platform::SettingsStore::write(key, name, typed), platform::SettingsStatus::Ok);
         EXPECT_EQ(velmolijst_rekendraden(), taken) << typed.toStdString();
