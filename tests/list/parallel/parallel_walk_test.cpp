@@ -472,11 +472,17 @@ QStringList records_as_read()
 
 // The way back of a group keeps the records of the rows sized on the workers only: every other
 // row is read again from the records it was read into, which must give the same records. Here
-// after a whole network run, so that the records hold sizes.
+// after a whole network run, so that the records hold sizes, for the motors of boards(3) and
+// with every kind of row.
 TEST_F(ParallelWalk, ReadingARowAgainGivesTheSameRecords)
 {
-    boards(3);
-    {
+    for (const bool kinds : {false, true}) {
+        SCOPED_TRACE(kinds ? "every kind" : "motors");
+        model::list_table().clear();
+        model::program_state().stringgrid_regels_aantal = 0;
+        boards(3);
+        if (kinds)
+            every_kind();
         RecordingUser user;
         platform::UserInteraction *previous = platform::install_interaction(&user);
         bereken_velmolijst(false, true);
