@@ -45,7 +45,7 @@ public:
         return platform::silent_interaction().show_message(request);
     }
     std::optional<QString> choose_file(const platform::FileChoice &) override { return std::nullopt; }
-    void set_progress(int, platform::ProgressState) override {}
+    void set_progress(int, platform::ProgressState state) override { error_states += state == platform::ProgressState::Error; }
     void set_busy(bool) override {}
     void set_status(const QString &text) override
     {
@@ -57,7 +57,7 @@ public:
 
     QStringList messages;
     QString stop_at, status;
-    int statuses = 0;
+    int statuses = 0, error_states = 0;
     std::function<void(int)> on_status;
 };
 
@@ -548,6 +548,30 @@ TEST(ParallelWalkScope, APoolThreadShowsAndSetsNothing)
     EXPECT_TRUE(user.messages.isEmpty());
     EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5), 0);
     EXPECT_TRUE(table.cells[1][kolom::tag].isEmpty());
+}
+
+// A pool thread drops the progress, but the error state that a row's sizing sets (without a
+// message when the user declined it) refuses the row: sized again in order, the state reaches
+// the user as on one thread. The run's own thread passes it on.
+TEST(ParallelWalkScope, TheErrorStateOfTheProgressIsTheRunsThreadsToSet)
+{
+    RecordingUser user;
+    platform::UserInteraction *previous = platform::install_interaction(&user);
+    {
+        platform::WorkerScope scope(platform::WorkerScope::Kind::pool);
+        platform::interaction().set_progress(40, platform::ProgressState::Normal);
+        EXPECT_FALSE(scope.refused());
+        platform::interaction().set_progress(100, platform::ProgressState::Error);
+        EXPECT_TRUE(scope.refused());
+    }
+    EXPECT_EQ(user.error_states, 0);
+    {
+        platform::WorkerScope scope(platform::WorkerScope::Kind::read_ahead);
+        platform::interaction().set_progress(100, platform::ProgressState::Error);
+        EXPECT_FALSE(scope.refused());
+    }
+    platform::install_interaction(previous);
+    EXPECT_EQ(user.error_states, 1);
 }
 
 }  // namespace
