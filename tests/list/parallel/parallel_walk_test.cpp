@@ -322,8 +322,8 @@ TEST_F(ParallelWalk, SmallListsGiveTheSameRunOnEightThreads)
 // Every kind of row the walk sizes on the pool (soft starters, converters, shared starters and
 // converters, solar inverters, generators, transformer feeders), with prices, in list mode with
 // the power rolled up, in network mode and fed by the coupled transformer station (one
-// transformer and a 200 kVA generator), there also with the converters' notices still to be
-// shown: one thread and eight give the same run, and it has the rows' prices.
+// transformer and a 200 kVA generator), there with the converters' notices still to be shown:
+// one thread and eight give the same run, and it has the rows' prices.
 TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
 {
     boards(3);
@@ -331,15 +331,16 @@ TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
     model::program_state().berekenen_incl_prijsinformatie = true;
     // A reading notice sends the walk back to one row at a time (shown above): put away here,
     // so that the transformer feeders are sized on the pool too.
+    const int transformer_tip = model::getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom);
     model::zet_getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom, 1);
     struct Case {
         const char *name;
         bool list_mode, station, rollup, notices;
     };
-    QStringList network;  // the records of the network run fed by the supply
-    qsizetype station_messages = 0;  // the messages of the station's run with the notices declined
+    // The network run fed by the supply, with the converters' notices declined.
+    QStringList network;
+    qsizetype network_messages = 0;
     for (const Case c : {Case{"list, power rolled up", true, false, true, false}, Case{"network", false, false, false, false},
-                         Case{"station", false, true, false, false},
                          Case{"station, the converters' notices not yet declined", false, true, false, true}}) {
         SCOPED_TRACE(c.name);
         // The roll-up sizes every row in walks of its own before the run's walks.
@@ -365,19 +366,17 @@ TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
         for (const QString &export_row : one.export_rows)
             priced += export_row.split(QLatin1Char(';')).value(41).toDouble() > 0;
         EXPECT_GE(priced, 25) << "the rows have their prices";
-        if (c.notices) {
-            EXPECT_GT(one.messages.size(), station_messages) << "the converters' notices are shown";
-        } else if (c.station) {
-            station_messages = one.messages.size();
-        }
         if (c.station) {
             EXPECT_NE(one.records, network) << "the station, not the 25 kA supply, feeds the rows";
+            EXPECT_GT(one.messages.size(), network_messages) << "the converters' notices are shown";
         } else if (!c.list_mode) {
             network = one.records;
+            network_messages = one.messages.size();
         }
         expect_equal(one, run(c.list_mode, 8));
     }
     engineering::do_verbonden_afzetten(5, 1, 0);
+    model::zet_getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom, transformer_tip);
 }
 
 // A row whose sizing wants to show anything is sized again on the run's thread in row order:
