@@ -329,8 +329,8 @@ TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
     boards(3);
     every_kind();
     model::program_state().berekenen_incl_prijsinformatie = true;
-    // A reading notice sends the walk back to one row at a time (shown above): put away here,
-    // so that the transformer feeders are sized on the pool too.
+    // A notice while reading sends the walk on one row at a time (the transformer tip does, for
+    // its rows): put away here, so that the transformer feeders are sized on the pool too.
     const int transformer_tip = model::getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom);
     model::zet_getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom, 1);
     struct Case {
@@ -512,8 +512,8 @@ TEST(ParallelWalkSetting, OnlyAWholeNumberOfThreadsIsTaken)
     const QString key = services::keyname_registry_tbv_generalsettings, name = QStringLiteral("Velmolijst_rekendraden");
     for (const auto &[typed, taken] : std::vector<std::pair<QString, int>>{
              {QStringLiteral("8"), 8}, {QStringLiteral(" 4 "), 4}, {QStringLiteral("64"), 64}, {QStringLiteral("acht"), 1},
-             {QStringLiteral("2.5"), 1}, {QStringLiteral("0"), machine}, {QStringLiteral(" "), machine}, {QStringLiteral("1"), 1}, {QStringLiteral("-3"), 1},
-             {QStringLiteral("65"), 1}}) {
+             {QStringLiteral("2.5"), 1}, {QStringLiteral("0"), machine}, {QStringLiteral(" "), machine},
+             {QStringLiteral("1"), 1}, {QStringLiteral("-3"), 1}, {QStringLiteral("65"), 1}}) {
         ASSERT_EQ(platform::SettingsStore::write(key, name, typed), platform::SettingsStatus::Ok);
         EXPECT_EQ(velmolijst_rekendraden(), taken) << typed.toStdString();
     }
