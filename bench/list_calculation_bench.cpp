@@ -86,7 +86,8 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, i
         messages = user.messages;
         state.ResumeTiming();
     }
-    list::zet_velmolijst_rekendraden(1);
+    // Back to the setting, so that the next benchmark runs with the program's own thread count.
+    list::zet_velmolijst_rekendraden(0);
     // The information on the run at least; more means the figure includes questions.
     state.counters["messages"] = messages;
     platform::install_interaction(before);

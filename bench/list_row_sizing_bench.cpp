@@ -4,6 +4,7 @@
 // run is measured against.
 #include "bench_list_rows.h"
 #include "bench_new_project.h"
+#include "list/list_parallel_walk.h"
 #include "list/list_run_state.h"
 #include "list/list_walk.h"
 #include "list/list_zuded_run.h"
@@ -98,6 +99,8 @@ void BM_list_mode_walk_2000_rows(benchmark::State &state)
         return;
     }
     prepare(model::list_rows);
+    // The baseline is the walk on one thread, whatever the machine's default would be.
+    list::zet_velmolijst_rekendraden(1);
     for (auto _ : state) {
         list::list_run_state() = {};
         list::list_zuded_run() = {};
@@ -107,6 +110,7 @@ void BM_list_mode_walk_2000_rows(benchmark::State &state)
             state.SkipWithError("the walk stopped");
         benchmark::DoNotOptimize(list::list_zuded_run().printer_velmo_totaal.kWtotaal_gelijktijdig_klemmen);
     }
+    list::zet_velmolijst_rekendraden(0);
 }
 BENCHMARK(BM_list_mode_walk_2000_rows)->Unit(benchmark::kMillisecond);
 

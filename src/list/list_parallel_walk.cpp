@@ -22,6 +22,8 @@
 #include "services/settings_access.h"
 #include "services/string_helpers.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -49,14 +51,20 @@ std::atomic<int> &ingestelde_draden()
     return aantal;
 }
 
+// The threads the machine runs at once, at most the walk's limit.
+int draden_van_de_machine() { return std::clamp(QThread::idealThreadCount(), 1, max_rekendraden); }
+
 int draden_uit_instelling()
 {
     const std::optional<QString> tekst =
         platform::SettingsStore::read(services::keyname_registry_tbv_generalsettings, QStringLiteral("Velmolijst_rekendraden"));
-    if (!tekst)
-        return 1;
+    if (!tekst || tekst->trimmed().isEmpty())
+        return draden_van_de_machine();
     bool ok = false;
     const int aantal = tekst->trimmed().toInt(&ok);
+    if (ok && aantal == 0)
+        return draden_van_de_machine();
+    // A value that is no thread count is not guessed at: the walk takes the sequential way.
     return ok && aantal >= 1 && aantal <= max_rekendraden ? aantal : 1;
 }
 

@@ -12,7 +12,8 @@ struct ListWalk;
 
 // The number of threads a walk sizes its rows on: 1 sizes every row on the run's own thread in
 // order. Unless set here it is the setting "Velmolijst_rekendraden", read at each walk: a whole
-// number from 1 to 64; any other value is not taken and leaves 1.
+// number from 1 to 64; 0, a blank or no value is the threads the machine runs at once
+// (QThread::idealThreadCount(), at most 64); any other value is not taken and leaves 1.
 int velmolijst_rekendraden();
 // 1 to 64 is taken; anything else hands the number back to the setting.
 void zet_velmolijst_rekendraden(int aantal);

@@ -34,7 +34,8 @@ UserInteraction *installed_interaction = &silent;
 
 // What a thread inside a WorkerScope talks to: nothing reaches the user. A message answers 0,
 // which no caller takes for Stop or for "do not show again". Progress, busy and status pass on
-// from the calculation's own thread and are dropped on a pool thread.
+// from the calculation's own thread and are dropped on a pool thread, except the error state of
+// the progress: the work that sets it is refused, so that the state comes as on one thread.
 class RefusingInteraction final : public UserInteraction {
 public:
     int show_message(const MessageRequest &) override { return refused(0); }
@@ -45,6 +46,8 @@ public:
     {
         if (!in_pool_worker())
             installed_interaction->set_progress(percent, state);
+        else if (state == ProgressState::Error)
+            refuse_on_worker();
     }
     void set_busy(bool busy) override
     {

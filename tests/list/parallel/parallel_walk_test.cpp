@@ -1,15 +1,18 @@
 // The rows of a walk sized on eight threads give the run that one thread gives: the same result
 // text and export table, the same messages in the same order, the same table corrections and
 // search word, and a run that a row's overrun message stops ends at that row either way; for
-// lists of one, two and three board levels in list and network mode and for a list of 2000
-// rows on three levels.
+// lists of one, two and three board levels in list and network mode, for a list of every kind
+// of row with prices, also fed by the coupled transformer station, and for a list of 2000 rows
+// on three levels.
 #include "list/sizing/list_sizing_fixture.h"
 
 #include "../../../bench/bench_three_level_list.h"
+#include "engineering/transformer_coupling.h"
 #include "files/project_writer.h"
 #include "list/list_calculation.h"
 #include "list/list_calculation_run.h"
 #include "list/list_parallel_walk.h"
+#include "list/overviews/three_level_network.h"
 #include "model/project_globals.h"
 #include "platform/settings_store.h"
 #include "platform/worker_scope.h"
@@ -18,7 +21,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -40,7 +45,7 @@ public:
         return platform::silent_interaction().show_message(request);
     }
     std::optional<QString> choose_file(const platform::FileChoice &) override { return std::nullopt; }
-    void set_progress(int, platform::ProgressState) override {}
+    void set_progress(int, platform::ProgressState state) override { error_states += state == platform::ProgressState::Error; }
     void set_busy(bool) override {}
     void set_status(const QString &text) override
     {
@@ -52,7 +57,7 @@ public:
 
     QStringList messages;
     QString stop_at, status;
-    int statuses = 0;
+    int statuses = 0, error_states = 0;
     std::function<void(int)> on_status;
 };
 
@@ -130,6 +135,61 @@ protected:
                                   {kolom::opties, QStringLiteral("0")}});
         row(8, "P-21", "DOL", "18.5", in("SB1", "20"));
         row(9, "P-22", "DOL", "15", in("SB1", "30"));
+    }
+
+    // Beside the motors of boards(3): soft starters, converters in, beside and at the drive, a
+    // converter and a soft starter each feeding two motors, solar inverters and generators (on
+    // parameter set 3, which holds their power, power factor and reactance), then the other
+    // kinds of row.
+    void every_kind()
+    {
+        model::DataModel &dm = model::data_model();
+        dm.basis_geg_paramset[3] = std::as_const(dm.basis_geg_paramset)[1];
+        dm.zlk_paramset[3] = std::as_const(dm.zlk_paramset)[1];
+        dm.zlk_paramset_r2[3] = std::as_const(dm.zlk_paramset_r2)[1];
+        dm.schakeling_paramset[3] = std::as_const(dm.schakeling_paramset)[1];
+        dm.schakeling_paramset_r2[3] = std::as_const(dm.schakeling_paramset_r2)[1];
+        dm.tabel_paramsets_omschr[3] = QStringLiteral("Generator");
+        dm.basis_geg_paramset[3].generatorXd = 0.2;
+        dm.basis_geg_paramset[3].kW = 100;
+        dm.basis_geg_paramset[3].cosphi = 0.85;
+        const auto at = [](const char *board, const char *length) {
+            return std::map<int, QString>{{kolom::kast, QString::fromLatin1(board)},
+                                          {kolom::lengte, QString::fromLatin1(length)}};
+        };
+        row(10, "P-31", "SS", "30", at("MCC1", "60"));
+        row(11, "P-32", "FC", "22", at("MCC1", "40"));
+        row(12, "P-33", "FC1", "22", at("DB1", "40"));
+        row(13, "P-34", "FC2", "15", at("SB1", "35"));
+        row(14, "S-1", "PV", "30", at("MCC1", "70"));
+        row(15, "S-2", "PV", "12", at("SB1", "30"));
+        row(16, "G-1", "G", "100", {{kolom::lengte, QStringLiteral("30")}, {kolom::param, QStringLiteral("3")}});
+        row(17, "FC-1", "FC4", "30", at("MCC1", "20"));
+        row(18, "P-35", "FC5", "11", at("FC-1", "25"));
+        row(19, "P-36", "FC5", "11", at("FC-1", "30"));
+        row(20, "SS-1", "SS4", "30", at("DB1", "20"));
+        row(21, "P-37", "SS5", "11", at("SS-1", "25"));
+        row(22, "P-38", "SS5", "11", at("SS-1", "30"));
+        // A second of each kind, so that two threads size the same kind at once.
+        row(23, "P-41", "SS", "18.5", at("SB1", "45"));
+        row(24, "P-42", "FC", "7.5", at("DB1", "30"));
+        row(25, "P-43", "FC1", "11", at("MCC1", "55"));
+        row(26, "P-44", "FC2", "30", at("MCC1", "80"));
+        row(27, "G-2", "G", "100", {{kolom::lengte, QStringLiteral("15")}, {kolom::param, QStringLiteral("3")}});
+        // The other kinds a list holds: star-delta, two-speed and reversing motors, feeders
+        // with inrush, switchable and without protection, a reserve, and transformer feeders
+        // (one of its own, one feeding two loads).
+        row(28, "P-45", "SD", "55", at("MCC1", "90"));
+        row(29, "P-46", "D2S", "7.5", at("DB1", "25"));
+        row(30, "P-47", "REV", "4", at("SB1", "20"));
+        row(31, "H-1", "L", "20", at("MCC1", "30"));
+        row(32, "H-2", "X", "9", at("DB1", "30"));
+        row(33, "H-3", "V1", "5", at("SB1", "15"));
+        row(34, "R-1", "R", "10", at("MCC1", "10"));
+        row(35, "T-1", "T", "16", at("MCC1", "25"));
+        row(36, "TR1", "T4", "30", at("DB1", "20"));
+        row(37, "L-1", "T5", "11", at("TR1", "15"));
+        row(38, "L-2", "T5", "7.5", at("TR1", "20"));
     }
 
     // One run from the list as it stands now, on `threads` threads. The table and the records
@@ -259,6 +319,66 @@ TEST_F(ParallelWalk, SmallListsGiveTheSameRunOnEightThreads)
     }
 }
 
+// Every kind of row the walk sizes on the pool (soft starters, converters, shared starters and
+// converters, solar inverters, generators, transformer feeders), with prices, in list mode with
+// the power rolled up, in network mode and fed by the coupled transformer station (one
+// transformer and a 200 kVA generator), there with the converters' notices still to be shown:
+// one thread and eight give the same run, and it has the rows' prices.
+TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
+{
+    boards(3);
+    every_kind();
+    model::program_state().berekenen_incl_prijsinformatie = true;
+    // A notice while reading sends the walk on one row at a time (the transformer tip does, for
+    // its rows): put away here, so that the transformer feeders are sized on the pool too.
+    const int transformer_tip = model::getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom);
+    model::zet_getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom, 1);
+    struct Case {
+        const char *name;
+        bool list_mode, station, rollup, notices;
+    };
+    // The network run fed by the supply, with the converters' notices declined.
+    QStringList network;
+    qsizetype network_messages = 0;
+    for (const Case c : {Case{"list, power rolled up", true, false, true, false}, Case{"network", false, false, false, false},
+                         Case{"station, the converters' notices not yet declined", false, true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        // The roll-up sizes every row in walks of its own before the run's walks.
+        model::program_state().calculate_mainspower_of_subdistributors = c.rollup;
+        if (c.notices) {
+            // The harmonics of an unshielded converter zuded, read with the row, and a
+            // converter's protection below its input current, found in its sizing.
+            model::zet_getoond(model::NoticeFlag::getoond_lees_cript_letopals_FO_danafgeschermd, 0);
+            model::zet_getoond(model::NoticeFlag::getoond_FO_en_veiligheidkleinerdanstroom, 0);
+        }
+        if (c.station && !model::program_state().trafomodule_verbonden_netwerk) {
+            model::project_globals().lijst_supplyvelmo_aanwezig = false;
+            model::data_model().rail.aantal_trafos = 1;
+            model::project_globals().trafoform_generator_is_actief = 1;
+            fixtures::one_generator(200);
+            engineering::do_verbonden_aanzetten(5, 0);
+            ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+        }
+        const Outcome one = run(c.list_mode, 1);
+        ASSERT_FALSE(one.stopped) << one.messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(one.text.isEmpty());
+        int priced = 0;
+        for (const QString &export_row : one.export_rows)
+            priced += export_row.split(QLatin1Char(';')).value(41).toDouble() > 0;
+        EXPECT_GE(priced, 25) << "the rows have their prices";
+        if (c.station) {
+            EXPECT_NE(one.records, network) << "the station, not the 25 kA supply, feeds the rows";
+            EXPECT_GT(one.messages.size(), network_messages) << "the converters' notices are shown";
+        } else if (!c.list_mode) {
+            network = one.records;
+            network_messages = one.messages.size();
+        }
+        expect_equal(one, run(c.list_mode, 8));
+    }
+    engineering::do_verbonden_afzetten(5, 1, 0);
+    model::zet_getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom, transformer_tip);
+}
+
 // A row whose sizing wants to show anything is sized again on the run's thread in row order:
 // here every row's notice about its starting dip is not yet declined, so the messages must come
 // in the same order and number.
@@ -351,11 +471,17 @@ QStringList records_as_read()
 
 // The way back of a group keeps the records of the rows sized on the workers only: every other
 // row is read again from the records it was read into, which must give the same records. Here
-// after a whole network run, so that the records hold sizes.
+// after a whole network run, so that the records hold sizes, for the motors of boards(3) and
+// with every kind of row.
 TEST_F(ParallelWalk, ReadingARowAgainGivesTheSameRecords)
 {
-    boards(3);
-    {
+    for (const bool kinds : {false, true}) {
+        SCOPED_TRACE(kinds ? "every kind" : "motors");
+        model::list_table().clear();
+        model::program_state().stringgrid_regels_aantal = 0;
+        boards(3);
+        if (kinds)
+            every_kind();
         RecordingUser user;
         platform::UserInteraction *previous = platform::install_interaction(&user);
         bereken_velmolijst(false, true);
@@ -372,19 +498,22 @@ TEST_F(ParallelWalk, ReadingARowAgainGivesTheSameRecords)
 }
 
 // The setting: a whole number from 1 to 64 is taken, as typed in the settings file or set by
-// the program; anything else leaves one thread, and no setting is one thread.
+// the program; no setting, a blank one and 0 are the threads the machine runs at once;
+// anything else leaves one thread.
 TEST(ParallelWalkSetting, OnlyAWholeNumberOfThreadsIsTaken)
 {
+    const int machine = std::clamp(QThread::idealThreadCount(), 1, 64);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString before = platform::SettingsStore::file_path();
     platform::SettingsStore::set_file_path(folder.filePath(QStringLiteral("velmo.ini")));
     zet_velmolijst_rekendraden(0);
-    EXPECT_EQ(velmolijst_rekendraden(), 1) << "no setting";
+    EXPECT_EQ(velmolijst_rekendraden(), machine) << "no setting";
     const QString key = services::keyname_registry_tbv_generalsettings, name = QStringLiteral("Velmolijst_rekendraden");
     for (const auto &[typed, taken] : std::vector<std::pair<QString, int>>{
              {QStringLiteral("8"), 8}, {QStringLiteral(" 4 "), 4}, {QStringLiteral("64"), 64}, {QStringLiteral("acht"), 1},
-             {QStringLiteral("2.5"), 1}, {QStringLiteral("0"), 1}, {QStringLiteral("-3"), 1}, {QStringLiteral("65"), 1}}) {
+             {QStringLiteral("2.5"), 1}, {QStringLiteral("0"), machine}, {QStringLiteral(" "), machine},
+             {QStringLiteral("1"), 1}, {QStringLiteral("-3"), 1}, {QStringLiteral("65"), 1}}) {
         ASSERT_EQ(platform::SettingsStore::write(key, name, typed), platform::SettingsStatus::Ok);
         EXPECT_EQ(velmolijst_rekendraden(), taken) << typed.toStdString();
     }
@@ -418,6 +547,30 @@ TEST(ParallelWalkScope, APoolThreadShowsAndSetsNothing)
     EXPECT_TRUE(user.messages.isEmpty());
     EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5), 0);
     EXPECT_TRUE(table.cells[1][kolom::tag].isEmpty());
+}
+
+// A pool thread drops the progress, but the error state that a row's sizing sets (without a
+// message when the user declined it) refuses the row: sized again in order, the state reaches
+// the user as on one thread. The run's own thread passes it on.
+TEST(ParallelWalkScope, TheErrorStateOfTheProgressIsTheRunsThreadsToSet)
+{
+    RecordingUser user;
+    platform::UserInteraction *previous = platform::install_interaction(&user);
+    {
+        platform::WorkerScope scope(platform::WorkerScope::Kind::pool);
+        platform::interaction().set_progress(40, platform::ProgressState::Normal);
+        EXPECT_FALSE(scope.refused());
+        platform::interaction().set_progress(100, platform::ProgressState::Error);
+        EXPECT_TRUE(scope.refused());
+    }
+    EXPECT_EQ(user.error_states, 0);
+    {
+        platform::WorkerScope scope(platform::WorkerScope::Kind::read_ahead);
+        platform::interaction().set_progress(100, platform::ProgressState::Error);
+        EXPECT_FALSE(scope.refused());
+    }
+    platform::install_interaction(previous);
+    EXPECT_EQ(user.error_states, 1);
 }
 
 }  // namespace
