@@ -5,6 +5,7 @@
 
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
 
+#include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
 #include "model/field_descriptor.h"
@@ -248,6 +249,65 @@ TEST_F(ZudedDataDialog, CancelLeavesTheZudedUntouched)
     EXPECT_FALSE(ask(row, zuded));
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_TRUE(model::differing_fields(model::describe<model::lijst2>(), &before, &zuded).isEmpty());
+}
+
+// The Milliken factor, the declaration number and the description, typed as a user types them:
+// OK takes them, Cancel leaves the zuded as it was; a factor that is no number, or outside 0.001
+// to 1.001, is refused and the dialog stays open on the factor it had, instead of a Milliken
+// conductor with factor 0.
+TEST_F(ZudedDataDialog, TypedFactorAndTextsReachTheZudedOnOkOnly)
+{
+    const int row = catalogue_row([](const model::velmotype &) { return true; }, [](model::velmotype &) {});
+    const auto type_into = [](QWidget *target, const QString &text) {
+        target->setFocus();
+        if (auto *edit = qobject_cast<QLineEdit *>(target))
+            edit->selectAll();
+        platform::press_key(target, Qt::Key_Backspace);
+        for (const QChar c : text)
+            platform::press_key(target, c.unicode(), Qt::NoModifier, QString(c));
+    };
+    const struct {
+        const char *typed;
+        bool refused;
+        double factor;
+    } cases[] = {{"0,62", false, 0.62}, {"1", false, 1},     {"2e-1", false, 0.2}, {"0", true, 1},
+                 {"1,5", true, 1},      {"-0,8", true, 1},   {"12abc", true, 1},   {"", true, 1}};
+    for (const auto &c : cases)
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << '"' << c.typed << (ok ? "\" OK" : "\" Cancel"));
+            model::lijst2 zuded = model::data_model().zlk_afgaand;
+            zuded.doorsnedemax_gekozen = model::doorsnedenr_voor_milliken(zuded.is_awg);
+            zuded.millikencompensatie = false;
+            zuded.millikencompensatie_Ks = 1;
+            zuded.velmoomschr = QStringLiteral("before");
+            const model::lijst2 before = zuded;
+            test::ScriptedScope user;
+            if (c.refused)
+                user->answer_message(1, QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.typed)));
+            platform::ModalDriver driver;
+            driver.expect(dialog, [&](Form &form) {
+                QComboBox *factor = box(form, "CbB_millikencompensatie");
+                EXPECT_TRUE(factor->isVisibleTo(&form));
+                type_into(factor->lineEdit(), QString::fromLatin1(c.typed));
+                type_into(form.require<QLineEdit>(QStringLiteral("E_DoPnr")), QStringLiteral("DoP 7"));
+                type_into(form.require<QLineEdit>(QStringLiteral("E_velmoomschr")), QStringLiteral("feeder A"));
+                if (c.refused) {
+                    user.verify_done();
+                    EXPECT_EQ(factor->currentText(), QStringLiteral("1.0"));
+                }
+                platform::click(form, ok ? QStringLiteral("B_close") : QStringLiteral("B_cancel"));
+            });
+            EXPECT_EQ(ask(row, zuded), ok);
+            EXPECT_EQ(driver.pending(), 0);
+            if (!ok) {
+                EXPECT_TRUE(model::differing_fields(model::describe<model::lijst2>(), &before, &zuded).isEmpty());
+                continue;
+            }
+            EXPECT_DOUBLE_EQ(zuded.millikencompensatie_Ks, c.factor);
+            EXPECT_EQ(zuded.millikencompensatie, c.factor < 0.9999);
+            EXPECT_EQ(zuded.DoPnr, QStringLiteral("DoP 7"));
+            EXPECT_EQ(zuded.velmoomschr, QStringLiteral("feeder A"));
+        }
 }
 
 // A typed maximum below ambient + 10 °C is put to the rule, which corrects it on request.
