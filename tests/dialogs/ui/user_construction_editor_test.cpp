@@ -86,6 +86,67 @@ TEST_F(UserConstructionEditor, NumberChoiceAndItsButtons)
     EXPECT_NE(model::velmotypen()[3].omschr[1].text(), QStringLiteral("Dropped"));
 }
 
+// The resistivities and the loss factor, typed as a user types them: a number closes the editor
+// on OK; a text that is no number is refused with its message, the field shows its value again
+// and the editor stays open, instead of the text reaching the row as 0. A refused text also keeps
+// the number choice on its construction.
+TEST_F(UserConstructionEditor, TypedResistivityAndLossFactorTakeNumbersOnly)
+{
+    const auto type_into = [](QLineEdit *target, const QString &text) {
+        target->setFocus();
+        target->selectAll();
+        platform::press_key(target, Qt::Key_Backspace);
+        for (const QChar c : text)
+            platform::press_key(target, c.unicode(), Qt::NoModifier, QString(c));
+    };
+    const auto line_of = [](Form &form, const char *name) {
+        QWidget *target = form.require<QWidget>(QString::fromLatin1(name));
+        auto *box = qobject_cast<QComboBox *>(target);
+        return box ? box->lineEdit() : qobject_cast<QLineEdit *>(target);
+    };
+    const struct {
+        const char *typed;
+        bool refused;
+    } cases[] = {{"0,0178", false}, {"4e-3", false}, {"12abc", true}, {"abc", true}, {"", true}};
+    for (const char *input : {"CbB_soortelijke_weerstand_fase", "CbB_soortelijke_weerstand_versus_temp_afscherming", "E_tan_d"})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(::testing::Message() << input << " \"" << c.typed << '"');
+            test::ScriptedScope user;
+            if (c.refused)
+                user->answer_message(1, QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.typed)));
+            platform::ModalDriver driver;
+            driver.expect(construction_editor, [&](Form &form) {
+                QLineEdit *line = line_of(form, input);
+                const QString shown_before = line->text();
+                type_into(line, QString::fromLatin1(c.typed));
+                platform::click(form, QStringLiteral("B_close"));
+                user.verify_done();
+                if (c.refused) {
+                    EXPECT_EQ(form.modal_result(), platform::modal_none) << "a refused entry keeps the editor open";
+                    EXPECT_EQ(line->text(), shown_before);
+                    platform::click(form, QStringLiteral("B_close"));
+                }
+            });
+            EXPECT_TRUE(open(2, false));
+            EXPECT_EQ(driver.pending(), 0);
+        }
+
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("\"lossy\""));
+    platform::ModalDriver driver;
+    driver.expect(construction_editor, [&](Form &form) {
+        const QString shown_before = edit(form, "E_tan_d")->text();
+        type_into(edit(form, "E_tan_d"), QStringLiteral("lossy"));
+        auto *number = form.require<QSpinBox>(QStringLiteral("SE_nummerkeuze"));
+        number->setValue(5);
+        user.verify_done();
+        EXPECT_EQ(number->value(), 4);
+        EXPECT_EQ(edit(form, "E_tan_d")->text(), shown_before);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_TRUE(open(4, true));
+}
+
 // Exported (a construction called "noname" takes the file's name), changed and imported again,
 // the editor shows what it exported, every digit of a diameter included; a file cut short is refused with its line and changes nothing; an older
 // version is read after its question.
