@@ -2,11 +2,16 @@
 // the row on OK, a text that is no number is refused and the row keeps its point; switching the
 // number stops at a refused text; a point shown rounded is stored as it was entered.
 #include "dialogs/ui/Edit_userveiligheid_al_form.h"
+#include "dialogs/user_characteristic.h"
+#include "dialogs/user_protection_file.h"
 #include "model/notice_flags.h"
 #include "model/veiligheidtypen.h"
 #include "typed_entry_driver.h"
 
+#include <QFile>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextStream>
 
 namespace velmo::dialogs {
 namespace {
@@ -86,6 +91,37 @@ TEST_F(UserCharacteristicEntry, APointShownRoundedIsStoredAsEntered)
     });
     EXPECT_TRUE(voorbereiden_en_open_userveiligheid_form(1, true));
     EXPECT_DOUBLE_EQ(current(2, 2, 6), 1.057);
+}
+
+// A file's points reach the row as typed ones do: a point that is no number is refused with its
+// message and keeps its value, the file's other points are taken.
+TEST_F(UserCharacteristicEntry, AnImportedPointThatIsNoNumberIsRefused)
+{
+    UserCharacteristicFields in_file = user_characteristic_fields(5, 1);
+    in_file.current[1][3] = QStringLiteral("12abc");
+    in_file.current[2][2] = QStringLiteral("33");
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("curve.upd"));
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        QTextStream out(&file);
+        for (const QString &line : upd_lines(in_file))
+            out << line << '\n';
+    }
+    current(5, 1, 3) = 8;
+    user->answer_file(name);
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"12abc\""));
+    platform::ModalDriver driver;
+    driver.expect(editor, [this](platform::Form &form) {
+        platform::click(form, QStringLiteral("B_import"));
+        user.verify_done();
+        EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_currentl3"))->text(), QStringLiteral("8.0"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_TRUE(voorbereiden_en_open_userveiligheid_form(5, false));
+    EXPECT_DOUBLE_EQ(current(5, 1, 3), 8);
+    EXPECT_DOUBLE_EQ(current(5, 2, 2), 33);
 }
 
 } // namespace
