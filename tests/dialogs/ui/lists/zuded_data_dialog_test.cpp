@@ -310,6 +310,37 @@ TEST_F(ZudedDataDialog, TypedFactorAndTextsReachTheZudedOnOkOnly)
         }
 }
 
+// Enter in the factor's box ends the entry as OK does: "0,5x" is refused and the dialog stays
+// open on the factor it had; the next Enter takes the corrected text.
+TEST_F(ZudedDataDialog, EnterInTheFactorRefusesAndKeepsTheDialogOpen)
+{
+    const int row = catalogue_row([](const model::velmotype &) { return true; }, [](model::velmotype &) {});
+    model::lijst2 zuded = model::data_model().zlk_afgaand;
+    zuded.doorsnedemax_gekozen = model::doorsnedenr_voor_milliken(zuded.is_awg);
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("\"0,5x\""));
+    platform::ModalDriver driver;
+    driver.expect(dialog, [&user](Form &form) {
+        QLineEdit *factor = box(form, "CbB_millikencompensatie")->lineEdit();
+        const auto type_and_enter = [&form, factor](const QString &text) {
+            factor->setFocus();
+            factor->selectAll();
+            for (const QChar c : text)
+                platform::press_key(factor, c.unicode(), Qt::NoModifier, QString(c));
+            platform::press_key(form, Qt::Key_Return);
+        };
+        type_and_enter(QStringLiteral("0,5x"));
+        user.verify_done();
+        EXPECT_EQ(form.modal_result(), platform::modal_none) << "a refused entry keeps the dialog open";
+        EXPECT_EQ(factor->text(), QStringLiteral("1.0"));
+        type_and_enter(QStringLiteral("0,5"));
+    });
+    ASSERT_TRUE(ask(row, zuded));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_DOUBLE_EQ(zuded.millikencompensatie_Ks, 0.5);
+    EXPECT_TRUE(zuded.millikencompensatie);
+}
+
 // A typed maximum below ambient + 10 °C is put to the rule, which corrects it on request.
 TEST_F(ZudedDataDialog, TypedMaximumTemperatureMeetsTheAmbientRule)
 {
