@@ -295,6 +295,9 @@ void TEdit_veiligheidgegevens_al_form::show_controls()
 
 void TEdit_veiligheidgegevens_al_form::read_controls()
 {
+    // An entry still open ends first: a refused text goes back to the one shown before it, which
+    // is what the rules then read.
+    binder_->finish_pending();
     DeviceControls &c = device_work.controls;
     for (const DevicePlace &p : device_places(*ui_)) {
         DeviceBox &box = c.*(p.box);

@@ -473,6 +473,28 @@ TEST_F(DeviceDataDialog, TypedCabinetTemperatureTakesNumbersOnly)
     }
 }
 
+// A choice that applies the rules ends the cabinet entry first: "warm" is refused there and the
+// rules go on with the standard entry, so a second OK cannot take the refused text as 0 °C.
+TEST_F(DeviceDataDialog, AChoiceEndsARefusedCabinetEntry)
+{
+    model::lijst5 device = model::data_model().schakeling_afgaand;
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("\"warm\""));
+    platform::ModalDriver driver;
+    driver.expect(device_dialog, [&user](Form &form) {
+        QComboBox *cabinet = box(form, "CbB_temp_panel");
+        const QString standard = cabinet->itemText(0);
+        type(form, "CbB_temp_panel", QStringLiteral("warm"));
+        choose(form, "CbB_instantaneous", 1);
+        user.verify_done();
+        EXPECT_EQ(cabinet->currentText(), standard);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    ASSERT_TRUE(ask(serial_row(adjustable), device));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(device.temp_panel, 99);
+}
+
 // A note keeps 70 characters and its counter shows what is left.
 TEST_F(DeviceDataDialog, NotesKeepSeventyCharacters)
 {
