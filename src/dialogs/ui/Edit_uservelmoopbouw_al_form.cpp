@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -94,7 +95,7 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
         if (number == huidig_user_velmoopbouw_nr)
             return;
         // A refused entry keeps the construction that holds it.
-        if (!binder_->finish_pending()) {
+        if (!binder_->finish_pending() || !size_lists_are_numbers()) {
             const QSignalBlocker quiet(ui_->SE_nummerkeuze);
             ui_->SE_nummerkeuze->setValue(huidig_user_velmoopbouw_nr);
             return;
@@ -146,7 +147,7 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
     }
     // OK stores once the open entry is accepted, and closes once the store's checks pass.
     on_click(ui_->B_close, [this] {
-        if (modal_result() == platform::modal_ok && !editvelden_naar_vars(shown(), huidig_user_velmoopbouw_nr))
+        if (modal_result() == platform::modal_ok && (!size_lists_are_numbers() || !editvelden_naar_vars(shown(), huidig_user_velmoopbouw_nr)))
             set_modal_result(platform::modal_none);
     });
     on_click(ui_->B_cancel, [this] {
@@ -292,9 +293,38 @@ void TEdit_uservelmoopbouw_al_form::enable_bereken_knoppen(bool enabled)
         button->setEnabled(enabled);
 }
 
+bool TEdit_uservelmoopbouw_al_form::size_lists_are_numbers()
+{
+    // The store reads a line that is no number as 0, which would be an earth or neutral of 0 mm²
+    // or a diameter of 0 for that size: such a line is refused with its list and number. An
+    // empty line is no size. The conductor sizes are not checked: their count ends at the first
+    // line that is no size.
+    const Ui::Edit_uservelmoopbouw_al_form &u = *ui_;
+    const struct {
+        QPlainTextEdit *memo;
+        QLabel *caption;
+    } lists[] = {{u.M_mm2_aarde, u.L_mm2_aarde}, {u.M_mm2_nul, u.L_mm2_nul},       {u.M_mm2_as, u.L_mm2_as},
+                 {u.M_buitendiameter, u.L_buitendiameter}, {u.M_gewicht, u.L_gewicht}, {u.M_prijs, u.L_prijs}};
+    for (const auto &list : lists) {
+        if (list.memo->isHidden())
+            continue;
+        const QStringList lines = editor_memo_lines(list.memo);
+        for (int k = 0; k < lines.size() && k < construction_sizes; ++k) {
+            const QString text = lines[k].trimmed();
+            if (text.isEmpty() || model::read_typed_number(text).valid)
+                continue;
+            services::toon_bericht(QStringLiteral("dialogs.construction.size_list_line_not_a_number"),
+                                   {list.caption->text().remove(QLatin1Char('&')).trimmed(), QString::number(k + 1), text});
+            list.memo->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void TEdit_uservelmoopbouw_al_form::B_exportClick()
 {
-    if (!binder_->finish_pending())
+    if (!binder_->finish_pending() || !size_lists_are_numbers())
         return;
     platform::BusyCursor busy;
     platform::FileChoice choice;

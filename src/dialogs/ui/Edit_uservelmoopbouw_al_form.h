@@ -40,6 +40,8 @@ private:
     void show_groups();
     void zet_warmtegeleiding();
     void enable_bereken_knoppen(bool enabled);
+    // False, after its message, when a shown size list holds a line that is no number.
+    bool size_lists_are_numbers();
     int size_system_ = 0;
     std::unique_ptr<Ui::Edit_uservelmoopbouw_al_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;

@@ -147,6 +147,36 @@ TEST_F(UserConstructionEditor, TypedResistivityAndLossFactorTakeNumbersOnly)
     EXPECT_TRUE(open(4, true));
 }
 
+// A size list line that is no number ("1x") is refused on OK and on a change of
+// number, naming its list and line, instead of an earth of 0 mm² for that size; an empty line
+// and the lists the construction does not show pass.
+TEST_F(UserConstructionEditor, SizeListLineThatIsNoNumberIsRefused)
+{
+    model::velmotype &row = model::velmotypen()[2];
+    row.aarde_aanwezig = 1;
+    row.nul_aanwezig = 0;
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("earth, line 2 is not a number."));
+    user->answer_message(1, QStringLiteral("\"1x\""));
+    platform::ModalDriver driver;
+    driver.expect(construction_editor, [&user](Form &form) {
+        memo(form, "M_mm2_aarde")->setPlainText(QStringLiteral("6\n1x\n\n16"));
+        memo(form, "M_mm2_nul")->setPlainText(QStringLiteral("not shown"));
+        platform::click(form, QStringLiteral("B_close"));
+        EXPECT_EQ(form.modal_result(), platform::modal_none) << "a refused list keeps the editor open";
+        auto *number = form.require<QSpinBox>(QStringLiteral("SE_nummerkeuze"));
+        number->setValue(3);
+        user.verify_done();
+        EXPECT_EQ(number->value(), 2);
+        memo(form, "M_mm2_aarde")->setPlainText(QStringLiteral("6\n10\n\n16"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_TRUE(open(2, true));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_DOUBLE_EQ(row.aarde_doorsnede[2], 10);
+    EXPECT_DOUBLE_EQ(row.aarde_doorsnede[4], 16);
+}
+
 // Exported (a construction called "noname" takes the file's name), changed and imported again,
 // the editor shows what it exported, every digit of a diameter included; a file cut short is refused with its line and changes nothing; an older
 // version is read after its question.
