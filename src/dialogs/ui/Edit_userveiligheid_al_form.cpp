@@ -1,5 +1,6 @@
 #include "dialogs/ui/Edit_userveiligheid_al_form.h"
 
+#include "dialogs/ui/field_names.h"
 #include "dialogs/ui/log_log_chart.h"
 #include "dialogs/ui/working_copy_binding.h"
 #include "dialogs/user_protection_file.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -133,6 +135,21 @@ void TEdit_userveiligheid_al_form::vars_naar_editvelden(int u)
     binder_->fill_all();
 }
 
+void TEdit_userveiligheid_al_form::name_points()
+{
+    // A refused point names its column, number and side ("Current [A] 3, Leftsite of
+    // characteristic"), as the user reads the two tables.
+    const QLabel *const sides[] = {nullptr, ui_->L_links, ui_->L_rechts};
+    const QLabel *const currents[] = {nullptr, ui_->L_strooml, ui_->L_stroomr};
+    const QLabel *const times[] = {nullptr, ui_->L_tijdl, ui_->L_tijdr};
+    for (int side = 1; side <= 2; ++side)
+        for (int point = 1; point <= user_characteristic_points; ++point) {
+            const QString where = QLatin1Char(' ') + QString::number(point) + QStringLiteral(", ") + caption_as_name(sides[side]);
+            current_edits_[side][point]->setAccessibleName(caption_as_name(currents[side]) + where);
+            time_edits_[side][point]->setAccessibleName(caption_as_name(times[side]) + where);
+        }
+}
+
 bool TEdit_userveiligheid_al_form::store_shown()
 {
     if (!binder_->finish_pending())
@@ -241,6 +258,7 @@ bool TEdit_userveiligheid_al_form::open(int nummer, bool met_keuze)
     if (nummer < 1 || nummer > user_characteristic_count)
         nummer = 1;
     const UserRowsCopy at_opening = copy_user_rows();
+    name_points();
     huidig_user_kar_ = nummer;
     ui_->P_keuze_usernr->setVisible(met_keuze);
     vars_naar_editvelden(nummer);

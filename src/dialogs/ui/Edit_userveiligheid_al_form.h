@@ -49,6 +49,8 @@ private:
     void number_changed(int nummer);
     // Stores the shown number once the entry still open is accepted; false after a refusal.
     bool store_shown();
+    // The point fields' names in the screen texts' language, for their messages.
+    void name_points();
     void B_cancelClick();
     void instantaneous_notice();
 

@@ -1,5 +1,6 @@
 #include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
 
+#include "dialogs/ui/field_names.h"
 #include "dialogs/ui/working_copy_binding.h"
 #include "dialogs/user_construction_file.h"
 #include "engineering/rating_series.h"
@@ -314,7 +315,7 @@ bool TEdit_uservelmoopbouw_al_form::size_lists_are_numbers()
             if (text.isEmpty() || model::read_typed_number(text).valid)
                 continue;
             services::toon_bericht(QStringLiteral("dialogs.construction.size_list_line_not_a_number"),
-                                   {list.caption->text().remove(QLatin1Char('&')).trimmed(), QString::number(k + 1), text});
+                                   {caption_as_name(list.caption), QString::number(k + 1), text});
             list.memo->setFocus();
             return false;
         }

@@ -1,5 +1,6 @@
 #include "dialogs/ui/Wizard_naast_elkaar_al_form.h"
 
+#include "dialogs/ui/field_names.h"
 #include "dialogs/ui/tray_picture.h"
 #include "dialogs/ui/working_copy_binding.h"
 #include "engineering/rating_series.h"
@@ -226,6 +227,14 @@ void TWizard_naast_elkaar_al_form::bind_inputs()
     close_when_entries_accepted(*this, ui_->B_close, *binder_);
 }
 
+void TWizard_naast_elkaar_al_form::name_lengths()
+{
+    // A refused length names its column and row ("Length 3"), as the user reads the table.
+    const QString column = caption_as_name(ui_->L_lengte);
+    for (int i = 1; i <= naast_elkaar_rijen; ++i)
+        rows_[i].lengte->setAccessibleName(column + QLatin1Char(' ') + caption_as_name(rows_[i].number));
+}
+
 void TWizard_naast_elkaar_al_form::vars_naar_form()
 {
     const model::lijst2 &z = zlk_Wizard_naast_elkaar;
@@ -297,6 +306,7 @@ bool doe_Wizard_naast_elkaar_al_form(int module, model::lijst2 &zuded)
     // Row 1 is the reference of the thicknesses, and the pictures need at least one layer.
     w.dikte[1] = 0;
     w.meerderelagennietgebundeld = std::clamp(w.meerderelagennietgebundeld, 1, 9);
+    form.name_lengths();
     form.vars_naar_form();
     form.bereken();
     form.ui().CB_aantal->setFocus();

@@ -41,6 +41,8 @@ public:
     // Counts and shows each row's weight and the result.
     void bereken();
     void kleuren(int module);
+    // The length fields' names in the screen texts' language, for their messages.
+    void name_lengths();
     void Knoppen_schuiven_omlaagkopieren_weergeven(int column);
 
 protected:

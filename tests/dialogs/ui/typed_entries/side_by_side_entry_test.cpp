@@ -41,5 +41,21 @@ TEST_F(SideBySideEntry, LengthsTakeWholeMetresOnly)
         }
 }
 
+// The refusal names the length by its column and row, as the user reads the table.
+TEST_F(SideBySideEntry, ARefusedLengthIsNamedByItsColumnAndRow)
+{
+    model::lijst2 zuded = model::data_model().zlk_afgaand;
+    zuded.wizard_naast_elkaar.aantal_ingevoerd = zuded.wizard_naast_elkaar.aantal_keuzen = 3;
+    user->answer_message(platform::ResultFirst, QStringLiteral("Length 3: \"abc\" is not accepted."));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Wizard_naast_elkaar_al_form"), [this](platform::Form &form) {
+        test::type_keys(form, "E_lengte3", QStringLiteral("abc"));
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        user.verify_done();
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    EXPECT_TRUE(doe_Wizard_naast_elkaar_al_form(1, zuded));
+}
+
 } // namespace
 } // namespace velmo::dialogs
