@@ -439,13 +439,19 @@ void ask_free_air_temperature()
     row.text = QString::number(working.zlk.temp_core_maxbedrijfstemp);
     query.colour = engineering::bepaal_velmoform_kleur(0, 21);
     query.help_key = QStringLiteral("u1.maxbedrijfstempfreeleiter");
-    if (!services::do_vqmwaardeopvragen(query))
-        return;
-    // A text that is no whole number keeps the limit the zuded had.
-    bool ok = false;
-    const int celsius = int(std::lround(services::komma_naar_punt(query.rows[0].text).trimmed().toDouble(&ok)));
-    if (ok)
-        working.zlk.temp_core_maxbedrijfstemp = celsius;
+    // The limit is a whole number of degrees: another text is told and asked again, not rounded
+    // or dropped; closing the query keeps the limit the zuded had.
+    for (;;) {
+        if (!services::do_vqmwaardeopvragen(query))
+            return;
+        const QString typed = query.rows[0].text.trimmed();
+        const model::TypedValue celsius = model::read_typed_whole_number(typed);
+        if (celsius.valid && std::abs(celsius.value) <= 2147483647.0) {
+            working.zlk.temp_core_maxbedrijfstemp = int(celsius.value);
+            return;
+        }
+        services::toon_bericht(QStringLiteral("dialogs.zuded_data.free_air_limit_not_whole"), {typed});
+    }
 }
 
 } // namespace

@@ -507,6 +507,16 @@ TEST_F(ZudedDataDialog, TypeTipsNoticesAndTheFreeAirLimit)
          [](platform::ScriptedInteraction &u) { u.answer_message(platform::ResultFirst, QStringLiteral("busbar trunking with cast resin")); }, 90},
         {"free air", [](model::velmotype &x) { x.toepassing = 89; },
          [](platform::ScriptedInteraction &u) { u.answer_values(QStringList{QStringLiteral("85")}, QStringLiteral("Free zuded in the air")); }, 85},
+        // A part of a degree or a word is told and asked again, neither rounded nor dropped.
+        {"free air, not whole", [](model::velmotype &x) { x.toepassing = 89; },
+         [](platform::ScriptedInteraction &u) {
+             for (const char *typed : {"85,5", "hot"}) {
+                 u.answer_values(QStringList{QString::fromLatin1(typed)}, QStringLiteral("Free zuded in the air"));
+                 u.answer_message(1, QStringLiteral("\"%1\"").arg(QString::fromLatin1(typed)));
+             }
+             u.answer_values(QStringList{QStringLiteral("80")}, QStringLiteral("Free zuded in the air"));
+         },
+         80},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.case_name);
