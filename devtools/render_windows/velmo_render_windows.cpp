@@ -627,10 +627,13 @@ void render_all(Renderer &r)
         velmo::model::velmotype &type = velmo::model::velmotypen()[row];
         const velmo::model::velmotype kept = type;
         type.afscherming_aanwezig = type.aarde_aanwezig = velmo::dialogs::open_property;
+        // Chosen as the user chooses: the dialog keeps what its boxes stand on in its working
+        // records; the fixed screen's note is not shown while rendering.
+        velmo::model::zet_getoond(velmo::model::NoticeFlag::getoond_afgeschermdvastedoorsnedenr_opmerking, 1);
         driver.expect([&r](Form &form) {
             auto *screen = form.require<QComboBox>(QStringLiteral("CbB_afscherming"));
             screen->setCurrentIndex(velmo::dialogs::screen_index_of(40));
-            static_cast<velmo::dialogs::TEdit_velmogegevens_al_form &>(form).weergeven_afgeschermdaardenul_vastewaarde();
+            Q_EMIT screen->activated(screen->currentIndex());
             r.save(form);
             velmo::platform::click(form, QStringLiteral("B_cancel"));
         });

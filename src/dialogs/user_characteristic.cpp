@@ -1,6 +1,7 @@
 #include "dialogs/user_characteristic.h"
 
 #include "dialogs/electronic_trip.h"
+#include "model/definition_globals.h"
 #include "model/veiligheidtypen.h"
 #include "services/number_text.h"
 
@@ -46,27 +47,53 @@ int user_instantaneous(double first_left, double first_right)
     return int(std::clamp(std::nearbyint(mean), double(INT_MIN), double(INT_MAX)));
 }
 
-std::array<std::pair<double, double>, user_characteristic_points> user_side_points(const UserCharacteristicFields &f, int side)
+model::UserProtectionType user_characteristic_curves(int u)
+{
+    model::UserProtectionType curves;
+    if (!valid_row(u))
+        return curves;
+    const model::veiligheid_user_karakteristieken &user = model::veiligheidtypen_user();
+    curves.user_punt_stroom = user.user_punt_stroom[u];
+    curves.user_punt_tijd = user.user_punt_tijd[u];
+    return curves;
+}
+
+namespace {
+
+model::UserProtectionType curves_of_texts(const UserCharacteristicFields &f)
+{
+    model::UserProtectionType curves;
+    for (int side = 1; side <= 2; ++side)
+        for (int point = 1; point <= user_characteristic_points; ++point) {
+            curves.user_punt_stroom[side][point] = leading_number(f.current[side][point]);
+            curves.user_punt_tijd[side][point] = leading_number(f.time[side][point]);
+        }
+    return curves;
+}
+
+} // namespace
+
+std::array<std::pair<double, double>, user_characteristic_points> user_side_points(const model::UserProtectionType &curves, int side)
 {
     std::array<std::pair<double, double>, user_characteristic_points> points{};
     for (int point = 1; point <= user_characteristic_points; ++point)
-        points[point - 1] = {leading_number(f.current[side][point]), leading_number(f.time[side][point])};
+        points[point - 1] = {curves.user_punt_stroom[side][point], curves.user_punt_tijd[side][point]};
     return points;
 }
 
-void store_user_characteristic(int u, const UserCharacteristicFields &f)
+std::array<std::pair<double, double>, user_characteristic_points> user_side_points(const UserCharacteristicFields &f, int side)
+{
+    return user_side_points(curves_of_texts(f), side);
+}
+
+void store_user_characteristic(int u, const UserCharacteristicFields &f, const model::UserProtectionType &curves)
 {
     if (!valid_row(u))
         return;
     model::veiligheidtype &t = model::veiligheidtypen()[u];
     model::veiligheid_user_karakteristieken &user = model::veiligheidtypen_user();
-    for (int side = 1; side <= 2; ++side) {
-        const auto points = user_side_points(f, side);
-        for (int point = 1; point <= user_characteristic_points; ++point) {
-            user.user_punt_stroom[u][side][point] = points[point - 1].first;
-            user.user_punt_tijd[u][side][point] = points[point - 1].second;
-        }
-    }
+    user.user_punt_stroom[u] = curves.user_punt_stroom;
+    user.user_punt_tijd[u] = curves.user_punt_tijd;
     for (int language = 0; language <= 2; ++language)
         t.omschr[language] = f.naam;
     t.arceren = f.arceren ? 1 : 0;
@@ -75,13 +102,17 @@ void store_user_characteristic(int u, const UserCharacteristicFields &f)
     t.instantaneous = f.heeftinstantaneous ? user_instantaneous(user.user_punt_stroom[u][1][1], user.user_punt_stroom[u][2][1]) : 0;
 }
 
-double user_preview_current_end(const UserCharacteristicFields &f)
+void store_user_characteristic(int u, const UserCharacteristicFields &f) { store_user_characteristic(u, f, curves_of_texts(f)); }
+
+double user_preview_current_end(const model::UserProtectionType &curves)
 {
     double largest = 0;
-    for (const auto &[current, time] : user_side_points(f, 2))
+    for (const auto &[current, time] : user_side_points(curves, 2))
         largest = std::max(largest, current);
     return std::max(10.0, 1.3 * largest);
 }
+
+double user_preview_current_end(const UserCharacteristicFields &f) { return user_preview_current_end(curves_of_texts(f)); }
 
 UserRowsCopy copy_user_rows()
 {

@@ -8,6 +8,10 @@
 #include <QString>
 #include <array>
 
+namespace velmo::model {
+struct UserProtectionType;
+}
+
 namespace velmo::dialogs {
 
 inline constexpr int user_characteristic_count = 8;
@@ -28,15 +32,22 @@ struct UserCharacteristicFields {
 
 // The fields for row `u` (1..8) in the interface language `language`.
 UserCharacteristicFields user_characteristic_fields(int u, int language);
-// Stores the fields into row `u`: numbers by their leading number (0 when none), the name into
-// the Dutch, English and German slots, the instantaneous pick-up from the two first currents.
+// The two curves of row `u` as numbers (`user_punt_stroom`, `user_punt_tijd`): the points the
+// editor's fields are bound to.
+model::UserProtectionType user_characteristic_curves(int u);
+// Stores the curves and the fields' name and properties into row `u`: the name into the Dutch,
+// English and German slots, the instantaneous pick-up from the two first currents.
+void store_user_characteristic(int u, const UserCharacteristicFields &fields, const model::UserProtectionType &curves);
+// The same with the points read from the fields' texts by their leading number (0 when none).
 void store_user_characteristic(int u, const UserCharacteristicFields &fields);
 // The instantaneous pick-up of a band: the mean of both first currents, rounded half to even,
 // held within the whole numbers a row can store.
 int user_instantaneous(double first_left, double first_right);
-// The points of one side as the fields hold them, read as numbers (current, time).
+// The points of one side (current, time), of the curves or as the fields' texts hold them.
+std::array<std::pair<double, double>, user_characteristic_points> user_side_points(const model::UserProtectionType &curves, int side);
 std::array<std::pair<double, double>, user_characteristic_points> user_side_points(const UserCharacteristicFields &fields, int side);
 // The end of the preview's current axis: 1.3 times the largest right-side current, at least 10.
+double user_preview_current_end(const model::UserProtectionType &curves);
 double user_preview_current_end(const UserCharacteristicFields &fields);
 
 // All eight rows as they are, to put back when an edit is cancelled.

@@ -3,6 +3,8 @@
 // leaves to the user (the type value 99), where the choice boxes stand for a type, which
 // choices are still open, and what the zuded takes from the type and the boxes on OK.
 // The boxes are described by their indices; index 0 of every box is "--kiezen--".
+#include "model/field_descriptor.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -84,3 +86,9 @@ int screen_kind_at(int index);
 int screen_index_of(int kind);
 
 } // namespace velmo::dialogs
+
+namespace velmo::model {
+// The positions as a record, so that the dialog's choice boxes are bound to them.
+template <>
+const RecordDescriptor &describe<dialogs::ZudedDataChoices>();
+} // namespace velmo::model

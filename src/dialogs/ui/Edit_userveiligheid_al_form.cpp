@@ -1,14 +1,19 @@
 #include "dialogs/ui/Edit_userveiligheid_al_form.h"
 
+#include "dialogs/ui/field_names.h"
 #include "dialogs/ui/log_log_chart.h"
+#include "dialogs/ui/working_copy_binding.h"
 #include "dialogs/user_protection_file.h"
 #include "engineering/rating_series.h"
+#include "model/definition_globals.h"
 #include "model/notice_flags.h"
+#include "model/ui/record_binding.h"
 #include "platform/ui/controls.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "services/number_text.h"
 #include "services/program_state.h"
 #include "texts/ui/window_texts.h"
 
@@ -16,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -52,15 +58,27 @@ const QString upd_filter = QStringLiteral("user protection device (*.upd)");
 } // namespace
 
 TEdit_userveiligheid_al_form::TEdit_userveiligheid_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_userveiligheid_al_form"), parent), ui_(std::make_unique<Ui::Edit_userveiligheid_al_form>())
+    : Form(QStringLiteral("Edit_userveiligheid_al_form"), parent), ui_(std::make_unique<Ui::Edit_userveiligheid_al_form>()),
+      curves_(std::make_unique<model::UserProtectionType>()), binder_(working_copy_binder())
 {
     setup_ui(*ui_);
     // The point edits are named by side letter and point number (E_currentl1 … E_tijdr10).
+    const auto curves = [this]() -> model::UserProtectionType & { return *curves_; };
     for (int side = 1; side <= 2; ++side)
         for (int point = 1; point <= user_characteristic_points; ++point) {
             current_edits_[side][point] = require<QLineEdit>(QStringLiteral("E_current%1%2").arg(QLatin1String(side_letter[side])).arg(point));
             time_edits_[side][point] = require<QLineEdit>(QStringLiteral("E_tijd%1%2").arg(QLatin1String(side_letter[side])).arg(point));
+            const int decimals = point <= 3 ? 1 : 2;
+            binder_->bind({.control = current_edits_[side][point],
+                           .field = model::field_of(curves, "user_punt_stroom", side, point),
+                           .format = [decimals](double v) {
+                               return services::punt_naar_komma(QString::number(v, 'f', decimals), services::taal);
+                           }});
+            binder_->bind({.control = time_edits_[side][point],
+                           .field = model::field_of(curves, "user_punt_tijd", side, point),
+                           .format = [](double v) { return services::double_to_label(v, true, false, 0, 1); }});
         }
+    close_when_entries_accepted(*this, ui_->B_close, *binder_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, 0xEFEFEF);
     ui_->L_voorbeeld->setVisible(false);
@@ -72,7 +90,10 @@ TEdit_userveiligheid_al_form::TEdit_userveiligheid_al_form(QWidget *parent)
     for (QCheckBox *box : {ui_->CB_iszekering, ui_->CB_islimiterend, ui_->CB_programmabepaald_limiterend})
         connect(box, &QCheckBox::toggled, this, [this] { instellen_voor_zekering(); });
     connect(ui_->CB_heeftinstantaneous, &QCheckBox::clicked, this, [this] { instantaneous_notice(); });
-    connect(ui_->B_refresh, &QPushButton::clicked, this, [this] { ververs_preview_user_kar(); });
+    connect(ui_->B_refresh, &QPushButton::clicked, this, [this] {
+        if (binder_->finish_pending())
+            ververs_preview_user_kar();
+    });
     connect(ui_->B_export, &QPushButton::clicked, this, [this] { B_exportClick(); });
     connect(ui_->B_import, &QPushButton::clicked, this, [this] { B_importClick(); });
     connect(ui_->B_cancel, &QPushButton::clicked, this, [this] { B_cancelClick(); });
@@ -107,7 +128,35 @@ void TEdit_userveiligheid_al_form::set_fields(const UserCharacteristicFields &f)
     instellen_voor_zekering();
 }
 
-void TEdit_userveiligheid_al_form::vars_naar_editvelden(int u) { set_fields(user_characteristic_fields(u, services::taal)); }
+void TEdit_userveiligheid_al_form::vars_naar_editvelden(int u)
+{
+    set_fields(user_characteristic_fields(u, services::taal));
+    *curves_ = user_characteristic_curves(u);
+    binder_->fill_all();
+}
+
+void TEdit_userveiligheid_al_form::name_points()
+{
+    // A refused point names its column, number and side ("Current [A] 3, Leftsite of
+    // characteristic"), as the user reads the two tables.
+    const QLabel *const sides[] = {nullptr, ui_->L_links, ui_->L_rechts};
+    const QLabel *const currents[] = {nullptr, ui_->L_strooml, ui_->L_stroomr};
+    const QLabel *const times[] = {nullptr, ui_->L_tijdl, ui_->L_tijdr};
+    for (int side = 1; side <= 2; ++side)
+        for (int point = 1; point <= user_characteristic_points; ++point) {
+            const QString where = QLatin1Char(' ') + QString::number(point) + QStringLiteral(", ") + caption_as_name(sides[side]);
+            current_edits_[side][point]->setAccessibleName(caption_as_name(currents[side]) + where);
+            time_edits_[side][point]->setAccessibleName(caption_as_name(times[side]) + where);
+        }
+}
+
+bool TEdit_userveiligheid_al_form::store_shown()
+{
+    if (!binder_->finish_pending())
+        return false;
+    store_user_characteristic(huidig_user_kar_, fields(), *curves_);
+    return true;
+}
 
 void TEdit_userveiligheid_al_form::instellen_voor_zekering()
 {
@@ -119,15 +168,14 @@ void TEdit_userveiligheid_al_form::instellen_voor_zekering()
 
 void TEdit_userveiligheid_al_form::ververs_preview_user_kar()
 {
-    const UserCharacteristicFields f = fields();
     LogLogChart *chart = ui_->Chart1;
-    chart->set_axes(0.9, user_preview_current_end(f), 0.01, 100000);
+    chart->set_axes(0.9, user_preview_current_end(*curves_), 0.01, 100000);
     static const char *const titles[3][2] = {{"links", "rechts"}, {"left", "right"}, {"Links", "Rechts"}};
     const int language = services::taal >= 0 && services::taal <= 2 ? services::taal : 1;
     QList<LogLogChart::Series> series;
     const QColor colours[] = {QColor(251, 0, 0), QColor(0, 132, 0)};
     for (int side = 1; side <= 2; ++side) {
-        auto points = user_side_points(f, side);
+        auto points = user_side_points(*curves_, side);
         std::stable_sort(points.begin(), points.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         LogLogChart::Series s{.points = {}, .colour = colours[side - 1], .title = QString::fromUtf8(titles[language][side - 1])};
         for (const auto &[current, time] : points)
@@ -142,7 +190,13 @@ void TEdit_userveiligheid_al_form::number_changed(int nummer)
 {
     if (nummer < 1 || nummer > user_characteristic_count || nummer == huidig_user_kar_)
         return;
-    store_user_characteristic(huidig_user_kar_, fields());
+    // A refused point keeps the number that holds it.
+    if (!store_shown()) {
+        filling_ = true;
+        ui_->SE_nummerkeuze->setValue(huidig_user_kar_);
+        filling_ = false;
+        return;
+    }
     huidig_user_kar_ = nummer;
     vars_naar_editvelden(nummer);
     ververs_preview_user_kar();
@@ -164,6 +218,8 @@ void TEdit_userveiligheid_al_form::B_cancelClick()
 
 void TEdit_userveiligheid_al_form::B_exportClick()
 {
+    if (!binder_->finish_pending())
+        return;
     platform::FileChoice choice{.save = true, .title = QStringLiteral("Save as"), .folder = services::projekt_filepath, .file_name = {},
                                 .filter = upd_filter};
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
@@ -184,8 +240,15 @@ void TEdit_userveiligheid_al_form::B_importClick()
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (chosen && !chosen->isEmpty()) {
         UserCharacteristicFields f = fields();
-        if (import_upd(*chosen, f))
+        if (import_upd(*chosen, f)) {
             set_fields(f);
+            // The file's points reach the curves as typed ones would: one that is no number is
+            // refused with its message, and the point keeps its value.
+            for (int side = 1; side <= 2; ++side)
+                for (int point = 1; point <= user_characteristic_points; ++point)
+                    for (QLineEdit *edit : {current_edits_[side][point], time_edits_[side][point]})
+                        binder_->user_changed(edit);
+        }
     }
     ververs_preview_user_kar();
 }
@@ -195,6 +258,7 @@ bool TEdit_userveiligheid_al_form::open(int nummer, bool met_keuze)
     if (nummer < 1 || nummer > user_characteristic_count)
         nummer = 1;
     const UserRowsCopy at_opening = copy_user_rows();
+    name_points();
     huidig_user_kar_ = nummer;
     ui_->P_keuze_usernr->setVisible(met_keuze);
     vars_naar_editvelden(nummer);
@@ -208,8 +272,9 @@ bool TEdit_userveiligheid_al_form::open(int nummer, bool met_keuze)
         platform::set_colour(ui_->P_keuze_usernr, colour);
         platform::set_colour(ui_->P_schakeling1, colour);
     }
+    // OK closes only once the open entry is accepted.
     if (show_modal() == platform::modal_ok) {
-        store_user_characteristic(huidig_user_kar_, fields());
+        store_shown();
         return true;
     }
     // Cancel and the close box: what was stored while switching numbers is undone too.

@@ -1,8 +1,9 @@
 #pragma once
 // The user protection characteristics editor: up to eight devices of the engineer's own, each
 // a band of two curves of ten points with a name and four properties, with a log-log preview.
-// It edits the user rows of the protection type table; Cancel and the close box put back the
-// rows as they were at opening.
+// It edits the user rows of the protection type table: the point fields are bound to the shown
+// row's curves, so that a text that is no number is refused and the row keeps its point. Cancel
+// and the close box put back the rows as they were at opening.
 #include "dialogs/user_characteristic.h"
 #include "platform/ui/form.h"
 
@@ -10,6 +11,11 @@
 #include <memory>
 
 class QLineEdit;
+
+namespace velmo::model {
+class RecordBinder;
+struct UserProtectionType;
+}
 
 namespace Ui {
 class Edit_userveiligheid_al_form;
@@ -31,7 +37,7 @@ public:
     void vars_naar_editvelden(int u);
     UserCharacteristicFields fields() const;
     void set_fields(const UserCharacteristicFields &fields);
-    // Redraws the preview from the fields (the table is not touched).
+    // Redraws the preview from the shown curves (the table is not touched).
     void ververs_preview_user_kar();
     void instellen_voor_zekering();
     int huidig_user_kar() const { return huidig_user_kar_; }
@@ -41,6 +47,10 @@ public:
 
 private:
     void number_changed(int nummer);
+    // Stores the shown number once the entry still open is accepted; false after a refusal.
+    bool store_shown();
+    // The point fields' names in the screen texts' language, for their messages.
+    void name_points();
     void B_cancelClick();
     void instantaneous_notice();
 
@@ -52,6 +62,9 @@ private:
     PointEdits time_edits_{};
     int huidig_user_kar_ = 1;
     bool filling_ = false;
+    // The shown row's curves, which the point fields edit; the table takes them on a store.
+    std::unique_ptr<model::UserProtectionType> curves_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_userveiligheid_al_form &Edit_userveiligheid_al_form();

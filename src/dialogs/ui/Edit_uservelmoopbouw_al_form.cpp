@@ -1,5 +1,7 @@
 #include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
 
+#include "dialogs/ui/field_names.h"
+#include "dialogs/ui/working_copy_binding.h"
 #include "dialogs/user_construction_file.h"
 #include "engineering/rating_series.h"
 #include "model/definition_globals.h"
@@ -9,6 +11,7 @@
 #include "model/size_series.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
+#include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
@@ -30,6 +33,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -70,9 +74,19 @@ void set_box_text(QComboBox *box, const QString &text)
 } // namespace
 
 TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_uservelmoopbouw_al_form"), parent), ui_(std::make_unique<Ui::Edit_uservelmoopbouw_al_form>())
+    : Form(QStringLiteral("Edit_uservelmoopbouw_al_form"), parent), ui_(std::make_unique<Ui::Edit_uservelmoopbouw_al_form>()),
+      binder_(working_copy_binder())
 {
     setup_ui(*ui_);
+    // The row takes these as numbers when the construction is stored, where a text that is no
+    // number would become 0 without a word: each is refused as it is typed instead. The inputs
+    // the store checks with messages of their own (conductivity, thickness, temperatures) keep
+    // those.
+    for (QWidget *input : std::initializer_list<QWidget *>{ui_->CbB_soortelijke_weerstand_fase, ui_->CbB_soortelijke_weerstand_versus_temp_fase,
+                                                            ui_->CbB_soortelijke_weerstand_afscherming,
+                                                            ui_->CbB_soortelijke_weerstand_versus_temp_afscherming, ui_->E_tan_d})
+        binder_->bind({.control = input, .number_entry = true});
+    close_when_entries_accepted(*this, ui_->B_close, *binder_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, 0xEFEFEF);
     for (QPlainTextEdit *memo : {ui_->M_mm2, ui_->M_mm2_aarde, ui_->M_mm2_nul, ui_->M_mm2_as, ui_->M_buitendiameter, ui_->M_gewicht, ui_->M_prijs})
@@ -81,6 +95,12 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
     connect(ui_->SE_nummerkeuze, &QSpinBox::valueChanged, this, [this](int number) {
         if (number == huidig_user_velmoopbouw_nr)
             return;
+        // A refused entry keeps the construction that holds it.
+        if (!binder_->finish_pending() || !size_lists_are_numbers()) {
+            const QSignalBlocker quiet(ui_->SE_nummerkeuze);
+            ui_->SE_nummerkeuze->setValue(huidig_user_velmoopbouw_nr);
+            return;
+        }
         platform::BusyCursor busy;
         // The shown construction is written before the next is shown, even when a check fails.
         editvelden_naar_vars(shown(), huidig_user_velmoopbouw_nr);
@@ -126,9 +146,10 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
         }
         p.button->setMenu(menu);
     }
+    // OK stores once the open entry is accepted, and closes once the store's checks pass.
     on_click(ui_->B_close, [this] {
-        if (!editvelden_naar_vars(shown(), huidig_user_velmoopbouw_nr))
-            set_modal_result(0);
+        if (modal_result() == platform::modal_ok && (!size_lists_are_numbers() || !editvelden_naar_vars(shown(), huidig_user_velmoopbouw_nr)))
+            set_modal_result(platform::modal_none);
     });
     on_click(ui_->B_cancel, [this] {
         services::Boodschap question;
@@ -273,8 +294,39 @@ void TEdit_uservelmoopbouw_al_form::enable_bereken_knoppen(bool enabled)
         button->setEnabled(enabled);
 }
 
+bool TEdit_uservelmoopbouw_al_form::size_lists_are_numbers()
+{
+    // The store reads a line that is no number as 0, which would be an earth or neutral of 0 mm²
+    // or a diameter of 0 for that size: such a line is refused with its list and number. An
+    // empty line is no size. The conductor sizes are not checked: their count ends at the first
+    // line that is no size.
+    const Ui::Edit_uservelmoopbouw_al_form &u = *ui_;
+    const struct {
+        QPlainTextEdit *memo;
+        QLabel *caption;
+    } lists[] = {{u.M_mm2_aarde, u.L_mm2_aarde}, {u.M_mm2_nul, u.L_mm2_nul},       {u.M_mm2_as, u.L_mm2_as},
+                 {u.M_buitendiameter, u.L_buitendiameter}, {u.M_gewicht, u.L_gewicht}, {u.M_prijs, u.L_prijs}};
+    for (const auto &list : lists) {
+        if (list.memo->isHidden())
+            continue;
+        const QStringList lines = editor_memo_lines(list.memo);
+        for (int k = 0; k < lines.size() && k < construction_sizes; ++k) {
+            const QString text = lines[k].trimmed();
+            if (text.isEmpty() || model::read_typed_number(text).valid)
+                continue;
+            services::toon_bericht(QStringLiteral("dialogs.construction.size_list_line_not_a_number"),
+                                   {caption_as_name(list.caption), QString::number(k + 1), text});
+            list.memo->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void TEdit_uservelmoopbouw_al_form::B_exportClick()
 {
+    if (!binder_->finish_pending() || !size_lists_are_numbers())
+        return;
     platform::BusyCursor busy;
     platform::FileChoice choice;
     choice.save = true;

@@ -1,13 +1,15 @@
 #pragma once
 // The editor of the user's own zuded constructions, rows 1 to 8 of the zuded type table. It
 // writes straight into the row it shows (on OK, or when another number is chosen) and
-// exchanges the shown construction with a .ucf file.
+// exchanges the shown construction with a .ucf file. The resistivities and the loss factor are
+// checked as they are typed: a text that is no number is refused and the field keeps its value.
 #include "dialogs/user_construction.h"
 #include "platform/ui/form.h"
 
 #include <memory>
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst2;
 }
 
@@ -38,8 +40,11 @@ private:
     void show_groups();
     void zet_warmtegeleiding();
     void enable_bereken_knoppen(bool enabled);
+    // False, after its message, when a shown size list holds a line that is no number.
+    bool size_lists_are_numbers();
     int size_system_ = 0;
     std::unique_ptr<Ui::Edit_uservelmoopbouw_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_uservelmoopbouw_al_form &Edit_uservelmoopbouw_al_form();

@@ -4,6 +4,7 @@
 #include "dialogs/device_favourites.h"
 #include "dialogs/ui/Edit_electronictrip_al_form.h"
 #include "dialogs/ui/Edit_userveiligheid_al_form.h"
+#include "dialogs/ui/working_copy_binding.h"
 
 #include "engineering/protection_texts.h"
 #include "engineering/rating_series.h"
@@ -120,6 +121,13 @@ std::vector<DevicePlace> device_places(const DeviceForm &u)
 
 constexpr int device_note_length = 70;
 
+// The controls the binder fills from the working device; the other described controls show the
+// rules' texts and positions.
+bool device_field_bound(const DeviceForm &u, const QWidget *control)
+{
+    return control == u.E_thermisch_tolerantie || control == u.E_magnetisch_tolerantie || control == u.E_instantaneous_tolerantie;
+}
+
 } // namespace
 
 TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *parent)
@@ -128,8 +136,9 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
     setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    // What the device_work device record takes at once; the choice boxes are read on OK.
-    binder_ = std::make_unique<model::RecordBinder>([] {}, [] {});
+    // What the working device takes at once; the choice boxes and the settings the rules check
+    // are read into the rules' description of the controls, which OK reads back.
+    binder_ = working_copy_binder();
     const auto device = []() -> model::lijst5 & { return device_work.schakeling; };
     const struct {
         QWidget *control;
@@ -139,13 +148,18 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
                  {ui_->E_magnetisch_tolerantie, "automaat_tolerantie_magnetisch", model::Reading::whole_number},
                  {ui_->E_instantaneous_tolerantie, "automaat_tolerantie_instantaneous", model::Reading::whole_number},
                  {ui_->CB_arceren, "arceren", model::Reading::checked},
-                 {ui_->CB_automaten_tegen_elkaar, "automaten_tegen_elkaar", model::Reading::checked}};
+                 {ui_->CB_automaten_tegen_elkaar, "automaten_tegen_elkaar", model::Reading::checked},
+                 {ui_->E_note1, "note1", model::Reading::text},
+                 {ui_->E_note2, "note2", model::Reading::text},
+                 {ui_->E_note3, "note3", model::Reading::text}};
     for (const auto &b : bound)
-        binder_->bind({.control = b.control,
-                       .field = model::field_of(device, b.field),
-                       .reading = b.reading,
-                       .marks_stale = false,
-                       .undo = false});
+        binder_->bind({.control = b.control, .field = model::field_of(device, b.field), .reading = b.reading});
+    // Typed numbers the read-back would otherwise take as 0 without a word (a cabinet at 0 °C, a
+    // short-circuit time of 0, a K of 0 corrected to its lower bound): each is refused as it is
+    // typed, while an entry of the box's own list ("Standaard") passes as chosen.
+    for (QWidget *entry : std::initializer_list<QWidget *>{ui_->CbB_temp_panel, ui_->CbB_max_kortsluittijd, ui_->E_inverse_K_waarde})
+        binder_->bind({.control = entry, .number_entry = true});
+    close_when_entries_accepted(*this, ui_->B_close, *binder_);
 
     connect(ui_->CbB_instantaneous, &QComboBox::activated, this, [this] {
         read_controls();
@@ -249,7 +263,7 @@ void TEdit_veiligheidgegevens_al_form::show_controls()
         control->setEnabled(box.enabled || qobject_cast<QLabel *>(control));
         for (QWidget *label : p.labels)
             label->setVisible(box.shown);
-        if (binder_->binds(control))
+        if (device_field_bound(*ui_, control))
             continue;
         if (auto *combo = qobject_cast<QComboBox *>(control)) {
             // The magnetic setting's value is its text: the item list only offers values.
@@ -281,6 +295,9 @@ void TEdit_veiligheidgegevens_al_form::show_controls()
 
 void TEdit_veiligheidgegevens_al_form::read_controls()
 {
+    // An entry still open ends first: a refused text goes back to the one shown before it, which
+    // is what the rules then read.
+    binder_->finish_pending();
     DeviceControls &c = device_work.controls;
     for (const DevicePlace &p : device_places(*ui_)) {
         DeviceBox &box = c.*(p.box);
@@ -384,8 +401,6 @@ void TEdit_veiligheidgegevens_al_form::fill()
     proposal_notice(proposed_setting(device_work.schakeling));
     if (t.automaat_is_DC_geschikt == 1)
         dc_device_notice(QString(t.omschr[lang]).trimmed());
-    for (int n = 1; n <= 3; ++n)
-        note_edit(n)->clear();
     device_work.favoriet_lokatie = device_favo::favourite_slot(t.serienr);
     show_favourite();
     show_pictures();
@@ -414,9 +429,6 @@ void TEdit_veiligheidgegevens_al_form::B_vorigClick()
     read_controls();
     apply_previous_values(device_work.setting, device_work.schakeling_vorig, device_work.schakeling, device_work.controls);
     show_controls();
-    const QString notes[] = {device_work.schakeling.note1, device_work.schakeling.note2, device_work.schakeling.note3};
-    for (int n = 1; n <= 3; ++n)
-        note_edit(n)->setText(notes[n - 1]);
 }
 
 bool TEdit_veiligheidgegevens_al_form::run(bool show, bool as_previous, bool upstream)
@@ -463,9 +475,9 @@ bool TEdit_veiligheidgegevens_al_form::run(bool show, bool as_previous, bool ups
         return false;
     }
     const ReadBackNotes notes = read_back(device_work.setting, device_work.controls, upstream, device_work.schakeling);
-    device_work.schakeling.note1 = ui_->E_note1->text().left(device_note_length);
-    device_work.schakeling.note2 = ui_->E_note2->text().left(device_note_length);
-    device_work.schakeling.note3 = ui_->E_note3->text().left(device_note_length);
+    // The edits hold no longer note than the device keeps.
+    for (QString *note : {&device_work.schakeling.note1, &device_work.schakeling.note2, &device_work.schakeling.note3})
+        *note = note->left(device_note_length);
     read_back_messages(device_work.schakeling, notes.instantaneous_below_magnetic, notes.time_shift, notes.inverse_k, device_language());
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
 #include "dialogs/ui/Edit_uservelmoopbouw_al_form.h"
+#include "dialogs/ui/working_copy_binding.h"
 #include "dialogs/user_construction.h"
 #include "dialogs/zuded_data_notices.h"
 #include "dialogs/zuded_favourites.h"
@@ -58,6 +59,7 @@ struct Working {
     model::lijst2 zlk;
     model::lijst2 vorig;
     model::lijst5 schakeling;
+    ZudedDataChoices choices;  // where the choice boxes stand
     int favoriet_lokatie = 0;  // the favourites slot of the shown type, 0 none
 };
 Working working;
@@ -107,11 +109,6 @@ QString standard_temperature_entry(int celsius)
 // The usual maximum core temperatures offered after the type's own, in °C.
 constexpr int offered_temperatures[] = {70, 90, 105};
 
-void set_box(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
-}
-
 // A fixed screen size is for a zuded with an unusual screen, not a way to choose its material.
 void fixed_screen_notice()
 {
@@ -135,32 +132,57 @@ TEdit_velmogegevens_al_form::TEdit_velmogegevens_al_form(QWidget *parent)
     ui_->CbB_afgeschermdvastedoorsnedemateriaal->addItem(QStringLiteral("--kiezen--"));
     ui_->CbB_afgeschermdvastedoorsnedemateriaal->addItems(screen_materials());
 
-    // What is stored at once in the working zuded; the choice boxes are read on OK.
-    binder_ = std::make_unique<model::RecordBinder>([] {}, [] {});
+    // Every input is bound to the working records: the choice boxes to their positions, which
+    // OK turns into the zuded's properties, the rest to the working zuded itself.
+    binder_ = working_copy_binder();
     const auto zlk = [] () -> model::lijst2 & { return working.zlk; };
+    const auto choices = [] () -> ZudedDataChoices & { return working.choices; };
     binder_->bind({.control = ui_->E_20000h,
                    .field = model::field_of(zlk, "ageing.uren_maxbedrijfstemp_20000h"),
-                   .reading = model::Reading::whole_number,
-                   .marks_stale = false,
-                   .undo = false});
+                   .reading = model::Reading::whole_number});
     binder_->bind({.control = ui_->CB_voldoet_aan_iec60228,
                    .field = model::field_of(zlk, "voldoet_aan_iec60228"),
-                   .reading = model::Reading::checked,
-                   .marks_stale = false,
-                   .undo = false});
+                   .reading = model::Reading::checked});
+    // The Milliken factor the zuded window's own query takes.
+    binder_->bind({.control = ui_->CbB_millikencompensatie,
+                   .field = model::field_of(zlk, "millikencompensatie_Ks"),
+                   .minimum = 0.001,
+                   .maximum = 1.001,
+                   .format = [](double v) { return v == 1 ? QStringLiteral("1.0") : services::input_number_text(v); }});
+    binder_->bind({.control = ui_->E_DoPnr, .field = model::field_of(zlk, "DoPnr"), .reading = model::Reading::text});
+    binder_->bind({.control = ui_->E_velmoomschr, .field = model::field_of(zlk, "velmoomschr"), .reading = model::Reading::text});
     const auto shows_fixed = [this](model::Change &) { weergeven_afgeschermdaardenul_vastewaarde(); };
-    for (QComboBox *box : {ui_->CbB_aarde, ui_->CbB_nul})
-        binder_->bind({.control = box, .reading = model::Reading::item_index, .step = shows_fixed,
-                       .marks_stale = false, .undo = false});
+    const struct {
+        QComboBox *box;
+        const char *position;
+    } boxes[] = {{ui_->CbB_aarde, "aarde"},
+                 {ui_->CbB_nul, "nul"},
+                 {ui_->CbB_een_aderig, "een_aderig"},
+                 {ui_->CbB_flexibel, "flexibel"},
+                 {ui_->CbB_gearmeerd, "gearmeerd"},
+                 {ui_->CbB_is_fb, "is_fb"},
+                 {ui_->CbB_vertind, "vertind"},
+                 {ui_->CbB_isolatie_extra, "isolatie_extra"},
+                 {ui_->CbB_afgeschermdvastedoorsnede, "afgeschermd_doorsnede"},
+                 {ui_->CbB_afgeschermdvastedoorsnedemateriaal, "afgeschermd_materiaal"},
+                 {ui_->CbB_aardevastedoorsnede, "aarde_doorsnede"},
+                 {ui_->CbB_nulvastedoorsnede, "nul_doorsnede"}};
+    for (const auto &b : boxes) {
+        const bool shows = b.box == ui_->CbB_aarde || b.box == ui_->CbB_nul;
+        binder_->bind({.control = b.box,
+                       .field = model::field_of(choices, b.position),
+                       .reading = model::Reading::item_index,
+                       .step = shows ? std::function<void(model::Change &)>(shows_fixed) : nullptr});
+    }
     binder_->bind({.control = ui_->CbB_afscherming,
+                   .field = model::field_of(choices, "afscherming"),
                    .reading = model::Reading::item_index,
                    .step = [this, box = ui_->CbB_afscherming](model::Change &) {
                        weergeven_afgeschermdaardenul_vastewaarde();
                        if (box->currentIndex() > 0 && screen_kind_at(box->currentIndex()) == 40)
                            fixed_screen_notice();
-                   },
-                   .marks_stale = false,
-                   .undo = false});
+                   }});
+    close_when_entries_accepted(*this, ui_->B_close, *binder_);
 
     on_click(ui_->B_vorig, [this] { B_vorigClick(); });
     on_click(ui_->B_default_settings, [this] { B_default_settingsClick(); });
@@ -201,45 +223,11 @@ TEdit_velmogegevens_al_form::~TEdit_velmogegevens_al_form() = default;
 
 void TEdit_velmogegevens_al_form::show_choices(const ZudedDataChoices &c)
 {
-    const struct {
-        QComboBox *box;
-        int index;
-    } boxes[] = {{ui_->CbB_afscherming, c.afscherming},
-                 {ui_->CbB_aarde, c.aarde},
-                 {ui_->CbB_nul, c.nul},
-                 {ui_->CbB_een_aderig, c.een_aderig},
-                 {ui_->CbB_flexibel, c.flexibel},
-                 {ui_->CbB_gearmeerd, c.gearmeerd},
-                 {ui_->CbB_is_fb, c.is_fb},
-                 {ui_->CbB_vertind, c.vertind},
-                 {ui_->CbB_isolatie_extra, c.isolatie_extra},
-                 {ui_->CbB_afgeschermdvastedoorsnede, c.afgeschermd_doorsnede},
-                 {ui_->CbB_afgeschermdvastedoorsnedemateriaal, c.afgeschermd_materiaal},
-                 {ui_->CbB_aardevastedoorsnede, c.aarde_doorsnede},
-                 {ui_->CbB_nulvastedoorsnede, c.nul_doorsnede}};
-    for (const auto &b : boxes)
-        set_box(b.box, b.index);
+    working.choices = c;
+    binder_->fill_all();
 }
 
-ZudedDataChoices TEdit_velmogegevens_al_form::read_choices() const
-{
-    const auto at = [](const QComboBox *box) { return std::max(0, box->currentIndex()); };
-    ZudedDataChoices c;
-    c.afscherming = at(ui_->CbB_afscherming);
-    c.aarde = at(ui_->CbB_aarde);
-    c.nul = at(ui_->CbB_nul);
-    c.een_aderig = at(ui_->CbB_een_aderig);
-    c.flexibel = at(ui_->CbB_flexibel);
-    c.gearmeerd = at(ui_->CbB_gearmeerd);
-    c.is_fb = at(ui_->CbB_is_fb);
-    c.vertind = at(ui_->CbB_vertind);
-    c.isolatie_extra = at(ui_->CbB_isolatie_extra);
-    c.afgeschermd_doorsnede = at(ui_->CbB_afgeschermdvastedoorsnede);
-    c.afgeschermd_materiaal = at(ui_->CbB_afgeschermdvastedoorsnedemateriaal);
-    c.aarde_doorsnede = at(ui_->CbB_aardevastedoorsnede);
-    c.nul_doorsnede = at(ui_->CbB_nulvastedoorsnede);
-    return c;
-}
+ZudedDataChoices TEdit_velmogegevens_al_form::read_choices() const { return working.choices; }
 
 void TEdit_velmogegevens_al_form::weergeven_afgeschermdaardenul_vastewaarde()
 {
@@ -335,8 +323,7 @@ void TEdit_velmogegevens_al_form::fill()
     temperature->setCurrentIndex(0);
 
     auto *milliken = ui_->CbB_millikencompensatie;
-    milliken->setCurrentIndex(0);
-    milliken->setEditText(QStringLiteral("1.0"));
+    working.zlk.millikencompensatie_Ks = 1;
     const int milliken_size = model::doorsnedenr_voor_milliken(working.zlk.is_awg);
     const bool milliken_shown = (working.basis.acdc_is_ac && working.basis.freq > model::definition_globals().bovengrens_5060Hz) ||
                                 (milliken_size > 0 && working.zlk.doorsnedemax_gekozen >= milliken_size);
@@ -362,9 +349,8 @@ void TEdit_velmogegevens_al_form::fill()
     show_sheath();
 
     working.zlk.voldoet_aan_iec60228 = true;
+    working.zlk.DoPnr = t.DoPnr;
     binder_->fill_all();
-    ui_->E_DoPnr->setText(t.DoPnr);
-    ui_->E_velmoomschr->setText(working.zlk.velmoomschr);
     working.favoriet_lokatie = zuded_favo::favourite_location(t.serienr);
     show_favourite();
     zuded_data_opening_tips(t, working.zlk);
@@ -391,8 +377,7 @@ void TEdit_velmogegevens_al_form::B_vorigClick()
         temperature->setEditText(in_fahrenheit() ? QString::number(std::lround(services::CtoF(previous.temp_core_maxbedrijfstemp)))
                                                  : QString::number(previous.temp_core_maxbedrijfstemp));
     }
-    ui_->CbB_millikencompensatie->setEditText(previous.millikencompensatie ? services::double_to_label(previous.millikencompensatie_Ks, false, false, 0, 0)
-                                                   : QStringLiteral("1.0"));
+    working.zlk.millikencompensatie_Ks = previous.millikencompensatie ? previous.millikencompensatie_Ks : 1;
     working.zlk.voldoet_aan_iec60228 = previous.voldoet_aan_iec60228;
     working.zlk.manteleigenschappen = previous.manteleigenschappen;
     binder_->fill_all();
@@ -407,9 +392,7 @@ void TEdit_velmogegevens_al_form::B_default_settingsClick()
     show_choices(c);
     weergeven_afgeschermdaardenul_vastewaarde();
     ui_->CbB_max_core_temp->setCurrentIndex(0);
-    auto *milliken = ui_->CbB_millikencompensatie;
-    milliken->setCurrentIndex(0);
-    milliken->setEditText(QStringLiteral("1.0"));
+    working.zlk.millikencompensatie_Ks = 1;
     working.zlk.voldoet_aan_iec60228 = true;
     // Silicone and other hot-running insulation is rated for fewer hours at its maximum.
     const QString insulation = QString(t.isolatie_materiaal[0]).trimmed().toUpper();
@@ -456,13 +439,19 @@ void ask_free_air_temperature()
     row.text = QString::number(working.zlk.temp_core_maxbedrijfstemp);
     query.colour = engineering::bepaal_velmoform_kleur(0, 21);
     query.help_key = QStringLiteral("u1.maxbedrijfstempfreeleiter");
-    if (!services::do_vqmwaardeopvragen(query))
-        return;
-    // A text that is no whole number keeps the limit the zuded had.
-    bool ok = false;
-    const int celsius = int(std::lround(services::komma_naar_punt(query.rows[0].text).trimmed().toDouble(&ok)));
-    if (ok)
-        working.zlk.temp_core_maxbedrijfstemp = celsius;
+    // The limit is a whole number of degrees: another text is told and asked again, not rounded
+    // or dropped; closing the query keeps the limit the zuded had.
+    for (;;) {
+        if (!services::do_vqmwaardeopvragen(query))
+            return;
+        const QString typed = query.rows[0].text.trimmed();
+        const model::TypedValue celsius = model::read_typed_whole_number(typed);
+        if (celsius.valid && std::abs(celsius.value) <= 2147483647.0) {
+            working.zlk.temp_core_maxbedrijfstemp = int(celsius.value);
+            return;
+        }
+        services::toon_bericht(QStringLiteral("dialogs.zuded_data.free_air_limit_not_whole"), {typed});
+    }
 }
 
 } // namespace
@@ -493,12 +482,8 @@ bool TEdit_velmogegevens_al_form::run(int module, int context, bool as_previous)
             services::toon_bericht(QStringLiteral("dialogs.Edit_velmogegevens_al_form.3"));
     }
     take_choices(type(), superconducting(), read_choices(), working.zlk);
-    const QString milliken = ui_->CbB_millikencompensatie->currentText();
-    working.zlk.millikencompensatie_Ks = services::komma_naar_punt(milliken).trimmed().toDouble();
     working.zlk.millikencompensatie = working.zlk.millikencompensatie_Ks < 0.9999;
     take_temperature(module, context);
-    working.zlk.DoPnr = ui_->E_DoPnr->text();
-    working.zlk.velmoomschr = ui_->E_velmoomschr->text();
     zuded_data_notices(type(), working.basis, working.zlk);
     if (type().toepassing == 89)
         ask_free_air_temperature();

@@ -1,8 +1,11 @@
 #include "dialogs/ui/Wizard_naast_elkaar_al_form.h"
 
+#include "dialogs/ui/field_names.h"
 #include "dialogs/ui/tray_picture.h"
+#include "dialogs/ui/working_copy_binding.h"
 #include "engineering/rating_series.h"
 #include "model/lijst2.h"
+#include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
 #include "platform/ui/controls.h"
 #include "services/help_reference.h"
@@ -49,13 +52,14 @@ QPointer<TWizard_naast_elkaar_al_form> &side_by_side_pointer()
 
 QString side_by_side_row(const char *prefix, int row) { return QString::fromLatin1(prefix) + QString::number(row); }
 
-// The leading whole number of a length text; no digits read as 0.
-int side_by_side_metres(const QString &text) { return int(sizing::lees_geheel_getal_uit_tekst(text.trimmed()).value); }
+// The longest length a zuded window takes, in whole metres.
+constexpr double side_by_side_longest = 99999;
 
 } // namespace
 
 TWizard_naast_elkaar_al_form::TWizard_naast_elkaar_al_form(QWidget *parent)
-    : Form(QStringLiteral("Wizard_naast_elkaar_al_form"), parent), ui_(std::make_unique<Ui::Wizard_naast_elkaar_al_form>())
+    : Form(QStringLiteral("Wizard_naast_elkaar_al_form"), parent), ui_(std::make_unique<Ui::Wizard_naast_elkaar_al_form>()),
+      binder_(working_copy_binder())
 {
     setup_ui(*ui_);
     set_key_preview(true);
@@ -79,49 +83,31 @@ TWizard_naast_elkaar_al_form::TWizard_naast_elkaar_al_form(QWidget *parent)
         for (int row : {1, 2})
             column_control(column, row)->installEventFilter(this);
 
+    bind_inputs();
     connect(ui_->B_calculate, &QPushButton::clicked, this, [this] {
+        if (!binder_->finish_pending())
+            return;
         ui_->P_starthier11->setVisible(false);
         form_naar_vars();
         bereken();
         vars_naar_form();
-    });
-    connect(ui_->CB_aantal, &QComboBox::activated, this, [this] {
-        ui_->P_starthier11->setVisible(false);
-        form_naar_vars();
-        bereken();
-        vars_naar_form();
-    });
-    connect(ui_->CB_gebundeld, &QCheckBox::clicked, this, [this] {
-        form_naar_vars();
-        vars_naar_form();
-    });
-    connect(ui_->CbB_meerderelagennietgebundeld, &QComboBox::activated, this, [this](int index) {
-        side_by_side_block().meerderelagennietgebundeld = index + 1;
-        gootplaatjes(side_by_side_block().aantal_ingevoerd, ui_->CB_gebundeld->isChecked());
     });
     on_click(ui_->P_starthier11, [this] { ui_->P_starthier11->setVisible(false); });
     // Copy-down: the first row's value to every row below (the thickness from row 2, row 1 being
     // the fixed reference).
-    connect(ui_->B_belasting_gelijkzetten, &QToolButton::clicked, this, [this] {
-        for (int i = 2; i <= naast_elkaar_rijen; ++i)
-            rows_[i].belasting->setValue(ui_->TB_belasting1->value());
-    });
-    connect(ui_->B_gelijktijdig_gelijkzetten, &QToolButton::clicked, this, [this] {
-        for (int i = 2; i <= naast_elkaar_rijen; ++i)
-            rows_[i].gelijktijdig->setValue(ui_->TB_gelijktijdig1->value());
-    });
-    connect(ui_->B_lengte_gelijkzetten, &QToolButton::clicked, this, [this] {
-        for (int i = 2; i <= naast_elkaar_rijen; ++i)
-            rows_[i].lengte->setText(ui_->E_lengte1->text());
-    });
-    connect(ui_->B_ernaastcorrectberekend_gelijkzetten, &QToolButton::clicked, this, [this] {
-        for (int i = 2; i <= naast_elkaar_rijen; ++i)
-            rows_[i].correct->setChecked(ui_->CB1->isChecked());
-    });
-    connect(ui_->B_dikte_gelijkzetten, &QToolButton::clicked, this, [this] {
-        for (int i = 3; i <= naast_elkaar_rijen; ++i)
-            rows_[i].dikte->setValue(ui_->TB_dikte2->value());
-    });
+    const std::array<QToolButton *, 5> buttons = copy_buttons();
+    for (int column = 1; column <= 5; ++column)
+        connect(buttons[column - 1], &QToolButton::clicked, this, [this, column] {
+            if (!binder_->finish_pending())
+                return;
+            const int from = column == 5 ? 2 : 1;
+            const model::FieldRef first = row_field(from, column_control(column, from));
+            for (int i = from + 1; i <= naast_elkaar_rijen; ++i) {
+                QWidget *control = column_control(column, i);
+                row_field(i, control).set(first.get());
+                binder_->fill(control);
+            }
+        });
     for (int i = 1; i <= naast_elkaar_rijen; ++i) {
         QSlider *slider = rows_[i].dikte;
         connect(slider, &QSlider::valueChanged, slider, [slider](int value) { slider->setToolTip(QString::number(value)); });
@@ -180,53 +166,101 @@ void TWizard_naast_elkaar_al_form::gootplaatjes(int cables, bool bundled)
     bundle->setVisible(bundled);
 }
 
+model::FieldRef TWizard_naast_elkaar_al_form::row_field(int row, const QWidget *control) const
+{
+    const Row &r = rows_[row];
+    const char *const path = control == r.belasting      ? "wizard_naast_elkaar.belasting"
+                             : control == r.gelijktijdig ? "wizard_naast_elkaar.gelijktijdig"
+                             : control == r.lengte       ? "wizard_naast_elkaar.lengte"
+                             : control == r.correct      ? "wizard_naast_elkaar.ernaastcorrectberekend"
+                                                         : "wizard_naast_elkaar.dikte";
+    return model::field_of([]() -> model::lijst2 & { return zlk_Wizard_naast_elkaar; }, path, row);
+}
+
+void TWizard_naast_elkaar_al_form::bind_inputs()
+{
+    // Every input edits the working copy at once; the count follows on Berekenen, a change of
+    // the count and OK.
+    const auto zuded = []() -> model::lijst2 & { return zlk_Wizard_naast_elkaar; };
+    for (int i = 1; i <= naast_elkaar_rijen; ++i) {
+        const Row &row = rows_[i];
+        for (QSlider *slider : {row.belasting, row.gelijktijdig, row.dikte})
+            binder_->bind({.control = slider, .field = row_field(i, slider), .reading = model::Reading::spin_value});
+        binder_->bind({.control = row.correct, .field = row_field(i, row.correct), .reading = model::Reading::checked});
+        // A length in whole metres: "12,5" or "12 m" is refused, not read as 12.
+        binder_->bind({.control = row.lengte,
+                       .field = row_field(i, row.lengte),
+                       .reading = model::Reading::whole_number,
+                       .minimum = 0,
+                       .maximum = side_by_side_longest,
+                       .format = [](double v) { return services::int_to_label(int(v), 0, 1); }});
+    }
+    binder_->bind({.control = ui_->CB_aantal,
+                   .field = model::field_of(zuded, "wizard_naast_elkaar.aantal_ingevoerd"),
+                   .reading = model::Reading::item_plus_one,
+                   .step = [this](model::Change &) {
+                       ui_->P_starthier11->setVisible(false);
+                       form_naar_vars();
+                       bereken();
+                       vars_naar_form();
+                   }});
+    binder_->bind({.control = ui_->CB_gebundeld,
+                   .reading = model::Reading::checked,
+                   .step = [this](model::Change &) {
+                       form_naar_vars();
+                       vars_naar_form();
+                   }});
+    binder_->bind({.control = ui_->CbB_meerderelagennietgebundeld,
+                   .field = model::field_of(zuded, "wizard_naast_elkaar.meerderelagennietgebundeld"),
+                   .reading = model::Reading::item_plus_one,
+                   .step = [this](model::Change &) {
+                       gootplaatjes(side_by_side_block().aantal_ingevoerd, ui_->CB_gebundeld->isChecked());
+                   }});
+    const struct {
+        QCheckBox *box;
+        const char *path;
+    } flags[] = {{ui_->CB_eenaderiggeenmantels, "wizard_naast_elkaar.eenaderiggeenmantels"},
+                 {ui_->CB_mantelsgeleidenwarmtegoed, "wizard_naast_elkaar.mantelsgeleidenwarmtegoed"},
+                 {ui_->CB_printen, "wizard_naast_elkaar.printen"}};
+    for (const auto &flag : flags)
+        binder_->bind({.control = flag.box, .field = model::field_of(zuded, flag.path), .reading = model::Reading::checked});
+    close_when_entries_accepted(*this, ui_->B_close, *binder_);
+}
+
+void TWizard_naast_elkaar_al_form::name_lengths()
+{
+    // A refused length names its column and row ("Length 3"), as the user reads the table.
+    const QString column = caption_as_name(ui_->L_lengte);
+    for (int i = 1; i <= naast_elkaar_rijen; ++i)
+        rows_[i].lengte->setAccessibleName(column + QLatin1Char(' ') + caption_as_name(rows_[i].number));
+}
+
 void TWizard_naast_elkaar_al_form::vars_naar_form()
 {
     const model::lijst2 &z = zlk_Wizard_naast_elkaar;
     const model::lijst240 &w = side_by_side_block();
-    ui_->CB_aantal->setCurrentIndex(std::clamp(w.aantal_ingevoerd, 1, 120) - 1);
+    binder_->fill_all();
     gootplaatjes(w.aantal_ingevoerd, z.configuratie == 1 || z.legwijze == 6);
     ui_->CB_gebundeld->setChecked(z.configuratie == 1);
     for (int i = 1; i <= naast_elkaar_rijen; ++i) {
         const Row &row = rows_[i];
-        row.belasting->setValue(w.belasting[i]);
-        row.gelijktijdig->setValue(w.gelijktijdig[i]);
-        row.dikte->setValue(w.dikte[i]);
-        row.correct->setChecked(w.ernaastcorrectberekend[i]);
-        row.lengte->setText(services::int_to_label(w.lengte[i], 0, 1));
         const bool shown = i <= 21 ? w.aantal_ingevoerd >= i : i == 22 ? w.aantal_ingevoerd >= 40 : w.aantal_ingevoerd >= 100;
         for (QWidget *control : std::initializer_list<QWidget *>{row.number, row.belasting, row.gelijktijdig, row.lengte, row.lengte_unit,
                                                                  row.correct, row.dikte, row.berekend})
             control->setVisible(shown);
     }
-    ui_->CB_eenaderiggeenmantels->setChecked(w.eenaderiggeenmantels);
-    ui_->CB_mantelsgeleidenwarmtegoed->setChecked(w.mantelsgeleidenwarmtegoed);
     const bool layers = z.configuratie != 1;
     ui_->L_meerderelagennietgebundeld->setVisible(layers);
-    auto *layer_box = ui_->CbB_meerderelagennietgebundeld;
-    layer_box->setVisible(layers);
-    layer_box->setCurrentIndex(std::clamp(w.meerderelagennietgebundeld, 1, 9) - 1);
-    ui_->CB_printen->setChecked(w.printen);
+    ui_->CbB_meerderelagennietgebundeld->setVisible(layers);
 }
 
 void TWizard_naast_elkaar_al_form::form_naar_vars()
 {
+    // The inputs are in the working copy already; what follows from them is set here.
     model::lijst2 &z = zlk_Wizard_naast_elkaar;
     model::lijst240 &w = side_by_side_block();
     z.configuratie = ui_->CB_gebundeld->isChecked() ? 1 : 4;
-    w.aantal_ingevoerd = ui_->CB_aantal->currentIndex() + 1;
     w.aantal_keuzen = sizing::omrekenen_werkelijknaastelkaar_naar_groterdan21(w.aantal_ingevoerd);
-    for (int i = 1; i <= naast_elkaar_rijen; ++i) {
-        const Row &row = rows_[i];
-        w.belasting[i] = row.belasting->value();
-        w.gelijktijdig[i] = row.gelijktijdig->value();
-        w.dikte[i] = row.dikte->value();
-        w.ernaastcorrectberekend[i] = row.correct->isChecked();
-        w.lengte[i] = side_by_side_metres(row.lengte->text());
-    }
-    w.eenaderiggeenmantels = ui_->CB_eenaderiggeenmantels->isChecked();
-    w.mantelsgeleidenwarmtegoed = ui_->CB_mantelsgeleidenwarmtegoed->isChecked();
-    w.printen = ui_->CB_printen->isChecked();
 }
 
 void TWizard_naast_elkaar_al_form::bereken()
@@ -272,6 +306,7 @@ bool doe_Wizard_naast_elkaar_al_form(int module, model::lijst2 &zuded)
     // Row 1 is the reference of the thicknesses, and the pictures need at least one layer.
     w.dikte[1] = 0;
     w.meerderelagennietgebundeld = std::clamp(w.meerderelagennietgebundeld, 1, 9);
+    form.name_lengths();
     form.vars_naar_form();
     form.bereken();
     form.ui().CB_aantal->setFocus();

@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace velmo::model {
+class FieldRef;
+class RecordBinder;
 struct lijst2;
 }
 
@@ -32,12 +34,15 @@ public:
 
     Ui::Wizard_naast_elkaar_al_form &ui() { return *ui_; }
 
-    // Fills every control from the working copy, and reads them back into it.
+    // Fills every control from the working copy (each input writes it as it changes), and sets
+    // what follows from the inputs (the configuration, the rows the count offers).
     void vars_naar_form();
     void form_naar_vars();
     // Counts and shows each row's weight and the result.
     void bereken();
     void kleuren(int module);
+    // The length fields' names in the screen texts' language, for their messages.
+    void name_lengths();
     void Knoppen_schuiven_omlaagkopieren_weergeven(int column);
 
 protected:
@@ -56,12 +61,16 @@ private:
         QLabel *berekend = nullptr;
     };
 
+    void bind_inputs();
+    // The working copy's field of a row's control (load, simultaneity, length, flag, thickness).
+    model::FieldRef row_field(int row, const QWidget *control) const;
     void gootplaatjes(int cables, bool bundled);
     std::array<QToolButton *, 5> copy_buttons() const;
     QWidget *column_control(int column, int row) const;
 
     std::unique_ptr<Ui::Wizard_naast_elkaar_al_form> ui_;
     std::vector<Row> rows_;   // rows 1 to naast_elkaar_rijen; 0 is unused
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TWizard_naast_elkaar_al_form &Wizard_naast_elkaar_al_form();

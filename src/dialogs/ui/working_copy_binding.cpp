@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <utility>
@@ -17,13 +18,18 @@ std::unique_ptr<model::RecordBinder> working_copy_binder()
 
 void close_when_entries_accepted(platform::Form &form, QAbstractButton *ok, model::RecordBinder &binder)
 {
-    // Enter in a field ends its entry before the form presses OK for it: a text refused there
-    // keeps the dialog open as a refusal at OK does.
+    // Enter in a field (or in the line edit of an editable box) ends its entry before the form
+    // presses OK for it: a text refused there keeps the dialog open as a refusal at OK does.
     auto refused_by_enter = std::make_shared<bool>(false);
+    const auto ends_entry = [&form, &binder, refused_by_enter](QLineEdit *edit) {
+        QObject::connect(edit, &QLineEdit::returnPressed, &form, [&binder, refused_by_enter] { *refused_by_enter = !binder.finish_pending(); });
+    };
     for (QLineEdit *edit : form.findChildren<QLineEdit *>())
         if (binder.binds(edit))
-            QObject::connect(edit, &QLineEdit::returnPressed, &form,
-                             [&binder, refused_by_enter] { *refused_by_enter = !binder.finish_pending(); });
+            ends_entry(edit);
+    for (QComboBox *box : form.findChildren<QComboBox *>())
+        if (box->lineEdit() && binder.binds(box))
+            ends_entry(box->lineEdit());
     form.set_button_result(ok, platform::modal_none);
     form.on_click(ok, [&form, &binder, refused_by_enter] {
         if (std::exchange(*refused_by_enter, false))

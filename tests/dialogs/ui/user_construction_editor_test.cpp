@@ -86,6 +86,97 @@ TEST_F(UserConstructionEditor, NumberChoiceAndItsButtons)
     EXPECT_NE(model::velmotypen()[3].omschr[1].text(), QStringLiteral("Dropped"));
 }
 
+// The resistivities and the loss factor, typed as a user types them: a number closes the editor
+// on OK; a text that is no number is refused with its message, the field shows its value again
+// and the editor stays open, instead of the text reaching the row as 0. A refused text also keeps
+// the number choice on its construction.
+TEST_F(UserConstructionEditor, TypedResistivityAndLossFactorTakeNumbersOnly)
+{
+    const auto type_into = [](QLineEdit *target, const QString &text) {
+        target->setFocus();
+        target->selectAll();
+        platform::press_key(target, Qt::Key_Backspace);
+        for (const QChar c : text)
+            platform::press_key(target, c.unicode(), Qt::NoModifier, QString(c));
+    };
+    const auto line_of = [](Form &form, const char *name) {
+        QWidget *target = form.require<QWidget>(QString::fromLatin1(name));
+        auto *box = qobject_cast<QComboBox *>(target);
+        return box ? box->lineEdit() : qobject_cast<QLineEdit *>(target);
+    };
+    const struct {
+        const char *typed;
+        bool refused;
+    } cases[] = {{"0,0178", false}, {"4e-3", false}, {"12abc", true}, {"abc", true}, {"", true}};
+    for (const char *input : {"CbB_soortelijke_weerstand_fase", "CbB_soortelijke_weerstand_versus_temp_afscherming", "E_tan_d"})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(::testing::Message() << input << " \"" << c.typed << '"');
+            test::ScriptedScope user;
+            if (c.refused)
+                user->answer_message(1, QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.typed)));
+            platform::ModalDriver driver;
+            driver.expect(construction_editor, [&](Form &form) {
+                QLineEdit *line = line_of(form, input);
+                const QString shown_before = line->text();
+                type_into(line, QString::fromLatin1(c.typed));
+                platform::click(form, QStringLiteral("B_close"));
+                user.verify_done();
+                if (c.refused) {
+                    EXPECT_EQ(form.modal_result(), platform::modal_none) << "a refused entry keeps the editor open";
+                    EXPECT_EQ(line->text(), shown_before);
+                    platform::click(form, QStringLiteral("B_close"));
+                }
+            });
+            EXPECT_TRUE(open(2, false));
+            EXPECT_EQ(driver.pending(), 0);
+        }
+
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("\"lossy\""));
+    platform::ModalDriver driver;
+    driver.expect(construction_editor, [&](Form &form) {
+        const QString shown_before = edit(form, "E_tan_d")->text();
+        type_into(edit(form, "E_tan_d"), QStringLiteral("lossy"));
+        auto *number = form.require<QSpinBox>(QStringLiteral("SE_nummerkeuze"));
+        number->setValue(5);
+        user.verify_done();
+        EXPECT_EQ(number->value(), 4);
+        EXPECT_EQ(edit(form, "E_tan_d")->text(), shown_before);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_TRUE(open(4, true));
+}
+
+// A size list line that is no number ("1x") is refused on OK and on a change of
+// number, naming its list and line, instead of an earth of 0 mm² for that size; an empty line
+// and the lists the construction does not show pass.
+TEST_F(UserConstructionEditor, SizeListLineThatIsNoNumberIsRefused)
+{
+    model::velmotype &row = model::velmotypen()[2];
+    row.aarde_aanwezig = 1;
+    row.nul_aanwezig = 0;
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("earth, line 2 is not a number."));
+    user->answer_message(1, QStringLiteral("\"1x\""));
+    platform::ModalDriver driver;
+    driver.expect(construction_editor, [&user](Form &form) {
+        memo(form, "M_mm2_aarde")->setPlainText(QStringLiteral("6\n1x\n\n16"));
+        memo(form, "M_mm2_nul")->setPlainText(QStringLiteral("not shown"));
+        platform::click(form, QStringLiteral("B_close"));
+        EXPECT_EQ(form.modal_result(), platform::modal_none) << "a refused list keeps the editor open";
+        auto *number = form.require<QSpinBox>(QStringLiteral("SE_nummerkeuze"));
+        number->setValue(3);
+        user.verify_done();
+        EXPECT_EQ(number->value(), 2);
+        memo(form, "M_mm2_aarde")->setPlainText(QStringLiteral("6\n10\n\n16"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_TRUE(open(2, true));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_DOUBLE_EQ(row.aarde_doorsnede[2], 10);
+    EXPECT_DOUBLE_EQ(row.aarde_doorsnede[4], 16);
+}
+
 // Exported (a construction called "noname" takes the file's name), changed and imported again,
 // the editor shows what it exported, every digit of a diameter included; a file cut short is refused with its line and changes nothing; an older
 // version is read after its question.

@@ -81,11 +81,17 @@ TEST_F(UserCharacteristicRoundTrip, EnteredInTheEditorCalculatedSavedAndOpened)
             editor.require<QSpinBox>(QStringLiteral("SE_nummerkeuze"))->setValue(number);
             editor.require<QLineEdit>(QStringLiteral("E_naam"))->setText(QStringLiteral("Own fuse"));
             editor.require<QCheckBox>(QStringLiteral("CB_iszekering"))->setChecked(true);
+            // The points as typed: the editor takes what the user enters.
+            const auto enter = [&editor](const QString &name, const char *text) {
+                auto *edit = editor.require<QLineEdit>(name);
+                edit->setText(QString::fromLatin1(text));
+                Q_EMIT edit->textEdited(edit->text());
+            };
             for (int point = 1; point <= 10; ++point) {
-                editor.require<QLineEdit>(QStringLiteral("E_tijdl%1").arg(point))->setText(QString::fromLatin1(times[point - 1]));
-                editor.require<QLineEdit>(QStringLiteral("E_tijdr%1").arg(point))->setText(QString::fromLatin1(times[point - 1]));
-                editor.require<QLineEdit>(QStringLiteral("E_currentl%1").arg(point))->setText(QString::fromLatin1(lower[point - 1]));
-                editor.require<QLineEdit>(QStringLiteral("E_currentr%1").arg(point))->setText(QString::fromLatin1(upper[point - 1]));
+                enter(QStringLiteral("E_tijdl%1").arg(point), times[point - 1]);
+                enter(QStringLiteral("E_tijdr%1").arg(point), times[point - 1]);
+                enter(QStringLiteral("E_currentl%1").arg(point), lower[point - 1]);
+                enter(QStringLiteral("E_currentr%1").arg(point), upper[point - 1]);
             }
             EXPECT_TRUE(platform::click(editor, QStringLiteral("B_close")));
         });

@@ -437,6 +437,64 @@ TEST_F(DeviceDataDialog, CancelLeavesTheDeviceUntouched)
     EXPECT_TRUE(model::differing_fields(model::describe<model::lijst5>(), &before, &device).isEmpty());
 }
 
+// A typed cabinet temperature is taken as typed; a text that is no number is refused with its
+// message and the box shows the standard entry again, instead of the cabinet being taken at 0 °C.
+TEST_F(DeviceDataDialog, TypedCabinetTemperatureTakesNumbersOnly)
+{
+    const struct {
+        const char *typed;
+        bool refused;
+        int temp_panel;
+    } cases[] = {{"35", false, 35}, {"-5", false, -5}, {"warm", true, 99}, {"12abc", true, 99}, {"", true, 99}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        model::lijst5 device = model::data_model().schakeling_afgaand;
+        test::ScriptedScope user;
+        if (c.refused)
+            user->answer_message(1, QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.typed)));
+        platform::ModalDriver driver;
+        driver.expect(device_dialog, [&](Form &form) {
+            QComboBox *cabinet = box(form, "CbB_temp_panel");
+            const QString standard = cabinet->itemText(0);
+            cabinet->lineEdit()->selectAll();
+            platform::press_key(cabinet->lineEdit(), Qt::Key_Backspace);
+            type(form, "CbB_temp_panel", QString::fromLatin1(c.typed));
+            platform::click(form, QStringLiteral("B_close"));
+            user.verify_done();
+            if (c.refused) {
+                EXPECT_EQ(form.modal_result(), platform::modal_none) << "a refused entry keeps the dialog open";
+                EXPECT_EQ(cabinet->currentText(), standard);
+                platform::click(form, QStringLiteral("B_close"));
+            }
+        });
+        ASSERT_TRUE(ask(serial_row(mcb_B), device));
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(device.temp_panel, c.temp_panel);
+    }
+}
+
+// A choice that applies the rules ends the cabinet entry first: "warm" is refused there and the
+// rules go on with the standard entry, so a second OK cannot take the refused text as 0 °C.
+TEST_F(DeviceDataDialog, AChoiceEndsARefusedCabinetEntry)
+{
+    model::lijst5 device = model::data_model().schakeling_afgaand;
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("\"warm\""));
+    platform::ModalDriver driver;
+    driver.expect(device_dialog, [&user](Form &form) {
+        QComboBox *cabinet = box(form, "CbB_temp_panel");
+        const QString standard = cabinet->itemText(0);
+        type(form, "CbB_temp_panel", QStringLiteral("warm"));
+        choose(form, "CbB_instantaneous", 1);
+        user.verify_done();
+        EXPECT_EQ(cabinet->currentText(), standard);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    ASSERT_TRUE(ask(serial_row(adjustable), device));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(device.temp_panel, 99);
+}
+
 // A note keeps 70 characters and its counter shows what is left.
 TEST_F(DeviceDataDialog, NotesKeepSeventyCharacters)
 {

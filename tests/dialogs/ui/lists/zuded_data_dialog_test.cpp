@@ -5,6 +5,7 @@
 
 #include "dialogs/ui/Edit_mantelparameters_al_form.h"
 
+#include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
 #include "model/field_descriptor.h"
@@ -250,6 +251,96 @@ TEST_F(ZudedDataDialog, CancelLeavesTheZudedUntouched)
     EXPECT_TRUE(model::differing_fields(model::describe<model::lijst2>(), &before, &zuded).isEmpty());
 }
 
+// The Milliken factor, the declaration number and the description, typed as a user types them:
+// OK takes them, Cancel leaves the zuded as it was; a factor that is no number, or outside 0.001
+// to 1.001, is refused and the dialog stays open on the factor it had, instead of a Milliken
+// conductor with factor 0.
+TEST_F(ZudedDataDialog, TypedFactorAndTextsReachTheZudedOnOkOnly)
+{
+    const int row = catalogue_row([](const model::velmotype &) { return true; }, [](model::velmotype &) {});
+    const auto type_into = [](QWidget *target, const QString &text) {
+        target->setFocus();
+        if (auto *edit = qobject_cast<QLineEdit *>(target))
+            edit->selectAll();
+        platform::press_key(target, Qt::Key_Backspace);
+        for (const QChar c : text)
+            platform::press_key(target, c.unicode(), Qt::NoModifier, QString(c));
+    };
+    const struct {
+        const char *typed;
+        bool refused;
+        double factor;
+    } cases[] = {{"0,62", false, 0.62}, {"1", false, 1},     {"2e-1", false, 0.2}, {"0", true, 1},
+                 {"1,5", true, 1},      {"-0,8", true, 1},   {"12abc", true, 1},   {"", true, 1}};
+    for (const auto &c : cases)
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << '"' << c.typed << (ok ? "\" OK" : "\" Cancel"));
+            model::lijst2 zuded = model::data_model().zlk_afgaand;
+            zuded.doorsnedemax_gekozen = model::doorsnedenr_voor_milliken(zuded.is_awg);
+            zuded.millikencompensatie = false;
+            zuded.millikencompensatie_Ks = 1;
+            zuded.velmoomschr = QStringLiteral("before");
+            const model::lijst2 before = zuded;
+            test::ScriptedScope user;
+            if (c.refused)
+                user->answer_message(1, QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.typed)));
+            platform::ModalDriver driver;
+            driver.expect(dialog, [&](Form &form) {
+                QComboBox *factor = box(form, "CbB_millikencompensatie");
+                EXPECT_TRUE(factor->isVisibleTo(&form));
+                type_into(factor->lineEdit(), QString::fromLatin1(c.typed));
+                type_into(form.require<QLineEdit>(QStringLiteral("E_DoPnr")), QStringLiteral("DoP 7"));
+                type_into(form.require<QLineEdit>(QStringLiteral("E_velmoomschr")), QStringLiteral("feeder A"));
+                if (c.refused) {
+                    user.verify_done();
+                    EXPECT_EQ(factor->currentText(), QStringLiteral("1.0"));
+                }
+                platform::click(form, ok ? QStringLiteral("B_close") : QStringLiteral("B_cancel"));
+            });
+            EXPECT_EQ(ask(row, zuded), ok);
+            EXPECT_EQ(driver.pending(), 0);
+            if (!ok) {
+                EXPECT_TRUE(model::differing_fields(model::describe<model::lijst2>(), &before, &zuded).isEmpty());
+                continue;
+            }
+            EXPECT_DOUBLE_EQ(zuded.millikencompensatie_Ks, c.factor);
+            EXPECT_EQ(zuded.millikencompensatie, c.factor < 0.9999);
+            EXPECT_EQ(zuded.DoPnr, QStringLiteral("DoP 7"));
+            EXPECT_EQ(zuded.velmoomschr, QStringLiteral("feeder A"));
+        }
+}
+
+// Enter in the factor's box ends the entry as OK does: "0,5x" is refused and the dialog stays
+// open on the factor it had; the next Enter takes the corrected text.
+TEST_F(ZudedDataDialog, EnterInTheFactorRefusesAndKeepsTheDialogOpen)
+{
+    const int row = catalogue_row([](const model::velmotype &) { return true; }, [](model::velmotype &) {});
+    model::lijst2 zuded = model::data_model().zlk_afgaand;
+    zuded.doorsnedemax_gekozen = model::doorsnedenr_voor_milliken(zuded.is_awg);
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("\"0,5x\""));
+    platform::ModalDriver driver;
+    driver.expect(dialog, [&user](Form &form) {
+        QLineEdit *factor = box(form, "CbB_millikencompensatie")->lineEdit();
+        const auto type_and_enter = [&form, factor](const QString &text) {
+            factor->setFocus();
+            factor->selectAll();
+            for (const QChar c : text)
+                platform::press_key(factor, c.unicode(), Qt::NoModifier, QString(c));
+            platform::press_key(form, Qt::Key_Return);
+        };
+        type_and_enter(QStringLiteral("0,5x"));
+        user.verify_done();
+        EXPECT_EQ(form.modal_result(), platform::modal_none) << "a refused entry keeps the dialog open";
+        EXPECT_EQ(factor->text(), QStringLiteral("1.0"));
+        type_and_enter(QStringLiteral("0,5"));
+    });
+    ASSERT_TRUE(ask(row, zuded));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_DOUBLE_EQ(zuded.millikencompensatie_Ks, 0.5);
+    EXPECT_TRUE(zuded.millikencompensatie);
+}
+
 // A typed maximum below ambient + 10 °C is put to the rule, which corrects it on request.
 TEST_F(ZudedDataDialog, TypedMaximumTemperatureMeetsTheAmbientRule)
 {
@@ -416,6 +507,16 @@ TEST_F(ZudedDataDialog, TypeTipsNoticesAndTheFreeAirLimit)
          [](platform::ScriptedInteraction &u) { u.answer_message(platform::ResultFirst, QStringLiteral("busbar trunking with cast resin")); }, 90},
         {"free air", [](model::velmotype &x) { x.toepassing = 89; },
          [](platform::ScriptedInteraction &u) { u.answer_values(QStringList{QStringLiteral("85")}, QStringLiteral("Free zuded in the air")); }, 85},
+        // A part of a degree or a word is told and asked again, neither rounded nor dropped.
+        {"free air, not whole", [](model::velmotype &x) { x.toepassing = 89; },
+         [](platform::ScriptedInteraction &u) {
+             for (const char *typed : {"85,5", "hot"}) {
+                 u.answer_values(QStringList{QString::fromLatin1(typed)}, QStringLiteral("Free zuded in the air"));
+                 u.answer_message(1, QStringLiteral("\"%1\"").arg(QString::fromLatin1(typed)));
+             }
+             u.answer_values(QStringList{QStringLiteral("80")}, QStringLiteral("Free zuded in the air"));
+         },
+         80},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.case_name);

@@ -62,6 +62,17 @@ protected:
         g->set_item_index(item);
         Q_EMIT g->user_changed();
     }
+    // A tick and a typed text as the user gives them (the wizard takes the user's changes only).
+    static void tick(QCheckBox *box)
+    {
+        if (!box->isChecked())
+            box->click();
+    }
+    static void type_text(QLineEdit *edit, const QString &text)
+    {
+        edit->setText(text);
+        Q_EMIT edit->textEdited(text);
+    }
     static void type(Form &form, const char *edit, const QString &text)
     {
         auto *e = form.require<QLineEdit>(QString::fromLatin1(edit));
@@ -352,12 +363,12 @@ TEST_F(LayingWizards, SideBySideWizardProposesTheCount)
         EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_lengte1"))->text(), QStringLiteral(" 50"));
         for (int row = 1; row <= 3; ++row) {
             const QString n = QString::number(row);
-            form.require<QSlider>(QStringLiteral("TB_belasting") + n)->setValue(80);
-            form.require<QSlider>(QStringLiteral("TB_gelijktijdig") + n)->setValue(80);
-            form.require<QCheckBox>(QStringLiteral("CB") + n)->setChecked(true);
+            form.require<QSlider>(QStringLiteral("TB_belasting") + n)->setSliderPosition(80);
+            form.require<QSlider>(QStringLiteral("TB_gelijktijdig") + n)->setSliderPosition(80);
+            tick(form.require<QCheckBox>(QStringLiteral("CB") + n));
             if (row > 1) {
-                form.require<QSlider>(QStringLiteral("TB_dikte") + n)->setValue(0);
-                form.require<QLineEdit>(QStringLiteral("E_lengte") + n)->setText(QStringLiteral("30"));
+                form.require<QSlider>(QStringLiteral("TB_dikte") + n)->setSliderPosition(0);
+                type_text(form.require<QLineEdit>(QStringLiteral("E_lengte") + n), QStringLiteral("30"));
             }
         }
         EXPECT_TRUE(platform::click(form, QStringLiteral("B_calculate")));
@@ -376,8 +387,8 @@ TEST_F(LayingWizards, SideBySideWizardProposesTheCount)
     user->answer_message(platform::ResultSecond, QStringLiteral("A window will now open"));
     user->answer_message(platform::ResultSecond, QStringLiteral("with a load of 30% or less"));
     driver.expect(QStringLiteral("Wizard_naast_elkaar_al_form"), [](Form &form) {
-        form.require<QSlider>(QStringLiteral("TB_belasting2"))->setValue(10);
-        form.require<QCheckBox>(QStringLiteral("CB_gebundeld"))->setChecked(true);
+        form.require<QSlider>(QStringLiteral("TB_belasting2"))->setSliderPosition(10);
+        tick(form.require<QCheckBox>(QStringLiteral("CB_gebundeld")));
         EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
     });
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_naast_elkaar_wizard")));
@@ -454,9 +465,9 @@ TEST_F(LayingWizards, SideBySideWizardCopiesAColumnDown)
             EXPECT_EQ(offered(), QStringList{QString::fromLatin1(column.button)}) << column.control;
         }
         const QString length3 = form.require<QLineEdit>(QStringLiteral("E_lengte3"))->text();
-        form.require<QSlider>(QStringLiteral("TB_belasting1"))->setValue(70);
-        form.require<QLineEdit>(QStringLiteral("E_lengte2"))->setText(QStringLiteral("40"));
-        form.require<QSlider>(QStringLiteral("TB_dikte2"))->setValue(20);   // outside the band that counts as equal
+        form.require<QSlider>(QStringLiteral("TB_belasting1"))->setSliderPosition(70);
+        type_text(form.require<QLineEdit>(QStringLiteral("E_lengte2")), QStringLiteral("40"));
+        form.require<QSlider>(QStringLiteral("TB_dikte2"))->setSliderPosition(20);   // outside the band that counts as equal
         enter(QStringLiteral("TB_belasting1"));
         EXPECT_TRUE(platform::click(form, QStringLiteral("B_belasting_gelijkzetten")));
         enter(QStringLiteral("TB_dikte2"));
