@@ -40,15 +40,6 @@ public:
             return fail(), QString();
         return lines_[next_++];
     }
-    // A line that holds a number, kept as the file writes it; another text is a fault of its line.
-    QString number()
-    {
-        const int at = next_;
-        const QString line = text();
-        if (!fault_ && !services::typed_number(line))
-            fail_at(at);
-        return line;
-    }
     int index()
     {
         const int at = next_;
@@ -111,12 +102,10 @@ void read_thermal_block(Reader &r, UserConstructionForm &f)
     f.velmomaxbedrijfstemp = r.text();
     f.velmomaxbedrijfstemp_default = false;
     f.velmomaxkortsltemp = r.text();
-    // The store would read these as 0 without a word; the editor refuses such a text as it is
-    // typed, and so does the file.
-    f.soortelijke_weerstand_fase = r.number();
-    f.soortelijke_weerstand_versus_temp_fase = r.number();
-    f.soortelijke_weerstand_afscherming = r.number();
-    f.soortelijke_weerstand_versus_temp_afscherming = r.number();
+    f.soortelijke_weerstand_fase = r.text();
+    f.soortelijke_weerstand_versus_temp_fase = r.text();
+    f.soortelijke_weerstand_afscherming = r.text();
+    f.soortelijke_weerstand_versus_temp_afscherming = r.text();
 }
 
 } // namespace
@@ -214,7 +203,7 @@ std::optional<UcfFault> read_ucf(const QStringList &lines, int version, UserCons
     if (version == 730 || version == 721)
         read_thermal_block(r, f);
     if (version == 741)
-        f.tan_d = r.number();
+        f.tan_d = r.text();
     if (!r.ok())
         return UcfFault{r.fault_line()};
     form = f;

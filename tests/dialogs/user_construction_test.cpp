@@ -225,31 +225,6 @@ TEST_F(UserConstruction, MalformedFileIsRefusedAtItsLine)
 }
 
 
-// A resistivity or loss factor line that is no number is a fault of its line, as the editor
-// refuses such a text: nothing is read.
-TEST_F(UserConstruction, FileNumberThatIsNoNumberIsRefusedAtItsLine)
-{
-    UserConstructionForm written = construction(31);
-    written.soortelijke_weerstand_versus_temp_afscherming = QStringLiteral("0.00456");
-    written.tan_d = QStringLiteral("0.00123");
-    const QStringList good = ucf_lines(written);
-    const UserConstructionForm shown = vars_naar_editvelden(model::velmotypen()[6]);
-    for (const char *value : {"0.00456", "0.00123"}) {
-        SCOPED_TRACE(value);
-        QStringList lines = good;
-        const int at = int(lines.indexOf(QString::fromLatin1(value)));
-        ASSERT_GE(at, 0);
-        lines[at] = QStringLiteral("abc");
-        UserConstructionForm f = shown;
-        const std::optional<UcfFault> fault = read_ucf(lines, 741, f);
-        ASSERT_TRUE(fault.has_value());
-        EXPECT_EQ(fault->line, at + 1);
-        EXPECT_EQ(f, shown);
-    }
-    UserConstructionForm f = shown;
-    EXPECT_FALSE(read_ucf(good, 741, f).has_value()) << "the file as written is read";
-}
-
 // The default buttons' series: the thinnest earth of the earth's material (the phase sizes for
 // another material), the screen of a copper conductor with a steel screen, and nothing for a
 // combination without a series or a size system the editor does not know.
