@@ -211,6 +211,14 @@ private:
     std::vector<QMetaObject::Connection> connections_;
 };
 
+// The name a refused entry's message gives the field, in the current language: the control's
+// accessible name (set by the screen texts where no label names the field), else its buddy
+// label, else the label left of it in its row, else its object name.
+QString refusal_name(const QWidget *control);
+
+// The dynamic property (true) on every control whose typed entries the binder checks.
+inline constexpr char checked_entry_property[] = "checkedEntry";
+
 // The value in the control's unit, and back, by the unit setting (°C with m, °F with ft).
 double to_shown_unit(Unit unit, double value);
 double from_shown_unit(Unit unit, double shown);
