@@ -207,12 +207,7 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent)
         zet_velmo_ligging_controls_r2();
         remember();
     });
-    on_click(p.IMG_eenaderig_bundelsopafstand, [this] {
-        model::lijst2 &k = route2();
-        k.eenaderig_bundelsopafstand = k.eenaderig_bundelsopafstand >= 1 ? 0 : 1;
-        zet_velmo_ligging_controls_r2();
-        remember();
-    });
+    ui.P_velmo_ligging->click_bundles_by_picture(*this);
     // The soil wizards answer through the wizards the laying dialogs install.
     on_click(p.B_grondweerstand_wizard, [this] {
         if (sizing::doe_wizards_grondweerstand(1, 0, QString(), state.basis_geg_r1, route2())) {

@@ -2,6 +2,7 @@
 
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
+#include "platform/ui/form.h"
 #include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/words.h"
@@ -159,6 +160,12 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
     });
     bind_option(binder, host, PanelInput::spaced_bundles,
                 {.control = ui_.CB_eenaderig_bundelsopafstand, .field = zuded("eenaderig_bundelsopafstand"), .reading = Reading::checked});
+}
+
+void LayingPanel::click_bundles_by_picture(platform::Form &form)
+{
+    QCheckBox *box = ui_.CB_eenaderig_bundelsopafstand;
+    form.on_click(ui_.IMG_eenaderig_bundelsopafstand, [box] { box->click(); });
 }
 
 } // namespace velmo::dialogs
