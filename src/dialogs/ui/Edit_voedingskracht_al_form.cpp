@@ -136,7 +136,7 @@ TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
         return false;
     });
     set_help_action(this, [] { services::info_help_reset(); });
-    install_help_notes_popup(*this);
+    install_help_notes_popup(*this, help_notes_items(*ui_));
     platform::apply_edit_colours(*this, {model::program_state().Kleur_edit, model::program_state().Kleur_edit_font,
                                          model::program_state().Kleur_resultaat_edit,
                                          model::program_state().Kleur_resultaat_edit_font});

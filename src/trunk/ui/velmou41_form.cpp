@@ -196,7 +196,7 @@ Tvelmou41_form::Tvelmou41_form(QWidget *parent)
     vul_lijsten();
     bind_velmou41_controls(*this);
     install_velmou41_help(*this);
-    dialogs::install_help_notes_popup(*this);
+    dialogs::install_help_notes_popup(*this, dialogs::help_notes_items(ui));
     on_click(ui.B_close, [this] { B_closeClick(); });
     on_show([this] { FormActivate(); });
     // Enter calculates and stays in the dialog; every key then goes to the program-wide shortcut
