@@ -12,9 +12,10 @@
 //
 // Prints the name of each window rendered (the file is <folder>/<name>.png, with the texts of
 // its controls in <folder>/<name>.texts, so that two renders can be compared word for word,
-// tooltips and hidden pages included). Fails when a
-// window cannot be built or rendered, when Qt warns while doing so, or when a window was
-// built that no entry below renders.
+// tooltips and hidden pages included, and the name a refused entry gives each checked field).
+// Fails when a window cannot be built or rendered, when Qt warns while doing so, when a window
+// was built that no entry below renders, or when a refusal would name a field of a rendered
+// window by its control name.
 #include "help/help_file.h"
 #include "help/ui/vqmhelp_form.h"
 #include "platform/settings_store.h"
