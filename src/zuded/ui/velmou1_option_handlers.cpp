@@ -145,7 +145,7 @@ void bind_option_fields(Tvelmou1_form &form)
                  .undo = false});
 
     // The pictures and buttons act on every click.
-    ui.P_velmo_ligging->click_bundles_by_picture(form);
+    ui.P_velmo_ligging->click_boxes_by_pictures(form);
     form.on_click(ui.IMG_een_aderig, [f] {
         model::lijst2 &k = rec().zlk_afgaand;
         k.een_aderig = !k.een_aderig;

@@ -12,6 +12,7 @@
 #include "ui_laying_panel.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmo::dialogs {
 
@@ -162,10 +163,11 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                 {.control = ui_.CB_eenaderig_bundelsopafstand, .field = zuded("eenaderig_bundelsopafstand"), .reading = Reading::checked});
 }
 
-void LayingPanel::click_bundles_by_picture(platform::Form &form)
+void LayingPanel::click_boxes_by_pictures(platform::Form &form)
 {
-    QCheckBox *box = ui_.CB_eenaderig_bundelsopafstand;
-    form.on_click(ui_.IMG_eenaderig_bundelsopafstand, [box] { box->click(); });
+    for (const auto &[picture, box] : {std::pair{ui_.IMG_platvlakgelegd, ui_.CB_platvlakgelegd},
+                                       std::pair{ui_.IMG_eenaderig_bundelsopafstand, ui_.CB_eenaderig_bundelsopafstand}})
+        form.on_click(picture, [box] { box->click(); });
 }
 
 } // namespace velmo::dialogs
