@@ -84,8 +84,9 @@ QRegularExpression family_shape(const KeyFamily &family)
         return numbers ? QStringLiteral("[0-9]+") : QStringLiteral("[A-Za-z]+");
     };
     QString shape = QRegularExpression::escape(QString::fromUtf16(family.pattern.data(), qsizetype(family.pattern.size())));
-    shape.replace(QLatin1String("%1"), placeholder(family.first));
-    shape.replace(QLatin1String("%2"), placeholder(family.second));
+    // The escaping leaves the placeholders as "\\%1" and "\\%2".
+    shape.replace(QLatin1String("\\%1"), placeholder(family.first));
+    shape.replace(QLatin1String("\\%2"), placeholder(family.second));
     return QRegularExpression(QRegularExpression::anchoredPattern(shape));
 }
 
