@@ -27,7 +27,7 @@ struct OriginLine {
 };
 
 // The composition for a given language and coupling state.
-OriginLine compose_origin(int module, int context, const QString &text, int taal, const OriginCoupling &coupling);
+OriginLine compose_origin(const Origin &origin, int taal, const OriginCoupling &coupling);
 
 // The origin text for the current language and coupling; for a list-table row it also makes
 // the row's text the search word of the list window's find command.
