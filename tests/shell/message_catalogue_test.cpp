@@ -17,6 +17,33 @@
 
 using namespace velmo::services;
 
+namespace {
+
+struct SourceFile {
+    QString name;
+    QString code;
+};
+
+// The program's sources, read once for the tests of this file.
+const QList<SourceFile> &program_sources()
+{
+    static const QList<SourceFile> sources = [] {
+        QList<SourceFile> read;
+        QDirIterator files(QStringLiteral(VELMO_SOURCE_CODE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
+            read.append({file.fileName(), QString::fromUtf8(file.readAll())});
+        }
+        return read;
+    }();
+    return sources;
+}
+
+} // namespace
+
 // The shipped tables, as the program reads them: every area's table is compiled in, well formed,
 // and holds every key the sources ask for.
 TEST(MessageCatalogue, ShippedTablesAreSoundAndCompleteForTheSources)
@@ -41,20 +68,15 @@ TEST(MessageCatalogue, ShippedTablesAreSoundAndCompleteForTheSources)
     const QRegularExpression literal(QStringLiteral(R"re((?:\bu|QStringLiteral\()"((?:%1)\.\w+\.[\w.]+)")re")
                                          .arg(QStringList(compiled_in.begin(), compiled_in.end()).join(u'|')));
     int keys = 0;
-    QDirIterator files(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString code = QString::fromUtf8(file.readAll());
-        for (const QRegularExpressionMatch &m : call.globalMatch(code)) {
+    for (const SourceFile &file : program_sources()) {
+        for (const QRegularExpressionMatch &m : call.globalMatch(file.code)) {
             ++keys;
             EXPECT_NE(catalogue_row(m.captured(1)), nullptr) << m.captured(1).toStdString() << " in "
-                                                             << file.fileName().toStdString();
+                                                             << file.name.toStdString();
         }
-        for (const QRegularExpressionMatch &m : literal.globalMatch(code))
+        for (const QRegularExpressionMatch &m : literal.globalMatch(file.code))
             EXPECT_NE(catalogue_row(m.captured(1)), nullptr) << m.captured(1).toStdString() << " in "
-                                                             << file.fileName().toStdString();
+                                                             << file.name.toStdString();
     }
     EXPECT_GT(keys, 0);
 }
@@ -131,18 +153,11 @@ TEST(MessageCatalogue, KeysBuiltAtRunTimeHaveTheirRows)
     // A literal of an area's key with a placeholder, or one cut off to be completed at run time.
     const QRegularExpression partial(
         QStringLiteral(R"re("((?:%1)\.[\w.%]*(?:%[0-9][\w.%]*|[._]))")re").arg(areas.join(u'|')));
-    const QDir src(QStringLiteral(VELMO_SOURCE_CODE_DIR));
-    QDirIterator files(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString code = QString::fromUtf8(file.readAll());
-        for (const QRegularExpressionMatch &m : partial.globalMatch(code))
+    for (const SourceFile &file : program_sources())
+        for (const QRegularExpressionMatch &m : partial.globalMatch(file.code))
             EXPECT_TRUE(patterns.contains(m.captured(1)))
-                << m.captured(1).toStdString() << " in " << file.fileName().toStdString()
+                << m.captured(1).toStdString() << " in " << file.name.toStdString()
                 << " builds keys at run time outside a services::KeyFamily";
-    }
 }
 
 // A message's buttons speak the message's language: no English or German message offers a
