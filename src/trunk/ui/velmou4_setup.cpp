@@ -107,7 +107,7 @@ void Tvelmou4_form::bind_instellingen()
                    .reading = model::Reading::spin_value,
                    .step = [this](model::Change &change) {
                        model::DataModel &m = model::data_model();
-                       m.schakeling_trunk[m.stamvelmo_volgnr].fuse_plus = model::check_range_fuse_plus(4, 41, QString(), change.text);
+                       m.schakeling_trunk[m.stamvelmo_volgnr].fuse_plus = model::check_range_fuse_plus({4, 41, QString()}, change.text);
                        ui_->E_fuse_main->setText(QStringLiteral(" ?"));
                        zet_stamvelmo_controls();
                    },
