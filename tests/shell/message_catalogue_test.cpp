@@ -106,7 +106,7 @@ QRegularExpression family_shape(const KeyFamily &family)
         return numbers ? QStringLiteral("[0-9]+") : QStringLiteral("[A-Za-z]+");
     };
     QString shape = QRegularExpression::escape(QString::fromUtf16(family.pattern.data(), qsizetype(family.pattern.size())));
-    // The escaping leaves the placeholders as "\\%1" and "\\%2".
+    // The escaping leaves a backslash before each placeholder.
     shape.replace(QLatin1String("\\%1"), placeholder(family.first));
     shape.replace(QLatin1String("\\%2"), placeholder(family.second));
     return QRegularExpression(QRegularExpression::anchoredPattern(shape));
