@@ -153,11 +153,18 @@ TEST(MessageCatalogue, KeysBuiltAtRunTimeHaveTheirRows)
     // A literal of an area's key with a placeholder, or one cut off to be completed at run time.
     const QRegularExpression partial(
         QStringLiteral(R"re("((?:%1)\.[\w.%]*(?:%[0-9][\w.%]*|[._]))")re").arg(areas.join(u'|')));
-    for (const SourceFile &file : program_sources())
+    // The text helpers take the whole key; one given the rest of a key only would read nothing.
+    const QRegularExpression helper(QStringLiteral(
+        R"re(\b(?:value_text|result_text|station_word|word)\(\s*(?:[^()";]*\?\s*)?(?:QStringLiteral\(|u)"([^"]*)")re"));
+    for (const SourceFile &file : program_sources()) {
         for (const QRegularExpressionMatch &m : partial.globalMatch(file.code))
             EXPECT_TRUE(patterns.contains(m.captured(1)))
                 << m.captured(1).toStdString() << " in " << file.name.toStdString()
                 << " builds keys at run time outside a services::KeyFamily";
+        for (const QRegularExpressionMatch &m : helper.globalMatch(file.code))
+            EXPECT_NE(catalogue_row(m.captured(1)), nullptr)
+                << m.captured(1).toStdString() << " in " << file.name.toStdString() << " is not a whole key";
+    }
 }
 
 // A message's buttons speak the message's language: no English or German message offers a
