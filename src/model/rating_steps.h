@@ -7,7 +7,7 @@
 namespace velmo::model {
 
 // The whole number in `input` (0 when it holds none): 0 to 16 steps, or 106, 110 and 116 (at
-// least 6 A, 10 A, 16 A). Any other number is reported, with `origin` as the context line, and
+// least 6 A, 10 A, 16 A). Any other number is reported, with `origin`'s text as the context line, and
 // gives 0.
 int check_range_fuse_plus(const model::Origin &origin, const QString &input);
 

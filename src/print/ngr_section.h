@@ -12,8 +12,7 @@ struct lijst31;
 
 namespace velmo::print {
 
-// Nothing at all unless `station.NGR` is 1. `module`, `context` and `origin` are the sections'
-// common leading arguments.
+// Nothing at all unless `station.NGR` is 1. `origin` is the sections' common leading argument.
 void printen_NGR(const engineering::Origin &origin, const model::lijst2 &zuded,
                  const model::lijst31 &station);
 

@@ -13,8 +13,8 @@ namespace velmo::print {
 
 // The arrangements for the zuded's own parallel count (2, 3 or 4); all three blocks, each under
 // its own sub-heading, when `all_arrangements` is set or more than 4 single-core cables lie in
-// parallel. Nothing for a superconducting zuded. `module`, `context` and `origin` are the
-// sections' common leading arguments and play no part here.
+// parallel. Nothing for a superconducting zuded. `origin` is the sections' common leading
+// argument and plays no part here.
 void printen_eenaderig_configuratie(const engineering::Origin &origin, bool all_arrangements,
                                     const model::lijst2 &zuded);
 
