@@ -120,6 +120,7 @@ QRegularExpression family_shape(const KeyFamily &family)
 TEST(MessageCatalogue, KeysBuiltAtRunTimeHaveTheirRows)
 {
     const std::vector<KeyFamily> families = built_key_families();
+    const QList<CatalogueTable> tables = catalogue_tables();
     QSet<QString> patterns;
     int keys = 0;
     for (const KeyFamily &family : families) {
@@ -138,7 +139,7 @@ TEST(MessageCatalogue, KeysBuiltAtRunTimeHaveTheirRows)
                     << key.toStdString() << " has no text in language " << language;
         }
         const QRegularExpression shape = family_shape(family);
-        for (const CatalogueTable &table : catalogue_tables())
+        for (const CatalogueTable &table : tables)
             for (const CatalogueRow &row : table.rows)
                 if (shape.match(row.key).hasMatch()) {
                     EXPECT_TRUE(built.contains(row.key)) << row.key.toStdString() << " is no value of "
@@ -148,7 +149,7 @@ TEST(MessageCatalogue, KeysBuiltAtRunTimeHaveTheirRows)
     EXPECT_GT(keys, 150);
 
     QStringList areas;
-    for (const CatalogueTable &table : catalogue_tables())
+    for (const CatalogueTable &table : tables)
         areas.append(table.name);
     // A literal of an area's key with a placeholder, or one cut off to be completed at run time.
     const QRegularExpression partial(
