@@ -185,7 +185,7 @@ TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
             if (present() && su().R_stepup < 0.000000001) {
                 su().keuze_RX_opgegeven = false;
                 bool fout = false;
-                engineering::berekenen_impedantie_stepup(1, 0, QString(), basis_geg_edit_stepuptrafo,
+                engineering::berekenen_impedantie_stepup({1, 0, QString()}, basis_geg_edit_stepuptrafo,
                                                          schakeling_edit_stepuptrafo, fout);
                 su().keuze_RX_opgegeven = true;
             }
@@ -387,7 +387,7 @@ void TEdit_stepuptrafo_al_form::zet_images()
     if (su().keuze_RX_berekenen_uitUK || su().keuze_RX_opgegeven) {
         if (ui_->CB_keuze_RX_berekenen_uitUk->isChecked()) {
             bool fout = false;
-            engineering::berekenen_impedantie_stepup(1, 0, QString(), basis_geg_edit_stepuptrafo,
+            engineering::berekenen_impedantie_stepup({1, 0, QString()}, basis_geg_edit_stepuptrafo,
                                                      schakeling_edit_stepuptrafo, fout);
         }
         keuze_R_X_invoermethode();
@@ -483,7 +483,7 @@ bool do_stepup(int module, int, const QString &, model::lijst1 &B, const model::
         su().overzet = stepup_overzet(isolation, primary_V, b.Unet, primary_3, b.fasen_is_3);
         if (!su().keuze_RX_opgegeven) {
             bool cancel = false;
-            engineering::berekenen_impedantie_stepup(1, 0, QString(), b, s, cancel);
+            engineering::berekenen_impedantie_stepup({1, 0, QString()}, b, s, cancel);
             if (cancel)
                 return false;
         }

@@ -31,6 +31,7 @@
 #include "trunk/trunk_calculate.h"
 #include "trunk/trunk_result.h"
 #include "trunk/trunk_window_steps.h"
+#include "trunk/ui/load_type_texts.h"
 #include "trunk/ui/trunk_dialog_colours.h"
 #include "trunk/ui/velmou41_half.h"
 #include "trunk/ui/velmou4_form.h"
@@ -285,7 +286,7 @@ void Tvelmou41_form::vul_lijsten()
     paneel.append(u41_temperaturen());
     QStringList belastingtypen;
     for (int i = 0; i <= 3; ++i)
-        belastingtypen.append(u41_tekst(QStringLiteral("trunk.velmou41.belastingtype.%1").arg(i)));
+        belastingtypen.append(u41_tekst(load_kind_texts.key(i)));
 
     for (Helft h : {Helft::trunk, Helft::branch}) {
         Velmou41Half &half = helft(h);
