@@ -66,7 +66,9 @@ constexpr GroundwaterGroup groundwater_groups[] = {
 // A depth in cm as the wizard shows it; a layer boundary not given yet shows " ?".
 QString groundwater_depth_text(double cm)
 {
-    return cm == std::floor(cm) ? services::int_to_label(int(cm), 0, 1) : services::double_to_label(cm, false, false, 0, 1);
+    // Whole centimetres as a whole number, while one can hold them.
+    const bool whole = cm == std::floor(cm) && std::abs(cm) < 1e9;
+    return whole ? services::int_to_label(int(cm), 0, 1) : services::double_to_label(cm, false, false, 0, 1);
 }
 QString groundwater_boundary_text(double cm) { return cm <= 0 ? QStringLiteral(" ?") : groundwater_depth_text(cm); }
 
