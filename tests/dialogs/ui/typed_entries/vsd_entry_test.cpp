@@ -88,5 +88,26 @@ TEST_F(VsdEntry, InputsTakeNumbersOnlyAndCancelKeeps)
         }
 }
 
+// A value chosen from a harmonics list is taken as a typed one is.
+TEST_F(VsdEntry, AHarmonicsValueChosenFromTheList)
+{
+    model::lijst1 base = model::data_model().basis_geg_afgaand;
+    model::lijst2 zuded = model::data_model().zlk_afgaand;
+    model::lijst5 device = model::data_model().schakeling_afgaand;
+    device.freqomv.fo_uitgangsharmonischen = 20;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_vsd_al_form"), [](platform::Form &form) {
+        auto *list = form.require<QComboBox>(QStringLiteral("CbB_harmonische_sec"));
+        const int item = list->findText(QStringLiteral("40"), Qt::MatchEndsWith);
+        ASSERT_GE(item, 0);
+        list->setCurrentIndex(item);
+        Q_EMIT list->activated(item);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_TRUE(do_settings_vsd(1, base, zuded, device, false));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(device.freqomv.fo_uitgangsharmonischen, 40);
+}
+
 } // namespace
 } // namespace velmo::dialogs
