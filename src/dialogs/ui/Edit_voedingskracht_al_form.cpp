@@ -178,6 +178,12 @@ void TEdit_voedingskracht_al_form::bind_edits()
                        basis_geg_voedingskracht.RX_is_standaard = model::check_RX_is_standaard_op_RXis0(basis_geg_voedingskracht.RX);
                    }});
     close_when_entries_accepted(*this, ui_->B_close, *binder_);
+    // A click in R/X says what to type when the ratio is not known, until the user asks not to
+    // see it again.
+    on_click(ui_->E_RX, [] {
+        model::toon_melding(model::NoticeFlag::getoond_RX_nulinvullen_alsnietbekend,
+                            services::catalogue_message(u"dialogs.Edit_voedingskracht_al_form.rx_unknown"));
+    });
     // Leaving a field keeps the minimum at or below the maximum: the field left wins. The binder
     // has ended the entry first, so a refused text is no longer in the copy.
     connect(minimum, &QLineEdit::editingFinished, this, [first] {
