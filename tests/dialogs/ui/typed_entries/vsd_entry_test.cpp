@@ -31,15 +31,14 @@ protected:
 
 TEST_F(VsdEntry, InputsTakeNumbersOnlyAndCancelKeeps)
 {
-    using Field = std::function<double &(model::lijst516 &)>;
     const struct {
         const char *control;
-        Field field;
+        double model::lijst516::*field;
         test::TypedEntry accepted;
     } inputs[] = {
-        {"E_aanloopstroom", [](model::lijst516 &f) -> double & { return f.fo_aanloopstroom; }, {"3,5", false, 3.5}},
-        {"E_fo_kortsl_begrenzing", [](model::lijst516 &f) -> double & { return f.fo_kortsl_begrenzing; }, {"1.5", false, 1.5}},
-        {"E_cosinus", [](model::lijst516 &f) -> double & { return f.fo_arbeidsfactor; }, {"0,95", false, 0.95}},
+        {"E_aanloopstroom", &model::lijst516::fo_aanloopstroom, {"3,5", false, 3.5}},
+        {"E_fo_kortsl_begrenzing", &model::lijst516::fo_kortsl_begrenzing, {"1.5", false, 1.5}},
+        {"E_cosinus", &model::lijst516::fo_arbeidsfactor, {"0,95", false, 0.95}},
     };
     const struct {
         const char *control;
@@ -54,7 +53,7 @@ TEST_F(VsdEntry, InputsTakeNumbersOnlyAndCancelKeeps)
     };
     std::vector<Case> cases;
     for (const auto &input : inputs) {
-        const auto value = [field = input.field](model::lijst516 &f) { return field(f); };
+        const auto value = [field = input.field](model::lijst516 &f) { return f.*field; };
         cases.push_back({input.control, value, input.accepted});
         for (const test::TypedEntry &entry : test::not_numbers)
             cases.push_back({input.control, value, entry});
