@@ -188,7 +188,7 @@ bool is_whole(const FieldBinding &binding)
 // The bounds of a binding in the record's unit, narrowed to what its field can hold.
 std::pair<double, double> bounds_of(const FieldBinding &binding)
 {
-    double low = binding.minimum, high = binding.maximum;
+    auto [low, high] = binding.bounds ? binding.bounds() : std::pair{binding.minimum, binding.maximum};
     if (binding.field && binding.field.type() == FieldType::Integer) {
         low = std::max(low, -2147483648.0);
         high = std::min(high, 2147483647.0);

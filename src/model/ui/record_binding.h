@@ -16,6 +16,7 @@
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -152,6 +153,9 @@ struct FieldBinding {
     // finish_pending) while every key still writes the field: a notice or correction about
     // "400" should not come up at the "4".
     bool step_when_done = false;
+    // Bounds that follow other fields (a depth above another one): when set, they take the
+    // place of minimum and maximum each time an entry is read or refused.
+    std::function<std::pair<double, double>()> bounds = {};
 };
 
 class RecordBinder {

@@ -325,5 +325,33 @@ TEST(RecordBinding, WholeNumbersAndStepsThatReadTheirText)
     EXPECT_FALSE(read.contains(QStringLiteral("7x")));
 }
 
+// Bounds that follow another field are read at each entry and named in the refusal: a layer
+// boundary above the water table, which moves.
+TEST(RecordBinding, BoundsThatFollowAnotherField)
+{
+    lijst2 zuded;
+    lijst230 &ground = zuded.grondwaterwizard;
+    ground.diepte_funicu_capillair = 30;
+    ground.diepte_grondwater = 200;
+    services::taal = 1;
+    QLineEdit edit;
+    RecordBinder binder([] {}, [] {});
+    binder.bind({.control = &edit,
+                 .field = field_of([&zuded]() -> lijst2 & { return zuded; }, "grondwaterwizard.diepte_funicu_capillair"),
+                 .minimum = 1000, // the bounds below take its place
+                 .bounds = [&ground] { return std::pair{1.0, ground.diepte_grondwater}; }});
+    binder.fill(&edit);
+    type_into(edit, QStringLiteral("150"));
+    EXPECT_TRUE(binder.finish_pending());
+    EXPECT_DOUBLE_EQ(ground.diepte_funicu_capillair, 150);
+
+    ground.diepte_grondwater = 100;
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("a number from 1 to 100"));
+    type_into(edit, QStringLiteral("120"));
+    EXPECT_FALSE(binder.finish_pending());
+    EXPECT_DOUBLE_EQ(ground.diepte_funicu_capillair, 150);
+}
+
 } // namespace
 } // namespace velmo::model
