@@ -326,9 +326,6 @@ void TEdit_stepuptrafo_al_form::vul(int module, bool isolation, double default_k
 
     auto *prim_3 = ui_->CB_fasen_prim_is_3;
     auto *prim_v = ui_->E_stepup_prim_V;
-    // The phase box stands where a caption would: a refused voltage is named by these.
-    prim_v->setAccessibleName(services::interface_text(u"dialogs.Edit_stepuptrafo_al_form.primary_voltage"));
-    ui_->E_stepup_sec_V->setAccessibleName(services::interface_text(u"dialogs.Edit_stepuptrafo_al_form.secondary_voltage"));
     // Coupled to the station, the primary is the station's three-phase busbar: shown, not typed.
     if (coupled(module))
         primary_copy().fasen_is_3 = true;

@@ -98,7 +98,7 @@ TEST_F(StepupEntry, VoltagesAreWholeVoltsFromOne)
 {
     const struct {
         const char *control, *caption;
-    } voltages[] = {{"E_stepup_prim_V", "Primary voltage"}, {"E_stepup_sec_V", "Secondary voltage"}};
+    } voltages[] = {{"E_stepup_prim_V", "Primary voltage (V)"}, {"E_stepup_sec_V", "Secondary voltage (V)"}};
     for (const auto &v : voltages)
         for (const char *typed : {"0", "-400", "400,5"}) {
             SetUp();
