@@ -12,9 +12,10 @@
 //
 // Prints the name of each window rendered (the file is <folder>/<name>.png, with the texts of
 // its controls in <folder>/<name>.texts, so that two renders can be compared word for word,
-// tooltips and hidden pages included). Fails when a
-// window cannot be built or rendered, when Qt warns while doing so, or when a window was
-// built that no entry below renders.
+// tooltips and hidden pages included, and the name a refused entry gives each checked field).
+// Fails when a window cannot be built or rendered, when Qt warns while doing so, when a window
+// was built that no entry below renders, or when a refusal would name a field of a rendered
+// window by its control name.
 #include "help/help_file.h"
 #include "help/ui/vqmhelp_form.h"
 #include "platform/settings_store.h"
@@ -41,6 +42,7 @@
 #include "services/ui/vqmwaardeopvragen_form.h"
 #include "services/value_query.h"
 #include "model/data_model.h"
+#include "model/ui/record_binding.h"
 #include "model/program_state.h"
 #include "print/ui/Velmoprinterinfo_al_form.h"
 #include "print/ui/vqmprinterlogo_form.h"
@@ -238,7 +240,23 @@ void write_texts(const QWidget &window, const QString &file)
         if (const auto *widget = qobject_cast<const QWidget *>(object))
             for (const QAction *action : widget->actions())
                 stream << name << ".action=" << escaped(action->text()) << '|' << escaped(action->toolTip()) << '\n';
+        if (const auto *widget = qobject_cast<const QWidget *>(object); widget && widget->property(velmo::model::checked_entry_property).toBool())
+            stream << name << ".refusalName=" << escaped(velmo::model::refusal_name(widget)) << '\n';
     }
+}
+
+// A refused entry's message names its field in the user's words: never by the control's name.
+QStringList unnamed_fields(const QWidget &window, const QString &name)
+{
+    QStringList unnamed;
+    for (const QWidget *field : window.findChildren<QWidget *>())
+        if (field->property(velmo::model::checked_entry_property).toBool()) {
+            const QString called = velmo::model::refusal_name(field);
+            if (called.trimmed().isEmpty() || called == field->objectName())
+                unnamed.append(QStringLiteral("window %1: a refusal names the field %2 by its control name")
+                                   .arg(name, field->objectName()));
+        }
+    return unnamed;
 }
 
 class Renderer {
@@ -289,6 +307,7 @@ public:
             return;
         }
         write_texts(window, QDir(folder).filePath(name + QStringLiteral(".texts")));
+        failures += unnamed_fields(window, name);
         rendered.append(name);
         std::printf("%s\n", qPrintable(name));
     }
@@ -304,6 +323,7 @@ public:
             return;
         }
         write_texts(window, QDir(folder).filePath(file + QStringLiteral(".texts")));
+        failures += unnamed_fields(window, file);
         if (!rendered.contains(window.objectName()))
             rendered.append(window.objectName());
         std::printf("%s\n", qPrintable(file));

@@ -224,7 +224,7 @@ int zoek_naar_eerste_toepassing_in_de_velmolijst(int code, int fallback)
     return fallback;
 }
 
-bool bepaal_velmo_aardenulafscherming_in_verband_met_speciaalvelmotype(int module, int context, const QString &text, int code,
+bool bepaal_velmo_aardenulafscherming_in_verband_met_speciaalvelmotype(const engineering::Origin &origin, int code,
                                                                        model::lijst1 &basis, model::lijst2 &zlk,
                                                                        model::lijst2 &zlk_r2, model::lijst5 &schakeling,
                                                                        const ToepassingHulp &hulp)
@@ -233,7 +233,8 @@ bool bepaal_velmo_aardenulafscherming_in_verband_met_speciaalvelmotype(int modul
     const model::lijst2 zlk_kept = zlk;
     const model::lijst2 zlk_r2_kept = zlk_r2;
     const model::lijst5 schakeling_kept = schakeling;
-    application_parts::SetupContext c{module, context, text, basis, zlk, zlk_r2, schakeling, zlk.velmotype_volgnr, hulp};
+    application_parts::SetupContext c{origin.module, origin.context, origin.text, basis, zlk, zlk_r2,
+                                      schakeling, zlk.velmotype_volgnr, hulp};
     if (application_parts::procedure(code, c))
         return true;
     basis = basis_kept;

@@ -5,6 +5,8 @@
 // circuit is first reset to usual values, a few questions follow, and the values typical of the
 // application go into the base data, route 1 (for two applications route 2) and the device.
 // Every "annuleren" puts all four records back as they were.
+#include "engineering/message_origin.h"
+
 #include <QString>
 
 #include <functional>
@@ -43,7 +45,7 @@ struct ToepassingHulp {
 // Sets the records up for application `code`; the project's `laatste_wizard_bedrading_gekozen`
 // keeps the last application set. True when the new settings stand; false when
 // the set-up ended early, and then the four records are as they were on entry.
-bool bepaal_velmo_aardenulafscherming_in_verband_met_speciaalvelmotype(int module, int context, const QString &text, int code,
+bool bepaal_velmo_aardenulafscherming_in_verband_met_speciaalvelmotype(const engineering::Origin &origin, int code,
                                                                        model::lijst1 &basis, model::lijst2 &zlk,
                                                                        model::lijst2 &zlk_r2, model::lijst5 &schakeling,
                                                                        const ToepassingHulp &hulp);

@@ -257,7 +257,7 @@ Proposal proposed_setting(const model::lijst5 &work)
 
 bool shows_inverse_k(const DeviceControls &controls, const model::lijst5 &work)
 {
-    return controls.inversetimetype.shown && controls.inversetimetype.item > 0 && model::automaat_invers_heeft_K(1, 0, QString(), work);
+    return controls.inversetimetype.shown && controls.inversetimetype.item > 0 && model::automaat_invers_heeft_K({1, 0, QString()}, work);
 }
 
 void apply_default_settings(const DeviceDialogSetting &setting, const model::lijst1 &previous_base, const model::lijst1 &base,
@@ -482,7 +482,7 @@ DeviceCheck check_on_ok(model::lijst5 &work, DeviceControls &c)
     }
     if (c.inversetimetype.shown)
         work.inversetimetype = c.inversetimetype.item;
-    if (model::automaat_invers_heeft_K(1, 0, QString(), work) && c.inverse_k.text.trimmed() == QStringLiteral("?"))
+    if (model::automaat_invers_heeft_K({1, 0, QString()}, work) && c.inverse_k.text.trimmed() == QStringLiteral("?"))
         return DeviceCheck::k_missing;
     return DeviceCheck::passed;
 }
@@ -585,7 +585,7 @@ ReadBackNotes read_back(const DeviceDialogSetting &setting, const DeviceControls
         notes.time_shift = correct_time_shift(work, value);
         work.Tr_timeshift = value;
     }
-    if (c.inverse_k.shown && model::automaat_invers_heeft_K(1, 0, QString(), work)) {
+    if (c.inverse_k.shown && model::automaat_invers_heeft_K({1, 0, QString()}, work)) {
         double value = rules_read(c.inverse_k.text).value;
         notes.inverse_k = correct_inverse_k(value);
         work.inverse_k_waarde = value;

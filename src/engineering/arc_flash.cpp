@@ -210,7 +210,7 @@ QString bepaal_bescherming_tegen_vlamboog(const model::lijst5 &device)
         row = 2;
     else if ((breaker && rating > 16.0001) || rating > 25.0001)
         row = 1;
-    return value_text(QStringLiteral("vlamboog.advies.") + QString::number(row));
+    return value_text(arc_flash_advice_texts.key(row));
 }
 
 } // namespace velmo::engineering

@@ -81,11 +81,11 @@ QString arc_validity_notice(double bolted_current)
     const bool ieee = arc_in_ieee_range(bolted_current);
     const bool nfpa = arc_in_nfpa_range(bolted_current);
     if (!ieee && !nfpa)
-        return value_text(QStringLiteral("vlamboog.buiten.beide"));
+        return value_text(QStringLiteral("engineering.value.vlamboog.buiten.beide"));
     if (!ieee)
-        return value_text(QStringLiteral("vlamboog.buiten.ieee"));
+        return value_text(QStringLiteral("engineering.value.vlamboog.buiten.ieee"));
     if (!nfpa)
-        return value_text(QStringLiteral("vlamboog.buiten.nfpa"));
+        return value_text(QStringLiteral("engineering.value.vlamboog.buiten.nfpa"));
     return QString();
 }
 
@@ -96,14 +96,14 @@ QString arc_side_advice(const model::lijst17 &side, const model::lijst5 &device)
         for (int c = arc_open_air; c <= arc_zuded; ++c)
             any = any || side.incidentalenergy_IEEE[c] >= 0;
         if (!any)
-            return value_text(QStringLiteral("vlamboog.onbekend"));
+            return value_text(QStringLiteral("engineering.value.vlamboog.onbekend"));
         // The device's rating gives the advice only where the calculated energy asks for no
         // arc-rated clothing: from category 1 on, the clothing follows the calculated value.
         int category = 0;
         for (int c = arc_open_air; c <= arc_zuded; ++c)
             category = std::max(category, side.risico[c]);
         if (category >= 1)
-            return value_text(QStringLiteral("vlamboog.advies.3"));
+            return value_text(QStringLiteral("engineering.value.vlamboog.advies.3"));
     }
     return bepaal_bescherming_tegen_vlamboog(device);
 }
@@ -111,16 +111,16 @@ QString arc_side_advice(const model::lijst17 &side, const model::lijst5 &device)
 QString arc_value_text(double value)
 {
     if (value == arc_outside_method)
-        return value_text(QStringLiteral("vlamboog.buiten_methode"));
+        return value_text(QStringLiteral("engineering.value.vlamboog.buiten_methode"));
     if (value < 0 || !std::isfinite(value))
-        return value_text(QStringLiteral("vlamboog.niet_berekend"));
+        return value_text(QStringLiteral("engineering.value.vlamboog.niet_berekend"));
     return services::double_to_label(value, false, false, 0, 0);
 }
 
 QString arc_category_text(int category)
 {
     if (category < 0)
-        return value_text(QStringLiteral("vlamboog.onbekend"));
+        return value_text(QStringLiteral("engineering.value.vlamboog.onbekend"));
     return QString::number(category);
 }
 

@@ -33,7 +33,8 @@ void temperature_texts(int celsius, const QString &blank, int width, QString &va
 
 QString captionspanning_op_form(const model::lijst1 &base)
 {
-    return value_text(base.fasen_is_3 ? QStringLiteral("spanning.caption.3") : QStringLiteral("spanning.caption.1"));
+    return value_text(base.fasen_is_3 ? QStringLiteral("engineering.value.spanning.caption.3")
+                                      : QStringLiteral("engineering.value.spanning.caption.1"));
 }
 
 QString maak_string_van_spanning_ivm_3of1_fase(const model::lijst1 &base, int phases, bool single_phase,
@@ -74,34 +75,33 @@ QString spanning_naar_text(int volt, bool upper_case, bool abbreviated)
 {
     // Above low voltage the medium-voltage network decides between medium and high voltage.
     const int level = volt <= 1001 ? 0 : model::data_model().basis_geg_MS.Unet >= 35001 ? 2 : 1;
-    const char *form = upper_case ? (abbreviated ? "UA" : "UF") : (abbreviated ? "LA" : "MF");
-    return value_text(QStringLiteral("spanningsniveau.%1.%2").arg(QLatin1String(form)).arg(level));
+    const char16_t *form = upper_case ? (abbreviated ? u"UA" : u"UF") : (abbreviated ? u"LA" : u"MF");
+    return value_text(voltage_level_texts.key(form, level));
 }
 
 QString maak_string_van_aanloop_circuit(const model::lijst5 &device, bool contactor_note)
 {
-    QString text = value_text(QStringLiteral("aanloop.") + QString::number(device.circuit));
+    QString text = value_text(starting_circuit_texts.key(device.circuit));
     if (contactor_note && device.circuit == 20)
-        text += value_text(QStringLiteral("aanloop.3relais"));
+        text += value_text(QStringLiteral("engineering.value.aanloop.3relais"));
     return text;
 }
 
 QString is_eindgroep_naar_text(int code, bool long_form)
 {
-    return value_text((long_form ? QStringLiteral("eindgroep.lang.") : QStringLiteral("eindgroep.kort.")) +
-                      QString::number(code));
+    return value_text(final_circuit_texts.key(long_form ? u"lang" : u"kort", code));
 }
 
-QString ups_soort_naar_tekst(int kind) { return value_text(QStringLiteral("ups.") + QString::number(kind)); }
+QString ups_soort_naar_tekst(int kind) { return value_text(ups_texts.key(kind)); }
 
 QString maak_string_van_vlambooginstallatiedeel_naar_tekst(int part, int language)
 {
     if (language < 0 || language > 2)
         return QString();
-    return value_text(QStringLiteral("vlamboog.") + QString::number(part), language);
+    return value_text(arc_flash_part_texts.key(part), language);
 }
 
-QString transformatortype_naar_tekst(int kind) { return value_text(QStringLiteral("trafo.") + QString::number(kind)); }
+QString transformatortype_naar_tekst(int kind) { return value_text(transformer_type_texts.key(kind)); }
 
 void maak_strings_van_calibratietemperatuur_en_CtoF(const model::lijst5 &device, QString &value, QString &unit,
                                                     int width)

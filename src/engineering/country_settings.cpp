@@ -138,10 +138,10 @@ void toon_info_landtaal()
     pad.clear();
     const int language = services::taal;
     if (language >= 0 && language <= 2) {
-        pad.set_regels(value_text(QStringLiteral("landinfo"), language).split(QLatin1Char('\n')));
+        pad.set_regels(value_text(QStringLiteral("engineering.value.landinfo"), language).split(QLatin1Char('\n')));
     }
     if (landinfo_opener())
-        landinfo_opener()(value_text(QStringLiteral("landinfo.titel")));
+        landinfo_opener()(value_text(QStringLiteral("engineering.value.landinfo.titel")));
 }
 
 void set_landinfo_opener(std::function<void(const QString &title)> opener)

@@ -27,23 +27,23 @@ double current_from(int module, int context, double watt, model::lijst1 &b, int 
     return bereken_stroom_uit_kW_en_U(watt, b.Unet, b.cosphi, b.fasen_is_3, b.acdc_is_ac, true, message_number);
 }
 
-void correct_invalid_power(int module, int context, const QString &origin_text, model::lijst1 &b)
+void correct_invalid_power(const engineering::Origin &origin, model::lijst1 &b)
 {
     const QString limit = b.Unet > 100000 ? QStringLiteral("10000000") : QStringLiteral("450000");
-    meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
+    meld(kind_error, maak_string_vanafmodule(origin.module, origin.context, origin.text),
          engineering::bericht_teksten(QStringLiteral("engineering.power.out_of_range_corrected"), {limit}));
     b.kW = 10;
 }
 
 // Returns false (after the message) when no standard motor size fits.
-bool motor_load(int module, int context, const QString &origin_text, double &kw, double &elektrisch_kw,
+bool motor_load(const engineering::Origin &origin, double &kw, double &elektrisch_kw,
                 model::lijst1 &b, model::lijst2 &k, const model::lijst5 &s, bool &stop)
 {
     k.kriteriumgrens.motor_niveau = 999;
     // The standard series would round a power of zero or below up to its smallest motor
     // without a word: the power is corrected as the power check of the calculation does.
     if (b.motor_is_uit_standaard_reeks && !(b.kW >= 0.00009))
-        correct_invalid_power(module, context, origin_text, b);
+        correct_invalid_power(origin, b);
     kw = b.kW;
     double series_factor = 1;
     bool size_found = true;
@@ -52,7 +52,7 @@ bool motor_load(int module, int context, const QString &origin_text, double &kw,
     // A request above the largest listed size keeps its power, so it is told apart by the search.
     if (stop || !size_found || b.kW > kw + 0.0001) {
         zet_voortgang_fout();
-        meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
+        meld(kind_error, maak_string_vanafmodule(origin.module, origin.context, origin.text),
              engineering::bericht_teksten(QStringLiteral("engineering.motor.no_standard_size")));
         k.kriteriumgrens.s_keuze = QStringLiteral("Motor");
         k.kriteriumgrens.i_keuze = 4;
@@ -85,30 +85,30 @@ bool motor_load(int module, int context, const QString &origin_text, double &kw,
         // Only a large negative correction or a converter without efficiency gets here.
         const QString value = getal_tekst(eta);
         const QString used = getal_tekst(table_eta);
-        meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
+        meld(kind_error, maak_string_vanafmodule(origin.module, origin.context, origin.text),
              engineering::bericht_teksten(QStringLiteral("engineering.motor.efficiency_too_small"), {value, used}));
         eta = table_eta;
     }
     elektrisch_kw = kw / eta;
-    b.nom_stroom = current_from(module, context, elektrisch_kw * 1000, b, 76986);
+    b.nom_stroom = current_from(origin.module, origin.context, elektrisch_kw * 1000, b, 76986);
     return true;
 }
 
 // PV array sized from its consumers; false (after the message) when a divisor is unusable.
-bool pv_array_load(int module, int context, const QString &origin_text, double &kw, double &elektrisch_kw,
+bool pv_array_load(const engineering::Origin &origin, double &kw, double &elektrisch_kw,
                    model::lijst1 &b)
 {
     const model::lijst77 &z = model::data_model().zonnepaneelopp;
     if (!(z.zon_zonuren_perdag > 0 && z.zon_omvormer_rendement > 0 && z.zon_accurendement > 0)) {
         zet_voortgang_fout();
-        meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
+        meld(kind_error, maak_string_vanafmodule(origin.module, origin.context, origin.text),
              engineering::bericht_teksten(QStringLiteral("engineering.solar.efficiencies_must_be_positive")));
         return false;
     }
     kw = b.kW;
     const double daily = b.kW * z.zon_bedrijfsurenafnemers / z.zon_zonuren_perdag / z.zon_accurendement;
     elektrisch_kw = daily / z.zon_omvormer_rendement;
-    b.nom_stroom = current_from(module, context, daily * 1000, b, 82312);
+    b.nom_stroom = current_from(origin.module, origin.context, daily * 1000, b, 82312);
     return true;
 }
 
@@ -119,7 +119,7 @@ void kies_belasting(int module, int context, const QString &origin_text, double 
 {
     b.kWh = 0;
     if (is_motor(s)) {
-        if (!motor_load(module, context, origin_text, kw, elektrisch_kw, b, k, s, stop))
+        if (!motor_load({module, context, origin_text}, kw, elektrisch_kw, b, k, s, stop))
             return;
     } else if (is_voeding_kw_met_inschakelstroom(s)) {
         kw = elektrisch_kw = b.kW;
@@ -138,7 +138,7 @@ void kies_belasting(int module, int context, const QString &origin_text, double 
         kw = elektrisch_kw = b.kW;
         b.nom_stroom = current_from(module, context, elektrisch_kw * 1000, b, 2940);
     } else if (is_PV_I(s)) {
-        if (!pv_array_load(module, context, origin_text, kw, elektrisch_kw, b)) {
+        if (!pv_array_load({module, context, origin_text}, kw, elektrisch_kw, b)) {
             stop = true;
             return;
         }

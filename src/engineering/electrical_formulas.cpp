@@ -34,12 +34,12 @@ double kappa(double r_over_x)
     return 1.02 + 0.98 * std::exp(-3 * r_over_x);
 }
 
-double kappa_with_floor(int module, int context, const QString &origin_text, double r_over_x)
+double kappa_with_floor(const engineering::Origin &origin, double r_over_x)
 {
     const double k = kappa(r_over_x);
     if (k >= 1.00001)
         return k;
-    meld(kind_error, maak_string_vanafmodule(module, context, origin_text),
+    meld(kind_error, maak_string_vanafmodule(origin.module, origin.context, origin.text),
          engineering::bericht_teksten(QStringLiteral("engineering.peak_factor.not_above_one")));
     return 1.4;
 }
@@ -59,15 +59,15 @@ double schat_RX_uit_vermogen_in_kA(int ka)
 
 double bereken_stootfaktor_uit_R_gedeeldoor_X(int module, int context, double r_over_x)
 {
-    return kappa_with_floor(module, context, QString(), r_over_x);
+    return kappa_with_floor({module, context, QString()}, r_over_x);
 }
 
-double stootfaktor_uit_R_en_X(int module, int context, const QString &origin_text, double r, double x, bool acdc_is_ac)
+double stootfaktor_uit_R_en_X(const engineering::Origin &origin, double r, double x, bool acdc_is_ac)
 {
     if (!acdc_is_ac)
         return 1;
     if (x < 1e-8) {
-        const QString nr = QString::number(context);
+        const QString nr = QString::number(origin.context);
         MessageTexts t = engineering::bericht_teksten(QStringLiteral("engineering.peak_factor.division_by_zero"), {nr});
         t.lines[3][0] = QStringLiteral("Erreur n° ") + nr + QStringLiteral(". Division par zéro lors du calcul du facteur de crête.");
         t.lines[3][1] = QStringLiteral("Le facteur est donc maintenant fixé à 1,4.");
@@ -75,10 +75,10 @@ double stootfaktor_uit_R_en_X(int module, int context, const QString &origin_tex
         t.lines[4][1] = QStringLiteral("Por eso el factor se fija ahora en 1,4.");
         t.lines[5][0] = QStringLiteral("Errore n. ") + nr + QStringLiteral(". Divisione per zero nel calcolo del fattore di picco.");
         t.lines[5][1] = QStringLiteral("Il fattore viene quindi impostato a 1,4.");
-        meld(kind_error, maak_string_vanafmodule(module, context, origin_text), t);
+        meld(kind_error, maak_string_vanafmodule(origin.module, origin.context, origin.text), t);
         return 1.4;
     }
-    return kappa_with_floor(module, context, origin_text, r / x);
+    return kappa_with_floor(origin, r / x);
 }
 
 double trafo_impedantiecorrectie(double x_per_unit, double cmax)
@@ -199,7 +199,7 @@ void splits_Z_met_RX(double z, double rx, double &r, double &x)
 double bereken_stootfaktor_uit_R_en_X(int module, int context, const QString &origin_text, double r, double x,
                                       const model::lijst1 &basis)
 {
-    return stootfaktor_uit_R_en_X(module, context, origin_text, r, x, basis.acdc_is_ac);
+    return stootfaktor_uit_R_en_X({module, context, origin_text}, r, x, basis.acdc_is_ac);
 }
 
 double bereken_trafo_impedantiecorrectie()

@@ -4,6 +4,7 @@
 // and voltage of single-phase AC, three-phase AC and DC, the entered power factor, and phase
 // against line voltage.
 #include "model/circuit_codes.h"
+#include "engineering/message_origin.h"
 
 #include <QString>
 
@@ -25,7 +26,7 @@ inline constexpr double rx_netvoeding_onbekend = 0.1;
 // told and 1.4 is used.
 double bereken_stootfaktor_uit_R_gedeeldoor_X(int module, int context, double r_over_x);
 // The same from R and X of an AC circuit; 1 for DC; X below 1e-8 is reported and gives 1.4.
-double stootfaktor_uit_R_en_X(int module, int context, const QString &origin_text, double r, double x, bool acdc_is_ac);
+double stootfaktor_uit_R_en_X(const engineering::Origin &origin, double r, double x, bool acdc_is_ac);
 
 // IEC 60909-0 (6): K_T = 0.95·cmax / (1 + 0.6·x_T) with x_T the transformer's reactance per
 // unit (X_T·S_rT / U_rT²).

@@ -19,7 +19,7 @@ void bepaal_R_uit_X_generator(const model::lijst1 &base, double x, double &r_out
     x_out = x;
 }
 
-void bepaal_generator_impedantie(int module, int context, const QString &origin, model::lijst1 &base,
+void bepaal_generator_impedantie(const engineering::Origin &origin, model::lijst1 &base,
                                  const model::lijst5 &device)
 {
     if (!base.generatorXd_door_programma_berekend) {
@@ -35,7 +35,7 @@ void bepaal_generator_impedantie(int module, int context, const QString &origin,
         bepaal_R_uit_X_generator(base, xd, base.generator_R, base.generator_X);
         return;
     }
-    meld(kind_error, maak_string_vanafmodule(module, context, origin),
+    meld(kind_error, maak_string_vanafmodule(origin.module, origin.context, origin.text),
          engineering::bericht_teksten(QStringLiteral("engineering.generator.impedance_error")));
 }
 

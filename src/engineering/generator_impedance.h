@@ -1,6 +1,8 @@
 #pragma once
 // The source impedance of a generator: its subtransient reactance X''d, entered or worked out
 // from the generator's starting current, and the resistance that goes with it.
+#include "engineering/message_origin.h"
+
 #include <QString>
 
 namespace velmo::model {
@@ -18,7 +20,7 @@ void bepaal_R_uit_X_generator(const model::lijst1 &base, double x, double &r_out
 // working X''d out, the generator's short-circuit current is taken as its starting current:
 // X''d = Unet / Ia (/ √3 for three phases), written to `generatorXd`. A starting current of
 // 1 A or less leaves everything as it was, with an error message behind the caller's origin.
-void bepaal_generator_impedantie(int module, int context, const QString &origin, model::lijst1 &base,
+void bepaal_generator_impedantie(const engineering::Origin &origin, model::lijst1 &base,
                                  const model::lijst5 &device);
 
 // x''d in % of the generator's rated impedance U² / S from X''d in Ω (U line voltage in V, S in

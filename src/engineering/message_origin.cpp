@@ -165,8 +165,10 @@ void append_trunk_part(QString &r, int c, int taal, int volgnr, const TrunkTexts
 
 } // namespace
 
-OriginLine compose_origin(int m, int c, const QString &text, int taal, const OriginCoupling &coupling)
+OriginLine compose_origin(const Origin &origin, int taal, const OriginCoupling &coupling)
 {
+    const int m = origin.module;
+    const int c = origin.context;
     OriginLine out;
     QString &r = out.text;
     if (m == 0 || (m == 1 && c == 0 && !coupling.trafomodule_verbonden_afgaand))
@@ -212,12 +214,12 @@ OriginLine compose_origin(int m, int c, const QString &text, int taal, const Ori
     append_group(r, find(group5, c), taal);
     if (m == 17)
         assign_name(r, 17, taal);
-    if (!text.isEmpty())
-        r += QStringLiteral(", ") + text;
+    if (!origin.text.isEmpty())
+        r += QStringLiteral(", ") + origin.text;
     if (!r.isEmpty() && taal >= 0 && taal <= 2)
         r.prepend(pick(lead_in, taal));
-    if (m == 5 && c == 52 && !text.isEmpty())
-        out.search_word = text;
+    if (m == 5 && c == 52 && !origin.text.isEmpty())
+        out.search_word = origin.text;
     r += coupling.trafomodule_verbonden_een ? QLatin1Char('B') : QLatin1Char('b');
     return out;
 }
@@ -244,7 +246,7 @@ QString maak_string_vanafmodule(int module, int context, const QString &text)
         || last.coupling.trafomodule_verbonden_afgaand != coupling.trafomodule_verbonden_afgaand
         || last.coupling.trafomodule_verbonden_een != coupling.trafomodule_verbonden_een
         || last.coupling.stamvelmo_volgnr != coupling.stamvelmo_volgnr || last.text != text) {
-        last.origin = compose_origin(module, context, text, taal, coupling);
+        last.origin = compose_origin({module, context, text}, taal, coupling);
         last.filled = true;
         last.module = module;
         last.context = context;

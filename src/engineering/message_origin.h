@@ -1,6 +1,8 @@
 #pragma once
 // The origin line of a message raised inside a shared procedure: which window, which part of
 // its calculation, and the caller's own text (a tag, a row name).
+#include "model/origin.h"
+
 #include <QString>
 
 namespace velmo::engineering {
@@ -12,13 +14,8 @@ struct OriginCoupling {
     int stamvelmo_volgnr = 0;                    // sub-trunk shown in the trunk window
 };
 
-// Where a message raised inside a shared procedure comes from, as its caller hands it in: the
-// window's module number, the part of its calculation and the caller's own text.
-struct Origin {
-    int module = 0;
-    int context = 0;
-    QString text;
-};
+// Where a message raised inside a shared procedure comes from (`model/origin.h`).
+using Origin = model::Origin;
 
 // The origin line a message shows, composed from an `Origin`.
 struct OriginLine {
@@ -27,7 +24,7 @@ struct OriginLine {
 };
 
 // The composition for a given language and coupling state.
-OriginLine compose_origin(int module, int context, const QString &text, int taal, const OriginCoupling &coupling);
+OriginLine compose_origin(const Origin &origin, int taal, const OriginCoupling &coupling);
 
 // The origin text for the current language and coupling; for a list-table row it also makes
 // the row's text the search word of the list window's find command.

@@ -22,11 +22,11 @@ QString maak_string_van_selektiviteit(int code, bool lead_word, bool setting)
 {
     QString text;
     if (code >= 0 && code <= 5)
-        text = value_text(QStringLiteral("selektiviteit.") + QString::number(code));
+        text = value_text(selectivity_texts.key(code));
     if (setting && code == 0)
-        text = value_text(QStringLiteral("selektiviteit.instelling"));
+        text = value_text(QStringLiteral("engineering.value.selektiviteit.instelling"));
     if (lead_word)
-        text = value_text(QStringLiteral("selektiviteit.voorwoord")) + text;
+        text = value_text(QStringLiteral("engineering.value.selektiviteit.voorwoord")) + text;
     return text;
 }
 
@@ -67,7 +67,7 @@ QString maak_string_van_inverse_veiligheidtype(int code)
     const int language = huidige_taal_ruw();
     if (language < 0 || language > 2)
         return QString();
-    return value_text(QStringLiteral("inverse.") + QString::number(code), language);
+    return value_text(inverse_curve_texts.key(code), language);
 }
 
 QStringList thermische_instelling_keuzelijst()

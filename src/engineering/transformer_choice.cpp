@@ -66,7 +66,7 @@ bool selekteer_trafo(const engineering::Origin &origin, double voeding_V, double
     return true;
 }
 
-void berekenen_impedantie_stepup(int module, int context, const QString &origin_text, const model::lijst1 &basis,
+void berekenen_impedantie_stepup(const engineering::Origin &origin, const model::lijst1 &basis,
                                  model::lijst5 &schakeling, bool &fout)
 {
     model::lijst510 &su = schakeling.stepup;
@@ -74,7 +74,7 @@ void berekenen_impedantie_stepup(int module, int context, const QString &origin_
         do_clear_stepup(false, schakeling);
         return;
     }
-    const QString origin = maak_string_vanafmodule(module, context, origin_text);
+    const QString origin_line = maak_string_vanafmodule(origin.module, origin.context, origin.text);
     const double u = basis.Unet;
     double s_kva = su.kVA;
     if (!su.keuze_RX_opgegeven && !su.keuze_RX_berekenen_uitUK) {
@@ -84,11 +84,11 @@ void berekenen_impedantie_stepup(int module, int context, const QString &origin_
         GekozenTrafo trafo;
         trafo.kVA = su.kVA;
         bool te_groot = false;
-        if (!selekteer_trafo({module, context, origin_text}, voeding, su.kVA, 0, trafo, su.type_stepuptrafo, true,
+        if (!selekteer_trafo(origin, voeding, su.kVA, 0, trafo, su.type_stepuptrafo, true,
                              te_groot))
             return;
         if (te_groot) {
-            meld(kind_error, origin,
+            meld(kind_error, origin_line,
                  engineering::bericht_teksten(QStringLiteral("engineering.stepup_transformer.impedance_error")));
             return;
         }
@@ -109,7 +109,7 @@ void berekenen_impedantie_stepup(int module, int context, const QString &origin_
         const QString kva = getal_tekst(su.kVA), volt = QString::number(basis.Unet);
         const QString zr = QStringLiteral("Z=") + getal_tekst(z) + QStringLiteral(", R=") + getal_tekst(su.R_stepup) +
                            QStringLiteral(")");
-        meld(kind_error, origin,
+        meld(kind_error, origin_line,
              engineering::bericht_teksten(QStringLiteral("engineering.program_error.stepup_impedance_z_below_r"), {kva, volt, zr}));
         su.X_stepup = su.R_stepup;
         fout = true;

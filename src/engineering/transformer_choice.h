@@ -35,7 +35,7 @@ bool selekteer_trafo(const engineering::Origin &origin, double voeding_V, double
 // R_stepup and X_stepup of the device's step-up transformer at the circuit side, from the
 // tables or from the entered uk and loss; entered R and X stay. `fout` is set when the data give
 // a resistance above the impedance (X is then taken equal to R).
-void berekenen_impedantie_stepup(int module, int context, const QString &origin_text, const model::lijst1 &basis,
+void berekenen_impedantie_stepup(const engineering::Origin &origin, const model::lijst1 &basis,
                                  model::lijst5 &schakeling, bool &fout);
 
 double bereken_kontaktweerstand(int module, int context, const QString &origin_text, const model::lijst2 &zuded);

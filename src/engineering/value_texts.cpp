@@ -7,8 +7,7 @@ namespace velmo::engineering {
 
 QString value_text(const QString &key, int language)
 {
-    const QString full = QStringLiteral("engineering.value.") + key;
-    return services::catalogue_row(full) ? services::catalogue_text(full, language) : QString();
+    return !key.isEmpty() && services::catalogue_row(key) ? services::catalogue_text(key, language) : QString();
 }
 
 QString value_text(const QString &key) { return value_text(key, services::taal); }

@@ -2,6 +2,7 @@
 
 #include "engineering/conductor_sections.h"
 #include "engineering/engine_message.h"
+#include "engineering/message_origin.h"
 #include "engineering/section_texts.h"
 #include "engineering/zuded_predicates.h"
 #include "engineering/zuded_type_row.h"
@@ -61,10 +62,10 @@ double weight_density(const QString &material)
 }
 
 // The zuded's size number, checked on a copy: an invalid one is reported and taken as 1.
-int checked_size(int module, int context, const QString &origin, int a, int b, int c, const model::lijst2 &zuded)
+int checked_size(const engineering::Origin &origin, int a, int b, int c, const model::lijst2 &zuded)
 {
     int size = zuded.doorsnedenr;
-    model::check_doorsnedenr(module, context, origin, a, b, c, size, true);
+    model::check_doorsnedenr(origin.module, origin.context, origin.text, a, b, c, size, true);
     return size;
 }
 
@@ -120,7 +121,7 @@ double by_bounds(double n, std::initializer_list<std::pair<double, double>> boun
 double velmo_gewicht(int module, int context, const QString &origin, const model::lijst1 &base,
                      const model::lijst2 &zuded, bool whole_zuded)
 {
-    const int size = checked_size(module, context, origin, 2489, 1361, 0, zuded);
+    const int size = checked_size({module, context, origin}, 2489, 1361, 0, zuded);
     const model::velmotype &type = velmotype_of(zuded);
     if (user_construction(zuded))
         return type.gewicht[size];
@@ -214,7 +215,7 @@ double mantel_dikte(const model::lijst1 &base, const model::lijst2 &zuded)
 double velmo_dikte(int module, int context, const QString &origin, const model::lijst2 &zuded,
                    const model::lijst1 &base, bool &)
 {
-    const int size = checked_size(module, context, origin, 2490, 1362, 0, zuded);
+    const int size = checked_size({module, context, origin}, 2490, 1362, 0, zuded);
     if (user_construction(zuded))
         return velmotype_of(zuded).buitendiameter[size];
     const double s = model::conductor_tables().sizes.mm2AWG[size];
@@ -245,11 +246,11 @@ double velmo_dikte(int module, int context, const QString &origin, const model::
     return 2 * std::sqrt(a / services::pi);
 }
 
-double velmo_trekkracht(int module, int context, const QString &origin, const model::lijst1 &base,
+double velmo_trekkracht(const engineering::Origin &origin, const model::lijst1 &base,
                         const model::lijst2 &zuded, int caller)
 {
     model::lijst2 copy = zuded;
-    model::check_doorsnedenr(module, context, origin, caller, 2491, 1363, copy.doorsnedenr, true);
+    model::check_doorsnedenr(origin.module, origin.context, origin.text, caller, 2491, 1363, copy.doorsnedenr, true);
     const double s = model::conductor_tables().sizes.mm2AWG[copy.doorsnedenr];
     double n = 2;
     if (base.fasen_is_3)
@@ -262,11 +263,13 @@ double velmo_trekkracht(int module, int context, const QString &origin, const mo
     const double screen_factor = zuded.afgeschermd == 1 ? 90 : zuded.afgeschermd == 2 ? 15 : 0;
     if (is_afgeschermd(zuded))
         force += screen_factor * 0.098
-            * bepaal_afscherming_doorsnede_bij_fasedoorsnede(module, context, origin, copy, copy.doorsnedenr, 7111, caller);
+            * bepaal_afscherming_doorsnede_bij_fasedoorsnede(origin.module, origin.context, origin.text,
+                                                             copy, copy.doorsnedenr, 7111, caller);
     if (is_gearmeerd(zuded)) {
         copy.afgeschermd = 30;
         force += screen_factor * 0.098
-            * bepaal_afscherming_doorsnede_bij_fasedoorsnede(module, context, origin, copy, copy.doorsnedenr, 7111, caller);
+            * bepaal_afscherming_doorsnede_bij_fasedoorsnede(origin.module, origin.context, origin.text,
+                                                             copy, copy.doorsnedenr, 7111, caller);
     }
     return force;
 }

@@ -2,6 +2,8 @@
 // Estimates of the physical size of a zuded: weight, insulation and sheath thickness, outer
 // diameter and permitted pulling force, and the conductor's specific heat and density.
 // User constructions (type rows 1 to 8) answer from their own weight and diameter tables.
+#include "engineering/message_origin.h"
+
 #include <QString>
 
 namespace velmo::model {
@@ -21,7 +23,7 @@ double mantel_dikte(const model::lijst1 &base, const model::lijst2 &zuded);
 double velmo_dikte(int module, int context, const QString &origin, const model::lijst2 &zuded,
                    const model::lijst1 &base, bool &flag);
 // Permitted pulling force, kg.
-double velmo_trekkracht(int module, int context, const QString &origin, const model::lijst1 &base,
+double velmo_trekkracht(const engineering::Origin &origin, const model::lijst1 &base,
                         const model::lijst2 &zuded, int caller);
 // Specific heat J/(kg·K) and density kg/m³ of the type's conductor material (copper otherwise).
 double bepaal_soortelijke_warmte_geleider(int type_row);

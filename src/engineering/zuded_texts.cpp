@@ -10,11 +10,6 @@ namespace velmo::engineering {
 
 namespace {
 
-QString coded(const char *key, int code)
-{
-    return value_text(QLatin1String(key) + QLatin1Char('.') + QString::number(code));
-}
-
 constexpr int screen_codes[] = {0, 1, 2, 20, 30, 40, 50};
 
 } // namespace
@@ -32,32 +27,32 @@ int omzetten_afgeschermd_naar_CbB_afscherming(int code)
     return 0;
 }
 
-QString omzetten_afgeschermd_naar_tekst(int code) { return coded("afgeschermd", code); }
+QString omzetten_afgeschermd_naar_tekst(int code) { return value_text(screen_texts.key(code)); }
 
-QString manteluitvoering_nr_to_text(int code, bool) { return coded("manteluitvoering", code); }
+QString manteluitvoering_nr_to_text(int code, bool) { return value_text(sheath_texts.key(code)); }
 
 QString mantelkleur_nr_to_text(int code, bool leading_blank)
 {
-    const QString text = coded("mantelkleur", code);
+    const QString text = value_text(sheath_colour_texts.key(code));
     return leading_blank && !text.isEmpty() ? QLatin1Char(' ') + text : text;
 }
 
 QString legwijze_nr_naar_text(int code, int style, bool extra_blank)
 {
     const int form = style == 2 ? 2 : style == 1 ? 1 : 0;
-    QString text = value_text(QStringLiteral("legwijze.%1.%2").arg(form).arg(code));
+    QString text = value_text(laying_texts.key(form, code));
     // Only the Dutch, English and German long forms of C and D take the extra blank.
     if (form == 2 && extra_blank && (code == 5 || code == 6) && services::taal >= 0 && services::taal <= 2)
         text.insert(3, QLatin1Char(' '));
     return text;
 }
 
-QString velmoconfiguratie_nr_naar_text(int code) { return coded("configuratie", code); }
+QString velmoconfiguratie_nr_naar_text(int code) { return value_text(configuration_texts.key(code)); }
 
 QString maak_string_van_onderlinge_afstand(const model::lijst2 &zuded)
 {
     const int code = zuded.onderlinge_afstand;
-    const QString text = coded("afstand", code);
+    const QString text = value_text(spacing_texts.key(code));
     return code == 1 ? QStringLiteral("1 x ") + text : text;
 }
 
@@ -81,29 +76,29 @@ QString tegenelkaar_naar_text(int code, bool in_ground)
 
 QString flexible_naar_tekst(int code, bool long_form)
 {
-    return coded(long_form ? "flexibel.lang" : "flexibel.kort", code);
+    return value_text(flexible_texts.key(long_form ? u"lang" : u"kort", code));
 }
 
 QString gearmeerd_naar_tekst(int code, bool not_connected)
 {
     if (code == 1 && not_connected)
-        return value_text(QStringLiteral("gearmeerd.1.niet_aangesloten"));
-    return coded("gearmeerd", code);
+        return value_text(QStringLiteral("engineering.value.gearmeerd.1.niet_aangesloten"));
+    return value_text(armoured_texts.key(code));
 }
 
-QString eenaderig_naar_tekst(bool single_core) { return coded("eenaderig", single_core ? 1 : 0); }
+QString eenaderig_naar_tekst(bool single_core) { return value_text(single_core_texts.key(single_core ? 1 : 0)); }
 
 QString maak_string_van_aarde_buitenlangs_velmo(int code)
 {
-    return code == 0 ? services::geen(0) : coded("aarde_buitenlangs", code);
+    return code == 0 ? services::geen(0) : value_text(outside_earth_texts.key(code));
 }
 
 QString omgevingstemperatuur_ofgrondtemperatuur_naartekst(const model::lijst2 &zuded)
 {
     if (zuded.legwijze == 6)
-        return value_text(zuded.legwijze_is_inde_zee ? QStringLiteral("temperatuur.zee")
-                                                     : QStringLiteral("temperatuur.grond"));
-    return value_text(QStringLiteral("temperatuur.omgeving"));
+        return value_text(zuded.legwijze_is_inde_zee ? QStringLiteral("engineering.value.temperatuur.zee")
+                                                     : QStringLiteral("engineering.value.temperatuur.grond"));
+    return value_text(QStringLiteral("engineering.value.temperatuur.omgeving"));
 }
 
 QStringList afscherming_keuzelijst()

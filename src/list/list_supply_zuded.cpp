@@ -11,6 +11,7 @@
 #include "list/list_row_steps.h"
 #include "list/list_run_state.h"
 #include "list/list_zuded_run.h"
+#include "list/supply_selectivity_texts.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -317,7 +318,7 @@ bool SupplySizing::ophogen_tot_selectief()
     if (stop_ || niet_selectief(p, Toets::oordeel))
         uit_.selectiviteit_tekst = melding(u"list.supply.overflow_selectiviteit") + kast_tekst();
     else
-        uit_.selectiviteit_tekst = melding(QStringLiteral("list.supply.selectief_%1").arg(std::clamp(S.selektiviteit, 1, 5)));
+        uit_.selectiviteit_tekst = melding(supply_selectivity_texts.key(std::clamp(S.selektiviteit, 1, 5)));
     return true;
 }
 

@@ -5,7 +5,7 @@
 
 namespace velmo::model {
 
-int check_range_fuse_plus(int, int, const QString &origin, const QString &input)
+int check_range_fuse_plus(const model::Origin &origin, const QString &input)
 {
     bool ok = false;
     int value = services::komma_naar_punt(input).trimmed().toInt(&ok);
@@ -13,7 +13,7 @@ int check_range_fuse_plus(int, int, const QString &origin, const QString &input)
         return 0;
     const bool special = value == 106 || value == 110 || value == 116;
     if (!special && (value < 0 || value > 16)) {
-        services::toon_bericht(QStringLiteral("model.rating.setting_out_of_range"), {}, origin);
+        services::toon_bericht(QStringLiteral("model.rating.setting_out_of_range"), {}, origin.text);
         value = 0;
     }
     services::check_integer(true, value, -1, 116);

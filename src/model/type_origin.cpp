@@ -2,13 +2,13 @@
 
 namespace velmo::model {
 
-QString type_origin(int module, int context, const QString &text)
+QString type_origin(const model::Origin &origin)
 {
-    QString origin = QStringLiteral("(") + QString::number(module) + QLatin1Char('/') + QString::number(context)
-        + QLatin1Char(')');
-    if (!text.isEmpty())
-        origin += QLatin1Char(' ') + text;
-    return origin;
+    QString line = QStringLiteral("(") + QString::number(origin.module) + QLatin1Char('/')
+        + QString::number(origin.context) + QLatin1Char(')');
+    if (!origin.text.isEmpty())
+        line += QLatin1Char(' ') + origin.text;
+    return line;
 }
 
 } // namespace velmo::model

@@ -54,7 +54,7 @@ void veiligheidtype_serienr_naar_volgnr(const VeiligheidtypeTable &table, int aa
     }
     if (report) {
         const QString s = QString::number(device.veiligheidtype_serienr);
-        services::toon_bericht(QStringLiteral("model.program_error.device_serial_conversion"), {s}, type_origin(module, nr, text));
+        services::toon_bericht(QStringLiteral("model.program_error.device_serial_conversion"), {s}, type_origin({module, nr, text}));
     }
     // The record goes to the default type's row, not to the row the search ended on.
     device.veiligheidtype_serienr = device.veiligheidtype_serienr_default;
@@ -99,7 +99,7 @@ void check_veiligheidtype_serienr_exist(int module, int nr, lijst5 &device)
         const QString s = obsolete_suggestie_tekst(obsolete, entry, language);
         services::Boodschap message;
         message.kind = services::soort_waarschuwing;
-        message.context = type_origin(module, nr, QString());
+        message.context = type_origin({module, nr, QString()});
         message.set_texts(QStringLiteral("model.device_type.series_not_found_named"), {o, d, g, s});
         services::boodschap(message);
     }
@@ -117,7 +117,7 @@ bool check_veiligheidtype_volgnr(int module, int nr, const QString &text, lijst5
     const QString index = QString::number(device.veiligheidtype_volgnr);
     services::Boodschap message;
     message.kind = services::soort_info;
-    message.context = type_origin(module, nr, text);
+    message.context = type_origin({module, nr, text});
     message.set_texts(QStringLiteral("model.program_error.unknown_characteristic"), {f, index});
     services::boodschap(message);
     device.veiligheidtype_volgnr = general_breaker_row(veiligheidtypen(), veiligheidtypen_aantal);
@@ -194,7 +194,7 @@ bool automaat_heeft_magn_vaste_waarde(int, int, const QString &, const lijst5 &d
     return is_automaat(device) && m >= 2 && m < 98;
 }
 
-bool automaat_is_instantaneous_instelbaar(int, int, const QString &, const lijst5 &device)
+bool automaat_is_instantaneous_instelbaar(const model::Origin &, const lijst5 &device)
 {
     return is_automaat(device) && row_of(device).instantaneous >= 1;
 }
@@ -211,13 +211,13 @@ bool automaat_is_met_aardlek(int, int, const QString &, const lijst5 &device, bo
 bool automaat_is_met_electronictrip(int, int, const QString &, const lijst5 &device) { return kind_of(device) == 5; }
 bool automaat_is_user_kar(int, int, const QString &, const lijst5 &device) { return kind_of(device) == 0; }
 bool automaat_is_DT_niet_magnetisch(int, int, const QString &, const lijst5 &device) { return kind_of(device) == 16; }
-bool automaat_is_DT_incl_magnetisch(int, int, const QString &, const lijst5 &device) { return kind_of(device) == 17; }
+bool automaat_is_DT_incl_magnetisch(const model::Origin &, const lijst5 &device) { return kind_of(device) == 17; }
 bool automaat_is_tripclass(int, int, const QString &, const lijst5 &device) { return kind_of(device) == 9; }
 bool automaat_is_invers(int, int, const QString &, const lijst5 &device) { return kind_of(device) == 10; }
 
-bool automaat_invers_heeft_K(int module, int nr, const QString &text, const lijst5 &device)
+bool automaat_invers_heeft_K(const model::Origin &origin, const lijst5 &device)
 {
-    if (!automaat_is_invers(module, nr, text, device))
+    if (!automaat_is_invers(origin.module, origin.context, origin.text, device))
         return false;
     const int row_curve = row_of(device).inversetimetype;
     const int c = row_curve == 99 ? device.inversetimetype : row_curve;

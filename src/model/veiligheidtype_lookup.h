@@ -3,6 +3,7 @@
 // reads the row `veiligheidtype_volgnr`, which must lie in 1..2000.
 #pragma once
 
+#include "model/origin.h"
 #include "model/veiligheidtypen.h"
 
 #include <QString>
@@ -47,15 +48,15 @@ bool automaat_is_therm_instelbaar(int module, int nr, const QString &text, doubl
                                   bool with_record);
 bool automaat_is_magn_instelbaar(int module, int nr, const QString &text, const lijst5 &device);
 bool automaat_heeft_magn_vaste_waarde(int module, int nr, const QString &text, const lijst5 &device);
-bool automaat_is_instantaneous_instelbaar(int module, int nr, const QString &text, const lijst5 &device);
+bool automaat_is_instantaneous_instelbaar(const model::Origin &origin, const lijst5 &device);
 bool automaat_is_met_aardlek(int module, int nr, const QString &text, const lijst5 &device, bool with_record);
 bool automaat_is_met_electronictrip(int module, int nr, const QString &text, const lijst5 &device);
 bool automaat_is_user_kar(int module, int nr, const QString &text, const lijst5 &device);
 bool automaat_is_DT_niet_magnetisch(int module, int nr, const QString &text, const lijst5 &device);
-bool automaat_is_DT_incl_magnetisch(int module, int nr, const QString &text, const lijst5 &device);
+bool automaat_is_DT_incl_magnetisch(const model::Origin &origin, const lijst5 &device);
 bool automaat_is_tripclass(int module, int nr, const QString &text, const lijst5 &device);
 bool automaat_is_invers(int module, int nr, const QString &text, const lijst5 &device);
-bool automaat_invers_heeft_K(int module, int nr, const QString &text, const lijst5 &device);
+bool automaat_invers_heeft_K(const model::Origin &origin, const lijst5 &device);
 bool automaat_is_dIdt(const lijst5 &device);
 bool automaat_Ik_wordt_berekend_op_stroom_ipv_size(int module, int nr, const QString &text, const lijst5 &device);
 // The curve comes from the type's characteristic data files.

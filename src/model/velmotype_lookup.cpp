@@ -13,7 +13,7 @@
 
 namespace velmo::model {
 
-void velmotype_volgnr_naar_serienr(int, int, const QString &, lijst2 &zuded)
+void velmotype_volgnr_naar_serienr(const model::Origin &, lijst2 &zuded)
 {
     if (VelmotypeTable::contains(zuded.velmotype_volgnr))
         zuded.velmotype_serienr = velmotypen()[zuded.velmotype_volgnr].serienr;
@@ -33,7 +33,7 @@ void check_velmotype_serienr_exist(int module, int context, lijst2 &zuded)
     const int language = services::taal;
     const QString g = general.omschr.contains(language) ? general.omschr[language].text() : QString();
     const QString o = QString::number(old_serial);
-    const QString origin = type_origin(module, context, QString());
+    const QString origin = type_origin({module, context, QString()});
 
     TypeObsoleteList &obsolete = velmotypen_obsolete();
     const int entry = obsolete.entry_of(old_serial);

@@ -2,6 +2,8 @@
 // replacement of a type that no longer exists.
 #pragma once
 
+#include "model/origin.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -11,7 +13,7 @@ struct lijst2;
 
 // Sets `velmotype_serienr` to the serial number of row `velmotype_volgnr` (a row outside
 // 1..2000 leaves the record as it is).
-void velmotype_volgnr_naar_serienr(int module, int context, const QString &origin, lijst2 &zuded);
+void velmotype_volgnr_naar_serienr(const model::Origin &origin, lijst2 &zuded);
 
 // Makes a loaded zuded record refer to an existing type: an unknown serial number is kept in
 // the record while its row becomes the default type's, with a warning once per serial

@@ -123,12 +123,12 @@ void arc_vlamboogafdrukken(const model::lijst17 &r, int part)
 
 } // namespace
 
-void printen_vlamboogenergie(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_vlamboogenergie(const engineering::Origin &origin, const model::lijst1 &base,
                              const model::lijst2 &zuded, const model::lijst5 &device)
 {
-    (void)module;
-    (void)context;
-    (void)origin;
+    (void)origin.module;
+    (void)origin.context;
+    (void)origin.text;
     (void)zuded;
     auto &sides = model::data_model().vlamboog;
     if (!sides[1].printen || base.doeGeenKortsluitberekening)

@@ -4,6 +4,8 @@
 // protective clothing, then per installation part the gap, the incident energy by the method
 // valid for the current, the risk class, the arcing current and the safe distance. Each
 // location is recalculated from its record's inputs just before it is printed.
+#include "engineering/message_origin.h"
+
 #include <QString>
 
 namespace velmo::model {
@@ -14,7 +16,7 @@ struct lijst5;
 
 namespace velmo::print {
 
-void printen_vlamboogenergie(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_vlamboogenergie(const engineering::Origin &origin, const model::lijst1 &base,
                              const model::lijst2 &zuded, const model::lijst5 &device);
 
 } // namespace velmo::print

@@ -145,7 +145,7 @@ void printen_aarding_gegevens_deel1(int module, int context, const QString &orig
     }
 }
 
-void printen_aarding_gegevens_deel2(int module, int context, const QString &origin, bool flag,
+void printen_aarding_gegevens_deel2(const engineering::Origin &origin, bool flag,
                                     const model::lijst1 &base, const model::lijst2 &zuded,
                                     const model::lijst5 &device)
 {
@@ -158,7 +158,7 @@ void printen_aarding_gegevens_deel2(int module, int context, const QString &orig
     const bool copper = engineering::is_koper(zuded.velmotype_volgnr);
     int parallel = zuded.parallel;
     bool error = false;
-    double pe = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede({module, context, origin}, 2, zuded.velmotype_volgnr,
+    double pe = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(origin, 2, zuded.velmotype_volgnr,
                                                                     zuded.doorsnedenr, zuded.nulvastedoorsnedenr,
                                                                     parallel, copper, error);
     if (model::is_TT(base))

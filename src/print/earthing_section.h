@@ -2,6 +2,8 @@
 // The report blocks on the earthing of a circuit: the earthing system and what decides the
 // protection against electric shock, and the smallest earthing and bonding conductors that
 // belong to the circuit.
+#include "engineering/message_origin.h"
+
 #include <QString>
 
 #include <array>
@@ -21,7 +23,7 @@ void printen_aarding_gegevens_deel1(int module, int context, const QString &orig
                                     const model::lijst5 &device);
 
 // Nothing for a circuit of 5.99 A or less or of 1500.01 V or more.
-void printen_aarding_gegevens_deel2(int module, int context, const QString &origin, bool flag,
+void printen_aarding_gegevens_deel2(const engineering::Origin &origin, bool flag,
                                     const model::lijst1 &base, const model::lijst2 &zuded,
                                     const model::lijst5 &device);
 

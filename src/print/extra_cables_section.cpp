@@ -119,13 +119,13 @@ void printen_extra_velmos_opgegeven(int module, int context, const QString &orig
             print_one_extra_cable(module, context, i, device.extravelmo[i]);
 }
 
-void printen_extra_velmos_berekend(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_extra_velmos_berekend(const engineering::Origin &origin, const model::lijst1 &base,
                                    const model::lijst2 &zuded, const model::lijst5 &device, double drop,
                                    double drop_at_start, double drop_at_short_circuit)
 {
-    (void)module;
-    (void)context;
-    (void)origin;
+    (void)origin.module;
+    (void)origin.context;
+    (void)origin.text;
     (void)zuded;
     if (engineering::er_is_een_extra_velmo(device) == 0)
         return;

@@ -94,11 +94,9 @@ QString lca_co2_text(double kg, const QString &co2)
     return (QStringLiteral("~") + services::double_to_label(n, false, false, 0, 0)).rightJustified(19) + unit;
 }
 
-void printen_LCA(int module, int context, const QString &origin, const model::lijst1 &base, const model::lijst2 &zuded,
+void printen_LCA(const engineering::Origin &origin, const model::lijst1 &base, const model::lijst2 &zuded,
                  bool weights_and_emissions)
 {
-    (void)module;
-    (void)context;
     (void)origin;
     const model::lijst280 &lca = zuded.LCA_CO2;
     if (!lca.afdrukken)

@@ -3,6 +3,8 @@
 // material and recyclable share of conductor, insulation, screen and sheath, reuse, and the
 // CO2 of its material, its transport and the energy lost in it. It prints what the life-cycle
 // calculation left in the zuded's record, when that record asks for it.
+#include "engineering/message_origin.h"
+
 #include <QString>
 
 namespace velmo::model {
@@ -13,7 +15,7 @@ struct lijst2;
 namespace velmo::print {
 
 // `weights_and_emissions`: the weight and CO2 lines too.
-void printen_LCA(int module, int context, const QString &origin, const model::lijst1 &base, const model::lijst2 &zuded,
+void printen_LCA(const engineering::Origin &origin, const model::lijst1 &base, const model::lijst2 &zuded,
                  bool weights_and_emissions);
 
 // The value texts of a weight (kg) and an emission (kg CO2): "~" and a whole number right-

@@ -46,7 +46,7 @@ void life_data_line(const QString &label, const QString &value, const QString &u
 
 } // namespace
 
-void printen_levensduur(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_levensduur(const engineering::Origin &origin, const model::lijst1 &base,
                         const model::lijst2 &zuded, bool print)
 {
     if (!print || !zuded.ageing.afdrukken)
@@ -59,7 +59,7 @@ void printen_levensduur(int module, int context, const QString &origin, const mo
                 QStringLiteral("%,") + QString::number(base.bedrijfs_uren, 'g', 15) + life_text_of(life_per_year);
         basis = basis.leftJustified(language == 2 ? 15 : 14);
     }
-    const int years = sizing::bereken_levensduur(module, context, origin, base, zuded);
+    const int years = sizing::bereken_levensduur(origin.module, origin.context, origin.text, base, zuded);
     if (language < 0 || language > 4)
         return;
     section_line(life_column, life_text_of(life_l_life) + basis + QString(life_filler[std::size_t(language)], QLatin1Char(' ')) +

@@ -2,6 +2,8 @@
 // The zuded's expected life in the single-zuded report: the years the life-time estimate
 // gives, the load and hours it rests on, the ageing circumstances and the maximum operating
 // temperature with its reference life. Printed when the zuded's ageing record asks for it.
+#include "engineering/message_origin.h"
+
 #include <QString>
 
 namespace velmo::model {
@@ -11,7 +13,7 @@ struct lijst2;
 
 namespace velmo::print {
 
-void printen_levensduur(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_levensduur(const engineering::Origin &origin, const model::lijst1 &base,
                         const model::lijst2 &zuded, bool print);
 
 } // namespace velmo::print

@@ -89,19 +89,19 @@ void printen_motor_gegevens(int module, int context, const QString &origin, cons
     print_value_line(motor_column, l_speed, QString::number(base.rpm), motor_unit(u_speed));
 }
 
-void printen_motor_aanloop_gegevens(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_motor_aanloop_gegevens(const engineering::Origin &origin, const model::lijst1 &base,
                                     const model::lijst2 &zuded, const model::lijst5 &device,
                                     double drop_over_extra_cables)
 {
-    (void)context;
-    (void)origin;
+    (void)origin.context;
+    (void)origin.text;
     if (!model::is_motor(device))
         return;
     motor_title(t_start_up);
     print_value_line(motor_column, l_starting_current,
                      motor_number_exp(engineering::motor_aanloopstroom(start_up_starting_current_message, device, base)),
                      QStringLiteral("   [A]"));
-    if ((base.keuze_kortsluitvermogen_voeding == 1 || base.keuze_kortsluitvermogen_voeding == 2) && module == 1)
+    if ((base.keuze_kortsluitvermogen_voeding == 1 || base.keuze_kortsluitvermogen_voeding == 2) && origin.module == 1)
         print_value_line(motor_column, l_drop_feeding_point, motor_number(base.aanloop_sp_daling_in_MCC), start_percent);
     if (base.fasen_is_3 && drop_over_extra_cables > 0.0001)
         print_value_line(motor_column, l_drop_extra_cables,

@@ -3,6 +3,8 @@
 // starting-current ratio, starting time and speed) and its calculated start-up (starting current
 // and the voltage drops it causes at the feeding point, over the extra mains cables and over the
 // zuded).
+#include "engineering/message_origin.h"
+
 #include <QString>
 
 namespace velmo::model {
@@ -19,7 +21,7 @@ void printen_motor_gegevens(int module, int context, const QString &origin, cons
                             const model::lijst2 &zuded, const model::lijst5 &device, bool full, bool own_check);
 
 // `drop_over_extra_cables`: % during the start over the extra mains cables of the supply.
-void printen_motor_aanloop_gegevens(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_motor_aanloop_gegevens(const engineering::Origin &origin, const model::lijst1 &base,
                                     const model::lijst2 &zuded, const model::lijst5 &device,
                                     double drop_over_extra_cables);
 

@@ -9,12 +9,12 @@
 
 namespace velmo::print {
 
-void printen_NGR(int module, int context, const QString &origin, const model::lijst2 &zuded,
+void printen_NGR(const engineering::Origin &origin, const model::lijst2 &zuded,
                  const model::lijst31 &station)
 {
-    (void)module;
-    (void)context;
-    (void)origin;
+    (void)origin.module;
+    (void)origin.context;
+    (void)origin.text;
     if (station.NGR != 1)
         return;
     section_title(1, QStringLiteral("NGR"));

@@ -61,7 +61,7 @@ void print_curve_and_suitability_lines(const Call &call)
     if (inverse) {
         row(l_inverse_type, inverse_curve_name(d.inversetimetype));
         row(l_time_multiplier, number(d.Tr_timeshift, value_width), QStringLiteral("   x"));
-        if (model::automaat_invers_heeft_K(m, c, o, d))
+        if (model::automaat_invers_heeft_K({m, c, o}, d))
             row(l_constant_k, number(d.inverse_k_waarde, value_width));
     }
     if (call.flags.is_voorbeveiliging)

@@ -164,12 +164,11 @@ void print_series_device(const model::lijst5 &device, const model::lijst5 &serie
 }
 
 
-void print_section(int module, int context, const QString &origin,
+void print_section(const engineering::Origin &origin,
                                       const std::array<QString, 6> &titles, const model::lijst1 &b,
                                       const model::lijst2 &zuded, const model::lijst2 &route2,
                                       const model::lijst5 &device, const model::lijst5 &series)
 {
-    (void)origin;
     section_line(column, QString());
     const QString title = title_of_print_language(titles);
     if (!title.isEmpty())
@@ -182,7 +181,7 @@ void print_section(int module, int context, const QString &origin,
                                      services::StringLinksAanvullen(text_of(v_no), language == 5 ? 20 : 19));
         return;
     }
-    print_supply_lines(module, b, device);
+    print_supply_lines(origin.module, b, device);
 
     const double length = zuded.lengte + (zuded.dubbele_legwijze ? route2.lengte : 0.0);
     if (services::GradenCF_is_C)
@@ -200,7 +199,7 @@ void print_section(int module, int context, const QString &origin,
     }
     row(l_unlimited, number(b.kortsluitstroom_max_onbegrensd / 1000), kiloamp);
     row(l_back_feed,
-        module == 3 && context == 32 ? number(model::program_state().terugwerking) : QStringLiteral("0"),
+        origin.module == 3 && origin.context == 32 ? number(model::program_state().terugwerking) : QStringLiteral("0"),
         QStringLiteral("   x"));
     row(l_allowed, number(allowed_time(device)), seconds_unit());
     if (device.afwijkende_max_kortsluittijd_doorgebruikeringesteld > 0.0001)
@@ -259,12 +258,12 @@ double zuded_withstand_energy(const QString &core_material, const QString &insul
     return k > 0.01 ? k * k * mm2 * mm2 : 0.0;
 }
 
-void printen_gegevens_kortsluitstroom(int module, int context, const QString &origin,
+void printen_gegevens_kortsluitstroom(const engineering::Origin &origin,
                                       const std::array<QString, 6> &titles, const model::lijst1 &b,
                                       const model::lijst2 &zuded, const model::lijst2 &route2,
                                       const model::lijst5 &device, const model::lijst5 &series)
 {
-    short_circuit::print_section(module, context, origin, titles, b, zuded, route2, device, series);
+    short_circuit::print_section(origin, titles, b, zuded, route2, device, series);
 }
 
 } // namespace velmo::print

@@ -4,6 +4,8 @@
 // the short-circuit times, touch voltage and conductor temperatures of the device and of a
 // device in series, and the conductor temperatures the largest and the smallest currents were
 // calculated at.
+#include "engineering/message_origin.h"
+
 #include <QString>
 
 #include <array>
@@ -18,7 +20,7 @@ namespace velmo::print {
 
 // `titles` are Dutch, English, German, French, Spanish and language 5; the title is printed
 // without bold. `series` is printed only when `device.fuse_in_serie` is set.
-void printen_gegevens_kortsluitstroom(int module, int context, const QString &origin,
+void printen_gegevens_kortsluitstroom(const engineering::Origin &origin,
                                       const std::array<QString, 6> &titles, const model::lijst1 &base,
                                       const model::lijst2 &zuded, const model::lijst2 &route2,
                                       const model::lijst5 &device, const model::lijst5 &series);

@@ -87,12 +87,10 @@ void print_block(const Block &block, bool with_sub_heading)
 } // namespace arrangement_lines
 } // namespace
 
-void printen_eenaderig_configuratie(int module, int context, const QString &origin, bool all_arrangements,
+void printen_eenaderig_configuratie(const engineering::Origin &origin, bool all_arrangements,
                                     const model::lijst2 &zuded)
 {
     using namespace arrangement_lines;
-    (void)module;
-    (void)context;
     (void)origin;
     if (zuded.supergeleidend.is_supergeleidend)
         return;

@@ -71,7 +71,7 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
         engineering::print_header_velmoberekening(1, true, 1, empty);
     size_series_of_zuded(k);
     if (head) {
-        printen_samenvatting(1, 0, empty, b, k, k2, s);
+        printen_samenvatting({1, 0, empty}, b, k, k2, s);
         printen_voedingspunt(1, 0, empty, b, k, s,
                              titles_of(u"print.single_zuded_report.t_feeding_point"),
                              model::program_state().trafomodule_verbonden_afgaand, true);
@@ -95,17 +95,17 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
     printen_CPR(1, 0, QStringLiteral(" "), k, {});
     printen_functiebehoud_en_ex(1, 0, empty, k, s);
     if (!sheet)
-        printen_extra_velmos_berekend(1, 0, empty, b, k, s, k.du_over_extravelmo, k.du_over_extravelmo_tijdens_motor_start,
-                                      k.du_over_extravelmo_tijdens_kortsluiting);
-    printen_gegevens_kortsluitstroom(1, 0, empty,
+        printen_extra_velmos_berekend({1, 0, empty}, b, k, s, k.du_over_extravelmo,
+                                      k.du_over_extravelmo_tijdens_motor_start, k.du_over_extravelmo_tijdens_kortsluiting);
+    printen_gegevens_kortsluitstroom({1, 0, empty},
                                      titles_of(u"print.single_zuded_report.t_short_circuit"),
                                      b, k, k2, s, dm.schakeling_afgaand_r2);
     // The motor side of a circuit split at a converter shows its load after the converter.
     if (side == ConverterSide::motor)
         print_load_sections(b, k, s);
     if (side == ConverterSide::whole)
-        printen_motor_aanloop_gegevens(1, 0, empty, b, k, s, k.du_over_extravelmo_tijdens_motor_start);
-    printen_vlamboogenergie(1, 0, empty, b, k, s);
+        printen_motor_aanloop_gegevens({1, 0, empty}, b, k, s, k.du_over_extravelmo_tijdens_motor_start);
+    printen_vlamboogenergie({1, 0, empty}, b, k, s);
     if (head) {
         // The switchboard wiring is worked out for the report alone, which alone shows it.
         const sizing::CabinetWiring w = sizing::bereken_kastbedrading(b, k, s, dm.schakeling_afgaand_r2);
@@ -113,14 +113,14 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
                               w.unit_text, k, s);
     }
     if (head) {
-        printen_levensduur(1, 0, empty, b, k, true);
-        printen_LCA(1, 0, empty, b, k, true);
+        printen_levensduur({1, 0, empty}, b, k, true);
+        printen_LCA({1, 0, empty}, b, k, true);
     }
     if (tail)
-        printen_aarding_gegevens_deel2(1, 0, empty, true, b, k, s);
+        printen_aarding_gegevens_deel2({1, 0, empty}, true, b, k, s);
     if (tail) {
-        printen_used_norms(1, 0, empty, b, k, s, true);
-        printen_eenaderig_configuratie(1, 0, empty, false, k);
+        printen_used_norms({1, 0, empty}, b, k, s, true);
+        printen_eenaderig_configuratie({1, 0, empty}, false, k);
     }
     if (!sheet)
         print_supply_schema(side, b, k, k2, s, dm.schakeling_voorbev);

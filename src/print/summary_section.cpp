@@ -62,12 +62,12 @@ QString device_type_description(int row)
     return services::StringDeleteSpacesLeftRight(model::veiligheidtypen()[row].omschr[language]);
 }
 
-void print_summary_lines(int module, int context, const QString &origin, const model::lijst1 &base,
+void print_summary_lines(const engineering::Origin &origin, const model::lijst1 &base,
                          const model::lijst2 &route1, const model::lijst2 &route2, const model::lijst5 &device);
 
 } // namespace
 
-void printen_samenvatting(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_samenvatting(const engineering::Origin &origin, const model::lijst1 &base,
                           const model::lijst2 &route1, const model::lijst2 &route2, const model::lijst5 &device)
 {
     QString title;
@@ -76,7 +76,7 @@ void printen_samenvatting(int module, int context, const QString &origin, const 
 
     // A language without summary texts prints only the rules; its values are not worked out.
     if (services::taal >= 0 && services::taal <= 4)
-        print_summary_lines(module, context, origin, base, route1, route2, device);
+        print_summary_lines(origin, base, route1, route2, device);
 
     section_line(summary_column, QString(45, QLatin1Char('_')));
     section_line(summary_column, QString(16, QLatin1Char(' ')) + QString(17, QLatin1Char('_')));
@@ -86,7 +86,7 @@ void printen_samenvatting(int module, int context, const QString &origin, const 
 
 namespace {
 
-void print_summary_lines(int module, int context, const QString &origin, const model::lijst1 &base,
+void print_summary_lines(const engineering::Origin &origin, const model::lijst1 &base,
                          const model::lijst2 &route1, const model::lijst2 &route2, const model::lijst5 &device)
 {
     if (base.tag_nr.size() > 1)
@@ -96,8 +96,8 @@ void print_summary_lines(int module, int context, const QString &origin, const m
     summary_line(label_current, services::double_to_label(base.nom_stroom, false, false, 0, 0) + QStringLiteral(" A"));
 
     bool error = false;
-    const QString section = engineering::maak_string_van_velmo_doorsnede(module, context, origin, 67710, base, route1,
-                                                                         device, false, error);
+    const QString section = engineering::maak_string_van_velmo_doorsnede(origin.module, origin.context, origin.text, 67710,
+                                                                         base, route1, device, false, error);
     const bool busbar = engineering::is_busbar(route1);
     summary_line(route1.parallel == 1 || busbar ? label_section : label_section_parallel,
                  section + QLatin1Char(' ') + model::conductor_tables().sizes.mm2AWG_caption);

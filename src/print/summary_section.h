@@ -1,5 +1,7 @@
 #pragma once
 // The short summary box near the top of the single zuded's report.
+#include "engineering/message_origin.h"
+
 #include <QString>
 
 namespace velmo::model {
@@ -10,7 +12,7 @@ struct lijst5;
 
 namespace velmo::print {
 
-void printen_samenvatting(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_samenvatting(const engineering::Origin &origin, const model::lijst1 &base,
                           const model::lijst2 &route1, const model::lijst2 &route2, const model::lijst5 &device);
 
 } // namespace velmo::print

@@ -145,11 +145,9 @@ QString harmonics_reference(const model::lijst2 &zuded, int language)
 }
 
 
-void print_section(int module, int context, const QString &origin, const model::lijst1 &base,
+void print_section(const engineering::Origin &origin, const model::lijst1 &base,
                         const model::lijst2 &zuded, const model::lijst5 &device, bool flag)
 {
-    (void)module;
-    (void)context;
     (void)origin;
     (void)flag;
     const int language = services::taal;
@@ -279,10 +277,10 @@ void print_section(int module, int context, const QString &origin, const model::
 
 } // namespace used_norms
 
-void printen_used_norms(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_used_norms(const engineering::Origin &origin, const model::lijst1 &base,
                         const model::lijst2 &zuded, const model::lijst5 &device, bool flag)
 {
-    used_norms::print_section(module, context, origin, base, zuded, device, flag);
+    used_norms::print_section(origin, base, zuded, device, flag);
 }
 
 } // namespace velmo::print

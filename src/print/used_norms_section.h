@@ -3,6 +3,8 @@
 // chosen by the country: the installation standard, the capacity and correction-factor tables
 // that fit the zuded, the touch-safety rule, the source of the harmonics derating and the
 // general standards. Printed in Dutch, English and German only.
+#include "engineering/message_origin.h"
+
 #include <QString>
 
 namespace velmo::model {
@@ -13,7 +15,7 @@ struct lijst5;
 
 namespace velmo::print {
 
-void printen_used_norms(int module, int context, const QString &origin, const model::lijst1 &base,
+void printen_used_norms(const engineering::Origin &origin, const model::lijst1 &base,
                         const model::lijst2 &zuded, const model::lijst5 &device, bool flag);
 
 } // namespace velmo::print

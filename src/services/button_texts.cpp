@@ -24,15 +24,13 @@ void set_button_texts(int language)
 {
     if (language < 0 || language > 2)
         return;
-    const std::pair<const char *, QString *> targets[] = {{"B_close_caption", &B_close_caption},
-                                                          {"B_close_hint", &B_close_hint},
-                                                          {"B_cancel_caption", &B_cancel_caption},
-                                                          {"B_cancel_hint", &B_cancel_hint}};
-    for (const auto &[key, target] : targets) {
-        const QString full = QStringLiteral("services.button.") + QLatin1String(key);
-        if (catalogue_row(full))
-            *target = catalogue_text(full, language);
-    }
+    const std::pair<const char16_t *, QString *> targets[] = {{u"services.button.B_close_caption", &B_close_caption},
+                                                              {u"services.button.B_close_hint", &B_close_hint},
+                                                              {u"services.button.B_cancel_caption", &B_cancel_caption},
+                                                              {u"services.button.B_cancel_hint", &B_cancel_hint}};
+    for (const auto &[key, target] : targets)
+        if (catalogue_row(key))
+            *target = catalogue_text(key, language);
 }
 
 namespace {

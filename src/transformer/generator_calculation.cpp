@@ -332,7 +332,7 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
         engineering::bereken_stroom_uit_kVA_en_U(rail.kVA_generator[i] * 1000.0, b.Unet, true, true, false, 91912);
     b.nom_stroom = f0 ? w.i_gen_kva[i] * u : w.i_gen_kva[i];
 
-    engineering::bepaal_generator_impedantie(module_trafo, context_generator, QString(), b, s);
+    engineering::bepaal_generator_impedantie({module_trafo, context_generator, QString()}, b, s);
     if (model::is_PV_kw(s)) {
         // An inverter's fault current is a fixed share of its rated current, nearly resistive
         // (R/X 19). The record holds it in percent (120 for 1.2 times).
@@ -348,7 +348,7 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
     }
     if (engineering::er_is_een_stepup(s)) {
         bool fout = false;
-        engineering::berekenen_impedantie_stepup(module_trafo, context_stepup, QStringLiteral(" "), b, s, fout);
+        engineering::berekenen_impedantie_stepup({module_trafo, context_stepup, QStringLiteral(" ")}, b, s, fout);
     }
 
     k.parallel = 0;

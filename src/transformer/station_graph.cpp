@@ -63,9 +63,9 @@ StationGraphDevice station_generator(int n) { return static_cast<StationGraphDev
 
 // A word of the graph in the interface language; a language without its own gives the English
 // word when `english_fallback`, else nothing.
-QString station_word(const char *key, bool english_fallback = true, const QStringList &arguments = {})
+QString station_word(const char16_t *key, bool english_fallback = true, const QStringList &arguments = {})
 {
-    const QString full = QStringLiteral("transformer.station_graph.") + QLatin1String(key);
+    const QStringView full(key);
     const int language = services::taal;
     QString text = language >= 0 && language <= 4 ? services::catalogue_text(full, language, arguments) : QString();
     if (text.isEmpty() && english_fallback)
@@ -203,7 +203,7 @@ void draw_curve_labels(const sizing::GraphAxes &axes)
 {
     const model::DataModel &m = model::data_model();
     double t = 1000;
-    const auto label = [&](const char *key, const model::lijst1 &base, const model::lijst5 &device, double factor, bool apply,
+    const auto label = [&](const char16_t *key, const model::lijst1 &base, const model::lijst5 &device, double factor, bool apply,
                            PlotColour colour) {
         bool stop = false;
         const double current = sizing::bereken_ik_veiligheid(3, 0, QString(), device, base, {.t = t,
@@ -216,26 +216,26 @@ void draw_curve_labels(const sizing::GraphAxes &axes)
     };
     const auto apply = [](const model::lijst5 &device) { return !device.stepup.bevlgng_is_prim_op_stepup; };
     if (station_flag(SGD::afgaand))
-        label("label_afgaand", m.basis_geg_afgaand, m.schakeling_afgaand, 1 / station_ratio(m.schakeling_afgaand),
+        label(u"transformer.station_graph.label_afgaand", m.basis_geg_afgaand, m.schakeling_afgaand, 1 / station_ratio(m.schakeling_afgaand),
               apply(m.schakeling_afgaand), sizing::graph_blue);
     if (station_flag(SGD::voorbev))
-        label("label_voorbev", m.basis_geg_afgaand, m.schakeling_voorbev, 1 / station_ratio(m.schakeling_voorbev),
+        label(u"transformer.station_graph.label_voorbev", m.basis_geg_afgaand, m.schakeling_voorbev, 1 / station_ratio(m.schakeling_voorbev),
               apply(m.schakeling_voorbev), sizing::graph_magenta);
     const model::lijst5 &trunk_device = std::as_const(m.schakeling_trunk)[0];
     if (feeds_trunk0() && std::as_const(m.trunk)[0].main_zekering > 0.01)
-        label("label_stamvelmo", std::as_const(m.basis_geg_trunk)[0], trunk_device, 1 / station_ratio(trunk_device), apply(trunk_device),
+        label(u"transformer.station_graph.label_stamvelmo", std::as_const(m.basis_geg_trunk)[0], trunk_device, 1 / station_ratio(trunk_device), apply(trunk_device),
               colour_grey);
     if (station_flag(SGD::trafo) && m.schakeling_trafo.zekering > 0.01)
-        label("label_trafo", m.basis_geg_trafo, m.schakeling_trafo, station_ratio(m.schakeling_trafo), apply(m.schakeling_trafo),
+        label(u"transformer.station_graph.label_trafo", m.basis_geg_trafo, m.schakeling_trafo, station_ratio(m.schakeling_trafo), apply(m.schakeling_trafo),
               sizing::graph_green);
     if (station_flag(SGD::generator1))
-        label("label_gen1", m.basis_geg_generator[1], m.schakeling_generator[1], 1 / station_ratio(m.schakeling_generator[1]),
+        label(u"transformer.station_graph.label_gen1", m.basis_geg_generator[1], m.schakeling_generator[1], 1 / station_ratio(m.schakeling_generator[1]),
               apply(m.schakeling_generator[1]), sizing::graph_purple);
     if (station_flag(SGD::gensub))
-        label("label_gensub", m.basis_geg_gensub, m.schakeling_gensub, 1 / station_ratio(m.schakeling_gensub),
+        label(u"transformer.station_graph.label_gensub", m.basis_geg_gensub, m.schakeling_gensub, 1 / station_ratio(m.schakeling_gensub),
               apply(m.schakeling_gensub), sizing::graph_olive);
     if (station_flag(SGD::ms))
-        label("label_ms", m.basis_geg_MS, m.schakeling_MS, ms_factor(), true, sizing::graph_brown);
+        label(u"transformer.station_graph.label_ms", m.basis_geg_MS, m.schakeling_MS, ms_factor(), true, sizing::graph_brown);
 }
 
 // The legend: a column of blocks from the top, one per device shown.
@@ -359,13 +359,13 @@ void draw_station_legend()
                 .colour = sizing::graph_brown, .check_number = 3335, .selectivity = m.schakeling_MS.selektiviteit,
                 .ik_above_1a = true, .has_voltage_line = true};
         if (language >= 0 && language <= 2)
-            b.voltage_line = station_word("voltage", false) + QLatin1Char(' ')
+            b.voltage_line = station_word(u"transformer.station_graph.voltage", false) + QLatin1Char(' ')
                              + services::double_to_label(m.basis_geg_MS.Unet / 1000.0, false, false, 0, 0).trimmed()
                              + QStringLiteral(" kV");
         legend.block(b, m.basis_geg_MS, m.schakeling_MS);
     }
     if (station_flag(SGD::trafo))
-        legend.block({.title = station_word("title_trafo"), .colour = sizing::graph_green, .check_number = 3334,
+        legend.block({.title = station_word(u"transformer.station_graph.title_trafo"), .colour = sizing::graph_green, .check_number = 3334,
                       .first_step_only = true, .selectivity = m.schakeling_trafo.selektiviteit},
                      m.basis_geg_trafo, m.schakeling_trafo);
     const auto own_stepup = [](Block b, const model::lijst5 &device) {
@@ -374,23 +374,23 @@ void draw_station_legend()
         return b;
     };
     if (station_flag(SGD::generator1))
-        legend.block(own_stepup({.title = station_word("title_gen1"), .colour = sizing::graph_purple, .check_number = 3333,
+        legend.block(own_stepup({.title = station_word(u"transformer.station_graph.title_gen1"), .colour = sizing::graph_purple, .check_number = 3333,
                                  .selectivity = m.schakeling_generator[1].selektiviteit, .ik_above_1a = true, .ik_room_kept = true},
                                 m.schakeling_generator[1]),
                      m.basis_geg_generator[1], m.schakeling_generator[1]);
     if (station_flag(SGD::gensub) && pg.trafoform_gensub_is_actief == 1)
-        legend.block(own_stepup({.title = station_word("title_gensub"), .colour = sizing::graph_olive, .check_number = 3333,
+        legend.block(own_stepup({.title = station_word(u"transformer.station_graph.title_gensub"), .colour = sizing::graph_olive, .check_number = 3333,
                                  .selectivity = m.schakeling_gensub.selektiviteit, .ik_above_1a = true, .ik_room_kept = true},
                                 m.schakeling_gensub),
                      m.basis_geg_gensub, m.schakeling_gensub);
     if (station_flag(SGD::afgaand))
-        legend.block({.title = station_word(model::is_motor(m.schakeling_afgaand) ? "title_motor" : "title_afgaand"),
+        legend.block({.title = station_word(model::is_motor(m.schakeling_afgaand) ? u"transformer.station_graph.title_motor" : u"transformer.station_graph.title_afgaand"),
                       .colour = sizing::graph_blue, .check_number = 3331, .name_alone = true, .selectivity_line = false,
                       .ik_above_1a = true, .ik_room_kept = true, .magn_factor = m.schakeling_afgaand.stepup.overzet},
                      m.basis_geg_afgaand, m.schakeling_afgaand);
     if (station_flag(SGD::voorbev) && m.schakeling_voorbev.selektiviteit != 0 && !m.basis_geg_afgaand.doeGeenKortsluitberekening) {
         // No Ik lines: the upstream device is read with the single zuded's data.
-        Block b{.title = station_word("title_voorbev"), .colour = sizing::graph_magenta, .check_number = 3331,
+        Block b{.title = station_word(u"transformer.station_graph.title_voorbev"), .colour = sizing::graph_magenta, .check_number = 3331,
                 .name_alone = true, .selectivity = m.schakeling_voorbev.selektiviteit, .ik_lines = false,
                 .magn_base = &m.basis_geg_afgaand,
                 .magn_factor = m.schakeling_afgaand.stepup.overzet};
@@ -399,13 +399,13 @@ void draw_station_legend()
     const int n = m.stamvelmo_volgnr;
     if (station_flag(SGD::stamvelmo)) {
         model::lijst5 &trunk_device = m.schakeling_trunk[n];
-        legend.block({.title = station_word("title_stamvelmo"), .colour = colour_grey, .check_number = 3332,
+        legend.block({.title = station_word(u"transformer.station_graph.title_stamvelmo"), .colour = colour_grey, .check_number = 3332,
                       .selectivity = trunk_device.selektiviteit, .ik_above_1a = true, .ik_room_kept = true,
                       .magn_factor = trunk_device.stepup.overzet},
                      std::as_const(m.basis_geg_trunk)[n], trunk_device);
     }
     if (station_flag(SGD::netwerk) && ps.trafomodule_verbonden_netwerk) {
-        const Block network{.title = station_word("title_netwerk"), .title_colour = colour_teal, .colour = colour_teal,
+        const Block network{.title = station_word(u"transformer.station_graph.title_netwerk"), .title_colour = colour_teal, .colour = colour_teal,
                             .check_number = 3336, .selectivity = m.schakeling_trafo.selektiviteit, .ik_above_1a = true,
                             .ik_room_kept = true, .ik_single = true};
         if (pg.lijst_supplyvelmo_aanwezig) {
@@ -416,7 +416,7 @@ void draw_station_legend()
             for (const ListBoard &board : boards ? list_boards() : std::vector<ListBoard>{}) {
                 Block b = network;
                 const QString name = board.second_level ? kast.coden_2delaag[board.index] : kast.coden_1stelaag[board.index];
-                b.title = station_word("title_netwerk_board", true, {name});
+                b.title = station_word(u"transformer.station_graph.title_netwerk_board", true, {name});
                 b.check_number = board.second_level ? 3338 : 3337;
                 b.second_level_board = board.second_level;
                 model::lijst5 &device = m.schakeling_grid[board.row];
@@ -430,7 +430,7 @@ void draw_station_legend()
                          || ms_active();
     if (stepped)
         services::plot_text(12, legend.last_line() - 2 * legend_step - 1, 90,
-                            station_word("transformed", true, {QString::number(m.basis_geg_trafo.Unet)}), sizing::graph_black);
+                            station_word(u"transformer.station_graph.transformed", true, {QString::number(m.basis_geg_trafo.Unet)}), sizing::graph_black);
 }
 
 } // namespace
@@ -520,7 +520,7 @@ void teken_station_grafiek()
         sizing::graph_line(in, 0.01, in, 10000, axes, sizing::graph_green);
         double x = 0, y = 0;
         if (sizing::scale(in, 0.02, axes, x, y))
-            services::plot_text(x + 0.5, y, 90, station_word("inom"), sizing::graph_green);
+            services::plot_text(x + 0.5, y, 90, station_word(u"transformer.station_graph.inom"), sizing::graph_green);
     }
     if (!draw_station_curves(axes))
         return;

@@ -100,7 +100,7 @@ void print_station_report(bool with_info)
         print_sub_distributor(with_info);
     if (single_core_in_use()) {
         new_page_unless_just_made();
-        print::printen_eenaderig_configuratie(3, 32, QString(), true, dm.zlk_trafo);
+        print::printen_eenaderig_configuratie({3, 32, QString()}, true, dm.zlk_trafo);
         line();
         line();
     }

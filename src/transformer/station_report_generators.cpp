@@ -105,7 +105,7 @@ void print_generator_part(bool with_info)
                                 dm.zlk_generator_r2[k], dm.schakeling_generator[k], dm.schakeling_generator_r2[k],
                                 with_info);
         }
-    print::printen_aarding_gegevens_deel2(3, 33, empty, true, dm.basis_geg_generator[1], dm.zlk_generator[1],
+    print::printen_aarding_gegevens_deel2({3, 33, empty}, true, dm.basis_geg_generator[1], dm.zlk_generator[1],
                                           dm.schakeling_generator[1]);
 }
 

@@ -111,10 +111,10 @@ void print_mv_sections(bool with_info)
     const QString empty;
     print::printen_aarding_gegevens_deel1(3, 32, empty, true, {}, dm.basis_geg_MS, dm.zlk_MS, dm.zlk_MS_r2,
                                           dm.schakeling_MS);
-    print::printen_NGR(3, 31, empty, dm.zlk_MS, dm.rail);
+    print::printen_NGR({3, 31, empty}, dm.zlk_MS, dm.rail);
     print_part_sections(mv_sections(), 31, dm.basis_geg_MS, dm.zlk_MS, dm.zlk_MS_r2, dm.schakeling_MS,
                         dm.schakeling_MS_r2, with_info);
-    print::printen_aarding_gegevens_deel2(3, 31, empty, true, dm.basis_geg_MS, dm.zlk_MS, dm.schakeling_MS);
+    print::printen_aarding_gegevens_deel2({3, 31, empty}, true, dm.basis_geg_MS, dm.zlk_MS, dm.schakeling_MS);
     new_page_unless_just_made();
 }
 
@@ -216,7 +216,7 @@ void print_transformer_data()
     print::printen_aarding_gegevens_deel1(3, 32, empty, true, {suffix, suffix, suffix, suffix, suffix, suffix}, trafo,
                                           dm.zlk_trafo, dm.zlk_trafo_r2, dm.schakeling_trafo);
     print::printen_extra_velmos_opgegeven(3, 32, empty, dm.schakeling_trafo);
-    print::printen_extra_velmos_berekend(3, 32, empty, trafo, dm.zlk_trafo, dm.schakeling_trafo,
+    print::printen_extra_velmos_berekend({3, 32, empty}, trafo, dm.zlk_trafo, dm.schakeling_trafo,
                                          rail.dU_trafovelmo_plus_extra_velmos_plus_ups, 0, 0);
 }
 
@@ -255,8 +255,9 @@ void print_transformer_zuded_sections(bool with_info)
     const QString empty;
     print_part_sections(transformer_sections(), 32, dm.basis_geg_trafo, dm.zlk_trafo, dm.zlk_trafo_r2,
                         dm.schakeling_trafo, dm.schakeling_trafo_r2, with_info);
-    print::printen_extra_velmos_berekend(3, 32, empty, dm.basis_geg_trafo, dm.zlk_trafo, dm.schakeling_trafo, 0, 0, 0);
-    print::printen_aarding_gegevens_deel2(3, 32, empty, true, dm.basis_geg_trafo, dm.zlk_trafo, dm.schakeling_trafo);
+    print::printen_extra_velmos_berekend({3, 32, empty}, dm.basis_geg_trafo, dm.zlk_trafo, dm.schakeling_trafo, 0, 0,
+                                         0);
+    print::printen_aarding_gegevens_deel2({3, 32, empty}, true, dm.basis_geg_trafo, dm.zlk_trafo, dm.schakeling_trafo);
 }
 
 } // namespace
@@ -278,7 +279,7 @@ void print_part_sections(const PartSections &sections, int context, const model:
         .energy_loss_text = empty, .co2_text = empty, .cost = with_info, .results = true, .bold_length = true,
         .reference = sections.zuded_reference});
     print::printen_CPR(3, context, empty, zuded, sections.fire_class_prefixes);
-    print::printen_gegevens_kortsluitstroom(3, context, empty, sections.short_circuit_titles, base, zuded, route2,
+    print::printen_gegevens_kortsluitstroom({3, context, empty}, sections.short_circuit_titles, base, zuded, route2,
                                             device, series);
 }
 

@@ -25,20 +25,19 @@ double bewaakte_cosphi(double cosphi)
     return cosphi;
 }
 
-void meld_ontbrekende_gegevens(int module, int context, const QString &origin_text, bool altijd_tonen,
-                               bool r_boven_z)
+void meld_ontbrekende_gegevens(const engineering::Origin &origin, bool altijd_tonen, bool r_boven_z)
 {
     const QString key = r_boven_z ? QStringLiteral("transformer.impedance.no_properties_set_maximum")
                                   : QStringLiteral("transformer.impedance.no_properties");
-    const QString origin = engineering::maak_string_vanafmodule(module, context, origin_text);
+    const QString origin_line = engineering::maak_string_vanafmodule(origin.module, origin.context, origin.text);
     const model::NoticeFlag flag = model::NoticeFlag::getoond_trafo_impedanties_naar_maximaal;
     if (altijd_tonen) {
-        services::boodschap(services::catalogue_message(key, {}, origin, services::soort_fout, 1));
+        services::boodschap(services::catalogue_message(key, {}, origin_line, services::soort_fout, 1));
         return;
     }
     if (!model::mag_tonen(flag))
         return;
-    services::Boodschap b = services::catalogue_message(key, {}, origin, services::soort_waarschuwing, 1);
+    services::Boodschap b = services::catalogue_message(key, {}, origin_line, services::soort_waarschuwing, 1);
     b.set_captions(0, QStringLiteral("OK"), QStringLiteral("niet meer tonen"));
     model::toon_melding(flag, b);
 }
@@ -129,7 +128,7 @@ void bepaal_transformator_impedantie(int module, int context, const QString &ori
         return;
     }
     if (rail.Kortsluitverlies_trafo < 0.0001 || rail.Uk_trafo < 1 || basis.Unet < 1) {
-        meld_ontbrekende_gegevens(module, context, origin_text, altijd_tonen, false);
+        meld_ontbrekende_gegevens({module, context, origin_text}, altijd_tonen, false);
         impedanties_maximaal(rail);
         return;
     }
@@ -138,7 +137,7 @@ void bepaal_transformator_impedantie(int module, int context, const QString &ori
     const double z = (rail.Uk_trafo / 100) * u * u / s;
     const double r = rail.Kortsluitverlies_trafo * u * u / (s * s);
     if (r > z) {
-        meld_ontbrekende_gegevens(module, context, origin_text, altijd_tonen, true);
+        meld_ontbrekende_gegevens({module, context, origin_text}, altijd_tonen, true);
         impedanties_maximaal(rail);
         return;
     }

@@ -74,7 +74,7 @@ void aansluiting(const StamvelmoRun &run)
         }
     }
     print::printen_extra_velmos_opgegeven(4, 41, leeg, m.schakeling_trunk[v]);
-    print::printen_extra_velmos_berekend(4, 41, leeg, m.basis_geg_trunk[v], m.zlk_trunk[v], m.schakeling_trunk[v],
+    print::printen_extra_velmos_berekend({4, 41, leeg}, m.basis_geg_trunk[v], m.zlk_trunk[v], m.schakeling_trunk[v],
                                          stamvelmo_resultaat().du_extravelmos.value_or(0), 0, 0);
     print::printen_ups_en_stepuptrafo(4, 41, leeg, m.basis_geg_trunk[v], m.schakeling_trunk[v]);
 }

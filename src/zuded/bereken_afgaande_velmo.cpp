@@ -124,7 +124,7 @@ void dimensioneringslus(Rit &r, double r_extra, double x_extra)
 void generator_als_voeding(model::lijst1 &b, const model::lijst5 &s)
 {
     b.keuze_kortsluitvermogen_voeding = 1;
-    engineering::bepaal_generator_impedantie(module_zuded, 0, QString(), b, s);
+    engineering::bepaal_generator_impedantie({module_zuded, 0, QString()}, b, s);
     const double zg = std::hypot(b.generator_R, b.generator_X);
     // Without an impedance (the generator's data were refused) the supply keeps its values.
     if (!(zg > 1e-12))

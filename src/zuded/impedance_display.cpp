@@ -63,11 +63,11 @@ double toon_impedanties(double Ib, const model::lijst1 &base, const model::lijst
             // The second route has its own laying and so its own impedance.
             r_tekst += tweede(zuded.parallel * m.zlk_afgaand_r2.zlk_R);
             x_tekst += tweede(zuded.parallel * m.zlk_afgaand_r2.zlk_XL);
-            l_r += result_text(QStringLiteral("route_12"));
-            l_xl += result_text(QStringLiteral("route_12"));
+            l_r += result_text(QStringLiteral("zuded.result.route_12"));
+            l_xl += result_text(QStringLiteral("zuded.result.route_12"));
         } else if (w.Rn > 0.00001) {
             r_tekst += tweede(w.Rn);
-            l_r += result_text(QStringLiteral("fase_nul"));
+            l_r += result_text(QStringLiteral("zuded.result.fase_nul"));
         }
         u12_tekst(display, Detail::r, r_tekst);
         u12_tekst(display, Detail::xl, x_tekst);
@@ -102,7 +102,7 @@ double toon_impedanties(double Ib, const model::lijst1 &base, const model::lijst
                                         : rc(t, " [sec]"));
         u12_tekst(display, Detail::adertemp, resultaat_getal(zuded.zlk_adertemp));
     }
-    const QString lead = result_text(QStringLiteral("stromen_bij_spanning"));
+    const QString lead = result_text(QStringLiteral("zuded.result.stromen_bij_spanning"));
     if (!lead.isEmpty())
         u12_tekst(display, Detail::stromen_bij_spanning_bijschrift, lead + QString::number(base.Unet) +
                                      (base.acdc_is_ac ? QStringLiteral(" [VAC]") : QStringLiteral(" [VDC]")));

@@ -101,7 +101,7 @@ MccWaarden mcc_inbouw_data(AfgaandDisplay &display)
             .parallel = k.parallel, .length = 5, .temperature = k.zlk_adertemp, .error_number = mcc_impedantie_fout},
             r5, xl, xc, verlies, w.fout);
     if (w.fout) {
-        u12(Detail::mcc_inbouwhoogte, result_text(QStringLiteral("mcc_fout")));
+        u12(Detail::mcc_inbouwhoogte, result_text(QStringLiteral("zuded.result.mcc_fout")));
         return w;
     }
     u12(Detail::mcc_inbouwhoogte, QLatin1Char(' ') + QString::number(w.hoogte).rightJustified(5, QLatin1Char(' ')));

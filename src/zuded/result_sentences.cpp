@@ -7,8 +7,7 @@ namespace velmo::zuded {
 
 QString result_text(const QString &key, int language)
 {
-    const QString full = QStringLiteral("zuded.result.") + key;
-    return services::catalogue_row(full) ? services::catalogue_text(full, language) : QString();
+    return services::catalogue_row(key) ? services::catalogue_text(key, language) : QString();
 }
 
 QString result_text(const QString &key) { return result_text(key, services::taal); }

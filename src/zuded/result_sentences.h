@@ -5,7 +5,8 @@
 
 namespace velmo::zuded {
 
-// The text of `key` in `language` (0 Dutch .. 5 Italian); empty when the language has none.
+// The text of the whole key `key` ("zuded.result.<word>") in `language` (0 Dutch .. 5 Italian);
+// empty when the language has none.
 QString result_text(const QString &key, int language);
 // The same in the interface language `taal`.
 QString result_text(const QString &key);

@@ -65,7 +65,7 @@ void toon_belasting_groep(const AfgaandRun &run, AfgaandDisplay &display)
     u1.kw.text = engineering::kw_entered(s) ? services::input_number_text(p) : kw_text;
     u1.vermogen_in_schema.text = double_to_label(p, false, false, 0, 0) + QStringLiteral(" kW");
     if (k.overdimensionering != 0) {
-        const QString lead = result_text(QStringLiteral("overdimensionering"));
+        const QString lead = result_text(QStringLiteral("zuded.result.overdimensionering"));
         if (!lead.isEmpty())
             u1.overdimensionering.text = lead + QString::number(k.overdimensionering) + QStringLiteral("%)");
     } else {

@@ -58,7 +58,8 @@ void toon_velmo_groep(AfgaandRun &, AfgaandDisplay &display)
                                                                    false, stop);
     u1.doorsnede_label.text = t + QLatin1Char(' ') + caption;
     u1.doorsnede.text = doorsnede_veldtekst(t);
-    u1.doorsnede_label.hint = result_text(QStringLiteral("type_woord")) + type_omschrijving(k) + result_text(QStringLiteral("legwijze_woord")) +
+    u1.doorsnede_label.hint = result_text(QStringLiteral("zuded.result.type_woord")) + type_omschrijving(k) +
+                              result_text(QStringLiteral("zuded.result.legwijze_woord")) +
                               engineering::legwijze_nr_naar_text(k.legwijze, 2, false);
 
     const double lengte = k.lengte + (k.dubbele_legwijze ? m.zlk_afgaand_r2.lengte : 0.0);

@@ -61,7 +61,10 @@ protected:
     }
     static void closing_notice(platform::ScriptedInteraction &user) { user.answer_message(ResultFirst, QStringLiteral("Please check these")); }
 
-    bool run(int code) { return bepaal_velmo_aardenulafscherming_in_verband_met_speciaalvelmotype(1, 0, QString(), code, b, k, k2, s, hulp); }
+    bool run(int code)
+    {
+        return bepaal_velmo_aardenulafscherming_in_verband_met_speciaalvelmotype({1, 0, QString()}, code, b, k, k2, s, hulp);
+    }
     static int serial_of_row(const model::lijst2 &zuded) { return model::velmotypen()[zuded.velmotype_volgnr].serienr; }
 
     model::lijst1 b;

@@ -19,7 +19,7 @@ QString origin(int m, int c, const QString &t = QString(), int taal = 1, bool af
     coupling.trafomodule_verbonden_afgaand = afgaand;
     coupling.trafomodule_verbonden_een = afgaand;
     coupling.stamvelmo_volgnr = volgnr;
-    return compose_origin(m, c, t, taal, coupling).text;
+    return compose_origin({m, c, t}, taal, coupling).text;
 }
 } // namespace
 
@@ -57,10 +57,10 @@ TEST(MessageOrigin, Composition)
 TEST(MessageOrigin, ListRowBecomesSearchWord)
 {
     OriginCoupling coupling;
-    const OriginLine o = compose_origin(5, 52, "P1", 1, coupling);
+    const OriginLine o = compose_origin({5, 52, "P1"}, 1, coupling);
     EXPECT_EQ(o.text, "Descended from: Network module, table, P1b");
     EXPECT_EQ(o.search_word, "P1");
-    EXPECT_TRUE(compose_origin(5, 53, "P1", 1, coupling).search_word.isEmpty());
+    EXPECT_TRUE(compose_origin({5, 53, "P1"}, 1, coupling).search_word.isEmpty());
 }
 
 TEST(MessageOrigin, WindowNames)

@@ -22,10 +22,10 @@ TEST(ElectricalFormulas, RxEstimates)
 TEST(ElectricalFormulas, PeakFactor)
 {
     MessageRecorder rec;
-    EXPECT_NEAR(stootfaktor_uit_R_en_X(1, 0, "", 0, 1, true), 2.0, 1e-12);
-    EXPECT_NEAR(stootfaktor_uit_R_en_X(1, 0, "", 1, 1, true), 1.02 + 0.98 * std::exp(-3.0), 1e-12);
-    EXPECT_NEAR(stootfaktor_uit_R_en_X(1, 0, "", 50, 1, true), 1.02, 1e-9);
-    EXPECT_DOUBLE_EQ(stootfaktor_uit_R_en_X(1, 0, "", 1, 0, false), 1);
+    EXPECT_NEAR(stootfaktor_uit_R_en_X({1, 0, ""}, 0, 1, true), 2.0, 1e-12);
+    EXPECT_NEAR(stootfaktor_uit_R_en_X({1, 0, ""}, 1, 1, true), 1.02 + 0.98 * std::exp(-3.0), 1e-12);
+    EXPECT_NEAR(stootfaktor_uit_R_en_X({1, 0, ""}, 50, 1, true), 1.02, 1e-9);
+    EXPECT_DOUBLE_EQ(stootfaktor_uit_R_en_X({1, 0, ""}, 1, 0, false), 1);
     EXPECT_TRUE(rec.messages.isEmpty());
 }
 
@@ -45,14 +45,14 @@ TEST(ElectricalFormulas, PeakFactorAgainstIec60909)
         EXPECT_LE(bereken_stootfaktor_uit_R_gedeeldoor_X(1, 0, rx), 2.0) << rx;
         EXPECT_GT(bereken_stootfaktor_uit_R_gedeeldoor_X(1, 0, rx), 1.9) << rx;
     }
-    EXPECT_LE(stootfaktor_uit_R_en_X(1, 0, "", -2, 1, true), 2.0);
+    EXPECT_LE(stootfaktor_uit_R_en_X({1, 0, ""}, -2, 1, true), 2.0);
     EXPECT_TRUE(rec.messages.isEmpty());
 }
 
 TEST(ElectricalFormulas, PeakFactorWithoutReactanceIsReported)
 {
     MessageRecorder rec;
-    EXPECT_DOUBLE_EQ(stootfaktor_uit_R_en_X(3, 31, "", 0.1, 0, true), 1.4);
+    EXPECT_DOUBLE_EQ(stootfaktor_uit_R_en_X({3, 31, ""}, 0.1, 0, true), 1.4);
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_EQ(rec.messages[0].kind, 3);
     EXPECT_EQ(rec.messages[0].line1, "Error no 31. Dividing by zero error when calculating peak factor.");

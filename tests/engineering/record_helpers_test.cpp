@@ -123,7 +123,7 @@ TEST(GeneratorImpedance, ResistanceFollowsTheSizeAndXdTheStartingCurrent)
     model::lijst1 b = supply_of_kind(true, true, 400);
     b.kW = 85;
     b.generatorXd = 0.2;
-    bepaal_generator_impedantie(1, 0, QString(), b, generator);
+    bepaal_generator_impedantie({1, 0, QString()}, b, generator);
     EXPECT_EQ(b.generator_X, 0.2);
     EXPECT_NEAR(b.generator_R, 0.2 * 0.1191, 0.0001);
 
@@ -131,7 +131,7 @@ TEST(GeneratorImpedance, ResistanceFollowsTheSizeAndXdTheStartingCurrent)
     b.generatorXd_door_programma_berekend = true;
     b.nom_stroom = 100;
     b.aanloopstroom = 3;
-    bepaal_generator_impedantie(1, 0, QString(), b, generator);
+    bepaal_generator_impedantie({1, 0, QString()}, b, generator);
     EXPECT_NEAR(b.generatorXd, 400.0 / 300 / 1.73205080756888, 1e-12);
     EXPECT_EQ(b.generator_X, b.generatorXd);
     EXPECT_TRUE(recorder.messages.empty());
@@ -139,7 +139,7 @@ TEST(GeneratorImpedance, ResistanceFollowsTheSizeAndXdTheStartingCurrent)
     // Without a starting current nothing changes and the user is told.
     const model::lijst1 before = b;
     b.nom_stroom = 0;
-    bepaal_generator_impedantie(1, 0, QString(), b, generator);
+    bepaal_generator_impedantie({1, 0, QString()}, b, generator);
     EXPECT_EQ(b.generatorXd, before.generatorXd);
     EXPECT_EQ(b.generator_R, before.generator_R);
     ASSERT_FALSE(recorder.messages.empty());

@@ -88,7 +88,7 @@ TEST_F(ShippedTrafoTables, StepUpImpedanceFromUkAndLoss)
     s.stepup.kortsluitverlies = 1750;
     s.stepup.keuze_RX_berekenen_uitUK = true;
     bool fout = false;
-    berekenen_impedantie_stepup(1, 0, QString(), b, s, fout);
+    berekenen_impedantie_stepup({1, 0, QString()}, b, s, fout);
     // Z = 0.06 × 400² / 100 kVA = 0.096 Ω, R = 1750 × 400² / (100 kVA)² = 0.028 Ω.
     EXPECT_NEAR(s.stepup.R_stepup, 0.028, 1e-12);
     EXPECT_NEAR(s.stepup.X_stepup, 0.09183, 1e-5);
@@ -97,7 +97,7 @@ TEST_F(ShippedTrafoTables, StepUpImpedanceFromUkAndLoss)
     // From the cast-resin table: 250 kVA, Ak 3400 W, uk 4 %.
     s.stepup = model::lijst510{};
     s.stepup.kVA = 200;
-    berekenen_impedantie_stepup(1, 0, QString(), b, s, fout);
+    berekenen_impedantie_stepup({1, 0, QString()}, b, s, fout);
     EXPECT_EQ(s.stepup.uk, 4);
     EXPECT_EQ(s.stepup.kortsluitverlies, 3400);
     EXPECT_NEAR(s.stepup.R_stepup, 3400 * 160000.0 / 250000.0 / 250000.0, 1e-12);
@@ -106,12 +106,12 @@ TEST_F(ShippedTrafoTables, StepUpImpedanceFromUkAndLoss)
     s.stepup.keuze_RX_opgegeven = true;
     s.stepup.R_stepup = 0.5;
     s.stepup.X_stepup = 0.7;
-    berekenen_impedantie_stepup(1, 0, QString(), b, s, fout);
+    berekenen_impedantie_stepup({1, 0, QString()}, b, s, fout);
     EXPECT_EQ(s.stepup.R_stepup, 0.5);
     EXPECT_EQ(s.stepup.X_stepup, 0.7);
     s.stepup.kVA = 0.0098;
     s.stepup.overzet = 25;
-    berekenen_impedantie_stepup(1, 0, QString(), b, s, fout);
+    berekenen_impedantie_stepup({1, 0, QString()}, b, s, fout);
     EXPECT_EQ(s.stepup.overzet, 1.0);
     EXPECT_EQ(s.stepup.R_stepup, 0);
     EXPECT_TRUE(rec.messages.isEmpty());
@@ -122,7 +122,7 @@ TEST_F(ShippedTrafoTables, StepUpImpedanceFromUkAndLoss)
     s.stepup.uk = 1;
     s.stepup.kortsluitverlies = 5000;
     s.stepup.keuze_RX_berekenen_uitUK = true;
-    berekenen_impedantie_stepup(1, 0, QString(), b, s, fout);
+    berekenen_impedantie_stepup({1, 0, QString()}, b, s, fout);
     EXPECT_TRUE(fout);
     EXPECT_EQ(s.stepup.X_stepup, s.stepup.R_stepup);
     EXPECT_EQ(rec.messages.size(), 1);

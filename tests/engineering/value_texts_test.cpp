@@ -240,15 +240,15 @@ TEST(ValueTextTable, ReadFromTheCatalogueInEveryLanguage)
         int language;
         const char *text;
     } cases[] = {
-        {"spanningsniveau.UF.0", 0, "LAAGSPANNING"},
-        {"spanningsniveau.UF.1", 2, "MITTELSPANNUNG"},
-        {"spanningsniveau.UA.2", 4, "AV"},
-        {"spanningsniveau.MF.0", 5, "Низкий напряжение"},
-        {"spanning.caption.1", 1, "Voltage (phase-neutral)"},
-        {"spanning.caption.1", 3, ""},
-        {"spanning.caption.1", 6, ""},
-        {"spanning.caption.1", -1, ""},
-        {"no.such.key", 0, ""},
+        {"engineering.value.spanningsniveau.UF.0", 0, "LAAGSPANNING"},
+        {"engineering.value.spanningsniveau.UF.1", 2, "MITTELSPANNUNG"},
+        {"engineering.value.spanningsniveau.UA.2", 4, "AV"},
+        {"engineering.value.spanningsniveau.MF.0", 5, "Низкий напряжение"},
+        {"engineering.value.spanning.caption.1", 1, "Voltage (phase-neutral)"},
+        {"engineering.value.spanning.caption.1", 3, ""},
+        {"engineering.value.spanning.caption.1", 6, ""},
+        {"engineering.value.spanning.caption.1", -1, ""},
+        {"engineering.value.no.such.key", 0, ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(velmo::engineering::value_text(QString::fromUtf8(c.key), c.language), QString::fromUtf8(c.text)) << c.key << ' ' << c.language;

@@ -106,13 +106,13 @@ TEST_F(ZudedDimensions, DiameterAndPullingForce)
     EXPECT_NEAR(velmo_dikte(1, 0, QString(), zuded, base, unused), 7.886, 0.001);
     zuded.nul = 0;
     zuded.doorsnedenr = size_number_of(95);
-    EXPECT_NEAR(velmo_trekkracht(1, 0, QString(), base, zuded, 5), 418.95, 1e-9);
+    EXPECT_NEAR(velmo_trekkracht({1, 0, QString()}, base, zuded, 5), 418.95, 1e-9);
     zuded.velmotype_volgnr = 10;
-    EXPECT_NEAR(velmo_trekkracht(1, 0, QString(), base, zuded, 5), 1117.2, 1e-9);
+    EXPECT_NEAR(velmo_trekkracht({1, 0, QString()}, base, zuded, 5), 1117.2, 1e-9);
     model::conductor_tables().sections.mm2awg.afscherming_CuCu_HD604_doorsnede[size_number_of(95)] = 16;
     zuded.velmotype_volgnr = 9;
     zuded.afgeschermd = 1;
-    EXPECT_NEAR(velmo_trekkracht(1, 0, QString(), base, zuded, 5), 418.95 + 90 * 0.098 * 16, 1e-9);
+    EXPECT_NEAR(velmo_trekkracht({1, 0, QString()}, base, zuded, 5), 418.95 + 90 * 0.098 * 16, 1e-9);
 }
 
 TEST_F(ZudedDimensions, ConductorMaterialAndFireTemperature)

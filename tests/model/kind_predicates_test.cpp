@@ -113,9 +113,9 @@ TEST_F(KindPredicates, ReleaseSettingsFollowTheRowAndTheRecord)
     lijst5 relay = device_of_kind(10, first + 1);
     veiligheidtypen()[first + 1].inversetimetype = 99;
     relay.inversetimetype = 21;
-    EXPECT_TRUE(automaat_invers_heeft_K(1, 0, QString(), relay));
+    EXPECT_TRUE(automaat_invers_heeft_K({1, 0, QString()}, relay));
     veiligheidtypen()[first + 1].inversetimetype = 19;
-    EXPECT_FALSE(automaat_invers_heeft_K(1, 0, QString(), relay));
+    EXPECT_FALSE(automaat_invers_heeft_K({1, 0, QString()}, relay));
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(ShippedLists, ParseWithoutAMessageAndHoldTheSerialsTheWizardsPick)
     veiligheidtype_serienr_naar_volgnr(1, 0, QString(), breaker, false);
     EXPECT_TRUE(automaat_is_therm_instelbaar(1, 0, QString(), 0, breaker, false));
     EXPECT_TRUE(automaat_is_magn_instelbaar(1, 0, QString(), breaker));
-    EXPECT_TRUE(automaat_is_instantaneous_instelbaar(1, 0, QString(), breaker));
+    EXPECT_TRUE(automaat_is_instantaneous_instelbaar({1, 0, QString()}, breaker));
 
     // Characteristic files are named for the devices that read their curve from them, each
     // type with its own pair of readable copies.

@@ -47,7 +47,7 @@ protected:
     }
     QStringList report()
     {
-        return printed([&] { printen_vlamboogenergie(1, 0, {}, b, k, s); });
+        return printed([&] { printen_vlamboogenergie({1, 0, {}}, b, k, s); });
     }
     // The lines of the switchgear of the first location, from its header on.
     QStringList switchgear_lines()

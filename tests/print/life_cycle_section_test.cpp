@@ -32,7 +32,7 @@ protected:
     }
     QStringList report(bool full = true)
     {
-        return printed([&] { printen_LCA(1, 0, {}, b, k, full); });
+        return printed([&] { printen_LCA({1, 0, {}}, b, k, full); });
     }
 };
 

@@ -34,7 +34,7 @@ protected:
     }
     QStringList report(bool print = true)
     {
-        return printed([&] { printen_levensduur(1, 0, {}, b, k, print); });
+        return printed([&] { printen_levensduur({1, 0, {}}, b, k, print); });
     }
     bool saved_unit = true;
 };

@@ -18,7 +18,7 @@ TEST_F(NgrSection, PrintedOnlyWithTheResistorWithItsResistanceAndReactanceAsOneT
     for (const int ngr : {0, 2})
         EXPECT_TRUE(printed([&] {
                         station.NGR = ngr;
-                        printen_NGR(3, 31, {}, k, station);
+                        printen_NGR({3, 31, {}}, k, station);
                     }).isEmpty());
     station.NGR = 1;
     struct Case {
@@ -33,7 +33,7 @@ TEST_F(NgrSection, PrintedOnlyWithTheResistorWithItsResistanceAndReactanceAsOneT
     };
     for (const Case &c : cases) {
         services::taal = c.language;
-        EXPECT_EQ(printed([&] { printen_NGR(3, 31, {}, k, station); }), c.lines);
+        EXPECT_EQ(printed([&] { printen_NGR({3, 31, {}}, k, station); }), c.lines);
     }
 }
 

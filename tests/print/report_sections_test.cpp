@@ -62,7 +62,7 @@ protected:
     }
     QStringList summary()
     {
-        return printed([&] { printen_samenvatting(1, 0, {}, b, k, k2, s); });
+        return printed([&] { printen_samenvatting({1, 0, {}}, b, k, k2, s); });
     }
 
     model::lijst1 b;

@@ -77,7 +77,7 @@ protected:
     QStringList block(int language = 1, int module = 1, int context = 0)
     {
         services::taal = language;
-        return printed([&] { printen_gegevens_kortsluitstroom(module, context, {}, titles, b, k, k2, s, s2); });
+        return printed([&] { printen_gegevens_kortsluitstroom({module, context, {}}, titles, b, k, k2, s, s2); });
     }
     model::lijst5 s2;
 };

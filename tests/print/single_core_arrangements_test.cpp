@@ -14,7 +14,7 @@ class SingleCoreArrangements : public fixtures::SectionTest {
 protected:
     QStringList print(bool all = false)
     {
-        return fixtures::with_empty_lines(drawn([&] { printen_eenaderig_configuratie(1, 0, QString(), all, k); }));
+        return fixtures::with_empty_lines(drawn([&] { printen_eenaderig_configuratie({1, 0, QString()}, all, k); }));
     }
 };
 

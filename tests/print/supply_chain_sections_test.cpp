@@ -49,7 +49,7 @@ protected:
     QStringList extra_entered() { return printed([&] { printen_extra_velmos_opgegeven(1, 0, {}, s); }); }
     QStringList extra_calculated(double drop, double start, double short_circuit)
     {
-        return printed([&] { printen_extra_velmos_berekend(1, 0, {}, b, k, s, drop, start, short_circuit); });
+        return printed([&] { printen_extra_velmos_berekend({1, 0, {}}, b, k, s, drop, start, short_circuit); });
     }
     void cable(int i, int length, double mm2, int parallel, int neutral, const char *name)
     {

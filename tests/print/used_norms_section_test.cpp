@@ -78,7 +78,7 @@ protected:
     {
         services::taal = language;
         services::land = land;
-        return printed([&] { printen_used_norms(1, 0, {}, b, k, s, true); });
+        return printed([&] { printen_used_norms({1, 0, {}}, b, k, s, true); });
     }
     int country = 0;
 };

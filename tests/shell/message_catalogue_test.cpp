@@ -1,4 +1,9 @@
+#include "engineering/value_texts.h"
+#include "list/supply_selectivity_texts.h"
 #include "services/catalogue.h"
+#include "services/key_family.h"
+#include "shell/ui/language_commands.h"
+#include "trunk/ui/load_type_texts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -7,7 +12,37 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace velmo::services;
+
+namespace {
+
+struct SourceFile {
+    QString name;
+    QString code;
+};
+
+// The program's sources, read once for the tests of this file.
+const QList<SourceFile> &program_sources()
+{
+    static const QList<SourceFile> sources = [] {
+        QList<SourceFile> read;
+        QDirIterator files(QStringLiteral(VELMO_SOURCE_CODE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
+            read.append({file.fileName(), QString::fromUtf8(file.readAll())});
+        }
+        return read;
+    }();
+    return sources;
+}
+
+} // namespace
 
 // The shipped tables, as the program reads them: every area's table is compiled in, well formed,
 // and holds every key the sources ask for.
@@ -33,22 +68,104 @@ TEST(MessageCatalogue, ShippedTablesAreSoundAndCompleteForTheSources)
     const QRegularExpression literal(QStringLiteral(R"re((?:\bu|QStringLiteral\()"((?:%1)\.\w+\.[\w.]+)")re")
                                          .arg(QStringList(compiled_in.begin(), compiled_in.end()).join(u'|')));
     int keys = 0;
-    QDirIterator files(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString code = QString::fromUtf8(file.readAll());
-        for (const QRegularExpressionMatch &m : call.globalMatch(code)) {
+    for (const SourceFile &file : program_sources()) {
+        for (const QRegularExpressionMatch &m : call.globalMatch(file.code)) {
             ++keys;
             EXPECT_NE(catalogue_row(m.captured(1)), nullptr) << m.captured(1).toStdString() << " in "
-                                                             << file.fileName().toStdString();
+                                                             << file.name.toStdString();
         }
-        for (const QRegularExpressionMatch &m : literal.globalMatch(code))
+        for (const QRegularExpressionMatch &m : literal.globalMatch(file.code))
             EXPECT_NE(catalogue_row(m.captured(1)), nullptr) << m.captured(1).toStdString() << " in "
-                                                             << file.fileName().toStdString();
+                                                             << file.name.toStdString();
     }
     EXPECT_GT(keys, 0);
+}
+
+namespace {
+
+// Every family of keys the program builds at run time from a pattern.
+std::vector<KeyFamily> built_key_families()
+{
+    std::vector<KeyFamily> families(velmo::engineering::value_text_families.begin(),
+                                    velmo::engineering::value_text_families.end());
+    families.insert(families.end(), velmo::trunk::load_type_text_families.begin(),
+                    velmo::trunk::load_type_text_families.end());
+    families.push_back(velmo::shell::country_notices);
+    families.push_back(velmo::list::supply_selectivity_texts);
+    return families;
+}
+
+// The rows a family's pattern could name: a placeholder stands for digits where the family's
+// values are numbers, else for letters, so a row beside the family ("aanloop.3relais") is not one.
+QRegularExpression family_shape(const KeyFamily &family)
+{
+    const auto placeholder = [](std::span<const std::u16string_view> values) {
+        const bool numbers = std::all_of(values.begin(), values.end(), [](std::u16string_view v) {
+            return !v.empty() && std::all_of(v.begin(), v.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+        });
+        return numbers ? QStringLiteral("[0-9]+") : QStringLiteral("[A-Za-z]+");
+    };
+    QString shape = QRegularExpression::escape(QString::fromUtf16(family.pattern.data(), qsizetype(family.pattern.size())));
+    // The escaping leaves a backslash before each placeholder.
+    shape.replace(QLatin1String("\\%1"), placeholder(family.first));
+    shape.replace(QLatin1String("\\%2"), placeholder(family.second));
+    return QRegularExpression(QRegularExpression::anchoredPattern(shape));
+}
+
+} // namespace
+
+// A key built at run time is one of a family that lists every value it takes: each key a family
+// can build has its row with Dutch, English and German, each row of a family's shape is one the
+// family lists (else its text is never shown), and no source builds a key from any other pattern.
+TEST(MessageCatalogue, KeysBuiltAtRunTimeHaveTheirRows)
+{
+    const std::vector<KeyFamily> families = built_key_families();
+    const QList<CatalogueTable> tables = catalogue_tables();
+    QSet<QString> patterns;
+    int keys = 0;
+    for (const KeyFamily &family : families) {
+        const QString pattern = QString::fromUtf16(family.pattern.data(), qsizetype(family.pattern.size()));
+        patterns.insert(pattern);
+        const QStringList built = family.keys();
+        EXPECT_FALSE(built.isEmpty()) << pattern.toStdString();
+        for (const QString &key : built) {
+            ++keys;
+            const CatalogueRow *row = catalogue_row(key);
+            EXPECT_NE(row, nullptr) << key.toStdString() << " (built from " << pattern.toStdString() << ")";
+            if (!row)
+                continue;
+            for (int language = 0; language <= 2; ++language)
+                EXPECT_TRUE(row->without[std::size_t(language)] || !catalogue_text(key, language).isEmpty())
+                    << key.toStdString() << " has no text in language " << language;
+        }
+        const QRegularExpression shape = family_shape(family);
+        for (const CatalogueTable &table : tables)
+            for (const CatalogueRow &row : table.rows)
+                if (shape.match(row.key).hasMatch()) {
+                    EXPECT_TRUE(built.contains(row.key)) << row.key.toStdString() << " is no value of "
+                                                         << pattern.toStdString();
+                }
+    }
+    EXPECT_GT(keys, 150);
+
+    QStringList areas;
+    for (const CatalogueTable &table : tables)
+        areas.append(table.name);
+    // A literal of an area's key with a placeholder, or one cut off to be completed at run time.
+    const QRegularExpression partial(
+        QStringLiteral(R"re("((?:%1)\.[\w.%]*(?:%[0-9][\w.%]*|[._]))")re").arg(areas.join(u'|')));
+    // The text helpers take the whole key; one given the rest of a key only would read nothing.
+    const QRegularExpression helper(QStringLiteral(
+        R"re(\b(?:value_text|result_text|station_word|word)\(\s*(?:[^()";]*\?\s*)?(?:QStringLiteral\(|u)"([^"]*)")re"));
+    for (const SourceFile &file : program_sources()) {
+        for (const QRegularExpressionMatch &m : partial.globalMatch(file.code))
+            EXPECT_TRUE(patterns.contains(m.captured(1)))
+                << m.captured(1).toStdString() << " in " << file.name.toStdString()
+                << " builds keys at run time outside a services::KeyFamily";
+        for (const QRegularExpressionMatch &m : helper.globalMatch(file.code))
+            EXPECT_NE(catalogue_row(m.captured(1)), nullptr)
+                << m.captured(1).toStdString() << " in " << file.name.toStdString() << " is not a whole key";
+    }
 }
 
 // A message's buttons speak the message's language: no English or German message offers a

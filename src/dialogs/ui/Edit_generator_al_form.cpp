@@ -137,7 +137,7 @@ void TEdit_generator_al_form::impedantie()
 {
     // A new impedance shows in both reactance fields, also in the one typed in last.
     ingevuld_veld = 0;
-    engineering::bepaal_generator_impedantie(0, 0, QString(), basis_geg_generatoredit, schakeling_generatoredit);
+    engineering::bepaal_generator_impedantie({0, 0, QString()}, basis_geg_generatoredit, schakeling_generatoredit);
 }
 
 void TEdit_generator_al_form::zet_computed_currents()

@@ -125,7 +125,7 @@ TEdit_grondcyclus_al_form::TEdit_grondcyclus_al_form(QWidget *parent)
         });
     on_click(ui.B_shift_perctage_down, [this] { shift_down(); });
     set_key_preview(true);
-    install_help_notes_popup(*this);
+    install_help_notes_popup(*this, help_notes_items(ui));
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
         return false;

@@ -82,7 +82,7 @@ TEdit_mantelparameters_al_form::TEdit_mantelparameters_al_form(QWidget *parent)
         binder_->fill_all();
     });
     set_key_preview(true);
-    install_help_notes_popup(*this);
+    install_help_notes_popup(*this, help_notes_items(ui));
     on_key([](QKeyEvent &event) {
         services::load_help_text(event.key());
         return false;

@@ -50,11 +50,15 @@ namespace {
 model::lijst1 basis_geg_edit_stepuptrafo;
 model::lijst2 zlk_edit_stepuptrafo;
 model::lijst5 schakeling_edit_stepuptrafo;
+// The station's base data as the dialog edits its primary side: the station takes its voltage
+// and phase count with the accepted transformer only.
+model::lijst1 primair_edit_stepuptrafo;
 
 const platform::StateReset stepup_copies_reset([] {
     basis_geg_edit_stepuptrafo = {};
     zlk_edit_stepuptrafo = {};
     schakeling_edit_stepuptrafo = {};
+    primair_edit_stepuptrafo = {};
 });
 
 QPointer<TEdit_stepuptrafo_al_form> &stepup_pointer()
@@ -67,6 +71,7 @@ model::lijst510 &su() { return schakeling_edit_stepuptrafo.stepup; }
 
 model::lijst1 &base_copy() { return basis_geg_edit_stepuptrafo; }
 model::lijst5 &device_copy() { return schakeling_edit_stepuptrafo; }
+model::lijst1 &primary_copy() { return primair_edit_stepuptrafo; }
 
 bool present() { return engineering::er_is_een_stepup(schakeling_edit_stepuptrafo); }
 
@@ -133,17 +138,27 @@ TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
         }
         zet_eriseentrafo_visible();
     });
+    // The voltages are whole volts, at least 1: the primary the station's (taken over on OK
+    // only, as its phase count), the secondary the circuit's.
+    const auto redraw = [this](model::Change &) { zet_images(); };
     binder_->bind({.control = ui.E_stepup_sec_V,
                    .field = model::field_of(base_copy, "Unet"),
                    .reading = model::Reading::whole_number,
-                   .step = [this](model::Change &) { zet_images(); }});
-    connect(ui.E_stepup_prim_V, &QLineEdit::textEdited, this, [this] { zet_images(); });
-    // The primary phase count is the station's; like its voltage it is taken over on OK only.
-    connect(ui.CB_fasen_prim_is_3, &QCheckBox::clicked, this, [this] { zet_images(); });
-    connect(ui.CB_fasen_sec_is_3, &QCheckBox::clicked, this, [this](bool checked) {
-        basis_geg_edit_stepuptrafo.fasen_is_3 = checked;
-        zet_images();
-    });
+                   .minimum = 1,
+                   .step = redraw});
+    binder_->bind({.control = ui.E_stepup_prim_V,
+                   .field = model::field_of(primary_copy, "Unet"),
+                   .reading = model::Reading::whole_number,
+                   .minimum = 1,
+                   .step = redraw});
+    binder_->bind({.control = ui.CB_fasen_prim_is_3,
+                   .field = model::field_of(primary_copy, "fasen_is_3"),
+                   .reading = model::Reading::checked,
+                   .step = redraw});
+    binder_->bind({.control = ui.CB_fasen_sec_is_3,
+                   .field = model::field_of(base_copy, "fasen_is_3"),
+                   .reading = model::Reading::checked,
+                   .step = redraw});
     connect(ui.CbB_type_stepuptrafo, &QComboBox::activated, this, [this](int index) {
         su().type_stepuptrafo = index + 1;
         zet_images();
@@ -185,7 +200,7 @@ TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
             if (present() && su().R_stepup < 0.000000001) {
                 su().keuze_RX_opgegeven = false;
                 bool fout = false;
-                engineering::berekenen_impedantie_stepup(1, 0, QString(), basis_geg_edit_stepuptrafo,
+                engineering::berekenen_impedantie_stepup({1, 0, QString()}, basis_geg_edit_stepuptrafo,
                                                          schakeling_edit_stepuptrafo, fout);
                 su().keuze_RX_opgegeven = true;
             }
@@ -311,16 +326,18 @@ void TEdit_stepuptrafo_al_form::vul(int module, bool isolation, double default_k
 
     auto *prim_3 = ui_->CB_fasen_prim_is_3;
     auto *prim_v = ui_->E_stepup_prim_V;
-    prim_v->setText(QString::number(primair().Unet));
     // Coupled to the station, the primary is the station's three-phase busbar: shown, not typed.
-    prim_3->setChecked(coupled(module) || primair().fasen_is_3);
+    if (coupled(module))
+        primary_copy().fasen_is_3 = true;
+    binder_->fill(prim_v);
+    binder_->fill(prim_3);
     prim_3->setEnabled(!coupled(module));
     prim_v->setReadOnly(coupled(module));
     prim_v->setProperty("role", coupled(module) ? QStringLiteral("result") : QStringLiteral("input"));
     platform::apply_edit_colours(*this, {model::program_state().Kleur_edit, model::program_state().Kleur_edit_font,
                                          model::program_state().Kleur_resultaat_edit,
                                          model::program_state().Kleur_resultaat_edit_font});
-    ui_->CB_fasen_sec_is_3->setChecked(b.fasen_is_3);
+    binder_->fill(ui_->CB_fasen_sec_is_3);
     for (int i = 0; i < 3; ++i)
         ((*ui_).*side_groups[i])->set_item_index(su().*side_flags[i] ? 0 : 1);
 
@@ -387,7 +404,7 @@ void TEdit_stepuptrafo_al_form::zet_images()
     if (su().keuze_RX_berekenen_uitUK || su().keuze_RX_opgegeven) {
         if (ui_->CB_keuze_RX_berekenen_uitUk->isChecked()) {
             bool fout = false;
-            engineering::berekenen_impedantie_stepup(1, 0, QString(), basis_geg_edit_stepuptrafo,
+            engineering::berekenen_impedantie_stepup({1, 0, QString()}, basis_geg_edit_stepuptrafo,
                                                      schakeling_edit_stepuptrafo, fout);
         }
         keuze_R_X_invoermethode();
@@ -444,6 +461,7 @@ bool do_stepup(int module, int, const QString &, model::lijst1 &B, const model::
     schakeling_edit_stepuptrafo = S;
     zlk_edit_stepuptrafo = K;
     basis_geg_edit_stepuptrafo = B;
+    primair_edit_stepuptrafo = primair();
     TEdit_stepuptrafo_al_form &form = Edit_stepuptrafo_al_form();
     form.vul(module, isolation, default_kva);
     model::lijst1 &b = basis_geg_edit_stepuptrafo;
@@ -458,23 +476,15 @@ bool do_stepup(int module, int, const QString &, model::lijst1 &B, const model::
             return true;
         }
         std::optional<StepupFout> fout = stepup_invoerfout(su());
-        double primary_V = primair().Unet;
-        const bool primary_3 = form.ui().CB_fasen_prim_is_3->isChecked();
+        // A typed voltage below 1 V is refused as it is typed; a voltage nobody typed (a
+        // station or circuit still without one) is caught here.
+        const int primary_V = coupled(module) ? primair().Unet : primary_copy().Unet;
+        const bool primary_3 = primary_copy().fasen_is_3;
         if (!fout && !isolation) {
-            if (!coupled(module)) {
-                const auto typed = services::typed_number(form.ui().E_stepup_prim_V->text());
-                if (!typed || *typed < 0.99999)
-                    fout = StepupFout{QStringLiteral("dialogs.Edit_stepuptrafo_al_form.7"), {}};
-                else
-                    primary_V = std::round(*typed);
-            }
-            if (!fout) {
-                const auto typed = services::typed_number(form.ui().E_stepup_sec_V->text());
-                if (!typed || *typed < 0.9999)
-                    fout = StepupFout{QStringLiteral("dialogs.Edit_stepuptrafo_al_form.8"), {}};
-                else
-                    b.Unet = int(std::lround(*typed));
-            }
+            if (!coupled(module) && primary_V < 1)
+                fout = StepupFout{QStringLiteral("dialogs.Edit_stepuptrafo_al_form.7"), {}};
+            else if (b.Unet < 1)
+                fout = StepupFout{QStringLiteral("dialogs.Edit_stepuptrafo_al_form.8"), {}};
         }
         if (fout) {
             services::toon_bericht(fout->key, fout->arguments);
@@ -483,7 +493,7 @@ bool do_stepup(int module, int, const QString &, model::lijst1 &B, const model::
         su().overzet = stepup_overzet(isolation, primary_V, b.Unet, primary_3, b.fasen_is_3);
         if (!su().keuze_RX_opgegeven) {
             bool cancel = false;
-            engineering::berekenen_impedantie_stepup(1, 0, QString(), b, s, cancel);
+            engineering::berekenen_impedantie_stepup({1, 0, QString()}, b, s, cancel);
             if (cancel)
                 return false;
         }
@@ -491,7 +501,7 @@ bool do_stepup(int module, int, const QString &, model::lijst1 &B, const model::
         // cancelled dialog leaves it as it was.
         if (!isolation) {
             if (!coupled(module))
-                primair().Unet = int(primary_V);
+                primair().Unet = primary_V;
             primair().fasen_is_3 = primary_3;
         }
         B = b;

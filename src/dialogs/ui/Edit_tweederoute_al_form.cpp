@@ -199,20 +199,7 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget *parent)
     model::RecordBinder &b = *binder_;
     ui.P_velmo_ligging->bind(b, *host_);
 
-    on_click(p.IMG_platvlakgelegd, [this] {
-        model::lijst2 &k = route2();
-        k.platvlakgelegd = !k.platvlakgelegd;
-        ui_->P_velmo_ligging->ui().CB_platvlakgelegd->setChecked(k.platvlakgelegd);
-        sizing::melden_getoond_hsvelmos_flat_altijd1D();
-        zet_velmo_ligging_controls_r2();
-        remember();
-    });
-    on_click(p.IMG_eenaderig_bundelsopafstand, [this] {
-        model::lijst2 &k = route2();
-        k.eenaderig_bundelsopafstand = k.eenaderig_bundelsopafstand >= 1 ? 0 : 1;
-        zet_velmo_ligging_controls_r2();
-        remember();
-    });
+    ui.P_velmo_ligging->click_boxes_by_pictures(*this);
     // The soil wizards answer through the wizards the laying dialogs install.
     on_click(p.B_grondweerstand_wizard, [this] {
         if (sizing::doe_wizards_grondweerstand(1, 0, QString(), state.basis_geg_r1, route2())) {

@@ -541,7 +541,7 @@ void finish_type(int module, int context, int previous_row)
     } else {
         zlk.doorsnedemax_gekozen = std::min(zlk.doorsnedemax_gekozen, model::velmotypen()[row].doorsneden_max);
     }
-    model::velmotype_volgnr_naar_serienr(module, context, QString(), zlk);
+    model::velmotype_volgnr_naar_serienr({module, context, QString()}, zlk);
     sizing::instellen_actieve_doorsneden(zlk);
 }
 

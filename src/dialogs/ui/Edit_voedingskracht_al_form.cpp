@@ -6,6 +6,7 @@
 #include "dialogs/ui/Edit_stepuptrafo_al_form.h"
 #include "dialogs/ui/Wizard_schatten_kortsluitvermogen_al_form.h"
 #include "dialogs/ui/help_notes_popup.h"
+#include "dialogs/ui/working_copy_binding.h"
 #include "engineering/coupling_state.h"
 #include "engineering/engine_message.h"
 #include "engineering/input_guards.h"
@@ -21,6 +22,7 @@
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
 #include "platform/user_interaction.h"
 #include "platform/ui/control_roles.h"
@@ -29,7 +31,6 @@
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/number_text.h"
-#include "sizing/questions_support.h"
 #include "texts/ui/window_texts.h"
 
 #include "ui_Edit_voedingskracht_al_form.h"
@@ -70,7 +71,10 @@ QPointer<TEdit_voedingskracht_al_form> &supply_pointer()
 
 QString kracht_getal(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
-double kracht_gelezen(const QString &text) { return sizing::lees_getal_uit_tekst(text).value; }
+model::lijst1 &supply_base_copy() { return basis_geg_voedingskracht; }
+
+// The number of an entry the binder took (or of the text it showed again after a refusal).
+double kracht_gelezen(const QString &text) { return model::read_typed_number(text).value; }
 
 std::function<void()> &start_trafo_venster()
 {
@@ -89,7 +93,8 @@ ExtravelmoVenster &extravelmo_venster()
 int modulenr_voedingskracht_laatst() { return modulenr_voedingskracht; }
 
 TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_voedingskracht_al_form"), parent), ui_(std::make_unique<Ui::Edit_voedingskracht_al_form>())
+    : Form(QStringLiteral("Edit_voedingskracht_al_form"), parent), ui_(std::make_unique<Ui::Edit_voedingskracht_al_form>()),
+      binder_(working_copy_binder())
 {
     setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -136,7 +141,7 @@ TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
         return false;
     });
     set_help_action(this, [] { services::info_help_reset(); });
-    install_help_notes_popup(*this);
+    install_help_notes_popup(*this, help_notes_items(*ui_));
     platform::apply_edit_colours(*this, {model::program_state().Kleur_edit, model::program_state().Kleur_edit_font,
                                          model::program_state().Kleur_resultaat_edit,
                                          model::program_state().Kleur_resultaat_edit_font});
@@ -148,17 +153,39 @@ void TEdit_voedingskracht_al_form::bind_edits()
 {
     auto *first = ui_->E_kortsluitvermogen_voeding_max_envoedingsdaling;
     auto *minimum = ui_->E_kortsluitvermogen_voeding_min;
-    auto *rx = ui_->E_RX;
-    connect(first, &QLineEdit::textEdited, this, [](const QString &text) {
-        if (!zet_eerste_veld(basis_geg_voedingskracht, kracht_gelezen(text)))
-            services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.4"));
+    // What the first field holds follows the supply choice (the dip under choice 0, the maximum
+    // under choice 1), and the minimum belongs to choice 1: their steps write the field of the
+    // choice stored now, and the dialog shows it when the choice changes.
+    binder_->bind({.control = first,
+                   .step = [](model::Change &change) {
+                       if (!zet_eerste_veld(basis_geg_voedingskracht, kracht_gelezen(change.text)))
+                           services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.4"));
+                   },
+                   .number_entry = true});
+    binder_->bind({.control = minimum,
+                   .step = [](model::Change &change) {
+                       const int choice = basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding;
+                       if (!zet_minimum_veld(basis_geg_voedingskracht, kracht_gelezen(change.text)) && (choice < 0 || choice > 3))
+                           services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.5"));
+                   },
+                   .number_entry = true});
+    // An R/X of 0 lets the calculation take its standard ratio, and shows as " 0" whatever R/X
+    // the record still holds.
+    binder_->bind({.control = ui_->E_RX,
+                   .field = model::field_of(supply_base_copy, "RX"),
+                   .format = [](double rx) { return basis_geg_voedingskracht.RX_is_standaard ? QStringLiteral(" 0") : kracht_getal(rx); },
+                   .step = [](model::Change &) {
+                       basis_geg_voedingskracht.RX_is_standaard = model::check_RX_is_standaard_op_RXis0(basis_geg_voedingskracht.RX);
+                   }});
+    close_when_entries_accepted(*this, ui_->B_close, *binder_);
+    // A click in R/X says what to type when the ratio is not known, until the user asks not to
+    // see it again.
+    on_click(ui_->E_RX, [] {
+        model::toon_melding(model::NoticeFlag::getoond_RX_nulinvullen_alsnietbekend,
+                            services::catalogue_message(u"dialogs.Edit_voedingskracht_al_form.rx_unknown"));
     });
-    connect(minimum, &QLineEdit::textEdited, this, [](const QString &text) {
-        const int choice = basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding;
-        if (!zet_minimum_veld(basis_geg_voedingskracht, kracht_gelezen(text)) && (choice < 0 || choice > 3))
-            services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.5"));
-    });
-    // Leaving a field keeps the minimum at or below the maximum: the field left wins.
+    // Leaving a field keeps the minimum at or below the maximum: the field left wins. The binder
+    // has ended the entry first, so a refused text is no longer in the copy.
     connect(minimum, &QLineEdit::editingFinished, this, [first] {
         if (minimum_verlaten(basis_geg_voedingskracht))
             first->setText(kracht_getal(basis_geg_voedingskracht.kortsluitvermogen_voeding_max));
@@ -166,10 +193,6 @@ void TEdit_voedingskracht_al_form::bind_edits()
     connect(first, &QLineEdit::editingFinished, this, [minimum] {
         if (maximum_verlaten(basis_geg_voedingskracht))
             minimum->setText(kracht_getal(basis_geg_voedingskracht.kortsluitvermogen_voeding_min));
-    });
-    connect(rx, &QLineEdit::textEdited, this, [](const QString &text) {
-        basis_geg_voedingskracht.RX = kracht_gelezen(text);
-        basis_geg_voedingskracht.RX_is_standaard = model::check_RX_is_standaard_op_RXis0(basis_geg_voedingskracht.RX);
     });
 }
 
@@ -218,7 +241,7 @@ void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(int choice)
         unit->setText(QStringLiteral("[kA]"));
         first->setText(kracht_getal(b.kortsluitvermogen_voeding_max));
         ui_->E_kortsluitvermogen_voeding_min->setText(kracht_getal(b.kortsluitvermogen_voeding_min));
-        ui_->E_RX->setText(b.RX_is_standaard ? QStringLiteral(" 0") : kracht_getal(b.RX));
+        binder_->fill(ui_->E_RX);
     }
     adjustSize();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst1;
 struct lijst2;
 struct lijst5;
@@ -41,6 +42,7 @@ private:
     void bind_edits();
 
     std::unique_ptr<Ui::Edit_voedingskracht_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_voedingskracht_al_form &Edit_voedingskracht_al_form();
@@ -60,7 +62,8 @@ void installeer_extravelmo_venster(ExtravelmoVenster open);
 
 // Runs the dialog for the records of `module` (1 the single zuded, 4 a trunk, 5 the zuded
 // list); module, context and text name the origin in its messages, left and top place it
-// (0, 0 centres it). The records change only when the user ends with OK.
+// (0, 0 centres it). The records change only when the user ends with OK. A typed text that is no
+// number is refused with a message and the working copy keeps the value it had.
 void doe_Edit_voedingskracht(int module, int context, const QString &text, int left, int top, model::lijst1 &basis,
                              model::lijst2 &zlk, model::lijst5 &schakeling, bool berekend);
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/drive_settings.h"
 #include "dialogs/ui/Edit_motorrendement_plus_al_form.h"
+#include "dialogs/ui/working_copy_binding.h"
 #include "engineering/rating_series.h"
 #include "engineering/supply_topology.h"
 #include "engineering/zuded_predicates.h"
@@ -11,6 +12,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
+#include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/user_change.h"
@@ -45,6 +47,8 @@ struct VsdCopies {
 };
 VsdCopies vsd_copies;
 
+model::lijst5 &vsd_device() { return vsd_copies.device; }
+
 const platform::StateReset vsd_copies_reset([] { vsd_copies = {}; });
 
 QPointer<TEdit_vsd_al_form> &vsd_form_pointer()
@@ -58,24 +62,33 @@ using VsdForm = Ui::Edit_vsd_al_form;
 
 struct Filter {
     QCheckBox *VsdForm::*box;
-    bool model::lijst516::*flag;
+    const char *flag;
 };
 constexpr Filter filters[] = {
-    {&VsdForm::CB_fo_ingangsfilteraanwezig, &model::lijst516::fo_ingangsfilteraanwezig},
-    {&VsdForm::CB_fo_ingangsactieffilteraanwezig, &model::lijst516::fo_ingangsactieffilteraanwezig},
-    {&VsdForm::CB_fo_ingang12diodes, &model::lijst516::fo_ingang12diodes},
-    {&VsdForm::CB_fo_uitgangsfilteraanwezig, &model::lijst516::fo_uitgangsfilteraanwezig},
+    {&VsdForm::CB_fo_ingangsfilteraanwezig, "freqomv.fo_ingangsfilteraanwezig"},
+    {&VsdForm::CB_fo_ingangsactieffilteraanwezig, "freqomv.fo_ingangsactieffilteraanwezig"},
+    {&VsdForm::CB_fo_ingang12diodes, "freqomv.fo_ingang12diodes"},
+    {&VsdForm::CB_fo_uitgangsfilteraanwezig, "freqomv.fo_uitgangsfilteraanwezig"},
 };
 
 QString real_text(double value) { return services::double_to_label(value, false, false, 0, 0); }
+QString whole_text(double value) { return services::int_to_label(int(std::lround(value)), 0, 0); }
 
-// A field's number; a text that is no number keeps what the record held.
-double read_real(const QLineEdit *edit, double previous) { return services::typed_number(edit->text()).value_or(previous); }
-int read_whole(const QComboBox *list, int previous)
-{
-    const std::optional<double> typed = services::typed_number(list->currentText());
-    return typed && std::abs(*typed) < 1e6 ? int(std::lround(*typed)) : previous;
-}
+// The typed inputs and the converter fields they edit; the harmonics are whole percentages.
+template <class Control>
+struct Input {
+    Control *VsdForm::*control;
+    const char *field;
+};
+constexpr Input<QLineEdit> real_inputs[] = {
+    {&VsdForm::E_aanloopstroom, "freqomv.fo_aanloopstroom"},
+    {&VsdForm::E_fo_kortsl_begrenzing, "freqomv.fo_kortsl_begrenzing"},
+    {&VsdForm::E_cosinus, "freqomv.fo_arbeidsfactor"},
+};
+constexpr Input<QComboBox> harmonics_inputs[] = {
+    {&VsdForm::CbB_harmonische_prim, "freqomv.fo_ingangsharmonischen"},
+    {&VsdForm::CbB_harmonische_sec, "freqomv.fo_uitgangsharmonischen"},
+};
 
 QStringList screen_choices()
 {
@@ -93,18 +106,22 @@ QLabel *fixed_label(const VsdForm &u, bool supply_side) { return supply_side ? u
 using namespace vsd_form_parts;
 
 TEdit_vsd_al_form::TEdit_vsd_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_vsd_al_form"), parent), ui_(std::make_unique<Ui::Edit_vsd_al_form>())
+    : Form(QStringLiteral("Edit_vsd_al_form"), parent), ui_(std::make_unique<Ui::Edit_vsd_al_form>()),
+      binder_(working_copy_binder())
 {
-    setup_ui(*ui_);
+    VsdForm &ui = *ui_;
+    setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     set_help_key(this, QStringLiteral("general.vsd"));
-    for (const Filter &filter : filters) {
-        QCheckBox *box = (*ui_).*filter.box;
-        platform::on_user_change(box, [box, filter] {
-            melden_overnemen_standaard_vsd();
-            vsd_copies.device.freqomv.*filter.flag = box->isChecked();
-        });
-    }
+    for (const Input<QLineEdit> &real : real_inputs)
+        binder_->bind({.control = ui.*real.control, .field = model::field_of(vsd_device, real.field), .format = real_text});
+    for (const Input<QComboBox> &harmonics : harmonics_inputs)
+        binder_->bind({.control = ui.*harmonics.control, .field = model::field_of(vsd_device, harmonics.field),
+                       .reading = model::Reading::whole_number, .format = whole_text});
+    for (const Filter &filter : filters)
+        binder_->bind({.control = ui.*filter.box, .field = model::field_of(vsd_device, filter.flag), .reading = model::Reading::checked,
+                       .step = [](model::Change &) { melden_overnemen_standaard_vsd(); }});
+    close_when_entries_accepted(*this, ui.B_close, *binder_);
     const QStringList screens = screen_choices();
     for (const bool supply_side : {false, true}) {
         QComboBox *list = screen_list(*ui_, supply_side);
@@ -124,14 +141,7 @@ TEdit_vsd_al_form::~TEdit_vsd_al_form() = default;
 
 void TEdit_vsd_al_form::vul(int module, bool diagram)
 {
-    const model::lijst516 &fo = vsd_copies.device.freqomv;
-    ui_->E_fo_kortsl_begrenzing->setText(real_text(fo.fo_kortsl_begrenzing));
-    ui_->CbB_harmonische_prim->setEditText(services::int_to_label(fo.fo_ingangsharmonischen, 0, 0));
-    ui_->CbB_harmonische_sec->setEditText(services::int_to_label(fo.fo_uitgangsharmonischen, 0, 0));
-    for (const Filter &filter : filters)
-        ((*ui_).*filter.box)->setChecked(fo.*filter.flag);
-    ui_->E_cosinus->setText(real_text(fo.fo_arbeidsfactor));
-    ui_->E_aanloopstroom->setText(real_text(fo.fo_aanloopstroom));
+    binder_->fill_all();
 
     const ConverterFields fields = converter_fields(vsd_copies.device, diagram);
     for (QWidget *control : std::initializer_list<QWidget *>{ui_->L_fo_kortsl_begrenzing1, ui_->E_fo_kortsl_begrenzing, ui_->L_fo_kortsl_begrenzing2})
@@ -185,28 +195,21 @@ void TEdit_vsd_al_form::vul(int module, bool diagram)
         ui_->B_close->setFocus();
 }
 
-void TEdit_vsd_al_form::lees_terug()
-{
-    model::lijst516 &fo = vsd_copies.device.freqomv;
-    fo.fo_kortsl_begrenzing = read_real(ui_->E_fo_kortsl_begrenzing, fo.fo_kortsl_begrenzing);
-    fo.fo_ingangsharmonischen = read_whole(ui_->CbB_harmonische_prim, fo.fo_ingangsharmonischen);
-    fo.fo_uitgangsharmonischen = read_whole(ui_->CbB_harmonische_sec, fo.fo_uitgangsharmonischen);
-    fo.fo_ingangsfilteraanwezig = ui_->CB_fo_ingangsfilteraanwezig->isChecked();
-    fo.fo_uitgangsfilteraanwezig = ui_->CB_fo_uitgangsfilteraanwezig->isChecked();
-    fo.fo_arbeidsfactor = read_real(ui_->E_cosinus, fo.fo_arbeidsfactor);
-    fo.fo_aanloopstroom = read_real(ui_->E_aanloopstroom, fo.fo_aanloopstroom);
-    apply_converter_to_circuit(vsd_copies.device, vsd_copies.base, vsd_copies.zuded);
-}
+void TEdit_vsd_al_form::lees_terug() { apply_converter_to_circuit(vsd_copies.device, vsd_copies.base, vsd_copies.zuded); }
 
 void TEdit_vsd_al_form::default_pressed()
 {
     melden_overnemen_standaard_vsd();
-    const model::lijst516 d = converter_defaults(vsd_copies.device.freqomv);
-    ui_->E_fo_kortsl_begrenzing->setText(real_text(d.fo_kortsl_begrenzing));
-    ui_->CbB_harmonische_prim->setEditText(services::int_to_label(d.fo_ingangsharmonischen, 0, 0));
-    ui_->CbB_harmonische_sec->setEditText(services::int_to_label(d.fo_uitgangsharmonischen, 0, 0));
-    ui_->E_cosinus->setText(real_text(d.fo_arbeidsfactor));
-    ui_->E_aanloopstroom->setText(real_text(d.fo_aanloopstroom));
+    model::lijst516 &fo = vsd_copies.device.freqomv;
+    const model::lijst516 d = converter_defaults(fo);
+    fo.fo_kortsl_begrenzing = d.fo_kortsl_begrenzing;
+    fo.fo_ingangsharmonischen = d.fo_ingangsharmonischen;
+    fo.fo_uitgangsharmonischen = d.fo_uitgangsharmonischen;
+    fo.fo_arbeidsfactor = d.fo_arbeidsfactor;
+    fo.fo_aanloopstroom = d.fo_aanloopstroom;
+    for (QWidget *control : std::initializer_list<QWidget *>{ui_->E_fo_kortsl_begrenzing, ui_->CbB_harmonische_prim,
+                                                             ui_->CbB_harmonische_sec, ui_->E_cosinus, ui_->E_aanloopstroom})
+        binder_->fill(control);
     // The zuded a converter feeds is normally screened; the zuded feeding one has an earth.
     const bool at_motor = converter_place(vsd_copies.device) == ConverterPlace::at_motor;
     if (at_motor)

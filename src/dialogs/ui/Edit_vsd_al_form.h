@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst1;
 struct lijst2;
 struct lijst5;
@@ -26,7 +27,7 @@ public:
     ~TEdit_vsd_al_form() override;
     // Fields, enabling, screen choice and diagram from the working copies.
     void vul(int module, bool diagram);
-    // The values of the fields into the working copies, as OK does.
+    // The confirmed converter settings into the circuit's copies, as OK does.
     void lees_terug();
 
 private:
@@ -34,13 +35,15 @@ private:
     void screen_chosen(bool supply_side);
     void show_fixed_screen(bool supply_side);
     std::unique_ptr<Ui::Edit_vsd_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_vsd_al_form &Edit_vsd_al_form();
 void release_Edit_vsd_al_form();
 
 // Shows the converter settings (with the diagram when `diagram`); true on OK, and only then
-// are the three records written back.
+// are the three records written back. A text that is no number (or a harmonics value that is
+// no whole number) is refused and the copy keeps the value it had.
 bool do_settings_vsd(int module, model::lijst1 &base, model::lijst2 &zuded, model::lijst5 &device, bool diagram);
 
 // The notice that the filter choices take effect through the default button, until the user

@@ -2,9 +2,11 @@
 
 #include "dialogs/ui/ground_section.h"
 #include "dialogs/ui/Wizard_legwijzeconfiguratie_al_form.h"
+#include "dialogs/ui/working_copy_binding.h"
 #include "engineering/rating_series.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
+#include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
@@ -37,6 +39,7 @@ const platform::StateReset groundwater_copies_reset([] {
     wizard_grondwaterpeil_zlk = {};
 });
 
+model::lijst2 &groundwater_zuded() { return wizard_grondwaterpeil_zlk; }
 model::lijst230 &groundwater_answers() { return wizard_grondwaterpeil_zlk.grondwaterwizard; }
 
 QPointer<TWizard_grondwaterpeil_al_form> &groundwater_wizard_pointer()
@@ -47,34 +50,50 @@ QPointer<TWizard_grondwaterpeil_al_form> &groundwater_wizard_pointer()
 
 using GroundwaterForm = Ui::Wizard_grondwaterpeil_al_form;
 
-enum Depth { boundary, water_table, zuded_depth };
-QLineEdit *GroundwaterForm::*const groundwater_depth_edits[] = {&GroundwaterForm::E_diepte_funicu_capillair,
-                                                                &GroundwaterForm::E_diepte_grondwater, &GroundwaterForm::E_diepte_velmos};
-
 // Each answer group with the answer it holds; all but the rain are soil kinds.
 struct GroundwaterGroup {
     platform::RadioGroup *GroundwaterForm::*group;
-    std::int32_t model::lijst230::*field;
+    const char *field;
 };
 constexpr GroundwaterGroup groundwater_groups[] = {
-    {&GroundwaterForm::RG_regenval, &model::lijst230::regenval},
-    {&GroundwaterForm::RG_pendulair, &model::lijst230::grondsoort_pendulair},
-    {&GroundwaterForm::RG_funicu_capillair, &model::lijst230::grondsoort_funicu_capillair},
-    {&GroundwaterForm::RG_grondwater, &model::lijst230::grondsoort_grondwater},
-    {&GroundwaterForm::RG_backfill, &model::lijst230::grondsoort_backfill},
+    {&GroundwaterForm::RG_regenval, "grondwaterwizard.regenval"},
+    {&GroundwaterForm::RG_pendulair, "grondwaterwizard.grondsoort_pendulair"},
+    {&GroundwaterForm::RG_funicu_capillair, "grondwaterwizard.grondsoort_funicu_capillair"},
+    {&GroundwaterForm::RG_grondwater, "grondwaterwizard.grondsoort_grondwater"},
+    {&GroundwaterForm::RG_backfill, "grondwaterwizard.grondsoort_backfill"},
 };
 
+// A depth in cm as the wizard shows it; a layer boundary not given yet shows " ?".
 QString groundwater_depth_text(double cm)
 {
-    if (cm <= 0)
-        return QStringLiteral(" ?");
-    return cm == std::floor(cm) ? services::int_to_label(int(cm), 0, 1) : services::double_to_label(cm, false, false, 0, 1);
+    // Whole centimetres as a whole number, while one can hold them.
+    const bool whole = cm == std::floor(cm) && std::abs(cm) < 1e9;
+    return whole ? services::int_to_label(int(cm), 0, 1) : services::double_to_label(cm, false, false, 0, 1);
 }
+QString groundwater_boundary_text(double cm) { return cm <= 0 ? QStringLiteral(" ?") : groundwater_depth_text(cm); }
+
+// The depths and the range each takes, in cm: the layer boundary lies above the water table,
+// the water table at least 10 cm down, the zuded at least 1 cm.
+struct GroundwaterDepth {
+    QLineEdit *GroundwaterForm::*edit;
+    const char *field;
+    QString (*text)(double);
+    std::pair<double, double> (*range)();
+};
+constexpr GroundwaterDepth groundwater_depths[] = {
+    {&GroundwaterForm::E_diepte_funicu_capillair, "grondwaterwizard.diepte_funicu_capillair", groundwater_boundary_text,
+     [] { return std::pair{1.0, groundwater_answers().diepte_grondwater}; }},
+    {&GroundwaterForm::E_diepte_grondwater, "grondwaterwizard.diepte_grondwater", groundwater_depth_text,
+     [] { return std::pair{10.0, model::largest_entry}; }},
+    {&GroundwaterForm::E_diepte_velmos, "grondwaterwizard.diepte_velmos", groundwater_depth_text,
+     [] { return std::pair{1.0, model::largest_entry}; }},
+};
 
 } // namespace
 
 TWizard_grondwaterpeil_al_form::TWizard_grondwaterpeil_al_form(QWidget *parent)
-    : Form(QStringLiteral("Wizard_grondwaterpeil_al_form"), parent), ui_(std::make_unique<Ui::Wizard_grondwaterpeil_al_form>())
+    : Form(QStringLiteral("Wizard_grondwaterpeil_al_form"), parent), ui_(std::make_unique<Ui::Wizard_grondwaterpeil_al_form>()),
+      binder_(working_copy_binder())
 {
     setup_ui(*ui_);
     // The screen texts replace these with the user's language; the order is the wizard's.
@@ -88,25 +107,31 @@ TWizard_grondwaterpeil_al_form::TWizard_grondwaterpeil_al_form(QWidget *parent)
         group->set_items(soils);
         group->set_columns(2);
     }
-    for (const GroundwaterGroup &answer : groundwater_groups) {
-        platform::RadioGroup *group = (*ui_).*answer.group;
-        connect(group, &platform::RadioGroup::user_changed, this, [this, group, field = answer.field] {
-            groundwater_answers().*field = group->item_index();
-            zet_RGs();
-            bereken();
-        });
-    }
-    for (int which : {boundary, water_table, zuded_depth})
-        connect((*ui_).*groundwater_depth_edits[which], &QLineEdit::textEdited, this, [this, which] { depth_edited(which); });
-    connect(ui_->CB_backfill, &QCheckBox::clicked, this, [this](bool on) {
-        groundwater_answers().eris_backfill = on;
+    // Every answer is stored in the working copy at once and the section follows it.
+    const auto redraw = [this](model::Change &) {
         zet_RGs();
         bereken();
-    });
-    connect(ui_->CB_meerderebuizenindegrond, &QCheckBox::clicked, this, [this](bool on) {
-        wizard_grondwaterpeil_zlk.meerderebuizenindegrond = on;
-        bereken();
-    });
+    };
+    for (const GroundwaterGroup &answer : groundwater_groups)
+        binder_->bind({.control = (*ui_).*answer.group,
+                       .field = model::field_of(groundwater_zuded, answer.field),
+                       .reading = model::Reading::item_index,
+                       .step = redraw});
+    for (const GroundwaterDepth &depth : groundwater_depths)
+        binder_->bind({.control = (*ui_).*depth.edit,
+                       .field = model::field_of(groundwater_zuded, depth.field),
+                       .format = depth.text,
+                       .step = redraw,
+                       .bounds = depth.range});
+    binder_->bind({.control = ui_->CB_backfill,
+                   .field = model::field_of(groundwater_zuded, "grondwaterwizard.eris_backfill"),
+                   .reading = model::Reading::checked,
+                   .step = redraw});
+    binder_->bind({.control = ui_->CB_meerderebuizenindegrond,
+                   .field = model::field_of(groundwater_zuded, "meerderebuizenindegrond"),
+                   .reading = model::Reading::checked,
+                   .step = [this](model::Change &) { bereken(); }});
+    close_when_entries_accepted(*this, ui_->B_close, *binder_);
     connect(ui_->P_doorsnede, &GroundSection::zuded_pressed, this, [this] { ui_->P_starthier11->setVisible(false); });
     connect(ui_->P_doorsnede, &GroundSection::zuded_dropped, this, [this](double depth) {
         groundwater_answers().diepte_velmos = depth;
@@ -129,13 +154,11 @@ void TWizard_grondwaterpeil_al_form::zet_RGs()
 {
     const model::lijst230 &w = groundwater_answers();
     for (const GroundwaterGroup &answer : groundwater_groups)
-        ((*ui_).*answer.group)->set_item_index(w.*answer.field);
-    const double depths[] = {w.diepte_funicu_capillair, w.diepte_grondwater, w.diepte_velmos};
-    for (int which : {boundary, water_table, zuded_depth}) {
-        QLineEdit *edit = (*ui_).*groundwater_depth_edits[which];
-        if (!edit->hasFocus())
-            edit->setText(groundwater_depth_text(depths[which]));
-    }
+        binder_->fill((*ui_).*answer.group);
+    // The depth being typed keeps its text; the others show the copy.
+    for (const GroundwaterDepth &depth : groundwater_depths)
+        if (QLineEdit *edit = (*ui_).*depth.edit; !edit->hasFocus())
+            binder_->fill(edit);
     const double d_w = w.diepte_grondwater;
     const double d_c = w.diepte_velmos;
     const bool above = d_w > d_c;
@@ -143,11 +166,10 @@ void TWizard_grondwaterpeil_al_form::zet_RGs()
     ui_->RG_regenval->setVisible(above || d_c < 31);
     ui_->RG_funicu_capillair->setVisible(above);
     ui_->RG_grondwater->setVisible(d_c > d_w);
-    auto *backfill = ui_->CB_backfill;
-    backfill->setChecked(w.eris_backfill);
-    backfill->setVisible(above);
+    binder_->fill(ui_->CB_backfill);
+    ui_->CB_backfill->setVisible(above);
     ui_->RG_backfill->setVisible(w.eris_backfill && above);
-    ui_->CB_meerderebuizenindegrond->setChecked(wizard_grondwaterpeil_zlk.meerderebuizenindegrond);
+    binder_->fill(ui_->CB_meerderebuizenindegrond);
 }
 
 void TWizard_grondwaterpeil_al_form::bereken()
@@ -164,27 +186,6 @@ void TWizard_grondwaterpeil_al_form::bereken()
         resistance->setText(result.zone == sizing::zone_geen ? QString() : sizing::grondwater_weerstand_tekst(result.weerstand));
     }
     ui_->P_doorsnede->set_section(w, result, wizard_grondwaterpeil_zlk.meerderebuizenindegrond);
-}
-
-void TWizard_grondwaterpeil_al_form::depth_edited(int which)
-{
-    QLineEdit *edit = (*ui_).*groundwater_depth_edits[which];
-    const sizing::ReadNumber read = sizing::lees_getal_uit_tekst(edit->text().trimmed());
-    if (!read.ok)
-        return;
-    model::lijst230 &w = groundwater_answers();
-    const double v = read.value;
-    // Out of its range a depth is ignored; the previous value stays.
-    if (which == boundary && v > 1 && v < w.diepte_grondwater)
-        w.diepte_funicu_capillair = v;
-    else if (which == water_table && v > 10)
-        w.diepte_grondwater = v;
-    else if (which == zuded_depth && v > 1)
-        w.diepte_velmos = v;
-    else
-        return;
-    zet_RGs();
-    bereken();
 }
 
 TWizard_grondwaterpeil_al_form &Wizard_grondwaterpeil_al_form()

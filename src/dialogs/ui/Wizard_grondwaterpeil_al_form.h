@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst1;
 struct lijst2;
 }
@@ -31,8 +32,8 @@ public:
     void kleuren(int module);
 
 private:
-    void depth_edited(int which);
     std::unique_ptr<Ui::Wizard_grondwaterpeil_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TWizard_grondwaterpeil_al_form &Wizard_grondwaterpeil_al_form();
@@ -40,7 +41,8 @@ void release_Wizard_grondwaterpeil_al_form();
 
 // Runs the wizard on a copy of the zuded record; on confirmation with complete answers and a
 // zone found, the record takes the soil resistance, the depth and the answers. False when the
-// user cancelled (record unchanged).
+// user cancelled (record unchanged). A depth that is no number or outside its range is refused
+// with a message naming the range, and the copy keeps the depth it had.
 bool do_Wizard_grondwaterpeil(int module, int context, const QString &text, const model::lijst1 &base,
                               model::lijst2 &zuded);
 

@@ -122,7 +122,7 @@ void doe_wizard_toepassing(int module, model::lijst1 &basis, model::lijst2 &zlk,
         return;
     }
     const int row = zlk.velmotype_volgnr;
-    if (!bepaal_velmo_aardenulafscherming_in_verband_met_speciaalvelmotype(module, 0, QString(), code, basis, zlk, zlk_r2, schakeling,
+    if (!bepaal_velmo_aardenulafscherming_in_verband_met_speciaalvelmotype({module, 0, QString()}, code, basis, zlk, zlk_r2, schakeling,
                                                                            application_window_help()))
         zlk.velmotype_volgnr = row;
 }

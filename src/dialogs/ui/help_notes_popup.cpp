@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <utility>
 
 namespace velmo::dialogs {
 
@@ -21,20 +22,19 @@ void open_project_note_pad(int pad)
     model::zet_getoond(model::NoticeFlag::getoond_notitieblok_watis_hetdoel, shown);
 }
 
-void install_help_notes_popup(platform::Form &form)
+QMenu *install_help_notes_popup(platform::Form &form, const HelpNotesItems &items)
 {
     auto *menu = new QMenu(&form);
     menu->setObjectName(QStringLiteral("PAB_popupactionbar"));
-    QAction *help = form.require<QAction>(QStringLiteral("PAB_Helponcurrentfield"));
-    menu->addAction(help);
+    menu->addAction(items.help);
     // The help of the field the mouse was on last, as F1 gives it.
-    QObject::connect(help, &QAction::triggered, &form, [] { services::load_help_text(Qt::Key_F1); });
-    for (int pad = 1; pad <= 2; ++pad) {
-        QAction *item = form.require<QAction>(QStringLiteral("PAB_rchtrmuisnotitieblok%1").arg(pad));
+    QObject::connect(items.help, &QAction::triggered, &form, [] { services::load_help_text(Qt::Key_F1); });
+    for (const auto &[pad, item] : {std::pair{1, items.pad1}, std::pair{2, items.pad2}}) {
         menu->addAction(item);
         QObject::connect(item, &QAction::triggered, &form, [pad] { open_project_note_pad(pad); });
     }
     platform::set_popup_menu(&form, menu);
+    return menu;
 }
 
 } // namespace velmo::dialogs

@@ -132,7 +132,7 @@ void ParameterSetForm::install_panels(const ParameterSetPlace &where)
     bind_shared_rows();
     install_shared_actions();
     on_click(panels_.undo, [this] { IMG_undoClick(); });
-    install_help_notes_popup(*this);
+    install_help_notes_popup(*this, panels_.help_notes);
 }
 
 // The lists of the form. Positions mean what the single-zuded window's same lists mean; their

@@ -5,6 +5,7 @@
 // each choice. A form derives from this class, places the five panels in its description under
 // their established names and hands them over with its working place; it keeps only what is
 // its own (its lists of voltages, its modes, its button bar).
+#include "dialogs/ui/help_notes_popup.h"
 #include "dialogs/ui/panels/circuit_panel.h"
 #include "model/undo_history.h"
 #include "platform/ui/form.h"
@@ -46,6 +47,7 @@ struct ParameterSetPanels {
     ProtectionDevicePanel *protection = nullptr;
     QToolButton *undo = nullptr;
     QPushButton *close = nullptr;
+    HelpNotesItems help_notes;   // the right-click menu's items of the form's description
 };
 
 // The rows both forms hold outside the panels, found by name when the panels are installed; a

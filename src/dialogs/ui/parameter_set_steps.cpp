@@ -72,7 +72,7 @@ std::function<void(model::Change &)> ps_step_up(ParameterSetForm *f, QSpinBox *s
 {
     return [f, spin, route2](model::Change &change) {
         model::lijst5 &s = route2 ? *f->rec().schakeling_r2 : *f->rec().schakeling;
-        s.fuse_plus = model::check_range_fuse_plus(f->module(), 0, QString(), spin->text());
+        s.fuse_plus = model::check_range_fuse_plus({f->module(), 0, QString()}, spin->text());
         change.value = s.fuse_plus;
         if (spin->value() != s.fuse_plus) {
             const QSignalBlocker quiet(spin);

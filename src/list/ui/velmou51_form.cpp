@@ -125,7 +125,8 @@ Tvelmou51_form::Tvelmou51_form(QWidget *parent)
                 .parameters = ui.P_velmo_params,
                 .protection = ui.P_schakeling,
                 .undo = ui.IMG_undo,
-                .close = ui.B_close});
+                .close = ui.B_close,
+                .help_notes = dialogs::help_notes_items(ui)});
     // "Set in the table" stands where the screen list stands; one of both shows.
     auto *construction_grid = static_cast<QGridLayout *>(ui.P_velmo_konstruktie->layout());
     int row = 0, column = 0, row_span = 0, column_span = 0;

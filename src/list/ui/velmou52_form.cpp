@@ -67,7 +67,7 @@ Tvelmou52_form::Tvelmou52_form(QWidget *parent)
     Ui::velmou52_form &u = *ui_;
     setup_ui(u);
     set_key_preview(true);
-    dialogs::install_help_notes_popup(*this);
+    dialogs::install_help_notes_popup(*this, dialogs::help_notes_items(u));
     // Changes made from code (filling the dialog) run no handler: only the user's choices do.
     connect(u.CbB_aantalfasen, &QComboBox::activated, this, [this] { fasen_gewijzigd(); });
     on_click(u.B_switch_phases, [this] { B_switch_phasesClick(); });

@@ -188,7 +188,7 @@ bool is_whole(const FieldBinding &binding)
 // The bounds of a binding in the record's unit, narrowed to what its field can hold.
 std::pair<double, double> bounds_of(const FieldBinding &binding)
 {
-    double low = binding.minimum, high = binding.maximum;
+    auto [low, high] = binding.bounds ? binding.bounds() : std::pair{binding.minimum, binding.maximum};
     if (binding.field && binding.field.type() == FieldType::Integer) {
         low = std::max(low, -2147483648.0);
         high = std::min(high, 2147483647.0);
@@ -282,20 +282,24 @@ QLabel *row_label(const QWidget *control, int step)
     return nullptr;
 }
 
-// The name the user knows the field by: its buddy label, else the label left of it in its
-// row, else its accessible name.
-QString field_caption(const QWidget *control)
+} // namespace
+
+// The name the screen texts give a field where its labels do not name it (a row with a unit
+// label only, "x In") comes first; then its buddy label, else the label left of it in its row.
+QString refusal_name(const QWidget *control)
 {
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
     if (const QWidget *window = control->window())
         for (const QLabel *label : window->findChildren<QLabel *>())
             if (label->buddy() == control && !plain_caption(label->text()).isEmpty())
                 return plain_caption(label->text());
     if (const QLabel *label = row_label(control, -1); label && !plain_caption(label->text()).isEmpty())
         return plain_caption(label->text());
-    if (!control->accessibleName().isEmpty())
-        return control->accessibleName();
     return control->objectName();
 }
+
+namespace {
 
 // The unit beside the field, with a blank before it; empty where there is none.
 QString unit_caption(const FieldBinding &binding)
@@ -403,6 +407,10 @@ void RecordBinder::bind(FieldBinding binding)
     if (box)
         edit = box->lineEdit();
     const bool number_entry = is_number_entry(*bound);
+    // Marks a control whose entries may be refused, so that a check over a whole window finds
+    // every field a refusal has to name.
+    if (number_entry)
+        bound->control->setProperty(checked_entry_property, true);
     if (edit && (bound->step_when_done || number_entry))
         connections_.push_back(QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, bound] {
             if (pending_ == bound || entry_ == bound)
@@ -621,7 +629,7 @@ void RecordBinder::refuse(const FieldBinding &binding, const QString &typed)
     }
     entry_stored_ = entry_step_ran_ = false;
     services::toon_bericht(QStringLiteral("model.record_binding.refused"),
-                           {field_caption(binding.control), typed.trimmed(), accepted_text(binding),
+                           {refusal_name(binding.control), typed.trimmed(), accepted_text(binding),
                             kept + (kept.isEmpty() ? QString() : unit_caption(binding))});
 }
 

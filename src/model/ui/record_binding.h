@@ -16,6 +16,7 @@
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -152,6 +153,9 @@ struct FieldBinding {
     // finish_pending) while every key still writes the field: a notice or correction about
     // "400" should not come up at the "4".
     bool step_when_done = false;
+    // Bounds that follow other fields (a depth above another one): when set, they take the
+    // place of minimum and maximum each time an entry is read or refused.
+    std::function<std::pair<double, double>()> bounds = {};
 };
 
 class RecordBinder {
@@ -210,6 +214,14 @@ private:
     // losing the focus then still finishes its entry: the binder ends its connections first.
     std::vector<QMetaObject::Connection> connections_;
 };
+
+// The name a refused entry's message gives the field, in the current language: the control's
+// accessible name (set by the screen texts where no label names the field), else its buddy
+// label, else the label left of it in its row, else its object name.
+QString refusal_name(const QWidget *control);
+
+// The dynamic property (true) on every control whose typed entries the binder checks.
+inline constexpr char checked_entry_property[] = "checkedEntry";
 
 // The value in the control's unit, and back, by the unit setting (°C with m, °F with ft).
 double to_shown_unit(Unit unit, double value);

@@ -263,6 +263,12 @@ PropertyResult set_property(QObject *control, const QString &property, const QVa
         set_hint(control, value.toString());
         return {};
     }
+    if (w == QLatin1String("accessiblename")) {
+        if (!widget)
+            return unknown_property(control, property);
+        widget->setAccessibleName(value.toString());
+        return {};
+    }
     if (w == QLatin1String("items") || w == QLatin1String("lines")) {
         const QStringList list = value.typeId() == QMetaType::QString ? text_lines(value.toString())
                                                                       : value.toStringList();
@@ -398,6 +404,8 @@ PropertyResult get_property(const QObject *control, const QString &property)
         return value(caption(control));
     if (w == QLatin1String("hint"))
         return value(hint(control));
+    if (w == QLatin1String("accessiblename"))
+        return widget ? value(widget->accessibleName()) : unknown_property(control, property);
     if (w == QLatin1String("items") || w == QLatin1String("lines")) {
         const std::optional<QStringList> list = items(control);
         return list ? value(*list) : unknown_property(control, property);

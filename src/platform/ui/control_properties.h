@@ -4,6 +4,8 @@
 // regard to case:
 //   Caption, Text        text of the window, label, button, edit, combo box, memo, tab page, menu item
 //   Hint                 tool tip ("\r" line breaks)
+//   AccessibleName       the name a control is known by where no label names it (a refused
+//                        entry's message, screen readers)
 //   Items, Lines         list of a combo box, list box or radio group; lines of a memo (QStringList,
 //                        or one text with a line per item)
 //   ItemIndex            chosen item (-1 none) of a combo box, list box, radio group, page control

@@ -238,7 +238,7 @@ Tvelmou81_form::Tvelmou81_form(QWidget *parent)
         if (!binder_->finish_pending())
             set_modal_result(platform::modal_none);
     });
-    dialogs::install_help_notes_popup(*this);
+    dialogs::install_help_notes_popup(*this, dialogs::help_notes_items(ui));
 }
 
 Tvelmou81_form::~Tvelmou81_form() = default;

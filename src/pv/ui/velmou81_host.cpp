@@ -346,20 +346,7 @@ void bind_knoppen_u81(Tvelmou81_form &form)
         platform::set_colour(f->construction().CbB_brand_en_rookklasse, g.Kleur_edit);
         platform::set_font_colour(f->construction().CbB_brand_en_rookklasse, g.Kleur_edit_font);
     });
-    // The picture toggles the bundles the panel's box sets.
-    form.on_click(l.IMG_eenaderig_bundelsopafstand, [f] {
-        model::lijst2 &k = u81().zlk_u81;
-        k.eenaderig_bundelsopafstand = k.eenaderig_bundelsopafstand == 0 ? 1 : 0;
-        f->zet_velmo_ligging_controls_u81();
-        f->onthoud_parameters_u81();
-    });
-    form.on_click(l.IMG_platvlakgelegd, [f] {
-        model::lijst2 &k = u81().zlk_u81;
-        k.platvlakgelegd = !k.platvlakgelegd;
-        sizing::melden_getoond_hsvelmos_flat_altijd1D();
-        f->zet_velmo_ligging_controls_u81();
-        f->onthoud_parameters_u81();
-    });
+    form.ui().P_velmo_ligging->click_boxes_by_pictures(form);
     // The second route's own dialog; its changes are no step of this dialog.
     form.on_click(l.B_dubbele_legwijze, [f] {
         tweede_route_u81();

@@ -326,10 +326,7 @@ void TVelmou8_form::bind_velden()
 
 void TVelmou8_form::bouw_menu()
 {
-    dialogs::install_help_notes_popup(*this);
-    auto *menu = findChild<QMenu *>(QStringLiteral("PAB_popupactionbar"));
-    if (!menu)
-        return;
+    QMenu *menu = dialogs::install_help_notes_popup(*this, dialogs::help_notes_items(*ui_));
     menu->insertAction(menu->actions().value(0), ui_->PAB_calaculate);
     menu->insertAction(menu->actions().value(2), ui_->PAB_tipsonoff);
     menu->insertAction(menu->actions().value(3), ui_->PAB_meldingenonoff);

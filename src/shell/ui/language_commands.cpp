@@ -17,8 +17,8 @@ void kies_land(Tvelmomnu_form &main, int code)
     engineering::zet_land_afhankelijke_instellingen(true);
     sizing::land_opslaan_inbestand_melden();
     // The countries with a message of their own tell the user the standard now followed.
-    const QString notice = QStringLiteral("shell.country_notice.%1").arg(code);
-    if (services::catalogue_row(notice))
+    const QString notice = country_notices.key(code);
+    if (!notice.isEmpty())
         services::toon_bericht(notice);
 }
 

@@ -37,33 +37,37 @@ void redraw(QWidget &window)
 
 } // namespace
 
-Tvqmloading_form::Tvqmloading_form(QWidget *parent) : Form(QStringLiteral("vqmloading_form"), parent)
+Tvqmloading_form::Tvqmloading_form(QWidget *parent)
+    : Form(QStringLiteral("vqmloading_form"), parent), ui_(std::make_unique<Ui::vqmloading_form>())
 {
-    Ui::vqmloading_form ui;
+    Ui::vqmloading_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    Label1 = ui.Label1;
-    P_bargraaf_achtergrond = ui.P_bargraaf_achtergrond;
-    P_bargraaf = ui.P_bargraaf;
-    P_bargraaf_achtergrond2 = ui.P_bargraaf_achtergrond2;
-    P_bargraaf2 = ui.P_bargraaf2;
 
     // The splash's own colours: dark blue border, white panel, grey bar backgrounds, olive bars.
     platform::set_colour(this, 0x7C4D00);
     platform::set_colour(ui.Panel1, 0xFFFFFF);
-    for (QFrame *background : {P_bargraaf_achtergrond, P_bargraaf_achtergrond2})
+    for (QFrame *background : {ui.P_bargraaf_achtergrond, ui.P_bargraaf_achtergrond2})
         platform::set_colour(background, 0xD4D4D4);
-    for (QFrame *bar : {P_bargraaf, P_bargraaf2})
+    for (QFrame *bar : {ui.P_bargraaf, ui.P_bargraaf2})
         platform::set_colour(bar, 0x008080);
     platform::set_font_colour(ui.Image1, 0x7C4D00);
     QFont title = ui.Image1->font();
     title.setPointSizeF(title.pointSizeF() * 3);
     title.setBold(true);
     ui.Image1->setFont(title);
-    QFont text = Label1->font();
+    QFont text = ui.Label1->font();
     text.setPixelSize(pixels(15));
-    Label1->setFont(text);
+    ui.Label1->setFont(text);
 }
+
+Tvqmloading_form::~Tvqmloading_form() = default;
+
+QLabel *Tvqmloading_form::text_label() const { return ui_->Label1; }
+QFrame *Tvqmloading_form::step_bar() const { return ui_->P_bargraaf; }
+QFrame *Tvqmloading_form::step_bar_background() const { return ui_->P_bargraaf_achtergrond; }
+QFrame *Tvqmloading_form::overall_bar() const { return ui_->P_bargraaf2; }
+QFrame *Tvqmloading_form::overall_bar_background() const { return ui_->P_bargraaf_achtergrond2; }
 
 void open_vqmloading(QStringView key, int stappen, double fractie)
 {
@@ -93,23 +97,23 @@ void open_vqmloading(const QString &tekst_nl, const QString &tekst_en, const QSt
     s.top += 20;
     s.left += 20;
     f.move(s.left, s.top);
-    f.Label1->setText(tekst + QLatin1Char(' '));
+    f.text_label()->setText(tekst + QLatin1Char(' '));
 
     s.schaalaantal = stappen;
     s.schaalvoortgang = 0;
     const int full = f.pixels(s.schaalpixels);
-    f.P_bargraaf_achtergrond->setVisible(stappen != 0);
-    f.P_bargraaf_achtergrond->setFixedWidth(full);
-    f.P_bargraaf_achtergrond2->setVisible(stappen != 0);
-    f.P_bargraaf_achtergrond2->setFixedWidth(full);
+    f.step_bar_background()->setVisible(stappen != 0);
+    f.step_bar_background()->setFixedWidth(full);
+    f.overall_bar_background()->setVisible(stappen != 0);
+    f.overall_bar_background()->setFixedWidth(full);
     if (stappen != 0)
         s.schaalaantal = stappen + 1;
     puntje_vqmloading();
 
     const bool overall = fractie >= -0.0001 && stappen != 0;
-    f.P_bargraaf_achtergrond2->setVisible(overall);
+    f.overall_bar_background()->setVisible(overall);
     if (overall)
-        f.P_bargraaf2->setFixedWidth(f.pixels(fractie * s.schaalpixels));
+        f.overall_bar()->setFixedWidth(f.pixels(fractie * s.schaalpixels));
     f.show();
     redraw(f);
 }
@@ -123,9 +127,9 @@ void puntje_vqmloading()
     if (s.schaalaantal != 0) {
         ++s.schaalvoortgang;
         const double part = double(std::min(s.schaalvoortgang, s.schaalaantal)) / s.schaalaantal;
-        f.P_bargraaf->setFixedWidth(f.pixels(s.schaalpixels * part));
+        f.step_bar()->setFixedWidth(f.pixels(s.schaalpixels * part));
     } else {
-        f.P_bargraaf_achtergrond->hide();
+        f.step_bar_background()->hide();
     }
     if (f.isVisible())
         redraw(f);

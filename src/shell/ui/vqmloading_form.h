@@ -5,8 +5,14 @@
 // is open at a time; each opening stands 20 pixels right of and below the one before.
 #include "platform/ui/form.h"
 
+#include <memory>
+
 class QFrame;
 class QLabel;
+
+namespace Ui {
+class vqmloading_form;
+}
 
 namespace velmo::shell {
 
@@ -14,12 +20,17 @@ class Tvqmloading_form final : public platform::Form {
     Q_OBJECT
 public:
     explicit Tvqmloading_form(QWidget *parent = nullptr);
+    ~Tvqmloading_form() override;
+    // What the splash shows: its text, the step bar and the overall bar, each bar on its
+    // background.
+    QLabel *text_label() const;
+    QFrame *step_bar() const;
+    QFrame *step_bar_background() const;
+    QFrame *overall_bar() const;
+    QFrame *overall_bar_background() const;
 
-    QLabel *Label1 = nullptr;
-    QFrame *P_bargraaf_achtergrond = nullptr;
-    QFrame *P_bargraaf = nullptr;
-    QFrame *P_bargraaf_achtergrond2 = nullptr;
-    QFrame *P_bargraaf2 = nullptr;
+private:
+    std::unique_ptr<Ui::vqmloading_form> ui_;
 };
 
 // The cascade back at its start (left 500, top 200) and the step bar 280 pixels wide.

@@ -83,7 +83,8 @@ Tvelmou31_form::Tvelmou31_form(QWidget *parent)
                                              .parameters = ui.P_velmo_params,
                                              .protection = ui.P_schakeling,
                                              .undo = ui.IMG_undo,
-                                             .close = ui.B_close};
+                                             .close = ui.B_close,
+                                             .help_notes = dialogs::help_notes_items(ui)};
     set_panels(panels);
     arrange_velmou31_panels(*this);
     vul_lijsten();

@@ -216,7 +216,7 @@ Tvelmou32_form &velmou32_form()
 
 void release_velmou32_form() { delete dialog_pointer().data(); }
 
-void doe_edit_trafo(int module, int context, const QString &text, model::lijst1 &basis, model::lijst2 &zlk,
+void doe_edit_trafo(const engineering::Origin &origin, model::lijst1 &basis, model::lijst2 &zlk,
                     model::lijst5 &schakeling, model::lijst31 &rail, int left, int top)
 {
     Kopie &k = kopie();
@@ -227,7 +227,7 @@ void doe_edit_trafo(int module, int context, const QString &text, model::lijst1 
     k.bereken_knop_zichtbaar = false;
     // The caller's data brought up to date first; missing data are reported on opening.
     bool stop = false;
-    bepaal_transformator_impedantie(module, context, text, basis, zlk, rail, false, stop);
+    bepaal_transformator_impedantie(origin.module, origin.context, origin.text, basis, zlk, rail, false, stop);
     Tvelmou32_form &form = velmou32_form();
     form.zet_controls_velmou32_form();
     if (left > 0 || top > 0)

@@ -2,6 +2,7 @@
 // The transformer data dialog: the rating, type, uk, losses, K-factor, derating and inrush
 // current of one transformer, or the program's own choice of a standard transformer, with the
 // resistance and reactance they give. It works on copies; only OK writes them back.
+#include "engineering/message_origin.h"
 #include "platform/ui/form.h"
 
 #include <QString>
@@ -40,7 +41,7 @@ Tvelmou32_form &velmou32_form();
 void release_velmou32_form();
 
 // Opens the dialog modally on the caller's records; OK copies the edits back.
-void doe_edit_trafo(int module, int context, const QString &text, model::lijst1 &basis, model::lijst2 &zlk,
+void doe_edit_trafo(const engineering::Origin &origin, model::lijst1 &basis, model::lijst2 &zlk,
                     model::lijst5 &schakeling, model::lijst31 &rail, int left, int top);
 
 } // namespace velmo::transformer

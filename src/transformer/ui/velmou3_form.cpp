@@ -134,7 +134,7 @@ Tvelmou3_form::Tvelmou3_form(QWidget *parent)
     on_click(ui_->B_tonen_trafo_gegevens, [this] {
         model::DataModel &m = records();
         const QPoint at = ui_->B_tonen_trafo_gegevens->mapToGlobal(QPoint(100, -100));
-        doe_edit_trafo(3, 32, QString(), m.basis_geg_trafo, m.zlk_trafo, m.schakeling_trafo, m.rail, at.x(), at.y());
+        doe_edit_trafo({3, 32, QString()}, m.basis_geg_trafo, m.zlk_trafo, m.schakeling_trafo, m.rail, at.x(), at.y());
         zet_hints(false);
         zet_trafo_controls_in_form();
     });

@@ -113,7 +113,7 @@ void Tvelmou2_form::bind_rijen()
                         if (kolom == Kolom::SE_Br_veiligheid_plus)
                             return [this, n](model::Change &change) {
                                 // Only the steps the device lists know are taken; any other becomes 0.
-                                u2_trunk().sub_fuse_plus[n] = model::check_range_fuse_plus(2, 22, QString(), change.text);
+                                u2_trunk().sub_fuse_plus[n] = model::check_range_fuse_plus({2, 22, QString()}, change.text);
                                 rij(n).edit(Kolom::E_fuse_sub)->setText(QStringLiteral(" ?"));
                                 check_aantal_aftakkingen_tijdens_invoeren(u2_trunk(), n);
                             };

@@ -14,6 +14,7 @@
 #include "services/number_text.h"
 #include "services/words.h"
 #include "trunk/dc_trunk.h"
+#include "trunk/ui/load_type_texts.h"
 #include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/velmou2_form.h"
 
@@ -73,7 +74,7 @@ void Tvelmou2_form::vul_lasttypen()
     if (services::taal >= 0 && services::taal <= 2)
         for (int i = 0; i < aantal; ++i)
             // The sub-trunk item is the AC trunk's.
-            items.append(u2_tekst(i == 6 ? QStringLiteral("trunk.velmou4.lasttype.6") : QStringLiteral("trunk.velmou2.lasttype.%1").arg(i)));
+            items.append(u2_tekst(i == 6 ? ac_load_type_texts.key(6) : dc_load_type_texts.key(i)));
     const model::lijst21 &t = std::as_const(model::data_model().trunk_DC)[dc_stamvelmo_volgnr()];
     zet_lasttypen(rijen_, items, [&t](int n) { return dc_item_uit_circuit(t.sub_circuit[n]); });
 }

@@ -31,6 +31,7 @@
 #include "trunk/trunk_calculate.h"
 #include "trunk/trunk_result.h"
 #include "trunk/trunk_window_steps.h"
+#include "trunk/ui/load_type_texts.h"
 #include "trunk/ui/trunk_dialog_colours.h"
 #include "trunk/ui/velmou41_half.h"
 #include "trunk/ui/velmou4_form.h"
@@ -196,7 +197,7 @@ Tvelmou41_form::Tvelmou41_form(QWidget *parent)
     vul_lijsten();
     bind_velmou41_controls(*this);
     install_velmou41_help(*this);
-    dialogs::install_help_notes_popup(*this);
+    dialogs::install_help_notes_popup(*this, dialogs::help_notes_items(ui));
     on_click(ui.B_close, [this] { B_closeClick(); });
     on_show([this] { FormActivate(); });
     // Enter calculates and stays in the dialog; every key then goes to the program-wide shortcut
@@ -285,7 +286,7 @@ void Tvelmou41_form::vul_lijsten()
     paneel.append(u41_temperaturen());
     QStringList belastingtypen;
     for (int i = 0; i <= 3; ++i)
-        belastingtypen.append(u41_tekst(QStringLiteral("trunk.velmou41.belastingtype.%1").arg(i)));
+        belastingtypen.append(u41_tekst(load_kind_texts.key(i)));
 
     for (Helft h : {Helft::trunk, Helft::branch}) {
         Velmou41Half &half = helft(h);

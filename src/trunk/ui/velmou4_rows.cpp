@@ -37,7 +37,7 @@ void Tvelmou4_form::bind_rijen()
                         if (kolom == Kolom::SE_Br_veiligheid_plus)
                             return [this, n](model::Change &change) {
                                 // Only the steps the device lists know are taken; any other becomes 0.
-                                const int stap = model::check_range_fuse_plus(4, 42, QString(), change.text);
+                                const int stap = model::check_range_fuse_plus({4, 42, QString()}, change.text);
                                 huidige_trunk().sub_fuse_plus[n] = stap;
                                 rij(n).edit(Kolom::E_fuse_sub)->setText(QStringLiteral(" ?"));
                                 rij_ingevoerd(n);

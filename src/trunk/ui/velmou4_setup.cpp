@@ -23,6 +23,7 @@
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_totals.h"
 #include "trunk/ui/feed_display.h"
+#include "trunk/ui/load_type_texts.h"
 #include "trunk/ui/velmou4_editing.h"
 #include "trunk/ui/velmou4_form.h"
 #include "trunk/ui/velmou4_intern.h"
@@ -106,7 +107,7 @@ void Tvelmou4_form::bind_instellingen()
                    .reading = model::Reading::spin_value,
                    .step = [this](model::Change &change) {
                        model::DataModel &m = model::data_model();
-                       m.schakeling_trunk[m.stamvelmo_volgnr].fuse_plus = model::check_range_fuse_plus(4, 41, QString(), change.text);
+                       m.schakeling_trunk[m.stamvelmo_volgnr].fuse_plus = model::check_range_fuse_plus({4, 41, QString()}, change.text);
                        ui_->E_fuse_main->setText(QStringLiteral(" ?"));
                        zet_stamvelmo_controls();
                    },
@@ -137,7 +138,7 @@ void Tvelmou4_form::vul_lasttypen()
     QStringList items;
     if (services::taal >= 0 && services::taal <= 2)
         for (int i = 0; i < aantal; ++i)
-            items.append(velmou4_tekst(QStringLiteral("trunk.velmou4.lasttype.%1").arg(i)));
+            items.append(velmou4_tekst(ac_load_type_texts.key(i)));
     const model::lijst41 &t = huidige_trunk();
     zet_lasttypen(rijen_, items, [&t](int n) { return bepaal_CB_aftakkingIsmotorIndex_uit_circuit(t.sub_circuit[n]); });
 }

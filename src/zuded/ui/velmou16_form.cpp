@@ -122,13 +122,12 @@ void Tvelmou16_form::bind_inputs()
 void Tvelmou16_form::variabelen_naar_invoervelden_u16()
 {
     // A refusal names the field: the levels have no label of their own in their row, only the
-    // column's heading, and the years only their unit.
+    // column's heading (the years take their name from the screen texts).
     const auto fields = load_level_fields();
     for (int i = 1; i <= 12; ++i) {
         fields[i - 1].first->setAccessibleName(ui_->L_vermogen->text() + QLatin1Char(' ') + QString::number(i));
         fields[i - 1].second->setAccessibleName(ui_->L_draaiuren->text() + QLatin1Char(' ') + QString::number(i));
     }
-    ui_->E_aantaljaren->setAccessibleName(ui_->L_jaren->text());
     binder_->fill_all();
     ui_->CbB_maxspanningsverlies->setEditText(exact_label(eco_dumax_grens()));
     ui_->L_resultaat->clear();

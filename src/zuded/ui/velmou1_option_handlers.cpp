@@ -125,13 +125,6 @@ void rule_80_percent(Tvelmou1_form &form)
     zet_CbB_type_veiligheid_hint(form, false);
 }
 
-// Bundles at a distance from the picture, which toggles the box: 1 when ticked, else 0.
-void bundles_changed(Tvelmou1_form &form)
-{
-    rec().zlk_afgaand.eenaderig_bundelsopafstand = form.ui().CB_eenaderig_bundelsopafstand->isChecked() ? 1 : 0;
-    form.zet_velmo_ligging_controls_u1();
-}
-
 } // namespace
 
 void bind_option_fields(Tvelmou1_form &form)
@@ -152,12 +145,7 @@ void bind_option_fields(Tvelmou1_form &form)
                  .undo = false});
 
     // The pictures and buttons act on every click.
-    form.on_click(ui.IMG_eenaderig_bundelsopafstand, [f] {
-        QCheckBox *box = f->ui().CB_eenaderig_bundelsopafstand;
-        box->setChecked(!box->isChecked());
-        bundles_changed(*f);
-        changed_and_remembered(*f, 142);
-    });
+    ui.P_velmo_ligging->click_boxes_by_pictures(form);
     form.on_click(ui.IMG_een_aderig, [f] {
         model::lijst2 &k = rec().zlk_afgaand;
         k.een_aderig = !k.een_aderig;

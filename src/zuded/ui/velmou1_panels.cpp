@@ -420,9 +420,9 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
         set_text(ui_->CbB_fuse_magnetisch, s.magnetische_instelling == 1000 ? QStringLiteral("-")
                                                                          : services::double_to_label(s.magnetische_instelling, true, true, 0, 1));
     }
-    const bool instantaneous = model::automaat_is_instantaneous_instelbaar(1, 0, text, s);
+    const bool instantaneous = model::automaat_is_instantaneous_instelbaar({1, 0, text}, s);
     const bool series = s.fuse_in_serie;
-    ui_->L_instantaneous->setVisible(m2 && (instantaneous || (series && model::automaat_is_instantaneous_instelbaar(1, 0, text, s2))));
+    ui_->L_instantaneous->setVisible(m2 && (instantaneous || (series && model::automaat_is_instantaneous_instelbaar({1, 0, text}, s2))));
     ui_->CbB_instantaneous->setVisible(m2 && instantaneous);
     ui_->CbB_instantaneous->setEnabled(m2 && instantaneous);
     // The setting, or the list's first item ("none") without an instantaneous release.
@@ -481,7 +481,7 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
     if (magnetic2)
         set_text(ui_->CbB_fuse_magnetisch_r2, s2.magnetische_instelling == 1000 ? QStringLiteral("-")
                                                                              : services::double_to_label(s2.magnetische_instelling, true, true, 0, 1));
-    ui_->CbB_instantaneous_r2->setVisible(series_shown && model::automaat_is_instantaneous_instelbaar(1, 0, text, s2));
+    ui_->CbB_instantaneous_r2->setVisible(series_shown && model::automaat_is_instantaneous_instelbaar({1, 0, text}, s2));
     show_instantaneous(ui_->CbB_instantaneous_r2, s2);
     ui_->SPIN_veiligheid_plus_r2->setValue(s2.fuse_plus);
     ui_->SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2->setValue(s2.fuse_parallel_ingesteld_door_gebruiker);

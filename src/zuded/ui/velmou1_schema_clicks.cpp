@@ -124,17 +124,6 @@ void ups_below(Tvelmou1_form &form)
     onthoud_parameters_u1(form);
 }
 
-void flat_laying(Tvelmou1_form &form)
-{
-    model::lijst2 &k = model::data_model().zlk_afgaand;
-    k.platvlakgelegd = !k.platvlakgelegd;
-    form.ui().CB_platvlakgelegd->setChecked(k.platvlakgelegd);
-    sizing::melden_getoond_hsvelmos_flat_altijd1D();
-    form.zet_velmo_ligging_controls_u1();
-    reset_hints_met_berekeningsresultaat_u1(form, false, 132);
-    onthoud_parameters_u1(form);
-}
-
 void power_field(Tvelmou1_form &form)
 {
     Velmou1Controls &ui = form.ui();
@@ -238,7 +227,8 @@ void install_velmou1_schema_clicks(Tvelmou1_form &form)
     click(ui.IMG_afgaandevelmo_achtergrond, [f] { f->ui().B_type_velmo->click(); });
     click(ui.IMG_bovenstevelmo, [f] { f->ui().B_type_velmo->click(); });
     click(ui.L_pijlnaarvelmo, [f] { f->ui().B_type_velmo->click(); });
-    click(ui.IMG_platvlakgelegd, [f] { flat_laying(*f); });
+    // The flat formation's picture is a click of its box (the laying panel's).
+    ui.IMG_platvlakgelegd->setCursor(Qt::PointingHandCursor);
     hand_when(ui.IMG_verbruiker, [] {
         const model::lijst5 &s = model::data_model().schakeling_afgaand;
         return model::is_motor(s) || model::is_generator_kw(s);

@@ -6,6 +6,7 @@
 #include "model/trunk_records.h"
 #include "model/program_state.h"
 #include "model/ui/record_binding.h"
+#include "platform/ui/control_properties.h"
 #include "services/language.h"
 #include "support/scripted.h"
 
@@ -214,6 +215,56 @@ TEST(RecordBinding, EntriesOutsideTheFieldAreRefused)
     EXPECT_DOUBLE_EQ(zuded.lengte, 7);
 }
 
+// A refusal names the field as the user knows it: the name the screen texts give it (its
+// accessible name, set through the generic property setter) before the labels, since a row
+// that has only a unit or a factor beside the field ("x In") does not name it; then the buddy
+// label, the label left of it; the control's name only where nothing names it.
+TEST(RecordBinding, RefusalsNameTheFieldInWords)
+{
+    QWidget row;
+    auto *grid = new QGridLayout(&row);
+    auto *factor = new QLineEdit;
+    factor->setObjectName(QStringLiteral("E_factor"));
+    grid->addWidget(new QLabel(QStringLiteral("x In")), 0, 0);
+    grid->addWidget(factor, 0, 1);
+    auto *power = new QLineEdit;
+    power->setObjectName(QStringLiteral("E_power"));
+    auto *power_label = new QLabel(QStringLiteral("&Power:"));
+    power_label->setBuddy(power);
+    grid->addWidget(power_label, 1, 3);
+    grid->addWidget(power, 1, 1);
+    auto *beside = new QLineEdit;
+    grid->addWidget(new QLabel(QStringLiteral("Ambient")), 2, 0);
+    grid->addWidget(beside, 2, 1);
+    auto *bare = new QLineEdit;
+    bare->setObjectName(QStringLiteral("E_bare"));
+    grid->addWidget(bare, 3, 1);
+
+    ASSERT_TRUE(platform::set_property(factor, QStringLiteral("AccessibleName"), QStringLiteral("Short-time delay (x In)")).ok());
+    EXPECT_EQ(platform::get_property(factor, QStringLiteral("AccessibleName")).value.toString(),
+              QStringLiteral("Short-time delay (x In)"));
+    const std::pair<QLineEdit *, const char *> names[] = {
+        {factor, "Short-time delay (x In)"}, {power, "Power"}, {beside, "Ambient"}, {bare, "E_bare"}};
+    for (const auto &[field, name] : names)
+        EXPECT_EQ(refusal_name(field), QString::fromUtf8(name));
+
+    lijst2 zuded;
+    zuded.lengte = 3;
+    services::taal = 1;
+    RecordBinder binder([] {}, [] {});
+    binder.bind({.control = factor, .field = field_of([&zuded]() -> lijst2 & { return zuded; }, "lengte")});
+    EXPECT_TRUE(factor->property(checked_entry_property).toBool());
+    EXPECT_FALSE(power->property(checked_entry_property).toBool());
+    binder.fill(factor);
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst);
+    type_into(*factor, QStringLiteral("3x"));
+    Q_EMIT factor->editingFinished();
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_EQ(user->messages()[0].line1, QStringLiteral("Short-time delay (x In): \"3x\" is not accepted."));
+    EXPECT_DOUBLE_EQ(zuded.lengte, 3);
+}
+
 // A whole-number field takes no fraction; a step that reads its text itself has its entries
 // checked alike and gets back the text it last took (typed or shown by the program); a word of
 // the box's list passes.
@@ -272,6 +323,34 @@ TEST(RecordBinding, WholeNumbersAndStepsThatReadTheirText)
     EXPECT_EQ(read.last(), QStringLiteral("standard"));
     EXPECT_TRUE(read.contains(QStringLiteral("7,5")));
     EXPECT_FALSE(read.contains(QStringLiteral("7x")));
+}
+
+// Bounds that follow another field are read at each entry and named in the refusal: a layer
+// boundary above the water table, which moves.
+TEST(RecordBinding, BoundsThatFollowAnotherField)
+{
+    lijst2 zuded;
+    lijst230 &ground = zuded.grondwaterwizard;
+    ground.diepte_funicu_capillair = 30;
+    ground.diepte_grondwater = 200;
+    services::taal = 1;
+    QLineEdit edit;
+    RecordBinder binder([] {}, [] {});
+    binder.bind({.control = &edit,
+                 .field = field_of([&zuded]() -> lijst2 & { return zuded; }, "grondwaterwizard.diepte_funicu_capillair"),
+                 .minimum = 1000, // the bounds below take its place
+                 .bounds = [&ground] { return std::pair{1.0, ground.diepte_grondwater}; }});
+    binder.fill(&edit);
+    type_into(edit, QStringLiteral("150"));
+    EXPECT_TRUE(binder.finish_pending());
+    EXPECT_DOUBLE_EQ(ground.diepte_funicu_capillair, 150);
+
+    ground.diepte_grondwater = 100;
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("a number from 1 to 100"));
+    type_into(edit, QStringLiteral("120"));
+    EXPECT_FALSE(binder.finish_pending());
+    EXPECT_DOUBLE_EQ(ground.diepte_funicu_capillair, 150);
 }
 
 } // namespace

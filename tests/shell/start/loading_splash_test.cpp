@@ -38,12 +38,12 @@ TEST_F(LoadingSplash, TextOfTheLanguageAndCascadingPlaces)
 {
     services::taal = 4;
     open(3, 0.5);
-    EXPECT_EQ(splash().Label1->text(), QStringLiteral("Loading ")) << "English where the splash has no text";
+    EXPECT_EQ(splash().text_label()->text(), QStringLiteral("Loading ")) << "English where the splash has no text";
     EXPECT_EQ(services::taal, 4);
     EXPECT_EQ(splash().pos(), QPoint(520, 220));
     services::taal = 2;
     open(3, 0.5);
-    EXPECT_EQ(splash().Label1->text(), QStringLiteral("Laden DE "));
+    EXPECT_EQ(splash().text_label()->text(), QStringLiteral("Laden DE "));
     EXPECT_EQ(splash().pos(), QPoint(540, 240)) << "closing does not reset the cascade";
     open(3, 0.5);
     EXPECT_EQ(splash().pos(), QPoint(560, 260));
@@ -52,29 +52,29 @@ TEST_F(LoadingSplash, TextOfTheLanguageAndCascadingPlaces)
 TEST_F(LoadingSplash, StepBarAdvancesAndStopsAtFullWidth)
 {
     open(3, 0.5);
-    EXPECT_EQ(splash().P_bargraaf->maximumWidth(), 70) << "opened at the first of four positions";
-    EXPECT_EQ(splash().P_bargraaf2->maximumWidth(), 140) << "overall bar at half";
+    EXPECT_EQ(splash().step_bar()->maximumWidth(), 70) << "opened at the first of four positions";
+    EXPECT_EQ(splash().overall_bar()->maximumWidth(), 140) << "overall bar at half";
     puntje_vqmloading();
-    EXPECT_EQ(splash().P_bargraaf->maximumWidth(), 140);
+    EXPECT_EQ(splash().step_bar()->maximumWidth(), 140);
     for (int extra = 0; extra < 5; ++extra)
         puntje_vqmloading();
-    EXPECT_EQ(splash().P_bargraaf->maximumWidth(), 280);
+    EXPECT_EQ(splash().step_bar()->maximumWidth(), 280);
 
     open(3, 0);
-    EXPECT_TRUE(splash().P_bargraaf_achtergrond2->isVisibleTo(&splash()));
-    EXPECT_EQ(splash().P_bargraaf2->maximumWidth(), 0) << "an empty overall bar";
+    EXPECT_TRUE(splash().overall_bar_background()->isVisibleTo(&splash()));
+    EXPECT_EQ(splash().overall_bar()->maximumWidth(), 0) << "an empty overall bar";
     open(3, -0.5);
-    EXPECT_FALSE(splash().P_bargraaf_achtergrond2->isVisibleTo(&splash()));
+    EXPECT_FALSE(splash().overall_bar_background()->isVisibleTo(&splash()));
 }
 
 TEST_F(LoadingSplash, WithoutStepsOnlyTheText)
 {
     open(0, 1);
     EXPECT_TRUE(splash().isVisible());
-    EXPECT_FALSE(splash().P_bargraaf_achtergrond->isVisibleTo(&splash()));
-    EXPECT_FALSE(splash().P_bargraaf_achtergrond2->isVisibleTo(&splash()));
+    EXPECT_FALSE(splash().step_bar_background()->isVisibleTo(&splash()));
+    EXPECT_FALSE(splash().overall_bar_background()->isVisibleTo(&splash()));
     puntje_vqmloading();
-    EXPECT_FALSE(splash().P_bargraaf_achtergrond->isVisibleTo(&splash()));
+    EXPECT_FALSE(splash().step_bar_background()->isVisibleTo(&splash()));
     close_vqmloading();
     EXPECT_EQ(vqmloading_form(), nullptr);
 }

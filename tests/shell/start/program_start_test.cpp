@@ -75,8 +75,8 @@ protected:
     {
         if (event->type() == QEvent::Hide && watched->objectName() == QLatin1String("vqmloading_form")) {
             auto *splash = static_cast<Tvqmloading_form *>(watched);
-            seen.push_back({splash->Label1->text(), splash->P_bargraaf->maximumWidth(),
-                            !splash->P_bargraaf_achtergrond->isHidden()});
+            seen.push_back({splash->text_label()->text(), splash->step_bar()->maximumWidth(),
+                            !splash->step_bar_background()->isHidden()});
         }
         return false;
     }

@@ -1,7 +1,8 @@
 // The laying panel's spaced bundles, wind/sun/dust and EX zone in every window that shows them
 // (the zuded window, its second-route dialog, the PV zuded dialog): ticked as a user would, each
-// lands in the record of that window's place, the picture toggles the bundles, the wind dialog's
-// answer shows in the tick, and a zuded on a double route refuses the EX zone.
+// lands in the record of that window's place, the pictures toggle the bundles and the flat
+// formation, the wind dialog's answer shows in the tick, and a zuded on a double route refuses
+// the EX zone.
 #include "dialogs/ui/Edit_stofwind_al_form.h"
 #include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "model/data_model.h"
@@ -92,36 +93,40 @@ protected:
     }
 };
 
+// The second-route dialog, opened from the zuded window, and the PV zuded dialog, opened from
+// the array window: the user's steps, then OK.
+void in_second_route(const std::function<void(Form &)> &steps)
+{
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_tweederoute_al_form"), [&steps](Form &form) {
+        steps(form);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    platform::click(zuded::velmou1_form(), QStringLiteral("B_dubbele_legwijze"));
+    EXPECT_EQ(driver.pending(), 0);
+}
+
+void in_pv_zuded(const std::function<void(Form &)> &steps)
+{
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("velmou81_form"), [&steps](Form &form) {
+        steps(form);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    pv::TVelmou8_form &array_window = pv::Velmou8_form();
+    array_window.show();
+    platform::click(array_window, QStringLiteral("B_wijzigen1"));
+    EXPECT_EQ(driver.pending(), 0);
+}
+
 TEST_F(LayingOptions, EachWindowWritesTheOptionsIntoItsPlace)
 {
     const LayingWindow windows[] = {
         {"zuded window", [] { zuded_window_laid(); },
          [](const std::function<void(Form &)> &steps) { steps(zuded::velmou1_form()); },
          [] { return std::cref(m().zlk_afgaand); }, true},
-        {"second route", [] { zuded_window_laid(); },
-         [](const std::function<void(Form &)> &steps) {
-             platform::ModalDriver driver;
-             driver.expect(QStringLiteral("Edit_tweederoute_al_form"), [&steps](Form &form) {
-                 steps(form);
-                 platform::click(form, QStringLiteral("B_close"));
-             });
-             platform::click(zuded::velmou1_form(), QStringLiteral("B_dubbele_legwijze"));
-             EXPECT_EQ(driver.pending(), 0);
-         },
-         [] { return std::cref(m().zlk_afgaand_r2); }, true},
-        {"PV zuded", [] { lay_bundles(m().zlk_pvarray1); },
-         [](const std::function<void(Form &)> &steps) {
-             platform::ModalDriver driver;
-             driver.expect(QStringLiteral("velmou81_form"), [&steps](Form &form) {
-                 steps(form);
-                 platform::click(form, QStringLiteral("B_close"));
-             });
-             pv::TVelmou8_form &array_window = pv::Velmou8_form();
-             array_window.show();
-             platform::click(array_window, QStringLiteral("B_wijzigen1"));
-             EXPECT_EQ(driver.pending(), 0);
-         },
-         [] { return std::cref(m().zlk_pvarray1); }, false},
+        {"second route", [] { zuded_window_laid(); }, in_second_route, [] { return std::cref(m().zlk_afgaand_r2); }, true},
+        {"PV zuded", [] { lay_bundles(m().zlk_pvarray1); }, in_pv_zuded, [] { return std::cref(m().zlk_pvarray1); }, false},
     };
     for (const LayingWindow &w : windows) {
         SCOPED_TRACE(w.name);
@@ -207,6 +212,49 @@ TEST_F(LayingOptions, ZudedWindowTakesTheExZoneOnASingleRoute)
     EXPECT_EQ(k.aarde, 0);
     EXPECT_GE(k.afgeschermd, 1);
     EXPECT_TRUE(ex->isChecked());
+}
+
+// Single-core cables laid in laying method 7 may lie flat: the picture beside the box ticks and
+// clears it as the box does, into the place of the dialog that shows it.
+TEST_F(LayingOptions, FlatPictureTicksTheBoxOfItsDialogsPlace)
+{
+    const struct {
+        const char *name;
+        std::function<void()> prepare;
+        std::function<void(const std::function<void(Form &)> &)> in_window;
+        std::function<model::lijst2 &()> place;
+    } windows[] = {
+        {"second route",
+         [] {
+             m().zlk_afgaand.legwijze = 7;
+             zuded_window_laid();
+         },
+         in_second_route, []() -> model::lijst2 & { return m().zlk_afgaand_r2; }},
+        {"PV zuded",
+         [] {
+             lay_bundles(m().zlk_pvarray1);
+             m().zlk_pvarray1.legwijze = 7;
+         },
+         in_pv_zuded, []() -> model::lijst2 & { return m().zlk_pvarray1; }},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.name);
+        test::ScriptedScope user;
+        w.prepare();
+        w.place().platvlakgelegd = false;
+        const bool first_route_flat = m().zlk_afgaand.platvlakgelegd;
+        w.in_window([&](Form &form) {
+            QCheckBox *flat = form.require<QCheckBox>(QStringLiteral("CB_platvlakgelegd"));
+            QWidget *picture = form.require<QWidget>(QStringLiteral("IMG_platvlakgelegd"));
+            ASSERT_TRUE(picture->isVisibleTo(&form));
+            for (const bool ticked : {true, false, true}) {
+                click_picture(picture);
+                EXPECT_EQ(flat->isChecked(), ticked);
+            }
+        });
+        EXPECT_TRUE(w.place().platvlakgelegd);
+        EXPECT_EQ(m().zlk_afgaand.platvlakgelegd, first_route_flat) << "the zuded's own route keeps its formation";
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
+#include "platform/ui/form.h"
 #include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/words.h"
@@ -11,6 +12,7 @@
 #include "ui_laying_panel.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmo::dialogs {
 
@@ -159,6 +161,13 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
     });
     bind_option(binder, host, PanelInput::spaced_bundles,
                 {.control = ui_.CB_eenaderig_bundelsopafstand, .field = zuded("eenaderig_bundelsopafstand"), .reading = Reading::checked});
+}
+
+void LayingPanel::click_boxes_by_pictures(platform::Form &form)
+{
+    for (const auto &[picture, box] : {std::pair{ui_.IMG_platvlakgelegd, ui_.CB_platvlakgelegd},
+                                       std::pair{ui_.IMG_eenaderig_bundelsopafstand, ui_.CB_eenaderig_bundelsopafstand}})
+        form.on_click(picture, [box] { box->click(); });
 }
 
 } // namespace velmo::dialogs

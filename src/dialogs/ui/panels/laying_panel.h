@@ -7,6 +7,10 @@
 
 #include <QGroupBox>
 
+namespace velmo::platform {
+class Form;
+}
+
 namespace velmo::dialogs {
 
 class LayingPanel final : public QGroupBox {
@@ -16,6 +20,10 @@ public:
     Ui::laying_panel &ui() { return ui_; }
     // The panel's binding table over the host's place.
     void bind(model::RecordBinder &binder, CircuitPanelHost &host);
+    // The pictures beside their boxes (the flat formation, the spaced bundles), on the form
+    // that places the panel: a click on a picture ticks or clears its box as the user would, so
+    // that the box's row writes, tells, refills, marks the results stale and stores an undo step.
+    void click_boxes_by_pictures(platform::Form &form);
 
 private:
     Ui::laying_panel ui_;

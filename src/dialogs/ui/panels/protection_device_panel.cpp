@@ -90,7 +90,7 @@ void ProtectionDevicePanel::bind(model::RecordBinder &binder, CircuitPanelHost &
     QSpinBox *step_up_r2 = ui_.SPIN_veiligheid_plus_r2;
     bind_option(binder, host, PanelInput::step_up_r2, {.control = step_up_r2, .step = [h, step_up_r2](model::Change &change) {
                     model::lijst5 &r2 = *h->place().schakeling_r2;
-                    r2.fuse_plus = model::check_range_fuse_plus(1, 0, QString(), step_up_r2->text());
+                    r2.fuse_plus = model::check_range_fuse_plus({1, 0, QString()}, step_up_r2->text());
                     change.value = r2.fuse_plus;
                     if (step_up_r2->value() != r2.fuse_plus) {
                         const QSignalBlocker quiet(step_up_r2);

@@ -45,7 +45,22 @@ protected:
         release_Edit_softstarter_al_form();
         release_Edit_motorrendement_plus_al_form();
     }
-    static void type(Form &form, const char *name, const QString &text) { form.require<QLineEdit>(QString::fromLatin1(name))->setText(text); }
+    // The text with the change signal a user's edit raises (a list box through its edit); the
+    // fields a place disables are typed so too, to show they still belong to the settings.
+    static void type(Form &form, const char *name, const QString &text)
+    {
+        QWidget *control = form.require<QWidget>(QString::fromLatin1(name));
+        if (auto *box = qobject_cast<QComboBox *>(control)) {
+            box->lineEdit()->setText(text);
+            box->lineEdit()->setModified(true);
+            Q_EMIT box->editTextChanged(text);
+            return;
+        }
+        auto *edit = qobject_cast<QLineEdit *>(control);
+        ASSERT_NE(edit, nullptr) << name;
+        edit->setText(text);
+        Q_EMIT edit->textEdited(text);
+    }
     static QString text(Form &form, const char *name) { return form.require<QLineEdit>(QString::fromLatin1(name))->text(); }
     static bool enabled(Form &form, const char *name) { return form.require<QWidget>(QString::fromLatin1(name))->isEnabled(); }
     static bool shown(Form &form, const char *name) { return form.require<QWidget>(QString::fromLatin1(name))->isVisibleTo(&form); }
@@ -89,8 +104,8 @@ TEST_F(DriveSettings, ConverterPlaceDecidesFieldsAndWhatOkWrites)
             type(form, "E_aanloopstroom", QStringLiteral("1,4"));
             type(form, "E_fo_kortsl_begrenzing", QStringLiteral("1.8"));
             type(form, "E_cosinus", QStringLiteral("0.93"));
-            form.require<QComboBox>(QStringLiteral("CbB_harmonische_prim"))->setEditText(QStringLiteral(" 35"));
-            form.require<QComboBox>(QStringLiteral("CbB_harmonische_sec"))->setEditText(QStringLiteral(" 45"));
+            type(form, "CbB_harmonische_prim", QStringLiteral(" 35"));
+            type(form, "CbB_harmonische_sec", QStringLiteral(" 45"));
             platform::click(form, QStringLiteral("B_close"));
         });
         ASSERT_TRUE(do_settings_vsd(1, b, k, s, c.diagram));
@@ -143,7 +158,7 @@ TEST_F(DriveSettings, ConverterScreenListOfTheZudedsSide)
 }
 
 // Cancel keeps every record, also after the screen list and the default button changed the copy;
-// a text that is no number keeps the value it replaced.
+// a text that is no number is refused at OK and the value it replaced stays.
 TEST_F(DriveSettings, ConverterCancelKeepsAndTextIsNoNumber)
 {
     model::tonen_getoond_meldingen_variabelen(false);
@@ -164,11 +179,18 @@ TEST_F(DriveSettings, ConverterCancelKeepsAndTextIsNoNumber)
     EXPECT_DOUBLE_EQ(device.freqomv.fo_aanloopstroom, device_before.freqomv.fo_aanloopstroom);
 
     platform::ModalDriver driver;
-    driver.expect(QStringLiteral("Edit_vsd_al_form"), [](Form &form) {
+    driver.expect(QStringLiteral("Edit_vsd_al_form"), [this](Form &form) {
+        const QString shown = text(form, "E_aanloopstroom");
+        user->answer_message(platform::ResultFirst, QStringLiteral("\"abc\""));
         type(form, "E_aanloopstroom", QStringLiteral("abc"));
+        platform::click(form, QStringLiteral("B_close"));
+        user.verify_done();
+        EXPECT_EQ(form.modal_result(), platform::modal_none) << "the refusal keeps the dialog open";
+        EXPECT_EQ(text(form, "E_aanloopstroom"), shown);
         platform::click(form, QStringLiteral("B_close"));
     });
     EXPECT_TRUE(do_settings_vsd(1, base, zuded, device, true));
+    EXPECT_EQ(driver.pending(), 0);
     EXPECT_DOUBLE_EQ(device.freqomv.fo_aanloopstroom, device_before.freqomv.fo_aanloopstroom);
 }
 

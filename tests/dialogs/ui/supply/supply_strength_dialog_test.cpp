@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QAction>
 
 #include <gtest/gtest.h>
@@ -490,6 +491,30 @@ TEST_F(SupplyStrengthDialog, RightClickMenuOpensTheFieldsHelpAndTheNotePads)
     services::set_help_opener({});
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QStringLiteral("velmou3.E_RX"));
+}
+
+// A click in R/X says to type 0 when the ratio is not known; "do not show again" ends it for
+// good, and a second click shows nothing.
+TEST_F(SupplyStrengthDialog, AClickInRxExplainsTheZeroUntilNotShownAgain)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_RX_nulinvullen_alsnietbekend, 0);
+    const auto click_in = [](Form &form, const char *name) {
+        QWidget *edit = form.require<QWidget>(QString::fromLatin1(name));
+        const QPoint at = edit->rect().center();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, edit->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &release);
+    };
+    platform::ModalDriver driver;
+    driver.expect([this, click_in](Form &form) {
+        user->answer_message(platform::ResultSecond, QStringLiteral("If you do not know the value R/X of the supply network, enter a 0 here."));
+        click_in(form, "E_RX");
+        user.verify_done();
+        click_in(form, "E_RX");
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    run();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_NE(model::getoond(model::NoticeFlag::getoond_RX_nulinvullen_alsnietbekend), 0);
 }
 
 } // namespace

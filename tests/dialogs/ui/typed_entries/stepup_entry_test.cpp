@@ -1,6 +1,6 @@
 // The step-up transformer's typed inputs, as a user types them: a number is taken on OK, a text
 // that is no number is refused and the working copy keeps its value (an empty uk or loss no
-// longer becomes 0), Cancel keeps the circuit.
+// longer becomes 0), Cancel keeps the circuit and the station.
 #include "dialogs/ui/Edit_stepuptrafo_al_form.h"
 #include "model/data_model.h"
 #include "model/lijst1.h"
@@ -64,6 +64,9 @@ TEST_F(StepupEntry, InputsTakeNumbersOnlyAndCancelKeeps)
         {"E_trafo_ksverlies", [](const model::lijst1 &, const model::lijst5 &s) { return s.stepup.kortsluitverlies; },
          {"2000", false, 2000}, 1750},
         {"E_stepup_sec_V", [](const model::lijst1 &b, const model::lijst5 &) { return double(b.Unet); }, {"690", false, 690}, 400},
+        // The primary is the station's, which takes it on OK only.
+        {"E_stepup_prim_V", [](const model::lijst1 &, const model::lijst5 &) { return double(model::data_model().basis_geg_trafo.Unet); },
+         {"10000", false, 10000}, 400},
     };
     for (const auto &input : inputs) {
         std::vector<test::TypedEntry> cases = {input.accepted};
@@ -74,11 +77,9 @@ TEST_F(StepupEntry, InputsTakeNumbersOnlyAndCancelKeeps)
                 SCOPED_TRACE(::testing::Message() << input.control << " \"" << entry.typed << (ok ? "\" OK" : "\" Cancel"));
                 const model::lijst1 basis_before = basis;
                 const model::lijst5 device_before = device;
+                EXPECT_DOUBLE_EQ(input.value(basis_before, device_before), input.before);
                 EXPECT_EQ(open(input.control, entry, ok), ok);
-                if (ok)
-                    EXPECT_DOUBLE_EQ(input.value(basis, device), entry.refused ? input.before : entry.value);
-                else
-                    EXPECT_DOUBLE_EQ(input.value(basis, device), input.value(basis_before, device_before));
+                EXPECT_DOUBLE_EQ(input.value(basis, device), ok && !entry.refused ? entry.value : input.before);
             }
     }
 }
@@ -89,6 +90,51 @@ TEST_F(StepupEntry, SecondaryVoltageIsAWholeNumber)
     basis.Unet = 230;
     EXPECT_TRUE(open("E_stepup_sec_V", {"400,5", true}, true));
     EXPECT_EQ(basis.Unet, 230);
+}
+
+// Either voltage takes whole volts from 1 V: "0", "-400" and "400,5" are refused as they are
+// typed, by a message that names the voltage, and the voltage stays.
+TEST_F(StepupEntry, VoltagesAreWholeVoltsFromOne)
+{
+    const struct {
+        const char *control, *caption;
+    } voltages[] = {{"E_stepup_prim_V", "Primary voltage (V)"}, {"E_stepup_sec_V", "Secondary voltage (V)"}};
+    for (const auto &v : voltages)
+        for (const char *typed : {"0", "-400", "400,5"}) {
+            SetUp();
+            SCOPED_TRACE(::testing::Message() << v.control << " \"" << typed << '"');
+            platform::ModalDriver driver;
+            driver.expect(QStringLiteral("Edit_stepuptrafo_al_form"), [&](platform::Form &form) {
+                user->answer_message(platform::ResultFirst,
+                                     QStringLiteral("%1: \"%2\" is not accepted").arg(QLatin1String(v.caption), QLatin1String(typed)));
+                test::type_keys(form, v.control, QString::fromLatin1(typed));
+                platform::click(form, QStringLiteral("B_close"));
+                user.verify_done();
+                EXPECT_EQ(form.modal_result(), platform::modal_none);
+                platform::click(form, QStringLiteral("B_close"));
+            });
+            EXPECT_TRUE(do_stepup(1, 0, QString(), basis, model::data_model().zlk_afgaand, device, false, 100));
+            EXPECT_EQ(driver.pending(), 0);
+            EXPECT_EQ(basis.Unet, 400);
+            EXPECT_EQ(model::data_model().basis_geg_trafo.Unet, 400);
+        }
+}
+
+// A station still without a primary voltage, which nobody typed, is caught at OK with the
+// primary voltage's own message; the dialog comes back until the user gives one.
+TEST_F(StepupEntry, AnUntypedPrimaryVoltageIsAskedForAtOk)
+{
+    model::data_model().basis_geg_trafo.Unet = 0;
+    user->answer_message(platform::ResultFirst, QStringLiteral("You should enter a proper value for the primairy voltage."));
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_stepuptrafo_al_form"), [](platform::Form &form) { platform::click(form, QStringLiteral("B_close")); });
+    driver.expect(QStringLiteral("Edit_stepuptrafo_al_form"), [this](platform::Form &form) {
+        user.verify_done();
+        test::enter_and_close(form, user, "E_stepup_prim_V", {"400", false, 400}, true);
+    });
+    EXPECT_TRUE(do_stepup(1, 0, QString(), basis, model::data_model().zlk_afgaand, device, false, 100));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(model::data_model().basis_geg_trafo.Unet, 400);
 }
 
 } // namespace

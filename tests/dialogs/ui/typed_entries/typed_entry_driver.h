@@ -9,6 +9,7 @@
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -35,9 +36,18 @@ struct TypedEntry {
 // The cases every number input meets; a field with bounds adds its out-of-range texts.
 inline constexpr TypedEntry not_numbers[] = {{"12abc", true}, {"abc", true}, {"", true}};
 
+// The edit a number is typed into: the control itself, or the edit of an editable list box.
+inline QLineEdit *typed_edit(platform::Form &form, const char *control)
+{
+    QWidget *widget = form.require<QWidget>(QString::fromLatin1(control));
+    if (auto *box = qobject_cast<QComboBox *>(widget))
+        return box->lineEdit();
+    return form.require<QLineEdit>(QString::fromLatin1(control));
+}
+
 inline void type_keys(platform::Form &form, const char *control, const QString &text)
 {
-    auto *edit = form.require<QLineEdit>(QString::fromLatin1(control));
+    QLineEdit *edit = typed_edit(form, control);
     edit->setFocus();
     edit->selectAll();
     if (text.isEmpty())
@@ -51,7 +61,7 @@ inline void type_keys(platform::Form &form, const char *control, const QString &
 inline void enter_and_close(platform::Form &form, ScriptedScope &user, const char *control, const TypedEntry &entry, bool ok,
                             const char *cancel = "B_cancel")
 {
-    const QString shown_before = form.require<QLineEdit>(QString::fromLatin1(control))->text();
+    const QString shown_before = typed_edit(form, control)->text();
     if (entry.refused)
         user->answer_message(platform::ResultFirst, QStringLiteral("\"%1\"").arg(QString::fromLatin1(entry.typed).trimmed()));
     type_keys(form, control, QString::fromLatin1(entry.typed));
@@ -61,7 +71,7 @@ inline void enter_and_close(platform::Form &form, ScriptedScope &user, const cha
     }
     if (entry.refused) {
         EXPECT_EQ(form.modal_result(), platform::modal_none) << "a refused entry keeps the dialog open";
-        EXPECT_EQ(form.require<QLineEdit>(QString::fromLatin1(control))->text(), shown_before);
+        EXPECT_EQ(typed_edit(form, control)->text(), shown_before);
         if (ok) {
             EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
         }

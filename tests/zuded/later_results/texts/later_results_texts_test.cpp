@@ -126,8 +126,8 @@ TEST_F(ResultTexts, CaptionsAndHintsPerLanguage)
 TEST(ResultTextTable, ReadFromTheCatalogueWithTheirBlanks)
 {
     using velmo::zuded::result_text;
-    EXPECT_EQ(result_text(QStringLiteral("route_12"), 0), QStringLiteral(" (1e/2de route)"));
-    EXPECT_EQ(result_text(QStringLiteral("overdimensionering"), 2), QStringLiteral("(Überdimensionierung "));
-    EXPECT_EQ(result_text(QStringLiteral("fase_nul"), 3), QString());
-    EXPECT_EQ(result_text(QStringLiteral("no_such_key"), 0), QString());
+    EXPECT_EQ(result_text(QStringLiteral("zuded.result.route_12"), 0), QStringLiteral(" (1e/2de route)"));
+    EXPECT_EQ(result_text(QStringLiteral("zuded.result.overdimensionering"), 2), QStringLiteral("(Überdimensionierung "));
+    EXPECT_EQ(result_text(QStringLiteral("zuded.result.fase_nul"), 3), QString());
+    EXPECT_EQ(result_text(QStringLiteral("zuded.result.no_such_key"), 0), QString());
 }

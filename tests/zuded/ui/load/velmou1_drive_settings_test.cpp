@@ -51,7 +51,7 @@ protected:
         box->setCurrentIndex(index);
         Q_EMIT box->activated(index);
     }
-    static void type(Form &form, const char *name, const QString &text) { form.require<QLineEdit>(QString::fromLatin1(name))->setText(text); }
+    static void type(Form &form, const char *name, const QString &text) { test::type_into(form, name, text); }
     // The shipped New's zuded follows an installation standard that hides the class and
     // superconducting boxes; a zuded outside those standards shows them.
     static void unrestricted()
@@ -76,7 +76,7 @@ TEST_F(DriveSettingsInWindow, ConverterInTheSwitchboardFeedsTheCalculation)
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Edit_vsd_al_form"), [](Form &form) {
         type(form, "E_aanloopstroom", QStringLiteral("1,5"));
-        form.require<QComboBox>(QStringLiteral("CbB_harmonische_sec"))->setEditText(QStringLiteral(" 40"));
+        type(form, "CbB_harmonische_sec", QStringLiteral(" 40"));
         platform::click(form, QStringLiteral("B_close"));
     });
     {
@@ -102,7 +102,7 @@ TEST_F(DriveSettingsInWindow, ConverterAtTheMotorSetsHarmonicsAndPowerFactor)
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Edit_vsd_al_form"), [](Form &form) {
         type(form, "E_cosinus", QStringLiteral("0.96"));
-        form.require<QComboBox>(QStringLiteral("CbB_harmonische_prim"))->setEditText(QStringLiteral(" 25"));
+        type(form, "CbB_harmonische_prim", QStringLiteral(" 25"));
         platform::click(form, QStringLiteral("B_close"));
     });
     {
