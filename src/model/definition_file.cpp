@@ -2,6 +2,7 @@
 
 #include "model/definition_globals.h"
 #include "model/definition_layout.h"
+#include "model/definition_lines.h"
 #include "model/field_descriptor.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
@@ -11,7 +12,10 @@
 #include "services/language.h"
 #include "services/text_file_helpers.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string_view>
@@ -23,15 +27,6 @@ namespace {
 using platform::TextReader;
 
 bool is_value_line(DefKind kind) { return kind != DefKind::Title && kind != DefKind::WholeText; }
-
-// A number as the file reader reads one; false when the word is no number.
-bool parse_real_word(QStringView word, double& value)
-{
-    TextReader reader;
-    reader.open_bytes(word.toLatin1());
-    value = reader.read_real();
-    return reader.error().ok();
-}
 
 void show_bad_number(const QString& path, const TextReader& file)
 {
@@ -105,58 +100,78 @@ void show_early_end(std::span<const DefBlock> blocks, std::size_t block, std::si
     show_end_marker(message.constData(), path);
 }
 
-enum class LineResult { Ok, BadNumber, WrongVersion, Misplaced };
+// Where a line's targets lie in its block's record, found once per line of the layout: the
+// path lookup by name was most of the reading. Kept only where every element lies inside the
+// record itself; a line of other targets is looked up each time.
+struct TargetOffset {
+    const FieldDescriptor* field;
+    std::ptrdiff_t offset;
+};
 
-LineResult read_numbers(DefinitionReadState& s, const QList<DefTarget>& targets, bool exactly31)
+QList<DefTarget> line_targets(const DefBlock& block, const DefLine& line, void* record)
 {
-    s.count = 0;
-    QStringList words = s.file.read_line().split(u' ', Qt::SkipEmptyParts);
-    while (exactly31 && words.size() < 31 && !s.file.at_end())
-        words += s.file.read_line().split(u' ', Qt::SkipEmptyParts);
-    for (const QString& word : words) {
-        if (s.count == 31)
-            break;
-        double value = 0;
-        if (!parse_real_word(word, value))
-            return LineResult::BadNumber;
-        if (s.count < targets.size())
-            *static_cast<double*>(targets[s.count].element) = value;
-        ++s.count;
+    struct Found {
+        bool inside = false;
+        QList<TargetOffset> offsets;
+    };
+    static std::map<std::pair<const DefLine*, const RecordDescriptor*>, Found> found;
+    const RecordDescriptor& type = block.record_type();
+    const auto key = std::pair{&line, &type};
+    auto it = found.find(key);
+    if (it == found.end()) {
+        const QList<DefTarget> targets = resolve_targets(type, record, QString::fromLatin1(line.target));
+        Found f{true, {}};
+        for (const DefTarget& t : targets) {
+            const auto address = reinterpret_cast<std::uintptr_t>(t.element);
+            const auto start = reinterpret_cast<std::uintptr_t>(record);
+            f.inside = f.inside && address >= start && address - start < type.size;
+            const std::ptrdiff_t offset = f.inside ? std::ptrdiff_t(address - start) : 0;
+            f.offsets.append({t.field, offset});
+        }
+        it = found.emplace(key, std::move(f)).first;
+        return targets;
     }
-    return LineResult::Ok;
+    if (!it->second.inside)
+        return resolve_targets(type, record, QString::fromLatin1(line.target));
+    QList<DefTarget> targets;
+    targets.reserve(it->second.offsets.size());
+    for (const TargetOffset& t : std::as_const(it->second.offsets))
+        targets.append({t.field, static_cast<char*>(record) + t.offset});
+    return targets;
 }
 
-LineResult read_line(DefinitionReadState& s, const DefBlock& block, const DefLine& line,
+enum class LineResult { Ok, BadNumber, WrongVersion, Misplaced };
+
+LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlock& block, const DefLine& line,
                      const DefinitionReadOptions& options, const QString& path)
 {
-    TextReader& file = s.file;
     const bool stored = line.target[0] != '\0' && (line.language < 0 || line.language == services::taal);
     if (line.language >= 0 && !stored) {
-        file.read_line();  // another language's text
+        file.skip_line();  // another language's text
         return LineResult::Ok;
     }
     if (is_value_line(line.kind))
-        services::get_io_characters(file, def_label_width);
+        file.skip_label(def_label_width);
     QList<DefTarget> targets;
     if (stored)
-        targets = resolve_targets(block.record_type(), s.record, QString::fromLatin1(line.target));
+        targets = line_targets(block, line, s.record);
 
     switch (line.kind) {
     case DefKind::Title:
     case DefKind::WholeText:
     case DefKind::Text:
-        s.text = file.read_line();
+        s.text = file.text_line();
         break;
-    case DefKind::ShortText: s.text = file.read_line().left(line.limit); break;
+    case DefKind::ShortText: s.text = file.text_line().left(line.limit); break;
     case DefKind::Version:
-        s.text = file.read_line();
+        s.text = file.text_line();
         if (s.text != options.expected_version) {
             show_wrong_version(path, s.text, options);
             return LineResult::WrongVersion;
         }
         break;
     case DefKind::EndMarker:
-        s.text = file.read_line();
+        s.text = file.text_line();
         // A line missing or added before this point has put values into the wrong fields:
         // the reading stops rather than hand out a model built from shifted lines.
         if (s.text != QLatin1String("blank")) {
@@ -165,25 +180,27 @@ LineResult read_line(DefinitionReadState& s, const DefBlock& block, const DefLin
         }
         break;
     case DefKind::Real:
-        s.real = file.read_real();
+        s.real = file.real_line();
         break;
     case DefKind::Integer:
-        s.integer = file.read_integer();
+        s.integer = file.integer_line();
         break;
-    case DefKind::YesNo: {
-        const QString c = file.read_chars(1);
-        file.read_line();
-        const QChar upper = c.isEmpty() ? QChar() : (c[0] >= u'a' && c[0] <= u'z' ? c[0].toUpper() : c[0]);
-        s.yes = upper == u'J' || upper == u'Y';
+    case DefKind::YesNo:
+        s.yes = file.yes_line();
         break;
-    }
     case DefKind::List:
-    case DefKind::Reals31:
-        if (read_numbers(s, targets, line.kind == DefKind::Reals31) != LineResult::Ok)
+    case DefKind::Reals31: {
+        QList<double> numbers;
+        const bool read = file.numbers_line(line.kind == DefKind::Reals31, numbers);
+        s.count = int(numbers.size());
+        if (!read)
             return LineResult::BadNumber;
+        for (qsizetype i = 0; i < numbers.size() && i < targets.size(); ++i)
+            *static_cast<double*>(targets[i].element) = numbers[i];
         break;
     }
-    if (!file.error().ok())
+    }
+    if (!file.ok())
         return LineResult::BadNumber;
     if (stored && line.kind != DefKind::List && line.kind != DefKind::Reals31)
         store(s, line, targets);
@@ -192,23 +209,9 @@ LineResult read_line(DefinitionReadState& s, const DefBlock& block, const DefLin
     return LineResult::Ok;
 }
 
-}  // namespace
-
-DefinitionReadResult read_definition_file(const QString& path, const DefinitionReadOptions& options,
-                                          DataModel& model, DefinitionGlobals& globals, const TypeTables& types)
+DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, const DefinitionReadOptions& options,
+                                 const QString& path, const std::function<void()>& step)
 {
-    const auto step = [&] {
-        if (options.progress_step)
-            options.progress_step();
-    };
-    step();
-    TextReader file;
-    if (!services::open_file_read(file, path, options.halt_when_missing, 887))
-        return DefinitionReadResult::NotOpened;
-    step();
-    DefinitionReadState s{model, globals, file, types};
-    s.grond_cyclus = options.grond_cyclus;
-    s.default_voltage = options.default_voltage;
     std::map<std::string_view, int> numbers;
     const std::span<const DefBlock> blocks = definition_file_blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -222,23 +225,79 @@ DefinitionReadResult read_definition_file(const QString& path, const DefinitionR
         s.line = 0;
         for (const DefLine& line : block.lines) {
             if (file.at_end()) {
-                show_early_end(blocks, b, std::size_t(s.line), file.line_number() + 1, path);
+                const int line_number = file.reader() ? file.reader()->line_number() + 1 : 0;
+                show_early_end(blocks, b, std::size_t(s.line), line_number, path);
                 return DefinitionReadResult::EndedEarly;
             }
             ++s.line;
-            switch (read_line(s, block, line, options, path)) {
+            switch (read_line(s, file, block, line, options, path)) {
             case LineResult::Ok: break;
             case LineResult::WrongVersion: return DefinitionReadResult::WrongVersion;
             case LineResult::Misplaced: return DefinitionReadResult::Misplaced;
             case LineResult::BadNumber:
-                show_bad_number(path, file);
+                if (file.reader())
+                    show_bad_number(path, *file.reader());
                 return DefinitionReadResult::BadNumber;
             }
         }
         if (block.after)
             block.after(s);
     }
+    return DefinitionReadResult::Ok;
+}
+
+// The file's bytes; false when it cannot be read (the reader's own opening then reports why).
+bool file_bytes(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+DefinitionReadResult read_definition_file(const QString& path, const DefinitionReadOptions& options,
+                                          DataModel& model, DefinitionGlobals& globals, const TypeTables& types)
+{
+    const std::function<void()> step = [&] {
+        if (options.progress_step)
+            options.progress_step();
+    };
+    step();
+    DefinitionReadState s{model, globals, types};
+    s.grond_cyclus = options.grond_cyclus;
+    s.default_voltage = options.default_voltage;
+    // Which lines the reading keeps depends on the interface language, and so does the record.
+    const int language = services::taal;
+    QByteArray bytes;
+    const bool have_bytes = file_bytes(path, bytes);
+    if (have_bytes) {
+        if (auto recorded = recorded_definition_read(bytes, language)) {
+            step();
+            DefinitionLines replay(std::move(recorded));
+            const DefinitionReadResult result = read_blocks(s, replay, options, path, step);
+            if (result != DefinitionReadResult::Ok)
+                forget_definition_reads();
+            else
+                step();
+            return result;
+        }
+    }
+    TextReader file;
+    if (have_bytes)
+        file.open_bytes(bytes, platform::TextEncoding::Windows1252, path);
+    else if (!services::open_file_read(file, path, options.halt_when_missing, 887))
+        return DefinitionReadResult::NotOpened;
+    step();
+    DefinitionLines lines(file);
+    const DefinitionReadResult result = read_blocks(s, lines, options, path, step);
+    if (result != DefinitionReadResult::Ok)
+        return result;
     file.close();
+    if (have_bytes)
+        keep_definition_read(bytes, language, lines.take_record());
     step();
     return DefinitionReadResult::Ok;
 }
