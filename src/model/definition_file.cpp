@@ -19,6 +19,8 @@
 #include <cstring>
 #include <map>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace velmo::model {
 
@@ -108,42 +110,56 @@ struct TargetOffset {
     std::ptrdiff_t offset;
 };
 
-QList<DefTarget> line_targets(const DefBlock& block, const DefLine& line, void* record)
+struct LineKey {
+    const DefLine* line;
+    const RecordDescriptor* type;
+    bool operator==(const LineKey&) const = default;
+};
+struct LineKeyHash {
+    std::size_t operator()(const LineKey& k) const noexcept
+    {
+        return std::hash<const void*>()(k.line) ^ (std::hash<const void*>()(k.type) << 1);
+    }
+};
+
+// Fills `targets` (emptied first) with the elements `line` names in `record`.
+void line_targets(const DefBlock& block, const DefLine& line, void* record, QList<DefTarget>& targets)
 {
     struct Found {
         bool inside = false;
-        QList<TargetOffset> offsets;
+        std::vector<TargetOffset> offsets;
     };
-    static std::map<std::pair<const DefLine*, const RecordDescriptor*>, Found> found;
+    static std::unordered_map<LineKey, Found, LineKeyHash> found;
     const RecordDescriptor& type = block.record_type();
-    const auto key = std::pair{&line, &type};
+    const LineKey key{&line, &type};
     auto it = found.find(key);
     if (it == found.end()) {
-        const QList<DefTarget> targets = resolve_targets(type, record, QString::fromLatin1(line.target));
+        targets = resolve_targets(type, record, QString::fromLatin1(line.target));
         Found f{true, {}};
-        for (const DefTarget& t : targets) {
+        for (const DefTarget& t : std::as_const(targets)) {
             const auto address = reinterpret_cast<std::uintptr_t>(t.element);
             const auto start = reinterpret_cast<std::uintptr_t>(record);
             f.inside = f.inside && address >= start && address - start < type.size;
             const std::ptrdiff_t offset = f.inside ? std::ptrdiff_t(address - start) : 0;
-            f.offsets.append({t.field, offset});
+            f.offsets.push_back({t.field, offset});
         }
-        it = found.emplace(key, std::move(f)).first;
-        return targets;
+        found.emplace(key, std::move(f));
+        return;
     }
-    if (!it->second.inside)
-        return resolve_targets(type, record, QString::fromLatin1(line.target));
-    QList<DefTarget> targets;
-    targets.reserve(it->second.offsets.size());
-    for (const TargetOffset& t : std::as_const(it->second.offsets))
+    if (!it->second.inside) {
+        targets = resolve_targets(type, record, QString::fromLatin1(line.target));
+        return;
+    }
+    targets.clear();
+    for (const TargetOffset& t : it->second.offsets)
         targets.append({t.field, static_cast<char*>(record) + t.offset});
-    return targets;
 }
 
 enum class LineResult { Ok, BadNumber, WrongVersion, Misplaced };
 
+// `targets` is the reading's one list for the line's elements (its capacity stays from line to line).
 LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlock& block, const DefLine& line,
-                     const DefinitionReadOptions& options, const QString& path)
+                     const DefinitionReadOptions& options, const QString& path, QList<DefTarget>& targets)
 {
     const bool stored = line.target[0] != '\0' && (line.language < 0 || line.language == services::taal);
     if (line.language >= 0 && !stored) {
@@ -152,9 +168,9 @@ LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlo
     }
     if (is_value_line(line.kind))
         file.skip_label(def_label_width);
-    QList<DefTarget> targets;
+    targets.clear();
     if (stored)
-        targets = line_targets(block, line, s.record);
+        line_targets(block, line, s.record, targets);
 
     switch (line.kind) {
     case DefKind::Title:
@@ -213,6 +229,7 @@ DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, 
                                  const QString& path, const std::function<void()>& step)
 {
     std::map<std::string_view, int> numbers;
+    QList<DefTarget> targets;
     const std::span<const DefBlock> blocks = definition_file_blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         const DefBlock& block = blocks[b];
@@ -230,7 +247,7 @@ DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, 
                 return DefinitionReadResult::EndedEarly;
             }
             ++s.line;
-            switch (read_line(s, file, block, line, options, path)) {
+            switch (read_line(s, file, block, line, options, path, targets)) {
             case LineResult::Ok: break;
             case LineResult::WrongVersion: return DefinitionReadResult::WrongVersion;
             case LineResult::Misplaced: return DefinitionReadResult::Misplaced;
