@@ -42,8 +42,9 @@ QString decode_1252(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     // Plain UTF-16 units: every data and project file passes through here byte by byte.
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const char16_t *const map = table.data();
     for (const char b : bytes)
-        *out++ = table[static_cast<unsigned char>(b)];
+        *out++ = map[static_cast<unsigned char>(b)];
     return text;
 }
 

@@ -4,6 +4,8 @@
 #include "files/older/older_fixture.h"
 #include "model/definition_lines.h"
 #include "model/field_descriptor.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -112,11 +114,12 @@ protected:
             ASSERT_TRUE(QFile::copy(from.filePath(name), data.filePath(name))) << name.toStdString();
     }
     bool new_from_copy(const char* message = nullptr) { return new_from(data.path(), 1, message); }
-    // Replaces `from` by `to` (as long) in the copied definition file, which keeps its time.
-    void edit(const QByteArray& from, const QByteArray& to)
+    // Replaces `from` by `to` (as long) in the copied file `name` (the definition file unless
+    // named), which keeps its time.
+    void edit(const QByteArray& from, const QByteArray& to, const QString& name = QStringLiteral("velmo.def"))
     {
         ASSERT_EQ(from.size(), to.size());
-        QFile file(data.filePath(QStringLiteral("velmo.def")));
+        QFile file(data.filePath(name));
         const QDateTime modified = QFileInfo(file).lastModified();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QByteArray bytes = file.readAll();
@@ -154,6 +157,18 @@ TEST_F(ChangedDefinitionFile, IsReadAgainEvenWithItsSizeAndTimeUnchanged)
     edit(label + "7x\r\n", label + "50\r\n");
     ASSERT_TRUE(new_from_copy());
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 50);
+}
+
+TEST_F(ChangedDefinitionFile, AnEditedTypeListIsReadAgain)
+{
+    const auto first_type = [] { return model::velmotypen()[9].omschr[1].text(); };
+    ASSERT_TRUE(new_from_copy());
+    ASSERT_TRUE(new_from_copy());
+    EXPECT_EQ(first_type(), QStringLiteral("-- Copper and aluminium 0.6/1 kV --"));
+    edit("-- Copper and aluminium 0.6/1 kV --\r\n-- Kupfer", "-- Copper und aluminium 0.6/1 kV --\r\n-- Kupfer",
+         QStringLiteral("List_cabletypes.dat"));
+    ASSERT_TRUE(new_from_copy());
+    EXPECT_EQ(first_type(), QStringLiteral("-- Copper und aluminium 0.6/1 kV --"));
 }
 
 }  // namespace
