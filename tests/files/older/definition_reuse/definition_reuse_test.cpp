@@ -3,6 +3,7 @@
 // parsing gives, and a file whose text changed must be parsed again.
 #include "files/older/older_fixture.h"
 #include "model/definition_lines.h"
+#include "model/conductor_tables.h"
 #include "model/field_descriptor.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
@@ -157,6 +158,27 @@ TEST_F(ChangedDefinitionFile, IsReadAgainEvenWithItsSizeAndTimeUnchanged)
     edit(label + "7x\r\n", label + "50\r\n");
     ASSERT_TRUE(new_from_copy());
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 50);
+}
+
+TEST_F(ChangedDefinitionFile, AnEditedCrossSectionTableIsReadAgain)
+{
+    const auto earth_of_25 = [] { return model::conductor_tables().sections.mm2.aarde_half_doorsnede[12]; };
+    ASSERT_TRUE(new_from_copy());
+    ASSERT_TRUE(new_from_copy());
+    const double shipped = earth_of_25();
+    ASSERT_GT(shipped, 0);
+    const QString name = QStringLiteral("Crosssection_mm2_EarthNeutral_half.dat");
+    QFile file(data.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    const QByteArray row = lines[12];  // the header, then size number 12
+    QByteArray changed = row;
+    changed[row.lastIndexOf('\r') - 1] = row[row.lastIndexOf('\r') - 1] == '1' ? '2' : '1';
+    edit(row + '\n', changed + '\n', name);
+    ASSERT_TRUE(new_from_copy());
+    EXPECT_NE(earth_of_25(), shipped);
+    EXPECT_EQ(earth_of_25(), changed.trimmed().split(' ').constLast().toDouble());
 }
 
 TEST_F(ChangedDefinitionFile, AnEditedTypeListIsReadAgain)
