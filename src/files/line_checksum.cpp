@@ -29,21 +29,28 @@ void LineChecksum::add_byte(std::uint8_t byte) { crc = crc_table()[(crc ^ byte) 
 
 void LineChecksum::add(QStringView text)
 {
+    // The table and the sum are taken once per text, not per byte: every line of a project
+    // file passes through here when it is read and when it is written.
     const QByteArray bytes = platform::encode_1252(text);
-    for (const char c : bytes) {
-        const auto byte = static_cast<std::uint8_t>(c);
+    const std::uint32_t* const table = crc_table().data();
+    std::uint32_t sum = crc;
+    const auto add = [&](std::uint8_t byte) { sum = table[(sum ^ byte) & 0xFFu] ^ (sum >> 8); };
+    const char* const data = bytes.constData();
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i) {
+        const auto byte = static_cast<std::uint8_t>(data[i]);
         if (byte == '\n' && after_cr) {  // the LF of a CR LF, already counted with its CR
             after_cr = false;
             continue;
         }
         after_cr = byte == '\r';
         if (byte == '\r' || byte == '\n') {
-            add_byte('\r');
-            add_byte('\n');
+            add('\r');
+            add('\n');
         } else {
-            add_byte(byte);
+            add(byte);
         }
     }
+    crc = sum;
 }
 
 QString LineChecksum::line() const

@@ -5,10 +5,13 @@
 #include "platform/text_reader.h"
 #include "services/text_file_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <span>
 #include <utility>
+#include <vector>
+#include <QFile>
 #include <QFileInfo>
 
 namespace velmo::model {
@@ -148,13 +151,50 @@ QString crosssection_file_name(const QString &dir_data_alg, const QString &syste
     return platform::join_path(dir_data_alg, name + QStringLiteral(".dat"));
 }
 
+namespace {
+
+// The values of a table file read before, by its path, its whole text and the rows read: every
+// New reads the same hundred files.
+struct KeptTable {
+    QString path;
+    QByteArray bytes;
+    int rows = 0;
+    std::vector<double> values;  // size numbers 1 .. rows
+};
+
+std::vector<KeptTable> &kept_tables()
+{
+    static std::vector<KeptTable> tables;
+    return tables;
+}
+
+} // namespace
+
 bool crosssection_screenaardenul_inlezen(const QString &file_name, int rows, CrossSectionTable &table)
 {
     const QFileInfo info(file_name);
     const platform::ResolvedPath found = platform::find_file(info.path(), info.fileName());
+    const QString path = found.ok() ? found.path : file_name;
+    QByteArray bytes;
+    QFile file(path);
+    bool have_bytes = file.open(QIODevice::ReadOnly);
+    if (have_bytes) {
+        bytes = file.readAll();
+        have_bytes = file.error() == QFileDevice::NoError;
+    }
+    std::vector<KeptTable> &kept = kept_tables();
+    const auto same = [&](const KeptTable &t) { return t.path == path && t.rows == rows && t.bytes == bytes; };
+    if (have_bytes)
+        if (const auto it = std::find_if(kept.begin(), kept.end(), same); it != kept.end()) {
+            for (int row = 1; row <= rows; ++row)
+                table[row] = it->values[std::size_t(row - 1)];
+            return true;
+        }
     platform::TextReader reader;
     // The program's one opening helper tells the user and puts the name on the clipboard.
-    if (!services::open_file_read(reader, found.ok() ? found.path : file_name, false, crosssection_place_number))
+    if (have_bytes)
+        reader.open_bytes(bytes, platform::TextEncoding::Windows1252, path);
+    else if (!services::open_file_read(reader, path, false, crosssection_place_number))
         return false;
     reader.read_line(); // header
     CrossSectionTable read = table;
@@ -175,6 +215,15 @@ bool crosssection_screenaardenul_inlezen(const QString &file_name, int rows, Cro
         return false;
     }
     table = read;
+    if (have_bytes) {
+        std::erase_if(kept, [&](const KeptTable &t) { return t.path == path && t.rows == rows; });
+        if (kept.size() >= 256)  // the program's hundred files; tests write more
+            kept.erase(kept.begin());
+        KeptTable t{path, bytes, rows, {}};
+        for (int r = 1; r <= rows; ++r)
+            t.values.push_back(read[r]);
+        kept.push_back(std::move(t));
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/definition_globals.h"
 #include "model/definition_layout.h"
+#include "model/definition_lines.h"
 #include "model/field_descriptor.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
@@ -11,10 +12,15 @@
 #include "services/language.h"
 #include "services/text_file_helpers.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace velmo::model {
 
@@ -23,15 +29,6 @@ namespace {
 using platform::TextReader;
 
 bool is_value_line(DefKind kind) { return kind != DefKind::Title && kind != DefKind::WholeText; }
-
-// A number as the file reader reads one; false when the word is no number.
-bool parse_real_word(QStringView word, double& value)
-{
-    TextReader reader;
-    reader.open_bytes(word.toLatin1());
-    value = reader.read_real();
-    return reader.error().ok();
-}
 
 void show_bad_number(const QString& path, const TextReader& file)
 {
@@ -105,58 +102,92 @@ void show_early_end(std::span<const DefBlock> blocks, std::size_t block, std::si
     show_end_marker(message.constData(), path);
 }
 
-enum class LineResult { Ok, BadNumber, WrongVersion, Misplaced };
+// Where a line's targets lie in its block's record, found once per line of the layout: the
+// path lookup by name was most of the reading. Kept only where every element lies inside the
+// record itself; a line of other targets is looked up each time.
+struct TargetOffset {
+    const FieldDescriptor* field;
+    std::ptrdiff_t offset;
+};
 
-LineResult read_numbers(DefinitionReadState& s, const QList<DefTarget>& targets, bool exactly31)
-{
-    s.count = 0;
-    QStringList words = s.file.read_line().split(u' ', Qt::SkipEmptyParts);
-    while (exactly31 && words.size() < 31 && !s.file.at_end())
-        words += s.file.read_line().split(u' ', Qt::SkipEmptyParts);
-    for (const QString& word : words) {
-        if (s.count == 31)
-            break;
-        double value = 0;
-        if (!parse_real_word(word, value))
-            return LineResult::BadNumber;
-        if (s.count < targets.size())
-            *static_cast<double*>(targets[s.count].element) = value;
-        ++s.count;
+struct LineKey {
+    const DefLine* line;
+    const RecordDescriptor* type;
+    bool operator==(const LineKey&) const = default;
+};
+struct LineKeyHash {
+    std::size_t operator()(const LineKey& k) const noexcept
+    {
+        return std::hash<const void*>()(k.line) ^ (std::hash<const void*>()(k.type) << 1);
     }
-    return LineResult::Ok;
+};
+
+// Fills `targets` (emptied first) with the elements `line` names in `record`.
+void line_targets(const DefBlock& block, const DefLine& line, void* record, QList<DefTarget>& targets)
+{
+    struct Found {
+        bool inside = false;
+        std::vector<TargetOffset> offsets;
+    };
+    static std::unordered_map<LineKey, Found, LineKeyHash> found;
+    const RecordDescriptor& type = block.record_type();
+    const LineKey key{&line, &type};
+    auto it = found.find(key);
+    if (it == found.end()) {
+        targets = resolve_targets(type, record, QString::fromLatin1(line.target));
+        Found f{true, {}};
+        for (const DefTarget& t : std::as_const(targets)) {
+            const auto address = reinterpret_cast<std::uintptr_t>(t.element);
+            const auto start = reinterpret_cast<std::uintptr_t>(record);
+            f.inside = f.inside && address >= start && address - start < type.size;
+            const std::ptrdiff_t offset = f.inside ? std::ptrdiff_t(address - start) : 0;
+            f.offsets.push_back({t.field, offset});
+        }
+        found.emplace(key, std::move(f));
+        return;
+    }
+    if (!it->second.inside) {
+        targets = resolve_targets(type, record, QString::fromLatin1(line.target));
+        return;
+    }
+    targets.clear();
+    for (const TargetOffset& t : it->second.offsets)
+        targets.append({t.field, static_cast<char*>(record) + t.offset});
 }
 
-LineResult read_line(DefinitionReadState& s, const DefBlock& block, const DefLine& line,
-                     const DefinitionReadOptions& options, const QString& path)
+enum class LineResult { Ok, BadNumber, WrongVersion, Misplaced };
+
+// `targets` is the reading's one list for the line's elements (its capacity stays from line to line).
+LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlock& block, const DefLine& line,
+                     const DefinitionReadOptions& options, const QString& path, QList<DefTarget>& targets)
 {
-    TextReader& file = s.file;
     const bool stored = line.target[0] != '\0' && (line.language < 0 || line.language == services::taal);
     if (line.language >= 0 && !stored) {
-        file.read_line();  // another language's text
+        file.skip_line();  // another language's text
         return LineResult::Ok;
     }
     if (is_value_line(line.kind))
-        services::get_io_characters(file, def_label_width);
-    QList<DefTarget> targets;
+        file.skip_label(def_label_width);
+    targets.clear();
     if (stored)
-        targets = resolve_targets(block.record_type(), s.record, QString::fromLatin1(line.target));
+        line_targets(block, line, s.record, targets);
 
     switch (line.kind) {
     case DefKind::Title:
     case DefKind::WholeText:
     case DefKind::Text:
-        s.text = file.read_line();
+        s.text = file.text_line();
         break;
-    case DefKind::ShortText: s.text = file.read_line().left(line.limit); break;
+    case DefKind::ShortText: s.text = file.text_line().left(line.limit); break;
     case DefKind::Version:
-        s.text = file.read_line();
+        s.text = file.text_line();
         if (s.text != options.expected_version) {
             show_wrong_version(path, s.text, options);
             return LineResult::WrongVersion;
         }
         break;
     case DefKind::EndMarker:
-        s.text = file.read_line();
+        s.text = file.text_line();
         // A line missing or added before this point has put values into the wrong fields:
         // the reading stops rather than hand out a model built from shifted lines.
         if (s.text != QLatin1String("blank")) {
@@ -165,25 +196,27 @@ LineResult read_line(DefinitionReadState& s, const DefBlock& block, const DefLin
         }
         break;
     case DefKind::Real:
-        s.real = file.read_real();
+        s.real = file.real_line();
         break;
     case DefKind::Integer:
-        s.integer = file.read_integer();
+        s.integer = file.integer_line();
         break;
-    case DefKind::YesNo: {
-        const QString c = file.read_chars(1);
-        file.read_line();
-        const QChar upper = c.isEmpty() ? QChar() : (c[0] >= u'a' && c[0] <= u'z' ? c[0].toUpper() : c[0]);
-        s.yes = upper == u'J' || upper == u'Y';
+    case DefKind::YesNo:
+        s.yes = file.yes_line();
         break;
-    }
     case DefKind::List:
-    case DefKind::Reals31:
-        if (read_numbers(s, targets, line.kind == DefKind::Reals31) != LineResult::Ok)
+    case DefKind::Reals31: {
+        QList<double> numbers;
+        const bool read = file.numbers_line(line.kind == DefKind::Reals31, numbers);
+        s.count = int(numbers.size());
+        if (!read)
             return LineResult::BadNumber;
+        for (qsizetype i = 0; i < numbers.size() && i < targets.size(); ++i)
+            *static_cast<double*>(targets[i].element) = numbers[i];
         break;
     }
-    if (!file.error().ok())
+    }
+    if (!file.ok())
         return LineResult::BadNumber;
     if (stored && line.kind != DefKind::List && line.kind != DefKind::Reals31)
         store(s, line, targets);
@@ -192,24 +225,11 @@ LineResult read_line(DefinitionReadState& s, const DefBlock& block, const DefLin
     return LineResult::Ok;
 }
 
-}  // namespace
-
-DefinitionReadResult read_definition_file(const QString& path, const DefinitionReadOptions& options,
-                                          DataModel& model, DefinitionGlobals& globals, const TypeTables& types)
+DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, const DefinitionReadOptions& options,
+                                 const QString& path, const std::function<void()>& step)
 {
-    const auto step = [&] {
-        if (options.progress_step)
-            options.progress_step();
-    };
-    step();
-    TextReader file;
-    if (!services::open_file_read(file, path, options.halt_when_missing, 887))
-        return DefinitionReadResult::NotOpened;
-    step();
-    DefinitionReadState s{model, globals, file, types};
-    s.grond_cyclus = options.grond_cyclus;
-    s.default_voltage = options.default_voltage;
     std::map<std::string_view, int> numbers;
+    QList<DefTarget> targets;
     const std::span<const DefBlock> blocks = definition_file_blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         const DefBlock& block = blocks[b];
@@ -222,23 +242,79 @@ DefinitionReadResult read_definition_file(const QString& path, const DefinitionR
         s.line = 0;
         for (const DefLine& line : block.lines) {
             if (file.at_end()) {
-                show_early_end(blocks, b, std::size_t(s.line), file.line_number() + 1, path);
+                const int line_number = file.reader() ? file.reader()->line_number() + 1 : 0;
+                show_early_end(blocks, b, std::size_t(s.line), line_number, path);
                 return DefinitionReadResult::EndedEarly;
             }
             ++s.line;
-            switch (read_line(s, block, line, options, path)) {
+            switch (read_line(s, file, block, line, options, path, targets)) {
             case LineResult::Ok: break;
             case LineResult::WrongVersion: return DefinitionReadResult::WrongVersion;
             case LineResult::Misplaced: return DefinitionReadResult::Misplaced;
             case LineResult::BadNumber:
-                show_bad_number(path, file);
+                if (file.reader())
+                    show_bad_number(path, *file.reader());
                 return DefinitionReadResult::BadNumber;
             }
         }
         if (block.after)
             block.after(s);
     }
+    return DefinitionReadResult::Ok;
+}
+
+// The file's bytes; false when it cannot be read (the reader's own opening then reports why).
+bool file_bytes(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+DefinitionReadResult read_definition_file(const QString& path, const DefinitionReadOptions& options,
+                                          DataModel& model, DefinitionGlobals& globals, const TypeTables& types)
+{
+    const std::function<void()> step = [&] {
+        if (options.progress_step)
+            options.progress_step();
+    };
+    step();
+    DefinitionReadState s{model, globals, types};
+    s.grond_cyclus = options.grond_cyclus;
+    s.default_voltage = options.default_voltage;
+    // Which lines the reading keeps depends on the interface language, and so does the record.
+    const int language = services::taal;
+    QByteArray bytes;
+    const bool have_bytes = file_bytes(path, bytes);
+    if (have_bytes) {
+        if (auto recorded = recorded_definition_read(bytes, language)) {
+            step();
+            DefinitionLines replay(std::move(recorded));
+            const DefinitionReadResult result = read_blocks(s, replay, options, path, step);
+            if (result != DefinitionReadResult::Ok)
+                forget_definition_reads();
+            else
+                step();
+            return result;
+        }
+    }
+    TextReader file;
+    if (have_bytes)
+        file.open_bytes(bytes, platform::TextEncoding::Windows1252, path);
+    else if (!services::open_file_read(file, path, options.halt_when_missing, 887))
+        return DefinitionReadResult::NotOpened;
+    step();
+    DefinitionLines lines(file);
+    const DefinitionReadResult result = read_blocks(s, lines, options, path, step);
+    if (result != DefinitionReadResult::Ok)
+        return result;
     file.close();
+    if (have_bytes)
+        keep_definition_read(bytes, language, lines.take_record());
     step();
     return DefinitionReadResult::Ok;
 }

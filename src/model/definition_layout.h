@@ -8,10 +8,6 @@
 #include <cstdint>
 #include <span>
 
-namespace velmo::platform {
-class TextReader;
-}
-
 namespace velmo::model {
 
 struct DataModel;
@@ -69,7 +65,6 @@ std::span<const DefBlock> definition_file_blocks();
 struct DefinitionReadState {
     DataModel& model;
     DefinitionGlobals& globals;
-    platform::TextReader& file;
     const TypeTables& types;  // the type tables being read for this New
     int block_number = 0;  // 1-based number of the block within its layout
     int line = 0;          // 1-based number of the line within its block

@@ -8,9 +8,12 @@
 #include "services/string_helpers.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace velmo::model {
 
@@ -107,14 +110,46 @@ bool open_type_list(const QString &folder, const QString &file_name, TypeListLin
     const platform::ResolvedPath found = platform::find_file(folder, file_name);
     path = found.path.isEmpty() ? platform::join_path(folder, file_name) : found.path;
     platform::FileError error = found.error;
+    // Every New reads the same lists: a text read before gives its lines again (the whole
+    // text is the key, so an edited list is read afresh).
+    struct KeptList {
+        QString path;
+        QByteArray bytes;
+        QStringList lines;
+    };
+    static std::vector<KeptList> kept;
+    QByteArray bytes;
+    bool have_bytes = false;
+    if (error.ok()) {
+        QFile file(found.path);
+        have_bytes = file.open(QIODevice::ReadOnly);
+        if (have_bytes) {
+            bytes = file.readAll();
+            have_bytes = file.error() == QFileDevice::NoError;
+        }
+    }
+    const auto same = [&](const KeptList& list) { return list.path == found.path && list.bytes == bytes; };
+    if (have_bytes)
+        if (const auto it = std::find_if(kept.begin(), kept.end(), same); it != kept.end()) {
+            lines = TypeListLines(it->lines);
+            return true;
+        }
     platform::TextReader reader;
-    if (error.ok() && !reader.open(found.path))
+    if (have_bytes)
+        reader.open_bytes(bytes, platform::TextEncoding::Windows1252, found.path);
+    else if (error.ok() && !reader.open(found.path))
         error = reader.error();
     if (!error.ok()) {
         services::toon_bericht(QStringLiteral("model.type_list.cannot_be_read"), {path, error.text});
         return false;
     }
     QStringList all = reader.read_all_lines();
+    if (have_bytes && !all.isEmpty()) {
+        std::erase_if(kept, [&](const KeptList& list) { return list.path == found.path; });
+        if (kept.size() >= 8)  // the program's few lists; tests write many
+            kept.erase(kept.begin());
+        kept.push_back({found.path, bytes, all});
+    }
     if (all.isEmpty()) {
         services::toon_bericht(QStringLiteral("model.type_list.file_empty"), {path});
         return false;

@@ -40,9 +40,11 @@ QChar char_from_1252(unsigned char byte) { return QChar(table[byte]); }
 QString decode_1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (char b : bytes)
-        *out++ = QChar(table[static_cast<unsigned char>(b)]);
+    // Plain UTF-16 units: every data and project file passes through here byte by byte.
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const char16_t *const map = table.data();
+    for (const char b : bytes)
+        *out++ = map[static_cast<unsigned char>(b)];
     return text;
 }
 
@@ -50,13 +52,15 @@ QByteArray encode_1252(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+    const char16_t *const units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = units[i];
         if (c < 0x80) {
             *out++ = char(c);
             continue;
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1]))
             ++i;  // one '?' for the whole character
         *out++ = byte_for(c);
     }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr QChar ctrl_z(0x1A);
 
-bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Pascal's integer words: an optional sign, then decimal digits or '$' and hex digits,
 // within the range of a 32-bit Integer.
@@ -54,38 +54,41 @@ bool parse_integer(QStringView word, int &value)
 // the exponent; the decimal sign is always a point.
 bool parse_real(QStringView word, double &value)
 {
+    // Plain UTF-16 units: a project file has several hundred thousand numbers.
+    const char16_t *const w = word.utf16();
+    const qsizetype size = word.size();
     qsizetype i = 0;
-    if (i < word.size() && (word[i] == u'-' || word[i] == u'+'))
+    if (i < size && (w[i] == u'-' || w[i] == u'+'))
         ++i;
     qsizetype digits = 0;
-    for (; i < word.size() && is_digit(word[i]); ++i)
+    for (; i < size && is_digit(w[i]); ++i)
         ++digits;
-    if (i < word.size() && word[i] == u'.')
-        for (++i; i < word.size() && is_digit(word[i]); ++i)
+    if (i < size && w[i] == u'.')
+        for (++i; i < size && is_digit(w[i]); ++i)
             ++digits;
     if (digits == 0)
         return false;
-    if (i < word.size() && (word[i] == u'e' || word[i] == u'E')) {
+    if (i < size && (w[i] == u'e' || w[i] == u'E')) {
         ++i;
-        if (i < word.size() && (word[i] == u'-' || word[i] == u'+'))
+        if (i < size && (w[i] == u'-' || w[i] == u'+'))
             ++i;
         qsizetype exponent_digits = 0;
-        for (; i < word.size() && is_digit(word[i]); ++i)
+        for (; i < size && is_digit(w[i]); ++i)
             ++exponent_digits;
         if (exponent_digits == 0)
             return false;
     }
-    if (i != word.size())
+    if (i != size)
         return false;
     // The word holds only ASCII digits, signs, '.' and 'e' now: parsed as bytes, without the
     // locale machinery (a project file has several hundred thousand numbers).
     char bytes[64];
-    const qsizetype skip = word[0] == u'+' ? 1 : 0;   // from_chars takes no '+'
-    if (word.size() - skip > qsizetype(sizeof bytes))
+    const qsizetype skip = w[0] == u'+' ? 1 : 0;   // from_chars takes no '+'
+    if (size - skip > qsizetype(sizeof bytes))
         return false;   // longer than any number a file of this program holds
     qsizetype n = 0;
-    for (qsizetype k = skip; k < word.size(); ++k)
-        bytes[n++] = char(word[k].unicode());
+    for (qsizetype k = skip; k < size; ++k)
+        bytes[n++] = char(w[k]);
     const auto [end, error] = std::from_chars(bytes, bytes + n, value);
     return error == std::errc() && end == bytes + n && std::isfinite(value);
 }
@@ -149,9 +152,15 @@ void TextReader::set_error(int code, const QString &error_text)
         first_error = {code, error_text};
 }
 
+// The scans below compare plain UTF-16 units: every file of a New or an Open passes through
+// them character by character, and the unoptimised test build pays a call per QChar operation.
+namespace {
+inline bool is_line_break(char16_t c) { return c == u'\r' || c == u'\n'; }
+} // namespace
+
 bool TextReader::at_line_end() const
 {
-    return at_end() || text[pos] == u'\r' || text[pos] == u'\n';
+    return at_end() || is_line_break(QStringView(text).utf16()[pos]);
 }
 
 QStringView TextReader::next_line_view()
@@ -159,15 +168,17 @@ QStringView TextReader::next_line_view()
     if (!readable() || at_end())
         return {};
     const qsizetype start = pos;
-    const QChar *const data = text.constData();
-    while (pos < end && data[pos] != u'\r' && data[pos] != u'\n')
-        ++pos;
-    const QStringView line = QStringView(text).sliced(start, pos - start);
-    if (pos < end) {
-        if (text[pos] == u'\r' && pos + 1 < end && text[pos + 1] == u'\n')
-            ++pos;
-        ++pos;
+    const char16_t *const data = QStringView(text).utf16();
+    qsizetype at = pos;
+    while (at < end && !is_line_break(data[at]))
+        ++at;
+    const QStringView line(data + start, at - start);
+    if (at < end) {
+        if (data[at] == u'\r' && at + 1 < end && data[at + 1] == u'\n')
+            ++at;
+        ++at;
     }
+    pos = at;
     ++lines_read;
     return line;
 }
@@ -179,9 +190,12 @@ QString TextReader::read_chars(int count)
     if (!readable())
         return {};
     const qsizetype start = pos;
-    while (count-- > 0 && !at_line_end())
-        ++pos;
-    return text.mid(start, pos - start);
+    const char16_t *const data = QStringView(text).utf16();
+    qsizetype at = pos;
+    while (count-- > 0 && at < end && !is_line_break(data[at]))
+        ++at;
+    pos = at;
+    return text.mid(start, at - start);
 }
 
 QStringView TextReader::next_word_line()
@@ -190,11 +204,13 @@ QStringView TextReader::next_word_line()
     if (!readable() || at_end())
         return {};
     const QStringView line = next_line_view();
+    const char16_t *const data = line.utf16();
+    const qsizetype size = line.size();
     qsizetype i = 0;
-    while (i < line.size() && line[i] != u'\r' && line[i] != u'\n' && line[i] <= u' ')
+    while (i < size && !is_line_break(data[i]) && data[i] <= u' ')
         ++i;
     qsizetype j = i;
-    while (j < line.size() && line[j] > u' ')
+    while (j < size && data[j] > u' ')
         ++j;
     return line.sliced(i, j - i);
 }

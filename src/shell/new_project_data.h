@@ -13,5 +13,7 @@ void set_data_folders(const QString &program_folder);
 // counting from `fraction`. False after the reader's message when a data file is missing or
 // damaged; the previous project is then untouched and nothing has ended the program.
 bool initialize_new_project_data(double fraction);
+// How long the loading splash stays after a New (500 ms; the start's options set it).
+void set_new_project_pause(int milliseconds);
 
 } // namespace velmo::shell

@@ -273,6 +273,7 @@ StartOutcome start_program(const StartOptions &options)
 
     // Without the data of a new project no calculation can run: the reader has said which file
     // failed, and the program ends.
+    set_new_project_pause(options.closing_pause_ms);
     if (do_new(false, true, 0.6) == NewResult::DataFailed)
         return {false, 3};
     model::reset_onthoud_parameters(model::data_model());

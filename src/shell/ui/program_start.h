@@ -14,7 +14,7 @@ struct StartOptions {
     QString program_file;                     // empty: the running program's file
     QString instance_title = QStringLiteral("VELMO++®");   // the lock a second copy finds
     std::optional<ScreenFacts> screen;        // empty: the primary screen
-    int closing_pause_ms = 500;               // the closing splash stays this long
+    int closing_pause_ms = 500;               // the closing splash stays this long, here and after each New
 };
 
 // How the start ended: the event loop is to run, or the program ends with `exit_code`

@@ -20,6 +20,7 @@
 #include "list/ui/Velmou53_form.h"
 #include "transformer/transformer_impedance.h"
 #include "list/ui/velmou5_form.h"
+#include "services/number_text.h"
 #include "services/string_helpers.h"
 #include "model/definition_globals.h"
 #include "model/list_table.h"
