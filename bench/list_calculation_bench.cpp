@@ -77,7 +77,9 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, i
         state.ResumeTiming();
         list::bereken_velmolijst(domberekenen, true);
         state.PauseTiming();
-        if (list::list_run_state().stop_direct || list::list_zuded_run().resultaat.isEmpty()) {
+        // A run that ended at a failed sizing leaves a result text too.
+        if (list::list_run_state().stop_direct || list::list_zuded_run().resultaat.isEmpty()
+            || !list::velmolijst_laatst_voltooid()) {
             static std::string why;
             why = ("the run ended without its result: " + user.last_message).toStdString();
             state.SkipWithError(why.c_str());

@@ -29,8 +29,7 @@ namespace {
 // What reading a row of another board depends on beside the row itself.
 struct Sleutel {
     int modus = 0;
-    bool spanningsvraag = false;  // the voltage question would be asked
-    bool alle_kasten = false;     // no notice about another voltage in a walk over all boards
+    bool alle_kasten = false;  // no notice about another voltage in a walk over all boards
     int unet = 0;
     bool fasen_is_3 = false, acdc_is_ac = false, geen_kortsluitberekening = false;
     bool trafo_verbonden = false, trafo_fasen_is_3 = false, trafo_acdc_is_ac = false;
@@ -41,6 +40,9 @@ struct Sleutel {
 struct BekendeRij {
     bool bekend = false;
     Sleutel sleutel;
+    // Read with the voltage question asked: it stays quiet in a walk that does not ask it (the
+    // question changes nothing else), not the other way round.
+    bool met_spanningsvraag = false;
     QString kast;  // column 9 in capitals
     int paramset = 0;
 };
@@ -65,7 +67,6 @@ Sleutel sleutel_van(const WalkState &state)
     const model::lijst1 &t = dm.basis_geg_trafo;
     Sleutel s;
     s.modus = w.modus;
-    s.spanningsvraag = w.spanningsvraag && model::getoond(model::NoticeFlag::getoond_u5_tabel_spanningenkloppenniet) == 0;
     s.alle_kasten = w.filter_0delaag && w.filter_1stelaag && w.filter_2delaag;
     s.unet = v.Unet;
     s.fasen_is_3 = v.fasen_is_3;
@@ -173,7 +174,9 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row)
         return false;
     BekendeRij &bekend = h.rijen[std::size_t(r)];
     const Sleutel sleutel = sleutel_van(state);
-    if (bekend.bekend && bekend.sleutel == sleutel) {
+    const bool spanningsvraag = state.walk.spanningsvraag
+        && model::getoond(model::NoticeFlag::getoond_u5_tabel_spanningenkloppenniet) == 0;
+    if (bekend.bekend && bekend.sleutel == sleutel && (bekend.met_spanningsvraag || !spanningsvraag)) {
         if (telt_in_walk(state, bekend.kast))
             return false;
         model::DataModel &dm = model::data_model();
@@ -201,7 +204,7 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row)
         stil = stil && !scope.refused() && !scope.search_word;
     }
     if (stil && !row.telt && voor.ongewijzigd(state, r)) {
-        bekend = {true, sleutel, kast, std::as_const(model::data_model()).tabel_paramset_nr_rij};
+        bekend = {true, sleutel, spanningsvraag, kast, std::as_const(model::data_model()).tabel_paramset_nr_rij};
         return true;
     }
     voor.terugzetten(state, r);
