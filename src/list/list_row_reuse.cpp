@@ -4,8 +4,9 @@
 // walks and takes everything else from the cells, the parameter set and the supply), except the
 // four supply strengths of the walk. What the reading depends on beside the row is the key; a
 // row known under another key is read in full again. Whatever changes a row's records or cells
-// in a run reads or evaluates it first (the reader, the evaluator after it), or is the supply row
-// of a board (the roll-up, the resets, the supply sizings), which is never known.
+// in a run reads or evaluates it first (the reader, the evaluator after it) or says so
+// (`rij_gewijzigd`: the roll-up, the resets and the supply sizings for the boards' supply rows,
+// `alle_rijen_gewijzigd` before the station's calculation).
 #include "list/list_row_reuse.h"
 
 #include "list/list_cells.h"
@@ -165,6 +166,14 @@ void rij_gewijzigd(int r)
         h.rijen[std::size_t(r)].bekend = false;
 }
 
+void alle_rijen_gewijzigd()
+{
+    Hergebruik &h = hergebruik();
+    if (h.actief)
+        for (BekendeRij &rij : h.rijen)
+            rij.bekend = false;
+}
+
 bool rij_van_andere_kast(WalkState &state, RowRead &row)
 {
     Hergebruik &h = hergebruik();
@@ -191,10 +200,6 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row)
     const QString kast = state.cells.text(r, kolom::kast).toUpper();
     if (kast.isEmpty() || kast == QLatin1String(" ") || telt_in_walk(state, kast))
         return false;
-    const QString tag = state.cells.text(r, kolom::tag).toUpper();
-    if (tag == state.kast0 || state.kasten_laag12.contains(tag))
-        return false;
-
     const VoorDeLezing voor(state, r);
     bool stil = false;
     {

@@ -2,8 +2,9 @@
 // into its records: the parameter set, the cells, the checks. For a row that was read before in
 // the same run, that nothing has changed since, and whose reading showed and corrected nothing,
 // reading it again gives the records it holds, except the supply strengths the walk hands to its
-// rows; the walk then sets only those. A row of the walk itself, the supply row of a board, and
-// a row whose reading wants to show or correct anything are always read in full.
+// rows; the walk then sets only those. A row of the walk itself and a row whose reading wants to
+// show or correct anything are always read in full; whatever else writes a row's records during
+// the run says so first.
 #pragma once
 
 namespace velmo::list {
@@ -33,5 +34,7 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row);
 
 // The row's records or cells are about to change: it is no longer known.
 void rij_gewijzigd(int r);
+// Any row's may change (the station's calculation writes the boards' supply rows).
+void alle_rijen_gewijzigd();
 
 }  // namespace velmo::list
