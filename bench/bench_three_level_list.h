@@ -21,8 +21,8 @@ inline QString first_level(int b) { return QStringLiteral("DB%1").arg(b, 2, 10, 
 inline QString lowest(int b) { return QStringLiteral("SB%1").arg(b, 3, 10, QLatin1Char('0')); }
 
 // Rows 1..10 feed the first-level boards from the main board, rows 11..110 the lowest boards
-// (ten under each first-level board); the other rows are motors and feeders spread over all
-// 111 boards.
+// (ten under each first-level board); the other rows are small motors and feeders spread over
+// all 111 boards.
 inline void fill_three_level_list()
 {
     model::DataModel &m = model::data_model();
@@ -39,7 +39,9 @@ inline void fill_three_level_list()
     for (; r <= model::list_rows; ++r) {
         const int b = r % (1 + first_level_boards + lowest_boards);
         const QString kast = b == 0 ? main_board() : b <= first_level_boards ? first_level(b) : lowest(b - first_level_boards);
-        fill_row(r, QStringLiteral("P-%1").arg(r), QStringLiteral("%1").arg(1 + r % 30), kast,
+        // 0.25 to 1 kW a row: the boards' supply cables and the main supply zuded of 2000 rows can
+        // then be sized, so that a network run goes through all its passes.
+        fill_row(r, QStringLiteral("P-%1").arg(r), QString::number(0.25 + (r % 4) * 0.25), kast,
                  r % 3 == 0 ? QStringLiteral("V") : QStringLiteral("DOL"));
     }
     model::program_state().stringgrid_regels_aantal = model::list_rows;

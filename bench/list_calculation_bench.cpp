@@ -8,6 +8,7 @@
 #include "list/list_calculation.h"
 #include "list/list_calculation_run.h"
 #include "list/list_parallel_walk.h"
+#include "list/list_row_reuse.h"
 #include "list/list_run_state.h"
 #include "list/list_walk.h"
 #include "list/list_zuded_run.h"
@@ -43,7 +44,9 @@ QString run_output()
 
 // One run of `bereken_velmolijst` per iteration, each on the freshly filled list, with its rows
 // sized on `threads` threads; a run on several threads must give the one-thread run's output.
-void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, int threads)
+// Without `reuse` every walk reads every row in full (as before known rows of other boards were
+// passed), which must give the output of the run that passes them.
+void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, int threads, bool reuse = true)
 {
     const velmo::bench::ShippedProject project;
     if (!project.ok) {
@@ -56,7 +59,7 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, i
     CountingInteraction user;
     platform::UserInteraction *before = platform::install_interaction(&user);
     QString one_thread;
-    if (threads > 1) {
+    if (threads > 1 || !reuse) {
         list::zet_velmolijst_rekendraden(1);
         fill_three_level_list();
         list::list_zuded_run() = {};
@@ -64,6 +67,7 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, i
         one_thread = run_output();
     }
     list::zet_velmolijst_rekendraden(threads);
+    list::zet_rij_hergebruik(reuse);
     int messages = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -73,14 +77,17 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, i
         state.ResumeTiming();
         list::bereken_velmolijst(domberekenen, true);
         state.PauseTiming();
-        if (list::list_run_state().stop_direct || list::list_zuded_run().resultaat.isEmpty()) {
+        // A run that ended at a failed sizing leaves a result text too.
+        if (list::list_run_state().stop_direct || list::list_zuded_run().resultaat.isEmpty()
+            || !list::velmolijst_laatst_voltooid()) {
             static std::string why;
             why = ("the run ended without its result: " + user.last_message).toStdString();
             state.SkipWithError(why.c_str());
             break;
         }
-        if (threads > 1 && run_output() != one_thread) {
-            state.SkipWithError("the run on several threads differs from the run on one");
+        if ((threads > 1 || !reuse) && run_output() != one_thread) {
+            state.SkipWithError(reuse ? "the run on several threads differs from the run on one"
+                                      : "the run reading every row differs from the run passing known rows");
             break;
         }
         messages = user.messages;
@@ -88,6 +95,7 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, i
     }
     // Back to the setting, so that the next benchmark runs with the program's own thread count.
     list::zet_velmolijst_rekendraden(0);
+    list::zet_rij_hergebruik(true);
     // The information on the run at least; more means the figure includes questions.
     state.counters["messages"] = messages;
     platform::install_interaction(before);
@@ -96,6 +104,8 @@ BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, list_mode_1_thread, true, 1)->U
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, list_mode_8_threads, true, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_1_thread, false, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_8_threads, false, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, list_mode_1_thread_every_row_read, true, 1, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_1_thread_every_row_read, false, 1, false)->Unit(benchmark::kMillisecond);
 
 // The same run as the list window starts it: on a worker, its messages and progress put to this
 // thread, which handles them until the run has ended.

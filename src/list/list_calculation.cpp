@@ -11,6 +11,7 @@
 #include "list/list_network_calculation.h"
 #include "list/list_power_rollup.h"
 #include "list/list_result_text.h"
+#include "list/list_row_reuse.h"
 #include "list/list_run_preparation.h"
 #include "list/list_run_state.h"
 #include "list/list_supply_closing_lines.h"
@@ -358,8 +359,11 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells)
     board_rollup().is_lijst_domberekenen = domberekenen;
     bool voltooid = false;
     laatst_voltooid = false;
-    if (start(run, cells))
+    if (start(run, cells)) {
+        // The walks of the run pass the unchanged rows of other boards without reading them again.
+        const RijHergebruik hergebruik;
         voltooid = domberekenen ? lijstmodus(run, cells) : netwerkmodus(run, cells, vensters().resultaat_gereed_zetten);
+    }
     if (voltooid) {
         // Only a network run leaves a load for the transformer module.
         if (!domberekenen)

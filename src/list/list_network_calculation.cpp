@@ -8,6 +8,7 @@
 #include "list/list_hierarchy.h"
 #include "list/list_power_rollup.h"
 #include "list/list_result_text.h"
+#include "list/list_row_reuse.h"
 #include "list/list_run_state.h"
 #include "list/list_supply_closing_lines.h"
 #include "list/list_supply_result_block.h"
@@ -283,6 +284,8 @@ bool NetwerkBerekening::trafo()
 {
     if (!model::program_state().trafomodule_verbonden_netwerk)
         return doorgaan();
+    // The station's calculation writes the boards' supply rows.
+    alle_rijen_gewijzigd();
     if (!transformer::bereken_transformator(module_lijst, 0, QString(), false, module_lijst, true))
         list_run_state().stop_direct = true;
     return doorgaan();
@@ -540,6 +543,7 @@ bool NetwerkBerekening::twee_lagen()
             return false;
         WalkResults walk_set = laatste_.uitkomst;
         if (geldige_regel(regel(k))) {
+            rij_gewijzigd(regel(k));
             double &i = dm_.basis_geg_grid[regel(k)].nom_stroom;
             i = std::max(i, grootste_afgaand(walk_set).nom_stroom);
         }
@@ -577,6 +581,7 @@ bool NetwerkBerekening::twee_lagen()
         printer_script_velmo_footer_zetten();
         WalkResults walk_set = laatste_.uitkomst;
         if (geldige_regel(regel(k))) {
+            rij_gewijzigd(regel(k));
             double &i = dm_.basis_geg_grid[regel(k)].nom_stroom;
             i = std::max(i, grootste_afgaand(walk_set).nom_stroom);
         }
@@ -653,8 +658,10 @@ bool NetwerkBerekening::drie_lagen()
             variabelen_nivo_2_resetten();
             if (!walk("00101", U(), kast_Ik_[k], 1, 11, false))
                 return false;
-            if (geldige_regel(l_regel(k)) && zuded(l_regel(k)).lengte <= 0)
+            if (geldige_regel(l_regel(k)) && zuded(l_regel(k)).lengte <= 0) {
+                rij_gewijzigd(l_regel(k));
                 dm_.zlk_grid[l_regel(k)].lengte = 1;
+            }
             if (!grootte(l_regel(k), 89200, U(), lr_.walk_maxima, l_code(k)))
                 return false;
             kast_Ik_[k] = ik_van_regel(l_regel(k));

@@ -11,6 +11,7 @@
 #include "engineering/supply_topology.h"
 #include "list/list_cell_helpers.h"
 #include "list/list_result_text.h"
+#include "list/list_row_reuse.h"
 #include "list/list_row_steps.h"
 #include "list/list_run_state.h"
 #include "list/list_zuded_run.h"
@@ -181,10 +182,12 @@ int rijen_van_de_walk(const WalkState &state, int laatste)
     if (walk.filter_0delaag && walk.filter_1stelaag && walk.filter_2delaag)
         return laatste;
     int aantal = 0;
+    // Compared without making a capital copy of every cell: the count only steers.
+    const auto is = [](const QString &kast, const QString &code) { return kast.compare(code, Qt::CaseInsensitive) == 0; };
     for (int r = 1; r <= laatste; ++r) {
-        const QString kast = state.cells.text(r, kolom::kast).toUpper();
-        aantal += (walk.filter_0delaag && kast == state.kast0) || (walk.filter_1stelaag && kast == state.kast1_actueel)
-            || (walk.filter_2delaag && kast == state.kast2_actueel);
+        const QString &kast = state.cells.text(r, kolom::kast);
+        aantal += (walk.filter_0delaag && is(kast, state.kast0)) || (walk.filter_1stelaag && is(kast, state.kast1_actueel))
+            || (walk.filter_2delaag && is(kast, state.kast2_actueel));
     }
     return aantal;
 }
@@ -402,9 +405,17 @@ int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel)
     RijenGroep groep(state, draden);
     int r = 0;
     while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
+        const int vorige = r++;
+        // A known row of another board takes only the walk's supply strengths: it needs no
+        // place in the group.
+        if (r <= laatste && model::regel_u5_is_ingevuld(cells.table(), r) == 0) {
+            RowRead andere_kast;
+            andere_kast.r = r;
+            if (rij_van_andere_kast(state, andere_kast))
+                continue;
+        }
         if (groep.leeg())
-            groep.begin(r);
-        ++r;
+            groep.begin(vorige);
         GroepsRegel &regel = groep.nieuwe_regel(r);
         bool gelezen = true, overslaan = false;
         {

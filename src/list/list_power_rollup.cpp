@@ -6,6 +6,7 @@
 #include "list/list_cell_helpers.h"
 #include "list/list_cell_readers.h"
 #include "list/list_hierarchy.h"
+#include "list/list_row_reuse.h"
 #include "list/list_row_steps.h"
 #include "list/list_run_state.h"
 #include "list/list_walk.h"
@@ -157,6 +158,8 @@ bool Rollup::voedingsrij_overnemen(int rij, bool laag1)
         fout_en_stop("list.rollup.verkeerde_referentie", rij);
         return false;
     }
+    // The supply row's records and cells are written from here on, until the next walk reads it.
+    rij_gewijzigd(rij);
     model::lijst1 &B = dm.basis_geg_grid[rij];
     model::lijst5 &S = dm.schakeling_grid[rij];
     B = std::as_const(dm.basis_geg_paramset)[*p];

@@ -4,6 +4,7 @@
 
 #include "engineering/electrical_formulas.h"
 #include "engineering/supply_topology.h"
+#include "list/list_row_reuse.h"
 #include "list/list_run_state.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
@@ -64,15 +65,27 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
     }
     dm.tabel_paramset_nr_rij = *p;
 
-    // The results of earlier walks survive the copy of the parameter set.
+    // The results of earlier walks survive the copy of the parameter set; only they are kept,
+    // not the whole records.
+    rij_gewijzigd(r);
     model::lijst1 &basis = dm.basis_geg_grid[r];
     model::lijst2 &zlk = dm.zlk_grid[r];
     model::lijst5 &schakeling = dm.schakeling_grid[r];
     model::lijst5 &schakeling_r2 = dm.schakeling_grid_r2[r];
-    const model::lijst1 basis_oud = basis;
-    const model::lijst2 zlk_oud = zlk;
-    const model::lijst5 schakeling_oud = schakeling;
-    const model::lijst5 schakeling_r2_oud = schakeling_r2;
+    const double kw_oud = basis.kW, nom_stroom_oud = basis.nom_stroom, cosphi_oud = basis.cosphi;
+    const auto unet_oud = basis.Unet;
+    const auto fasen_is_3_oud = basis.fasen_is_3, acdc_is_ac_oud = basis.acdc_is_ac;
+    const auto kortsluitstroom_max_oud = basis.kortsluitstroom_max, kortsluitstroom_min_oud = basis.kortsluitstroom_min,
+               kortsluitstroom_piek_oud = basis.kortsluitstroom_piek;
+    const auto asymmetrie_oud = basis.asymmetrie;
+    const auto circuit_oud = schakeling.circuit;
+    const auto zekering_oud = schakeling.zekering;
+    const auto fuse_plus_oud = schakeling.fuse_plus;
+    const auto volgnr_oud = schakeling.veiligheidtype_volgnr;
+    const auto zekering_r2_oud = schakeling_r2.zekering;
+    const auto volgnr_r2_oud = schakeling_r2.veiligheidtype_volgnr;
+    const auto doorsnedenr_oud = zlk.doorsnedenr, parallel_oud = zlk.parallel, harmonischen_oud = zlk.harmonischen;
+    const auto zlk_R_oud = zlk.zlk_R, zlk_XL_oud = zlk.zlk_XL, du_oud = zlk.du_over_velmo;
     basis = std::as_const(dm.basis_geg_paramset)[*p];
     zlk = std::as_const(dm.zlk_paramset)[*p];
     dm.zlk_grid_r2[r] = std::as_const(dm.zlk_paramset_r2)[*p];
@@ -82,32 +95,32 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
     basis.kortsluitvermogen_voeding_min = state.walk.kortsluitvermogen_voeding_min;
     basis.kortsluitvermogen_voeding_max_onbegrensd = state.walk.kortsluitvermogen_voeding_max_onbegrensd;
     basis.kortsluitvermogen_voeding_min_onbegrensd = state.walk.kortsluitvermogen_voeding_min_onbegrensd;
-    basis.kW = basis_oud.kW;
-    basis.nom_stroom = basis_oud.nom_stroom;
-    basis.cosphi = basis_oud.cosphi;
-    basis.Unet = basis_oud.Unet;
-    basis.fasen_is_3 = basis_oud.fasen_is_3;
-    basis.acdc_is_ac = basis_oud.acdc_is_ac;
-    basis.kortsluitstroom_max = basis_oud.kortsluitstroom_max;
-    basis.kortsluitstroom_min = basis_oud.kortsluitstroom_min;
-    basis.kortsluitstroom_piek = basis_oud.kortsluitstroom_piek;
-    basis.asymmetrie = basis_oud.asymmetrie;
-    schakeling.circuit = schakeling_oud.circuit;
-    schakeling.zekering = schakeling_oud.zekering;
-    schakeling.fuse_plus = schakeling_oud.fuse_plus;
-    schakeling.veiligheidtype_volgnr = schakeling_oud.veiligheidtype_volgnr;
-    schakeling_r2.zekering = schakeling_r2_oud.zekering;
-    schakeling_r2.veiligheidtype_volgnr = schakeling_r2_oud.veiligheidtype_volgnr;
-    zlk.doorsnedenr = zlk_oud.doorsnedenr;
-    zlk.parallel = zlk_oud.parallel;
-    zlk.harmonischen = zlk_oud.harmonischen;
-    zlk.zlk_R = zlk_oud.zlk_R;
-    zlk.zlk_XL = zlk_oud.zlk_XL;
-    zlk.du_over_velmo = zlk_oud.du_over_velmo;
-    row.fuse_plus_vooraf = schakeling_oud.fuse_plus;
-    row.doorsnedenr_vooraf = zlk_oud.doorsnedenr;
-    row.parallel_vooraf = zlk_oud.parallel;
-    row.harmonischen_vooraf = zlk_oud.harmonischen;
+    basis.kW = kw_oud;
+    basis.nom_stroom = nom_stroom_oud;
+    basis.cosphi = cosphi_oud;
+    basis.Unet = unet_oud;
+    basis.fasen_is_3 = fasen_is_3_oud;
+    basis.acdc_is_ac = acdc_is_ac_oud;
+    basis.kortsluitstroom_max = kortsluitstroom_max_oud;
+    basis.kortsluitstroom_min = kortsluitstroom_min_oud;
+    basis.kortsluitstroom_piek = kortsluitstroom_piek_oud;
+    basis.asymmetrie = asymmetrie_oud;
+    schakeling.circuit = circuit_oud;
+    schakeling.zekering = zekering_oud;
+    schakeling.fuse_plus = fuse_plus_oud;
+    schakeling.veiligheidtype_volgnr = volgnr_oud;
+    schakeling_r2.zekering = zekering_r2_oud;
+    schakeling_r2.veiligheidtype_volgnr = volgnr_r2_oud;
+    zlk.doorsnedenr = doorsnedenr_oud;
+    zlk.parallel = parallel_oud;
+    zlk.harmonischen = harmonischen_oud;
+    zlk.zlk_R = zlk_R_oud;
+    zlk.zlk_XL = zlk_XL_oud;
+    zlk.du_over_velmo = du_oud;
+    row.fuse_plus_vooraf = fuse_plus_oud;
+    row.doorsnedenr_vooraf = doorsnedenr_oud;
+    row.parallel_vooraf = parallel_oud;
+    row.harmonischen_vooraf = harmonischen_oud;
 
     engineering::do_clear_stepup(false, schakeling);
     schakeling.overzet_stroom_u5 = 1.0;

@@ -2,6 +2,7 @@
 // parameter sets that the table uses, once at the start of a run.
 #include "list/list_zuded_run.h"
 
+#include "list/list_row_reuse.h"
 #include "list/list_row_steps.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
@@ -28,6 +29,7 @@ void supply_row_reset(int row)
 {
     if (row < 1 || row > model::max_stamvelmo)
         return;
+    rij_gewijzigd(row);
     model::lijst5 &s = model::data_model().schakeling_grid[row];
     s.zekering = 6.0;
     s.fuse_plus = 0;
@@ -64,6 +66,7 @@ void variabelen_nivo_1_resetten(int index, bool met_voedingsregel)
     const int row = n >= 0 && n <= 150 ? dm.kast.coden_1stelaag_gridregel[n] : 0;
     if (row < 1 || row > model::max_stamvelmo)
         return;
+    rij_gewijzigd(row);
     model::lijst1 &b = dm.basis_geg_grid[row];
     b.nom_stroom = 0;
     b.kW = 0;

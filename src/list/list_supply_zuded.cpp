@@ -8,6 +8,7 @@
 #include "engineering/protection_texts.h"
 #include "list/list_cell_readers.h"
 #include "list/list_cells.h"
+#include "list/list_row_reuse.h"
 #include "list/list_row_steps.h"
 #include "list/list_run_state.h"
 #include "list/list_zuded_run.h"
@@ -518,6 +519,8 @@ void bereken_velmo_main_of_supply(int regel, int plaatscode, const sizing::Extra
                                   bool &stop)
 {
     uit = {};
+    // The sizing writes the supply row's records (row 0 for the main supply zuded).
+    rij_gewijzigd(regel);
     SupplySizing(regel, plaatscode, bron, afgaand, uit, records, kastcode, stop).run();
 }
 
@@ -556,11 +559,15 @@ void reset_mains_en_supply_velmo()
     };
     const model::lijst55 &kast = dm.kast;
     for (int i = 1; i <= std::min(kast.coden_2delaag_aantal, 150); ++i)
-        if (const int r = kast.coden_2delaag_gridregel[i]; r >= 1 && r <= model::max_stamvelmo)
+        if (const int r = kast.coden_2delaag_gridregel[i]; r >= 1 && r <= model::max_stamvelmo) {
+            rij_gewijzigd(r);
             leeg(dm.zlk_grid[r], std::as_const(dm.schakeling_grid)[r]);
+        }
     for (int i = 1; i <= std::min(kast.coden_1stelaag_aantal, 150); ++i)
-        if (const int r = kast.coden_1stelaag_gridregel[i]; r >= 1 && r <= model::max_stamvelmo)
+        if (const int r = kast.coden_1stelaag_gridregel[i]; r >= 1 && r <= model::max_stamvelmo) {
+            rij_gewijzigd(r);
             leeg(dm.zlk_grid[r], std::as_const(dm.schakeling_grid)[r]);
+        }
     leeg(dm.zlk_supply, dm.schakeling_supply);
 }
 

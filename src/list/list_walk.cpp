@@ -1,6 +1,7 @@
 #include "list/list_walk.h"
 
 #include "list/list_parallel_walk.h"
+#include "list/list_row_reuse.h"
 #include "list/list_row_steps.h"
 #include "list/list_run_state.h"
 #include "model/data_model.h"
@@ -172,6 +173,8 @@ int lees_regels_vanaf(WalkState &state, int r, bool &gestopt_bij_regel)
             continue;
         RowRead row;
         row.r = r;
+        if (rij_van_andere_kast(state, row))
+            continue;
         if (lees_regel_basis(state, row) == Flow::einde || lees_regel_typical(state, row) == Flow::einde
             || lees_regel_checks(state, row) == Flow::einde || evalueer_regel(state, row) == Flow::einde) {
             gestopt_bij_regel = true;

@@ -1,0 +1,222 @@
+// Known rows of other boards. A row is known after a full reading in a walk it does not belong
+// to that asked nothing, counted no error and changed none of its cells: reading it again, with
+// the same records and cells, sets the same values (the reader keeps the results of earlier
+// walks and takes everything else from the cells, the parameter set and the supply), except the
+// four supply strengths of the walk. What the reading depends on beside the row is the key; a
+// row known under another key is read in full again. Whatever changes a row's records or cells
+// in a run reads or evaluates it first (the reader, the evaluator after it) or says so
+// (`rij_gewijzigd`: the roll-up, the resets and the supply sizings for the boards' supply rows,
+// `alle_rijen_gewijzigd` before the station's calculation).
+#include "list/list_row_reuse.h"
+
+#include "list/list_cells.h"
+#include "list/list_row_steps.h"
+#include "list/list_run_state.h"
+#include "model/data_model.h"
+#include "model/list_rows.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "platform/worker_scope.h"
+#include "services/string_helpers.h"
+
+#include <atomic>
+#include <utility>
+#include <vector>
+
+namespace velmo::list {
+
+namespace {
+
+// What reading a row of another board depends on beside the row itself.
+struct Sleutel {
+    int modus = 0;
+    bool alle_kasten = false;  // no notice about another voltage in a walk over all boards
+    int unet = 0;
+    bool fasen_is_3 = false, acdc_is_ac = false, geen_kortsluitberekening = false;
+    bool trafo_verbonden = false, trafo_fasen_is_3 = false, trafo_acdc_is_ac = false;
+    int overdimensionering = 0;
+    bool operator==(const Sleutel &) const = default;
+};
+
+struct BekendeRij {
+    bool bekend = false;
+    Sleutel sleutel;
+    // Read with the voltage question asked: it stays quiet in a walk that does not ask it (the
+    // question changes nothing else), not the other way round.
+    bool met_spanningsvraag = false;
+    QString kast;  // column 9 in capitals
+    int paramset = 0;
+};
+
+struct Hergebruik {
+    std::atomic<bool> actief{false};
+    std::atomic<bool> toegestaan{true};
+    std::vector<BekendeRij> rijen;
+};
+
+Hergebruik &hergebruik()
+{
+    static Hergebruik h;
+    return h;
+}
+
+Sleutel sleutel_van(const WalkState &state)
+{
+    const ListWalk &w = state.walk;
+    const model::DataModel &dm = std::as_const(model::data_model());
+    const model::lijst1 &v = dm.basis_geg_supply;
+    const model::lijst1 &t = dm.basis_geg_trafo;
+    Sleutel s;
+    s.modus = w.modus;
+    s.alle_kasten = w.filter_0delaag && w.filter_1stelaag && w.filter_2delaag;
+    s.unet = v.Unet;
+    s.fasen_is_3 = v.fasen_is_3;
+    s.acdc_is_ac = v.acdc_is_ac;
+    s.geen_kortsluitberekening = v.doeGeenKortsluitberekening;
+    s.trafo_verbonden = model::program_state().trafomodule_verbonden_netwerk;
+    s.trafo_fasen_is_3 = t.fasen_is_3;
+    s.trafo_acdc_is_ac = t.acdc_is_ac;
+    s.overdimensionering = dm.zlk_supply.overdimensionering;
+    return s;
+}
+
+// The reader's board filter.
+bool telt_in_walk(const WalkState &state, const QString &kast)
+{
+    const ListWalk &w = state.walk;
+    return (w.filter_0delaag && kast == state.kast0) || (w.filter_1stelaag && kast == state.kast1_actueel)
+        || (w.filter_2delaag && kast == state.kast2_actueel) || (w.filter_0delaag && w.filter_1stelaag && w.filter_2delaag);
+}
+
+// Everything a row's reading may change, kept to be put back when it wanted to show anything.
+struct VoorDeLezing {
+    explicit VoorDeLezing(const WalkState &state, int r)
+        : basis(std::as_const(model::data_model()).basis_geg_grid[r]), zlk(std::as_const(model::data_model()).zlk_grid[r]),
+          zlk_r2(std::as_const(model::data_model()).zlk_grid_r2[r]),
+          schakeling(std::as_const(model::data_model()).schakeling_grid[r]),
+          schakeling_r2(std::as_const(model::data_model()).schakeling_grid_r2[r]), cellen(state.cells.row(r)),
+          run(list_run_state()), gestopt(state.walk.gestopt), geteld(state.geteld), fase_teller(state.fase_teller),
+          paramset(std::as_const(model::data_model()).tabel_paramset_nr_rij),
+          zoekwoorden(services::aantal_opgegeven_zoek_woorden), zoekwoord(services::opgegeven_zoek_woorden[1])
+    {
+    }
+    bool ongewijzigd(const WalkState &state, int r) const
+    {
+        const ListRunState &nu = list_run_state();
+        if (nu.stop_direct != run.stop_direct || nu.number_of_errors_lijst != run.number_of_errors_lijst
+            || nu.er_is_een_error != run.er_is_een_error || state.walk.gestopt != gestopt || state.geteld != geteld
+            || state.fase_teller != fase_teller || services::aantal_opgegeven_zoek_woorden != zoekwoorden
+            || services::opgegeven_zoek_woorden[1] != zoekwoord)
+            return false;
+        for (int c = 0; c < model::list_columns; ++c)
+            if (state.cells.text(r, c) != cellen[std::size_t(c)])
+                return false;
+        return true;
+    }
+    void terugzetten(WalkState &state, int r) const
+    {
+        model::DataModel &dm = model::data_model();
+        dm.basis_geg_grid[r] = basis;
+        dm.zlk_grid[r] = zlk;
+        dm.zlk_grid_r2[r] = zlk_r2;
+        dm.schakeling_grid[r] = schakeling;
+        dm.schakeling_grid_r2[r] = schakeling_r2;
+        state.cells.set_row(r, cellen);
+        list_run_state() = run;
+        state.walk.gestopt = gestopt;
+        state.geteld = geteld;
+        state.fase_teller = fase_teller;
+        dm.tabel_paramset_nr_rij = paramset;
+        services::aantal_opgegeven_zoek_woorden = zoekwoorden;
+        services::opgegeven_zoek_woorden[1] = zoekwoord;
+    }
+
+    model::lijst1 basis;
+    model::lijst2 zlk, zlk_r2;
+    model::lijst5 schakeling, schakeling_r2;
+    ListRow cellen;
+    ListRunState run;
+    bool gestopt;
+    int geteld, fase_teller, paramset, zoekwoorden;
+    QString zoekwoord;
+};
+
+}  // namespace
+
+RijHergebruik::RijHergebruik()
+{
+    Hergebruik &h = hergebruik();
+    h.rijen.assign(std::size_t(model::list_rows) + 1, BekendeRij{});
+    h.actief = true;
+}
+
+RijHergebruik::~RijHergebruik()
+{
+    Hergebruik &h = hergebruik();
+    h.actief = false;
+    h.rijen.clear();
+}
+
+void zet_rij_hergebruik(bool aan) { hergebruik().toegestaan = aan; }
+
+void rij_gewijzigd(int r)
+{
+    Hergebruik &h = hergebruik();
+    if (h.actief && r >= 0 && std::size_t(r) < h.rijen.size())
+        h.rijen[std::size_t(r)].bekend = false;
+}
+
+void alle_rijen_gewijzigd()
+{
+    Hergebruik &h = hergebruik();
+    if (h.actief)
+        for (BekendeRij &rij : h.rijen)
+            rij.bekend = false;
+}
+
+bool rij_van_andere_kast(WalkState &state, RowRead &row)
+{
+    Hergebruik &h = hergebruik();
+    const int r = row.r;
+    // A drawing walk reads its rows for the drawing's own rules.
+    if (!h.actief || !h.toegestaan || r < 1 || std::size_t(r) >= h.rijen.size() || state.walk.modus == modus::singleline)
+        return false;
+    BekendeRij &bekend = h.rijen[std::size_t(r)];
+    const Sleutel sleutel = sleutel_van(state);
+    const bool spanningsvraag = state.walk.spanningsvraag
+        && model::getoond(model::NoticeFlag::getoond_u5_tabel_spanningenkloppenniet) == 0;
+    if (bekend.bekend && bekend.sleutel == sleutel && (bekend.met_spanningsvraag || !spanningsvraag)) {
+        if (telt_in_walk(state, bekend.kast))
+            return false;
+        model::DataModel &dm = model::data_model();
+        model::lijst1 &basis = dm.basis_geg_grid[r];
+        basis.kortsluitvermogen_voeding_max = state.walk.kortsluitvermogen_voeding_max;
+        basis.kortsluitvermogen_voeding_min = state.walk.kortsluitvermogen_voeding_min;
+        basis.kortsluitvermogen_voeding_max_onbegrensd = state.walk.kortsluitvermogen_voeding_max_onbegrensd;
+        basis.kortsluitvermogen_voeding_min_onbegrensd = state.walk.kortsluitvermogen_voeding_min_onbegrensd;
+        dm.tabel_paramset_nr_rij = bekend.paramset;
+        return true;
+    }
+    const QString kast = state.cells.text(r, kolom::kast).toUpper();
+    if (kast.isEmpty() || kast == QLatin1String(" ") || telt_in_walk(state, kast))
+        return false;
+    const VoorDeLezing voor(state, r);
+    bool stil = false;
+    {
+        platform::WorkerScope scope(platform::WorkerScope::Kind::read_ahead);
+        stil = lees_regel_basis(state, row) == Flow::verder && lees_regel_typical(state, row) == Flow::verder
+            && lees_regel_checks(state, row) == Flow::verder;
+        stil = stil && !scope.refused() && !scope.search_word;
+    }
+    if (stil && !row.telt && voor.ongewijzigd(state, r)) {
+        bekend = {true, sleutel, spanningsvraag, kast, std::as_const(model::data_model()).tabel_paramset_nr_rij};
+        return true;
+    }
+    voor.terugzetten(state, r);
+    bekend.bekend = false;
+    row = RowRead{};
+    row.r = r;
+    return false;
+}
+
+}  // namespace velmo::list

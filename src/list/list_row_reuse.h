@@ -1,0 +1,40 @@
+// A walk over one board passes the rows of every other board too, and reads each of them again
+// into its records: the parameter set, the cells, the checks. For a row that was read before in
+// the same run, that nothing has changed since, and whose reading showed and corrected nothing,
+// reading it again gives the records it holds, except the supply strengths the walk hands to its
+// rows; the walk then sets only those. A row of the walk itself and a row whose reading wants to
+// show or correct anything are always read in full; whatever else writes a row's records during
+// the run says so first.
+#pragma once
+
+namespace velmo::list {
+
+struct WalkState;
+struct RowRead;
+
+// While it lives, the walks of one calculation run pass known rows of other boards this way; it
+// starts and ends with every row unknown.
+class RijHergebruik {
+public:
+    RijHergebruik();
+    ~RijHergebruik();
+    RijHergebruik(const RijHergebruik &) = delete;
+    RijHergebruik &operator=(const RijHergebruik &) = delete;
+};
+
+// False makes every walk read every row in full, as without a run (for tests that hold the two
+// ways against each other).
+void zet_rij_hergebruik(bool aan);
+
+// Row `row.r`, which the walk is about to read, outside a row of the walk: true when it was
+// passed (a known row: its supply strengths set) or read in full without anything to show
+// (it is known from now on). False: the walk reads it in full as always, with everything put
+// back as it was before.
+bool rij_van_andere_kast(WalkState &state, RowRead &row);
+
+// The row's records or cells are about to change: it is no longer known.
+void rij_gewijzigd(int r);
+// Any row's may change (the station's calculation writes the boards' supply rows).
+void alle_rijen_gewijzigd();
+
+}  // namespace velmo::list

@@ -1,0 +1,220 @@
+// A run whose walks pass the known rows of other boards gives what a run that reads every row
+// in every walk gives: the same result text, export table, messages, table corrections and
+// search word, and the same records for every row and the supply; for lists of one, two and
+// three board levels in list and network mode, with its rows sized on one thread and on eight,
+// and with a row of another board whose reading shows a notice at every walk.
+#include "list/sizing/list_sizing_fixture.h"
+
+#include "../../../bench/bench_three_level_list.h"
+#include "list/list_calculation.h"
+#include "list/list_parallel_walk.h"
+#include "list/list_row_reuse.h"
+#include "model/field_descriptor.h"
+#include "model/project_globals.h"
+#include "model/record_fields.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace velmo::list {
+namespace {
+
+class AnsweringUser final : public platform::UserInteraction {
+public:
+    int show_message(const platform::MessageRequest &request) override
+    {
+        const QString text = request.context + QLatin1Char('|') + request.line1 + QLatin1Char('|') + request.line2;
+        messages << text;
+        // The notice about row 6's voltage is answered without "niet meer tonen", so that it
+        // comes again at the next walk.
+        if (text.contains(QStringLiteral("at ratio")) && text.contains(QStringLiteral("P-12")))
+            return platform::ResultFirst;
+        return platform::silent_interaction().show_message(request);
+    }
+    std::optional<QString> choose_file(const platform::FileChoice &) override { return std::nullopt; }
+    void set_progress(int, platform::ProgressState) override {}
+    void set_busy(bool) override {}
+    void set_status(const QString &) override {}
+    QStringList messages;
+};
+
+struct Outcome {
+    QString text, search_word;
+    QStringList export_rows, messages, cells;
+    bool stopped = false;
+    std::shared_ptr<const model::DataModel> after;
+};
+
+template <class Record>
+QStringList differences(const char *name, const Record &a, const Record &b)
+{
+    QStringList out;
+    for (const QString &field : model::differing_fields(model::describe<Record>(), &a, &b))
+        out << QString::fromLatin1(name) + QLatin1Char('.') + field;
+    return out;
+}
+
+void expect_same(const Outcome &full, const Outcome &reused)
+{
+    EXPECT_EQ(full.text, reused.text);
+    EXPECT_EQ(full.export_rows, reused.export_rows);
+    EXPECT_EQ(full.messages, reused.messages);
+    EXPECT_EQ(full.cells, reused.cells);
+    EXPECT_EQ(full.search_word, reused.search_word);
+    EXPECT_EQ(full.stopped, reused.stopped);
+    const model::DataModel &a = *full.after, &b = *reused.after;
+    QStringList diff = differences("basis_geg_supply", a.basis_geg_supply, b.basis_geg_supply)
+        + differences("zlk_supply", a.zlk_supply, b.zlk_supply) + differences("schakeling_supply", a.schakeling_supply, b.schakeling_supply);
+    // The rows of the list and the first one after it.
+    for (int r = 1; r <= std::min(model::program_state().stringgrid_regels_aantal + 1, model::list_rows); ++r)
+        for (const QString &d : differences("basis", a.basis_geg_grid[r], b.basis_geg_grid[r])
+                 + differences("zlk", a.zlk_grid[r], b.zlk_grid[r]) + differences("zlk_r2", a.zlk_grid_r2[r], b.zlk_grid_r2[r])
+                 + differences("schakeling", a.schakeling_grid[r], b.schakeling_grid[r])
+                 + differences("schakeling_r2", a.schakeling_grid_r2[r], b.schakeling_grid_r2[r]))
+            diff << QStringLiteral("row %1 ").arg(r) + d;
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+}
+
+class RowReuse : public fixtures::ListRowSizing {
+protected:
+    void SetUp() override
+    {
+        ListRowSizing::SetUp();
+        installeer_velmolijst_vensters({.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
+        model::program_state().calculate_mainspower_of_subdistributors = false;
+        model::program_state().hierarchie_tonen_na_berekening = false;
+        for (auto flag : network_tips)
+            model::zet_getoond(flag, 1);
+        bench::quiet_reminders();
+        model::project_globals().lijst_supplyvelmo_aanwezig = true;
+        model::lijst1 &supply = model::data_model().basis_geg_supply;
+        supply.keuze_kortsluitvermogen_voeding = 1;
+        supply.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max_onbegrensd = 25;
+        supply.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min_onbegrensd = 25;
+        model::data_model().zlk_supply.lengte = 20;
+        model::data_model().schakeling_paramset[1].selektiviteit = 1;
+        model::data_model().schakeling_supply.selektiviteit = 1;
+    }
+    void TearDown() override
+    {
+        zet_rij_hergebruik(true);
+        zet_velmolijst_rekendraden(1);
+        zet_velmolijst_pool_vanaf(64);
+        for (auto flag : network_tips)
+            model::zet_getoond(flag, 0);
+        installeer_velmolijst_vensters({});
+        ListRowSizing::TearDown();
+    }
+
+    // MCC1 with three motors; depth 2 adds DB1 under MCC1 with two motors, depth 3 SB1 under DB1
+    // with two more.
+    void boards(int depth)
+    {
+        const auto in = [](const char *board, const char *length) {
+            return std::map<int, QString>{{kolom::kast, QString::fromLatin1(board)}, {kolom::lengte, QString::fromLatin1(length)}};
+        };
+        row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("60")}});
+        row(2, "P-2", "DOL", "11", {{kolom::lengte, QStringLiteral("40")}, {kolom::cos, QStringLiteral("0.8")}});
+        row(3, "F-3", "V", "4", {{kolom::lengte, QStringLiteral("25")}, {kolom::l123, QStringLiteral("")}});
+        if (depth < 2)
+            return;
+        row(4, "DB1", "V", "40", {{kolom::lengte, QStringLiteral("30")}, {kolom::opties, QStringLiteral("0")}});
+        row(5, "P-11", "DOL", "7.5", in("DB1", "25"));
+        row(6, "P-12", "DOL", "5.5", in("DB1", "35"));
+        if (depth < 3)
+            return;
+        row(7, "SB1", "V", "30", {{kolom::kast, QStringLiteral("DB1")}, {kolom::lengte, QStringLiteral("45")},
+                                  {kolom::opties, QStringLiteral("0")}});
+        row(8, "P-21", "DOL", "18.5", in("SB1", "20"));
+        row(9, "P-22", "DOL", "15", in("SB1", "30"));
+    }
+
+    // One run from the list as it stands, everything it changes put back afterwards.
+    static Outcome run(bool list_mode, bool reuse, int threads = 1)
+    {
+        const model::ListTable table_before = model::list_table();
+        const std::shared_ptr<const model::DataModel> model_before = model::clone_data_model(model::data_model());
+        const model::ProgramState state_before = model::program_state();
+        const model::ProjectGlobals globals_before = model::project_globals();
+        std::vector<std::pair<model::NoticeFlag, std::vector<int>>> flags_before;
+        for (int i = 0; i < model::notice_flag_count(); ++i) {
+            const model::NoticeFlag flag = model::notice_flag_at(i);
+            std::vector<int> values;
+            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+                values.push_back(model::getoond(flag, e));
+            flags_before.emplace_back(flag, values);
+        }
+        list_zuded_run() = {};
+        list_run_state() = {};
+        services::aantal_opgegeven_zoek_woorden = 0;
+        services::opgegeven_zoek_woorden[1].clear();
+        zet_rij_hergebruik(reuse);
+        zet_velmolijst_rekendraden(threads);
+        // Every walk of these small lists goes to the pool when it has threads.
+        zet_velmolijst_pool_vanaf(1);
+        AnsweringUser user;
+        platform::UserInteraction *previous = platform::install_interaction(&user);
+        bereken_velmolijst(list_mode, true);
+        platform::install_interaction(previous);
+        zet_rij_hergebruik(true);
+        zet_velmolijst_rekendraden(1);
+        zet_velmolijst_pool_vanaf(64);
+
+        Outcome o;
+        const ListZudedRun &z = list_zuded_run();
+        o.text = z.resultaat.join(QLatin1Char('\n'));
+        for (const ExportRij &rij : z.lijst_velmo_export.rijen)
+            o.export_rows << QStringList(rij.begin(), rij.end()).join(QLatin1Char(';'));
+        o.messages = user.messages;
+        for (int r = 1; r <= model::list_rows; ++r)
+            for (int c = 0; c < model::list_columns; ++c)
+                if (!model::list_table().cells[r][c].isEmpty())
+                    o.cells << QStringLiteral("%1/%2=%3").arg(r).arg(c).arg(model::list_table().cells[r][c]);
+        o.search_word = services::opgegeven_zoek_woorden[1];
+        o.stopped = list_run_state().stop_direct;
+        o.after = model::clone_data_model(model::data_model());
+        model::list_table() = table_before;
+        model::install_data_model(model::clone_data_model(*model_before));
+        model::program_state() = state_before;
+        model::project_globals() = globals_before;
+        for (const auto &[flag, values] : flags_before)
+            for (std::size_t e = 0; e < values.size(); ++e)
+                model::zet_getoond(flag, values[e], int(e) + 1);
+        return o;
+    }
+};
+
+TEST_F(RowReuse, PassingKnownRowsGivesTheRunThatReadsEveryRow)
+{
+    for (const int depth : {1, 2, 3})
+        for (const bool list_mode : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "depth " << depth << (list_mode ? " list" : " network"));
+            model::list_table().clear();
+            model::program_state().stringgrid_regels_aantal = 0;
+            boards(depth);
+            const Outcome full = run(list_mode, false);
+            ASSERT_FALSE(full.stopped) << full.messages.join(QLatin1Char('\n')).toStdString();
+            ASSERT_FALSE(full.text.isEmpty());
+            expect_same(full, run(list_mode, true));
+            if (depth == 3 && !list_mode)
+                expect_same(full, run(list_mode, true, 8));
+        }
+}
+
+// A row of another board at another voltage than the supply: every walk over one board reads it
+// in full, so that its notice comes at every walk as before.
+TEST_F(RowReuse, ARowWhoseReadingShowsANoticeIsReadInFullEveryWalk)
+{
+    boards(3);
+    cell(6, kolom::spanning) = QStringLiteral("230");
+    model::zet_getoond(model::NoticeFlag::getoond_u5_overzet_alleenbijafgaand, 0);
+    model::zet_getoond(model::NoticeFlag::getoond_u5_tabel_spanningenkloppenniet, 1);
+    const Outcome full = run(false, false);
+    ASSERT_GT(full.messages.filter(QStringLiteral("at ratio")).filter(QStringLiteral("P-12")).size(), 3) << full.messages.join(QLatin1Char('\n')).toStdString();
+    expect_same(full, run(false, true));
+    model::zet_getoond(model::NoticeFlag::getoond_u5_tabel_spanningenkloppenniet, 0);
+}
+
+}  // namespace
+}  // namespace velmo::list
