@@ -136,10 +136,10 @@ void check_message(DeviceCheck check, const QString &value)
 {
     switch (check) {
     case DeviceCheck::choices_open:
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.Edit_velmogegevens_al_form.3")));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.choice.several_still_to_make")));
         break;
     case DeviceCheck::choice_open:
-        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.Edit_velmogegevens_al_form.2")));
+        services::boodschap(services::catalogue_message(QStringLiteral("dialogs.choice.one_still_to_make")));
         break;
     case DeviceCheck::magnetic_setting:
         services::boodschap(services::catalogue_message(QStringLiteral("dialogs.device.magnetic_set_wrong")));

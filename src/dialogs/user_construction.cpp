@@ -303,7 +303,7 @@ void user_construction_in_mm2(model::lijst2 &zuded)
         return;
     services::Boodschap notice;
     notice.kind = services::soort_vraag;
-    notice.set_texts(QStringLiteral("dialogs.Edit_velmogegevens_al_form.6"));
+    notice.set_texts(QStringLiteral("dialogs.construction.awg_set_to_mm2"));
     services::boodschap(notice);
     zuded.is_awg = 0;
 }

@@ -128,7 +128,7 @@ void results_section(const model::lijst61 &k, const CabinetBalance &r)
     line(u"tools.cabinet_report.rest", rapport_resultaat(r.rest) + watt);
     // A cabinet that may not be warmer than its air has no flow that cools it: the error text,
     // as the window shows it.
-    const QString error = QLatin1Char(' ') + services::catalogue_text(u"dialogs.Edit_DCvoeding_al_form.8", services::taal);
+    const QString error = QLatin1Char(' ') + services::catalogue_text(u"dialogs.caption.error", services::taal);
     line(u"tools.cabinet_report.flow", (r.advies_flow ? rapport_resultaat(*r.advies_flow) : error) + QStringLiteral("  [m³/h]"));
     line(u"tools.cabinet_report.asvermogen", (r.advies_flow ? rapport_resultaat(k.berekend_asvermogen) : error) + watt);
 }

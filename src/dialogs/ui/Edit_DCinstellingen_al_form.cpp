@@ -146,7 +146,7 @@ void TEdit_DCinstellingen_al_form::lees_boxen()
             s.magnetische_instelling = 1000.0;
         } else {
             engineering::meld(engineering::kind_warning, QString(),
-                              engineering::bericht_teksten(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.1")));
+                              engineering::bericht_teksten(QStringLiteral("dialogs.dc.no_di_dt_breaker_in_table")));
         }
     }
     if (ui_->CB_doegeenkortsluitstroom->isChecked()) {
@@ -178,7 +178,7 @@ void doe_edit_DCinstellingen(int module, model::lijst1 &basis, model::lijst2 &zl
     schakeling_edit_DCinstellingen = schakeling;
     modulenr_edit_DCinstellingen = module;
     if (model::mag_tonen(model::NoticeFlag::getoond_erkomtnueenformmetDCinstelingen)) {
-        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.2"));
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.dc.supply_strength_form_opens"));
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_erkomtnueenformmetDCinstelingen);
     }
@@ -199,14 +199,14 @@ void Check_DC_van_naar_AC_instellingen(int module, model::lijst1 &basis, model::
         return;
     }
     if (basis.doeGeenKortsluitberekening && model::mag_tonen(model::NoticeFlag::getoond_alsnietDC_dan_welkortsluitlengte)) {
-        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.3"));
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.dc.ac_again_short_circuit_on"));
         if (answer == 1)
             basis.doeGeenKortsluitberekening = false;
         else if (answer == 2)
             model::niet_meer_tonen(model::NoticeFlag::getoond_alsnietDC_dan_welkortsluitlengte);
     }
     if (model::automaat_is_dIdt(schakeling) && model::mag_tonen(model::NoticeFlag::getoond_alsnietDC_dan_geencurrentrouter)) {
-        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.4"));
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.dc.ac_again_check_device"));
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_alsnietDC_dan_geencurrentrouter);
     }
@@ -220,7 +220,7 @@ void Check_DC_instellingen_typeautomaat(model::lijst1 &basis, model::lijst5 &sch
     if (!model::is_automaat(schakeling))
         return;
     for (;;) {
-        services::Boodschap question = services::catalogue_message(QStringLiteral("dialogs.Edit_DCinstellingen_al_form.5"));
+        services::Boodschap question = services::catalogue_message(QStringLiteral("dialogs.dc.breaker_dc_or_ac_type"));
         question.focus = schakeling.automaat_is_DC_geschikt ? 1 : 2;
         schakeling.automaat_is_DC_geschikt = false;
         const int answer = services::boodschap(question);

@@ -101,7 +101,7 @@ void TEdit_DCvoeding_al_form::vul(int module)
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 1); colour != 999)
         for (QWidget *panel : {ui_->P_edit_DCvoeding1, ui_->P_info1, ui_->P_info2})
             platform::set_colour(panel, colour);
-    ui_->L_info1->setText(services::interface_text(u"dialogs.Edit_DCvoeding_al_form.1", {services::bijv()}));
+    ui_->L_info1->setText(services::interface_text(u"dialogs.caption.regulated_supply_settings", {services::bijv()}));
     binder_->fill_all();
     zet_controls_dcvoeding();
 }
@@ -114,9 +114,9 @@ void TEdit_DCvoeding_al_form::zet_controls_dcvoeding()
         double factor;
         const char16_t *key;
     } hints[] = {
-        {ui_->E_stroom_long, dc.stroom_long, u"dialogs.Edit_DCvoeding_al_form.10"},
-        {ui_->E_stroom_short, dc.stroom_short, u"dialogs.Edit_DCvoeding_al_form.11"},
-        {ui_->E_stroom_veryshort, dc.stroom_veryshort, u"dialogs.Edit_DCvoeding_al_form.12"},
+        {ui_->E_stroom_long, dc.stroom_long, u"dialogs.caption.long_term_short_circuit_current"},
+        {ui_->E_stroom_short, dc.stroom_short, u"dialogs.caption.short_term_short_circuit_current"},
+        {ui_->E_stroom_veryshort, dc.stroom_veryshort, u"dialogs.caption.peak_short_circuit_current"},
     };
     for (const auto &h : hints)
         h.edit->setToolTip(services::interface_text(h.key, {engineering::getal_tekst(dc.stroom_nom * h.factor)}));
@@ -124,7 +124,7 @@ void TEdit_DCvoeding_al_form::zet_controls_dcvoeding()
     const double reaction = schakeling_edit_DCvoeding.tijd_magn_vanaf;
     if (reaction > dc.time_veryshort) {
         QLineEdit *edit = ui_->E_time_veryshort;
-        edit->setToolTip(services::interface_text(u"dialogs.Edit_DCvoeding_al_form.2", {edit->text().trimmed(), engineering::getal_tekst(reaction)}));
+        edit->setToolTip(services::interface_text(u"dialogs.caption.peak_time_shorter_than_reaction", {edit->text().trimmed(), engineering::getal_tekst(reaction)}));
     }
     // Beside a calculated circuit: the chosen device and the currents at which it switches off
     // at the times that matter, to hold against what the supply delivers.
@@ -155,16 +155,16 @@ void TEdit_DCvoeding_al_form::zet_info_beveiliging()
         int number;
     } rows[] = {
         {ui_->L_afschakelwaarde_longtime1, ui_->L_afschakelwaarde_longtime2,
-         services::interface_text(tn ? u"dialogs.Edit_DCvoeding_al_form.3" : u"dialogs.Edit_DCvoeding_al_form.4"),
+         services::interface_text(tn ? u"dialogs.caption.switch_off_at_5_s_tn" : u"dialogs.caption.switch_off_at_1_s_tt_it"),
          tn ? 5.0 : 1.0, true, true, 91230},
         {ui_->L_afschakelwaarde_tijd_magn_vanaf1, ui_->L_afschakelwaarde_tijd_magn_vanaf2,
-         services::interface_text(u"dialogs.Edit_DCvoeding_al_form.5", {tijd_magn}),
+         services::interface_text(u"dialogs.caption.switch_off_at_minimum_time", {tijd_magn}),
          s.tijd_magn_vanaf, true, true, 91231},
         {ui_->L_afschakelwaarde_shorttime1, ui_->L_afschakelwaarde_shorttime2,
-         services::interface_text(u"dialogs.Edit_DCvoeding_al_form.6", {engineering::getal_tekst(dc.time_short)}),
+         services::interface_text(u"dialogs.caption.switch_off_at_seconds", {engineering::getal_tekst(dc.time_short)}),
          dc.time_short, dc.time_short >= s.tijd_magn_vanaf, model::is_motor(s), 91232},
         {ui_->L_afschakelwaarde_veryshorttime1, ui_->L_afschakelwaarde_veryshorttime2,
-         services::interface_text(u"dialogs.Edit_DCvoeding_al_form.7", {engineering::getal_tekst(dc.time_veryshort * 1000)}),
+         services::interface_text(u"dialogs.caption.switch_off_at_milliseconds", {engineering::getal_tekst(dc.time_veryshort * 1000)}),
          dc.time_veryshort, dc.time_veryshort >= s.tijd_magn_vanaf, model::is_motor(s), 91233},
     };
     for (const auto &r : rows) {
@@ -175,8 +175,8 @@ void TEdit_DCvoeding_al_form::zet_info_beveiliging()
             const double current = sizing::bereken_ik_veiligheid(0, 0, QString(), s, b, {.t = r.t,
                 .converter_limit = r.converter_flag, .result_factor = s.stepup.overzet,
                 .apply_factor = s.stepup.bevlgng_is_prim_op_stepup, .e1 = 93534, .e2 = r.number, .right = true}, stop);
-            value = stop        ? services::interface_text(u"dialogs.Edit_DCvoeding_al_form.8")
-                    : converter ? services::interface_text(u"dialogs.Edit_DCvoeding_al_form.9", {engineering::getal_tekst(current)})
+            value = stop        ? services::interface_text(u"dialogs.caption.error")
+                    : converter ? services::interface_text(u"dialogs.caption.current_incl_converter", {engineering::getal_tekst(current)})
                                 : engineering::getal_tekst(current) + QStringLiteral(" A");
         }
         r.value_label->setText(value);

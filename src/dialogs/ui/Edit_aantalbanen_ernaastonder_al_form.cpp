@@ -53,7 +53,7 @@ void meld_indegrond()
     for (;;) {
         if (!model::mag_tonen(model::NoticeFlag::getoond_aantalbanen_ernaastonder_versusindegrond))
             return;
-        const int pressed = services::toon_bericht(QStringLiteral("dialogs.Edit_aantalbanen_ernaastonder_al_form.1"));
+        const int pressed = services::toon_bericht(QStringLiteral("dialogs.trays.setting_for_above_ground"));
         if (pressed == platform::ResultFirst)
             return;
         if (pressed == platform::ResultSecond) {

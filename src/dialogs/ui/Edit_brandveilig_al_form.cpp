@@ -299,7 +299,7 @@ void release_Edit_brandveilig_al_forms()
 void do_brandklassen_NL(model::lijst2 &zuded)
 {
     if (model::mag_tonen(model::NoticeFlag::getoond_nen8012_geenwetteljkebasis)) {
-        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_brandveilig_al_form.1"));
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.fire_class.table_follows_bouwbesluit"));
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_nen8012_geenwetteljkebasis);
     }
@@ -330,13 +330,13 @@ bool do_opvragen_CPR_land(model::lijst2 &zuded)
 {
     constexpr int risk_graph_item = 11;
     services::WaardeOpvragen query;
-    query.set_title(u"dialogs.Edit_brandveilig_al_form.3");
+    query.set_title(u"dialogs.caption.cpr_of_which_country");
     services::WaardeRij &row = query.rows[1];
     row.shown = true;
     row.pick_only = true;
-    row.set_left_label(u"dialogs.Edit_brandveilig_al_form.4");
+    row.set_left_label(u"dialogs.caption.country");
     row.items = services::land_keuzelijst();
-    row.items.append(services::interface_text(u"dialogs.Edit_brandveilig_al_form.5"));
+    row.items.append(services::interface_text(u"dialogs.caption.risk_graph"));
     row.text = row.items.value(services::Omzetten_land_naar_CbBoxitemnr_land(zuded.brandklassen.land));
     query.cancel_shown = true;
     if (const int colour = engineering::bepaal_velmoform_kleur(1, 22); colour != 999)
@@ -346,7 +346,7 @@ bool do_opvragen_CPR_land(model::lijst2 &zuded)
     const int item = int(row.items.indexOf(row.text));
     if (item < 0) {
         engineering::meld(engineering::kind_error, QString(),
-                          engineering::bericht_teksten(QStringLiteral("dialogs.Edit_brandveilig_al_form.2")));
+                          engineering::bericht_teksten(QStringLiteral("dialogs.fire_class.choice_missing")));
         return false;
     }
     if (item == risk_graph_item) {

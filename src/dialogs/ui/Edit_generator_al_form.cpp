@@ -239,13 +239,13 @@ bool doe_edit_generator(int number, model::lijst1 &B, model::lijst2 &K, model::l
     form.move(left, top);
     const bool ok = form.show_modal() == platform::modal_ok;
     if (form.basis_geg_generatoredit.generatorXd_door_programma_berekend)
-        notice("dialogs.Edit_generator_al_form.1", model::NoticeFlag::getoond_generatorXd_door_programma_berekend);
+        notice("dialogs.generator.short_circuit_from_starting_current", model::NoticeFlag::getoond_generatorXd_door_programma_berekend);
     if (ok) {
         B = form.basis_geg_generatoredit;
         K = form.zlk_generatoredit;
         S = form.schakeling_generatoredit;
     }
-    notice("dialogs.Edit_generator_al_form.2", model::NoticeFlag::getoond_generatorkortsluitstroom_zesx_max);
+    notice("dialogs.generator.short_circuit_at_most_six_times", model::NoticeFlag::getoond_generatorkortsluitstroom_zesx_max);
     return ok;
 }
 

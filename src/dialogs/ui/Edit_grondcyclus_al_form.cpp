@@ -45,7 +45,7 @@ model::lijst2 &cycle_copy() { return zlk_edit_grondcyclus; }
 // With air conditioning much in use a holiday home is loaded all day.
 bool vakantiehuis_met_airco()
 {
-    return services::toon_bericht(QStringLiteral("dialogs.Edit_grondcyclus_al_form.1")) != platform::ResultFirst;
+    return services::toon_bericht(QStringLiteral("dialogs.ground_cycle.holiday_home_air_conditioning")) != platform::ResultFirst;
 }
 
 // A zuded in the sea wind is cooled better: the sheath setting says so. Until the user asks
@@ -55,7 +55,7 @@ void tip_wind_bij_mantel()
     for (;;) {
         if (!model::mag_tonen(model::NoticeFlag::getoond_cyclisch_iswindmolen_enbeterekoeling_mantel))
             return;
-        const int pressed = services::toon_bericht(QStringLiteral("dialogs.Edit_grondcyclus_al_form.2"));
+        const int pressed = services::toon_bericht(QStringLiteral("dialogs.ground_cycle.wind_setting_hint"));
         if (pressed == platform::ResultFirst)
             return;
         if (pressed == platform::ResultSecond) {
@@ -166,17 +166,17 @@ void TEdit_grondcyclus_al_form::shift_down()
     const int from = laatste_activecontrol_perctage_;
     if (model::mag_tonen(model::NoticeFlag::getoond_button_shift_perctage_grondcyclus)) {
         if (from < 1) {
-            services::toon_bericht(QStringLiteral("dialogs.Edit_grondcyclus_al_form.3"));
+            services::toon_bericht(QStringLiteral("dialogs.ground_cycle.shift_no_hour_clicked"));
             return;
         }
-        const int pressed = services::toon_bericht(QStringLiteral("dialogs.Edit_grondcyclus_al_form.4"), {QString::number(from)});
+        const int pressed = services::toon_bericht(QStringLiteral("dialogs.ground_cycle.shift_from_hour"), {QString::number(from)});
         if (pressed == platform::ResultSecond)
             return;
         if (pressed == platform::ResultThird)
             model::niet_meer_tonen(model::NoticeFlag::getoond_button_shift_perctage_grondcyclus);
     }
     if (from == 24) {
-        services::toon_bericht(QStringLiteral("dialogs.Edit_grondcyclus_al_form.5"));
+        services::toon_bericht(QStringLiteral("dialogs.ground_cycle.shift_at_bottom"));
         return;
     }
     haal_urenwaarden_van_scherm();

@@ -40,7 +40,7 @@ void doe_manteluitvoering_verwerken(int execution)
         return;
     services::Boodschap notice;
     notice.kind = services::soort_info;
-    notice.set_texts(QStringLiteral("dialogs.Edit_mantelparameters_al_form.2"));
+    notice.set_texts(QStringLiteral("dialogs.sheath.low_conductivity_not_in_standards"));
     notice.focus = 1;
     // "open help" opens the help of the execution box and shows the notice again.
     if (sizing::boodschap_met_helplus(notice, platform::ResultSecond, QStringLiteral("Edit_mantelparameters_al.CbB_manteluitvoering")) ==

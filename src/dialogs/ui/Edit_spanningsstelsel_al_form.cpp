@@ -102,7 +102,7 @@ TEdit_spanningsstelsel_al_form::TEdit_spanningsstelsel_al_form(QWidget *parent)
         show_schema();
         if (!isVisible() || !model::mag_tonen(model::NoticeFlag::getoond_TN_S_wordt_niet_bewaard))
             return;
-        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.1"));
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.earthing_system.tn_c_or_s_picture_only"));
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_TN_S_wordt_niet_bewaard);
     });
@@ -191,7 +191,7 @@ void do_voorbereiden_en_openen_aanrakingsveilig(int module, int stelsel_index, m
     zlk.extraAardedraadweerstand_R = aarde_werk().extraAardedraadweerstand_R;
     if (model::is_TN(b) && ui.RG_spanningsstelsel_TN->item_index() == 1 && (zlk.nul == 0 || !heeft_pe(zlk))) {
         engineering::meld(engineering::kind_warning, QString(),
-                          engineering::bericht_teksten(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.2")));
+                          engineering::bericht_teksten(QStringLiteral("dialogs.earthing_system.tn_s_needs_earth_and_neutral")));
         if (!heeft_pe(zlk))
             zlk.aarde = 1;
         if (zlk.nul == 0)
@@ -199,10 +199,10 @@ void do_voorbereiden_en_openen_aanrakingsveilig(int module, int stelsel_index, m
     }
     if (model::is_IT(b) && zlk.nul >= 1 && b.fasen_is_3)
         engineering::meld(engineering::kind_information, QString(),
-                          engineering::bericht_teksten(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.3")));
+                          engineering::bericht_teksten(QStringLiteral("dialogs.earthing_system.it_mostly_no_neutral")));
     // In Belgium touch safety is required; the user may read the help and is asked again.
     while (services::land == 11 && b.aanraak_veilig != 1) {
-        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_spanningsstelsel_al_form.4"));
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.earthing_system.touch_safe_required"));
         if (answer == 7)
             b.aanraak_veilig = 1;
         if (answer != 2)

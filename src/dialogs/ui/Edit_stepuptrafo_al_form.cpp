@@ -293,8 +293,8 @@ void TEdit_stepuptrafo_al_form::zet_supply_labels()
         break;
     case 0: {
         const QString dip = engineering::getal_tekst(b.kortsluit_spanningsdaling_voeding) + QStringLiteral(" %");
-        ik1->setText(services::interface_text(u"dialogs.Edit_stepuptrafo_al_form.4", {dip}));
-        ik2->setText(services::interface_text(u"dialogs.Edit_stepuptrafo_al_form.5", {dip}));
+        ik1->setText(services::interface_text(u"dialogs.caption.short_circuit_dip_first", {dip}));
+        ik2->setText(services::interface_text(u"dialogs.caption.short_circuit_dip_second", {dip}));
         break;
     }
     default:
@@ -399,7 +399,7 @@ void TEdit_stepuptrafo_al_form::zet_images()
     if (up > 0.01 && us > 0.01)
         prim->setText(engineering::getal_tekst(b.nom_stroom / (up / us)) + QStringLiteral(" A"));
     else
-        prim->setText(services::wachtopberekening() + services::interface_text(u"dialogs.Edit_stepuptrafo_al_form.6"));
+        prim->setText(services::wachtopberekening() + services::interface_text(u"dialogs.caption.current_primary_secondary"));
 
     if (su().keuze_RX_berekenen_uitUK || su().keuze_RX_opgegeven) {
         if (ui_->CB_keuze_RX_berekenen_uitUk->isChecked()) {
@@ -482,9 +482,9 @@ bool do_stepup(int module, int, const QString &, model::lijst1 &B, const model::
         const bool primary_3 = primary_copy().fasen_is_3;
         if (!fout && !isolation) {
             if (!coupled(module) && primary_V < 1)
-                fout = StepupFout{QStringLiteral("dialogs.Edit_stepuptrafo_al_form.7"), {}};
+                fout = StepupFout{QStringLiteral("dialogs.stepup.primary_voltage_missing"), {}};
             else if (b.Unet < 1)
-                fout = StepupFout{QStringLiteral("dialogs.Edit_stepuptrafo_al_form.8"), {}};
+                fout = StepupFout{QStringLiteral("dialogs.stepup.secondary_voltage_missing"), {}};
         }
         if (fout) {
             services::toon_bericht(fout->key, fout->arguments);
@@ -516,8 +516,8 @@ bool kiezen_stepup(int module, int context, const QString &text, model::lijst1 &
     int answer = 1;
     if (ask || !engineering::er_is_een_stepup(S)) {
         services::Boodschap question =
-            services::catalogue_message(isolation ? QStringLiteral("dialogs.Edit_stepuptrafo_al_form.2")
-                                                  : QStringLiteral("dialogs.Edit_stepuptrafo_al_form.3"));
+            services::catalogue_message(isolation ? QStringLiteral("dialogs.stepup.isolation_transformer_installed")
+                                                  : QStringLiteral("dialogs.stepup.stepup_transformer_installed"));
         question.focus = engineering::er_is_een_stepup(S) ? 1 : 2;
         answer = services::boodschap(question);
     }
@@ -534,7 +534,7 @@ bool kiezen_stepup(int module, int context, const QString &text, model::lijst1 &
     B.Unet = primair().Unet;
     if (voltage_changed
         && (engineering::trafomodule_verbonden_een() || (module == 5 && !engineering::trafomodule_is_verbonden(5))))
-        services::toon_bericht(QStringLiteral("dialogs.Edit_stepuptrafo_al_form.1"));
+        services::toon_bericht(QStringLiteral("dialogs.stepup.check_mains_voltage"));
     return true;
 }
 

@@ -270,7 +270,7 @@ void TEdit_tweederoute_al_form::zet_velmo_ligging_controls_r2()
     model::lijst2 &k = route2();
     const model::lijst2 &r1 = state.zlk_r1;
     if (k.velmotype_volgnr < 1 || k.velmotype_volgnr > 2000) {
-        services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.2"), {QString::number(k.velmotype_volgnr)});
+        services::toon_bericht(QStringLiteral("dialogs.program_error.second_route_zuded_type_laying"), {QString::number(k.velmotype_volgnr)});
         k.velmotype_volgnr = 10;
     }
     Ui::laying_panel &p = ui_->P_velmo_ligging->ui();
@@ -391,7 +391,7 @@ void TEdit_tweederoute_al_form::zet_velmo_params_controls_r2()
 {
     model::lijst2 &k = route2();
     if (k.velmotype_volgnr < 1 || k.velmotype_volgnr > 2000) {
-        services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.3"), {QString::number(k.velmotype_volgnr)});
+        services::toon_bericht(QStringLiteral("dialogs.program_error.second_route_zuded_type_parameters"), {QString::number(k.velmotype_volgnr)});
         k.velmotype_volgnr = 10;
     }
     Ui::laying_panel &p = ui_->P_velmo_ligging->ui();

@@ -206,13 +206,13 @@ void TEdit_userveiligheid_al_form::instantaneous_notice()
 {
     if (!model::mag_tonen(model::NoticeFlag::getoond_terinfo_instananeous_uit_001sec))
         return;
-    if (services::toon_bericht(QStringLiteral("dialogs.Edit_userveiligheid_al_form.1")) == platform::ResultSecond)
+    if (services::toon_bericht(QStringLiteral("dialogs.user_devices.instantaneous_at_10_ms")) == platform::ResultSecond)
         model::zet_getoond(model::NoticeFlag::getoond_terinfo_instananeous_uit_001sec, 1);
 }
 
 void TEdit_userveiligheid_al_form::B_cancelClick()
 {
-    if (services::toon_bericht(QStringLiteral("dialogs.Edit_userveiligheid_al_form.2")) == platform::ResultFirst)
+    if (services::toon_bericht(QStringLiteral("dialogs.user_devices.changes_will_be_lost")) == platform::ResultFirst)
         set_modal_result(platform::modal_cancel);
 }
 

@@ -154,7 +154,7 @@ TEdit_uservelmoopbouw_al_form::TEdit_uservelmoopbouw_al_form(QWidget *parent)
     on_click(ui_->B_cancel, [this] {
         services::Boodschap question;
         question.kind = services::soort_vraag;
-        question.set_texts(QStringLiteral("dialogs.Edit_uservelmoopbouw_al_form.2"));
+        question.set_texts(QStringLiteral("dialogs.construction.changes_will_be_lost"));
         question.focus = 2;
         if (services::boodschap(question) == platform::ResultFirst)
             set_modal_result(platform::modal_cancel);
@@ -380,7 +380,7 @@ void TEdit_uservelmoopbouw_al_form::B_importClick()
                 UserConstructionForm f = shown();
                 if (const std::optional<UcfFault> fault = read_ucf(lines, version, f)) {
                     const QString line = QString::number(fault->line);
-                    services::toon_bericht(QStringLiteral("dialogs.Edit_uservelmoopbouw_al_form.1"), {line, *chosen});
+                    services::toon_bericht(QStringLiteral("dialogs.construction.file_line_malformed"), {line, *chosen});
                 } else {
                     show_construction(f);
                 }

@@ -180,7 +180,7 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
     connect(ui_->CbB_max_kortsluittijd, &QComboBox::activated, this, [] {
         services::Boodschap notice;
         notice.kind = services::soort_info;
-        notice.set_texts(QStringLiteral("dialogs.Edit_veiligheidgegevens_al_form.1"));
+        notice.set_texts(QStringLiteral("dialogs.device.not_a_device_setting"));
         sizing::boodschap_met_helplus(notice, platform::ResultSecond, QStringLiteral("Edit_veiligheidgegevens_al.CbB_max_kortsluittijd"));
     });
     for (int n = 1; n <= 3; ++n)
@@ -195,7 +195,7 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget *pare
         if (model::mag_tonen(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord)) {
             services::Boodschap notice;
             notice.kind = services::soort_info;
-            notice.set_texts(QStringLiteral("dialogs.Edit_veiligheidgegevens_al_form.2"), {name});
+            notice.set_texts(QStringLiteral("dialogs.device.name_copied"), {name});
             notice.focus = 2;
             if (services::boodschap(notice) == platform::ResultSecond)
                 model::zet_getoond(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord, 1);
@@ -515,11 +515,11 @@ bool take_user_characteristic()
         return true;
     // The limiting value of the characteristic, in multiples of its rating.
     services::WaardeOpvragen query;
-    query.set_title(u"dialogs.Edit_veiligheidgegevens_al_form.3");
+    query.set_title(u"dialogs.caption.additional_values");
     query.help_key = QStringLiteral("CbB_limiterend");
     services::WaardeRij &limit = query.rows[0];
     limit.shown = true;
-    limit.set_left_label(u"dialogs.Edit_veiligheidgegevens_al_form.4");
+    limit.set_left_label(u"dialogs.caption.limiting_short_circuit_current");
     limit.set_right_label(u"sizing.caption.times_device_size");
     limit.items = {QStringLiteral(" ?"), QStringLiteral(" 10"), QStringLiteral(" 12"), QStringLiteral(" 15"), QStringLiteral(" 17"),
                    QStringLiteral(" 20"), QStringLiteral(" 23"), QStringLiteral(" 25"), QStringLiteral(" 30")};

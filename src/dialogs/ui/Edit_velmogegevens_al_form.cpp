@@ -82,11 +82,11 @@ QString material_name(const QString &code)
 {
     const QString upper = code.trimmed().toUpper();
     if (upper == QStringLiteral("AL"))
-        return services::interface_text(u"dialogs.Edit_velmogegevens_al_form.8");
+        return services::interface_text(u"dialogs.caption.aluminium");
     if (upper == QStringLiteral("CU"))
-        return services::interface_text(u"dialogs.Edit_velmogegevens_al_form.9");
+        return services::interface_text(u"dialogs.caption.copper");
     if (upper == QStringLiteral("ALCU"))
-        return services::interface_text(u"dialogs.Edit_velmogegevens_al_form.10");
+        return services::interface_text(u"dialogs.caption.copper_aluminium");
     return code;
 }
 
@@ -103,7 +103,7 @@ QString standard_temperature_entry(int celsius)
 {
     const QString value = in_fahrenheit() ? QString::number(std::lround(services::CtoF(celsius))) + QStringLiteral("°F)")
                                           : QString::number(celsius) + QStringLiteral("°C)");
-    return services::interface_text(u"dialogs.Edit_velmogegevens_al_form.11", {value});
+    return services::interface_text(u"dialogs.caption.standard_value", {value});
 }
 
 // The usual maximum core temperatures offered after the type's own, in °C.
@@ -116,7 +116,7 @@ void fixed_screen_notice()
         return;
     services::Boodschap notice;
     notice.kind = services::soort_info;
-    notice.set_texts(QStringLiteral("dialogs.Edit_velmogegevens_al_form.4"));
+    notice.set_texts(QStringLiteral("dialogs.screen.fixed_section_only_if_unusual"));
     notice.focus = 1;
     if (services::boodschap(notice) == platform::ResultSecond)
         model::zet_getoond(model::NoticeFlag::getoond_afgeschermdvastedoorsnedenr_opmerking, 1);
@@ -192,7 +192,7 @@ TEdit_velmogegevens_al_form::TEdit_velmogegevens_al_form(QWidget *parent)
         if (model::mag_tonen(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord)) {
             services::Boodschap notice;
             notice.kind = services::soort_info;
-            notice.set_texts(QStringLiteral("dialogs.Edit_velmogegevens_al_form.5"), {name});
+            notice.set_texts(QStringLiteral("dialogs.zuded.type_name_copied"), {name});
             notice.focus = 2;
             if (services::boodschap(notice) == platform::ResultSecond)
                 model::zet_getoond(model::NoticeFlag::getoond_velmotypenaam_veiligheidtypenaam_gekopieerdnaarklembord, 1);
@@ -239,7 +239,7 @@ void TEdit_velmogegevens_al_form::weergeven_afgeschermdaardenul_vastewaarde()
     ui_->L_afgeschermd2->setText(screen_material && screen != 0 ? material_name(QString(t.afscherming_materiaal)) : QStringLiteral("-"));
 
     QString hours = services::duizendteken_toevoegen_int(t.uren_maxbedrijfstemp_20000h, 0);
-    ui_->L_maxtemps2->setText(temperature_text(t.velmomaxbedrijfstemp) + services::interface_text(u"dialogs.Edit_velmogegevens_al_form.12", {hours})
+    ui_->L_maxtemps2->setText(temperature_text(t.velmomaxbedrijfstemp) + services::interface_text(u"dialogs.caption.at_hours", {hours})
                   + QStringLiteral(" / ") + temperature_text(t.velmomaxkortsltemp));
 
     // The fixed sizes follow the boxes as they stand now.
@@ -473,13 +473,13 @@ bool TEdit_velmogegevens_al_form::run(int module, int context, bool as_previous)
             break;
         if (still_open == 0) {
             // A maximum core temperature that is no number would size the zuded at 0 °C.
-            services::toon_bericht(QStringLiteral("dialogs.Edit_velmogegevens_al_form.1"));
+            services::toon_bericht(QStringLiteral("dialogs.zuded.max_core_temperature_not_a_number"));
             continue;
         }
         if (still_open == 1)
-            services::toon_bericht(QStringLiteral("dialogs.Edit_velmogegevens_al_form.2"));
+            services::toon_bericht(QStringLiteral("dialogs.choice.one_still_to_make"));
         else
-            services::toon_bericht(QStringLiteral("dialogs.Edit_velmogegevens_al_form.3"));
+            services::toon_bericht(QStringLiteral("dialogs.choice.several_still_to_make"));
     }
     take_choices(type(), superconducting(), read_choices(), working.zlk);
     working.zlk.millikencompensatie = working.zlk.millikencompensatie_Ks < 0.9999;
@@ -512,7 +512,7 @@ bool take_user_construction(int module)
     user_construction_in_mm2(zlk);
     services::Boodschap question;
     question.kind = services::soort_vraag;
-    question.set_texts(QStringLiteral("dialogs.Edit_velmogegevens_al_form.7"));
+    question.set_texts(QStringLiteral("dialogs.construction.own_select_or_edit"));
     question.focus = 1;
     if (services::boodschap(question) == platform::ResultSecond &&
         !voorbereiden_en_open_uservelmoopbouw_form(module, zlk, zlk.velmotype_volgnr, false))

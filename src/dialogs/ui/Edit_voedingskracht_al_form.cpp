@@ -159,14 +159,14 @@ void TEdit_voedingskracht_al_form::bind_edits()
     binder_->bind({.control = first,
                    .step = [](model::Change &change) {
                        if (!zet_eerste_veld(basis_geg_voedingskracht, kracht_gelezen(change.text)))
-                           services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.4"));
+                           services::toon_bericht(QStringLiteral("dialogs.program_error.supply_strength_first_field"));
                    },
                    .number_entry = true});
     binder_->bind({.control = minimum,
                    .step = [](model::Change &change) {
                        const int choice = basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding;
                        if (!zet_minimum_veld(basis_geg_voedingskracht, kracht_gelezen(change.text)) && (choice < 0 || choice > 3))
-                           services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.5"));
+                           services::toon_bericht(QStringLiteral("dialogs.program_error.supply_strength_minimum_field"));
                    },
                    .number_entry = true});
     // An R/X of 0 lets the calculation take its standard ratio, and shows as " 0" whatever R/X
@@ -217,7 +217,7 @@ void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(int choice)
     }
     auto *wizard = ui_->B_keuze_kortsluitvermogen_voeding_wizard;
     wizard->setVisible(known);
-    wizard->setToolTip(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.6"));
+    wizard->setToolTip(services::interface_text(u"dialogs.caption.estimate_mains_short_circuit_power"));
     ui_->B_keuze_kortsluitvermogen_voeding->setVisible(choice == keuze_trafomodule || choice == keuze_geregelde_voeding);
     // The damping panel is for the trunk and the list; the single zuded has its own pictures.
     ui_->P_demping->setVisible(choice != keuze_geregelde_voeding && modulenr_voedingskracht != 1);
@@ -231,13 +231,13 @@ void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(int choice)
     auto *first = ui_->E_kortsluitvermogen_voeding_max_envoedingsdaling;
     auto *unit = ui_->L_kortsluitvermogen_voeding_max_envoedingsdaling2;
     if (dip) {
-        label->setText(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.7"));
-        first->setToolTip(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.8"));
+        label->setText(services::interface_text(u"dialogs.caption.mains_voltage_dip_during_short_circuit"));
+        first->setToolTip(services::interface_text(u"dialogs.caption.set_mains_voltage_dip_hint"));
         unit->setText(QStringLiteral("%"));
         first->setText(kracht_getal(b.kortsluit_spanningsdaling_voeding));
     } else if (known) {
-        label->setText(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.9"));
-        first->setToolTip(services::interface_text(u"dialogs.Edit_voedingskracht_al_form.10"));
+        label->setText(services::interface_text(u"dialogs.caption.mains_max_short_circuit_power"));
+        first->setToolTip(services::interface_text(u"dialogs.caption.set_mains_max_short_circuit_power_hint"));
         unit->setText(QStringLiteral("[kA]"));
         first->setText(kracht_getal(b.kortsluitvermogen_voeding_max));
         ui_->E_kortsluitvermogen_voeding_min->setText(kracht_getal(b.kortsluitvermogen_voeding_min));
@@ -283,7 +283,7 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
     case keuze_trafomodule: {
         if (!start_trafo_venster()) {
             engineering::meld(engineering::kind_information, engineering::maak_string_vanafmodule(module, 0, QString()),
-                              engineering::bericht_teksten(QStringLiteral("dialogs.Edit_voedingskracht_al_form.2")));
+                              engineering::bericht_teksten(QStringLiteral("dialogs.supply_strength.transformer_module_not_available")));
             doe_gecanceld(old);
             return;
         }
@@ -385,7 +385,7 @@ void doe_Edit_voedingskracht(int module, int context, const QString &text, int l
     const bool asks = basis_geg_voedingskracht.doeGeenKortsluitberekening
                       && (module == 1 || module == 4 || (module == 5 && !engineering::trafomodule_is_verbonden(5)));
     if (asks) {
-        const int answer = services::toon_bericht(QStringLiteral("dialogs.Edit_voedingskracht_al_form.3"), {}, engineering::maak_string_vanafmodule(module, context, text));
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.supply_strength.short_circuit_length_off_activate"), {}, engineering::maak_string_vanafmodule(module, context, text));
         if (answer == 7)
             return;
         if (answer == 1)

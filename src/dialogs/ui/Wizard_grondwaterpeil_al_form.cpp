@@ -179,7 +179,7 @@ void TWizard_grondwaterpeil_al_form::bereken()
     auto *zone = ui_->L_bepaalde_laag;
     auto *resistance = ui_->L_berekende_weerstand;
     if (!sizing::grondwater_antwoorden_compleet(w)) {
-        zone->setText(services::interface_text(u"dialogs.Wizard_grondwaterpeil_al_form.1"));
+        zone->setText(services::interface_text(u"dialogs.caption.choose_soil_and_depths"));
         resistance->clear();
     } else {
         zone->setText(sizing::grondwater_zone_tekst(w, result));

@@ -107,18 +107,18 @@ QString laying_water_content(int vochtigheid)
     QString content = QString::fromUtf8(contents[vochtigheid]);
     if (services::taal != 0 && services::taal != 2)
         content.replace(QLatin1Char(','), QLatin1Char('.'));
-    return services::interface_text(u"dialogs.Wizard_legwijzeconfiguratie_al_form.1") + content;
+    return services::interface_text(u"dialogs.caption.humidity_is") + content;
 }
 
 QString laying_soil_remark(int which)
 {
     switch (which) {
     case 0:
-        return services::interface_text(u"dialogs.Wizard_legwijzeconfiguratie_al_form.2");
+        return services::interface_text(u"dialogs.caption.humus_poor_capillarity");
     case 2:
-        return services::interface_text(u"dialogs.Wizard_legwijzeconfiguratie_al_form.3");
+        return services::interface_text(u"dialogs.caption.coarse_sand_poor_capillarity");
     default:
-        return services::interface_text(u"dialogs.Wizard_legwijzeconfiguratie_al_form.4");
+        return services::interface_text(u"dialogs.caption.clay_dry_once_stays_high");
     }
 }
 

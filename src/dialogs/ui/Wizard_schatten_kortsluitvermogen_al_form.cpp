@@ -178,7 +178,7 @@ void TWizard_schatten_kortsluitvermogen_al_form::zet_RGs()
     const model::lijst1 &b = basis_geg_wizardkortsluitvermogen;
     // The estimate as the supply dialog then shows the values it sets, not rounded otherwise.
     const auto ka = [](double value) { return services::double_to_label(value, false, false, 0, 0); };
-    ui_->L_result->setText(services::interface_text(u"dialogs.Wizard_schatten_kortsluitvermogen_al_form.5") + ka(b.kortsluitvermogen_voeding_min)
+    ui_->L_result->setText(services::interface_text(u"dialogs.caption.estimated") + ka(b.kortsluitvermogen_voeding_min)
                   + QStringLiteral(" - ") + ka(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA, "));
 }
 
@@ -196,7 +196,7 @@ void TWizard_schatten_kortsluitvermogen_al_form::voor_bekende_voeding()
 void TWizard_schatten_kortsluitvermogen_al_form::voedingsapparaat_gekozen()
 {
     zet_RGs();
-    const int answer = services::toon_bericht(QStringLiteral("dialogs.Wizard_schatten_kortsluitvermogen_al_form.1"));
+    const int answer = services::toon_bericht(QStringLiteral("dialogs.strength_wizard.power_supply_settings_first"));
     if (answer != 1) {
         ui_->RG_directopverdeler->set_item_index(-1);
         zet_RGs();
@@ -221,7 +221,7 @@ void TWizard_schatten_kortsluitvermogen_al_form::open_DCvoeding()
 void TWizard_schatten_kortsluitvermogen_al_form::doe_tonen_resultaat_DVCvoeding()
 {
     const model::lijst105 &dc = basis_geg_wizardkortsluitvermogen.DCvoeding;
-    ui_->L_result->setText(services::interface_text(u"dialogs.Wizard_schatten_kortsluitvermogen_al_form.4") + heel(dc.stroom_nom) + QStringLiteral(" A, ")
+    ui_->L_result->setText(services::interface_text(u"dialogs.caption.calculated") + heel(dc.stroom_nom) + QStringLiteral(" A, ")
                   + heel(dc.stroom_long) + QStringLiteral("x, ") + heel(dc.stroom_short) + QStringLiteral("x, ")
                   + heel(dc.stroom_veryshort) + QStringLiteral("x, ") + heel(dc.time_short) + QStringLiteral("sec, ")
                   + heel(dc.time_veryshort * 1000) + QStringLiteral("msec)"));
@@ -259,7 +259,7 @@ void do_Wizard_schatten_kortsluitvermogen(int module, int context, const QString
     berekend_wizardkortsluitvermogen = calculated;
     const QString origin = engineering::maak_string_vanafmodule(module, context, text);
     if (model::mag_tonen(model::NoticeFlag::getoond_wizard_kortsluitvermogen_voeding)) {
-        const int answer = services::toon_bericht(QStringLiteral("dialogs.Wizard_schatten_kortsluitvermogen_al_form.3"), {}, origin);
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.strength_wizard.started"), {}, origin);
         if (answer == 7)
             return;
         if (answer == 2)
@@ -273,7 +273,7 @@ void do_Wizard_schatten_kortsluitvermogen(int module, int context, const QString
         return;
     berekenen_geschat_kortsluitvermogen(form.antwoorden(), basis_geg_wizardkortsluitvermogen);
     if (model::mag_tonen(model::NoticeFlag::getoond_Wizard_schatten_kortsluitvermogen_result)) {
-        const int answer = services::toon_bericht(QStringLiteral("dialogs.Wizard_schatten_kortsluitvermogen_al_form.2"), {}, origin);
+        const int answer = services::toon_bericht(QStringLiteral("dialogs.strength_wizard.closing_best_estimate"), {}, origin);
         if (answer == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_Wizard_schatten_kortsluitvermogen_result);
     }

@@ -145,15 +145,15 @@ bool do_Wizard_veiligheidkeuze(int module, int context, const QString &text, mod
     const bool motor = model::is_motor(device);
     const QStringList p_i = power_and_current(base);
     if (ask)
-        services::toon_bericht(motor ? QStringLiteral("dialogs.Wizard_veiligheidkeuze_al_Form.2")
-                                     : QStringLiteral("dialogs.Wizard_veiligheidkeuze_al_Form.3"),
+        services::toon_bericht(motor ? QStringLiteral("dialogs.device_wizard.motor_power_current_right")
+                                     : QStringLiteral("dialogs.device_wizard.supply_power_current_right"),
                                p_i);
     TWizard_veiligheidkeuze_al_Form &form = Wizard_veiligheidkeuze_al_Form();
-    form.ui().L_vermogenstroom->setText(services::interface_text(motor ? u"dialogs.Wizard_veiligheidkeuze_al_Form.4" : u"dialogs.Wizard_veiligheidkeuze_al_Form.5", p_i));
+    form.ui().L_vermogenstroom->setText(services::interface_text(motor ? u"dialogs.caption.wizard_assumes_motor" : u"dialogs.caption.wizard_assumes_supply", p_i));
     if (ask && model::mag_tonen(model::NoticeFlag::getoond_wizard_veiligheidkeuze)) {
         services::Boodschap notice;
         notice.kind = services::soort_info;
-        notice.set_texts(QStringLiteral("dialogs.Wizard_veiligheidkeuze_al_Form.1"));
+        notice.set_texts(QStringLiteral("dialogs.device_wizard.started"));
         const int pressed = services::boodschap(notice);
         if (pressed == 7)
             return false;

@@ -187,7 +187,7 @@ bool do_Wizard_velmokeuze(int module, int context, const QString &text, model::l
     if (introduction && model::mag_tonen(model::NoticeFlag::getoond_wizard_velmotype_opstart)) {
         services::Boodschap notice;
         notice.kind = services::soort_info;
-        notice.set_texts(QStringLiteral("dialogs.Wizard_velmokeuze_al_form.1"));
+        notice.set_texts(QStringLiteral("dialogs.zuded_wizard.started"));
         const int pressed = services::boodschap(notice);
         if (pressed == 7)
             return false;

@@ -55,9 +55,9 @@ void general_difference_notice(const QString &stored, const QString &current, bo
     const QString s = QStringLiteral(" (") + stored + QStringLiteral(")");
     const QString c = QStringLiteral(" (") + current + QStringLiteral(").");
     if (country)
-        services::toon_bericht(QStringLiteral("shell.Instellingen_algemeen_al_form.1"), {s, c});
+        services::toon_bericht(QStringLiteral("shell.settings.country_differs_from_calculation"), {s, c});
     else
-        services::toon_bericht(QStringLiteral("shell.Instellingen_algemeen_al_form.2"), {s, c});
+        services::toon_bericht(QStringLiteral("shell.settings.language_differs_from_calculation"), {s, c});
 }
 
 } // namespace
@@ -200,7 +200,7 @@ void TInstellingen_algemeen_al_form::choose_folder()
     platform::FileChoice choice;
     choice.title = QStringLiteral("click any");
     choice.folder = services::dir_mijndocs;
-    choice.file_name = services::interface_text(u"shell.Instellingen_algemeen_al_form.4");
+    choice.file_name = services::interface_text(u"shell.caption.click_any_file_in_location");
     choice.filter = QStringLiteral("*.*");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
@@ -223,7 +223,7 @@ void TInstellingen_algemeen_al_form::backup_settings()
     choice.title = services::interface_text(u"zuded.csv_export.save_title");
     choice.folder = services::projekt_filepath;
     choice.file_name = settings_backup_file_name();
-    choice.filter = services::interface_text(u"shell.Instellingen_algemeen_al_form.6");
+    choice.filter = services::interface_text(u"shell.caption.data_files_filter");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return;
@@ -237,7 +237,7 @@ void TInstellingen_algemeen_al_form::restore_settings()
     platform::FileChoice choice;
     choice.title = QStringLiteral("Open");
     choice.folder = services::projekt_filepath;
-    choice.filter = services::interface_text(u"shell.Instellingen_algemeen_al_form.6");
+    choice.filter = services::interface_text(u"shell.caption.data_files_filter");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return;
@@ -248,7 +248,7 @@ void TInstellingen_algemeen_al_form::restore_settings()
     if (restored.unknown_names.isEmpty() && restored.bad_values.isEmpty())
         return;
     const QString skipped = (restored.unknown_names + restored.bad_values).join(QStringLiteral(", "));
-    services::toon_bericht(QStringLiteral("shell.Instellingen_algemeen_al_form.3"), {skipped});
+    services::toon_bericht(QStringLiteral("shell.settings.not_all_restored"), {skipped});
 }
 
 bool TInstellingen_algemeen_al_form::open_modal()

@@ -160,7 +160,7 @@ void TInstellingen_berekening_al_form::B_closeClick()
             + QStringLiteral("  α=") + calculation_system_number(s.elektrische_weerstand_coeff_Cu_tempafh)
             + QStringLiteral(",  Al: ρ=") + calculation_system_number(s.elektrische_weerstand_coeff_Al)
             + QStringLiteral("  α=") + calculation_system_number(s.elektrische_weerstand_coeff_Al_tempafh) + QLatin1Char('.');
-        services::toon_bericht(QStringLiteral("shell.Instellingen_berekening_al_form.1"), {values});
+        services::toon_bericht(QStringLiteral("shell.settings.resistivity_differs"), {values});
         engineering::alle_velmotypen_soortelijke_elektrische_weerstand_aanpassen(s.elektrische_weerstand_coeff_Cu,
                                                                                  s.elektrische_weerstand_coeff_Al);
     }

@@ -116,7 +116,7 @@ void TKiestaalenspanning_al_form::language_chosen(int position)
     ui_->L_Unet1->setText(text(u"shell.Kiestaalenspanning_al_form.grid_voltage"));
     ui_->L_Unet2->setText(text(u"shell.Kiestaalenspanning_al_form.voltage_unit"));
     ui_->L_Hz1->setText(text(u"shell.Kiestaalenspanning_al_form.grid_frequency"));
-    ui_->L_land->setText(text(u"dialogs.Edit_brandveilig_al_form.4"));
+    ui_->L_land->setText(text(u"dialogs.caption.country"));
     ui_->CbB_land->clear();
     ui_->CbB_land->addItems(land_keuzelijst());
     // The country of the language: the Netherlands, England, Germany are the first three.
@@ -181,11 +181,11 @@ void TKiestaalenspanning_al_form::proceed()
     // The dialog stays open until every step below has passed.
     set_modal_result(platform::modal_none);
     if (!first_run_all_digits(ui_->E_Unet->text())) {
-        services::toon_bericht(QStringLiteral("shell.Kiestaalenspanning_al_form.1"));
+        services::toon_bericht(QStringLiteral("shell.first_run.voltage_not_whole_number"));
         return;
     }
     if (!first_run_all_digits(ui_->E_Hz->text())) {
-        services::toon_bericht(QStringLiteral("shell.Kiestaalenspanning_al_form.2"));
+        services::toon_bericht(QStringLiteral("shell.first_run.frequency_not_whole_number"));
         return;
     }
     {
@@ -198,7 +198,7 @@ void TKiestaalenspanning_al_form::proceed()
     bool stored_ok = false;
     const int stored = first_run_setting("Voltage_LS").toInt(&stored_ok);
     if (!stored_ok || stored < 11)
-        services::toon_bericht(QStringLiteral("shell.Kiestaalenspanning_al_form.3"));
+        services::toon_bericht(QStringLiteral("shell.program_error.default_voltage_not_stored"));
     write_language_to_registry(taal);
     ask_language_against_system();
     land = Omzetten_CbBoxitemnr_land_naar_land(ui_->CbB_land->currentIndex());
@@ -217,9 +217,9 @@ void TKiestaalenspanning_al_form::ask_language_against_system()
         return;
     // The question is asked in the chosen language and again in the system's, whichever
     // language the box speaks.
-    const QString line1 = catalogue_text(u"shell.Kiestaalenspanning_al_form.4", taal);
-    const QString line2 = system >= 0 ? catalogue_text(u"shell.Kiestaalenspanning_al_form.4", system) : QString();
-    const Boodschap question = catalogue_message(u"shell.Kiestaalenspanning_al_form.5", {line1, line2});
+    const QString line1 = catalogue_text(u"shell.caption.language_differs_from_system", taal);
+    const QString line2 = system >= 0 ? catalogue_text(u"shell.caption.language_differs_from_system", system) : QString();
+    const Boodschap question = catalogue_message(u"shell.first_run.choose_language_again", {line1, line2});
     const int chosen = taal;
     // The box's title and frame speak the system's language when it is one of the three.
     if (system >= 0)

@@ -69,7 +69,7 @@ void TMenu_updatebeheer_al_form::zet_controls_in_form()
     const bool came = !address.isEmpty()
         && services::DownloadFile_from_internet_to_strings(address, QString(), false, true, false, lines) && lines.size() >= 2;
     ui_->L_huidigeversie2->setText(came ? lines.at(1).trimmed()
-                                   : services::interface_text(u"shell.Menu_updatebeheer_al_form.1"));
+                                   : services::interface_text(u"shell.caption.no_internet_connection"));
     ui_->L_uwversie2->setText(services::versie_string);
     ui_->L_nieuwindezeupdate2->clear();
     const int what_new = 6 + (services::taal >= 0 && services::taal <= 2 ? services::taal : 1);
@@ -81,7 +81,7 @@ void TMenu_updatebeheer_al_form::zet_controls_in_form()
     // The program is installed from its package: the window says where the newer version is
     // and leaves the installing to the system's package manager.
     const QString where = address.left(address.lastIndexOf(QLatin1Char('/')) + 1);
-    ui_->L_update2->setText(newer ? services::interface_text(u"shell.Menu_updatebeheer_al_form.2", {where})
+    ui_->L_update2->setText(newer ? services::interface_text(u"shell.caption.newer_version_at", {where})
                              : QString());
     ui_->L_update2->setVisible(newer);
 

@@ -56,7 +56,7 @@ QPointer<TVelmou6_al_form> &form_pointer()
 }
 
 // " Fout", " Error", " Fehler": a result that could not be computed.
-QString error_text() { return QLatin1Char(' ') + services::catalogue_text(u"dialogs.Edit_DCvoeding_al_form.8", services::taal); }
+QString error_text() { return QLatin1Char(' ') + services::catalogue_text(u"dialogs.caption.error", services::taal); }
 
 QString result_text(double value, bool coarse, int leading) { return services::double_to_label(value, true, coarse, 0, leading); }
 

@@ -50,7 +50,7 @@ QPointer<TVelmou7_form> &velmou7_pointer()
 }
 
 // " Fout", " Error", " Fehler": a result not (yet) computed.
-QString not_computed() { return QLatin1Char(' ') + services::catalogue_text(u"dialogs.Edit_DCvoeding_al_form.8", services::taal); }
+QString not_computed() { return QLatin1Char(' ') + services::catalogue_text(u"dialogs.caption.error", services::taal); }
 
 QString shown_result(double value, bool rounding, int width) { return services::double_to_label(value, true, rounding, width, 0); }
 

@@ -182,7 +182,7 @@ bool do_levensduur(int module, model::lijst1 &base, model::lijst2 &zuded)
 {
     if (zuded.temp_core_maxbedrijfstemp != type_maximum(zuded) || zuded.korterelevensduur >= 1 ||
         zuded.grond_intermittend_keuze >= 1 || zuded.schip_intermittend)
-        services::toon_bericht(QStringLiteral("zuded.Edit_levensduur_al_form.1"));
+        services::toon_bericht(QStringLiteral("zuded.service_life.other_settings_must_be_off"));
     basis_geg_levensduur() = base;
     zlk_levensduur() = zuded;
     TEdit_levensduur_al_form &form = Edit_levensduur_al_form();

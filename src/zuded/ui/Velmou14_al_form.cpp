@@ -138,7 +138,7 @@ TVelmou14_al_form::TVelmou14_al_form(QWidget *parent)
             services::infoHelp = QStringLiteral("velmou14.E_adertemp1");
             services::HelpSeeAlso &entry = services::infoHelp.zie_ook[0];
             entry.link = QStringLiteral("velmou1.CbB_max_core_temp");
-            entry.visible = kies_tekst(u"zuded.Velmou14_al_form.3");
+            entry.visible = kies_tekst(u"zuded.caption.max_allowed_operating_temperature");
             entry.images[0] = QStringLiteral("Ageing_PVC_XLPE.png");
             entry.images[1] = QStringLiteral("Ageing_HEPR.png");
         });
@@ -246,10 +246,10 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
     }
     QString ending;
     switch (module) {
-    case 1: ending = kies_tekst(u"zuded.Velmou14_al_form.4"); break;
-    case 3: ending = kies_tekst(u"zuded.Velmou14_al_form.5"); break;
-    case 4: ending = kies_tekst(u"zuded.Velmou14_al_form.6"); break;
-    case 5: ending = kies_tekst(u"zuded.Velmou14_al_form.7"); break;
+    case 1: ending = kies_tekst(u"zuded.caption.damping_before_motor_zuded"); break;
+    case 3: ending = kies_tekst(u"zuded.caption.damping_before_transformer_zuded"); break;
+    case 4: ending = kies_tekst(u"zuded.caption.damping_before_trunk_zuded"); break;
+    case 5: ending = kies_tekst(u"zuded.caption.damping_before_sub_boards"); break;
     default: break;
     }
     const QString title = services::taal >= 0 && services::taal <= 2
@@ -361,8 +361,8 @@ void maak_u14_GeschiktVoor_u1_ipv_u4_u5(int module, model::lijst1 &basis, model:
     schakeling_extravelmo = schakeling;
     if (model::mag_tonen(model::NoticeFlag::getoond_extra_velmo_is_geen_berekening)) {
         const services::Boodschap notice = services::catalogue_message(
-            module != 3 && model::is_motor(schakeling) ? QStringLiteral("zuded.Velmou14_al_form.1")
-                                                       : QStringLiteral("zuded.Velmou14_al_form.2"));
+            module != 3 && model::is_motor(schakeling) ? QStringLiteral("zuded.damping.motor_start_window_does_not_calculate")
+                                                       : QStringLiteral("zuded.damping.window_does_not_calculate"));
         const int pressed = sizing::boodschap_met_helplus(notice, sizing::knop_3, QStringLiteral("velmou1.B_extravelmo"));
         if (pressed == sizing::knop_2)
             model::niet_meer_tonen(model::NoticeFlag::getoond_extra_velmo_is_geen_berekening);

@@ -109,7 +109,7 @@ TVelmou15_al_form::TVelmou15_al_form(QWidget *parent)
         basis().eco_isopCO2 = checked;
         services::Boodschap tip;
         tip.kind = services::soort_tip;
-        tip.set_texts(u"zuded.Velmou15_al_form.2");
+        tip.set_texts(u"zuded.economic.thick_zuded_best_for_co2");
         tip.focus = 2;
         model::toon_melding(model::NoticeFlag::getoond_meldingCO2_isdunnevelmo, tip);
         ui_->B_bereken_zlk_afgaand->setFocus();
@@ -216,7 +216,7 @@ void TVelmou15_al_form::toon_resultaat()
 void TVelmou15_al_form::B_closeClick()
 {
     if (resultaat_.gevonden)
-        services::toon_bericht(u"zuded.Velmou15_al_form.1",
+        services::toon_bericht(u"zuded.economic.best_voltage_loss_shown_only",
                                {ui_->E_du_goedkoopst->text().trimmed()});
     set_modal_result(platform::modal_ok);
 }

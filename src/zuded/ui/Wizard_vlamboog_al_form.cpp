@@ -75,7 +75,7 @@ void warn_box_method(const model::lijst1 &base)
 {
     if (base.Unet <= 600)
         return;
-    services::toon_bericht(QStringLiteral("zuded.Wizard_vlamboog_al_form.1"));
+    services::toon_bericht(QStringLiteral("zuded.arc_flash.nfpa_box_not_above_600_v"));
 }
 
 } // namespace
@@ -171,13 +171,13 @@ void release_Wizard_vlamboog_al_form() { delete arc_flash_form_pointer().data();
 void do_wizard_vlamboog(int module, const model::lijst1 &base, const model::lijst5 &device)
 {
     if (base.keuze_kortsluitvermogen_voeding == 0) {
-        services::toon_bericht(QStringLiteral("zuded.Wizard_vlamboog_al_form.2"));
+        services::toon_bericht(QStringLiteral("zuded.arc_flash.not_with_strength_from_voltage_drop"));
         return;
     }
     if (model::mag_tonen(model::NoticeFlag::getoond_info_doel_vlamboogberekening)) {
         services::Boodschap notice;
         notice.kind = services::soort_info;
-        notice.set_texts(QStringLiteral("zuded.Wizard_vlamboog_al_form.3"));
+        notice.set_texts(QStringLiteral("zuded.arc_flash.window_opens"));
         if (services::boodschap(notice) == 7)
             model::niet_meer_tonen(model::NoticeFlag::getoond_info_doel_vlamboogberekening);
     }

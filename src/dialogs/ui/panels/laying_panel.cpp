@@ -149,7 +149,7 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
              [h](model::Change &) {
                  model::lijst2 &k = *h->place().zlk;
                  if (k.EX_ja && k.dubbele_legwijze) {
-                     services::toon_bericht(QStringLiteral("dialogs.Edit_tweederoute_al_form.1"));
+                     services::toon_bericht(QStringLiteral("dialogs.second_route.ex_not_with_double_route"));
                      k.EX_ja = false;
                  }
              }},
