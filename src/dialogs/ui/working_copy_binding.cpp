@@ -4,11 +4,32 @@
 #include "platform/ui/form.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLineEdit>
 
 #include <utility>
 
 namespace velmo::dialogs {
+
+namespace {
+
+// The close box throws the copy away as Cancel does: the entry still open goes unread before
+// the window closes and the focus leaves the field.
+class DropEntryOnClose final : public QObject {
+public:
+    DropEntryOnClose(platform::Form &form, model::RecordBinder &binder) : QObject(&form), binder_(binder) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            binder_.discard_pending();
+        return false;
+    }
+
+private:
+    model::RecordBinder &binder_;
+};
+
+} // namespace
 
 std::unique_ptr<model::RecordBinder> working_copy_binder()
 {
@@ -31,6 +52,19 @@ void close_when_entries_accepted(platform::Form &form, QAbstractButton *ok, mode
         if (binder.finish_pending())
             form.set_modal_result(platform::modal_ok);
     });
+    // Cancel throws the copy away, and with it the entry still open: no refusal comes up for a
+    // text nobody keeps, also not as the focus moves onto Cancel before its click. A dialog
+    // without Cancel copies its copy back however it is closed, so there the close box drops
+    // nothing.
+    bool has_cancel = false;
+    for (QAbstractButton *button : form.findChildren<QAbstractButton *>())
+        if (button->property("modalResult").toInt() == platform::modal_cancel) {
+            has_cancel = true;
+            button->setProperty(model::keeps_entry_open_property, true);
+            QObject::connect(button, &QAbstractButton::clicked, &form, [&binder] { binder.discard_pending(); });
+        }
+    if (has_cancel)
+        form.installEventFilter(new DropEntryOnClose(form, binder));
 }
 
 } // namespace velmo::dialogs
