@@ -36,7 +36,8 @@ std::unique_ptr<model::RecordBinder> working_copy_binder()
     return std::make_unique<model::RecordBinder>([] {}, [] {});
 }
 
-void close_when_entries_accepted(platform::Form &form, QAbstractButton *ok, model::RecordBinder &binder)
+void close_when_entries_accepted(platform::Form &form, QAbstractButton *ok, model::RecordBinder &binder,
+                                 std::function<void()> accepted)
 {
     // Enter in a field ends its entry before the form presses OK for it: a text refused there
     // keeps the dialog open as a refusal at OK does.
@@ -46,11 +47,14 @@ void close_when_entries_accepted(platform::Form &form, QAbstractButton *ok, mode
             QObject::connect(edit, &QLineEdit::returnPressed, &form,
                              [&binder, refused_by_enter] { *refused_by_enter = !binder.finish_pending(); });
     form.set_button_result(ok, platform::modal_none);
-    form.on_click(ok, [&form, &binder, refused_by_enter] {
+    form.on_click(ok, [&form, &binder, refused_by_enter, accepted = std::move(accepted)] {
         if (std::exchange(*refused_by_enter, false))
             return;
-        if (binder.finish_pending())
-            form.set_modal_result(platform::modal_ok);
+        if (!binder.finish_pending())
+            return;
+        if (accepted)
+            accepted();
+        form.set_modal_result(platform::modal_ok);
     });
     // Cancel throws the copy away, and with it the entry still open: no refusal comes up for a
     // text nobody keeps, also not as the focus moves onto Cancel before its click. A dialog

@@ -3,6 +3,8 @@
 // and the caller's records stay exactly as they were. Tabbing onto Cancel and then choosing OK
 // still refuses the text; a dialog without Cancel keeps what its close box leaves.
 #include "dialogs/ui/Edit_electronictrip_al_form.h"
+#include "dialogs/ui/Edit_generator_al_form.h"
+#include "dialogs/ui/Edit_motorrendement_plus_al_form.h"
 #include "dialogs/ui/Edit_softstarter_al_form.h"
 #include "dialogs/ui/Edit_supergeleidend_al_form.h"
 #include "dialogs/ui/Edit_vsd_al_form.h"
@@ -35,6 +37,8 @@ protected:
         release_Edit_vsd_al_form();
         release_Edit_supergeleidend_al_form();
         release_Edit_electronictrip_al_form();
+        release_Edit_generator_al_form();
+        release_Edit_motorrendement_plus_al_form();
     }
 };
 
@@ -60,6 +64,12 @@ const struct Dialog {
     {"Edit_softstarter_al_form", "E_aanloopstroom", [](DialogRecords &r) { return do_settings_sofstarter(1, r.device); }},
     {"Edit_vsd_al_form", "E_aanloopstroom", [](DialogRecords &r) { return do_settings_vsd(1, r.base, r.zuded, r.device, false); }},
     {"Edit_supergeleidend_al_form", "E_faktor_load", [](DialogRecords &r) { return doe_edit_supergeleidend(r.zuded); }},
+    {"Edit_generator_al_form", "E_kva", [](DialogRecords &r) { return doe_edit_generator(0, r.base, r.zuded, r.device, 0, 0); }},
+    {"Edit_motorrendement_plus_al_form", "E_stroom",
+     [](DialogRecords &r) {
+         do_Tool_motorrendement(1, r.base, r.device);
+         return false;
+     }},
 };
 
 // A mouse press on Cancel moves the focus onto it before the click.
@@ -80,6 +90,8 @@ TEST_F(CancelDropsEntry, NoRefusalAndTheRecordsStayAsTheyWere)
         for (const auto &ending : endings)
             for (const char *typed : {"12abc", "abc"}) {
                 SCOPED_TRACE(::testing::Message() << d.form << ", \"" << typed << "\", " << ending.name);
+                model::tonen_getoond_meldingen_variabelen(false);
+                model::tonen_getoond_tips_variabelen(false);
                 const model::DataModel &m = model::data_model();
                 DialogRecords records{m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_afgaand};
                 const DialogRecords before = records;
