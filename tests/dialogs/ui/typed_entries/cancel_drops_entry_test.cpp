@@ -1,4 +1,4 @@
-// Cancel, or the close box, while a field holds a text that is no number: the dialog throws its
+// Cancel (clicked or by Escape), or the close box, while a field holds a text that is no number: the dialog throws its
 // copy away, so no refusal comes up (also not as the focus moves onto Cancel before the click)
 // and the caller's records stay exactly as they were. Tabbing onto Cancel and then choosing OK
 // still refuses the text; a dialog without Cancel keeps what its close box leaves.
@@ -85,7 +85,9 @@ TEST_F(CancelDropsEntry, NoRefusalAndTheRecordsStayAsTheyWere)
     const struct {
         const char *name;
         std::function<void(platform::Form &)> end;
-    } endings[] = {{"Cancel", press_cancel_button}, {"close box", [](platform::Form &form) { form.close(); }}};
+    } endings[] = {{"Cancel", press_cancel_button},
+                   {"Escape", [](platform::Form &form) { platform::press_key(form, Qt::Key_Escape); }},
+                   {"close box", [](platform::Form &form) { form.close(); }}};
     for (const Dialog &d : entry_dialogs)
         for (const auto &ending : endings)
             for (const char *typed : {"12abc", "abc"}) {
