@@ -1,9 +1,12 @@
 #include "dialogs/ui/Edit_generator_al_form.h"
 
+#include "dialogs/ui/working_copy_binding.h"
+
 #include "engineering/electrical_formulas.h"
 #include "engineering/generator_impedance.h"
 #include "engineering/rating_series.h"
 #include "model/notice_flags.h"
+#include "model/ui/record_binding.h"
 #include "model/program_state.h"
 #include "platform/ui/controls.h"
 #include "services/boodschap.h"
@@ -21,9 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
 
 namespace velmo::dialogs {
 
@@ -40,17 +43,16 @@ constexpr int form_grey = 0xEFEFEF;        // RGB 239, 239, 239
 constexpr int input_cream = 0xF0FBFF;      // RGB 255, 251, 240 as a Windows colour (BGR)
 constexpr int input_font_black = 0x000000;
 
-// The number at the start of a typed reactance: what precedes the first character that cannot
-// belong to it; an empty text or one that starts with such a character reads 0.
-double typed_reactance(const QString &text)
+// The number a step of a field without a record field of its own reads: the accepted entry, or
+// the text kept after a refusal (nothing when that text is no number).
+std::optional<double> entry_value(const model::Change &change)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-    const QRegularExpressionMatch match = number.match(services::komma_naar_punt(text).trimmed());
-    if (!match.hasMatch())
-        return 0.0;
-    const double value = match.captured(0).toDouble();
-    return std::isfinite(value) ? value : 0.0;
+    const model::TypedValue typed = model::read_typed_number(change.text);
+    return typed.valid ? std::optional<double>(typed.value) : std::nullopt;
 }
+
+// A power factor of 0.05 or less is refused.
+const double lowest_power_factor = std::nextafter(0.05, 1.0);
 
 void notice(const char *key, model::NoticeFlag flag)
 {
@@ -62,7 +64,8 @@ void notice(const char *key, model::NoticeFlag flag)
 using namespace generator_form_parts;
 
 TEdit_generator_al_form::TEdit_generator_al_form(QWidget *parent)
-    : Form(QStringLiteral("Edit_generator_al_form"), parent), ui_(std::make_unique<Ui::Edit_generator_al_form>())
+    : Form(QStringLiteral("Edit_generator_al_form"), parent), ui_(std::make_unique<Ui::Edit_generator_al_form>()),
+      binder_(working_copy_binder())
 {
     Ui::Edit_generator_al_form &ui = *ui_;
     setup_ui(ui);
@@ -87,13 +90,37 @@ TEdit_generator_al_form::TEdit_generator_al_form(QWidget *parent)
                 {ui.B_cancel, "toekennen_B_cancelMouseEnter"}};
     for (const auto &h : help)
         set_help_action(h.control, [reference = QString::fromLatin1(h.reference)] { services::fill_help_reference(reference); });
-    // textEdited comes from typing only, so filling the fields from the records starts nothing.
-    connect(ui.E_kva, &QLineEdit::textEdited, this, &TEdit_generator_al_form::kva_edited);
-    connect(ui.E_cosphi, &QLineEdit::textEdited, this, &TEdit_generator_al_form::cosphi_edited);
-    connect(ui.E_Xd_ohm, &QLineEdit::textEdited, this, &TEdit_generator_al_form::xd_ohm_edited);
-    connect(ui.E_xd_percentage, &QLineEdit::textEdited, this, &TEdit_generator_al_form::xd_percentage_edited);
-    connect(ui.CB_generatorXd_door_programma_berekend, &QCheckBox::clicked, this,
-            &TEdit_generator_al_form::computed_clicked);
+    // The power is shown as apparent power and the reactance also in percent: those two fields
+    // have no record field of their own, their steps read the number typed.
+    const auto base = [this]() -> model::lijst1 & { return basis_geg_generatoredit; };
+    binder_->bind({.control = ui.E_kva,
+                   .step = [this](model::Change &change) {
+                       if (const std::optional<double> kva = entry_value(change))
+                           kva_edited(*kva);
+                   },
+                   .number_entry = true});
+    binder_->bind({.control = ui.E_cosphi,
+                   .minimum = lowest_power_factor,
+                   .step = [this](model::Change &change) {
+                       if (const std::optional<double> cosphi = entry_value(change))
+                           cosphi_edited(*cosphi);
+                   },
+                   .number_entry = true});
+    binder_->bind({.control = ui.E_Xd_ohm,
+                   .field = model::field_of(base, "generatorXd"),
+                   .format = [](double v) { return services::double_to_label_extra_nauwkeurig(v, 0, 0); },
+                   .step = [this](model::Change &) { xd_ohm_edited(); }});
+    binder_->bind({.control = ui.E_xd_percentage,
+                   .step = [this](model::Change &change) {
+                       if (const std::optional<double> percentage = entry_value(change))
+                           xd_percentage_edited(*percentage);
+                   },
+                   .number_entry = true});
+    binder_->bind({.control = ui.CB_generatorXd_door_programma_berekend,
+                   .field = model::field_of(base, "generatorXd_door_programma_berekend"),
+                   .reading = model::Reading::checked,
+                   .step = [this](model::Change &) { computed_clicked(); }});
+    close_when_entries_accepted(*this, ui.B_close, *binder_);
 }
 
 double TEdit_generator_al_form::apparent_kva() const
@@ -126,7 +153,7 @@ void TEdit_generator_al_form::zet_impedantie()
     if (computed)
         zet_computed_currents();
     if (ingevuld_veld != 1)
-        ohm->setText(services::double_to_label_extra_nauwkeurig(b.generatorXd, 0, 0));
+        binder_->fill(ohm);
     if (ingevuld_veld != 2) {
         xd_percentage = engineering::bereken_xd_perc_uit_Xd_ohm(b.Unet, apparent_kva(), b.generatorXd);
         percent->setText(services::double_to_label(xd_percentage, false, false, 0, 0));
@@ -148,57 +175,50 @@ void TEdit_generator_al_form::zet_computed_currents()
     b.aanloopstroom = 0; // the default starting-current factor
 }
 
-void TEdit_generator_al_form::kva_edited(const QString &text)
+void TEdit_generator_al_form::kva_edited(double kva)
 {
-    const std::optional<double> kva = services::typed_number(text);
-    if (!kva)
-        return;
-    basis_geg_generatoredit.kW = *kva * basis_geg_generatoredit.cosphi;
+    basis_geg_generatoredit.kW = kva * basis_geg_generatoredit.cosphi;
     impedantie();
     zet_impedantie();
 }
 
-void TEdit_generator_al_form::cosphi_edited(const QString &text)
+void TEdit_generator_al_form::cosphi_edited(double cosphi)
 {
     model::lijst1 &b = basis_geg_generatoredit;
     const double previous = b.cosphi;
-    const std::optional<double> cosphi = services::typed_number(text);
-    if (!cosphi || *cosphi <= 0.05 || previous <= 0.05) {
-        b.cosphi = previous;
-        return;
-    }
-    b.cosphi = *cosphi;
-    b.kW = b.kW * *cosphi / previous; // the apparent power stays
+    b.cosphi = cosphi;
+    // The apparent power stays; without a power factor before (or after: the one a refusal
+    // brings back) there is none to keep, and the active power stays instead.
+    if (previous > 0.05 && cosphi > 0.05)
+        b.kW = b.kW * cosphi / previous;
     impedantie();
     zet_impedantie();
 }
 
-void TEdit_generator_al_form::xd_ohm_edited(const QString &text)
+void TEdit_generator_al_form::xd_ohm_edited()
 {
     ingevuld_veld = 1;
     model::lijst1 &b = basis_geg_generatoredit;
-    b.generatorXd = typed_reactance(text);
     xd_percentage = engineering::bereken_xd_perc_uit_Xd_ohm(b.Unet, apparent_kva(), b.generatorXd);
     zet_impedantie();
 }
 
-void TEdit_generator_al_form::xd_percentage_edited(const QString &text)
+void TEdit_generator_al_form::xd_percentage_edited(double percentage)
 {
     ingevuld_veld = 2;
     model::lijst1 &b = basis_geg_generatoredit;
-    xd_percentage = typed_reactance(text);
+    xd_percentage = percentage;
     // Without an apparent power the percentage has no reference: the reactance in ohm stays.
     if (const double kva = apparent_kva(); std::isfinite(kva) && kva > 0)
         b.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(b.Unet, kva, xd_percentage);
     zet_impedantie();
 }
 
-void TEdit_generator_al_form::computed_clicked(bool on)
+void TEdit_generator_al_form::computed_clicked()
 {
-    basis_geg_generatoredit.generatorXd_door_programma_berekend = on;
     // The starting current comes from the nominal current: make it the generator's own before
     // X''d is worked out from it, not the one the record held before computed mode.
-    if (on)
+    if (basis_geg_generatoredit.generatorXd_door_programma_berekend)
         zet_computed_currents();
     impedantie();
     zet_impedantie();

@@ -1,7 +1,8 @@
 #pragma once
 // One generator's power, power factor and subtransient reactance X''d (in ohm or in percent of
 // its rating, or worked out by the program from its starting current). The dialog edits working
-// copies of the caller's records and writes them back on OK only.
+// copies of the caller's records and writes them back on OK only; a text that is no number (or a
+// power factor of 0.05 or less) is refused and the copy keeps what it held.
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
@@ -11,6 +12,10 @@
 
 namespace Ui {
 class Edit_generator_al_form;
+}
+
+namespace velmo::model {
+class RecordBinder;
 }
 
 namespace velmo::dialogs {
@@ -40,12 +45,13 @@ private:
     void impedantie();
     // In computed mode: the nominal current from the power, the default starting-current factor.
     void zet_computed_currents();
-    void kva_edited(const QString &text);
-    void cosphi_edited(const QString &text);
-    void xd_ohm_edited(const QString &text);
-    void xd_percentage_edited(const QString &text);
-    void computed_clicked(bool on);
+    void kva_edited(double kva);
+    void cosphi_edited(double cosphi);
+    void xd_ohm_edited();
+    void xd_percentage_edited(double percentage);
+    void computed_clicked();
     std::unique_ptr<Ui::Edit_generator_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_generator_al_form &Edit_generator_al_form();

@@ -1,5 +1,7 @@
 #include "dialogs/ui/Edit_motorrendement_plus_al_form.h"
 
+#include "dialogs/ui/working_copy_binding.h"
+
 #include "engineering/electrical_formulas.h"
 #include "engineering/input_guards.h"
 #include "engineering/motor_efficiency.h"
@@ -9,6 +11,7 @@
 #include "model/data_folders.h"
 #include "model/lijst1.h"
 #include "model/lijst5.h"
+#include "model/ui/record_binding.h"
 #include "platform/state_reset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/user_change.h"
@@ -57,15 +60,20 @@ using namespace motor_tool_parts;
 
 TEdit_motorrendement_plus_al_form::TEdit_motorrendement_plus_al_form(QWidget *parent)
     : Form(QStringLiteral("Edit_motorrendement_plus_al_form"), parent),
-      ui_(std::make_unique<Ui::Edit_motorrendement_plus_al_form>())
+      ui_(std::make_unique<Ui::Edit_motorrendement_plus_al_form>()), binder_(working_copy_binder())
 {
     Ui::Edit_motorrendement_plus_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The calculation reads the three fields and writes the copy (the power rounded up to its
+    // rating, the power factor for this calculation only), so they bind no field of their own:
+    // the binder checks what is typed.
+    for (QLineEdit *input : {ui.E_kW, ui.E_stroom, ui.E_cosinus})
+        binder_->bind({.control = input, .number_entry = true});
     on_click(ui.B_calculate, [this] { bereken(); });
     on_click(ui.B_default, [this] { standaard(); });
     // OK recalculates first, so the stored correction is the one shown.
-    on_click(ui.B_close, [this] { bereken(); });
+    close_when_entries_accepted(*this, ui.B_close, *binder_, [this] { bereken(); });
     auto *standard = ui.CB_is_standaardmotor;
     platform::on_user_change(standard, [standard] { tool_copies.base.motor_is_uit_standaard_reeks = standard->isChecked(); });
     set_key_preview(true);
@@ -91,6 +99,10 @@ void TEdit_motorrendement_plus_al_form::vul(int module)
 
 bool TEdit_motorrendement_plus_al_form::bereken()
 {
+    if (!binder_->finish_pending()) {
+        ui_->E_rendement_plus->setText(QStringLiteral("-"));
+        return false;
+    }
     auto *power_field = ui_->E_kW;
     auto *current_field = ui_->E_stroom;
     auto *cos_field = ui_->E_cosinus;
@@ -127,6 +139,10 @@ bool TEdit_motorrendement_plus_al_form::bereken()
 
 void TEdit_motorrendement_plus_al_form::standaard()
 {
+    if (!binder_->finish_pending()) {
+        ui_->E_rendement_plus->setText(QStringLiteral("-"));
+        return;
+    }
     const std::optional<double> typed_power = services::typed_number(ui_->E_kW->text());
     if (!typed_power) {
         ui_->E_rendement_plus->setText(QStringLiteral("-"));

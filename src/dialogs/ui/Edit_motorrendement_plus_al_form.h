@@ -11,6 +11,7 @@ class Edit_motorrendement_plus_al_form;
 }
 
 namespace velmo::model {
+class RecordBinder;
 struct lijst1;
 struct lijst5;
 }
@@ -24,13 +25,14 @@ public:
     ~TEdit_motorrendement_plus_al_form() override;
     void vul(int module);
     // "Berekenen": the correction from the fields into the copy; false (the result shows "-")
-    // when a field holds no number.
+    // when a field holds no number: a text typed so is refused first with the binder's message.
     bool bereken();
     // "Default": the current a standard motor of that power draws, then the calculation.
     void standaard();
 
 private:
     std::unique_ptr<Ui::Edit_motorrendement_plus_al_form> ui_;
+    std::unique_ptr<model::RecordBinder> binder_;
 };
 
 TEdit_motorrendement_plus_al_form &Edit_motorrendement_plus_al_form();

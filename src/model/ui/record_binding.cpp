@@ -10,6 +10,7 @@
 #include "services/unit_conversion.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -169,6 +170,13 @@ void show_text(QWidget *control, const QString &text)
         if (box->currentText() != text)
             box->setEditText(text);
     }
+}
+
+// The focus went to a button that throws the entry away: leaving the field does not end it.
+bool focus_keeps_entry_open()
+{
+    const QWidget *next = QApplication::focusWidget();
+    return next && next->property(keeps_entry_open_property).toBool();
 }
 
 bool is_text_reading(Reading reading) { return reading == Reading::number || reading == Reading::whole_number; }
@@ -413,7 +421,7 @@ void RecordBinder::bind(FieldBinding binding)
         bound->control->setProperty(checked_entry_property, true);
     if (edit && (bound->step_when_done || number_entry))
         connections_.push_back(QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, bound] {
-            if (pending_ == bound || entry_ == bound)
+            if ((pending_ == bound || entry_ == bound) && !focus_keeps_entry_open())
                 finish_pending();
         }));
     // A choice from the list is a finished entry.
@@ -594,6 +602,22 @@ bool RecordBinder::finish_pending()
     run_step(*binding, change);
     editing_ = previous;
     return accepted;
+}
+
+void RecordBinder::discard_pending()
+{
+    pending_ = nullptr;
+    const FieldBinding *entry = std::exchange(entry_, nullptr);
+    if (!entry)
+        return;
+    if (entry->field) {
+        if (entry_stored_)
+            entry->field.set(entry_before_);
+        fill(entry->control);
+    } else {
+        show_text(entry->control, shown_texts_[entry->control]);
+    }
+    entry_stored_ = entry_step_ran_ = false;
 }
 
 void RecordBinder::refuse(const FieldBinding &binding, const QString &typed)

@@ -184,6 +184,10 @@ public:
     // Ends the entry still open: refuses a text that is no acceptable number (false) or runs
     // the step still waiting for it (before a calculation).
     bool finish_pending();
+    // Drops the entry still open without reading it: no refusal and no waiting step; a value a
+    // key stored on the way goes back to the one before the entry, and the control shows it.
+    // For a change that is thrown away (Cancel of a dialog over a working copy).
+    void discard_pending();
 
     // Runs the control's change as if the user had made it (menu items that pick a value for
     // the user take this path).
@@ -222,6 +226,11 @@ QString refusal_name(const QWidget *control);
 
 // The dynamic property (true) on every control whose typed entries the binder checks.
 inline constexpr char checked_entry_property[] = "checkedEntry";
+
+// The dynamic property (true) on a button that does not end the entry when the focus moves onto
+// it: Cancel throws the entry away, so that a text it drops is not refused first. The entry
+// stays open until another control ends it.
+inline constexpr char keeps_entry_open_property[] = "keepsEntryOpen";
 
 // The value in the control's unit, and back, by the unit setting (°C with m, °F with ft).
 double to_shown_unit(Unit unit, double value);

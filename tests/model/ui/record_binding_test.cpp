@@ -355,3 +355,43 @@ TEST(RecordBinding, BoundsThatFollowAnotherField)
 
 } // namespace
 } // namespace velmo::model
+
+namespace velmo::model {
+namespace {
+
+// Dropping the open entry reads nothing: the number a key stored on the way goes back to the
+// value before the entry, the field shows it, and neither the end of the entry nor a later
+// finish_pending refuses the text or runs the step. The next entry starts afresh.
+TEST(RecordBinding, DiscardedEntryIsNeitherReadNorRefused)
+{
+    lijst2 zuded;
+    zuded.lengte = 50;
+    services::GradenCF_is_C = true;
+    services::taal = 1;
+    QLineEdit edit;
+    int steps = 0;
+    RecordBinder binder([] {}, [] {});
+    binder.bind({.control = &edit,
+                 .field = field_of([&zuded]() -> lijst2 & { return zuded; }, "lengte"),
+                 .step = [&steps](Change &) { ++steps; },
+                 .step_when_done = true});
+    binder.fill(&edit);
+    test::ScriptedScope user; // any message fails the test
+    for (const char *typed : {"12", "12abc"}) {
+        SCOPED_TRACE(typed);
+        type_into(edit, QString::fromLatin1(typed));
+        binder.discard_pending();
+        EXPECT_DOUBLE_EQ(zuded.lengte, 50);
+        EXPECT_EQ(edit.text(), QStringLiteral("50"));
+        Q_EMIT edit.editingFinished();
+        EXPECT_TRUE(binder.finish_pending());
+        EXPECT_EQ(steps, 0);
+    }
+    type_into(edit, QStringLiteral("7"));
+    EXPECT_TRUE(binder.finish_pending());
+    EXPECT_DOUBLE_EQ(zuded.lengte, 7);
+    EXPECT_EQ(steps, 1);
+}
+
+} // namespace
+} // namespace velmo::model

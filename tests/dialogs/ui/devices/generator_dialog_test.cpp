@@ -1,5 +1,6 @@
 // The generator dialog driven headless through its entry procedure: what OK writes back, what
-// Cancel keeps, how the two reactance fields follow each other and the power, and the notices.
+// Cancel keeps, how the two reactance fields follow each other and the power, texts that are no
+// number refused with the binder's message, and the notices.
 #include "dialogs/ui/Edit_generator_al_form.h"
 #include "engineering/motor_starting.h"
 #include "model/data_model.h"
@@ -56,11 +57,29 @@ protected:
     {
         return services::typed_number(field(form, name)->text()).value_or(-1);
     }
+    // The keys go in over the selected text, as a user types them.
     static void type(Form &form, const char *name, const QString &text)
     {
         QLineEdit *edit = field(form, name);
-        edit->setText(text);
-        Q_EMIT edit->textEdited(text);
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty())
+            platform::press_key(edit, Qt::Key_Backspace);
+        for (const QChar c : text)
+            platform::press_key(edit, c.unicode(), Qt::NoModifier, QString(c));
+    }
+    // Types a text the field does not take and presses OK: the binder's message names it, the
+    // dialog stays open showing the value kept, and a second OK closes it.
+    void refused_then_ok(Form &form, const char *name, const char *typed)
+    {
+        const QString shown_before = field(form, name)->text();
+        type(form, name, QString::fromLatin1(typed));
+        user->answer_message(platform::ResultFirst, QStringLiteral("\"%1\" is not accepted").arg(QString::fromLatin1(typed)));
+        platform::click(form, QStringLiteral("B_close"));
+        user.verify_done();
+        EXPECT_EQ(form.modal_result(), platform::modal_none);
+        EXPECT_EQ(field(form, name)->text(), shown_before);
+        platform::click(form, QStringLiteral("B_close"));
     }
 
     model::lijst1 b;
@@ -80,8 +99,6 @@ TEST_F(GeneratorDialog, ReactanceFieldsFollowEachOtherAndOkWritesThem)
     } cases[] = {
         {"E_xd_percentage", "12,5", 0.2, "E_Xd_ohm", 0.2},
         {"E_Xd_ohm", "0.32", 0.32, "E_xd_percentage", 20},
-        {"E_Xd_ohm", "0.16abc", 0.16, "E_xd_percentage", 10},  // read up to the first stray character
-        {"E_Xd_ohm", "", 0.0, "E_xd_percentage", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -101,6 +118,33 @@ TEST_F(GeneratorDialog, ReactanceFieldsFollowEachOtherAndOkWritesThem)
     }
 }
 
+// A text that is no number is refused at OK in every field, never read up to a stray character
+// or as 0: the records keep power, power factor and X''d, and Cancel after it keeps them too.
+TEST_F(GeneratorDialog, TextsThatAreNoNumberAreRefused)
+{
+    quiet();
+    for (const char *input : {"E_kva", "E_cosphi", "E_Xd_ohm", "E_xd_percentage"})
+        for (const char *typed : {"0.16abc", "abc", ""})
+            for (const bool ok : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << input << " \"" << typed << (ok ? "\" OK" : "\" Cancel"));
+                model::lijst1 rec = b;
+                platform::ModalDriver driver;
+                driver.expect(QStringLiteral("Edit_generator_al_form"), [&](Form &form) {
+                    if (ok) {
+                        refused_then_ok(form, input, typed);
+                    } else {
+                        type(form, input, QString::fromLatin1(typed));
+                        platform::click(form, QStringLiteral("B_cancel"));
+                    }
+                });
+                EXPECT_EQ(doe_edit_generator(0, rec, k, s, 10, 10), ok);
+                EXPECT_EQ(driver.pending(), 0);
+                EXPECT_DOUBLE_EQ(rec.kW, 80);
+                EXPECT_DOUBLE_EQ(rec.cosphi, 0.8);
+                EXPECT_NEAR(rec.generatorXd, 0.24, 1e-12);
+            }
+}
+
 TEST_F(GeneratorDialog, PowerFactorKeepsTheApparentPowerAndRefusesNonsense)
 {
     quiet();
@@ -116,7 +160,12 @@ TEST_F(GeneratorDialog, PowerFactorKeepsTheApparentPowerAndRefusesNonsense)
         SCOPED_TRACE(c.cosphi);
         model::lijst1 rec = b;
         platform::ModalDriver driver;
-        driver.expect(QStringLiteral("Edit_generator_al_form"), [&c](Form &form) {
+        driver.expect(QStringLiteral("Edit_generator_al_form"), [&c, this](Form &form) {
+            if (c.kw == 80) {
+                refused_then_ok(form, "E_cosphi", c.cosphi);
+                EXPECT_EQ(shown(form, "E_kva"), 100);
+                return;
+            }
             type(form, "E_cosphi", QString::fromLatin1(c.cosphi));
             EXPECT_EQ(shown(form, "E_kva"), 100);
             platform::click(form, QStringLiteral("B_close"));

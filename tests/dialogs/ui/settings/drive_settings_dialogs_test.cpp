@@ -353,8 +353,8 @@ TEST_F(DriveSettings, MotorToolDefaultIsTheStandardMotorOfItsClass)
 }
 
 // A nameplate current above the standard motor's means a lower efficiency: the correction is the
-// measured less the table efficiency in whole percent. A power that is no number shows "-" and
-// changes nothing.
+// measured less the table efficiency in whole percent. A power that is no number is refused with
+// the binder's message, shows "-" and changes nothing.
 TEST_F(DriveSettings, MotorToolCorrectionFromTheNameplateCurrent)
 {
     standard_motor(base, device, 7.5, 3);
@@ -372,11 +372,19 @@ TEST_F(DriveSettings, MotorToolCorrectionFromTheNameplateCurrent)
     EXPECT_EQ(base.motorrendement_plus, -4);
 
     const model::lijst1 before = base;
-    driver.expect(QStringLiteral("Edit_motorrendement_plus_al_form"), [](Form &form) {
-        type(form, "E_kW", QStringLiteral("abc"));
+    driver.expect(QStringLiteral("Edit_motorrendement_plus_al_form"), [this](Form &form) {
+        // Typed as a user types: the keys over the selected text.
+        QLineEdit *power = form.require<QLineEdit>(QStringLiteral("E_kW"));
+        const QString shown_power = power->text();
+        power->setFocus();
+        power->selectAll();
+        for (const QChar c : QStringLiteral("abc"))
+            platform::press_key(power, c.unicode(), Qt::NoModifier, QString(c));
+        user->answer_message(platform::ResultFirst, QStringLiteral("\"abc\" is not accepted"));
         tick(form, "B_calculate");
+        user.verify_done();
         EXPECT_EQ(text(form, "E_rendement_plus"), QStringLiteral("-"));
-        type(form, "E_stroom", QStringLiteral("99"));
+        EXPECT_EQ(text(form, "E_kW"), shown_power) << "the refused power shows the one kept";
         platform::click(form, QStringLiteral("B_close"));
     });
     do_Tool_motorrendement(1, base, device);
