@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that a fresh machine gets everything this build found through scripts/setup.sh alone:
 # each CMake package config folder the configure step used (Qt's own dependencies included),
-# each library it found that the build files link, the compiler and the build tool must come
+# each library it found that the build files link, the compiler, the linker and the build tool must come
 # from a Debian package that setup.sh installs, directly or as a hard dependency (Depends, not
 # Recommends: setup.sh installs without recommendations). Run it after configure.
 # Usage: check_packages.sh BUILD_DIR
@@ -29,7 +29,7 @@ done < <(sed -n 's/^[A-Za-z0-9_]*_DIR:PATH=//p' "$cache")
 while IFS= read -r file; do
   [ -f "$file" ] && grep -qF "$file" "$build/build.ninja" && paths+=("$file")
 done < <(sed -n 's/^[A-Za-z0-9_]*:FILEPATH=//p' "$cache" | grep '^/usr/' || true)
-for tool in CMAKE_CXX_COMPILER CMAKE_MAKE_PROGRAM CMAKE_COMMAND; do
+for tool in CMAKE_CXX_COMPILER CMAKE_MAKE_PROGRAM CMAKE_COMMAND VELMO_LINKER_PROGRAM; do
   value=$(sed -n "s/^$tool:[A-Z]*=//p" "$cache")
   [ -n "$value" ] && paths+=("$(readlink -f "$value")")
 done
