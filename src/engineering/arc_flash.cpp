@@ -11,15 +11,15 @@ namespace velmo::engineering {
 
 namespace {
 
-enum VoltageClass { low_voltage, medium_voltage, high_voltage };
+enum VoltageClass { class_low_voltage, class_medium_voltage, class_high_voltage };
 
 VoltageClass voltage_class(const model::lijst1 &base)
 {
     if (base.Unet < 1000.001)
-        return low_voltage;
+        return class_low_voltage;
     if (base.Unet < 5000.001)
-        return medium_voltage;
-    return high_voltage;
+        return class_medium_voltage;
+    return class_high_voltage;
 }
 
 bool low_voltage_factor(const model::lijst1 &base) { return base.Unet <= 1000.001; }
