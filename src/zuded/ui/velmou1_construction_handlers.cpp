@@ -22,7 +22,7 @@
 #include "sizing/questions_temperature.h"
 #include "zuded/ui/velmou1_construction_handlers.h"
 #include "zuded/ui/velmou1_form.h"
-#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_hint_fragments.h"
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_state_ui.h"
 

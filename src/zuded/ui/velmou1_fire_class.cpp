@@ -18,7 +18,7 @@
 #include "services/string_helpers.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
-#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_hint_fragments.h"
 #include "zuded/ui/hint_table.h"
 #include "services/words.h"
 

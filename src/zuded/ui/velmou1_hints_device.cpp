@@ -11,7 +11,7 @@
 #include "sizing/device_services.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_controls.h"
-#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_hint_fragments.h"
 
 #include <cmath>
 #include <limits>

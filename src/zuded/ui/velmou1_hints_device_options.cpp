@@ -6,7 +6,7 @@
 #include "services/words.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_controls.h"
-#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_hint_fragments.h"
 
 namespace velmo::zuded {
 

@@ -12,7 +12,7 @@
 #include "services/words.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_controls.h"
-#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_hint_fragments.h"
 #include "zuded/velmou1_state.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "zuded/ui/velmou1_form.h"
 #include "services/language.h"
 #include "services/number_text.h"
-#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_hint_fragments.h"
 #include "zuded/ui/velmou1_lists.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@
 #include "services/number_text.h"
 #include "services/words.h"
 #include "zuded/ui/velmou1_controls.h"
-#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_hint_fragments.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QLineEdit>

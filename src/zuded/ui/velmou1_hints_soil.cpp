@@ -12,7 +12,7 @@
 #include "services/unit_conversion.h"
 #include "services/words.h"
 #include "sizing/cabinet_derating.h"
-#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_hint_fragments.h"
 #include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
 

@@ -21,7 +21,7 @@
 #include "services/words.h"
 #include "sizing/device_services.h"
 #include "sizing/screen_derating.h"
-#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_hint_fragments.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_controls.h"
 

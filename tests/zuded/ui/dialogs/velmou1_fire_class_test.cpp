@@ -18,7 +18,7 @@
 #include "zuded/ui/print_popup.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_controls.h"
-#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_hint_fragments.h"
 
 #include <QApplication>
 #include <QCheckBox>

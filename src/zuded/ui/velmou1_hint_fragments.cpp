@@ -1,4 +1,4 @@
-#include "zuded/ui/velmou1_hint_pieces.h"
+#include "zuded/ui/velmou1_hint_fragments.h"
 
 #include "platform/ui/controls.h"
 #include "services/language.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the result-hint setters of the load, motor, device and supply controls share: their
-// pieces of text in the interface language (from the hint tables of hints.qrc),
+// fragments of text in the interface language (from the hint tables of hints.qrc),
 // the number formats of a hint and the tooltip of a control.
 #include <QString>
 
@@ -13,7 +13,7 @@ namespace hint {
 // The line break inside a hint.
 inline const QString CR = QStringLiteral("\r");
 
-// The piece `key` of a group's table in the interface language; null for a language without it.
+// The fragment `key` of a group's table in the interface language; null for a language without it.
 QString stuk(const char *group, const char *key);
 
 // A value as a hint shows it: plain (both flags of double_to_label off), in exponent form,
