@@ -59,12 +59,7 @@ protected:
     {
         prepare_network();
         model::DataModel &dm = model::data_model();
-        model::project_globals().lijst_supplyvelmo_aanwezig = true;
-        model::lijst1 &supply = dm.basis_geg_supply;
-        supply.keuze_kortsluitvermogen_voeding = 1;
-        supply.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max_onbegrensd = 25;
-        supply.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min_onbegrensd = 25;
-        dm.zlk_supply.lengte = 20;
+        fixtures::supply_of_25_kA_with_its_zuded();
 
         test::ScriptedScope user;
         bereken_velmolijst(false, false);

@@ -4,9 +4,8 @@
 // lists of one, two and three board levels in list and network mode, for a list of every kind
 // of row with prices, also fed by the coupled transformer station, and for a list of 2000 rows
 // on three levels.
-#include "list/sizing/list_sizing_fixture.h"
+#include "list/sizing/list_network_run_fixture.h"
 
-#include "../../../bench/bench_three_level_list.h"
 #include "engineering/transformer_coupling.h"
 #include "files/project_writer.h"
 #include "list/list_calculation.h"
@@ -84,35 +83,8 @@ void expect_equal(const Outcome &one, const Outcome &many)
     EXPECT_EQ(one.largest_ik_row, many.largest_ik_row);
 }
 
-class ParallelWalk : public ListRowSizing {
+class ParallelWalk : public fixtures::ListNetworkRun {
 protected:
-    void SetUp() override
-    {
-        ListRowSizing::SetUp();
-        installeer_velmolijst_vensters({.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
-        model::program_state().calculate_mainspower_of_subdistributors = false;
-        model::program_state().hierarchie_tonen_na_berekening = false;
-        for (auto flag : network_tips)
-            model::zet_getoond(flag, 1);
-        bench::quiet_reminders();
-        model::project_globals().lijst_supplyvelmo_aanwezig = true;
-        model::lijst1 &supply = model::data_model().basis_geg_supply;
-        supply.keuze_kortsluitvermogen_voeding = 1;
-        supply.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max_onbegrensd = 25;
-        supply.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min_onbegrensd = 25;
-        model::data_model().zlk_supply.lengte = 20;
-        model::data_model().schakeling_paramset[1].selektiviteit = 1;
-        model::data_model().schakeling_supply.selektiviteit = 1;
-    }
-    void TearDown() override
-    {
-        zet_velmolijst_rekendraden(1);
-        for (auto flag : network_tips)
-            model::zet_getoond(flag, 0);
-        installeer_velmolijst_vensters({});
-        ListRowSizing::TearDown();
-    }
-
     // MCC1 with three motors; depth 2 adds DB1 under MCC1, depth 3 adds SB1 under DB1. One row
     // keeps a cos cell the reader writes back, one has a typed rating of its own.
     void boards(int depth)

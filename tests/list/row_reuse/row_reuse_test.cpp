@@ -3,11 +3,8 @@
 // search word, and the same records for every row and the supply; for lists of one, two and
 // three board levels in list and network mode, with its rows sized on one thread and on eight,
 // and with a row of another board whose reading shows a notice at every walk.
-#include "list/sizing/list_sizing_fixture.h"
+#include "list/sizing/list_network_run_fixture.h"
 
-#include "../../../bench/bench_three_level_list.h"
-#include "list/list_calculation.h"
-#include "list/list_parallel_walk.h"
 #include "list/list_row_reuse.h"
 #include "model/field_descriptor.h"
 #include "model/project_globals.h"
@@ -76,35 +73,13 @@ void expect_same(const Outcome &full, const Outcome &reused)
     EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
 }
 
-class RowReuse : public fixtures::ListRowSizing {
+class RowReuse : public fixtures::ListNetworkRun {
 protected:
-    void SetUp() override
-    {
-        ListRowSizing::SetUp();
-        installeer_velmolijst_vensters({.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
-        model::program_state().calculate_mainspower_of_subdistributors = false;
-        model::program_state().hierarchie_tonen_na_berekening = false;
-        for (auto flag : network_tips)
-            model::zet_getoond(flag, 1);
-        bench::quiet_reminders();
-        model::project_globals().lijst_supplyvelmo_aanwezig = true;
-        model::lijst1 &supply = model::data_model().basis_geg_supply;
-        supply.keuze_kortsluitvermogen_voeding = 1;
-        supply.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max_onbegrensd = 25;
-        supply.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min_onbegrensd = 25;
-        model::data_model().zlk_supply.lengte = 20;
-        model::data_model().schakeling_paramset[1].selektiviteit = 1;
-        model::data_model().schakeling_supply.selektiviteit = 1;
-    }
     void TearDown() override
     {
         zet_rij_hergebruik(true);
-        zet_velmolijst_rekendraden(1);
         zet_velmolijst_pool_vanaf(64);
-        for (auto flag : network_tips)
-            model::zet_getoond(flag, 0);
-        installeer_velmolijst_vensters({});
-        ListRowSizing::TearDown();
+        ListNetworkRun::TearDown();
     }
 
     // MCC1 with three motors; depth 2 adds DB1 under MCC1 with two motors, depth 3 SB1 under DB1

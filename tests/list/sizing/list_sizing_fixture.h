@@ -8,6 +8,7 @@
 #include "list/list_zuded_run.h"
 #include "model/circuit_codes.h"
 #include "model/conductor_tables.h"
+#include "model/project_globals.h"
 #include "services/string_helpers.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
@@ -19,6 +20,17 @@
 #include <cmath>
 
 namespace velmo::list::fixtures {
+
+// The supply the network runs of the list tests start from: 25 kA and a supply zuded of 20 m.
+inline void supply_of_25_kA_with_its_zuded()
+{
+    model::project_globals().lijst_supplyvelmo_aanwezig = true;
+    model::lijst1 &supply = model::data_model().basis_geg_supply;
+    supply.keuze_kortsluitvermogen_voeding = 1;
+    supply.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max_onbegrensd = 25;
+    supply.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min_onbegrensd = 25;
+    model::data_model().zlk_supply.lengte = 20;
+}
 
 struct Records {
     model::lijst1 B;

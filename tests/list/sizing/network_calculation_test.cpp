@@ -31,12 +31,7 @@ protected:
         // The tips before a network run and the level information have their own test below.
         for (auto flag : network_tips)
             model::zet_getoond(flag, 1);
-        model::project_globals().lijst_supplyvelmo_aanwezig = true;
-        model::lijst1 &supply = model::data_model().basis_geg_supply;
-        supply.keuze_kortsluitvermogen_voeding = 1;
-        supply.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max_onbegrensd = 25;
-        supply.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min_onbegrensd = 25;
-        model::data_model().zlk_supply.lengte = 20;
+        fixtures::supply_of_25_kA_with_its_zuded();
         // Thermal selectivity: full selectivity raises each level's device so far above the one
         // below that three small levels already run out of sizes (the end notice of three
         // levels says so).
