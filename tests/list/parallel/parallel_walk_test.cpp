@@ -60,11 +60,9 @@ public:
     std::function<void(int)> on_status;
 };
 
-struct Outcome {
-    QString text;
-    QStringList export_rows, messages, cells, records;
-    QString status, search_word;
-    bool stopped = false;
+struct Outcome : fixtures::RunTexts {
+    QStringList messages, records;
+    QString status;
     double largest_ik = 0;
     int largest_ik_row = 0;
 };
@@ -171,22 +169,7 @@ protected:
     static Outcome run(bool list_mode, int threads, const QString &stop_at = {}, bool background = false,
                        std::function<void(int)> status_hook = {})
     {
-        const model::ListTable before = model::list_table();
-        const auto model_before = model::clone_data_model(model::data_model());
-        const model::ProgramState state_before = model::program_state();
-        const model::ProjectGlobals globals_before = model::project_globals();
-        std::vector<std::pair<model::NoticeFlag, std::vector<int>>> flags_before;
-        for (int i = 0; i < model::notice_flag_count(); ++i) {
-            const model::NoticeFlag flag = model::notice_flag_at(i);
-            std::vector<int> values;
-            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
-                values.push_back(model::getoond(flag, e));
-            flags_before.emplace_back(flag, values);
-        }
-        list_zuded_run() = {};
-        list_run_state() = {};
-        services::aantal_opgegeven_zoek_woorden = 0;
-        services::opgegeven_zoek_woorden[1].clear();
+        fixtures::RunPutBack put_back;
         zet_velmolijst_rekendraden(threads);
         // Every walk of these small lists goes to the pool.
         zet_velmolijst_pool_vanaf(1);
@@ -218,15 +201,9 @@ protected:
         zet_velmolijst_pool_vanaf(64);
 
         Outcome o;
+        static_cast<fixtures::RunTexts &>(o) = fixtures::run_texts();
         const ListZudedRun &z = list_zuded_run();
-        o.text = z.resultaat.join(QLatin1Char('\n'));
-        for (const ExportRij &rij : z.lijst_velmo_export.rijen)
-            o.export_rows << QStringList(rij.begin(), rij.end()).join(QLatin1Char(';'));
         o.messages = user.messages;
-        for (int r = 1; r <= model::list_rows; ++r)
-            for (int c = 0; c < model::list_columns; ++c)
-                if (!model::list_table().cells[r][c].isEmpty())
-                    o.cells << QStringLiteral("%1/%2=%3").arg(r).arg(c).arg(model::list_table().cells[r][c]);
         const model::DataModel &dm = model::data_model();
         for (int r = 1; r <= model::program_state().stringgrid_regels_aantal; ++r) {
             const auto n = [](double v) { return QString::number(v, 'g', 17); };
@@ -238,17 +215,8 @@ protected:
                     + n(std::as_const(dm.schakeling_grid)[r].zekering);
         }
         o.status = user.status;
-        o.search_word = services::opgegeven_zoek_woorden[1];
-        o.stopped = list_run_state().stop_direct;
         o.largest_ik = z.velmolijst_grootste_kortsluitstroom_list_grid;
         o.largest_ik_row = z.velmolijst_grootste_kortsluitstroom_list_grid_regel;
-        model::list_table() = before;
-        model::install_data_model(model::clone_data_model(*model_before));
-        model::program_state() = state_before;
-        model::project_globals() = globals_before;
-        for (const auto &[flag, values] : flags_before)
-            for (std::size_t e = 0; e < values.size(); ++e)
-                model::zet_getoond(flag, values[e], int(e) + 1);
         return o;
     }
 };

@@ -36,10 +36,8 @@ public:
     QStringList messages;
 };
 
-struct Outcome {
-    QString text, search_word;
-    QStringList export_rows, messages, cells;
-    bool stopped = false;
+struct Outcome : fixtures::RunTexts {
+    QStringList messages;
     std::shared_ptr<const model::DataModel> after;
 };
 
@@ -108,22 +106,7 @@ protected:
     // One run from the list as it stands, everything it changes put back afterwards.
     static Outcome run(bool list_mode, bool reuse, int threads = 1)
     {
-        const model::ListTable table_before = model::list_table();
-        const std::shared_ptr<const model::DataModel> model_before = model::clone_data_model(model::data_model());
-        const model::ProgramState state_before = model::program_state();
-        const model::ProjectGlobals globals_before = model::project_globals();
-        std::vector<std::pair<model::NoticeFlag, std::vector<int>>> flags_before;
-        for (int i = 0; i < model::notice_flag_count(); ++i) {
-            const model::NoticeFlag flag = model::notice_flag_at(i);
-            std::vector<int> values;
-            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
-                values.push_back(model::getoond(flag, e));
-            flags_before.emplace_back(flag, values);
-        }
-        list_zuded_run() = {};
-        list_run_state() = {};
-        services::aantal_opgegeven_zoek_woorden = 0;
-        services::opgegeven_zoek_woorden[1].clear();
+        fixtures::RunPutBack put_back;
         zet_rij_hergebruik(reuse);
         zet_velmolijst_rekendraden(threads);
         // Every walk of these small lists goes to the pool when it has threads.
@@ -137,25 +120,9 @@ protected:
         zet_velmolijst_pool_vanaf(64);
 
         Outcome o;
-        const ListZudedRun &z = list_zuded_run();
-        o.text = z.resultaat.join(QLatin1Char('\n'));
-        for (const ExportRij &rij : z.lijst_velmo_export.rijen)
-            o.export_rows << QStringList(rij.begin(), rij.end()).join(QLatin1Char(';'));
+        static_cast<fixtures::RunTexts &>(o) = fixtures::run_texts();
         o.messages = user.messages;
-        for (int r = 1; r <= model::list_rows; ++r)
-            for (int c = 0; c < model::list_columns; ++c)
-                if (!model::list_table().cells[r][c].isEmpty())
-                    o.cells << QStringLiteral("%1/%2=%3").arg(r).arg(c).arg(model::list_table().cells[r][c]);
-        o.search_word = services::opgegeven_zoek_woorden[1];
-        o.stopped = list_run_state().stop_direct;
         o.after = model::clone_data_model(model::data_model());
-        model::list_table() = table_before;
-        model::install_data_model(model::clone_data_model(*model_before));
-        model::program_state() = state_before;
-        model::project_globals() = globals_before;
-        for (const auto &[flag, values] : flags_before)
-            for (std::size_t e = 0; e < values.size(); ++e)
-                model::zet_getoond(flag, values[e], int(e) + 1);
         return o;
     }
 };

@@ -9,8 +9,82 @@
 #include "../../../bench/bench_three_level_list.h"
 #include "list/list_calculation.h"
 #include "list/list_parallel_walk.h"
+#include "list/list_run_state.h"
+#include "model/list_table.h"
+#include "model/notice_flags.h"
+#include "model/project_globals.h"
+#include "services/string_helpers.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace velmo::list::fixtures {
+
+// Everything a list run changes, taken when made and put back when it goes, so that the next run
+// starts from the same list; the run's own state and search word start empty.
+class RunPutBack {
+public:
+    RunPutBack()
+        : table_(model::list_table()), model_(model::clone_data_model(model::data_model())), state_(model::program_state()),
+          globals_(model::project_globals())
+    {
+        for (int i = 0; i < model::notice_flag_count(); ++i) {
+            const model::NoticeFlag flag = model::notice_flag_at(i);
+            std::vector<int> values;
+            for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+                values.push_back(model::getoond(flag, e));
+            flags_.emplace_back(flag, values);
+        }
+        list_zuded_run() = {};
+        list_run_state() = {};
+        services::aantal_opgegeven_zoek_woorden = 0;
+        services::opgegeven_zoek_woorden[1].clear();
+    }
+    ~RunPutBack()
+    {
+        model::list_table() = table_;
+        model::install_data_model(model::clone_data_model(*model_));
+        model::program_state() = state_;
+        model::project_globals() = globals_;
+        for (const auto &[flag, values] : flags_)
+            for (std::size_t e = 0; e < values.size(); ++e)
+                model::zet_getoond(flag, values[e], int(e) + 1);
+    }
+    RunPutBack(const RunPutBack &) = delete;
+    RunPutBack &operator=(const RunPutBack &) = delete;
+
+private:
+    const model::ListTable table_;
+    const std::shared_ptr<const model::DataModel> model_;
+    const model::ProgramState state_;
+    const model::ProjectGlobals globals_;
+    std::vector<std::pair<model::NoticeFlag, std::vector<int>>> flags_;
+};
+
+// What every comparison of two runs looks at: the result text, the export table, the table's
+// cells with the reader's corrections, the search word, and whether the run stopped.
+struct RunTexts {
+    QString text, search_word;
+    QStringList export_rows, cells;
+    bool stopped = false;
+};
+
+inline RunTexts run_texts()
+{
+    RunTexts o;
+    const ListZudedRun &z = list_zuded_run();
+    o.text = z.resultaat.join(QLatin1Char('\n'));
+    for (const ExportRij &rij : z.lijst_velmo_export.rijen)
+        o.export_rows << QStringList(rij.begin(), rij.end()).join(QLatin1Char(';'));
+    for (int r = 1; r <= model::list_rows; ++r)
+        for (int c = 0; c < model::list_columns; ++c)
+            if (!model::list_table().cells[r][c].isEmpty())
+                o.cells << QStringLiteral("%1/%2=%3").arg(r).arg(c).arg(model::list_table().cells[r][c]);
+    o.search_word = services::opgegeven_zoek_woorden[1];
+    o.stopped = list_run_state().stop_direct;
+    return o;
+}
 
 class ListNetworkRun : public ListRowSizing {
 protected:
