@@ -2,6 +2,7 @@
 // Cancel keeps, how the two reactance fields follow each other and the power, texts that are no
 // number refused with the binder's message, and the notices.
 #include "dialogs/ui/Edit_generator_al_form.h"
+#include "dialogs/ui/typed_entries/typed_entry_driver.h"
 #include "engineering/motor_starting.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -58,16 +59,7 @@ protected:
         return services::typed_number(field(form, name)->text()).value_or(-1);
     }
     // The keys go in over the selected text, as a user types them.
-    static void type(Form &form, const char *name, const QString &text)
-    {
-        QLineEdit *edit = field(form, name);
-        edit->setFocus();
-        edit->selectAll();
-        if (text.isEmpty())
-            platform::press_key(edit, Qt::Key_Backspace);
-        for (const QChar c : text)
-            platform::press_key(edit, c.unicode(), Qt::NoModifier, QString(c));
-    }
+    static void type(Form &form, const char *name, const QString &text) { test::type_keys(form, name, text); }
     // Types a text the field does not take and presses OK: the binder's message names it, the
     // dialog stays open showing the value kept, and a second OK closes it.
     void refused_then_ok(Form &form, const char *name, const char *typed)
