@@ -74,6 +74,18 @@ protected:
         m.schakeling_afgaand.is_eindgroep = 1;
         m.schakeling_afgaand.tijd_thermisch_vanaf = 25;
     }
+    // The heating feeder as a file before 6.6.0 opens it, saved as the current file
+    // "current.zlk"; then the zuded takes the tray's number from before the laying methods were
+    // renumbered in 7.5.0, for the older files written next. `tray` is the current number.
+    void heating_feeder_saved_before_older_files(int& tray)
+    {
+        test::set_heating_feeder();
+        as_files_before_660_open();
+        ASSERT_NO_FATAL_FAILURE(save_current(QStringLiteral("current")));
+        model::lijst2& k = model::data_model().zlk_afgaand;
+        tray = k.legwijze;
+        k.legwijze = 3;
+    }
     // The open project saved as the current file "<base>.zlk".
     void save_current(const QString& base)
     {

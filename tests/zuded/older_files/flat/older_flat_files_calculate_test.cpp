@@ -9,12 +9,8 @@ namespace velmo::files {
 TEST_F(OlderFileCalculate, FilesOf564To581CalculateAsTheCurrentFile)
 {
     const int versions[] = {564, 565, 566, 567, 568, 569, 570, 571, 572, 573, 574, 575, 576, 577, 580, 581};
-    test::set_heating_feeder();
-    model::DataModel& m = model::data_model();
-    as_files_before_660_open();
-    ASSERT_NO_FATAL_FAILURE(save_current(QStringLiteral("current")));
-    const int tray = m.zlk_afgaand.legwijze;
-    m.zlk_afgaand.legwijze = 3;  // the tray before the laying methods were renumbered in 7.5.0
+    int tray = 0;
+    ASSERT_NO_FATAL_FAILURE(heating_feeder_saved_before_older_files(tray));
     for (const int version : versions)
         write_older(QStringLiteral("v%1").arg(version), version, QString());
     ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("current"), false));
@@ -23,21 +19,14 @@ TEST_F(OlderFileCalculate, FilesOf564To581CalculateAsTheCurrentFile)
     expect_flat_files_calculate_as(current, versions, tray);
 }
 
-}  // namespace velmo::files
-
-namespace velmo::files {
-
 // The files of 4.0 to 4.4 calculate as the current file too. 4.1 holds a circuit's load on one
 // line, a power for a motor and a current for any other circuit: its feeder is given by its
 // current, with that current on the load line.
 TEST_F(OlderFileCalculate, FilesOf400To440CalculateAsTheCurrentFile)
 {
-    test::set_heating_feeder();
+    int tray = 0;
+    ASSERT_NO_FATAL_FAILURE(heating_feeder_saved_before_older_files(tray));
     model::DataModel& m = model::data_model();
-    as_files_before_660_open();
-    ASSERT_NO_FATAL_FAILURE(save_current(QStringLiteral("current")));
-    const int tray = m.zlk_afgaand.legwijze;
-    m.zlk_afgaand.legwijze = 3;  // the tray before the laying methods were renumbered in 7.5.0
     // Files before 5.6.3 hold the thermal setting in its old meaning, which Open turns over.
     const auto old_thermal = [&] { m.schakeling_afgaand.th_bev = m.schakeling_afgaand.th_bev == 1 ? 0 : 1; };
     old_thermal();
@@ -69,10 +58,6 @@ TEST_F(OlderFileCalculate, FilesOf400To440CalculateAsTheCurrentFile)
     }
 }
 
-}  // namespace velmo::files
-
-namespace velmo::files {
-
 // The files of 5.0 to 5.6.3, the oldest that carry the list, calculate as the current file too:
 // the feeder's values lie in lines every one of these versions holds. (5.6.2 holds the outgoing
 // circuit's code as a text that gives a solar inverter or a feeder by its current, never a
@@ -80,12 +65,9 @@ namespace velmo::files {
 TEST_F(OlderFileCalculate, FilesOf500To563CalculateAsTheCurrentFile)
 {
     const int versions[] = {563, 561, 560, 551, 55, 543, 542, 541, 54, 53, 52, 51, 50};
-    test::set_heating_feeder();
+    int tray = 0;
+    ASSERT_NO_FATAL_FAILURE(heating_feeder_saved_before_older_files(tray));
     model::DataModel& m = model::data_model();
-    as_files_before_660_open();
-    ASSERT_NO_FATAL_FAILURE(save_current(QStringLiteral("current")));
-    const int tray = m.zlk_afgaand.legwijze;
-    m.zlk_afgaand.legwijze = 3;  // the tray before the laying methods were renumbered in 7.5.0
     // Before 5.6.3 the thermal setting's flag meant the other way round (the corrections turn it).
     const std::int32_t thermal = m.schakeling_afgaand.th_bev;
     for (const int version : versions) {
@@ -97,10 +79,6 @@ TEST_F(OlderFileCalculate, FilesOf500To563CalculateAsTheCurrentFile)
     ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
     expect_flat_files_calculate_as(current, versions, tray);
 }
-
-}  // namespace velmo::files
-
-namespace velmo::files {
 
 // 5.6.2 holds the outgoing circuit's code as a text: TRUE a solar inverter given in kW (60),
 // else a feeder by its current. The same load as a solar inverter feeder calculates alike.
