@@ -3,10 +3,10 @@
 
 The sanitizer tree compiles the .cpp files of a library or test executable in batches of
 several files. What a .cpp file defines at namespace scope for itself alone (anything in an
-anonymous namespace, a `static` function or variable, a const variable, a type) is private to
-that file, but the files of a batch form one unit: two such definitions of one name in one
-namespace fail with "redefinition" as soon as a change of the batch boundaries puts the two
-files together. This check finds them whatever the batches are today.
+anonymous namespace, a `static` function or variable, a const variable, a type, the enumerators
+of an unscoped enumeration) is private to that file, but the files of a batch form one unit: two
+such definitions of one name in one namespace fail with "redefinition" as soon as a change of the
+batch boundaries puts the two files together. This check finds them whatever the batches are today.
 
 Usage: check_file_local_names.py GROUPS_FILE
   GROUPS_FILE: one line per target, "<target><TAB><source>;<source>;...", written by the
@@ -249,6 +249,24 @@ class Definitions:
                 start = k + 1
             k += 1
 
+    def _enumerators(self, start, close, namespace):
+        """An unscoped enumeration's enumerators belong to the enclosing namespace: each name
+        before its = or the comma at the body's top level."""
+        if close is None:
+            return
+        depth, expect_name = 0, True
+        for m in TOKEN.finditer(self.text, start + 1, close):
+            value = m.group()
+            if value in ("(", "[", "{"):
+                depth += 1
+            elif value in (")", "]", "}"):
+                depth -= 1
+            elif value == "," and depth == 0:
+                expect_name = True
+            elif expect_name and depth == 0 and IDENT.fullmatch(value):
+                self._add(namespace, "enumerator", value, m.start())
+                expect_name = False
+
     def _read(self):
         text = self.text
         scopes = []  # per open namespace: its name, or None for an anonymous one
@@ -307,6 +325,8 @@ class Definitions:
                 pos = len(text) if close is None else close + 1
                 if is_type or is_function:
                     self._statement(stmt, places, path, anonymous, body=True)
+                    if is_type and head[k] == "enum" and head[k + 1:k + 2] not in (["class"], ["struct"]):
+                        self._enumerators(start, close, path)
                     stmt, places = [], []
                     if is_type:  # struct X { ... } x;
                         end = text.find(";", pos)
