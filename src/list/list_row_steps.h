@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct WalkState {
     QString kast0;
     QSet<QString> kasten_laag12;
     QString kast1_actueel, kast2_actueel;
+    // The same three boards as numbers of the known rows' board codes (`list_row_reuse`), set at
+    // the walk's first known row.
+    std::array<int, 3> kastnummers{};
+    bool kastnummers_gezet = false;
     // The standard motor ratings of "motor50.dat" and "motor60.dat", read at their first use.
     std::optional<std::vector<double>> motoren50, motoren60;
 };
