@@ -6,8 +6,13 @@
 #include "services/number_text.h"
 #include "services/string_helpers.h"
 
+#include "services/language.h"
+
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace velmo::list {
 
@@ -123,6 +128,24 @@ std::optional<int> geheel_getal(const QString &text)
     if (!ok)
         return std::nullopt;
     return value;
+}
+
+QString celtekst_van_getal(double value)
+{
+    // A list repeats few values (lengths, loads, hours, ratings), and composing the shortest text
+    // of a double is the dearest step of reading a row; the text depends on the value and the
+    // language's decimal sign only.
+    struct Onthouden {
+        std::uint64_t bits = 0;
+        int taal = -2;
+        QString tekst;
+    };
+    thread_local std::array<Onthouden, 64> onthouden;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    Onthouden &o = onthouden[std::size_t((bits ^ (bits >> 29) ^ (bits >> 47)) % onthouden.size())];
+    if (o.taal != services::taal || o.bits != bits)
+        o = {bits, services::taal, services::input_number_text(value)};
+    return o.tekst;
 }
 
 bool leeg_of_streep(const QString &text)

@@ -83,5 +83,8 @@ std::optional<double> getal(const QString &text);
 std::optional<int> geheel_getal(const QString &text);
 // An empty cell or a placeholder ("-", "_", blanks).
 bool leeg_of_streep(const QString &text);
+// The text the walk writes into a cell for a value (every figure, so that the cell reads back as
+// the value: `services::input_number_text`), remembered for the values met last on this thread.
+QString celtekst_van_getal(double value);
 
 }  // namespace velmo::list

@@ -1,8 +1,9 @@
 // The numbers the walk reads from the cells: plain digits with a point or a comma are read on a
 // short way of their own, which must give exactly what the general reading of a typed number
 // gives (the same double, bit for bit), and every other text must still be read or refused as
-// that reading does.
+// that reading does; the texts written back for a value are the composed ones.
 #include "list/list_row_steps.h"
+#include "services/language.h"
 #include "services/number_text.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,25 @@ TEST(ListNumberCells, WholeNumbersAsTheGeneralReadingTakesThem)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(geheel_getal(QString::fromUtf8(c.text)), c.value);
     }
+}
+
+// The texts written back are remembered per value: a value met again, two values that share a
+// place, and a change of language must all give what the general composition gives.
+TEST(ListNumberCells, TextsWrittenBackAreTheComposedOnesInEveryLanguage)
+{
+    const int taal = services::taal;
+    const double values[] = {50, 0.8, 8, 1234.5678, 0.1 + 0.2, 1e-7, -0.0, 50, 0.8, 3.5, 1e300 * 10};
+    for (const int t : {0, 1, 2, 1})
+        for (int ronde = 0; ronde < 2; ++ronde)
+            for (std::size_t i = 0; i < std::size(values); ++i) {
+                services::taal = t;
+                // Many values between the repeats, so that places are taken over.
+                const double v = ronde == 0 ? values[i] : values[i] + double(i) * 1024;
+                SCOPED_TRACE(testing::Message() << "language " << t << " value " << v);
+                EXPECT_EQ(celtekst_van_getal(v), services::input_number_text(v));
+                EXPECT_EQ(celtekst_van_getal(values[i]), services::input_number_text(values[i]));
+            }
+    services::taal = taal;
 }
 
 }  // namespace
