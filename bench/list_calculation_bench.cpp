@@ -140,6 +140,7 @@ void BM_list_calculation_2000_rows_background(benchmark::State &state, bool domb
     platform::install_interaction(before);
 }
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows_background, list_mode, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows_background, network_mode, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The reading alone: one walk over the same list that reads every row into its records with
 // the checks and corrections and evaluates nothing. A list-mode run reads the list twice (the

@@ -37,6 +37,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 
 namespace velmo::list {
@@ -360,8 +361,12 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells)
     bool voltooid = false;
     laatst_voltooid = false;
     if (start(run, cells)) {
-        // The walks of the run pass the unchanged rows of other boards without reading them again.
-        const RijHergebruik hergebruik;
+        // The walks of a network run pass the unchanged rows of other boards without reading them
+        // again. List mode walks the list too few times for that to pay: keeping what a row's first
+        // reading would put back costs more than reading it once more.
+        std::optional<RijHergebruik> hergebruik;
+        if (!domberekenen)
+            hergebruik.emplace();
         voltooid = domberekenen ? lijstmodus(run, cells) : netwerkmodus(run, cells, vensters().resultaat_gereed_zetten);
     }
     if (voltooid) {

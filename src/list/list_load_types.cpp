@@ -145,7 +145,7 @@ void tel_consumer(WalkState &state, const RowRead &row, Teller teller)
 
 QString kort_label(double value) { return services::double_to_label(value, false, false, 0, 0); }
 // A value the walk writes into a cell: every figure, so that the cell reads back as the value.
-QString cel_waarde(double value) { return services::input_number_text(value); }
+QString cel_waarde(double value) { return celtekst_van_getal(value); }
 
 // An instrument or I/O row: its small current at 0.95; a row typed as three-phase is corrected
 // to 24 V DC in the cells and in the records, so that this walk already sizes it so.

@@ -201,6 +201,7 @@ bool NetwerkBerekening::walk(const char *vlaggen, const Impedantie &z, const Ik4
     w.status_de = services::catalogue_text(key, 2);
     w.stap_nr = QString::number(stap);
     w.stap_aantal = QString::number(aantal);
+    w.uitvoer_vervalt = !doorsneden;
     // Each walk's totals are its own: the power check adds them to the run's sums once.
     if (w.printertotaal_wissen)
         lr_.printer_velmo_totaal = {};

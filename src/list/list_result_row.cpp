@@ -111,6 +111,9 @@ bool export_en_resultaatregels(RowEvaluation &e, double motor_kw)
     const bool bus_instrument = engineering::is_profibus(K) && model::is_instrument(S);
     const bool tweede_velmo = list_run_state().vermogens_niet_optellen_ivm_istweedevelmo;
     const model::ProgramState &opties = model::program_state();
+    // A walk whose export rows and result lines the run drops composes none of their texts; the
+    // steps that may show a message or fail the row still run, in their order.
+    const bool teksten = !e.walk.uitvoer_vervalt;
 
     ListExportTable &tabel = run.lijst_velmo_export;
     const int index = ++tabel.lijst_velmo_export_rij;
@@ -118,46 +121,52 @@ bool export_en_resultaatregels(RowEvaluation &e, double motor_kw)
         ++tabel.lijst_velmo_export_rij_istweedevelmo;
     ExportRij &x = tabel.rij(index);
 
-    x[0] = int_to_label(index, 0, 0);
-    x[1] = e.tag.left(16);
-    x[2] = e.cells.text(e.row, kolom::omschrijving);
-    x[3] = e.cells.text(e.row, kolom::kast);
-    x[4] = verzameling ? QStringLiteral("-  ")
-                       : engineering::maak_string_van_spanning_ivm_3of1_fase(B, 3, false, false, false, false)
-                             + (B.acdc_is_ac ? QString() : QStringLiteral(" DC"));
-    if (model::is_instrument(S))
-        x[5] = services::nvt();
-    else if (model::is_motor(S))
-        x[5] = double_to_label(motor_kw, false, false, 0, 0);
-    else
-        x[5] = double_to_label(B.kW, true, false, 0, 0);
-    if (model::is_PV_kw(S) || model::is_UPS_kw(S))
-        x[5] = u'-' + x[5];
-    QString omschrijving;
-    x[6].clear();
-    bepaal_typicalcode_uit_typicalnr(S.circuit, x[6], omschrijving, false, false, services::taal);
-    x[7] = stroom(B.nom_stroom, bus_instrument);
+    if (teksten) {
+        x[0] = int_to_label(index, 0, 0);
+        x[1] = e.tag.left(16);
+        x[2] = e.cells.text(e.row, kolom::omschrijving);
+        x[3] = e.cells.text(e.row, kolom::kast);
+        x[4] = verzameling ? QStringLiteral("-  ")
+                           : engineering::maak_string_van_spanning_ivm_3of1_fase(B, 3, false, false, false, false)
+                                 + (B.acdc_is_ac ? QString() : QStringLiteral(" DC"));
+        if (model::is_instrument(S))
+            x[5] = services::nvt();
+        else if (model::is_motor(S))
+            x[5] = double_to_label(motor_kw, false, false, 0, 0);
+        else
+            x[5] = double_to_label(B.kW, true, false, 0, 0);
+        if (model::is_PV_kw(S) || model::is_UPS_kw(S))
+            x[5] = u'-' + x[5];
+        QString omschrijving;
+        x[6].clear();
+        bepaal_typicalcode_uit_typicalnr(S.circuit, x[6], omschrijving, false, false, services::taal);
+        x[7] = stroom(B.nom_stroom, bus_instrument);
+    }
     const bool geen_ik = B.doeGeenKortsluitberekening || e.andere_zijde_fo;
-    const auto ik = [&](double value) {
-        return geen_waarden ? streep : geen_ik ? blank : double_to_label(value / 1000, true, false, 0, 0);
-    };
-    x[10] = ik(B.kortsluitstroom_max);
-    if (bus_instrument && !geen_waarden)
-        x[10] = blank;
-    x[11] = ik(B.kortsluitstroom_min);
-    x[14] = geen_waarden ? streep : int_to_label(int(std::nearbyint(K.lengte)), 0, 0);
-    x[16] = geen_waarden ? streep : double_to_label(K.du_over_velmo, false, false, 0, 0);
-    if (geen_waarden)
-        x[15] = streep;
-    else if (rij_is_stamvelmo(e.cells, e.row) >= 1)
-        x[15] = int_to_label(K.max_afstand, 0, 0);
-    else
-        x[15] = K.max_afstand < 1 ? QStringLiteral("-") : QString::number(K.max_afstand);
-    x[17] = velmotype_omschrijving(K);
+    if (teksten) {
+        const auto ik = [&](double value) {
+            return geen_waarden ? streep : geen_ik ? blank : double_to_label(value / 1000, true, false, 0, 0);
+        };
+        x[10] = ik(B.kortsluitstroom_max);
+        if (bus_instrument && !geen_waarden)
+            x[10] = blank;
+        x[11] = ik(B.kortsluitstroom_min);
+        x[14] = geen_waarden ? streep : int_to_label(int(std::nearbyint(K.lengte)), 0, 0);
+        x[16] = geen_waarden ? streep : double_to_label(K.du_over_velmo, false, false, 0, 0);
+        if (geen_waarden)
+            x[15] = streep;
+        else if (rij_is_stamvelmo(e.cells, e.row) >= 1)
+            x[15] = int_to_label(K.max_afstand, 0, 0);
+        else
+            x[15] = K.max_afstand < 1 ? QStringLiteral("-") : QString::number(K.max_afstand);
+        x[17] = velmotype_omschrijving(K);
+    }
     if (reserve) {
-        x[18] = woord(u"list.export.reserve");
+        if (teksten)
+            x[18] = woord(u"list.export.reserve");
     } else if (verzameling) {
-        x[18] = woord(u"list.export.verzameling");
+        if (teksten)
+            x[18] = woord(u"list.export.verzameling");
     } else if (K.doorsnedenr < 1) {
         x[18] = streep;
     } else {
@@ -167,27 +176,29 @@ bool export_en_resultaatregels(RowEvaluation &e, double motor_kw)
         if (fout)
             return false;
     }
-    if (bus_instrument)
-        x[18] = QStringLiteral("bus");
-    x[31] = verzameling ? streep : veiligheidtype_omschrijving(S);
-    x[32] = verzameling ? streep
-        : bus_instrument || e.andere_zijde_fo ? blank
-                                              : engineering::maak_string_van_veiligheidgrootte_ivm_dubbel(S, 0);
-    x[19] = geen_waarden ? streep : engineering::legwijze_nr_naar_text(K.legwijze, 1, false);
-    if (e.andere_zijde_fo)
-        x[19] = blank;
+    if (teksten) {
+        if (bus_instrument)
+            x[18] = QStringLiteral("bus");
+        x[31] = verzameling ? streep : veiligheidtype_omschrijving(S);
+        x[32] = verzameling ? streep
+            : bus_instrument || e.andere_zijde_fo ? blank
+                                                  : engineering::maak_string_van_veiligheidgrootte_ivm_dubbel(S, 0);
+        x[19] = geen_waarden ? streep : engineering::legwijze_nr_naar_text(K.legwijze, 1, false);
+        if (e.andere_zijde_fo)
+            x[19] = blank;
 
-    const QString ik_regel = geen_waarden ? streep
-        : geen_ik                         ? blank
-                                          : double_to_label(B.kortsluitstroom_max / 1000, false, false, 5, 0);
-    const QChar s = u'│';
-    run.resultaat << print::marge_kantlijn(1) + QStringLiteral("   ") + s
-            + stringRechtsAfbreken(stringRechtsAanvullen(e.tag, 16), 16) + s
-            + StringLinksAanvullen(stringRechtsAfbreken(x[4], 7), 7) + s + StringLinksAanvullen(x[5], 6) + s
-            + StringLinksAanvullen(stringRechtsAfbreken(x[6], 4), 4) + s + StringLinksAanvullen(x[7], 5) + s
-            + StringLinksAanvullen(ik_regel, 5) + s + StringLinksAanvullen(x[14], 5) + s
-            + stringRechtsAfbreken(StringLinksAanvullen(x[16], 5), 5) + s + StringLinksAanvullen(x[18], 19) + s
-            + StringLinksAanvullen(x[32], 6) + s;
+        const QString ik_regel = geen_waarden ? streep
+            : geen_ik                         ? blank
+                                              : double_to_label(B.kortsluitstroom_max / 1000, false, false, 5, 0);
+        const QChar s = u'│';
+        run.resultaat << print::marge_kantlijn(1) + QStringLiteral("   ") + s
+                + stringRechtsAfbreken(stringRechtsAanvullen(e.tag, 16), 16) + s
+                + StringLinksAanvullen(stringRechtsAfbreken(x[4], 7), 7) + s + StringLinksAanvullen(x[5], 6) + s
+                + StringLinksAanvullen(stringRechtsAfbreken(x[6], 4), 4) + s + StringLinksAanvullen(x[7], 5) + s
+                + StringLinksAanvullen(ik_regel, 5) + s + StringLinksAanvullen(x[14], 5) + s
+                + stringRechtsAfbreken(StringLinksAanvullen(x[16], 5), 5) + s + StringLinksAanvullen(x[18], 19) + s
+                + StringLinksAanvullen(x[32], 6) + s;
+    }
 
     x[33] = !verzameling && model::automaat_is_therm_instelbaar(module_lijst, plaats_regel, e.tag, 13217, S, true)
         ? QStringLiteral("V")
@@ -198,10 +209,13 @@ bool export_en_resultaatregels(RowEvaluation &e, double motor_kw)
     x[35] = !verzameling && model::automaat_is_met_aardlek(module_lijst, plaats_regel, e.tag, S, true)
         ? services::ja_nee_naar_tekst(true, 0)
         : QStringLiteral("-");
+    const double afschakelstroom = afschakelstroom_04s(plaats_regel, B, S, false);
+    if (!teksten)
+        return true;
     const bool serie = S.fuse_in_serie && !verzameling;
     x[36] = serie ? veiligheidtype_omschrijving(S2) : QStringLiteral("-");
     x[37] = serie ? double_to_label(S2.zekering, true, false, 4, 0) : QStringLiteral("-");
-    x[12] = double_to_label(afschakelstroom_04s(plaats_regel, B, S, false) / 1000, false, false, 0, 0);
+    x[12] = double_to_label(afschakelstroom / 1000, false, false, 0, 0);
     x[13] = double_to_label(B.kortsluitstroom_foutstroom / 1000, false, true, 0, 0);
     const double factoren[] = {K.f_grondweerstand,   K.f_gronddiepte,  K.f_omgevingstemp,
                                K.f_naastelkaar,      K.f_grond_intermitterend, K.f_isboegschroef,

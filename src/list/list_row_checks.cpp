@@ -35,7 +35,7 @@ using model::NoticeFlag;
 
 QString getal_tekst(double value) { return services::double_to_label(value, false, false, 0, 0); }
 // A value the walk writes into a cell: every figure, so that the cell reads back as the value.
-QString cel_getal(double value) { return services::input_number_text(value); }
+QString cel_getal(double value) { return celtekst_van_getal(value); }
 QString rs(const RowRead &row) { return QString::number(row.r); }
 
 // Step 2: the row's voltage against the main supply, phase to neutral.

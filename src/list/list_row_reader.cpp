@@ -8,6 +8,7 @@
 #include "list/list_run_state.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "services/language.h"
 #include "services/number_text.h"
 
 #include <cmath>
@@ -45,6 +46,28 @@ double overzet_verhouding(int ur, bool rij_3fase, int us, bool voeding_3fase)
     if (rij_3fase)
         return std::abs(ur - us * wortel3) > 2 ? us / (ur / wortel3) : 1.0;
     return std::abs(ur * wortel3 - us) > 2 ? (us / wortel3) / ur : 1.0;
+}
+
+// The power factor a cell gives and the text written back for it
+// (`engineering::omzetten_ingevoerde_cos`), kept for the text met last: most rows of a list share
+// one power factor, and both depend on the text, AC or DC and the language's decimal sign only.
+QString cos_celtekst(const QString &cos_text, double &cosphi, const model::lijst1 &basis)
+{
+    struct Laatste {
+        QString invoer;
+        bool ac = false;
+        int taal = -2;
+        double cosphi = 0;
+        QString tekst;
+    };
+    thread_local Laatste laatste;
+    if (laatste.taal != services::taal || laatste.ac != basis.acdc_is_ac || laatste.invoer != cos_text) {
+        double cos = 0;
+        QString tekst = engineering::omzetten_ingevoerde_cos(cos_text, cos, basis);
+        laatste = {cos_text, basis.acdc_is_ac, services::taal, cos, std::move(tekst)};
+    }
+    cosphi = laatste.cosphi;
+    return laatste.tekst;
 }
 
 }  // namespace
@@ -204,7 +227,7 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
             basis.cosphi = 0.99;
             cells.set_text(r, kolom::cos, services::double_to_label_opgegeven_nauwkeurig(0.99, 3, 0));
         } else {
-            cells.set_text(r, kolom::cos, engineering::omzetten_ingevoerde_cos(cos_text, basis.cosphi, basis));
+            cells.set_text(r, kolom::cos, cos_celtekst(cos_text, basis.cosphi, basis));
         }
     } else {
         cells.set_text(r, kolom::cos, QStringLiteral("-"));

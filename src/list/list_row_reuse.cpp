@@ -19,6 +19,8 @@
 #include "platform/worker_scope.h"
 #include "services/string_helpers.h"
 
+#include <QHash>
+
 #include <atomic>
 #include <utility>
 #include <vector>
@@ -44,7 +46,7 @@ struct BekendeRij {
     // Read with the voltage question asked: it stays quiet in a walk that does not ask it (the
     // question changes nothing else), not the other way round.
     bool met_spanningsvraag = false;
-    QString kast;  // column 9 in capitals
+    int kast = -1;  // column 9 in capitals, as its number in `Hergebruik::kastnummers`
     int paramset = 0;
 };
 
@@ -52,6 +54,10 @@ struct Hergebruik {
     std::atomic<bool> actief{false};
     std::atomic<bool> toegestaan{true};
     std::vector<BekendeRij> rijen;
+    // Every board code a known row or a walk named, numbered in the order first met: a walk
+    // passes most of the table's rows, and comparing two numbers is what the board filter of a
+    // known row then costs. Used on the run's thread only.
+    QHash<QString, int> kastnummers;
 };
 
 Hergebruik &hergebruik()
@@ -86,6 +92,28 @@ bool telt_in_walk(const WalkState &state, const QString &kast)
     const ListWalk &w = state.walk;
     return (w.filter_0delaag && kast == state.kast0) || (w.filter_1stelaag && kast == state.kast1_actueel)
         || (w.filter_2delaag && kast == state.kast2_actueel) || (w.filter_0delaag && w.filter_1stelaag && w.filter_2delaag);
+}
+
+int kastnummer(Hergebruik &h, const QString &kast)
+{
+    const auto it = h.kastnummers.constFind(kast);
+    if (it != h.kastnummers.cend())
+        return *it;
+    const int nummer = int(h.kastnummers.size());
+    h.kastnummers.insert(kast, nummer);
+    return nummer;
+}
+
+// The same filter over the board numbers; the walk's boards are numbered at its first known row.
+bool telt_in_walk(WalkState &state, Hergebruik &h, int kast)
+{
+    if (!state.kastnummers_gezet) {
+        state.kastnummers = {kastnummer(h, state.kast0), kastnummer(h, state.kast1_actueel), kastnummer(h, state.kast2_actueel)};
+        state.kastnummers_gezet = true;
+    }
+    const ListWalk &w = state.walk;
+    return (w.filter_0delaag && kast == state.kastnummers[0]) || (w.filter_1stelaag && kast == state.kastnummers[1])
+        || (w.filter_2delaag && kast == state.kastnummers[2]) || (w.filter_0delaag && w.filter_1stelaag && w.filter_2delaag);
 }
 
 // Everything a row's reading may change, kept to be put back when it wanted to show anything.
@@ -147,6 +175,7 @@ RijHergebruik::RijHergebruik()
 {
     Hergebruik &h = hergebruik();
     h.rijen.assign(std::size_t(model::list_rows) + 1, BekendeRij{});
+    h.kastnummers.clear();
     h.actief = true;
 }
 
@@ -155,6 +184,7 @@ RijHergebruik::~RijHergebruik()
     Hergebruik &h = hergebruik();
     h.actief = false;
     h.rijen.clear();
+    h.kastnummers.clear();
 }
 
 void zet_rij_hergebruik(bool aan) { hergebruik().toegestaan = aan; }
@@ -174,29 +204,60 @@ void alle_rijen_gewijzigd()
             rij.bekend = false;
 }
 
+namespace {
+
+// A known row of another board under the walk's key: only the walk's supply strengths and the
+// parameter set the reading would leave current are set. Kind: 1 passed, 0 known but of the walk,
+// -1 not known under this key.
+int bekende_rij(WalkState &state, Hergebruik &h, int r, const Sleutel &sleutel, bool spanningsvraag)
+{
+    const BekendeRij &bekend = h.rijen[std::size_t(r)];
+    if (!bekend.bekend || !(bekend.sleutel == sleutel) || (!bekend.met_spanningsvraag && spanningsvraag))
+        return -1;
+    if (telt_in_walk(state, h, bekend.kast))
+        return 0;
+    model::DataModel &dm = model::data_model();
+    model::lijst1 &basis = dm.basis_geg_grid[r];
+    basis.kortsluitvermogen_voeding_max = state.walk.kortsluitvermogen_voeding_max;
+    basis.kortsluitvermogen_voeding_min = state.walk.kortsluitvermogen_voeding_min;
+    basis.kortsluitvermogen_voeding_max_onbegrensd = state.walk.kortsluitvermogen_voeding_max_onbegrensd;
+    basis.kortsluitvermogen_voeding_min_onbegrensd = state.walk.kortsluitvermogen_voeding_min_onbegrensd;
+    dm.tabel_paramset_nr_rij = bekend.paramset;
+    return 1;
+}
+
+bool spanningsvraag_van(const WalkState &state)
+{
+    return state.walk.spanningsvraag && model::getoond(model::NoticeFlag::getoond_u5_tabel_spanningenkloppenniet) == 0;
+}
+
+bool hergebruik_bij(const Hergebruik &h, const WalkState &state, int r)
+{
+    // A drawing walk reads its rows for the drawing's own rules.
+    return h.actief && h.toegestaan && r >= 1 && std::size_t(r) < h.rijen.size() && state.walk.modus != modus::singleline;
+}
+
+}  // namespace
+
+bool bekende_rij_van_andere_kast(WalkState &state, int r)
+{
+    Hergebruik &h = hergebruik();
+    if (!hergebruik_bij(h, state, r) || !h.rijen[std::size_t(r)].bekend)
+        return false;
+    return bekende_rij(state, h, r, sleutel_van(state), spanningsvraag_van(state)) == 1;
+}
+
 bool rij_van_andere_kast(WalkState &state, RowRead &row)
 {
     Hergebruik &h = hergebruik();
     const int r = row.r;
-    // A drawing walk reads its rows for the drawing's own rules.
-    if (!h.actief || !h.toegestaan || r < 1 || std::size_t(r) >= h.rijen.size() || state.walk.modus == modus::singleline)
+    if (!hergebruik_bij(h, state, r))
         return false;
     BekendeRij &bekend = h.rijen[std::size_t(r)];
     const Sleutel sleutel = sleutel_van(state);
-    const bool spanningsvraag = state.walk.spanningsvraag
-        && model::getoond(model::NoticeFlag::getoond_u5_tabel_spanningenkloppenniet) == 0;
-    if (bekend.bekend && bekend.sleutel == sleutel && (bekend.met_spanningsvraag || !spanningsvraag)) {
-        if (telt_in_walk(state, bekend.kast))
-            return false;
-        model::DataModel &dm = model::data_model();
-        model::lijst1 &basis = dm.basis_geg_grid[r];
-        basis.kortsluitvermogen_voeding_max = state.walk.kortsluitvermogen_voeding_max;
-        basis.kortsluitvermogen_voeding_min = state.walk.kortsluitvermogen_voeding_min;
-        basis.kortsluitvermogen_voeding_max_onbegrensd = state.walk.kortsluitvermogen_voeding_max_onbegrensd;
-        basis.kortsluitvermogen_voeding_min_onbegrensd = state.walk.kortsluitvermogen_voeding_min_onbegrensd;
-        dm.tabel_paramset_nr_rij = bekend.paramset;
-        return true;
-    }
+    const bool spanningsvraag = spanningsvraag_van(state);
+    if (const int soort = bekende_rij(state, h, r, sleutel, spanningsvraag); soort >= 0)
+        return soort == 1;
     const QString kast = state.cells.text(r, kolom::kast).toUpper();
     if (kast.isEmpty() || kast == QLatin1String(" ") || telt_in_walk(state, kast))
         return false;
@@ -209,7 +270,7 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row)
         stil = stil && !scope.refused() && !scope.search_word;
     }
     if (stil && !row.telt && voor.ongewijzigd(state, r)) {
-        bekend = {true, sleutel, spanningsvraag, kast, std::as_const(model::data_model()).tabel_paramset_nr_rij};
+        bekend = {true, sleutel, spanningsvraag, kastnummer(h, kast), std::as_const(model::data_model()).tabel_paramset_nr_rij};
         return true;
     }
     voor.terugzetten(state, r);

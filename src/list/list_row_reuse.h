@@ -31,6 +31,10 @@ void zet_rij_hergebruik(bool aan);
 // (it is known from now on). False: the walk reads it in full as always, with everything put
 // back as it was before.
 bool rij_van_andere_kast(WalkState &state, RowRead &row);
+// Row `r` only when it is known from an earlier walk and of another board: its supply strengths
+// set, true. A known row is complete (only a complete row is read and so becomes known, and what
+// changes its cells makes it unknown first), so the walk passes it without looking at its cells.
+bool bekende_rij_van_andere_kast(WalkState &state, int r);
 
 // The row's records or cells are about to change: it is no longer known.
 void rij_gewijzigd(int r);

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct WalkState {
     QString kast0;
     QSet<QString> kasten_laag12;
     QString kast1_actueel, kast2_actueel;
+    // The same three boards as numbers of the known rows' board codes (`list_row_reuse`), set at
+    // the walk's first known row.
+    std::array<int, 3> kastnummers{};
+    bool kastnummers_gezet = false;
     // The standard motor ratings of "motor50.dat" and "motor60.dat", read at their first use.
     std::optional<std::vector<double>> motoren50, motoren60;
 };
@@ -78,5 +83,8 @@ std::optional<double> getal(const QString &text);
 std::optional<int> geheel_getal(const QString &text);
 // An empty cell or a placeholder ("-", "_", blanks).
 bool leeg_of_streep(const QString &text);
+// The text the walk writes into a cell for a value (every figure, so that the cell reads back as
+// the value: `services::input_number_text`), remembered for the values met last on this thread.
+QString celtekst_van_getal(double value);
 
 }  // namespace velmo::list

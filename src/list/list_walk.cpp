@@ -158,7 +158,10 @@ int lees_regels_vanaf(WalkState &state, int r, bool &gestopt_bij_regel)
     const int laatste = laatste_regel_van_walk();
     while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
         ++r;
-        if (model::regel_u5_is_ingevuld(cells.table(), r) == 1) {
+        if (r <= laatste && run.number_of_errors_lijst < 5 && bekende_rij_van_andere_kast(state, r))
+            continue;
+        const int ingevuld = model::regel_u5_is_ingevuld(cells.table(), r);
+        if (ingevuld == 1) {
             run.number_of_errors_lijst += 1;
             const QString tag = cells.text(r, kolom::tag);
             if (meld("list.walk.veld_leeg", {QString::number(r), tag}) == 2) {
@@ -169,7 +172,7 @@ int lees_regels_vanaf(WalkState &state, int r, bool &gestopt_bij_regel)
                 break;
             }
         }
-        if (r > laatste || model::regel_u5_is_ingevuld(cells.table(), r) != 0 || run.number_of_errors_lijst >= 5)
+        if (r > laatste || ingevuld != 0 || run.number_of_errors_lijst >= 5)
             continue;
         RowRead row;
         row.r = r;

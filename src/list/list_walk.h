@@ -53,6 +53,9 @@ struct ListWalk {
     QString status_nl, status_en, status_de;
     QString stap_nr, stap_aantal;  // shown behind the status in modes 1 and 2
     bool printertotaal_wissen = true;
+    // The run drops this walk's export rows and result lines (the short-circuit passes of a
+    // network run, whose output the output pass writes anew): the evaluator composes no texts.
+    bool uitvoer_vervalt = false;
 
     // Results, cleared at the start of every walk.
     WalkResults uitkomst;
