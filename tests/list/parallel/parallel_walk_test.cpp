@@ -292,7 +292,8 @@ TEST_F(ParallelWalk, SmallListsGiveTheSameRunOnEightThreads)
 // for three, two first-level boards (one with motors of its own) with two and one lowest
 // boards. Each board's supply zuded is sized against the boards walked before it in the
 // level's order, and the walks pass the rows of the others: one thread and eight give the same
-// run with every field of every record, also when the rows' notices come in every walk.
+// run with every field of every record, also when the rows' notices come in every walk and when
+// the supply devices are raised to be selective.
 TEST_F(ParallelWalk, LevelsOfSeveralBoardsGiveTheSameRunOnEightThreads)
 {
     const auto in = [](const char *board, const char *length) {
@@ -305,10 +306,13 @@ TEST_F(ParallelWalk, LevelsOfSeveralBoardsGiveTheSameRunOnEightThreads)
     };
     struct Case {
         int depth;
-        bool notices;
+        bool notices, selective;
     };
-    for (const Case c : {Case{2, false}, Case{3, false}, Case{3, true}}) {
-        SCOPED_TRACE(testing::Message() << "depth " << c.depth << (c.notices ? " with the rows' notices" : ""));
+    double db1_plain = 0;  // DB1's supply device of two levels without selectivity
+    for (const Case c : {Case{2, false, false}, Case{3, false, false}, Case{3, true, false}, Case{2, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "depth " << c.depth << (c.notices ? " with the rows' notices" : "")
+                                        << (c.selective ? " selective" : ""));
+        model::data_model().schakeling_paramset[1].selektiviteit = c.selective ? 2 : 1;
         model::list_table().clear();
         model::program_state().stringgrid_regels_aantal = 0;
         row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("60")}});
@@ -336,16 +340,21 @@ TEST_F(ParallelWalk, LevelsOfSeveralBoardsGiveTheSameRunOnEightThreads)
             row(13, "P-41", "DOL", "15", in("SB3", "30"));
             row(14, "P-42", "DOL", "4", in("SB3", "20"));
         }
-        if (c.notices) {
-            model::zet_getoond(model::NoticeFlag::getoond_letop_zekering_enook_th_bev, 0);
-            model::zet_getoond(model::NoticeFlag::getoond_let_op_limitingfunctie_automaat, 0);
-        }
+        model::zet_getoond(model::NoticeFlag::getoond_letop_zekering_enook_th_bev, c.notices ? 0 : 1);
+        model::zet_getoond(model::NoticeFlag::getoond_let_op_limitingfunctie_automaat, c.notices ? 0 : 1);
         const Outcome one = run(false, 1);
         ASSERT_FALSE(one.stopped) << one.messages.join(QLatin1Char('\n')).toStdString();
         for (const char *board : {"DB1", "DB2", c.depth == 2 ? "DB3" : "SB3"})
             EXPECT_TRUE(one.text.contains(QString::fromLatin1(board))) << board << " has its block";
         if (c.notices) {
             EXPECT_FALSE(one.messages.isEmpty());
+        }
+        // Row 3 is DB1's supply row: selective towards its outgoing devices, it gets a larger one.
+        const double db1_device = std::as_const(one.after->schakeling_grid)[3].zekering;
+        if (c.depth == 2 && !c.selective)
+            db1_plain = db1_device;
+        if (c.selective) {
+            EXPECT_GT(db1_device, db1_plain);
         }
         const Outcome many = run(false, 8);
         expect_equal(one, many);
