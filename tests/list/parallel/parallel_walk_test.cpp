@@ -12,9 +12,7 @@
 #include "list/list_calculation_run.h"
 #include "list/list_parallel_walk.h"
 #include "list/overviews/three_level_network.h"
-#include "model/field_descriptor.h"
 #include "model/project_globals.h"
-#include "model/record_fields.h"
 #include "platform/settings_store.h"
 #include "platform/worker_scope.h"
 #include "services/settings_access.h"
@@ -71,27 +69,10 @@ struct Outcome : fixtures::RunTexts {
     std::shared_ptr<const model::DataModel> after;  // every record as the run left it
 };
 
-template <class Record>
-QStringList differences(const char *name, const Record &a, const Record &b)
-{
-    QStringList out;
-    for (const QString &field : model::differing_fields(model::describe<Record>(), &a, &b))
-        out << QString::fromLatin1(name) + QLatin1Char('.') + field;
-    return out;
-}
-
 // Every field of the supply's records and of the five records of every row of the list.
 void expect_equal_records(const Outcome &one, const Outcome &many)
 {
-    const model::DataModel &a = *one.after, &b = *many.after;
-    QStringList diff = differences("basis_geg_supply", a.basis_geg_supply, b.basis_geg_supply)
-        + differences("zlk_supply", a.zlk_supply, b.zlk_supply) + differences("schakeling_supply", a.schakeling_supply, b.schakeling_supply);
-    for (int r = 1; r <= std::min(model::program_state().stringgrid_regels_aantal + 1, model::list_rows); ++r)
-        for (const QString &d : differences("basis", a.basis_geg_grid[r], b.basis_geg_grid[r])
-                 + differences("zlk", a.zlk_grid[r], b.zlk_grid[r]) + differences("zlk_r2", a.zlk_grid_r2[r], b.zlk_grid_r2[r])
-                 + differences("schakeling", a.schakeling_grid[r], b.schakeling_grid[r])
-                 + differences("schakeling_r2", a.schakeling_grid_r2[r], b.schakeling_grid_r2[r]))
-            diff << QStringLiteral("row %1 ").arg(r) + d;
+    const QStringList diff = fixtures::record_differences(*one.after, *many.after);
     EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
 }
 
