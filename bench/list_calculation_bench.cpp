@@ -17,11 +17,16 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "platform/user_interaction.h"
+#include "services/catalogue.h"
+#include "services/language.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -166,5 +171,128 @@ void BM_list_reading_walk_2000_rows(benchmark::State &state)
     }
 }
 BENCHMARK(BM_list_reading_walk_2000_rows)->Unit(benchmark::kMillisecond);
+
+// Where a network run's time goes: the run's status line names each walk with its step
+// ("(3/11)"), and the supply sizing names its board. The time from one status to the next is
+// counted for the first: a walk step gets its walks (reading and row sizing), the rest
+// ("between") the supply sizings, merges and resets between the walks and the run's start and
+// end. Counters are milliseconds per run, summed over each step's walks.
+class StepTiming final : public CountingInteraction {
+public:
+    void set_status(const QString &text) override
+    {
+        afsluiten();
+        static const QRegularExpression stap(QStringLiteral("\\((\\d+)/(\\d+)\\)"));
+        const QRegularExpressionMatch m = stap.match(text);
+        // The roll-up's walks carry steps of their own.
+        const bool rollup = text.startsWith(services::catalogue_text(u"list.rollup.status_walk", services::taal));
+        huidig_ = rollup ? -1 : m.hasMatch() ? m.captured(1).toInt() : 0;
+        if (huidig_ > 0)
+            ++walks[huidig_];
+    }
+    void afsluiten()
+    {
+        const qint64 nu = klok_.nsecsElapsed();
+        if (gestart_)
+            ns[huidig_] += nu - vorige_;
+        vorige_ = nu;
+        gestart_ = true;
+    }
+    void begin()
+    {
+        klok_.start();
+        vorige_ = 0;
+        gestart_ = true;
+        huidig_ = 0;
+    }
+    std::map<int, qint64> ns;  // step (0: between the walks, -1: the roll-up) to its time
+    std::map<int, int> walks;
+
+private:
+    QElapsedTimer klok_;
+    qint64 vorige_ = 0;
+    bool gestart_ = false;
+    int huidig_ = 0;
+};
+
+void BM_network_steps_2000_rows(benchmark::State &state, int threads)
+{
+    const velmo::bench::ShippedProject project;
+    if (!project.ok) {
+        state.SkipWithError("initialize_variables failed");
+        return;
+    }
+    list::installeer_list_calculation();
+    model::program_state().hierarchie_tonen_na_berekening = false;
+    quiet_reminders();
+    StepTiming user;
+    platform::UserInteraction *before = platform::install_interaction(&user);
+    list::zet_velmolijst_rekendraden(threads);
+    int runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill_three_level_list();
+        list::list_zuded_run() = {};
+        state.ResumeTiming();
+        user.begin();
+        list::bereken_velmolijst(false, true);
+        user.afsluiten();
+        state.PauseTiming();
+        if (list::list_run_state().stop_direct || !list::velmolijst_laatst_voltooid()) {
+            state.SkipWithError("the run ended without its result");
+            break;
+        }
+        ++runs;
+        state.ResumeTiming();
+    }
+    list::zet_velmolijst_rekendraden(0);
+    platform::install_interaction(before);
+    if (runs == 0)
+        return;
+    for (const auto &[stap, ns] : user.ns) {
+        const std::string naam = stap == 0 ? "between_ms" : stap < 0 ? "rollup_ms" : "step" + std::to_string(stap) + "_ms";
+        state.counters[naam] = double(ns) / 1e6 / runs;
+    }
+    for (const auto &[stap, n] : user.walks)
+        state.counters["step" + std::to_string(stap) + "_walks"] = double(n) / runs;
+}
+BENCHMARK_CAPTURE(BM_network_steps_2000_rows, 1_thread, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_network_steps_2000_rows, 8_threads, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What one board's own copy of the rows a walk writes would cost: a network walk reads every
+// row of the list into its five records, so a board walked beside the others needs all of
+// them (after a network run, when every row holds its records).
+void BM_copy_of_the_row_records_2000_rows(benchmark::State &state)
+{
+    const velmo::bench::ShippedProject project;
+    if (!project.ok) {
+        state.SkipWithError("initialize_variables failed");
+        return;
+    }
+    list::installeer_list_calculation();
+    model::program_state().hierarchie_tonen_na_berekening = false;
+    quiet_reminders();
+    CountingInteraction user;
+    platform::UserInteraction *before = platform::install_interaction(&user);
+    fill_three_level_list();
+    list::list_zuded_run() = {};
+    list::bereken_velmolijst(false, true);
+    platform::install_interaction(before);
+    const model::DataModel &dm = model::data_model();
+    for (auto _ : state) {
+        auto basis = dm.basis_geg_grid;
+        auto zlk = dm.zlk_grid;
+        auto zlk_r2 = dm.zlk_grid_r2;
+        auto schakeling = dm.schakeling_grid;
+        auto schakeling_r2 = dm.schakeling_grid_r2;
+        benchmark::DoNotOptimize(basis);
+        benchmark::DoNotOptimize(zlk);
+        benchmark::DoNotOptimize(zlk_r2);
+        benchmark::DoNotOptimize(schakeling);
+        benchmark::DoNotOptimize(schakeling_r2);
+    }
+    state.counters["bytes_per_row"] = double(sizeof(model::lijst1) + 2 * sizeof(model::lijst2) + 2 * sizeof(model::lijst5));
+}
+BENCHMARK(BM_copy_of_the_row_records_2000_rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

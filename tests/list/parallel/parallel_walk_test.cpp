@@ -2,8 +2,8 @@
 // text and export table, the same messages in the same order, the same table corrections and
 // search word, and a run that a row's overrun message stops ends at that row either way; for
 // lists of one, two and three board levels in list and network mode, for a list of every kind
-// of row with prices, also fed by the coupled transformer station, and for a list of 2000 rows
-// on three levels.
+// of row with prices, also fed by the coupled transformer station, for levels of several boards
+// (there with every field of every record), and for a list of 2000 rows on three levels.
 #include "list/sizing/list_network_run_fixture.h"
 
 #include "engineering/transformer_coupling.h"
@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace velmo::list {
 namespace {
@@ -65,7 +66,15 @@ struct Outcome : fixtures::RunTexts {
     QString status;
     double largest_ik = 0;
     int largest_ik_row = 0;
+    std::shared_ptr<const model::DataModel> after;  // every record as the run left it
 };
+
+// Every field of the supply's records and of the five records of every row of the list.
+void expect_equal_records(const Outcome &one, const Outcome &many)
+{
+    const QStringList diff = fixtures::record_differences(*one.after, *many.after);
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+}
 
 void expect_equal(const Outcome &one, const Outcome &many)
 {
@@ -217,6 +226,7 @@ protected:
         o.status = user.status;
         o.largest_ik = z.velmolijst_grootste_kortsluitstroom_list_grid;
         o.largest_ik_row = z.velmolijst_grootste_kortsluitstroom_list_grid_regel;
+        o.after = model::clone_data_model(model::data_model());
         return o;
     }
 };
@@ -256,6 +266,80 @@ TEST_F(ParallelWalk, SmallListsGiveTheSameRunOnEightThreads)
         else
             EXPECT_NE(one.records.value(1), plain[c.list_mode].value(1)) << "the AWG row is sized in other sizes";
         expect_equal(one, run(c.list_mode, 8));
+    }
+}
+
+// Levels of several boards each: three sub-distributors under the main board for two levels;
+// for three, two first-level boards (one with motors of its own) with two and one lowest
+// boards. Each board's supply zuded is sized against the boards walked before it in the
+// level's order, and the walks pass the rows of the others: one thread and eight give the same
+// run with every field of every record, also when the rows' notices come in every walk and when
+// the supply devices are raised to be selective.
+TEST_F(ParallelWalk, LevelsOfSeveralBoardsGiveTheSameRunOnEightThreads)
+{
+    const auto in = [](const char *board, const char *length) {
+        return std::map<int, QString>{{kolom::kast, QString::fromLatin1(board)}, {kolom::lengte, QString::fromLatin1(length)}};
+    };
+    const auto board_row = [&](int r, const char *code, const char *under, const char *kw, const char *length) {
+        std::map<int, QString> cells = in(under, length);
+        cells[kolom::opties] = QStringLiteral("0");
+        row(r, code, "V", kw, cells);
+    };
+    struct Case {
+        int depth;
+        bool notices, selective;
+    };
+    double db1_plain = 0;  // DB1's supply device of two levels without selectivity
+    for (const Case c : {Case{2, false, false}, Case{3, false, false}, Case{3, true, false}, Case{2, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "depth " << c.depth << (c.notices ? " with the rows' notices" : "")
+                                        << (c.selective ? " selective" : ""));
+        model::data_model().schakeling_paramset[1].selektiviteit = c.selective ? 2 : 1;
+        model::list_table().clear();
+        model::program_state().stringgrid_regels_aantal = 0;
+        row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("60")}});
+        row(2, "F-2", "V", "4", {{kolom::lengte, QStringLiteral("25")}});
+        if (c.depth == 2) {
+            board_row(3, "DB1", "MCC1", "40", "30");
+            board_row(4, "DB2", "MCC1", "25", "55");
+            board_row(5, "DB3", "MCC1", "30", "20");
+            row(6, "P-11", "DOL", "7.5", in("DB1", "25"));
+            row(7, "P-12", "DOL", "11", in("DB1", "35"));
+            row(8, "P-21", "DOL", "5.5", in("DB2", "40"));
+            row(9, "F-22", "V", "9", in("DB2", "15"));
+            row(10, "P-31", "DOL", "15", in("DB3", "30"));
+        } else {
+            board_row(3, "DB1", "MCC1", "60", "30");
+            board_row(4, "DB2", "MCC1", "30", "50");
+            board_row(5, "SB1", "DB1", "25", "45");
+            board_row(6, "SB2", "DB1", "20", "25");
+            board_row(7, "SB3", "DB2", "25", "35");
+            row(8, "P-11", "DOL", "7.5", in("DB1", "25"));
+            row(9, "P-21", "DOL", "11", in("SB1", "20"));
+            row(10, "P-22", "DOL", "5.5", in("SB1", "30"));
+            row(11, "P-31", "DOL", "7.5", in("SB2", "40"));
+            row(12, "F-32", "V", "6", in("SB2", "15"));
+            row(13, "P-41", "DOL", "15", in("SB3", "30"));
+            row(14, "P-42", "DOL", "4", in("SB3", "20"));
+        }
+        model::zet_getoond(model::NoticeFlag::getoond_letop_zekering_enook_th_bev, c.notices ? 0 : 1);
+        model::zet_getoond(model::NoticeFlag::getoond_let_op_limitingfunctie_automaat, c.notices ? 0 : 1);
+        const Outcome one = run(false, 1);
+        ASSERT_FALSE(one.stopped) << one.messages.join(QLatin1Char('\n')).toStdString();
+        for (const char *board : {"DB1", "DB2", c.depth == 2 ? "DB3" : "SB3"})
+            EXPECT_TRUE(one.text.contains(QString::fromLatin1(board))) << board << " has its block";
+        if (c.notices) {
+            EXPECT_FALSE(one.messages.isEmpty());
+        }
+        // Row 3 is DB1's supply row: selective towards its outgoing devices, it gets a larger one.
+        const double db1_device = std::as_const(one.after->schakeling_grid)[3].zekering;
+        if (c.depth == 2 && !c.selective)
+            db1_plain = db1_device;
+        if (c.selective) {
+            EXPECT_GT(db1_device, db1_plain);
+        }
+        const Outcome many = run(false, 8);
+        expect_equal(one, many);
+        expect_equal_records(one, many);
     }
 }
 

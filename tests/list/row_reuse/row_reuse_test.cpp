@@ -6,9 +6,7 @@
 #include "list/sizing/list_network_run_fixture.h"
 
 #include "list/list_row_reuse.h"
-#include "model/field_descriptor.h"
 #include "model/project_globals.h"
-#include "model/record_fields.h"
 
 #include <algorithm>
 #include <map>
@@ -41,15 +39,6 @@ struct Outcome : fixtures::RunTexts {
     std::shared_ptr<const model::DataModel> after;
 };
 
-template <class Record>
-QStringList differences(const char *name, const Record &a, const Record &b)
-{
-    QStringList out;
-    for (const QString &field : model::differing_fields(model::describe<Record>(), &a, &b))
-        out << QString::fromLatin1(name) + QLatin1Char('.') + field;
-    return out;
-}
-
 void expect_same(const Outcome &full, const Outcome &reused)
 {
     EXPECT_EQ(full.text, reused.text);
@@ -58,16 +47,7 @@ void expect_same(const Outcome &full, const Outcome &reused)
     EXPECT_EQ(full.cells, reused.cells);
     EXPECT_EQ(full.search_word, reused.search_word);
     EXPECT_EQ(full.stopped, reused.stopped);
-    const model::DataModel &a = *full.after, &b = *reused.after;
-    QStringList diff = differences("basis_geg_supply", a.basis_geg_supply, b.basis_geg_supply)
-        + differences("zlk_supply", a.zlk_supply, b.zlk_supply) + differences("schakeling_supply", a.schakeling_supply, b.schakeling_supply);
-    // The rows of the list and the first one after it.
-    for (int r = 1; r <= std::min(model::program_state().stringgrid_regels_aantal + 1, model::list_rows); ++r)
-        for (const QString &d : differences("basis", a.basis_geg_grid[r], b.basis_geg_grid[r])
-                 + differences("zlk", a.zlk_grid[r], b.zlk_grid[r]) + differences("zlk_r2", a.zlk_grid_r2[r], b.zlk_grid_r2[r])
-                 + differences("schakeling", a.schakeling_grid[r], b.schakeling_grid[r])
-                 + differences("schakeling_r2", a.schakeling_grid_r2[r], b.schakeling_grid_r2[r]))
-            diff << QStringLiteral("row %1 ").arg(r) + d;
+    const QStringList diff = fixtures::record_differences(*full.after, *reused.after);
     EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -10,11 +10,14 @@
 #include "list/list_calculation.h"
 #include "list/list_parallel_walk.h"
 #include "list/list_run_state.h"
+#include "model/field_descriptor.h"
 #include "model/list_table.h"
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
+#include "model/record_fields.h"
 #include "services/string_helpers.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -84,6 +87,32 @@ inline RunTexts run_texts()
     o.search_word = services::opgegeven_zoek_woorden[1];
     o.stopped = list_run_state().stop_direct;
     return o;
+}
+
+template <class Record>
+QStringList record_differences(const char *name, const Record &a, const Record &b)
+{
+    QStringList out;
+    for (const QString &field : model::differing_fields(model::describe<Record>(), &a, &b))
+        out << QString::fromLatin1(name) + QLatin1Char('.') + field;
+    return out;
+}
+
+// The fields that differ between two runs' records: the supply's and the five of every row of
+// the list and of the first one after it.
+inline QStringList record_differences(const model::DataModel &a, const model::DataModel &b)
+{
+    QStringList diff = record_differences("basis_geg_supply", a.basis_geg_supply, b.basis_geg_supply)
+        + record_differences("zlk_supply", a.zlk_supply, b.zlk_supply)
+        + record_differences("schakeling_supply", a.schakeling_supply, b.schakeling_supply);
+    for (int r = 1; r <= std::min(model::program_state().stringgrid_regels_aantal + 1, model::list_rows); ++r)
+        for (const QString &d : record_differences("basis", a.basis_geg_grid[r], b.basis_geg_grid[r])
+                 + record_differences("zlk", a.zlk_grid[r], b.zlk_grid[r])
+                 + record_differences("zlk_r2", a.zlk_grid_r2[r], b.zlk_grid_r2[r])
+                 + record_differences("schakeling", a.schakeling_grid[r], b.schakeling_grid[r])
+                 + record_differences("schakeling_r2", a.schakeling_grid_r2[r], b.schakeling_grid_r2[r]))
+            diff << QStringLiteral("row %1 ").arg(r) + d;
+    return diff;
 }
 
 class ListNetworkRun : public ListRowSizing {
