@@ -98,7 +98,7 @@ TEST_P(FlatFile, OpensThroughOpenAndSavesAsTheCurrentVersion)
     // Files before 5.6.0 hold fewer of these fields (the efficiency class from 5.5.1, the cabinet
     // from 5.5, the rating from 5.4.1, three extra cables from 5.3, the external network from 5.1):
     // a field a version does not hold is not looked at.
-    const auto held = [&](const void* field) { return at.elements.contains(field); };
+    const auto held = [&](const void* field) { return at.holds(field); };
     const bool ie = held(&w.basis_geg_afgaand.IE), rating = held(&w.schakeling_afgaand.zekering),
                cable = held(&w.schakeling_afgaand.extravelmo[2].lengte), external = held(&w.rail.MVA_external),
                plus = held(&w.rail.trafo_plus), cabinet = held(&w.kastvent.kasttemp);
@@ -185,7 +185,7 @@ TEST_P(FlatFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
         {"cut in the zuded section", length, "cut", "ends too early", "lengte"},
         {"cut before the marker line", marker, "cut", "ends too early", ""},
     };
-    expect_refused(base, cases, answer_early_versions, 4);
+    expect_refused(base.join('\n'), cases, answer_early_versions, 4);
 }
 
 // The lines as these versions wrote them: flags in any case, flags that select a number, whole

@@ -503,7 +503,7 @@ TEST_P(Older4x, DamagedFilesAreRefusedAndKeepTheOpenProject)
     };
     if (version() >= 41)
         cases.push_back({"cut inside the extra cable", run, "cut", "ends too early", "doorsnedenr"});
-    expect_refused(base, cases, answer_early_versions, 4);
+    expect_refused(base.join('\n'), cases, answer_early_versions, 4);
 }
 
 // Damaged files of the version end in a result, never a crash or a hang; a refused one leaves the

@@ -25,7 +25,7 @@ TEST_F(FlatProject, v564_SectionsLieOnTheFormatsLines)
     EXPECT_EQ(lines.file_line(&m.zlk_grid[7].velmotype_volgnr), 304) << "L2 before L1 in the zuded groups";
     EXPECT_EQ(lines.file_line(&m.zlk_grid[5].velmotype_volgnr), 332);
     EXPECT_EQ(lines.file_line(&m.schakeling_grid[7].circuit), 495);
-    EXPECT_FALSE(lines.elements.contains(&m.schakeling_grid[5].circuit));
+    EXPECT_FALSE(lines.holds(&m.schakeling_grid[5].circuit));
     EXPECT_EQ(start("transformer module"), 512);
     EXPECT_EQ(start("trunk table"), 543);
     EXPECT_EQ(start("list cells"), 816);
