@@ -1,5 +1,6 @@
 // Calculate on a project opened from a file of each older version from 6.8.0 on gives what it
-// gives on the same project opened from a current file (the files of 5.9.0 to 6.7.2 in v590_672).
+// gives on the same project opened from a current file (the files of 5.9.0 to 6.7.2 in v590_630
+// and v631_672).
 #include "zuded/older_files/older_files_calculate_fixture.h"
 
 namespace velmo::files {
