@@ -27,30 +27,33 @@ const std::array<std::uint32_t, 256>& crc_table()
 
 void LineChecksum::add_byte(std::uint8_t byte) { crc = crc_table()[(crc ^ byte) & 0xFFu] ^ (crc >> 8); }
 
-void LineChecksum::add(QStringView text)
+void LineChecksum::add(QStringView text) { add(QByteArrayView(platform::encode_1252(text))); }
+
+void LineChecksum::add(QByteArrayView bytes)
 {
-    // The table and the sum are taken once per text, not per byte: every line of a project
-    // file passes through here when it is read and when it is written.
-    const QByteArray bytes = platform::encode_1252(text);
+    // The table and the sum are taken once per text, not per byte, and each byte is summed in
+    // place (no call per byte in the unoptimised test build): every line of a project file
+    // passes through here when it is read and when it is written.
     const std::uint32_t* const table = crc_table().data();
     std::uint32_t sum = crc;
-    const auto add = [&](std::uint8_t byte) { sum = table[(sum ^ byte) & 0xFFu] ^ (sum >> 8); };
-    const char* const data = bytes.constData();
+    bool cr = after_cr;
+    const auto* const data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     for (qsizetype i = 0, n = bytes.size(); i < n; ++i) {
-        const auto byte = static_cast<std::uint8_t>(data[i]);
-        if (byte == '\n' && after_cr) {  // the LF of a CR LF, already counted with its CR
-            after_cr = false;
+        const std::uint8_t byte = data[i];
+        if (byte == '\n' && cr) {  // the LF of a CR LF, already counted with its CR
+            cr = false;
             continue;
         }
-        after_cr = byte == '\r';
+        cr = byte == '\r';
         if (byte == '\r' || byte == '\n') {
-            add('\r');
-            add('\n');
+            sum = table[(sum ^ std::uint8_t('\r')) & 0xFFu] ^ (sum >> 8);
+            sum = table[(sum ^ std::uint8_t('\n')) & 0xFFu] ^ (sum >> 8);
         } else {
-            add(byte);
+            sum = table[(sum ^ byte) & 0xFFu] ^ (sum >> 8);
         }
     }
     crc = sum;
+    after_cr = cr;
 }
 
 QString LineChecksum::line() const

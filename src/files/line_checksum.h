@@ -4,6 +4,7 @@
 // written from one that was not; it is no protection against a deliberate change.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -15,6 +16,8 @@ public:
     // More of the text: lines ended by CR LF, LF or a lone CR (a line end may be split over two
     // calls). The characters count as their Windows-1252 bytes.
     void add(QStringView text);
+    // The same for text already in Windows-1252 bytes.
+    void add(QByteArrayView bytes);
     // The sum of everything added, as the file's checksum line holds it: eight hexadecimal
     // digits, upper case.
     QString line() const;

@@ -467,7 +467,13 @@ private:
     void checksum_line()
     {
         LineChecksum sum;
-        sum.add(file.read_so_far());
+        // The file's own bytes where it was read as Windows-1252: the same sum without encoding
+        // the text read so far once more.
+        const QByteArrayView bytes = file.read_so_far_1252();
+        if (bytes.size() == file.read_so_far().size())
+            sum.add(bytes);
+        else
+            sum.add(file.read_so_far());
         const QString stored = next_line();
         if (stored == u"0")
             read.checksum = ReadProject::Checksum::None;

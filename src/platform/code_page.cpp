@@ -1,6 +1,9 @@
 #include "platform/code_page.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace velmo::platform {
 namespace {
@@ -39,12 +42,34 @@ QChar char_from_1252(unsigned char byte) { return QChar(table[byte]); }
 
 QString decode_1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    // Plain UTF-16 units: every data and project file passes through here byte by byte.
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    const char16_t *const map = table.data();
-    for (const char b : bytes)
-        *out++ = map[static_cast<unsigned char>(b)];
+    if (bytes.isEmpty())
+        return QString(0, Qt::Uninitialized);
+    // Windows-1252 is Latin-1 but for the bytes 0x80..0x9F: Qt's vectorised Latin-1 conversion
+    // first, then those bytes put right, which text seldom holds. The bytes are looked at eight
+    // at a time, so that the whole of a data or project file costs no call per byte in the
+    // unoptimised test build.
+    QString text = QString::fromLatin1(bytes.data(), bytes.size());
+    const auto *const in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    char16_t *out = nullptr;  // taken when the first such byte is found
+    qsizetype i = 0;
+    for (;;) {
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, in + i, sizeof word);
+            if ((word & 0x8080808080808080u) != 0)
+                break;
+        }
+        const qsizetype stop = std::min(i + 8, size);
+        if (i >= stop)
+            break;
+        for (; i < stop; ++i)
+            if (in[i] >= 0x80 && in[i] < 0xA0) {
+                if (out == nullptr)
+                    out = reinterpret_cast<char16_t *>(text.data());
+                out[i] = upper_controls[in[i] - 0x80];
+            }
+    }
     return text;
 }
 

@@ -12,8 +12,6 @@ namespace {
 
 constexpr QChar ctrl_z(0x1A);
 
-bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 // Pascal's integer words: an optional sign, then decimal digits or '$' and hex digits,
 // within the range of a 32-bit Integer.
 bool parse_integer(QStringView word, int &value)
@@ -30,8 +28,10 @@ bool parse_integer(QStringView word, int &value)
     if (i == word.size())
         return false;
     qint64 magnitude = 0;
-    for (; i < word.size(); ++i) {
-        const char16_t c = QChar(word[i]).toLower().unicode();
+    // Plain UTF-16 units, as in parse_real: only 'A' to 'F' lower to hexadecimal digits.
+    const char16_t *const w = word.utf16();
+    for (const qsizetype size = word.size(); i < size; ++i) {
+        const char16_t c = w[i] >= u'A' && w[i] <= u'F' ? char16_t(w[i] + (u'a' - u'A')) : w[i];
         int digit = -1;
         if (c >= u'0' && c <= u'9')
             digit = c - u'0';
@@ -61,10 +61,10 @@ bool parse_real(QStringView word, double &value)
     if (i < size && (w[i] == u'-' || w[i] == u'+'))
         ++i;
     qsizetype digits = 0;
-    for (; i < size && is_digit(w[i]); ++i)
+    for (; i < size && w[i] >= u'0' && w[i] <= u'9'; ++i)
         ++digits;
     if (i < size && w[i] == u'.')
-        for (++i; i < size && is_digit(w[i]); ++i)
+        for (++i; i < size && w[i] >= u'0' && w[i] <= u'9'; ++i)
             ++digits;
     if (digits == 0)
         return false;
@@ -73,7 +73,7 @@ bool parse_real(QStringView word, double &value)
         if (i < size && (w[i] == u'-' || w[i] == u'+'))
             ++i;
         qsizetype exponent_digits = 0;
-        for (; i < size && is_digit(w[i]); ++i)
+        for (; i < size && w[i] >= u'0' && w[i] <= u'9'; ++i)
             ++exponent_digits;
         if (exponent_digits == 0)
             return false;
@@ -123,7 +123,9 @@ void TextReader::open_bytes(const QByteArray &bytes, TextEncoding encoding, cons
         text = QString::fromUtf8(QByteArrayView(bytes).sliced(bom ? 3 : 0));
     } else {
         text = decode_1252(bytes);
+        raw = bytes;  // shared, not copied
     }
+    chars = QStringView(text).utf16();
     end = text.indexOf(ctrl_z);
     if (end < 0)
         end = text.size();
@@ -134,6 +136,8 @@ void TextReader::open_bytes(const QByteArray &bytes, TextEncoding encoding, cons
 void TextReader::close()
 {
     text.clear();
+    raw.clear();
+    chars = nullptr;
     pos = end = 0;
     lines_read = 0;
     opened = false;
@@ -165,12 +169,14 @@ bool TextReader::at_line_end() const
 
 QStringView TextReader::next_line_view()
 {
-    if (!readable() || at_end())
+    if (!readable() || pos >= end)
         return {};
+    // Every line of a file passes through here: the units are compared in place, with no call
+    // per character in the unoptimised test build.
+    const char16_t *const data = chars;
     const qsizetype start = pos;
-    const char16_t *const data = QStringView(text).utf16();
     qsizetype at = pos;
-    while (at < end && !is_line_break(data[at]))
+    while (at < end && data[at] != u'\r' && data[at] != u'\n')
         ++at;
     const QStringView line(data + start, at - start);
     if (at < end) {
@@ -207,7 +213,7 @@ QStringView TextReader::next_word_line()
     const char16_t *const data = line.utf16();
     const qsizetype size = line.size();
     qsizetype i = 0;
-    while (i < size && !is_line_break(data[i]) && data[i] <= u' ')
+    while (i < size && data[i] != u'\r' && data[i] != u'\n' && data[i] <= u' ')
         ++i;
     qsizetype j = i;
     while (j < size && data[j] > u' ')
@@ -220,7 +226,7 @@ Number TextReader::read_number(bool (*parse)(QStringView, Number &))
 {
     const bool past_end = !opened || at_end();
     const QStringView word = next_word_line();
-    word_start = word.isEmpty() ? 0 : word.data() - text.constData();
+    word_start = word.isEmpty() ? 0 : word.utf16() - chars;
     word_length = word.size();
     Number value = 0;
     if (!past_end && !parse(word, value)) {

@@ -42,6 +42,9 @@ public:
 
     // The text of every line read so far, with the line ends the file holds.
     QStringView read_so_far() const { return QStringView(text).first(pos); }
+    // The same as the bytes of a file read as Windows-1252 (one byte per character); empty for
+    // a file read as UTF-8.
+    QByteArrayView read_so_far_1252() const { return QByteArrayView(raw).first(raw.isEmpty() ? 0 : pos); }
     // Lines passed so far (the number of the line read last).
     int line_number() const { return lines_read; }
     // The word the last number read looked at (at most `limit` characters), for messages.
@@ -60,6 +63,8 @@ private:
     Number read_number(bool (*parse)(QStringView, Number &));
 
     QString text;
+    QByteArray raw;                   // the bytes of a Windows-1252 file, which `text` decodes one to one
+    const char16_t *chars = nullptr;  // text's units
     qsizetype pos = 0;
     qsizetype end = 0;
     int lines_read = 0;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRandomGenerator>
 
+#include <cstring>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -20,14 +21,35 @@ inline int fuzz_setting(const char* name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
+// The lines of `bytes` as views into it, as bytes.split('\n') gives them.
+inline std::vector<QByteArrayView> line_views(const QByteArray& bytes)
+{
+    std::vector<QByteArrayView> lines;
+    const char* const data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    for (;;) {
+        const void* const end = std::memchr(data + start, '\n', std::size_t(size - start));
+        if (end == nullptr)
+            break;
+        const qsizetype at = static_cast<const char*>(end) - data;
+        lines.emplace_back(data + start, at - start);
+        start = at + 1;
+    }
+    lines.emplace_back(data + start, size - start);
+    return lines;
+}
+
 // The changes are made on views of the lines (a changed line is kept in `owned`), so that a
-// mutant of a file of half a million lines costs one join, not a copy of every line.
-inline QByteArray mutated(const QList<QByteArray>& lines, QRandomGenerator& random)
+// mutant of a file of half a million lines costs no copy of every line. With `whole`, the
+// buffer the views of unchanged lines lie in (with '\n' between them), the lines that follow
+// each other there are joined as one run.
+inline QByteArray mutated(const std::vector<QByteArrayView>& lines, QRandomGenerator& random, QByteArrayView whole = {})
 {
     static const QByteArray odd_lines[] = {"",     "x",        "Nan",  "+Inf", "1E+9999", "99999999999", "-1",
                                            "\x1A", "2147483648", " 1.5", "TRUE", "-#-#-#-#-#-#-#-#-#-", "MEMO2",
                                            "end_of_all_data", "$7FFFFFFF", "55", "100000", "-100000"};
-    std::vector<QByteArrayView> out(lines.begin(), lines.end());
+    std::vector<QByteArrayView> out = lines;
     std::deque<QByteArray> owned;
     const auto own = [&](QByteArray line) -> QByteArrayView { return owned.emplace_back(std::move(line)); };
     const int changes = 1 + int(random.bounded(4));
@@ -54,12 +76,38 @@ inline QByteArray mutated(const QList<QByteArray>& lines, QRandomGenerator& rand
         size += line.size();
     QByteArray joined;
     joined.reserve(size);
+    const char* const first = whole.data();
+    const char* const last = first + whole.size();
+    const char* run = nullptr;  // the start of the run of `whole` not yet appended, and its end
+    const char* run_end = nullptr;
     for (std::size_t i = 0; i < out.size(); ++i) {
+        const QByteArrayView line = out[i];
+        const char* const begin = line.data();
+        const bool in_whole = first != nullptr && begin >= first && begin + line.size() <= last;
+        if (run != nullptr && in_whole && begin == run_end + 1 && run_end < last && *run_end == '\n') {
+            run_end = begin + line.size();  // the next line of the buffer: the run goes on
+            continue;
+        }
+        if (run != nullptr)
+            joined.append(run, run_end - run);
+        run = run_end = nullptr;
         if (i > 0)
             joined.append('\n');
-        joined.append(out[i]);
+        if (in_whole) {
+            run = begin;
+            run_end = begin + line.size();
+        } else {
+            joined.append(line);
+        }
     }
+    if (run != nullptr)
+        joined.append(run, run_end - run);
     return joined;
+}
+
+inline QByteArray mutated(const QList<QByteArray>& lines, QRandomGenerator& random)
+{
+    return mutated(std::vector<QByteArrayView>(lines.begin(), lines.end()), random);
 }
 
 // Answers every message with its focused button and counts them.

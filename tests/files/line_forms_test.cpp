@@ -84,6 +84,12 @@ TEST(LineChecksumTest, IsTheCrc32OfTheLinesEndedByCrLf)
     EXPECT_EQ(sum({u"761\r", u"\n7.6.1-64\r\n€", u" 3\r\n"}), crlf) << "a CR LF split over two pieces";
     EXPECT_NE(sum({u"761\r\n7.6.1-65\r\n€ 3\r\n"}), crlf);
     EXPECT_NE(sum({u"761\r\n\r\n7.6.1-64\r\n€ 3\r\n"}), crlf) << "an empty line counts";
+
+    // The file's own bytes, as the reader sums what it read, give the sum of their text.
+    LineChecksum bytes;
+    bytes.add(QByteArrayView("761\r"));
+    bytes.add(QByteArrayView("\n7.6.1-64\n\x80 3\r"));
+    EXPECT_EQ(bytes.line(), crlf);
 }
 
 }  // namespace velmo::files

@@ -22,6 +22,25 @@ TEST(CodePage, EveryByteSurvivesARoundTrip)
         EXPECT_EQ(text[k.byte].unicode(), k.expected) << "byte " << k.byte;
 }
 
+// The bytes 0x80..0x9F are put right wherever they lie: in a run of eight bytes, in the tail
+// after the last such run, beside other bytes above 0x7F.
+TEST(CodePage, ReassignedBytesAreDecodedAtEveryOffset)
+{
+    for (int size = 1; size <= 19; ++size)
+        for (int at = 0; at < size; ++at) {
+            QByteArray bytes(size, 'a');
+            bytes[at] = char(0x9F);
+            if (at + 1 < size)
+                bytes[at + 1] = char(0xE9);
+            QString expected(size, u'a');
+            expected[at] = u'Ÿ';
+            if (at + 1 < size)
+                expected[at + 1] = u'é';
+            EXPECT_EQ(decode_1252(bytes), expected) << "size " << size << ", byte at " << at;
+        }
+    EXPECT_TRUE(decode_1252(QByteArray()).isEmpty());
+}
+
 TEST(CodePage, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
 {
     EXPECT_EQ(encode_1252(u"Ω=1 µΩ \U0001F600 €"), QByteArray("?=1 \xB5? ? \x80"));

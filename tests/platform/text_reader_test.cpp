@@ -42,6 +42,8 @@ TEST(TextReader, NumberLinesGiveZeroAndAnErrorWhenBad)
         {"  -12  rest of the line", -12, true, -12.0, true},
         {"+7\t", 7, true, 7.0, true},
         {"$1F", 31, true, 0.0, false},
+        {"$7fffffff", 2147483647, true, 0.0, false},
+        {"$1g", 0, false, 0.0, false},
         {"-2147483648", -2147483647 - 1, true, -2147483648.0, true},
         {"2147483648", 0, false, 2147483648.0, true},
         {"0.4", 0, false, 0.4, true},

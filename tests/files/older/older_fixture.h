@@ -28,23 +28,29 @@
 #include <cstring>
 #include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 
 namespace velmo::files {
 
 // Where every field and section lies in a file of a layout (0-based lines after the version line).
+// A walk visits every line of the file (a million in a 6.7.1 file), so it only appends: the
+// elements in file order, looked up when asked (a test asks for a few), and each section's size
+// counted on and added once when the next section starts.
 class LineFinder final : public ProjectVisitor {
 public:
     void section(const ProjectSection& s) override
     {
+        close_section();
         current = QString::fromLatin1(s.name);
         if (!starts.contains(current))
             starts.insert(current, count);
     }
     void line(const BoundLine& line, void* element) override
     {
-        if (element != nullptr && !elements.contains(element))
-            elements.insert(element, count);
+        if (element != nullptr)
+            element_lines.push_back({element, count});
         if (line.form == LineForm::Fixed && !fixed_lines.contains(line.fixed))
             fixed_lines.insert(line.fixed, count);
         if (line.form == LineForm::Integer && !line.reserve && line.source != nullptr &&
@@ -60,7 +66,7 @@ public:
     {
         const int n = sheets.sheets() * sheets.fields();
         count += n;
-        sizes[current] += n;
+        in_section += n;
     }
     void fixed(const QString& text) override
     {
@@ -68,9 +74,17 @@ public:
         step();
     }
     void note_pad(services::NotePad& pad) override { count += int(pad.regels().size()); }
+    // After the walk: the last section's size.
+    void close_section()
+    {
+        if (in_section > 0)
+            sizes[current] += in_section;
+        in_section = 0;
+    }
     // The file line (1-based, the version line being line 1) of an element.
-    int file_line(const void* element) const { return elements.value(element, -10) + 2; }
-    QHash<const void*, int> elements;
+    int file_line(const void* element) const { return first_line(element, -10) + 2; }
+    // Whether an element has a line of its own in the file.
+    bool holds(const void* element) const { return first_line(element, -1) >= 0; }
     QHash<QString, int> fixed_lines;
     QHash<QString, int> fixed_texts;
     QHash<QString, int> starts;
@@ -82,15 +96,27 @@ private:
     void step()
     {
         ++count;
-        ++sizes[current];
+        ++in_section;
     }
+    // The first line that holds `element` (0-based after the version line), or `none`.
+    int first_line(const void* element, int none) const
+    {
+        const std::pair<const void*, int>* const at = element_lines.data();
+        for (std::size_t i = 0, n = element_lines.size(); i < n; ++i)
+            if (at[i].first == element)
+                return at[i].second;
+        return none;
+    }
+    std::vector<std::pair<const void*, int>> element_lines;  // every element in file order, with its line
     QString current;
+    int in_section = 0;
 };
 
 inline LineFinder find_lines(std::span<const ProjectSection> layout)
 {
     LineFinder finder;
     with_current_project(false, [&](ProjectSources& s) { walk_project_file(s, finder, layout); });
+    finder.close_section();
     return finder;
 }
 
@@ -154,6 +180,57 @@ inline void set_older_project()
     services::notitieblok1().set_regels({QStringLiteral("old note")});
 }
 
+// `bytes` with each line of `changes` (file line, 1-based, and its text without the line end)
+// replaced by the text ended by CR as the file's lines are; a later change of the same line wins.
+// The bytes are copied once around the changed lines: a damaged copy of a file of a million
+// lines costs no list of them.
+inline QByteArray with_lines(const QByteArray& bytes, std::vector<std::pair<int, QByteArray>> changes)
+{
+    std::stable_sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QByteArray out;
+    out.reserve(bytes.size() + 64 * qsizetype(changes.size()));
+    const char* const data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;  // where file line `line` starts
+    qsizetype copied = 0;
+    int line = 1;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const auto& [at, text] = changes[i];
+        if (i + 1 < changes.size() && changes[i + 1].first == at)
+            continue;  // the later change of the line wins
+        if (at < 1) {
+            ADD_FAILURE() << "no file line " << at;
+            return bytes;
+        }
+        for (; line < at; ++line) {
+            const void* const end = std::memchr(data + start, '\n', std::size_t(size - start));
+            if (end == nullptr) {
+                ADD_FAILURE() << "the file has no line " << at;
+                return bytes;
+            }
+            start = static_cast<const char*>(end) - data + 1;
+        }
+        const void* const end = std::memchr(data + start, '\n', std::size_t(size - start));
+        out.append(data + copied, start - copied).append(text).append('\r');
+        copied = end == nullptr ? size : static_cast<const char*>(end) - data;
+    }
+    out.append(data + copied, size - copied);
+    return out;
+}
+
+// The lines of `bytes` before file line `line` (1-based), each with its line end: the file cut there.
+inline QByteArray cut_before(const QByteArray& bytes, int line)
+{
+    qsizetype start = 0;
+    for (int n = 1; n < line; ++n) {
+        const void* const end = std::memchr(bytes.constData() + start, '\n', std::size_t(bytes.size() - start));
+        if (end == nullptr)
+            return bytes + "\n";  // fewer lines: the whole file and a line end
+        start = static_cast<const char*>(end) - bytes.constData() + 1;
+    }
+    return bytes.left(start);
+}
+
 // A damaged line of a file and what its refusal names: the text that takes the place of file line
 // `line` ("cut": the file ends before the line), a part of the fault message and the field.
 struct DamagedLine {
@@ -176,23 +253,20 @@ protected:
         user->answer_message(platform::ResultFirst, QStringLiteral("in stead of 601"));
     }
     // `base` with the damage of `c`, written as "damaged.zlk".
-    void write_damaged(const QList<QByteArray>& base, const DamagedLine& c)
+    void write_damaged(const QByteArray& base, const DamagedLine& c)
     {
         if (c.text == "cut") {
-            write_bytes(QStringLiteral("damaged"), base.mid(0, c.line - 1).join('\n') + "\n");
+            write_bytes(QStringLiteral("damaged"), cut_before(base, c.line));
             return;
         }
-        QList<QByteArray> changed = base;
-        changed[c.line - 1] = c.text + "\r";
-        write_bytes(QStringLiteral("damaged"), changed.join('\n'));
+        write_bytes(QStringLiteral("damaged"), with_lines(base, {{c.line, c.text}}));
     }
     // Opens each damaged file of `cases` through Open in one New, the `before` messages before the
     // refusal answered by `answer_before`: each is refused with its line and field in its last
     // message, nothing is told after it, and the open project stays as it was.
-    void expect_refused(const QList<QByteArray>& base, std::span<const DamagedLine> cases,
+    void expect_refused(const QByteArray& base, std::span<const DamagedLine> cases,
                         const std::function<void(test::ScriptedScope&)>& answer_before, std::size_t before)
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
         for (const DamagedLine& c : cases) {
             ASSERT_GT(c.line, 1) << c.name;
             write_damaged(base, c);
@@ -210,16 +284,17 @@ protected:
             EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.name;
         }
     }
-    // Opens `iterations` mutants of `lines` (drawn from `seed`) through Open, every message
+    // Opens `iterations` mutants of `file` (drawn from `seed`) through Open, every message
     // answered; a refused one leaves the open project in place. The number refused.
-    int open_mutants(const QList<QByteArray>& lines, quint32 seed, int iterations)
+    int open_mutants(const QByteArray& file, quint32 seed, int iterations)
     {
         CountingUser user;
         platform::UserInteraction* previous = platform::install_interaction(&user);
         QRandomGenerator random{seed};
+        const std::vector<QByteArrayView> lines = line_views(file);
         int refused = 0;
         for (int i = 0; i < iterations; ++i) {
-            write_bytes(QStringLiteral("mutant"), mutated(lines, random));
+            write_bytes(QStringLiteral("mutant"), mutated(lines, random, file));
             const model::DataModel* open_project = &model::data_model();
             if (!do_load(folder.path(), QStringLiteral("mutant"), 0)) {
                 ++refused;
@@ -228,6 +303,10 @@ protected:
         }
         platform::install_interaction(previous);
         return refused;
+    }
+    int open_mutants(const QList<QByteArray>& lines, quint32 seed, int iterations)
+    {
+        return open_mutants(lines.join('\n'), seed, iterations);
     }
 
     // Writes the current project in the layout of `version` as "<base>.zlk".
@@ -303,13 +382,15 @@ protected:
         }
         return do_load(folder.path(), base, 0);
     }
-    // Writes `lines` with the changes (file line, text) as "changed.zlk" into a fresh New.
-    void write_changed(QList<QByteArray> lines, std::initializer_list<std::pair<int, QByteArray>> changes)
+    // Writes `written` with the changes (file line, text) as "changed.zlk" into a fresh New.
+    void write_changed(const QByteArray& written, std::initializer_list<std::pair<int, QByteArray>> changes)
     {
-        for (const auto& [line, text] : changes)
-            lines[line - 1] = text + "\r";
-        write_bytes(QStringLiteral("changed"), lines.join('\n'));
+        write_bytes(QStringLiteral("changed"), with_lines(written, changes));
         ASSERT_TRUE(test::make_shipped_new_project());
+    }
+    void write_changed(const QList<QByteArray>& lines, std::initializer_list<std::pair<int, QByteArray>> changes)
+    {
+        write_changed(lines.join('\n'), changes);
     }
 };
 

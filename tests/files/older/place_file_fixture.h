@@ -69,14 +69,22 @@ protected:
         written = write_older(base, version(), QString());
         finder = find_lines(layout());
     }
+    // The version's file of the values of set_place_project, which those values open: written
+    // once per executable and shared by the tests that only read it.
+    const QByteArray& place_file()
+    {
+        static std::map<int, QByteArray> files;
+        set_place_project(version());
+        auto found = files.find(version());
+        if (found == files.end())
+            found = files.emplace(version(), write_older(QStringLiteral("older"), version(), QString())).first;
+        return found->second;
+    }
     int line_of(const void* element) const { return finder.file_line(element); }
     // The fixture with `changes` (1-based file lines) opened through Open into a New; false when refused.
     bool open_changed(std::initializer_list<std::pair<int, QByteArray>> changes, RecordingUser& user)
     {
-        QList<QByteArray> lines = written.split('\n');
-        for (const auto& [line, text] : changes)
-            lines[line - 1] = text + "\r";
-        write_bytes(QStringLiteral("changed"), lines.join('\n'));
+        write_bytes(QStringLiteral("changed"), with_lines(written, changes));
         EXPECT_TRUE(test::make_shipped_new_project());
         return open_place_file(QStringLiteral("changed"), user);
     }

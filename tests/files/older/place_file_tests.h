@@ -8,14 +8,13 @@ namespace velmo::files {
 // Damage is refused with its line, section and field, and the open project stays as it was.
 TEST_P(PlaceFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
 {
-    write_fixture(QStringLiteral("base"));
-    const QList<QByteArray> base = written.split('\n');
-    // The lines of the fields of the project written, before the New takes its place.
+    written = place_file();
+    finder = find_lines(layout());
+    // The lines of the fields of the project written, which stays open: a refused file keeps it.
     const std::vector<DamagedLine> cases = place_damage(version(), finder);
-    ASSERT_TRUE(test::make_shipped_new_project());
     for (const DamagedLine& c : cases) {
         ASSERT_GT(c.line, 1) << c.name;
-        write_damaged(base, c);
+        write_damaged(written, c);
         model::data_model().zlk_afgaand.lengte = 4321;
         RecordingUser user;
         EXPECT_FALSE(open_place_file(QStringLiteral("damaged"), user)) << c.name;
@@ -33,9 +32,7 @@ TEST_P(PlaceFile, DamagedFilesAreRefusedAndKeepTheOpenProject)
 // open project in place.
 TEST_P(PlaceFile, MutatedFilesEndInAResult)
 {
-    set_place_project(version());
-    const QList<QByteArray> lines = write_older(QStringLiteral("older"), version(), QString()).split('\n');
-    EXPECT_GT(open_mutants(lines, quint32(version()), 4), 0) << "damage is found";
+    EXPECT_GT(open_mutants(place_file(), quint32(version()), 4), 0) << "damage is found";
 }
 
 }  // namespace velmo::files

@@ -103,6 +103,39 @@ protected:
         }
         ASSERT_TRUE(do_load(folder.path(), base, 0)) << base.toStdString();
     }
+    // The heating feeder saved as a current file and written in the layout of each of `versions`
+    // (version and build): each older file opens with the zuded's laying method and calculates as
+    // the current file does.
+    void expect_versions_calculate_as_the_current_file(std::span<const std::pair<int, const char*>> versions)
+    {
+        test::set_heating_feeder();
+        model::DataModel& m = model::data_model();
+        ASSERT_NO_FATAL_FAILURE(save_current(QStringLiteral("current")));
+        // Before 7.5.0 the tray was laying method 3 (renumbered to 5 when the methods were extended).
+        const int tray = m.zlk_afgaand.legwijze;
+        for (const auto& [version, build] : versions) {
+            m.zlk_afgaand.legwijze = m.zlk_afgaand_r2.legwijze = version < 750 ? 3 : tray;
+            write_older(QStringLiteral("v%1").arg(version), version, QString::fromLatin1(build));
+        }
+        m.zlk_afgaand.legwijze = m.zlk_afgaand_r2.legwijze = tray;
+
+        ASSERT_NO_FATAL_FAILURE(open_file(QStringLiteral("current"), false));
+        const Outcome current = calculate();
+        // The feeder's known result: 72.9 A design current, an 80 A fuse.
+        ASSERT_NEAR(current.nom_stroom, 72.9, 0.05);
+        ASSERT_EQ(current.zekering, 80);
+        ASSERT_GE(current.doorsnedenr, 1);
+        for (const auto& [version, build] : versions) {
+            SCOPED_TRACE(version);
+            ASSERT_TRUE(test::make_shipped_new_project());
+            {
+                test::ScriptedScope user;
+                ASSERT_TRUE(open_older(QStringLiteral("v%1").arg(version), user, true, version)) << version;
+            }
+            EXPECT_EQ(model::data_model().zlk_afgaand.legwijze, tray) << version;
+            EXPECT_EQ(calculate(), current) << version;
+        }
+    }
     // Each "v<version>.zlk" of a file that holds every value by its line alone opens with the
     // zuded's laying method `tray` and calculates as `current` did.
     void expect_flat_files_calculate_as(const Outcome& current, std::span<const int> versions, int tray)

@@ -2,8 +2,9 @@
 // records in groups by kind, the module data, the list's cells and widths and the notes after a
 // fixed run of lines. Each version's file is written by the test from its description; the
 // lines the format gives are checked against it, the lines read back into their fields with
-// the forms these versions wrote, and damage is refused.
-#include "files/older/flat_file_tests.h"
+// the forms these versions wrote (the tests every such version runs, damage among them, are in
+// v55_563 and v50_543).
+#include "files/older/flat_file_fixture.h"
 #include "files/project_values.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
@@ -360,11 +361,5 @@ TEST_F(FlatProject, v53_v54_v541_CorrectionsByTheVersionHandedOn)
         }
     }
 }
-
-// 5.6.1, 5.4.1, 5.3 and 5.2 differ from their neighbours by lines the tables above check, their
-// damage too (so that the executable runs in about a minute). 5.4.3 to 5.0 run these tests in
-// tests/files/older/v50_543/, beside this executable.
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(563, 562, 560, 551, 55),
-                         [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files

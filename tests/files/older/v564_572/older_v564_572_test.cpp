@@ -1,7 +1,7 @@
 // Project files of 5.6.4: the circuit groups of eight places by kind, the list rows of the first
 // boards of level 1 and 2 as the hierarchy in memory names them, the module data, 1000 list rows
 // of 15 cells with 304,000 lines passed over, and the notes after the marker line.
-#include "files/older/flat_file_tests.h"
+#include "files/older/flat_file_fixture.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
 
@@ -25,7 +25,7 @@ TEST_F(FlatProject, v564_SectionsLieOnTheFormatsLines)
     EXPECT_EQ(lines.file_line(&m.zlk_grid[7].velmotype_volgnr), 304) << "L2 before L1 in the zuded groups";
     EXPECT_EQ(lines.file_line(&m.zlk_grid[5].velmotype_volgnr), 332);
     EXPECT_EQ(lines.file_line(&m.schakeling_grid[7].circuit), 495);
-    EXPECT_FALSE(lines.elements.contains(&m.schakeling_grid[5].circuit));
+    EXPECT_FALSE(lines.holds(&m.schakeling_grid[5].circuit));
     EXPECT_EQ(start("transformer module"), 512);
     EXPECT_EQ(start("trunk table"), 543);
     EXPECT_EQ(start("list cells"), 816);
@@ -406,9 +406,5 @@ TEST_F(FlatProject, v569_v570_Conversions)
         EXPECT_FALSE(into->zlk_generator[2].grondvelmo_is_in_buis) << "no line for generator 2's duct";
     }
 }
-
-// 5.6.8 to 5.7.2 run these tests in tests/files/older/v568_572/, beside this executable.
-INSTANTIATE_TEST_SUITE_P(Versions, FlatFile, ::testing::Values(564, 565, 566, 567),
-                         [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files

@@ -31,8 +31,8 @@ TEST_F(OlderBlock, v650_ConductorLimitFromTheRow)
         const int limit = line_of(at, &m.zlk_afgaand.temp_core_maxbedrijfstemp);
         EXPECT_EQ(row, line_of(at, &m.zlk_afgaand.lengte) - 1) << "the section's first line";
         EXPECT_EQ(limit, line_of(at, &m.zlk_afgaand.overdimensionering) + 8);
-        EXPECT_FALSE(at.elements.contains(&m.zlk_afgaand.velmotype_serienr));
-        EXPECT_FALSE(at.elements.contains(&m.zlk_afgaand.platvlakgelegd));
+        EXPECT_FALSE(at.holds(&m.zlk_afgaand.velmotype_serienr));
+        EXPECT_FALSE(at.holds(&m.zlk_afgaand.platvlakgelegd));
         set_line(lines, row, c.row);
         set_line(lines, limit, c.limit);
         set_line(lines, limit - 2, "any text");  // reserve line 6, not kept

@@ -1,5 +1,5 @@
-// Project files of versions 6.7.0 and 6.6.0: the tests every older version runs, and these
-// versions' own (the blocks of 7.0.1 to 6.6.0 in older_v660_701_blocks_test.cpp).
+// Project files of versions 6.7.0 and 6.6.0: the tests every older version runs for 6.7.0 (6.6.0's
+// in v660), and these versions' own (the blocks of 7.0.1 to 6.6.0 in v660_701_blocks).
 #include "files/older/older_file_tests.h"
 #include "model/project_globals.h"
 
@@ -15,7 +15,7 @@ TEST_F(OlderProject, v670_ExtraCablesAndTail)
     m.schakeling_afgaand.extravelmo[2].lengte = 35;
     m.schakeling_trafo.extravelmo[1].naam = QStringLiteral("busbar link");
     m.schakeling_supply.extravelmo[3].doorsnedenr = 7;
-    const QList<QByteArray> base = write_older(QStringLiteral("base"), 670, QString()).split('\n');
+    const QByteArray base = write_older(QStringLiteral("base"), 670, QString());
     const LineFinder lines = find_lines(project_layout_670());
     const auto line = [&](const void* element) { return lines.file_line(element); };
     const int tail = lines.starts.value(QStringLiteral("reserve area")) + 2;
@@ -65,7 +65,7 @@ TEST_F(OlderProject, v660_LengthStepUpAndSets)
     m.schakeling_trunk[0].stepup.kVA = 400;
     m.schakeling_supply.UPS.Inom = 63;
     m.tabel_paramsets_omschr[150] = QStringLiteral("set 150");
-    const QList<QByteArray> base = write_older(QStringLiteral("base"), 660, QString()).split('\n');
+    const QByteArray base = write_older(QStringLiteral("base"), 660, QString());
     const LineFinder lines = find_lines(project_layout_660());
     EXPECT_FALSE(lines.fixed_lines.contains(QStringLiteral("end_of_all_data")));
     EXPECT_FALSE(lines.fixed_lines.contains(QStringLiteral("end_of_do_load_basis_zlk_circuit_")));
@@ -91,7 +91,7 @@ TEST_F(OlderProject, v660_LengthStepUpAndSets)
     EXPECT_FALSE(do_load(folder.path(), QStringLiteral("changed"), 0)) << "a length beyond the whole numbers";
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(670, 660),
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(670),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files

@@ -1,5 +1,5 @@
-// Project files of versions 6.8.1, 6.8.0 and 6.7.2: the tests every older version runs, and the
-// own tests of 7.0.1 to 6.7.1.
+// Project files of version 6.8.1: the tests every older version runs (6.8.0's in v680, 6.7.2's
+// in v672), and the own tests of 7.0.1 to 6.7.1.
 #include "files/older/older_file_tests.h"
 #include "model/tool_records.h"
 #include "services/number_text.h"
@@ -62,7 +62,7 @@ TEST_F(OlderProject, v680_v681_PanelsPerStringAndTail)
         set_older_project();
         model::DataModel& m = model::data_model();
         m.zlk_afgaand.brandklassen.printen = true;
-        const QList<QByteArray> base = write_older(QStringLiteral("base"), c.version, QString()).split('\n');
+        const QByteArray base = write_older(QStringLiteral("base"), c.version, QString());
         const LineFinder lines = find_lines(*older_project_layout(c.version));
         const int panels = lines.file_line(&m.PVarray.aantal_panelenperstreng[1]);
         const int tail = tail_start(lines);
@@ -92,7 +92,7 @@ TEST_F(OlderProject, v680_to_v701_BadNumbersAreRefused)
                           {680, "PVarray.aantal_panelenperstreng", ""}};
     for (const int version : {701, 681, 680}) {
         set_older_project();
-        const QList<QByteArray> base = write_older(QStringLiteral("base"), version, QString()).split('\n');
+        const QByteArray base = write_older(QStringLiteral("base"), version, QString());
         const LineFinder lines = find_lines(*older_project_layout(version));
         const model::DataModel& m = model::data_model();
         for (const Case& c : cases) {
@@ -131,7 +131,7 @@ TEST_F(OlderProject, v672_TrunksNetworkPowerAndGenerators)
     }
     m.schakeling_generator[3].stepup.kVA = 250;
     m.basis_geg_generator[4].Unet = 690;
-    const QList<QByteArray> base = write_older(QStringLiteral("base"), 672, QString()).split('\n');
+    const QByteArray base = write_older(QStringLiteral("base"), 672, QString());
     const LineFinder lines = find_lines(project_layout_672());
     EXPECT_EQ(lines.sizes.value(QStringLiteral("PV array 1")), 0) << "no PV array before 6.8.0";
     const int power = lines.file_line(&m.rail.netvermogen_mva_max);
@@ -187,7 +187,7 @@ TEST_F(OlderProject, v671_EveryTrunkAndSetWhole)
     EXPECT_EQ(lines.fixed_lines.value(QStringLiteral("end_of_all_data")) + 2, tail + 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(681, 680, 672),
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(681),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files

@@ -1,6 +1,6 @@
 // Project files of versions 7.0.1 and 7.0.0: the tests every older version runs (their own are
 // beside those of 6.8.x, older_v672_681_test.cpp; the blocks of 7.0.1 to 6.6.0 in
-// ../v660_670/older_v660_701_blocks_test.cpp).
+// ../v660_701_blocks/older_v660_701_blocks_test.cpp).
 #include "files/older/older_file_tests.h"
 #include "model/definition_globals.h"
 
@@ -11,7 +11,7 @@ namespace velmo::files {
 TEST_F(OlderProject, v701_RoundedReals)
 {
     set_older_project();
-    const QList<QByteArray> base = write_older(QStringLiteral("base"), 701, QString()).split('\n');
+    const QByteArray base = write_older(QStringLiteral("base"), 701, QString());
     const LineFinder lines = find_lines(project_layout_701());
     const model::DataModel& m = model::data_model();
     const int plus = lines.file_line(&m.rail.trafo_plus);
@@ -34,7 +34,7 @@ TEST_F(OlderProject, v700_v681_ConverterToolFlag)
     const model::DefinitionGlobals& d = model::definition_globals();
     for (const int version : {700, 681}) {
         set_older_project();
-        const QList<QByteArray> base = write_older(QStringLiteral("base"), version, QString()).split('\n');
+        const QByteArray base = write_older(QStringLiteral("base"), version, QString());
         const LineFinder lines = find_lines(*older_project_layout(version));
         const int flag = lines.file_line(&d.omrekeningstool_u5_weergegeven);
         EXPECT_EQ(flag, version == 700 ? lines.file_line(&d.berekenen_incl_prijsinformatie) + 1

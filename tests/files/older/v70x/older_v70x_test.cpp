@@ -1,5 +1,5 @@
-// Project files of versions 7.0.6 to 7.0.2: these versions' own cases, and for 7.0.6 and 7.0.5 the
-// tests every older version runs (7.0.4 to 7.0.2 run them beside this executable).
+// Project files of versions 7.0.6 to 7.0.2: these versions' own cases, and for 7.0.6 the tests
+// every older version runs (7.0.5 and 7.0.4 to 7.0.2 run them beside this executable).
 #include "files/older/older_file_tests.h"
 #include "model/conductor_tables.h"
 #include "model/velmotype.h"
@@ -33,7 +33,7 @@ TEST_F(OlderProject, v706_OptionsColumnAndTail)
         list.cells[int(i) + 10][21] = QString::fromLatin1(cells[i].written);
     model::data_model().rail.netvermogen_mva_max = 500;
     model::data_model().rail.netvermogen_mva_min = 0;
-    const QList<QByteArray> base = write_older(QStringLiteral("base"), 706, QString()).split('\n');
+    const QByteArray base = write_older(QStringLiteral("base"), 706, QString());
     const int tail = reserve_start(find_lines(project_layout_706()));
     struct Case {
         const char* largest;  // row 2's largest size
@@ -73,7 +73,7 @@ TEST_F(OlderProject, v70x_TailNumbersOutsideTheirRangeAreRefused)
     };
     for (const int version : {706, 705}) {
         set_older_project();
-        const QList<QByteArray> base = write_older(QStringLiteral("base"), version, QString()).split('\n');
+        const QByteArray base = write_older(QStringLiteral("base"), version, QString());
         const int tail = reserve_start(find_lines(*older_project_layout(version)));
         for (const Case& c : cases) {
             if (c.version != version)
@@ -97,7 +97,7 @@ TEST_F(OlderProject, v705_MinimumNetworkPower)
 {
     set_older_project();
     model::data_model().rail.netvermogen_mva_max = 500;
-    const QList<QByteArray> base = write_older(QStringLiteral("base"), 705, QString()).split('\n');
+    const QByteArray base = write_older(QStringLiteral("base"), 705, QString());
     const int tail = reserve_start(find_lines(project_layout_705()));
     for (const auto& [text, read] : {std::pair{"0", 500}, std::pair{"-3", 500}, std::pair{"12", 12}}) {
         write_changed(base, {{tail, text}});
@@ -172,7 +172,7 @@ TEST_F(OlderProject, v70x_TrunkPoints)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(706, 705),
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(706),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files

@@ -182,7 +182,7 @@ TEST_F(OlderBlock, v705_to_v702_Conversions)
             EXPECT_EQ(line_of(at, &m.zlk_afgaand.afgeschermdvastedoorsnedemateriaal), reserve + 1);
             EXPECT_EQ(line_of(at, &m.zlk_afgaand.flexibel), line_of(at, &m.zlk_afgaand.afgeschermd) + 1);
         }
-        EXPECT_EQ(at.elements.contains(&m.schakeling_afgaand_r2.fuse_parallel_ingesteld_door_gebruiker), c.version >= 704)
+        EXPECT_EQ(at.holds(&m.schakeling_afgaand_r2.fuse_parallel_ingesteld_door_gebruiker), c.version >= 704)
             << c.version << ": the series device's parallel count";
         const std::unique_ptr<model::DataModel> into = model::make_data_model();
         into->schakeling_afgaand_r2.fuse_parallel_ingesteld_door_gebruiker = 7;

@@ -76,11 +76,11 @@ TEST_F(OlderBlock, v672_to_v701_ReserveLinesLieAfterTheSection)
     write_block(701, at);
     EXPECT_EQ(line_of(at, &m.schakeling_afgaand.inversetimetype), after_extra(at) + 1);
     EXPECT_EQ(line_of(at, &m.schakeling_afgaand.fuse_in_serie), after_extra(at) + 2);
-    EXPECT_FALSE(at.elements.contains(&m.zlk_afgaand.afgeschermdvastedoorsnedenr));
+    EXPECT_FALSE(at.holds(&m.zlk_afgaand.afgeschermdvastedoorsnedenr));
     write_block(700, at);
     EXPECT_EQ(line_of(at, &m.schakeling_afgaand.Tr_timeshift), after_extra(at) + 1);
     EXPECT_EQ(line_of(at, &m.schakeling_afgaand.Tripclass), after_extra(at) + 2);
-    EXPECT_FALSE(at.elements.contains(&m.schakeling_afgaand.fuse_in_serie));
+    EXPECT_FALSE(at.holds(&m.schakeling_afgaand.fuse_in_serie));
     EXPECT_EQ(line_of(at, &m.zlk_afgaand.flexibel), line_of(at, &m.zlk_afgaand.afgeschermd) + 1);
     write_block(681, at);
     EXPECT_EQ(line_of(at, &m.basis_geg_afgaand.kortsluitvermogen_voeding_min), after_energy(at) + 1);
@@ -95,7 +95,7 @@ TEST_F(OlderBlock, v672_to_v701_ReserveLinesLieAfterTheSection)
     EXPECT_EQ(line_of(at, &m.basis_geg_afgaand.zonnepaneelomv.strangen_aantal), after_energy(at) + 2);
     EXPECT_EQ(line_of(at, &m.schakeling_afgaand.automaat_is_DC_geschikt), after_extra(at) + 1);
     write_block(672, at);
-    EXPECT_FALSE(at.elements.contains(&m.schakeling_afgaand.automaat_is_DC_geschikt));
+    EXPECT_FALSE(at.holds(&m.schakeling_afgaand.automaat_is_DC_geschikt));
 }
 
 // 6.7.0: the supply drop and the MCC drop stand among route 1's lines after the parallel count
@@ -113,7 +113,7 @@ TEST_F(OlderBlock, v670_EnergyLinesInRoute1)
     EXPECT_EQ(line_of(at, &m.zlk_afgaand.aardverspreidingsweerstand), parallel_plus + 3);
     EXPECT_EQ(line_of(at, &m.basis_geg_afgaand.zonnepaneelomv.PVkeuze),
               line_of(at, &m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding) + 2);
-    EXPECT_FALSE(at.elements.contains(&m.schakeling_afgaand.extravelmo[1].lengte));
+    EXPECT_FALSE(at.holds(&m.schakeling_afgaand.extravelmo[1].lengte));
     set_line(lines, parallel_plus + 1, "17.5");
     const std::unique_ptr<model::DataModel> into = model::make_data_model();
     const ReadOutcome outcome = read_block(670, lines, *into);
@@ -137,7 +137,7 @@ TEST_F(OlderBlock, v660_ToleranceConductorLimitAndNoEndLine)
         EXPECT_EQ(tolerance, line_of(at, &m.schakeling_afgaand.is_eindgroep) + 1);
         EXPECT_EQ(line_of(at, &m.zlk_afgaand.temp_core_maxbedrijfstemp),
                   line_of(at, &m.zlk_afgaand.brandklassen.aantalvelmos) + 1);
-        EXPECT_FALSE(at.elements.contains(&m.schakeling_afgaand.UPS.Ik));
+        EXPECT_FALSE(at.holds(&m.schakeling_afgaand.UPS.Ik));
         EXPECT_EQ(at.count, tolerance + 9) << "the block ends with the circuitry's reserve";
         set_line(lines, tolerance, text);
         lines.insert(at.count, "end_of_do_load_basis_zlk_circuit_\r");  // the caller's next line
@@ -159,7 +159,7 @@ TEST_F(OlderBlock, v701_SeriesFlagWithoutSeriesDevice)
     m.schakeling_afgaand_r2.zekering = 63;
     LineFinder at;
     const QList<QByteArray> lines = write_block(701, at);
-    EXPECT_FALSE(at.elements.contains(&m.schakeling_afgaand_r2.zekering));
+    EXPECT_FALSE(at.holds(&m.schakeling_afgaand_r2.zekering));
     const int end = at.fixed_lines.value(QStringLiteral("end_of_do_load_basis_zlk_circuit_")) + 1;
     EXPECT_EQ(end, line_of(at, &m.schakeling_afgaand.fuse_in_serie) + 8 + 1);
     const std::unique_ptr<model::DataModel> into = model::make_data_model();

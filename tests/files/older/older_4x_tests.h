@@ -1,8 +1,9 @@
+#pragma once
 // Project files of 4.0 to 4.4: one value a line without markers, the single zuded, the
 // transformer and trunk zuded 0, the transformer module, trunk 0's table and the tools; from
 // 4.1 settings, runs a file may end before and the notes (4.1 after a searched marker). The
 // fixture writes each version from its description; the counts and line numbers the format
-// fixes anchor the description.
+// fixes anchor the description. Each executable instantiates the tests for its versions.
 #include "files/older/older_fixture.h"
 #include "model/project_globals.h"
 #include "model/veiligheidtype.h"
@@ -12,8 +13,6 @@
 #include <functional>
 
 namespace velmo::files {
-
-namespace {
 
 class Older4x : public OlderProject, public ::testing::WithParamInterface<int> {
 protected:
@@ -83,21 +82,19 @@ protected:
     int line_of(const void* element) const { return find_lines(layout()).file_line(element); }
 };
 
-QList<QByteArray> with_line(QList<QByteArray> lines, int line, const QByteArray& text)
+inline QList<QByteArray> with_line(QList<QByteArray> lines, int line, const QByteArray& text)
 {
     lines[line - 1] = text + "\r";
     return lines;
 }
 
 // The file up to and including line `last`, ending with its line end.
-QList<QByteArray> up_to(const QList<QByteArray>& lines, int last)
+inline QList<QByteArray> up_to(const QList<QByteArray>& lines, int last)
 {
     QList<QByteArray> kept = lines.mid(0, last);
     kept.append(QByteArray());
     return kept;
 }
-
-}  // namespace
 
 // The line counts and the single lines the format gives each version.
 TEST_P(Older4x, SectionsLieOnTheFormatsLines)
@@ -503,7 +500,7 @@ TEST_P(Older4x, DamagedFilesAreRefusedAndKeepTheOpenProject)
     };
     if (version() >= 41)
         cases.push_back({"cut inside the extra cable", run, "cut", "ends too early", "doorsnedenr"});
-    expect_refused(base, cases, answer_early_versions, 4);
+    expect_refused(base.join('\n'), cases, answer_early_versions, 4);
 }
 
 // Damaged files of the version end in a result, never a crash or a hang; a refused one leaves the
@@ -513,7 +510,5 @@ TEST_P(Older4x, MutatedFilesEndInAResult)
     const QList<QByteArray> lines = write_4x(QStringLiteral("old"));
     EXPECT_GT(open_mutants(lines, quint32(version()), 8), 0) << "damage is found";
 }
-
-INSTANTIATE_TEST_SUITE_P(Versions, Older4x, ::testing::Values(40, 41, 42, 43, 44));
 
 }  // namespace velmo::files

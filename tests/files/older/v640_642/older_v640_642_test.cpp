@@ -1,10 +1,10 @@
-// Project files of versions 6.0.3 to 6.3.0: the set of the files that hold their places as runs
+// Project files of versions 6.4.0 to 6.4.2: the set of the files that hold their places as runs
 // of lines per section.
 #include "files/older/place_603_642_tests.h"
 
 namespace velmo::files {
 
-INSTANTIATE_TEST_SUITE_P(Versions, PlaceFile, ::testing::Values(603, 610, 620, 621, 630),
+INSTANTIATE_TEST_SUITE_P(Versions, PlaceFile, ::testing::Values(640, 641, 642),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
 }  // namespace velmo::files
