@@ -296,13 +296,17 @@ public:
                                 .arg(room.height()));
     }
 
+    // The lightest compression (quality 80..89 is zlib level 1): the default level took a sixth
+    // of a run's CPU, for files of about the same size.
+    static bool save_png(const QImage &image, const QString &path) { return image.save(path, "PNG", 85); }
+
     void save(QWidget &window)
     {
         settle();
         check_fit(window, window.objectName());
         const QString name = window.objectName();
         const QImage image = window.grab().toImage();
-        if (image.isNull() || !image.save(QDir(folder).filePath(name + QStringLiteral(".png")))) {
+        if (image.isNull() || !save_png(image, QDir(folder).filePath(name + QStringLiteral(".png")))) {
             failures.append(QStringLiteral("window %1 could not be rendered").arg(name));
             return;
         }
@@ -318,7 +322,7 @@ public:
         settle();
         check_fit(window, file);
         const QImage image = window.grab().toImage();
-        if (image.isNull() || !image.save(QDir(folder).filePath(file + QStringLiteral(".png")))) {
+        if (image.isNull() || !save_png(image, QDir(folder).filePath(file + QStringLiteral(".png")))) {
             failures.append(QStringLiteral("window %1 could not be rendered").arg(file));
             return;
         }
