@@ -298,10 +298,6 @@ public:
                                 .arg(room.height()));
     }
 
-    // The lightest compression (quality 80..89 is zlib level 1): the default level took a sixth
-    // of a run's CPU, for files of about the same size.
-    static bool save_png(const QImage &image, const QString &path) { return image.save(path, "PNG", 85); }
-
     // A window checked without its files: the fields a refusal would name, and its name.
     void checked(QWidget &window, const QString &file)
     {
@@ -321,7 +317,7 @@ public:
             return;
         }
         const QImage image = window.grab().toImage();
-        if (image.isNull() || !save_png(image, QDir(folder).filePath(name + QStringLiteral(".png")))) {
+        if (image.isNull() || !image.save(QDir(folder).filePath(name + QStringLiteral(".png")))) {
             failures.append(QStringLiteral("window %1 could not be rendered").arg(name));
             return;
         }
@@ -341,7 +337,7 @@ public:
             return;
         }
         const QImage image = window.grab().toImage();
-        if (image.isNull() || !save_png(image, QDir(folder).filePath(file + QStringLiteral(".png")))) {
+        if (image.isNull() || !image.save(QDir(folder).filePath(file + QStringLiteral(".png")))) {
             failures.append(QStringLiteral("window %1 could not be rendered").arg(file));
             return;
         }
