@@ -2,11 +2,13 @@
 // per window, filled with sample texts in the chosen language, so that a window can be looked
 // at without starting the program.
 //
-//   velmo_render_windows <output folder> [nl|en|de] [--zoom=<percent>] [--check-fit]
+//   velmo_render_windows <output folder> [nl|en|de] [--zoom=<percent>] [--check-fit] [--no-images]
 //
 // --zoom scales the windows as the stored zoom does at start (115, 130, 150, 85, 70 or 60);
 // --check-fit fails every window that does not lie inside the screen's available area as it is
-// shown (the windows then size themselves to the screen instead of to their whole content).
+// shown (the windows then size themselves to the screen instead of to their whole content);
+// --no-images builds, shows and checks every window but writes no files (the fit tests, which
+// need the windows' places and not their pictures).
 // The screen is the platform's: with Qt's offscreen platform, for example
 //   QT_QPA_PLATFORM=offscreen:configfile=devtools/render_windows/screen_1280x800.json
 //
@@ -296,11 +298,24 @@ public:
                                 .arg(room.height()));
     }
 
+    // A window checked without its files: the fields a refusal would name, and its name.
+    void checked(QWidget &window, const QString &file)
+    {
+        failures += unnamed_fields(window, file);
+        if (!rendered.contains(window.objectName()))
+            rendered.append(window.objectName());
+        std::printf("%s\n", qPrintable(file));
+    }
+
     void save(QWidget &window)
     {
         settle();
         check_fit(window, window.objectName());
         const QString name = window.objectName();
+        if (!images_written) {
+            checked(window, name);
+            return;
+        }
         const QImage image = window.grab().toImage();
         if (image.isNull() || !image.save(QDir(folder).filePath(name + QStringLiteral(".png")))) {
             failures.append(QStringLiteral("window %1 could not be rendered").arg(name));
@@ -317,6 +332,10 @@ public:
     {
         settle();
         check_fit(window, file);
+        if (!images_written) {
+            checked(window, file);
+            return;
+        }
         const QImage image = window.grab().toImage();
         if (image.isNull() || !image.save(QDir(folder).filePath(file + QStringLiteral(".png")))) {
             failures.append(QStringLiteral("window %1 could not be rendered").arg(file));
@@ -350,6 +369,7 @@ public:
     QString folder;
     int j;
     bool fit_checked = false;
+    bool images_written = true;
     QStringList rendered;
     QStringList failures;
 };
@@ -2155,10 +2175,13 @@ int main(int argc, char **argv)
     QStringList arguments = QCoreApplication::arguments();
     int zoom_percent = 100;
     bool fit_checked = false;
+    bool images_written = true;
     for (const QString &option : arguments.filter(QRegularExpression(QStringLiteral("^--")))) {
         arguments.removeOne(option);
         if (option == QLatin1String("--check-fit"))
             fit_checked = true;
+        else if (option == QLatin1String("--no-images"))
+            images_written = false;
         else if (option.startsWith(QLatin1String("--zoom=")))
             zoom_percent = option.mid(7).toInt();
         else
@@ -2168,7 +2191,7 @@ int main(int argc, char **argv)
     const int language = arguments.size() > 2 ? int(languages.indexOf(arguments[2])) : 1;
     const QList<int> zooms = {60, 70, 85, 100, 115, 130, 150};
     if (arguments.size() < 2 || arguments.size() > 3 || language < 0 || !zooms.contains(zoom_percent)) {
-        std::fprintf(stderr, "usage: velmo_render_windows <output folder> [nl|en|de] [--zoom=<percent>] [--check-fit]\n");
+        std::fprintf(stderr, "usage: velmo_render_windows <output folder> [nl|en|de] [--zoom=<percent>] [--check-fit] [--no-images]\n");
         return 2;
     }
     if (!QDir().mkpath(arguments[1])) {
@@ -2213,6 +2236,7 @@ int main(int argc, char **argv)
 
     Renderer renderer(arguments[1], language);
     renderer.fit_checked = fit_checked;
+    renderer.images_written = images_written;
     render_all(renderer);
     velmo::shell::release_velmomnu_form();
     velmo::zuded::release_Velmou12_form();

@@ -440,7 +440,7 @@ void do_export_parameterset(int module, int sub, bool all_sets, const QString &d
     // way to the default one.
     const auto afsluiten = qScopeGuard([] {
         platform::interaction().set_busy(true);
-        services::Delay(1000);
+        services::pause_to_show(1000);
         platform::interaction().set_busy(false);
     });
     if (!chosen)

@@ -17,6 +17,7 @@
 #include "model/veiligheidtypen.h"
 #include "model/velmotype.h"
 #include "model/velmotypen_lijst.h"
+#include "platform/settings_store.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
 #include "services/unit_conversion.h"
@@ -244,6 +245,9 @@ bool initialize_variables(const QString& deffile, double fraction, const Initial
     active_splash = &splash;
     bool ok = false;
     {
+        // The definition file seeds the settings it finds missing (the prices, the parallel
+        // maximum): one write of the settings file for all of them.
+        platform::SettingsBatch settings;
         StagedProject staged;
         ok = build_project(deffile, options, splash, staged);
         active_splash = nullptr;

@@ -1,5 +1,6 @@
 #include "services/delay.h"
 
+#include "platform/shown_pauses.h"
 #include "platform/state_reset.h"
 #include "platform/user_interaction.h"
 
@@ -115,6 +116,12 @@ void Delay(int milliseconds)
         QThread::msleep(10);
         QCoreApplication::processEvents();
     }
+}
+
+void pause_to_show(int milliseconds)
+{
+    if (platform::pauses_shown())
+        Delay(milliseconds);
 }
 
 void wacht_op_file_opslaan_inladen_is_actief()

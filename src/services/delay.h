@@ -11,6 +11,9 @@ int delay_slices(int milliseconds);
 // Waits in 10 ms slices, letting the user interface handle its events after each; the user's
 // clicks and keys during the wait are dropped (the windows keep painting).
 void Delay(int milliseconds);
+// A Delay that is there only for the user to see something (platform/shown_pauses.h): left out
+// when the run shows no pauses.
+void pause_to_show(int milliseconds);
 // True while a Delay runs (a command started from its events runs inside another's wait).
 bool wacht_loopt();
 

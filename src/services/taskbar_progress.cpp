@@ -42,7 +42,7 @@ void icontaskbarprograss_update(int percentage)
     const ProgressState state = shown_state == ProgressState::None ? ProgressState::Normal : shown_state;
     show(icontaskbar_basis + percentage * icontaskbar_stap_in_u11, state);
     if (icontaskbar_delay > 0)
-        Delay(icontaskbar_delay);
+        pause_to_show(icontaskbar_delay);
 }
 
 void icontaskbar_foutstand() { show(shown_value, ProgressState::Error); }

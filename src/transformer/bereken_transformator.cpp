@@ -241,7 +241,7 @@ bool bereken_transformator(int module_nr, int context_nr, const QString &origin_
 
     if (run_connected) {
         services::icontaskbarprograss_update(1);
-        services::Delay(100);
+        services::pause_to_show(100);
     }
     StationWorkingValues w;
     w.module_nr = module_nr;
@@ -260,7 +260,7 @@ bool bereken_transformator(int module_nr, int context_nr, const QString &origin_
     services::icontaskbar_basis = 100;
     services::icontaskbarprograss_update(100);
     if (run_connected)
-        services::Delay(100);
+        services::pause_to_show(100);
     return !w.stop;
 }
 

@@ -422,7 +422,7 @@ bool Bereken_afgaande_velmo(AfgaandRun &run)
     // The wait lets the window show that a calculation runs; the silent runs (many in a row,
     // or without a window) have nothing to show.
     if (run.voortgang_tonen)
-        services::Delay(100);
+        services::pause_to_show(100);
     platform::interaction().set_busy(true);
     if (run.voortgang_tonen) {
         services::icontaskbar_init(0, 1, 0);

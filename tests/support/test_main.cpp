@@ -6,6 +6,7 @@
 // does a modal window that no driver step expects.
 #include "platform/scripted_interaction.h"
 #include "platform/settings_store.h"
+#include "platform/shown_pauses.h"
 #include "platform/state_reset.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
@@ -102,6 +103,8 @@ int main(int argc, char **argv)
                      R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen_file));
     ::testing::InitGoogleTest(&argc, argv);
+    // Nobody watches the tests: the pauses that only let a user see work begin are left out.
+    velmo::platform::set_pauses_shown(false);
     int result = 0;
     {
         QApplication app(argc, argv);

@@ -409,6 +409,7 @@ void RecordBinder::bind(FieldBinding binding)
     }
     bindings_.push_back(std::make_unique<FieldBinding>(std::move(binding)));
     const FieldBinding *bound = bindings_.back().get();
+    by_control_.emplace(bound->control, bound);
     platform::on_user_change(bound->control, [this, bound] { changed(*bound, false); });
     QLineEdit *edit = qobject_cast<QLineEdit *>(bound->control);
     auto *box = qobject_cast<QComboBox *>(bound->control);
@@ -451,10 +452,8 @@ bool RecordBinder::binds(const QWidget *control) const { return find(control) !=
 
 const FieldBinding *RecordBinder::find(const QWidget *control) const
 {
-    for (const auto &binding : bindings_)
-        if (binding->control == control)
-            return binding.get();
-    return nullptr;
+    const auto found = by_control_.find(control);
+    return found == by_control_.end() ? nullptr : found->second;
 }
 
 void RecordBinder::fill(QWidget *control) const

@@ -203,6 +203,9 @@ private:
     std::function<void()> mark_stale_;
     std::function<void()> store_undo_;
     std::vector<std::unique_ptr<FieldBinding>> bindings_;
+    // Each control's binding: a window of many rows binds hundreds of controls, and every fill,
+    // read and change looks its control up.
+    std::unordered_map<const QWidget *, const FieldBinding *> by_control_;
     QWidget *editing_ = nullptr; // the control whose change runs now
     const FieldBinding *pending_ = nullptr; // typed into, its step not yet run
     Change pending_change_;

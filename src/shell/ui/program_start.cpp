@@ -16,6 +16,7 @@
 #include "model/project_globals.h"
 #include "model/undo_history.h"
 #include "platform/file_paths.h"
+#include "platform/shown_pauses.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "services/button_texts.h"
@@ -274,6 +275,7 @@ StartOutcome start_program(const StartOptions &options)
     // Without the data of a new project no calculation can run: the reader has said which file
     // failed, and the program ends.
     set_new_project_pause(options.closing_pause_ms);
+    platform::set_pauses_shown(options.pauses_shown);
     if (do_new(false, true, 0.6) == NewResult::DataFailed)
         return {false, 3};
     model::reset_onthoud_parameters(model::data_model());

@@ -15,6 +15,7 @@ struct StartOptions {
     QString instance_title = QStringLiteral("VELMO++®");   // the lock a second copy finds
     std::optional<ScreenFacts> screen;        // empty: the primary screen
     int closing_pause_ms = 500;               // the closing splash stays this long, here and after each New
+    bool pauses_shown = true;                 // the pauses only for the user's eyes (platform/shown_pauses.h)
 };
 
 // How the start ended: the event loop is to run, or the program ends with `exit_code`

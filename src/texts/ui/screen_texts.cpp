@@ -8,6 +8,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_properties.h"
 #include "platform/ui/form.h"
+#include "platform/ui/named_controls.h"
 #include "services/button_texts.h"
 #include "services/language.h"
 #include "platform/text_reader.h"
@@ -212,6 +213,8 @@ void assign_shared_texts(const QString &folder)
 void apply_screen_text_table(const QString &window, const ScreenTextTable &table, ScreenTextReport &report,
                              const QString &folder)
 {
+    platform::Form *form = platform::Form::find_form(window);
+    platform::NamedControls controls(form);
     for (const ScreenTextRow &row : table.rows) {
         const QString control = row.control == window ? QString() : row.control;
         const QString where = QStringLiteral("%1.%2.%3").arg(window, row.control, row.property);
@@ -233,7 +236,9 @@ void apply_screen_text_table(const QString &window, const ScreenTextTable &table
             }
             shown = path;
         }
-        const platform::PropertyResult result = platform::set_property(window, control, row.property, shown);
+        QObject *target = !form ? nullptr : control.isEmpty() ? form : controls.find(control);
+        const platform::PropertyResult result = target ? platform::set_property(target, row.property, shown)
+                                                       : platform::set_property(window, control, row.property, shown);
         if (result.ok())
             ++report.rows_applied;
         else

@@ -3,6 +3,7 @@
 #include "transformer/ui/velmou31_form.h"
 
 #include "services/data_table.h"
+#include "platform/ui/named_controls.h"
 
 #include <QWidget>
 
@@ -16,8 +17,9 @@ void install_parameter_set_help(platform::Form &form)
     init_velmou31_help_table();
     // A row of a control the form does not have (the station's voltage list in the list's
     // editor) is left out.
+    platform::NamedControls controls(&form);
     for (const QStringList &row : services::resource_table(QStringLiteral(":/transformer_help/velmou31_help.tsv"), 2))
-        if (auto *control = form.findChild<QWidget *>(row[0]))
+        if (auto *control = controls.find<QWidget>(row[0]))
             form.set_help_key(control, row[1]);
 }
 

@@ -3,6 +3,7 @@
 #include "engineering/supply_topology.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
+#include "platform/ui/named_controls.h"
 #include "services/data_table.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
@@ -90,9 +91,10 @@ bool toekennen_velmou3_help(const QString &control)
 
 void install_velmou3_help(Tvelmou3_form &form)
 {
+    platform::NamedControls controls(&form);
     for (const QStringList &row : velmou3_help_table()) {
         // Controls of parts of the window not built yet stay without a hook.
-        auto *control = form.findChild<QWidget *>(row[control_column]);
+        auto *control = controls.find<QWidget>(row[control_column]);
         if (!control)
             continue;
         const QString name = row[control_column];

@@ -1,6 +1,7 @@
 #include "trunk/ui/trunk_help.h"
 
 #include "platform/ui/form.h"
+#include "platform/ui/named_controls.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
 #include "trunk/ui/trunk_rows.h"
@@ -66,17 +67,18 @@ void install_trunk_help(platform::Form &form, const services::DataTable &table)
         if (trunk_help_row(table, naam))
             form.set_help_action(control, [&table, naam] { toekennen_trunk_help(table, naam); });
     };
+    platform::NamedControls controls(&form);
     for (const QStringList &row : table) {
         const QString &naam = row[hulp_control];
         if (!naam.endsWith(QLatin1Char('#'))) {
             // Controls of parts of the window another part builds stay without a hook.
-            if (auto *control = form.findChild<QWidget *>(naam))
+            if (auto *control = controls.find<QWidget>(naam))
                 haak(control);
             continue;
         }
         const QString familie = naam.chopped(1);
         for (int n = 0; n <= aantal_rijen + 1; ++n)
-            if (auto *control = form.findChild<QWidget *>(familie + QString::number(n)))
+            if (auto *control = controls.find<QWidget>(familie + QString::number(n)))
                 haak(control);
     }
 }

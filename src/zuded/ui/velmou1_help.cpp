@@ -2,6 +2,7 @@
 
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
+#include "platform/ui/named_controls.h"
 #include "services/data_table.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
@@ -72,9 +73,10 @@ bool toekennen_velmou1_help(const QString &control)
 
 void install_velmou1_help(Tvelmou1_form &form)
 {
+    platform::NamedControls controls(&form);
     for (const QStringList &row : help_table()) {
         // Controls of parts of the window not built yet stay without a hook.
-        auto *control = form.findChild<QWidget *>(row[0]);
+        auto *control = controls.find<QWidget>(row[0]);
         if (!control)
             continue;
         const QString name = row[0];

@@ -8,6 +8,7 @@
 #include "model/ui/record_binding.h"
 #include "platform/ui/control_properties.h"
 #include "services/language.h"
+#include "services/number_text.h"
 #include "support/scripted.h"
 
 #include <QComboBox>
@@ -19,6 +20,8 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
+#include <memory>
 
 namespace velmo::model {
 namespace {
@@ -91,6 +94,35 @@ TEST(RecordBinding, ElementsOfArrayFieldsAndTexts)
     edit.selectAll();
     edit.insert(QStringLiteral(" 12,5 kW east "));
     EXPECT_EQ(trunk.sub_omschr[0], QStringLiteral(" 12,5 kW east ")) << "a text is stored as typed, blanks and all";
+}
+
+// A row set binds a control per element: each fill, read and user change reaches its own
+// element and no other, and a control is bound once.
+TEST(RecordBinding, EachOfManyControlsReachesItsOwnElement)
+{
+    lijst41 trunk;
+    const auto record = [&trunk]() -> lijst41 & { return trunk; };
+    std::vector<std::unique_ptr<QLineEdit>> edits;
+    RecordBinder binder([] {}, [] {});
+    for (int n = 1; n <= 55; ++n) {
+        trunk.sub_kw[n] = n / 2.0;
+        edits.push_back(std::make_unique<QLineEdit>());
+        binder.bind({.control = edits.back().get(), .field = field_of(record, "sub_kw", n)});
+    }
+    EXPECT_THROW(binder.bind({.control = edits[20].get(), .field = field_of(record, "sub_kw", 3)}), std::logic_error);
+    binder.fill_all();
+    for (int n = 1; n <= 55; ++n) {
+        EXPECT_EQ(edits[std::size_t(n - 1)]->text(), services::input_number_text(n / 2.0)) << n;
+        EXPECT_EQ(binder.read(edits[std::size_t(n - 1)].get()), n / 2.0) << n;
+    }
+    QLineEdit unbound;
+    EXPECT_FALSE(binder.binds(&unbound));
+    EXPECT_EQ(binder.read(&unbound), std::nullopt);
+    edits[40]->selectAll();
+    edits[40]->insert(QStringLiteral("7"));
+    EXPECT_EQ(trunk.sub_kw[41], 7);
+    EXPECT_EQ(trunk.sub_kw[40] + trunk.sub_kw[42], 20 + 21) << "the neighbours keep theirs";
+    EXPECT_EQ(trunk.sub_kw[3], 1.5) << "the refused second binding wrote nothing";
 }
 
 // The user's typing writes the field in the record's unit; a fill never does.

@@ -49,6 +49,7 @@ protected:
         options.instance_title = QStringLiteral("velmo-test-files");
         options.screen = ScreenFacts{QSize(1920, 1080), 96};
         options.closing_pause_ms = 0;
+        options.pauses_shown = false;
         services::write_to_registry(key, QStringLiteral("mydocs_alternatief_janee"), QStringLiteral("ja"));
         services::write_to_registry(key, QStringLiteral("mydocs_alternatief_path"), folder.path());
         // What the first-run dialog of this version has asked for already.

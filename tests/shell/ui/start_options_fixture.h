@@ -27,6 +27,7 @@ inline StartOptions returning_user_start(const QString &title_prefix, const QTem
         title_prefix + QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
     options.screen = ScreenFacts{QSize(1920, 1080), 96};
     options.closing_pause_ms = 0;
+    options.pauses_shown = false;
     // The user's documents folder, which a test machine may lack.
     services::write_to_registry(key, QStringLiteral("mydocs_alternatief_janee"), QStringLiteral("ja"));
     services::write_to_registry(key, QStringLiteral("mydocs_alternatief_path"), documents.path());

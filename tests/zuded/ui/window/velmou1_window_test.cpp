@@ -8,6 +8,7 @@
 #include "model/program_state.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
+#include "platform/shown_pauses.h"
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
 #include "services/test_scopes.h"
@@ -32,6 +33,7 @@
 #include <QMap>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QLineEdit>
 #include <QWidget>
@@ -474,6 +476,9 @@ TEST_F(ZudedWindow, LanguageSwitchRewordsTheListsAndKeepsChoicesAndRecords)
 // the calculation from inside the wait is refused: one run, whatever arrives meanwhile.
 TEST_F(ZudedWindow, SecondCalculateDuringTheWaitRunsNothing)
 {
+    // The wait is one the tests otherwise leave out.
+    platform::set_pauses_shown(true);
+    const auto no_pauses_again = qScopeGuard([] { platform::set_pauses_shown(false); });
     velmo::test::set_heating_feeder();
     window().zet_alles_u1();
     window().show();

@@ -1,0 +1,34 @@
+#include "platform/ui/named_controls.h"
+
+namespace velmo::platform {
+
+NamedControls::NamedControls(QObject *window) : window_(window) {}
+
+// The order findChild looks in: all children of `parent`, then the objects below each child.
+void NamedControls::walk(const QObject *parent)
+{
+    const QObjectList &children = parent->children();
+    for (QObject *child : children)
+        if (const QString name = child->objectName(); !name.isEmpty() && !first_of_name_.contains(name))
+            first_of_name_.insert(name, child);
+    for (const QObject *child : children)
+        walk(child);
+}
+
+QObject *NamedControls::find(const QString &name)
+{
+    if (!window_)
+        return nullptr;
+    if (!walked_) {
+        walked_ = true;
+        walk(window_);
+    }
+    const auto found = first_of_name_.constFind(name);
+    if (found == first_of_name_.constEnd())
+        return nullptr;
+    if (!*found || (*found)->objectName() != name)   // gone or renamed since the walk
+        return window_->findChild<QObject *>(name);
+    return *found;
+}
+
+} // namespace velmo::platform

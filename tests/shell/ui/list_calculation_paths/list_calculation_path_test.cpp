@@ -1,0 +1,513 @@
+// The zuded list calculated through the program's real path: its button and F9, the result
+// window with its search and CSV export, the table to a CSV file and back, and the result window's
+// popup taking a row to the zuded window, its load to the transformer and an energy balance's
+// switchboard to the cabinet ventilation.
+#include "shell/ui/list_window_path_fixture.h"
+
+namespace velmo::shell {
+namespace {
+
+// The list calculated row by row from its button: a small list typed into the table, "Velmo
+// lijst", the result window with the rows' result lines, its search and its CSV export; and
+// after Save, New and Open the same list gives the same result.
+class ListCalculationPath : public ListWindowPath {
+protected:
+    void SetUp() override
+    {
+        ListWindowPath::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        files::csv_settings() = {.quotes = false, .decimal_index = 0, .separator_text = QStringLiteral(";")};
+        files::CSV_seperator = QLatin1Char(';');
+    }
+    // The first row inserted on the main board, the others copied from the row above; each
+    // gets its tag, power, load type and length typed.
+    void add_row(int r, const QString &tag, const QString &kw, const QString &typical, const QString &length)
+    {
+        list::Tvelmou5_form &window = list::velmou5_form();
+        grid().setCurrentIndex(window.tabel().index(r - 2, 0));
+        if (r == 2) {
+            user->answer_values(QStringList{{}, QStringLiteral("MDP"), tag, {}}, QStringLiteral("Some data of the new line"));
+            ASSERT_TRUE(platform::click(window, QStringLiteral("B_invoegenregel")));
+        } else {
+            ASSERT_TRUE(platform::click(window, QStringLiteral("B_copyrow")));
+        }
+        user.verify_done();
+        ASSERT_TRUE(type(r, list::kolom::tag, tag));
+        ASSERT_TRUE(type(r, list::kolom::kw, kw));
+        ASSERT_TRUE(type(r, list::kolom::typical, typical));
+        ASSERT_TRUE(type(r, list::kolom::lengte, length));
+    }
+    void calculate(int rows)
+    {
+        user->answer_message(platform::ResultSecond, QStringLiteral("(%1 filled lines)").arg(rows));
+        // With the shipped options the power roll-up before the walk ends in the boards' hierarchy.
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) {
+            EXPECT_GE(form.findChildren<QListWidget *>().value(0)->count(), 1);
+            form.reject();
+        });
+        EXPECT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+        wait_for_run();
+        EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
+    }
+    // The run goes on on its worker; this thread answers its questions until it has ended (the
+    // deadline only keeps a broken run from hanging the test).
+    static void wait_for_run()
+    {
+        const QDeadlineTimer deadline(std::chrono::minutes(5));
+        while (list::velmolijst_run_loopt() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_FALSE(list::velmolijst_run_loopt());
+    }
+    static const list::ListExportTable &export_table() { return list::list_zuded_run().lijst_velmo_export; }
+    QTemporaryDir folder;
+};
+
+TEST_F(ListCalculationPath, TheButtonCalculatesTheTypedListAndTheResultWindowShowsAndExportsIt)
+{
+    list::Tvelmou5_form &window = open();
+    ASSERT_TRUE(window.require<QWidget>(QStringLiteral("B_bereken_velmolijst_lijst"))->isEnabled());
+    add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+    add_row(3, QStringLiteral("P-102"), QStringLiteral("7.5"), QStringLiteral("DOL"), QStringLiteral("40"));
+    add_row(4, QStringLiteral("H-1"), QStringLiteral("30"), QStringLiteral("V"), QStringLiteral("50"));
+    ASSERT_TRUE(type(2, list::kolom::omschrijving, QStringLiteral("Pump 1.5 kW")));
+    // The information counts the rows in use, the empty first one included.
+    calculate(4);
+
+    list::TVelmou53_form &result = list::Velmou53_form();
+    ASSERT_TRUE(result.isVisible());
+    EXPECT_EQ(result.modus(), 5111);
+    EXPECT_EQ(result.windowTitle(), QStringLiteral("Zuded list"));
+    EXPECT_TRUE(result.require<QTextEdit>(QStringLiteral("Memo1"))->isReadOnly());
+    EXPECT_TRUE(window.require<QWidget>(QStringLiteral("B_bereken_velmolijst_lijst"))->isEnabled()) << "given back";
+    EXPECT_TRUE(grid().isEnabled());
+    const QStringList shown = result.getoonde_regels();
+    for (const char *tag : {"P-101", "P-102", "H-1"})
+        EXPECT_EQ(shown.filter(QLatin1String(tag)).size(), 1) << tag;
+    EXPECT_FALSE(shown.contains(QStringLiteral("b"))) << "the bold switches are no lines of the text";
+    // Each row's export record holds what its records were sized to.
+    const model::DataModel &dm = model::data_model();
+    const list::ListExportTable &t = export_table();
+    ASSERT_EQ(t.lijst_velmo_export_rij, 5);
+    for (int r = 2; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(t.cel(r + 1, 1), cell(r, list::kolom::tag));
+        EXPECT_GE(std::as_const(dm.zlk_grid)[r].doorsnedenr, 1);
+        EXPECT_NEAR(services::komma_naar_punt(t.cel(r + 1, 32)).trimmed().toDouble(),
+                    std::as_const(dm.schakeling_grid)[r].zekering, 1e-9);
+    }
+
+    // The CSV: the titles, units, the supply row, one line per zuded; numbers in the
+    // settings' decimal comma, the description as typed.
+    const QString file = folder.filePath(QStringLiteral("list.csv"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("The CSV format correct?"));
+    user->answer_file(file);
+    user->answer_message(platform::ResultFirst, QStringLiteral("CSV file is ready"));
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_export")));
+    user.verify_done();
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(csv.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 7);  // six lines and the empty rest after the last CR LF
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Nr;Tagnr;Description;Switchboard;")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral(";Mains;"))) << "the list's own supply zuded";
+    const QStringList p101 = lines[3].split(QLatin1Char(';'));
+    ASSERT_EQ(p101.size(), 43);
+    EXPECT_EQ(p101[1], QStringLiteral("P-101"));
+    EXPECT_EQ(p101[2], QStringLiteral("Pump 1.5 kW")) << "a text keeps its point";
+    const QStringList p102 = lines[4].split(QLatin1Char(';'));
+    EXPECT_EQ(p102[5], QStringLiteral("7,5")) << "a number takes the decimal comma";
+    EXPECT_EQ(p102[0], QStringLiteral("4"));
+
+    // Save, New, Open and calculate again: the same result.
+    const QStringList before = shown;
+    std::vector<list::ExportRij> rows_before(t.rijen.begin(), t.rijen.begin() + 6);
+    const QString project = folder.filePath(QStringLiteral("list.zlk"));
+    user->answer_file(project);
+    menu_item("MNU_Saveas1")->trigger();
+    user.verify_done();
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    user.verify_done();
+    user->answer_file(project);
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_Open1")->trigger();
+    user.verify_done();
+    ASSERT_TRUE(list::velmou5_form().isVisible());
+    calculate(4);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), before);
+    for (int r = 0; r <= 5; ++r)
+        for (int c = 0; c < list::export_kolommen; ++c)
+            EXPECT_EQ(export_table().cel(r, c), rows_before[std::size_t(r)][std::size_t(c)]) << r << ',' << c;
+}
+
+// The network from its button: a main board with a sub-distributor typed into the table,
+// "Velmo netwerk" with its level information, the result window with both boards and their
+// supply cables; F9 calculates again without the information; after Save, New and Open, F9
+// gives the same result.
+TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupplyCables)
+{
+    list::Tvelmou5_form &window = open();
+    add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+    add_row(3, QStringLiteral("DB1"), QStringLiteral("40"), QStringLiteral("V"), QStringLiteral("30"));
+    add_row(4, QStringLiteral("P-201"), QStringLiteral("7.5"), QStringLiteral("DOL"), QStringLiteral("25"));
+    add_row(5, QStringLiteral("P-202"), QStringLiteral("5.5"), QStringLiteral("DOL"), QStringLiteral("35"));
+    for (int r : {4, 5})
+        ASSERT_TRUE(type(r, list::kolom::kast, QStringLiteral("DB1")));
+    model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 0);
+    // Selectivity gives DB1's supply a 315 A breaker, whose magnetic release a source of the
+    // shipped 5 kA minimum cannot trip in time at DB1: the network is fed from a firmer source.
+    model::data_model().basis_geg_supply.kortsluitvermogen_voeding_min = 20;
+    const auto network = [this](const std::function<void()> &start, bool information) {
+        if (information)
+            user->answer_message(platform::ResultSecond, QStringLiteral("2 levels of (sub)distributors.  (5 filled lines)"));
+        // With the shipped options the power roll-up ends in the boards' hierarchy.
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) { form.reject(); });
+        start();
+        wait_for_run();
+        EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
+    };
+    network([&] { EXPECT_TRUE(platform::click(window, QStringLiteral("BB_bereken_velmolijst_netwerk"))); }, true);
+
+    list::TVelmou53_form &result = list::Velmou53_form();
+    ASSERT_TRUE(result.isVisible());
+    EXPECT_EQ(result.modus(), 51);
+    EXPECT_EQ(result.windowTitle(), QStringLiteral("Network zuded list"));
+    EXPECT_TRUE(window.require<QWidget>(QStringLiteral("BB_bereken_velmolijst_netwerk"))->isEnabled()) << "given back";
+    const QStringList shown = result.getoonde_regels();
+    for (const char *board : {"Switchboard: DB1", "Switchboard: MDP"})
+        EXPECT_EQ(shown.filter(QLatin1String(board)).size(), 1) << board;
+    // DB1's supply zuded when the list option shows the boards' supply cables, and the list's
+    // own when it has one.
+    EXPECT_EQ(shown.filter(QStringLiteral("MAINS POWER")).size(),
+              int(model::definition_globals().show_info_mains_cables_in_list)
+                  + int(model::project_globals().lijst_supplyvelmo_aanwezig));
+    for (const char *tag : {"P-101", "P-201", "P-202"})
+        EXPECT_EQ(shown.filter(QLatin1String(tag)).size(), 1) << tag;
+    const model::DataModel &dm = model::data_model();
+    EXPECT_GT(std::as_const(dm.schakeling_grid)[3].zekering, std::as_const(dm.schakeling_grid)[4].zekering)
+        << "DB1's supply device above its fields";
+
+    // F9 in the table: the same network, without the information.
+    grid().setFocus();
+    network([] { key(&grid(), Qt::Key_F9); }, false);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+    // With Ctrl held too.
+    network([] { key(&grid(), Qt::Key_F9, Qt::ControlModifier); }, false);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+
+    // The roll-up's marks in DB1's factor cells are kept by the file as "_".
+    const QString project = folder.filePath(QStringLiteral("network.zlk"));
+    user->answer_file(project);
+    user->answer_message(platform::ResultFirst, QStringLiteral("list cells: row 3, column 25"));
+    menu_item("MNU_Saveas1")->trigger();
+    user.verify_done();
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_New1")->trigger();
+    user.verify_done();
+    user->answer_file(project);
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+    menu_item("MNU_Open1")->trigger();
+    user.verify_done();
+    ASSERT_TRUE(list::velmou5_form().isVisible());
+    grid().setFocus();
+    network([] { key(&grid(), Qt::Key_F9); }, false);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+
+    // The main window's list print calculates the network first, with its information, and
+    // then writes the extended report beside the project.
+    QAction *print = menu_item("MNU_print_list_cables");
+    ASSERT_TRUE(print->isEnabled()) << "the list window is the module in use";
+    for (const QString &old : QDir(folder.path()).entryList({QStringLiteral("*.pdf")}))
+        QFile::remove(folder.filePath(old));
+    user->answer_message(platform::ResultSecond, QStringLiteral("2 levels of (sub)distributors.  (5 filled lines)"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file:"));
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) { form.reject(); });
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"),
+                      [](platform::Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("B_next"))); });
+        print->trigger();
+        wait_for_run();
+        EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
+    }
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+    const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
+    ASSERT_EQ(pdfs.size(), 1) << "the report beside the project";
+    const QString report = test::pdf_text(folder.filePath(pdfs.first()));
+    for (const char *section : {"CONTENTS", "EQUIPMENT LIST", "Parameters of the tagnumbers: ", "GENERAL ADJUSTEMENTS",
+                                "Last page"})
+        EXPECT_TRUE(report.contains(QString::fromUtf8(section))) << section;
+    EXPECT_TRUE(report.contains(QStringLiteral("DB1 "))) << "the network diagram names the sub-distributor";
+    EXPECT_TRUE(menu_item("MNU_Open1")->isEnabled()) << "the file commands come back after it";
+}
+
+TEST_F(ListCalculationPath, TheCsvQuotesEveryFieldWhenAskedAndKeepsTextsAsTexts)
+{
+    list::ListExportTable t;
+    list::export_titels_zetten(t, 1, false);
+    list::ExportRij &r = t.rij(3);
+    r[0] = QStringLiteral("3");
+    r[2] = QStringLiteral("=HYPERLINK(\"x\")");
+    r[5] = QStringLiteral("1.5");
+    r[18] = QStringLiteral("3x1.5+PE");
+    t.lijst_velmo_export_rij = 3;
+    files::csv_settings() = {.quotes = true, .decimal_index = 0, .separator_text = QStringLiteral(";")};
+    const QStringList lines = list::export_tabel_als_csv(t).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[2], QStringList(QList<QString>(43, QStringLiteral("\"\""))).join(QLatin1Char(';')))
+        << "an empty row: every field two double quotes";
+    const QStringList f = lines[3].split(QLatin1Char(';'));
+    ASSERT_EQ(f.size(), 43);
+    EXPECT_EQ(f[5], QStringLiteral("\"1,5\""));
+    EXPECT_EQ(f[18], QStringLiteral("\"3x1.5+PE\"")) << "a cross-section is a text";
+    EXPECT_TRUE(f[2].startsWith(QStringLiteral("\"'="))) << "a formula opens as text: " << f[2].toStdString();
+    EXPECT_EQ(f[41], QStringLiteral("\"\"")) << "no prices in this run";
+}
+
+// The table to a CSV file through the table-output menu and back over the table: the same rows,
+// a description keeps its point, and the list read back calculates as before; then a board
+// renamed through the table's popup.
+TEST_F(ListCalculationPath, TheTableGoesToACsvFileAndBackAndCalculatesTheSame)
+{
+    list::Tvelmou5_form &window = open();
+    add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+    add_row(3, QStringLiteral("P-102"), QStringLiteral("7.5"), QStringLiteral("DOL"), QStringLiteral("40"));
+    ASSERT_TRUE(type(2, list::kolom::omschrijving, QStringLiteral("Pump 1.5 kW")));
+    calculate(3);
+    const QStringList before = list::Velmou53_form().getoonde_regels();
+    list::Velmou53_form().hide();
+    const model::ListTable typed = model::list_table();
+
+    ASSERT_TRUE(window.require<QWidget>(QStringLiteral("B_printenlijsten"))->isEnabled());
+    const QString file = folder.filePath(QStringLiteral("table.csv"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("The CSV format correct?"));
+    user->answer_file(file);
+    user->answer_message(platform::ResultFirst, QStringLiteral("The export list is created in a CSV file:"));
+    window.require<QAction>(QStringLiteral("PMNU_Export"))->trigger();
+    user.verify_done();
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(csv.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4) << "the titles, the two rows and the empty rest";
+    const QStringList p101 = lines[1].split(QLatin1Char(';'));
+    ASSERT_EQ(p101.size(), 28);
+    EXPECT_EQ(p101[list::kolom::tag], QStringLiteral("P-101"));
+    EXPECT_EQ(p101[list::kolom::omschrijving], QStringLiteral("Pump 1.5 kW"));
+    EXPECT_EQ(lines[2].split(QLatin1Char(';'))[list::kolom::kw], QStringLiteral("7,5"));
+
+    // A changed tag, then the file over the table: the exported rows from row 1 on (the empty
+    // first row was not exported), the decimal comma kept as the file has it.
+    ASSERT_TRUE(type(2, list::kolom::tag, QStringLiteral("CHANGED")));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite existing lines in the table?"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("The CSV format correct?"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Remind that empty lines in the .CSV are not allowed."));
+    user->answer_file(file);
+    window.require<QAction>(QStringLiteral("PMNU_Import"))->trigger();
+    user.verify_done();
+    EXPECT_EQ(cell(1, list::kolom::tag), QStringLiteral("P-101"));
+    EXPECT_EQ(grid().model()->index(0, list::kolom::tag).data().toString(), QStringLiteral("P-101")) << "the table shows it";
+    EXPECT_EQ(cell(1, list::kolom::omschrijving), QStringLiteral("Pump 1.5 kW"));
+    EXPECT_EQ(cell(2, list::kolom::tag), QStringLiteral("P-102"));
+    EXPECT_EQ(cell(2, list::kolom::kw), QStringLiteral("7,5"));
+    EXPECT_TRUE(cell(3, list::kolom::tag).isEmpty());
+    for (int c = 0; c < model::list_columns; ++c)
+        EXPECT_EQ(QString(cell(2, c)).replace(QLatin1Char(','), QLatin1Char('.')),
+                  QString(typed.cells[3][c]).replace(QLatin1Char(','), QLatin1Char('.'))) << c;
+    calculate(2);
+    const QStringList after = list::Velmou53_form().getoonde_regels();
+    EXPECT_EQ(after.filter(QStringLiteral("P-101")), before.filter(QStringLiteral("P-101")));
+    EXPECT_EQ(after.filter(QStringLiteral("P-102")), before.filter(QStringLiteral("P-102")));
+    list::Velmou53_form().hide();
+
+    // The table's popup renames the board in every row.
+    user->answer_values(QStringList{QStringLiteral("mdp"), QStringLiteral("MDP-1")}, QStringLiteral("new name of the panel"));
+    window.require<QAction>(QStringLiteral("PMNU_changepanelname"))->trigger();
+    user.verify_done();
+    EXPECT_EQ(cell(1, list::kolom::kast), QStringLiteral("MDP-1"));
+    EXPECT_EQ(grid().model()->index(1, list::kolom::kast).data().toString(), QStringLiteral("MDP-1"));
+}
+
+TEST_F(ListCalculationPath, TheResultWindowFindsTextLineByLineWhateverItsCase)
+{
+    list::TVelmou53_form &result = list::Velmou53_form();
+    result.form_53_gereed_zetten(11);
+    result.toon_resultaat({QStringLiteral("b"), QStringLiteral("Board MDP"), QStringLiteral("/b"),
+                           QStringLiteral("P-101 pump P-101"), QStringLiteral("n"), QStringLiteral("P-101 again")});
+    struct {
+        QTextEdit *Memo1;
+        QComboBox *CbB_zoek;
+        QPushButton *B_zoeknext;
+    } u{result.require<QTextEdit>(QStringLiteral("Memo1")), result.require<QComboBox>(QStringLiteral("CbB_zoek")),
+        result.require<QPushButton>(QStringLiteral("B_zoeknext"))};
+    ASSERT_EQ(result.getoonde_regels().size(), 4);
+    EXPECT_EQ(u.Memo1->document()->findBlockByNumber(0).begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(u.Memo1->document()->findBlockByNumber(1).begin().fragment().charFormat().fontWeight(), QFont::Normal);
+
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_zoek")));
+    EXPECT_TRUE(u.CbB_zoek->isVisible()) << "the first press only opens the search box";
+    u.CbB_zoek->setEditText(QStringLiteral("p-101"));
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_zoek")));
+    EXPECT_EQ(u.Memo1->textCursor().selectedText(), QStringLiteral("P-101"));
+    EXPECT_EQ(u.Memo1->textCursor().blockNumber(), 1);
+    EXPECT_EQ(u.Memo1->textCursor().selectionStart(), u.Memo1->document()->findBlockByNumber(1).position());
+    EXPECT_TRUE(u.B_zoeknext->isVisible());
+    EXPECT_EQ(u.CbB_zoek->count(), 1);
+    // A line holding the text twice counts once: F3 goes on to the next line that holds it.
+    key(&result, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(u.Memo1->textCursor().blockNumber(), 3);
+    user->answer_message(platform::ResultFirst, QStringLiteral("Nothing more to be found"));
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_zoeknext")));
+    user.verify_done();
+    EXPECT_FALSE(u.B_zoeknext->isVisible());
+    key(&result, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(u.Memo1->textCursor().selectedText().size(), u.Memo1->document()->characterCount() - 1);
+    result.hide();
+}
+
+// A calculated row goes from the table's popup to the zuded window, which shows the row and,
+// calculated there, gives the size and device the list gave it; the item waits for a
+// calculation, and cancel at its notice transfers nothing.
+TEST_F(ListCalculationPath, ThePopupTakesACalculatedRowToTheZudedWindow)
+{
+    list::Tvelmou5_form &window = open();
+    add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+    add_row(3, QStringLiteral("H-1"), QStringLiteral("30"), QStringLiteral("V"), QStringLiteral("50"));
+    QAction *row_item = window.require<QAction>(QStringLiteral("PMNU_overnemennaarafgaand"));
+    QAction *collected_item = window.require<QAction>(QStringLiteral("PMNU_overnemennaarafgaandverzameld"));
+    EXPECT_FALSE(row_item->isEnabled()) << "a row is calculated first";
+    // The shipped parameter set lays the zudeds on trays beside and below others, which the list
+    // counts; the zuded window under the set's national standard offers no trays and takes them
+    // as none. Without trays both size alike.
+    model::DataModel &project = model::data_model();
+    const int set = model::paramset_nr_van_regel(3);
+    project.zlk_paramset[set].aantalbanen_eronder = project.zlk_paramset[set].aantalbanen_ernaast = 0;
+    calculate(3);
+    list::Velmou53_form().hide();
+    ASSERT_TRUE(row_item->isEnabled());
+    EXPECT_FALSE(window.require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"))->isEnabled())
+        << "list mode sizes no supply zuded";
+
+    const model::DataModel &dm = model::data_model();
+    model::zet_getoond(model::NoticeFlag::getoond_activeregel_naarvelmoberekeningsform_verzameld, 0);
+    window.zet_cursor(3, 1);
+    user->answer_message(platform::ResultSecond, QStringLiteral("intended to use this for collected data"));
+    collected_item->trigger();
+    user.verify_done();
+    EXPECT_NE(dm.basis_geg_afgaand.tag_nr, QStringLiteral("H-1")) << "cancel transfers nothing";
+
+    model::zet_getoond(model::NoticeFlag::getoond_activeregel_naarvelmoberekeningsform2, 0);
+    user->answer_message(platform::ResultFirst, QStringLiteral("intended to provide insight"));
+    row_item->trigger();
+    user.verify_done();
+    platform::Form *zuded_window = platform::Form::find_form(QStringLiteral("velmou1_form"));
+    ASSERT_TRUE(zuded_window && zuded_window->isVisible());
+    EXPECT_EQ(dm.basis_geg_afgaand.tag_nr, QStringLiteral("H-1"));
+    EXPECT_EQ(model::program_state().advanced_version_advancedmode, 2) << "every input shown";
+    // A feeder reaches it by its current (30 kW at 400 V, cos 0.85: 50.94 A).
+    EXPECT_NEAR(services::komma_naar_punt(zuded_window->require<QLineEdit>(QStringLiteral("E_nom_stroom"))->text()).toDouble(),
+                30000 / (std::sqrt(3.0) * 400 * 0.85), 0.01);
+    EXPECT_DOUBLE_EQ(services::komma_naar_punt(zuded_window->require<QComboBox>(QStringLiteral("CbB_velmo_lengte"))->currentText())
+                         .toDouble(),
+                     50);
+    EXPECT_EQ(dm.printinfo.omschrijving, QStringLiteral(" MDP --> H-1"));
+
+    // Calculate there: the list's size and device again.
+    user->set_failure_handler([](const QString &) {});
+    EXPECT_TRUE(platform::click(*zuded_window, QStringLiteral("B_calculate")));
+    EXPECT_EQ(dm.zlk_afgaand.doorsnedenr, std::as_const(dm.zlk_grid)[3].doorsnedenr);
+    EXPECT_EQ(dm.zlk_afgaand.parallel, std::as_const(dm.zlk_grid)[3].parallel);
+    EXPECT_EQ(dm.schakeling_afgaand.zekering, std::as_const(dm.schakeling_grid)[3].zekering);
+    zuded_window->hide();
+}
+
+// After a network run the result window takes the list's load to the transformer window: cancel
+// keeps what was written before the question and opens nothing; "Doorgaan" opens the
+// transformer window (modal) on the load without the losses, and closing it closes the result.
+TEST_F(ListCalculationPath, TheResultWindowTakesTheNetworksLoadToTheTransformerWindow)
+{
+    open();
+    list::TVelmou53_form &result = list::Velmou53_form();
+    // As a network run leaves the window.
+    result.form_53_gereed_zetten(1);
+    list::overdrachtswaarden() = {.totaal_kw = 1000, .arbeidsfactor = 87, .asymmetrie = 0, .derating = 0, .harmonischen = 100};
+    result.toon_resultaat({QStringLiteral("Network")});
+    QWidget *button = result.require<QWidget>(QStringLiteral("B_ToTrafo"));
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+
+    model::DataModel &dm = model::data_model();
+    user->answer_message(platform::ResultSecond, QStringLiteral("The transformer calculation is to be opened with total mains power 1000 kW"));
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToTrafo")));
+    user.verify_done();
+    const double expected = 1000 / transformer::bereken_verliezen_voor_berekening_trafo(dm.rail, true);
+    EXPECT_NEAR(dm.basis_geg_trafo.kW, expected, 1e-9) << "written before the question";
+    EXPECT_DOUBLE_EQ(dm.rail.cosphi_installatie, 0.87);
+    EXPECT_TRUE(result.isVisible());
+    EXPECT_TRUE(button->isEnabled()) << "given back";
+
+    model::zet_getoond(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen, 0);
+    user->answer_message(platform::ResultFirst, QStringLiteral("The transformer calculation is to be opened"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("leave the average load of equipment at 100%"));
+    ModalDriver driver;
+    driver.expect(QStringLiteral("velmou3_form"), [&](Form &form) {
+        const QString shown = form.require<QLineEdit>(QStringLiteral("E_kw"))->text();
+        EXPECT_NEAR(services::komma_naar_punt(shown).toDouble(), expected, 0.5) << shown.toStdString();
+        form.reject();
+    });
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToTrafo")));
+    EXPECT_EQ(driver.pending(), 0);
+    user.verify_done();
+    EXPECT_FALSE(result.isVisible()) << "closed with the transformer window";
+    EXPECT_EQ(dm.zlk_trafo.harmonischen, int(std::nearbyint(100 / expected * 100)));
+    EXPECT_NE(model::getoond(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen), 0) << "not shown again";
+}
+
+// After an energy balance the result window takes the switchboard's length and heat loss to the
+// ventilation window's cabinet page (modal); the component counts are cleared, the cabinet's
+// other data stay.
+TEST_F(ListCalculationPath, TheResultWindowTakesAnEnergyBalancesSwitchboardToTheCabinetVentilation)
+{
+    open();
+    list::TVelmou53_form &result = list::Velmou53_form();
+    result.form_53_gereed_zetten(52);
+    list::overdrachtswaarden().kastlengte = 4000;
+    list::overdrachtswaarden().warmteverlies_kw = 1.2346;
+    result.toon_resultaat({QStringLiteral("Energy balance")});
+    EXPECT_EQ(result.windowTitle(), QStringLiteral("Energybalance"));
+    QWidget *button = result.require<QWidget>(QStringLiteral("B_ToCooling"));
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+    EXPECT_FALSE(result.require<QWidget>(QStringLiteral("B_export"))->isVisible());
+
+    model::lijst61 &k = model::data_model().kastvent;
+    k.aantal_computer = 2;
+    k.aantal_FO3 = 4;
+    k.aantal_hulprelais = 9;
+    k.signaallamp = true;
+    k.hoogte = 2.2;
+    k.kasttemp = 35;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Velmou6_al_form"), [](Form &form) {
+        EXPECT_EQ(form.require<QTabWidget>(QStringLiteral("TabSet1"))->currentIndex(), 0) << "the cabinet's page";
+        form.reject();
+    });
+    EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToCooling")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_DOUBLE_EQ(k.lengte, 4.0);
+    EXPECT_EQ(k.apartberekend, 1235);
+    EXPECT_EQ(k.aantal_computer + k.aantal_FO3 + k.aantal_hulprelais, 0);
+    EXPECT_FALSE(k.signaallamp);
+    EXPECT_DOUBLE_EQ(k.hoogte, 2.2);
+    EXPECT_EQ(k.kasttemp, 35);
+    result.hide();
+}
+
+} // namespace
+} // namespace velmo::shell

@@ -1,0 +1,96 @@
+#pragma once
+// The zuded list window opened through the main window's list entry, with the steps its tests
+// share: rows inserted through the insertion dialog, typing into the cells, the popup.
+#include "platform/ui/modal_driver.h"
+#include "shell/ui/main_menu_fixture.h"
+#include "support/pdf_text.h"
+
+#include "list/list_calculation_run.h"
+#include "list/list_cells.h"
+#include "list/list_table_checks.h"
+#include "list/ui/list_table_model.h"
+#include "files/csv_fields.h"
+#include "list/list_zuded_run.h"
+#include "list/list_power_rollup.h"
+#include "list/list_transformer_transfer.h"
+#include "list/ui/Velmou53_form.h"
+#include "transformer/transformer_impedance.h"
+#include "list/ui/velmou5_form.h"
+#include "services/number_text.h"
+#include "services/string_helpers.h"
+#include "model/definition_globals.h"
+#include "model/list_table.h"
+#include "model/list_rows.h"
+#include "model/notice_flags.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "platform/ui/form.h"
+#include "texts/ui/screen_texts.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QHeaderView>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextBlock>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <cmath>
+#include <functional>
+
+namespace velmo::shell {
+namespace {
+
+class ListWindowPath : public MainMenuCommands {
+protected:
+    void SetUp() override
+    {
+        MainMenuCommands::SetUp();
+        services::taal = 1;
+        for (int i = 0; i < model::notice_flag_count(); ++i)
+            model::niet_meer_tonen(model::notice_flag_at(i), 1);
+        model::zet_getoond(model::NoticeFlag::getoond_starthint_u5, 0);
+    }
+    list::Tvelmou5_form &open()
+    {
+        QAction *item = menu_item("MNU_netwerk");
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+        return list::velmou5_form();
+    }
+    static QTableView &grid() { return list::velmou5_form().grid(); }
+    static const QString &cell(int row, int column) { return model::list_table().cells[row][column]; }
+    static QLineEdit *editor() { return grid().viewport()->findChild<QLineEdit *>(); }
+    static void key(QWidget *target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, k, mods, text);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+        QCoreApplication::sendEvent(target, &release);
+    }
+    // Types into a cell as a user does: the editor opens on the cell, takes the keys, Enter ends it.
+    static bool type(int row, int column, const QString &text)
+    {
+        const QModelIndex at = list::velmou5_form().tabel().index(row - 1, column);
+        grid().setCurrentIndex(at);
+        grid().edit(at);
+        QLineEdit *line = editor();
+        if (!line)
+            return false;
+        line->selectAll();
+        for (const QChar c : text)
+            key(line, c.unicode(), Qt::NoModifier, QString(c));
+        key(line, Qt::Key_Return);
+        // The view takes the entry once the key's event is handled.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+};
+
+} // namespace
+} // namespace velmo::shell
