@@ -174,7 +174,7 @@ void alle_rijen_gewijzigd()
             rij.bekend = false;
 }
 
-bool rij_van_andere_kast(WalkState &state, RowRead &row)
+bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void()> &voor_volledige_lezing)
 {
     Hergebruik &h = hergebruik();
     const int r = row.r;
@@ -200,6 +200,8 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row)
     const QString kast = state.cells.text(r, kolom::kast).toUpper();
     if (kast.isEmpty() || kast == QLatin1String(" ") || telt_in_walk(state, kast))
         return false;
+    if (voor_volledige_lezing)
+        voor_volledige_lezing();
     const VoorDeLezing voor(state, r);
     bool stil = false;
     {

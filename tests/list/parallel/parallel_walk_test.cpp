@@ -12,7 +12,9 @@
 #include "list/list_calculation_run.h"
 #include "list/list_parallel_walk.h"
 #include "list/overviews/three_level_network.h"
+#include "model/field_descriptor.h"
 #include "model/project_globals.h"
+#include "model/record_fields.h"
 #include "platform/settings_store.h"
 #include "platform/worker_scope.h"
 #include "services/settings_access.h"
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace velmo::list {
 namespace {
@@ -65,10 +68,37 @@ struct Outcome : fixtures::RunTexts {
     QString status;
     double largest_ik = 0;
     int largest_ik_row = 0;
+    std::shared_ptr<const model::DataModel> after;  // every record as the run left it
 };
+
+template <class Record>
+QStringList differences(const char *name, const Record &a, const Record &b)
+{
+    QStringList out;
+    for (const QString &field : model::differing_fields(model::describe<Record>(), &a, &b))
+        out << QString::fromLatin1(name) + QLatin1Char('.') + field;
+    return out;
+}
+
+// Every field of every row's records and of the supply's, the rows after a stop included: a row
+// the walk in order never reached keeps what it had.
+QStringList record_differences(const model::DataModel &a, const model::DataModel &b)
+{
+    QStringList diff = differences("basis_geg_supply", a.basis_geg_supply, b.basis_geg_supply)
+        + differences("zlk_supply", a.zlk_supply, b.zlk_supply) + differences("schakeling_supply", a.schakeling_supply, b.schakeling_supply);
+    for (int r = 1; r <= std::min(model::program_state().stringgrid_regels_aantal + 1, model::list_rows); ++r)
+        for (const QString &d : differences("basis", a.basis_geg_grid[r], b.basis_geg_grid[r])
+                 + differences("zlk", a.zlk_grid[r], b.zlk_grid[r]) + differences("zlk_r2", a.zlk_grid_r2[r], b.zlk_grid_r2[r])
+                 + differences("schakeling", a.schakeling_grid[r], b.schakeling_grid[r])
+                 + differences("schakeling_r2", a.schakeling_grid_r2[r], b.schakeling_grid_r2[r]))
+            diff << QStringLiteral("row %1 ").arg(r) + d;
+    return diff;
+}
 
 void expect_equal(const Outcome &one, const Outcome &many)
 {
+    const QStringList diff = record_differences(*one.after, *many.after);
+    EXPECT_TRUE(diff.isEmpty()) << diff.mid(0, 20).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(one.text, many.text);
     EXPECT_EQ(one.export_rows, many.export_rows);
     EXPECT_EQ(one.messages, many.messages);
@@ -217,6 +247,7 @@ protected:
         o.status = user.status;
         o.largest_ik = z.velmolijst_grootste_kortsluitstroom_list_grid;
         o.largest_ik_row = z.velmolijst_grootste_kortsluitstroom_list_grid_regel;
+        o.after = model::clone_data_model(model::data_model());
         return o;
     }
 };
