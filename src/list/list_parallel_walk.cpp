@@ -174,6 +174,16 @@ Records5 records_lezen(int r)
     return {dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r], dm.schakeling_grid_r2[r]};
 }
 
+void records_schrijven(int r, Records5 &&records)
+{
+    model::DataModel &dm = model::data_model();
+    dm.basis_geg_grid[r] = std::move(records.basis);
+    dm.zlk_grid[r] = std::move(records.zlk);
+    dm.zlk_grid_r2[r] = std::move(records.zlk_r2);
+    dm.schakeling_grid[r] = std::move(records.schakeling);
+    dm.schakeling_grid_r2[r] = std::move(records.schakeling_r2);
+}
+
 void records_schrijven(int r, const Records5 &records)
 {
     model::DataModel &dm = model::data_model();
@@ -205,7 +215,7 @@ struct Zoekwoord {
 
 // A row the pool sizes: the sized copies of its records and what the sizing adds.
 struct Maat {
-    Records5 records;
+    std::optional<Records5> records;  // made on the pool thread
     double motor_kw = 0;
     GrootsteVanRegel grootste;
     bool geweigerd = false;
@@ -254,9 +264,9 @@ void maat_op_pool(WalkState &state, const RowRead &row, Maat &m, bool laatste)
 {
     platform::WorkerScope scope(platform::WorkerScope::Kind::pool);
     // Read beside the other workers: the run's thread writes no record while the pool sizes.
-    m.records = records_lezen(row.r);
+    m.records.emplace(records_lezen(row.r));
     bool gestopt = false;
-    RowEvaluation e = evaluatie(state, row, m.records, gestopt);
+    RowEvaluation e = evaluatie(state, row, *m.records, gestopt);
     e.zlk.max_afstand = std::as_const(model::data_model()).zlk_supply.max_afstand;
     double motor_kw = e.basis.kW;
     bepaal_velmodoorsnede(e, motor_kw, &m.grootste);
@@ -418,8 +428,6 @@ public:
     }
 
 private:
-    // The pool's outcome of one row taken over as the evaluator would have left it. False when
-    // the taking over wanted to show or stop anything: the group is then done again in order.
     void leegmaken()
     {
         regels_.clear();
@@ -427,6 +435,8 @@ private:
         gepoold_ = 0;
     }
 
+    // The pool's outcome of one row taken over as the evaluator would have left it. False when
+    // the taking over wanted to show or stop anything: the group is then done again in order.
     bool overnemen(GroepsRegel &g)
     {
         ListRunState &run = list_run_state();
@@ -438,9 +448,10 @@ private:
             platform::WorkerScope scope(platform::WorkerScope::Kind::read_ahead);
             run.vermogens_niet_optellen_ivm_istweedevelmo = false;
             ++walk.regels_geevalueerd;
-            const Maat &m = *g.maat;
+            Maat &m = *g.maat;
             zuded_->voor_regel();
-            records_schrijven(r, m.records);
+            // Not needed after this: the way back takes the records from before the reading.
+            records_schrijven(r, std::move(*m.records));
             model::DataModel &dm = model::data_model();
             RowEvaluation e{r, walk, dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r],
                             dm.schakeling_grid_r2[r],
