@@ -533,8 +533,8 @@ int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel)
     ListRunState &run = list_run_state();
     ListCells &cells = state.cells;
     const int laatste = laatste_regel_van_walk();
-    // A walk that sizes few rows (one board of a network pass) is walked row by row: sizing a
-    // handful of rows on the pool costs more than it saves.
+    // A walk that sizes few rows (one board of a network pass) is walked row by row: its rows
+    // are sized in less time than keeping them for the way back and handing them over takes.
     if (rijen_van_de_walk(state, laatste) < pool_vanaf().load())
         return lees_regels_vanaf(state, 0, gestopt_bij_regel);
     RijenGroep groep(state, draden);
