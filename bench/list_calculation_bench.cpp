@@ -50,8 +50,11 @@ QString run_output()
 // One run of `bereken_velmolijst` per iteration, each on the freshly filled list, with its rows
 // sized on `threads` threads; a run on several threads must give the one-thread run's output.
 // Without `reuse` every walk reads every row in full (as before known rows of other boards were
-// passed), which must give the output of the run that passes them.
-void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, int threads, bool reuse = true)
+// passed), which must give the output of the run that passes them. `pool_from` > 0 sends walks
+// of that many rows to the pool (1: every board walk of a network pass too), to weigh the
+// threshold against the walk row by row.
+void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, int threads, bool reuse = true,
+                                   int pool_from = 0)
 {
     const velmo::bench::ShippedProject project;
     if (!project.ok) {
@@ -73,6 +76,8 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, i
     }
     list::zet_velmolijst_rekendraden(threads);
     list::zet_rij_hergebruik(reuse);
+    if (pool_from > 0)
+        list::zet_velmolijst_pool_vanaf(pool_from);
     int messages = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -101,6 +106,7 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, i
     // Back to the setting, so that the next benchmark runs with the program's own thread count.
     list::zet_velmolijst_rekendraden(0);
     list::zet_rij_hergebruik(true);
+    list::zet_velmolijst_pool_vanaf(64);
     // The information on the run at least; more means the figure includes questions.
     state.counters["messages"] = messages;
     platform::install_interaction(before);
@@ -109,6 +115,9 @@ BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, list_mode_1_thread, true, 1)->U
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, list_mode_8_threads, true, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_1_thread, false, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_8_threads, false, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_8_threads_board_walks_on_pool, false, 8, true, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, list_mode_1_thread_every_row_read, true, 1, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_1_thread_every_row_read, false, 1, false)->Unit(benchmark::kMillisecond);
 

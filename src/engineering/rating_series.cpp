@@ -142,6 +142,11 @@ bool inladen_automaat_range(bool extended)
         // Beside the run's thread the series in use is only compared with the file: reading the
         // same series again changes nothing and is left out; any other sends the row back.
         thread_local std::array<std::optional<bool>, 2> zelfde;
+        thread_local std::uint64_t batch = 0;
+        if (batch != platform::pool_batch()) {
+            batch = platform::pool_batch();
+            zelfde = {};
+        }
         std::optional<bool> &bekend = zelfde[extended ? 1 : 0];
         if (!bekend) {
             const model::RatingSeries &in_gebruik = model::program_state().automaat;

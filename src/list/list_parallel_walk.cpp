@@ -26,8 +26,13 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -69,6 +74,94 @@ int draden_uit_instelling()
     return ok && aantal >= 1 && aantal <= max_rekendraden ? aantal : 1;
 }
 
+// The threads the walks size their rows on, started when first needed and kept for every later
+// group: starting threads for each group of a walk of a few rows costs more than the sizing.
+// The calling thread takes the items of a batch in turn together with the pool threads that
+// are awake while the batch is open; once every item is taken the batch closes, and the caller
+// waits only for the threads still sizing one, never for a thread that did not wake in time.
+// Before each batch the pool's batch count is raised, so that what a thread kept from an
+// earlier batch is taken again (platform::pool_batch).
+class Rekenploeg {
+public:
+    ~Rekenploeg()
+    {
+        {
+            std::lock_guard lock(slot_);
+            stoppen_ = true;
+        }
+        begin_.notify_all();
+        for (std::thread &draad : draden_)
+            draad.join();
+    }
+
+    // The items 0 to `aantal` - 1 done by `werk` on `draden` threads, the caller's included.
+    void uitvoeren(int draden, std::size_t aantal, const std::function<void(std::size_t)> &werk)
+    {
+        if (aantal == 0)
+            return;
+        const std::size_t helpers = std::min<std::size_t>(std::size_t(std::max(draden, 1)) - 1, aantal - 1);
+        platform::begin_pool_batch();
+        {
+            std::lock_guard lock(slot_);
+            while (draden_.size() < helpers) {
+                const std::size_t nummer = draden_.size();
+                draden_.emplace_back([this, nummer] { draaien(nummer); });
+            }
+            werk_ = &werk;
+            aantal_ = aantal;
+            volgende_ = 0;
+            helpers_ = helpers;
+            open_ = true;
+            ++ronde_;
+        }
+        if (helpers > 0)
+            begin_.notify_all();
+        for (std::size_t i = volgende_++; i < aantal; i = volgende_++)
+            werk(i);
+        std::unique_lock lock(slot_);
+        open_ = false;
+        klaar_.wait(lock, [this] { return binnen_ == 0; });
+        werk_ = nullptr;
+    }
+
+private:
+    void draaien(std::size_t nummer)
+    {
+        std::uint64_t gezien = 0;
+        std::unique_lock lock(slot_);
+        for (;;) {
+            begin_.wait(lock, [&] { return stoppen_ || (open_ && ronde_ != gezien && nummer < helpers_); });
+            if (stoppen_)
+                return;
+            gezien = ronde_;
+            ++binnen_;
+            const std::function<void(std::size_t)> &werk = *werk_;
+            const std::size_t aantal = aantal_;
+            lock.unlock();
+            for (std::size_t i = volgende_++; i < aantal; i = volgende_++)
+                werk(i);
+            lock.lock();
+            if (--binnen_ == 0 && !open_)
+                klaar_.notify_one();
+        }
+    }
+
+    std::mutex slot_;
+    std::condition_variable begin_, klaar_;
+    std::vector<std::thread> draden_;
+    const std::function<void(std::size_t)> *werk_ = nullptr;
+    std::size_t aantal_ = 0, helpers_ = 0, binnen_ = 0;
+    std::atomic<std::size_t> volgende_{0};
+    std::uint64_t ronde_ = 0;
+    bool open_ = false, stoppen_ = false;
+};
+
+Rekenploeg &rekenploeg()
+{
+    static Rekenploeg ploeg;
+    return ploeg;
+}
+
 struct Records5 {
     model::lijst1 basis;
     model::lijst2 zlk, zlk_r2;
@@ -79,6 +172,16 @@ Records5 records_lezen(int r)
 {
     const model::DataModel &dm = std::as_const(model::data_model());
     return {dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r], dm.schakeling_grid_r2[r]};
+}
+
+void records_schrijven(int r, Records5 &&records)
+{
+    model::DataModel &dm = model::data_model();
+    dm.basis_geg_grid[r] = std::move(records.basis);
+    dm.zlk_grid[r] = std::move(records.zlk);
+    dm.zlk_grid_r2[r] = std::move(records.zlk_r2);
+    dm.schakeling_grid[r] = std::move(records.schakeling);
+    dm.schakeling_grid_r2[r] = std::move(records.schakeling_r2);
 }
 
 void records_schrijven(int r, const Records5 &records)
@@ -110,10 +213,9 @@ struct Zoekwoord {
     }
 };
 
-// A row the pool sizes: its records as read, the sized copies and what the sizing adds.
+// A row the pool sizes: the sized copies of its records and what the sizing adds.
 struct Maat {
-    Records5 gelezen;
-    Records5 records;
+    std::optional<Records5> records;  // made on the pool thread
     double motor_kw = 0;
     GrootsteVanRegel grootste;
     bool geweigerd = false;
@@ -121,13 +223,13 @@ struct Maat {
     std::unique_ptr<model::lijst_kortsluitstroom> curve;
 };
 
-// One row of a group: its cells before it was read, the row as read, and the pool's work.
-// Reading a row again from the records it was read into gives the same records (the reader
-// keeps the results of earlier walks and takes everything else from the cells and the
-// parameter set), so only the cells and the records of the sized rows are kept.
+// One row of a group: its cells and records before it was read, the row as read, and the
+// pool's work. On the way back every row of the group gets its cells and records back, so that
+// a row the walk in order no longer reaches (it stops before it) is left as one thread leaves it.
 struct GroepsRegel {
     RowRead row;
     ListRow cellen_vooraf;
+    Records5 records_vooraf;
     Zoekwoord lezen;
     bool evalueren = false;  // the walk evaluates the row
     std::unique_ptr<Maat> maat;  // the pool sizes it
@@ -161,9 +263,10 @@ RowEvaluation evaluatie(WalkState &state, const RowRead &row, Records5 &records,
 void maat_op_pool(WalkState &state, const RowRead &row, Maat &m, bool laatste)
 {
     platform::WorkerScope scope(platform::WorkerScope::Kind::pool);
-    m.records = m.gelezen;
+    // Read beside the other workers: the run's thread writes no record while the pool sizes.
+    m.records.emplace(records_lezen(row.r));
     bool gestopt = false;
-    RowEvaluation e = evaluatie(state, row, m.records, gestopt);
+    RowEvaluation e = evaluatie(state, row, *m.records, gestopt);
     e.zlk.max_afstand = std::as_const(model::data_model()).zlk_supply.max_afstand;
     double motor_kw = e.basis.kW;
     bepaal_velmodoorsnede(e, motor_kw, &m.grootste);
@@ -204,7 +307,6 @@ public:
     void poolen(GroepsRegel &regel)
     {
         regel.maat = std::make_unique<Maat>();
-        regel.maat->gelezen = records_lezen(regel.row.r);
         ++gepoold_;
     }
 
@@ -226,12 +328,29 @@ public:
         curve_ = std::make_unique<model::lijst_kortsluitstroom>(std::as_const(model::data_model()).kortsluitstroom_0_5sec);
     }
 
+    // A row of another board passed inside the group (see list_row_reuse), with what it had
+    // kept: the way back puts it back too, for a walk in order that stops before it.
+    bool rij_van_andere_kast(RowRead &row)
+    {
+        const int r = row.r;
+        const model::lijst1 &basis = std::as_const(model::data_model()).basis_geg_grid[r];
+        andere_kasten_.push_back({r, {basis.kortsluitvermogen_voeding_max, basis.kortsluitvermogen_voeding_min,
+                                      basis.kortsluitvermogen_voeding_max_onbegrensd,
+                                      basis.kortsluitvermogen_voeding_min_onbegrensd},
+                                  nullptr});
+        return list::rij_van_andere_kast(state_, row, [this, r] {
+            andere_kasten_.back().records = std::make_unique<Records5>(records_lezen(r));
+        });
+    }
+
     GroepsRegel &nieuwe_regel(int r)
     {
         auto regel = std::make_unique<GroepsRegel>();
         regel->row.r = r;
-        if (r >= 1 && r <= model::list_rows)
+        if (r >= 1 && r <= model::list_rows) {
             regel->cellen_vooraf = state_.cells.row(r);
+            regel->records_vooraf = records_lezen(r);
+        }
         regels_.push_back(std::move(regel));
         return *regels_.back();
     }
@@ -244,21 +363,14 @@ public:
             if (g->maat)
                 werk.push_back(g.get());
         if (!werk.empty()) {
-            // Taking the rows over writes the run's output: kept once for the way back.
-            zuded_ = std::make_unique<ListZudedRun>(list_zuded_run());
-            // Threads of the group's own, joined before anything is taken over: nothing they
-            // leave in their thread's state outlives the group.
-            std::atomic<std::size_t> volgende{0};
-            const std::size_t aantal = std::min<std::size_t>(std::size_t(draden_), werk.size());
-            std::vector<std::thread> draden;
-            draden.reserve(aantal);
-            for (std::size_t t = 0; t < aantal; ++t)
-                draden.emplace_back([&] {
-                    for (std::size_t i = volgende++; i < werk.size(); i = volgende++)
-                        maat_op_pool(state_, werk[i]->row, *werk[i]->maat, i + 1 == werk.size());
-                });
-            for (std::thread &draad : draden)
-                draad.join();
+            // Taking the rows over writes the run's output: its stand is kept for the way back.
+            zuded_.emplace();
+            // Every row sized before anything is taken over; what a pool thread keeps between
+            // rows does not outlive the batch.
+            const std::function<void(std::size_t)> maat = [&](std::size_t i) {
+                maat_op_pool(state_, werk[i]->row, *werk[i]->maat, i + 1 == werk.size());
+            };
+            rekenploeg().uitvoeren(draden_, werk.size(), maat);
         }
         for (const auto &g : regels_) {
             g->lezen.zet();
@@ -279,13 +391,25 @@ public:
     // Everything as before the group, then the rest of the walk one row at a time.
     int opnieuw(bool &gestopt_bij_regel)
     {
+        for (auto it = andere_kasten_.rbegin(); it != andere_kasten_.rend(); ++it) {
+            if (it->records) {
+                // Read in full before, so read in full again: known no longer.
+                records_schrijven(it->r, *it->records);
+                rij_gewijzigd(it->r);
+                continue;
+            }
+            model::lijst1 &basis = model::data_model().basis_geg_grid[it->r];
+            basis.kortsluitvermogen_voeding_max = it->voeding[0];
+            basis.kortsluitvermogen_voeding_min = it->voeding[1];
+            basis.kortsluitvermogen_voeding_max_onbegrensd = it->voeding[2];
+            basis.kortsluitvermogen_voeding_min_onbegrensd = it->voeding[3];
+        }
         for (auto it = regels_.rbegin(); it != regels_.rend(); ++it) {
             const GroepsRegel &g = **it;
             if (g.row.r < 1 || g.row.r > model::list_rows)
                 continue;
             state_.cells.set_row(g.row.r, g.cellen_vooraf);
-            if (g.maat)
-                records_schrijven(g.row.r, g.maat->gelezen);
+            records_schrijven(g.row.r, g.records_vooraf);
         }
         leegmaken();
         state_.walk = walk_;
@@ -295,7 +419,7 @@ public:
         state_.motoren60 = motoren60_;
         list_run_state() = run_;
         if (zuded_)
-            list_zuded_run() = *zuded_;
+            zuded_->terugzetten();
         model::data_model().tabel_paramset_nr_rij = paramset_nr_;
         services::aantal_opgegeven_zoek_woorden = aantal_zoekwoorden_;
         services::opgegeven_zoek_woorden[1] = zoekwoord_;
@@ -304,14 +428,15 @@ public:
     }
 
 private:
-    // The pool's outcome of one row taken over as the evaluator would have left it. False when
-    // the taking over wanted to show or stop anything: the group is then done again in order.
     void leegmaken()
     {
         regels_.clear();
+        andere_kasten_.clear();
         gepoold_ = 0;
     }
 
+    // The pool's outcome of one row taken over as the evaluator would have left it. False when
+    // the taking over wanted to show or stop anything: the group is then done again in order.
     bool overnemen(GroepsRegel &g)
     {
         ListRunState &run = list_run_state();
@@ -323,8 +448,10 @@ private:
             platform::WorkerScope scope(platform::WorkerScope::Kind::read_ahead);
             run.vermogens_niet_optellen_ivm_istweedevelmo = false;
             ++walk.regels_geevalueerd;
-            const Maat &m = *g.maat;
-            records_schrijven(r, m.records);
+            Maat &m = *g.maat;
+            zuded_->voor_regel();
+            // Not needed after this: the way back takes the records from before the reading.
+            records_schrijven(r, std::move(*m.records));
             model::DataModel &dm = model::data_model();
             RowEvaluation e{r, walk, dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r],
                             dm.schakeling_grid_r2[r],
@@ -359,6 +486,14 @@ private:
     WalkState &state_;
     int draden_;
     std::vector<std::unique_ptr<GroepsRegel>> regels_;
+    // The rows of other boards passed inside the group: the supply strengths they had, or all
+    // their records when they were read in full.
+    struct AndereKast {
+        int r;
+        std::array<double, 4> voeding;
+        std::unique_ptr<Records5> records;
+    };
+    std::vector<AndereKast> andere_kasten_;
     std::size_t gepoold_ = 0;
     int r_ = 0;
     int paramset_nr_ = 0;
@@ -366,7 +501,7 @@ private:
     int geteld_ = 0, fase_teller_ = 0;
     std::optional<std::vector<double>> motoren50_, motoren60_;
     ListRunState run_;
-    std::unique_ptr<ListZudedRun> zuded_;
+    std::optional<ZudedRunStand> zuded_;
     int aantal_zoekwoorden_ = 0;
     QString zoekwoord_;
     std::unique_ptr<model::lijst_kortsluitstroom> curve_;
@@ -398,8 +533,8 @@ int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel)
     ListRunState &run = list_run_state();
     ListCells &cells = state.cells;
     const int laatste = laatste_regel_van_walk();
-    // A walk that sizes few rows (one board of a network pass) is walked row by row: sizing a
-    // handful of rows on the pool costs more than it saves.
+    // A walk that sizes few rows (one board of a network pass) is walked row by row: its rows
+    // are sized in less time than keeping them for the way back and handing them over takes.
     if (rijen_van_de_walk(state, laatste) < pool_vanaf().load())
         return lees_regels_vanaf(state, 0, gestopt_bij_regel);
     RijenGroep groep(state, draden);
@@ -407,11 +542,11 @@ int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel)
     while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
         const int vorige = r++;
         // A known row of another board takes only the walk's supply strengths: it needs no
-        // place in the group.
+        // place in the group, only what it had kept for the way back.
         if (r <= laatste && model::regel_u5_is_ingevuld(cells.table(), r) == 0) {
             RowRead andere_kast;
             andere_kast.r = r;
-            if (rij_van_andere_kast(state, andere_kast))
+            if (groep.leeg() ? rij_van_andere_kast(state, andere_kast) : groep.rij_van_andere_kast(andere_kast))
                 continue;
         }
         if (groep.leeg())

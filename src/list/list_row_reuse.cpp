@@ -247,7 +247,7 @@ bool bekende_rij_van_andere_kast(WalkState &state, int r)
     return bekende_rij(state, h, r, sleutel_van(state), spanningsvraag_van(state)) == 1;
 }
 
-bool rij_van_andere_kast(WalkState &state, RowRead &row)
+bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void()> &voor_volledige_lezing)
 {
     Hergebruik &h = hergebruik();
     const int r = row.r;
@@ -261,6 +261,8 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row)
     const QString kast = state.cells.text(r, kolom::kast).toUpper();
     if (kast.isEmpty() || kast == QLatin1String(" ") || telt_in_walk(state, kast))
         return false;
+    if (voor_volledige_lezing)
+        voor_volledige_lezing();
     const VoorDeLezing voor(state, r);
     bool stil = false;
     {

@@ -7,6 +7,8 @@
 // the run says so first.
 #pragma once
 
+#include <functional>
+
 namespace velmo::list {
 
 struct WalkState;
@@ -29,8 +31,9 @@ void zet_rij_hergebruik(bool aan);
 // Row `row.r`, which the walk is about to read, outside a row of the walk: true when it was
 // passed (a known row: its supply strengths set) or read in full without anything to show
 // (it is known from now on). False: the walk reads it in full as always, with everything put
-// back as it was before.
-bool rij_van_andere_kast(WalkState &state, RowRead &row);
+// back as it was before. `voor_volledige_lezing`, when given, is called just before the row is
+// read in full (a walk that may have to go back keeps the row's records then).
+bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void()> &voor_volledige_lezing = {});
 // Row `r` only when it is known from an earlier walk and of another board: its supply strengths
 // set, true. A known row is complete (only a complete row is read and so becomes known, and what
 // changes its cells makes it unknown first), so the walk passes it without looking at its cells.

@@ -13,6 +13,9 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace velmo::list {
 
@@ -68,6 +71,27 @@ struct ListZudedRun {
 };
 
 ListZudedRun &list_zuded_run();
+
+// The run as it stood before the rows of a walk were taken over one by one, to put it back
+// when they must be walked again in order. The rows only extend the export table and the
+// result text (each row writes the export row after the last one written and adds its lines),
+// so the stand keeps the run without those two, their lengths, and the export rows of an earlier
+// pass that the rows overwrite: its cost follows the rows taken over, not the size of the run.
+class ZudedRunStand {
+public:
+    // The run as it is now.
+    ZudedRunStand();
+    // Before a row is taken over: keeps the export row it is about to write.
+    void voor_regel();
+    // The run as it stood when the stand was taken.
+    void terugzetten() const;
+
+private:
+    ListZudedRun zonder_uitvoer_;  // without export rows and result text
+    std::size_t export_rijen_ = 0;
+    qsizetype resultaatregels_ = 0;
+    std::vector<std::pair<std::size_t, ExportRij>> overschreven_;
+};
 
 // Every first- and second-level board's supply row starts at 6 A without a step-up; the main
 // supply keeps its values.

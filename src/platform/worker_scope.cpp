@@ -1,9 +1,12 @@
 #include "platform/worker_scope.h"
 
+#include <atomic>
+
 namespace velmo::platform {
 
 namespace {
 thread_local WorkerScope *current = nullptr;
+std::atomic<std::uint64_t> batch{0};
 }
 
 WorkerScope::WorkerScope(Kind kind) : kind_(kind), outer_(current) { current = this; }
@@ -21,5 +24,9 @@ bool refuse_on_worker()
     current->refuse();
     return true;
 }
+
+std::uint64_t pool_batch() { return batch.load(std::memory_order_acquire); }
+
+void begin_pool_batch() { batch.fetch_add(1, std::memory_order_acq_rel); }
 
 } // namespace velmo::platform

@@ -7,6 +7,7 @@
 // as it is. Either way the scope remembers that the work wanted something it may not do here.
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace velmo::platform {
@@ -42,5 +43,13 @@ bool in_pool_worker();
 // Marks the calling thread's scope as refused; true when the caller is in a scope and must not
 // change the shared state it was about to change.
 bool refuse_on_worker();
+
+// The batches of work handed to pool threads, counted. A pool thread lives on from batch to
+// batch; what it keeps between its rows (its own curve, a series it compared with the shared
+// one) it takes again when the batch has changed, as a thread started for the batch would,
+// since the calculation's own thread may have changed the shared state in between.
+std::uint64_t pool_batch();
+// Raised by the calculation's own thread before it hands the next batch to the pool.
+void begin_pool_batch();
 
 } // namespace velmo::platform

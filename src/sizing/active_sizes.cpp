@@ -11,6 +11,7 @@
 #include "services/number_text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -73,6 +74,11 @@ void instellen_actieve_doorsneden(const model::lijst2 &route1)
         // Beside the run's thread the active series is only compared: making the active one
         // active again changes nothing and is left out; any other sends the row back.
         thread_local std::map<std::pair<int, int>, bool> zelfde;
+        thread_local std::uint64_t batch = 0;
+        if (batch != platform::pool_batch()) {
+            batch = platform::pool_batch();
+            zelfde.clear();
+        }
         const auto sleutel = std::make_pair(route1.velmotype_volgnr, route1.is_awg);
         auto found = zelfde.find(sleutel);
         if (found == zelfde.end()) {

@@ -12,7 +12,9 @@
 #include "list/list_calculation_run.h"
 #include "list/list_parallel_walk.h"
 #include "list/overviews/three_level_network.h"
+#include "model/field_descriptor.h"
 #include "model/project_globals.h"
+#include "model/record_fields.h"
 #include "platform/settings_store.h"
 #include "platform/worker_scope.h"
 #include "services/settings_access.h"
@@ -69,15 +71,13 @@ struct Outcome : fixtures::RunTexts {
     std::shared_ptr<const model::DataModel> after;  // every record as the run left it
 };
 
-// Every field of the supply's records and of the five records of every row of the list.
-void expect_equal_records(const Outcome &one, const Outcome &many)
-{
-    const QStringList diff = fixtures::record_differences(*one.after, *many.after);
-    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
-}
-
+// Every field of the supply's records and of the five records of every row of the list, the
+// rows after a stop included (a row the walk in order never reached keeps what it had), and the
+// run's outputs.
 void expect_equal(const Outcome &one, const Outcome &many)
 {
+    const QStringList diff = fixtures::record_differences(*one.after, *many.after);
+    EXPECT_TRUE(diff.isEmpty()) << diff.mid(0, 20).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(one.text, many.text);
     EXPECT_EQ(one.export_rows, many.export_rows);
     EXPECT_EQ(one.messages, many.messages);
@@ -339,7 +339,6 @@ TEST_F(ParallelWalk, LevelsOfSeveralBoardsGiveTheSameRunOnEightThreads)
         }
         const Outcome many = run(false, 8);
         expect_equal(one, many);
-        expect_equal_records(one, many);
     }
 }
 
