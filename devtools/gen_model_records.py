@@ -151,7 +151,8 @@ def write_header(header):
                 lines.append(f'    // {doc}')
                 lines.append(f'    {text}')
         if record['out_of_line']:
-            lines += [''] + [f'    {declaration};' for declaration, _ in special_members(record['name'])]
+            lines += ['', f'    // Compiled once, in {header["file"][:-2]}_fields.cpp, not in every unit that copies the record.']
+            lines += [f'    {declaration};' for declaration, _ in special_members(record['name'])]
         lines += ['};', '']
         if record['kind'] == 'partial':
             lines += [f'void reset_new_project({record["name"]}& record);', '']
