@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Generates the record headers and their field tables from model_records.txt.
 
-    python3 devtools/gen_model_records.py        (run from the repository root)
+    python3 devtools/gen_model_records.py          (run from the repository root)
+    python3 devtools/gen_model_records.py --check  (writes nothing; fails when a file differs)
 
 model_records.txt lists, per header, the records in declared order:
 
@@ -71,11 +72,20 @@ def parse(path):
     return headers
 
 
+if sys.argv[1:] not in ([], ['--check']):
+    sys.exit('usage: python3 devtools/gen_model_records.py [--check]')
+CHECK = sys.argv[1:] == ['--check']
+stale = []
+
+
 def write_if_changed(path, lines):
     """Leaves a file that already says the same untouched, so that a run rebuilds nothing."""
     text = '\n'.join(lines)
     if not path.exists() or path.read_text(encoding='utf-8') != text:
-        path.write_text(text, encoding='utf-8')
+        if CHECK:
+            stale.append(path.relative_to(ROOT))
+        else:
+            path.write_text(text, encoding='utf-8')
 
 
 def cpp_type(field):
@@ -239,3 +249,6 @@ for h in headers:
     write_header(h)
     write_fields(h)
 write_declarations(headers)
+if stale:
+    sys.exit('\n'.join(f'{path} is not what devtools/model_records.txt gives: change the list and run '
+                       'python3 devtools/gen_model_records.py' for path in stale))
