@@ -13,6 +13,20 @@
 
 namespace velmo::model {
 
+UserZudedType::UserZudedType() = default;
+UserZudedType::UserZudedType(const UserZudedType&) = default;
+UserZudedType::UserZudedType(UserZudedType&&) noexcept = default;
+UserZudedType& UserZudedType::operator=(const UserZudedType&) = default;
+UserZudedType& UserZudedType::operator=(UserZudedType&&) noexcept = default;
+UserZudedType::~UserZudedType() = default;
+
+DefinitionGlobals::DefinitionGlobals() = default;
+DefinitionGlobals::DefinitionGlobals(const DefinitionGlobals&) = default;
+DefinitionGlobals::DefinitionGlobals(DefinitionGlobals&&) noexcept = default;
+DefinitionGlobals& DefinitionGlobals::operator=(const DefinitionGlobals&) = default;
+DefinitionGlobals& DefinitionGlobals::operator=(DefinitionGlobals&&) noexcept = default;
+DefinitionGlobals::~DefinitionGlobals() = default;
+
 template <>
 const RecordDescriptor& describe<UserProtectionType>()
 {

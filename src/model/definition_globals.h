@@ -178,6 +178,15 @@ struct UserZudedType {
     PArray<double, 1, 31> buitendiameter{};
     PArray<double, 1, 31> gewicht{};
     PArray<double, 1, 31> prijs{};
+
+    // Compiled once, in definition_globals.cpp, not in every unit that copies the record. These
+    // constructors fill nothing with zeros first: every member needs its initialiser.
+    UserZudedType();
+    UserZudedType(const UserZudedType&);
+    UserZudedType(UserZudedType&&) noexcept;
+    UserZudedType& operator=(const UserZudedType&);
+    UserZudedType& operator=(UserZudedType&&) noexcept;
+    ~UserZudedType();
 };
 
 inline constexpr int user_type_count = 8;
@@ -188,6 +197,15 @@ struct DefinitionGlobals {
 #undef VELMO_DECLARE_GLOBAL
     PArray<UserProtectionType, 1, user_type_count> user_veiligheidtypen{};
     PArray<UserZudedType, 1, user_type_count> user_velmotypen{};
+
+    // Compiled once, in definition_globals.cpp, not in every unit that copies the record. These
+    // constructors fill nothing with zeros first: every member needs its initialiser.
+    DefinitionGlobals();
+    DefinitionGlobals(const DefinitionGlobals&);
+    DefinitionGlobals(DefinitionGlobals&&) noexcept;
+    DefinitionGlobals& operator=(const DefinitionGlobals&);
+    DefinitionGlobals& operator=(DefinitionGlobals&&) noexcept;
+    ~DefinitionGlobals();
 };
 
 template <class R>

@@ -144,6 +144,14 @@ struct lijst1 {
     // % 0 to 100; load asymmetry between the phases, from which the neutral current follows; the input checks report a value outside 0 to 100 as invalid
     std::int32_t asymmetrie = 0;
     lijst105 DCvoeding{};                                         // DC supply data (below)
+
+    // Compiled once, in lijst1_fields.cpp, not in every unit that copies the record.
+    lijst1();
+    lijst1(const lijst1&);
+    lijst1(lijst1&&) noexcept;
+    lijst1& operator=(const lijst1&);
+    lijst1& operator=(lijst1&&) noexcept;
+    ~lijst1();
 };
 
 }  // namespace velmo::model

@@ -39,6 +39,13 @@ const RecordDescriptor& describe<lijst105>()
     return descriptor;
 }
 
+lijst1::lijst1() = default;
+lijst1::lijst1(const lijst1&) = default;
+lijst1::lijst1(lijst1&&) noexcept = default;
+lijst1& lijst1::operator=(const lijst1&) = default;
+lijst1& lijst1::operator=(lijst1&&) noexcept = default;
+lijst1::~lijst1() = default;
+
 template <>
 const RecordDescriptor& describe<lijst1>()
 {

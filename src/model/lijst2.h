@@ -390,6 +390,14 @@ struct lijst2 {
     bool is_NEC = false;
     bool is_Enorm_is_verlichting = false;                                           // under that standard: the load consists of luminaires
     bool is_Enorm_incl_flexibel = false;                                            // under that standard: flexible cables are included
+
+    // Compiled once, in lijst2_fields.cpp, not in every unit that copies the record.
+    lijst2();
+    lijst2(const lijst2&);
+    lijst2(lijst2&&) noexcept;
+    lijst2& operator=(const lijst2&);
+    lijst2& operator=(lijst2&&) noexcept;
+    ~lijst2();
 };
 
 }  // namespace velmo::model

@@ -197,6 +197,13 @@ const RecordDescriptor& describe<lijst290>()
     return descriptor;
 }
 
+lijst2::lijst2() = default;
+lijst2::lijst2(const lijst2&) = default;
+lijst2::lijst2(lijst2&&) noexcept = default;
+lijst2& lijst2::operator=(const lijst2&) = default;
+lijst2& lijst2::operator=(lijst2&&) noexcept = default;
+lijst2::~lijst2() = default;
+
 template <>
 const RecordDescriptor& describe<lijst2>()
 {

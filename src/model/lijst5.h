@@ -216,6 +216,14 @@ struct lijst5 {
     lijst516 freqomv{};                                              // frequency converter of the drive
     lijst517 softst{};                                               // soft starter of the drive
     PArray<lijst514, 1, 3> extravelmo{};                             // up to three extra cables between the supply and the circuit, indexed 1 to 3
+
+    // Compiled once, in lijst5_fields.cpp, not in every unit that copies the record.
+    lijst5();
+    lijst5(const lijst5&);
+    lijst5(lijst5&&) noexcept;
+    lijst5& operator=(const lijst5&);
+    lijst5& operator=(lijst5&&) noexcept;
+    ~lijst5();
 };
 
 }  // namespace velmo::model

@@ -108,6 +108,13 @@ const RecordDescriptor& describe<lijst517>()
     return descriptor;
 }
 
+lijst5::lijst5() = default;
+lijst5::lijst5(const lijst5&) = default;
+lijst5::lijst5(lijst5&&) noexcept = default;
+lijst5& lijst5::operator=(const lijst5&) = default;
+lijst5& lijst5::operator=(lijst5&&) noexcept = default;
+lijst5::~lijst5() = default;
+
 template <>
 const RecordDescriptor& describe<lijst5>()
 {

@@ -182,7 +182,8 @@ struct lijst76 {
     double armatuurrendement = 0;         // luminaire efficiency
     bool goedereflectie = false;          // the room reflects well
     bool slechtereflectie = false;        // the room reflects very poorly; when neither flag is set the reflection is poor
-    std::int32_t lichtspreiding = 0;      // 0..3; distribution of the luminous flux: 0 direct, 1 direct and diffuse, 2 diffuse, 3 indirect
+    // 0..3; distribution of the luminous flux: 0 direct, 1 direct and diffuse, 2 diffuse, 3 indirect
+    std::int32_t lichtspreiding = 0;
 };
 
 void reset_new_project(lijst76& record);

@@ -80,6 +80,14 @@ struct lijst41 {
     double totale_vermogen_stamvelmo_L3 = 0;                       // kW; its part on L3
     // phase number; phase at which the distribution of single-phase branches over the phases stands
     std::int32_t fasenr_bij_verdelen_overdefasen = 0;
+
+    // Compiled once, in trunk_records_fields.cpp, not in every unit that copies the record.
+    lijst41();
+    lijst41(const lijst41&);
+    lijst41(lijst41&&) noexcept;
+    lijst41& operator=(const lijst41&);
+    lijst41& operator=(lijst41&&) noexcept;
+    ~lijst41();
 };
 
 void reset_new_project(lijst41& record);
@@ -148,6 +156,14 @@ struct lijst21 {
     double totale_vermogen_stamvelmo_L3 = 0;                       // kW; its part on L3
     // phase number; phase at which the distribution of single-phase branches over the phases stands
     std::int32_t fasenr_bij_verdelen_overdefasen = 0;
+
+    // Compiled once, in trunk_records_fields.cpp, not in every unit that copies the record.
+    lijst21();
+    lijst21(const lijst21&);
+    lijst21(lijst21&&) noexcept;
+    lijst21& operator=(const lijst21&);
+    lijst21& operator=(lijst21&&) noexcept;
+    ~lijst21();
 };
 
 }  // namespace velmo::model

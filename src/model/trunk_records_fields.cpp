@@ -6,6 +6,13 @@
 
 namespace velmo::model {
 
+lijst41::lijst41() = default;
+lijst41::lijst41(const lijst41&) = default;
+lijst41::lijst41(lijst41&&) noexcept = default;
+lijst41& lijst41::operator=(const lijst41&) = default;
+lijst41& lijst41::operator=(lijst41&&) noexcept = default;
+lijst41::~lijst41() = default;
+
 template <>
 const RecordDescriptor& describe<lijst41>()
 {
@@ -93,6 +100,13 @@ void reset_new_project(lijst41& record)
         fill_range(row, 1, 55, 0);
     fill_range(record.sub_parallel, 1, 55, 0);
 }
+
+lijst21::lijst21() = default;
+lijst21::lijst21(const lijst21&) = default;
+lijst21::lijst21(lijst21&&) noexcept = default;
+lijst21& lijst21::operator=(const lijst21&) = default;
+lijst21& lijst21::operator=(lijst21&&) noexcept = default;
+lijst21::~lijst21() = default;
 
 template <>
 const RecordDescriptor& describe<lijst21>()

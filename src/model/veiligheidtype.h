@@ -48,6 +48,15 @@ struct veiligheidtype {
     QString filename_l_tempdir;                      // path of the readable copy of the left file
     QString filename_r_tempdir;                      // path of the readable copy of the right file
     std::int32_t arceren = 0;                        // hatched display of the type
+
+    // Compiled once, in veiligheidtypen.cpp, not in every unit that copies a row. These constructors
+    // fill nothing with zeros first: every member needs its initialiser.
+    veiligheidtype();
+    veiligheidtype(const veiligheidtype&);
+    veiligheidtype(veiligheidtype&&) noexcept;
+    veiligheidtype& operator=(const veiligheidtype&);
+    veiligheidtype& operator=(veiligheidtype&&) noexcept;
+    ~veiligheidtype();
 };
 
 // The user characteristics of rows 1 to 8: two curves of 10 points each, and their kind.

@@ -17,6 +17,13 @@
 
 namespace velmo::model {
 
+veiligheidtype::veiligheidtype() = default;
+veiligheidtype::veiligheidtype(const veiligheidtype&) = default;
+veiligheidtype::veiligheidtype(veiligheidtype&&) noexcept = default;
+veiligheidtype& veiligheidtype::operator=(const veiligheidtype&) = default;
+veiligheidtype& veiligheidtype::operator=(veiligheidtype&&) noexcept = default;
+veiligheidtype::~veiligheidtype() = default;
+
 bool check_type_veiligheid_bestaat(int soort)
 {
     switch (soort) {

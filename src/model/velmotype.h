@@ -77,6 +77,15 @@ struct velmotype {
     std::int32_t velmomaxkortsltemp = 0;                       // maximum short-circuit temperature, °C
     lijst270 manteleigenschappen{};                            // sheath design, colour, ribbed surface
     QString DoPnr;                                             // number of the declaration of performance
+
+    // Compiled once, in velmotypen.cpp, not in every unit that copies a row. These constructors
+    // fill nothing with zeros first: every member needs its initialiser.
+    velmotype();
+    velmotype(const velmotype&);
+    velmotype(velmotype&&) noexcept;
+    velmotype& operator=(const velmotype&);
+    velmotype& operator=(velmotype&&) noexcept;
+    ~velmotype();
 };
 
 } // namespace velmo::model

@@ -8,6 +8,13 @@
 
 namespace velmo::model {
 
+velmotype::velmotype() = default;
+velmotype::velmotype(const velmotype&) = default;
+velmotype::velmotype(velmotype&&) noexcept = default;
+velmotype& velmotype::operator=(const velmotype&) = default;
+velmotype& velmotype::operator=(velmotype&&) noexcept = default;
+velmotype::~velmotype() = default;
+
 void velmotype_serienr_naar_volgnr(int module, int context, const QString &origin, lijst2 &zuded, bool report)
 {
     velmotype_serienr_naar_volgnr(velmotypen(), velmotypen_aantal, module, context, origin, zuded, report);
