@@ -88,7 +88,7 @@ InitializeHooks& installed_hooks()
 struct StagedProject {
     std::unique_ptr<DataModel> model = make_data_model();
     DefinitionGlobals globals;
-    TypeTables types;
+    TypeTables types = staged_type_tables();
     ConductorTables tables = conductor_tables();
     // The rating series start as they are, so that a series file that cannot be read (which
     // is only reported) leaves its series as it was.
@@ -207,6 +207,7 @@ void make_staged_project_the_programs(StagedProject& p)
     s.automaat = p.automaat;
     conductor_tables() = std::move(p.tables);
     install_type_tables(p.types);
+    keep_replaced_type_tables(std::move(p.types));
     // The project's values that live beside the records start empty too.
     reset_project_globals();
     // A new project is in the language the program shows.

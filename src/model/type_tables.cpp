@@ -4,6 +4,8 @@
 #include "model/veiligheidtype.h"
 #include "model/velmotype.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace velmo::model {
@@ -32,6 +34,24 @@ TypeTables& program_tables()
     return tables;
 }
 
+std::optional<TypeTables>& replaced_tables()
+{
+    static std::optional<TypeTables> tables;
+    return tables;
+}
+
+// The value a fresh table has (that of `std::make_unique<T>()`), in the table's own memory.
+template <class T>
+void renew(std::unique_ptr<T>& table)
+{
+    if (!table) {
+        table = std::make_unique<T>();
+        return;
+    }
+    std::destroy_at(table.get());
+    ::new (static_cast<void*>(table.get())) T();
+}
+
 void carry_reported(const TypeObsoleteList& from, TypeObsoleteList& to)
 {
     to.getoond_geweest = from.getoond_geweest;
@@ -45,6 +65,25 @@ TypeObsoleteList& velmotypen_obsolete() { return *program_tables().velmotypen_ob
 VeiligheidtypeTable& veiligheidtypen() { return *program_tables().veiligheidtypen; }
 veiligheid_user_karakteristieken& veiligheidtypen_user() { return *program_tables().veiligheidtypen_user; }
 TypeObsoleteList& veiligheidtypen_obsolete() { return *program_tables().veiligheidtypen_obsolete; }
+
+TypeTables staged_type_tables()
+{
+    std::optional<TypeTables>& spare = replaced_tables();
+    if (!spare)
+        return TypeTables();
+    TypeTables tables = std::move(*spare);
+    spare.reset();
+    renew(tables.velmotypen);
+    renew(tables.velmotypen_obsolete);
+    renew(tables.veiligheidtypen);
+    renew(tables.veiligheidtypen_user);
+    renew(tables.veiligheidtypen_obsolete);
+    tables.velmotypen_aantal = 0;
+    tables.veiligheidtypen_aantal = 0;
+    return tables;
+}
+
+void keep_replaced_type_tables(TypeTables&& replaced) { replaced_tables() = std::move(replaced); }
 
 void install_type_tables(TypeTables& tables)
 {
