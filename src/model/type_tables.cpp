@@ -4,6 +4,8 @@
 #include "model/veiligheidtype.h"
 #include "model/velmotype.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -34,9 +36,57 @@ TypeTables& program_tables()
     return tables;
 }
 
-std::optional<TypeTables>& replaced_tables()
+// The set the last New replaced. Under the address sanitizer its tables are poisoned while they
+// wait, so that a use of a replaced set is reported as it was when the set was freed.
+class ReplacedTables {
+public:
+    ReplacedTables() = default;
+    ReplacedTables(const ReplacedTables&) = delete;
+    ReplacedTables& operator=(const ReplacedTables&) = delete;
+    ~ReplacedTables() { take(); }
+
+    void keep(TypeTables&& replaced)
+    {
+        take();
+        tables = std::move(replaced);
+        poison(true);
+    }
+    std::optional<TypeTables> take()
+    {
+        if (!tables)
+            return std::nullopt;
+        poison(false);
+        std::optional<TypeTables> taken = std::move(tables);
+        tables.reset();
+        return taken;
+    }
+
+private:
+    template <class T>
+    static void poison(const std::unique_ptr<T>& table, bool on)
+    {
+        if (!table)
+            return;
+        if (on)
+            ASAN_POISON_MEMORY_REGION(table.get(), sizeof(T));
+        else
+            ASAN_UNPOISON_MEMORY_REGION(table.get(), sizeof(T));
+    }
+    void poison(bool on)
+    {
+        poison(tables->velmotypen, on);
+        poison(tables->velmotypen_obsolete, on);
+        poison(tables->veiligheidtypen, on);
+        poison(tables->veiligheidtypen_user, on);
+        poison(tables->veiligheidtypen_obsolete, on);
+    }
+
+    std::optional<TypeTables> tables;
+};
+
+ReplacedTables& replaced_tables()
 {
-    static std::optional<TypeTables> tables;
+    static ReplacedTables tables;
     return tables;
 }
 
@@ -68,11 +118,10 @@ TypeObsoleteList& veiligheidtypen_obsolete() { return *program_tables().veilighe
 
 TypeTables staged_type_tables()
 {
-    std::optional<TypeTables>& spare = replaced_tables();
+    std::optional<TypeTables> spare = replaced_tables().take();
     if (!spare)
         return TypeTables();
     TypeTables tables = std::move(*spare);
-    spare.reset();
     renew(tables.velmotypen);
     renew(tables.velmotypen_obsolete);
     renew(tables.veiligheidtypen);
@@ -83,7 +132,7 @@ TypeTables staged_type_tables()
     return tables;
 }
 
-void keep_replaced_type_tables(TypeTables&& replaced) { replaced_tables() = std::move(replaced); }
+void keep_replaced_type_tables(TypeTables&& replaced) { replaced_tables().keep(std::move(replaced)); }
 
 void install_type_tables(TypeTables& tables)
 {
