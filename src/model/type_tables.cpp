@@ -6,6 +6,7 @@
 
 #include <sanitizer/asan_interface.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -100,6 +101,25 @@ void renew(std::unique_ptr<T>& table)
     }
     std::destroy_at(table.get());
     ::new (static_cast<void*>(table.get())) T();
+}
+
+// The same for a table of rows, row by row: a row whose bytes are still those of a fresh row
+// holds nothing to free and keeps them. Most rows of a set are never filled, and taking each
+// down and up again was most of the renewal.
+template <class Row, int Low, int High>
+void renew(std::unique_ptr<PArray<Row, Low, High>>& table)
+{
+    if (!table) {
+        table = std::make_unique<PArray<Row, Low, High>>();
+        return;
+    }
+    static const std::unique_ptr<Row> fresh = std::make_unique<Row>();
+    for (Row& row : *table) {
+        if (std::memcmp(static_cast<const void*>(&row), static_cast<const void*>(fresh.get()), sizeof(Row)) == 0)
+            continue;
+        std::destroy_at(&row);
+        ::new (static_cast<void*>(&row)) Row();
+    }
 }
 
 void carry_reported(const TypeObsoleteList& from, TypeObsoleteList& to)
