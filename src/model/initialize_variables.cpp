@@ -214,8 +214,9 @@ void make_staged_project_the_programs(StagedProject& p)
     project_globals().taal_van_de_file = services::taal;
     list_table().clear();
     calculator_state() = {};
-    // The replaced model goes with `p`: no second model is kept between commands.
-    p.model = install_data_model(std::move(p.model));
+    // The replaced model is taken down now: no second model is kept between commands, only
+    // the memory of one for the next New or Open.
+    keep_replaced_data_model(install_data_model(std::move(p.model)));
 }
 
 }  // namespace
@@ -252,7 +253,7 @@ bool initialize_variables(const QString& deffile, double fraction, const Initial
             ok = options.fill_before_install(*staged.model, staged.globals);
         if (ok)
             make_staged_project_the_programs(staged);
-    }  // the replaced (or, on a fault, the half-built) model and tables are freed here
+    }  // the replaced tables (or, on a fault, the half-built model and tables) go here
     splash.close(options.closing_pause_ms);
     return ok;
 }
