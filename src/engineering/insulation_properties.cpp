@@ -3,7 +3,9 @@
 
 #include <QStringList>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 namespace velmo::engineering {
 
@@ -138,6 +140,16 @@ double heat_term(int t, double lambda, int ambient, double c, double alpha)
     return value > 0 ? std::sqrt(value) : 0;
 }
 
+template <class Row, std::size_t N>
+std::vector<QString> upper_case_names(const Row (&rows)[N])
+{
+    std::vector<QString> names;
+    names.reserve(N);
+    for (const Row &row : rows)
+        names.push_back(services::strupr(QString::fromUtf8(row.name)));
+    return names;
+}
+
 constexpr double air_resistance = 41.40066737875814;
 constexpr double ground_resistance = 67.1154452774217;
 
@@ -145,14 +157,21 @@ constexpr double ground_resistance = 67.1154452774217;
 
 std::optional<InsulationProperties> insulation_properties(const QString &insulation)
 {
+    // The rows' names in upper case, made once: a New looks up every zuded type's insulation.
+    static const std::vector<QString> insulation_names = upper_case_names(insulation_rows);
+    static const std::vector<QString> fixed_factor_names = upper_case_names(fixed_factor_rows);
     const QString name = services::strupr(insulation);
-    for (const InsulationRow &row : insulation_rows) {
-        if (name == services::strupr(QString::fromUtf8(row.name)))
+    for (std::size_t i = 0; i < insulation_names.size(); ++i) {
+        if (name == insulation_names[i]) {
+            const InsulationRow &row = insulation_rows[i];
             return InsulationProperties{row.lambda, row.t_max, row.t_sc, row.tan_d, false, 0, 0};
+        }
     }
-    for (const FixedFactorRow &row : fixed_factor_rows) {
-        if (name == services::strupr(QString::fromUtf8(row.name)))
+    for (std::size_t i = 0; i < fixed_factor_names.size(); ++i) {
+        if (name == fixed_factor_names[i]) {
+            const FixedFactorRow &row = fixed_factor_rows[i];
             return InsulationProperties{0, row.t_max, row.t_sc, row.tan_d, true, row.d1, row.d2};
+        }
     }
     return std::nullopt;
 }

@@ -237,6 +237,10 @@ std::unique_ptr<DataModel> make_data_model();
 // read into a fresh model and swapped in only when the whole file was read).
 std::unique_ptr<DataModel> install_data_model(std::unique_ptr<DataModel> model);
 
+// Takes down a model that a New or Open has replaced and keeps its memory for the next
+// make_data_model(), which would otherwise fault in a fresh block of some megabytes each time.
+void keep_replaced_data_model(std::unique_ptr<DataModel> replaced);
+
 // A full copy on the heap, for example a consistent view for a background save.
 std::unique_ptr<DataModel> clone_data_model(const DataModel& model);
 

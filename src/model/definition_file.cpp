@@ -122,36 +122,43 @@ struct LineKeyHash {
     }
 };
 
-// Fills `targets` (emptied first) with the elements `line` names in `record`.
-void line_targets(const DefBlock& block, const DefLine& line, void* record, QList<DefTarget>& targets)
+struct FoundTargets {
+    bool inside = false;
+    std::vector<TargetOffset> offsets;
+};
+
+// Fills `targets` (emptied first) with the elements `line` names in `record`. `slot` is the
+// reading's own place for this line of this block: it keeps what was found for the line, so
+// that later readings do not look it up again.
+void line_targets(const DefBlock& block, const DefLine& line, void* record, QList<DefTarget>& targets,
+                  const FoundTargets*& slot)
 {
-    struct Found {
-        bool inside = false;
-        std::vector<TargetOffset> offsets;
-    };
-    static std::unordered_map<LineKey, Found, LineKeyHash> found;
-    const RecordDescriptor& type = block.record_type();
-    const LineKey key{&line, &type};
-    auto it = found.find(key);
-    if (it == found.end()) {
-        targets = resolve_targets(type, record, QString::fromLatin1(line.target));
-        Found f{true, {}};
-        for (const DefTarget& t : std::as_const(targets)) {
-            const auto address = reinterpret_cast<std::uintptr_t>(t.element);
-            const auto start = reinterpret_cast<std::uintptr_t>(record);
-            f.inside = f.inside && address >= start && address - start < type.size;
-            const std::ptrdiff_t offset = f.inside ? std::ptrdiff_t(address - start) : 0;
-            f.offsets.push_back({t.field, offset});
+    if (!slot) {
+        static std::unordered_map<LineKey, FoundTargets, LineKeyHash> found;
+        const RecordDescriptor& type = block.record_type();
+        const LineKey key{&line, &type};
+        auto it = found.find(key);
+        if (it == found.end()) {
+            targets = resolve_targets(type, record, QString::fromLatin1(line.target));
+            FoundTargets f{true, {}};
+            for (const DefTarget& t : std::as_const(targets)) {
+                const auto address = reinterpret_cast<std::uintptr_t>(t.element);
+                const auto start = reinterpret_cast<std::uintptr_t>(record);
+                f.inside = f.inside && address >= start && address - start < type.size;
+                const std::ptrdiff_t offset = f.inside ? std::ptrdiff_t(address - start) : 0;
+                f.offsets.push_back({t.field, offset});
+            }
+            slot = &found.emplace(key, std::move(f)).first->second;
+            return;
         }
-        found.emplace(key, std::move(f));
-        return;
+        slot = &it->second;
     }
-    if (!it->second.inside) {
-        targets = resolve_targets(type, record, QString::fromLatin1(line.target));
+    if (!slot->inside) {
+        targets = resolve_targets(block.record_type(), record, QString::fromLatin1(line.target));
         return;
     }
     targets.clear();
-    for (const TargetOffset& t : it->second.offsets)
+    for (const TargetOffset& t : slot->offsets)
         targets.append({t.field, static_cast<char*>(record) + t.offset});
 }
 
@@ -159,7 +166,8 @@ enum class LineResult { Ok, BadNumber, WrongVersion, Misplaced };
 
 // `targets` is the reading's one list for the line's elements (its capacity stays from line to line).
 LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlock& block, const DefLine& line,
-                     const DefinitionReadOptions& options, const QString& path, QList<DefTarget>& targets)
+                     const DefinitionReadOptions& options, const QString& path, QList<DefTarget>& targets,
+                     const FoundTargets*& slot)
 {
     const bool stored = line.target[0] != '\0' && (line.language < 0 || line.language == services::taal);
     if (line.language >= 0 && !stored) {
@@ -170,7 +178,7 @@ LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlo
         file.skip_label(def_label_width);
     targets.clear();
     if (stored)
-        line_targets(block, line, s.record, targets);
+        line_targets(block, line, s.record, targets, slot);
 
     switch (line.kind) {
     case DefKind::Title:
@@ -231,8 +239,18 @@ DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, 
     std::map<std::string_view, int> numbers;
     QList<DefTarget> targets;
     const std::span<const DefBlock> blocks = definition_file_blocks();
+    // What each line of each block was found to name, by block and line (see line_targets).
+    static std::vector<std::vector<const FoundTargets*>> slots;
+    static const DefBlock* slots_of = nullptr;
+    if (slots_of != blocks.data() || slots.size() != blocks.size()) {
+        slots.assign(blocks.size(), {});
+        slots_of = blocks.data();
+    }
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         const DefBlock& block = blocks[b];
+        std::vector<const FoundTargets*>& block_slots = slots[b];
+        if (block_slots.size() != block.lines.size())
+            block_slots.assign(block.lines.size(), nullptr);
         for (int i = 0; i < block.progress_before; ++i)
             step();
         s.block_number = ++numbers[block.layout];
@@ -240,14 +258,15 @@ DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, 
         if (block.before)
             block.before(s);
         s.line = 0;
-        for (const DefLine& line : block.lines) {
+        for (std::size_t l = 0; l < block.lines.size(); ++l) {
+            const DefLine& line = block.lines[l];
             if (file.at_end()) {
                 const int line_number = file.reader() ? file.reader()->line_number() + 1 : 0;
                 show_early_end(blocks, b, std::size_t(s.line), line_number, path);
                 return DefinitionReadResult::EndedEarly;
             }
             ++s.line;
-            switch (read_line(s, file, block, line, options, path, targets)) {
+            switch (read_line(s, file, block, line, options, path, targets, block_slots[l])) {
             case LineResult::Ok: break;
             case LineResult::WrongVersion: return DefinitionReadResult::WrongVersion;
             case LineResult::Misplaced: return DefinitionReadResult::Misplaced;

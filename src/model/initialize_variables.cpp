@@ -89,7 +89,7 @@ InitializeHooks& installed_hooks()
 struct StagedProject {
     std::unique_ptr<DataModel> model = make_data_model();
     DefinitionGlobals globals;
-    TypeTables types;
+    TypeTables types = staged_type_tables();
     ConductorTables tables = conductor_tables();
     // The rating series start as they are, so that a series file that cannot be read (which
     // is only reported) leaves its series as it was.
@@ -208,14 +208,16 @@ void make_staged_project_the_programs(StagedProject& p)
     s.automaat = p.automaat;
     conductor_tables() = std::move(p.tables);
     install_type_tables(p.types);
+    keep_replaced_type_tables(std::move(p.types));
     // The project's values that live beside the records start empty too.
     reset_project_globals();
     // A new project is in the language the program shows.
     project_globals().taal_van_de_file = services::taal;
     list_table().clear();
     calculator_state() = {};
-    // The replaced model goes with `p`: no second model is kept between commands.
-    p.model = install_data_model(std::move(p.model));
+    // The replaced model is taken down now: no second model is kept between commands, only
+    // the memory of one for the next New or Open.
+    keep_replaced_data_model(install_data_model(std::move(p.model)));
 }
 
 }  // namespace
@@ -255,7 +257,7 @@ bool initialize_variables(const QString& deffile, double fraction, const Initial
             ok = options.fill_before_install(*staged.model, staged.globals);
         if (ok)
             make_staged_project_the_programs(staged);
-    }  // the replaced (or, on a fault, the half-built) model and tables are freed here
+    }  // the replaced tables (or, on a fault, the half-built model and tables) go here
     splash.close(options.closing_pause_ms);
     return ok;
 }

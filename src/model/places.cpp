@@ -137,15 +137,18 @@ namespace {
 template <class A1, class A2, class A5>
 void each_row(A1& basis, A2& zlk, A2& zlk_r2, A5& schakeling, A5& schakeling_r2, const PlaceChange& change)
 {
-    std::vector<bool> written(A1::count, false);
-    const auto mark = [&](long i) { written[std::size_t(i - A1::low)] = true; };
+    // Plain bytes, not std::vector<bool>: a New walks every place's rows, and each bit access
+    // of a vector<bool> is a call of its own in an unoptimised build.
+    std::vector<unsigned char> marks(A1::count, 0);
+    unsigned char* const written = marks.data();
+    const auto mark = [written](long i) { written[i - A1::low] = 1; };
     basis.for_each_written(mark);
     zlk.for_each_written(mark);
     zlk_r2.for_each_written(mark);
     schakeling.for_each_written(mark);
     schakeling_r2.for_each_written(mark);
     for (int i = A1::low; i <= A1::high; ++i)
-        if (written[std::size_t(i - A1::low)])
+        if (written[i - A1::low])
             change(element(i, basis, zlk, zlk_r2, schakeling, schakeling_r2));
     auto b = basis.unwritten();
     auto z = zlk.unwritten();

@@ -29,6 +29,14 @@ struct TypeTables {
     std::unique_ptr<TypeObsoleteList> veiligheidtypen_obsolete;
 };
 
+// The set a New reads its types into: the set the last New replaced, given the value of a fresh
+// one in the memory it already holds, or else a fresh set. A fresh set is some ten megabytes of
+// rows that a New would otherwise zero (and fault in) again each time.
+TypeTables staged_type_tables();
+// Keeps the set a New has just replaced (what `install_type_tables` left in `tables`) for the
+// next New's `staged_type_tables`.
+void keep_replaced_type_tables(TypeTables&& replaced);
+
 // Exchanges `tables` with the program's (velmotypen(), velmotypen_aantal and the others): the
 // program then works with what `tables` held, and `tables` holds the previous set. The record
 // of obsolete types already reported in this run goes along to the new set.

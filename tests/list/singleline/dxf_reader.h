@@ -95,14 +95,18 @@ struct Drawing {
     }
 };
 
+// Probed once per test program: the probe is a Python start and an import of ezdxf of its own.
 inline QString python_with_ezdxf()
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    if (program.isEmpty())
-        return {};
-    QProcess probe;
-    probe.start(program, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-    return probe.waitForFinished(30000) && probe.exitCode() == 0 ? program : QString();
+    static const QString found = [] {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+        if (program.isEmpty())
+            return QString();
+        QProcess probe;
+        probe.start(program, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+        return probe.waitForFinished(30000) && probe.exitCode() == 0 ? program : QString();
+    }();
+    return found;
 }
 
 // The drawings read back, or empty when no reader is installed. `x_offset` and `y_offset` are
