@@ -89,30 +89,6 @@ inline void expect_equal(const Outcome &one, const Outcome &many)
 
 class ParallelWalk : public fixtures::ListNetworkRun {
 protected:
-    // MCC1 with three motors; depth 2 adds DB1 under MCC1, depth 3 adds SB1 under DB1. One row
-    // keeps a cos cell the reader writes back, one has a typed rating of its own.
-    void boards(int depth)
-    {
-        const auto in = [](const char *board, const char *length) {
-            return std::map<int, QString>{{kolom::kast, QString::fromLatin1(board)},
-                                          {kolom::lengte, QString::fromLatin1(length)}};
-        };
-        row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("60")}});
-        row(2, "P-2", "DOL", "11", {{kolom::lengte, QStringLiteral("40")}, {kolom::cos, QStringLiteral("0.8")}});
-        row(3, "F-3", "V", "4", {{kolom::lengte, QStringLiteral("25")}, {kolom::l123, QStringLiteral("")}});
-        if (depth < 2)
-            return;
-        row(4, "DB1", "V", "40", {{kolom::lengte, QStringLiteral("30")}, {kolom::opties, QStringLiteral("0")}});
-        row(5, "P-11", "DOL", "7.5", in("DB1", "25"));
-        row(6, "P-12", "DOL", "5.5", in("DB1", "35"));
-        if (depth < 3)
-            return;
-        row(7, "SB1", "V", "30", {{kolom::kast, QStringLiteral("DB1")}, {kolom::lengte, QStringLiteral("45")},
-                                  {kolom::opties, QStringLiteral("0")}});
-        row(8, "P-21", "DOL", "18.5", in("SB1", "20"));
-        row(9, "P-22", "DOL", "15", in("SB1", "30"));
-    }
-
     // Beside the motors of boards(3): soft starters, converters in, beside and at the drive, a
     // converter and a soft starter each feeding two motors, solar inverters and generators (on
     // parameter set 3, which holds their power, power factor and reactance), then the other
@@ -129,43 +105,39 @@ protected:
         dm.basis_geg_paramset[3].generatorXd = 0.2;
         dm.basis_geg_paramset[3].kW = 100;
         dm.basis_geg_paramset[3].cosphi = 0.85;
-        const auto at = [](const char *board, const char *length) {
-            return std::map<int, QString>{{kolom::kast, QString::fromLatin1(board)},
-                                          {kolom::lengte, QString::fromLatin1(length)}};
-        };
-        row(10, "P-31", "SS", "30", at("MCC1", "60"));
-        row(11, "P-32", "FC", "22", at("MCC1", "40"));
-        row(12, "P-33", "FC1", "22", at("DB1", "40"));
-        row(13, "P-34", "FC2", "15", at("SB1", "35"));
-        row(14, "S-1", "PV", "30", at("MCC1", "70"));
-        row(15, "S-2", "PV", "12", at("SB1", "30"));
+        row(10, "P-31", "SS", "30", on_board("MCC1", "60"));
+        row(11, "P-32", "FC", "22", on_board("MCC1", "40"));
+        row(12, "P-33", "FC1", "22", on_board("DB1", "40"));
+        row(13, "P-34", "FC2", "15", on_board("SB1", "35"));
+        row(14, "S-1", "PV", "30", on_board("MCC1", "70"));
+        row(15, "S-2", "PV", "12", on_board("SB1", "30"));
         row(16, "G-1", "G", "100", {{kolom::lengte, QStringLiteral("30")}, {kolom::param, QStringLiteral("3")}});
-        row(17, "FC-1", "FC4", "30", at("MCC1", "20"));
-        row(18, "P-35", "FC5", "11", at("FC-1", "25"));
-        row(19, "P-36", "FC5", "11", at("FC-1", "30"));
-        row(20, "SS-1", "SS4", "30", at("DB1", "20"));
-        row(21, "P-37", "SS5", "11", at("SS-1", "25"));
-        row(22, "P-38", "SS5", "11", at("SS-1", "30"));
+        row(17, "FC-1", "FC4", "30", on_board("MCC1", "20"));
+        row(18, "P-35", "FC5", "11", on_board("FC-1", "25"));
+        row(19, "P-36", "FC5", "11", on_board("FC-1", "30"));
+        row(20, "SS-1", "SS4", "30", on_board("DB1", "20"));
+        row(21, "P-37", "SS5", "11", on_board("SS-1", "25"));
+        row(22, "P-38", "SS5", "11", on_board("SS-1", "30"));
         // A second of each kind, so that two threads size the same kind at once.
-        row(23, "P-41", "SS", "18.5", at("SB1", "45"));
-        row(24, "P-42", "FC", "7.5", at("DB1", "30"));
-        row(25, "P-43", "FC1", "11", at("MCC1", "55"));
-        row(26, "P-44", "FC2", "30", at("MCC1", "80"));
+        row(23, "P-41", "SS", "18.5", on_board("SB1", "45"));
+        row(24, "P-42", "FC", "7.5", on_board("DB1", "30"));
+        row(25, "P-43", "FC1", "11", on_board("MCC1", "55"));
+        row(26, "P-44", "FC2", "30", on_board("MCC1", "80"));
         row(27, "G-2", "G", "100", {{kolom::lengte, QStringLiteral("15")}, {kolom::param, QStringLiteral("3")}});
         // The other kinds a list holds: star-delta, two-speed and reversing motors, feeders
         // with inrush, switchable and without protection, a reserve, and transformer feeders
         // (one of its own, one feeding two loads).
-        row(28, "P-45", "SD", "55", at("MCC1", "90"));
-        row(29, "P-46", "D2S", "7.5", at("DB1", "25"));
-        row(30, "P-47", "REV", "4", at("SB1", "20"));
-        row(31, "H-1", "L", "20", at("MCC1", "30"));
-        row(32, "H-2", "X", "9", at("DB1", "30"));
-        row(33, "H-3", "V1", "5", at("SB1", "15"));
-        row(34, "R-1", "R", "10", at("MCC1", "10"));
-        row(35, "T-1", "T", "16", at("MCC1", "25"));
-        row(36, "TR1", "T4", "30", at("DB1", "20"));
-        row(37, "L-1", "T5", "11", at("TR1", "15"));
-        row(38, "L-2", "T5", "7.5", at("TR1", "20"));
+        row(28, "P-45", "SD", "55", on_board("MCC1", "90"));
+        row(29, "P-46", "D2S", "7.5", on_board("DB1", "25"));
+        row(30, "P-47", "REV", "4", on_board("SB1", "20"));
+        row(31, "H-1", "L", "20", on_board("MCC1", "30"));
+        row(32, "H-2", "X", "9", on_board("DB1", "30"));
+        row(33, "H-3", "V1", "5", on_board("SB1", "15"));
+        row(34, "R-1", "R", "10", on_board("MCC1", "10"));
+        row(35, "T-1", "T", "16", on_board("MCC1", "25"));
+        row(36, "TR1", "T4", "30", on_board("DB1", "20"));
+        row(37, "L-1", "T5", "11", on_board("TR1", "15"));
+        row(38, "L-2", "T5", "7.5", on_board("TR1", "20"));
     }
 
     // One run from the list as it stands now, on `threads` threads. The table and the records

@@ -138,6 +138,33 @@ protected:
         installeer_velmolijst_vensters({});
         ListRowSizing::TearDown();
     }
+
+    // The cells of a row on `board` with a zuded of `length` metres.
+    static std::map<int, QString> on_board(const char *board, const char *length)
+    {
+        return {{kolom::kast, QString::fromLatin1(board)}, {kolom::lengte, QString::fromLatin1(length)}};
+    }
+
+    // MCC1 with three motors; depth 2 adds DB1 under MCC1 with two motors, depth 3 SB1 under DB1
+    // with two more. One row keeps a cos cell the reader writes back, one has a typed rating of
+    // its own.
+    void boards(int depth)
+    {
+        row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("60")}});
+        row(2, "P-2", "DOL", "11", {{kolom::lengte, QStringLiteral("40")}, {kolom::cos, QStringLiteral("0.8")}});
+        row(3, "F-3", "V", "4", {{kolom::lengte, QStringLiteral("25")}, {kolom::l123, QStringLiteral("")}});
+        if (depth < 2)
+            return;
+        row(4, "DB1", "V", "40", {{kolom::lengte, QStringLiteral("30")}, {kolom::opties, QStringLiteral("0")}});
+        row(5, "P-11", "DOL", "7.5", on_board("DB1", "25"));
+        row(6, "P-12", "DOL", "5.5", on_board("DB1", "35"));
+        if (depth < 3)
+            return;
+        row(7, "SB1", "V", "30", {{kolom::kast, QStringLiteral("DB1")}, {kolom::lengte, QStringLiteral("45")},
+                                  {kolom::opties, QStringLiteral("0")}});
+        row(8, "P-21", "DOL", "18.5", on_board("SB1", "20"));
+        row(9, "P-22", "DOL", "15", on_board("SB1", "30"));
+    }
 };
 
 } // namespace velmo::list::fixtures

@@ -91,6 +91,18 @@ protected:
         return velmomnu_form().find<T>(QString::fromLatin1(name));
     }
     QAction *menu_item(const char *name) { return menu_control<QAction>(name); }
+    // New through the main menu as a user makes it: the question whether to overwrite the open
+    // calculations answered with Yes when the project holds one New asks about (`asks`), and no
+    // module chosen in the chooser that follows.
+    void new_through_the_menu(bool asks = true)
+    {
+        ModalDriver driver;
+        driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
+        if (asks)
+            user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+        menu_item("MNU_New1")->trigger();
+        EXPECT_EQ(driver.pending(), 0);
+    }
 
     const QString key = QStringLiteral("Software\\Velmo");
     QTemporaryDir documents;

@@ -125,10 +125,7 @@ protected:
     // A New from the main window of a project that holds nothing yet, without choosing a module.
     void new_project()
     {
-        ModalDriver driver;
-        driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-        menu_item("MNU_New1")->trigger();
-        EXPECT_EQ(driver.pending(), 0);
+        new_through_the_menu(false);
     }
     static model::lijst21 &dc_edit(int v = 0) { return model::data_model().trunk_DC[v]; }
     static const model::lijst21 &dc(int v = 0) { return std::as_const(model::data_model().trunk_DC)[v]; }
@@ -213,10 +210,7 @@ TEST_F(DcTrunkWindowPath, ThePictureOpensTheWindowAUserCalculatesAndNewClosesIt)
     // A New closes the window; the DC trunks live on for the run.
     open();
     ASSERT_TRUE(window.isVisible());
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
+    new_through_the_menu();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(dc().sub_kw[1], 10);
 }

@@ -127,10 +127,7 @@ TEST_F(ListCalculationPath, TheButtonCalculatesTheTypedListAndTheResultWindowSho
     user->answer_file(project);
     menu_item("MNU_Saveas1")->trigger();
     user.verify_done();
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
+    new_through_the_menu();
     user.verify_done();
     user->answer_file(project);
     user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
@@ -207,10 +204,7 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
     user->answer_message(platform::ResultFirst, QStringLiteral("list cells: row 3, column 25"));
     menu_item("MNU_Saveas1")->trigger();
     user.verify_done();
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
+    new_through_the_menu();
     user.verify_done();
     user->answer_file(project);
     user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));

@@ -311,11 +311,7 @@ TEST_F(MainMenuCommands, OpenAndNewForgetTheStationsResults)
     model::project_globals().trafoform_trafo_is_actief = 1;
     calculate_station();
     no_tips_question();
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
-    EXPECT_EQ(driver.pending(), 0);
+    new_through_the_menu();
     model::project_globals().trafoform_trafo_is_actief = 1;
     shows_no_results();
     model::reset_project_globals();
@@ -362,11 +358,7 @@ TEST_F(MainMenuCommands, OpenAndNewForgetTheZudedWindowsResults)
     shows_no_results();
 
     calculate();
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
-    EXPECT_EQ(driver.pending(), 0);
+    new_through_the_menu();
     shows_no_results();
     zuded::release_velmou1_form();
 }
@@ -381,12 +373,8 @@ TEST_F(MainMenuCommands, NewRefillsTheOpenZudedWindow)
     ASSERT_EQ(length->currentText().trimmed(), QStringLiteral("80"));
     zuded::u1_is_berekend = true;
 
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
     // The zuded window in use makes New ask first.
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
-    EXPECT_EQ(driver.pending(), 0);
+    new_through_the_menu();
     EXPECT_NE(model::data_model().zlk_afgaand.lengte, 80);
     EXPECT_EQ(length->currentText().trimmed(), QString::number(model::data_model().zlk_afgaand.lengte));
     EXPECT_FALSE(zuded::u1_is_berekend);

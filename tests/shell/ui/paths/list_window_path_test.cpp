@@ -140,10 +140,7 @@ TEST_F(ListWindowPath, SaveNewAndOpenGiveBackTheCellsAndTheColumnWidths)
     menu_item("MNU_Saveas1")->trigger();
     user.verify_done();
 
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
+    new_through_the_menu();
     EXPECT_FALSE(window.isVisible()) << "a New closes the list";
     EXPECT_TRUE(cell(1, list::kolom::tag).isEmpty());
     EXPECT_NE(model::list_table().column_width[1], 210);

@@ -163,11 +163,7 @@ TEST_F(MainMenuCommands, TheGuideLeadsANewProjectButNotAnOpenedOne)
     zuded_window.zet_alles_u1();
     EXPECT_FALSE(guide->isVisibleTo(&zuded_window)) << "an opened project is set up already";
 
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
-    EXPECT_EQ(driver.pending(), 0);
+    new_through_the_menu();
     model::program_state().advanced_version_advancedmode = 2;
     zuded_window.zet_alles_u1();
     EXPECT_TRUE(guide->isVisibleTo(&zuded_window));

@@ -142,11 +142,7 @@ TEST_F(PvArrayWindowPath, ATypedArrayCalculatesAndComesBackAfterSaveNewOpen)
         ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("pv")), QStringLiteral(".zlk"), false));
     }
 
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
-    EXPECT_EQ(driver.pending(), 0);
+    new_through_the_menu();
     EXPECT_FALSE(window().isVisible()) << "no PV window shows the project New replaced";
     EXPECT_EQ(pv().strengen_aantal, 2);
 
@@ -197,10 +193,8 @@ TEST_F(PvArrayWindowPath, TheYieldToolOpensFromTheArrayAndFromTheMainWindow)
         test::ScriptedScope quiet;
         ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("zon")), QStringLiteral(".zlk"), false));
     }
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
     // The yield tool is no calculation New asks about.
-    menu_item("MNU_New1")->trigger();
+    new_through_the_menu(false);
     EXPECT_NE(model::data_model().zonnepaneelopp.zon_opbrengstperjaar, 4200e3);
     ASSERT_TRUE(do_open(documents.path(), QStringLiteral("zon")));
     EXPECT_DOUBLE_EQ(model::data_model().zonnepaneelopp.zon_opbrengstperjaar, 4200e3);
@@ -533,10 +527,7 @@ TEST_F(PvArrayWindowPath, DialogEditsOfBothLevelsComeBackAfterSaveNewOpen)
         test::ScriptedScope quiet;
         ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("pvlevels")), QStringLiteral(".zlk"), false));
     }
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
+    new_through_the_menu();
     EXPECT_NE(m().zlk_pvarray2.temp_amb, 55);
     ASSERT_TRUE(do_open(documents.path(), QStringLiteral("pvlevels")));
     terug_naar_berekening();

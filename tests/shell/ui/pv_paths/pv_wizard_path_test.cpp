@@ -113,10 +113,7 @@ TEST_F(PvWizardPath, PvInfoThenUndoBringsThePreviousCircuitBack)
         ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("pvwizard")), QStringLiteral(".zlk"), false));
     }
     {
-        ModalDriver driver;
-        driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-        user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-        menu_item("MNU_New1")->trigger();
+        new_through_the_menu();
         user.verify_done();
     }
     EXPECT_NE(m().basis_geg_afgaand.kW, 10 * 0.96 * 0.8);

@@ -62,10 +62,7 @@ TEST_F(CalculatorWindowPath, PictureOpensItAndSaveNewOpenBringsTheSheetBack)
         ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("calculator")), QStringLiteral(".zlk"), false));
     }
 
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    menu_item("MNU_New1")->trigger();
-    EXPECT_EQ(driver.pending(), 0);
+    new_through_the_menu(false);
     EXPECT_FALSE(window().isVisible()) << "New closes the calculator with the calculation windows";
     EXPECT_EQ(model::calculator_state().E_rekenmachine11, QStringLiteral("?"));
     EXPECT_TRUE(model::calculator_state().E_rekenmachine3.isEmpty());

@@ -100,11 +100,7 @@ TEST_F(MiscCalculationsWindowPath, ThePumpsPowerBecomesTheZudedsLoadAndSaveNewOp
         ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("misc")), QStringLiteral(".zlk"), false));
     }
 
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
-    EXPECT_EQ(driver.pending(), 0);
+    new_through_the_menu();
     EXPECT_FALSE(window().isVisible()) << "no window shows the project New replaced";
     EXPECT_EQ(model::data_model().pompas.leidinglengte, 0);
     window().require<QTabWidget>(QStringLiteral("TabSet"))->setCurrentIndex(0);
@@ -158,11 +154,7 @@ TEST_F(MiscCalculationsWindowPath, SaveNewOpenKeepsTheSilAndLightingPagesAndTheL
         ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("sil")), QStringLiteral(".zlk"), false));
     }
 
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
-    EXPECT_EQ(driver.pending(), 0);
+    new_through_the_menu();
     EXPECT_EQ(model::data_model().sil.component3, QStringLiteral("PLC"));
     EXPECT_EQ(model::data_model().sil.redundant, 0);
     EXPECT_EQ(model::data_model().verlichting.lengte, 1000);

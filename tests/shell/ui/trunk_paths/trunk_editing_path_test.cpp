@@ -93,10 +93,7 @@ TEST_F(TrunkEditingPath, EditedRowsComeBackAfterSaveNewOpen)
         test::ScriptedScope quiet;
         ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("rows")), QStringLiteral(".zlk"), false));
     }
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
+    new_through_the_menu();
     EXPECT_EQ(model::data_model().trunk[0].sub_kw[6], 0);
 
     ASSERT_TRUE(do_open(documents.path(), QStringLiteral("rows")));

@@ -79,11 +79,7 @@ TEST_F(TrunkParameterDialogPath, WhatIsTypedInTheDialogComesBackAfterSaveNewOpen
         ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("trunk41")), QStringLiteral(".zlk"), false));
     }
     {
-        ModalDriver driver;
-        driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-        user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-        menu_item("MNU_New1")->trigger();
-        EXPECT_EQ(driver.pending(), 0);
+        new_through_the_menu();
     }
     EXPECT_NE(model::data_model().zlk_trunk[0].dumax, 1.5);
 

@@ -96,11 +96,7 @@ TEST_F(TrunkWindowPath, SaveNewOpenReopenTheTrunkWithTheSameRowsAndResults)
         ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("trunk")), QStringLiteral(".zlk"), false));
     }
 
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
-    EXPECT_EQ(driver.pending(), 0);
+    new_through_the_menu();
     EXPECT_FALSE(window.isVisible()) << "no trunk window shows the project New replaced";
     EXPECT_EQ(model::data_model().trunk[0].sub_kw[1], 0);
 

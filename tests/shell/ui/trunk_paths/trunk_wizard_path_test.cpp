@@ -97,11 +97,7 @@ TEST_F(TrunkWizardPath, SaveNewOpenKeepsWhatTheWizardSet)
         test::ScriptedScope quiet;
         ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("wizard")), QStringLiteral(".zlk"), false));
     }
-    ModalDriver driver;
-    driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { EXPECT_TRUE(platform::click(form, QStringLiteral("L_geenkeuze"))); });
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_New1")->trigger();
-    EXPECT_EQ(driver.pending(), 0);
+    new_through_the_menu();
     EXPECT_EQ(m().get().trunk[0].fase_nul_spanning, 230);
     EXPECT_FALSE(m().get().basis_geg_trunk[0].driefase_velmo_gebruikt_voor_1fasenul_permast);
 
