@@ -89,13 +89,26 @@ InitializeHooks& installed_hooks()
 struct StagedProject {
     std::unique_ptr<DataModel> model = make_data_model();
     DefinitionGlobals globals;
-    TypeTables types = staged_type_tables();
+    TypeTables types = staged_type_tables_for_reading();  // the type readers renew the rows
     ConductorTables tables = conductor_tables();
     // The rating series start as they are, so that a series file that cannot be read (which
     // is only reported) leaves its series as it was.
     RatingSeries zekering = program_state().zekering;
     RatingSeries zekering_trafo = program_state().zekering_trafo;
     RatingSeries automaat = program_state().automaat;
+
+    StagedProject() = default;
+    StagedProject(const StagedProject&) = delete;
+    StagedProject& operator=(const StagedProject&) = delete;
+    // A New or Open that failed leaves its model's and type tables' memory for the next one,
+    // as a replaced project does: a refused file would otherwise cost the next New some 14 MB
+    // of fresh memory to fault in. After a success both have been handed on already.
+    ~StagedProject()
+    {
+        keep_replaced_data_model(std::move(model));
+        if (types.velmotypen)
+            keep_replaced_type_tables(std::move(types));
+    }
 };
 
 // A zuded in the ground, or one feeding a motor behind a converter, gets the normal screen of

@@ -6,6 +6,7 @@
 
 #include <sanitizer/asan_interface.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -91,6 +92,36 @@ ReplacedTables& replaced_tables()
     return tables;
 }
 
+// A fresh value of T built in zeroed memory: its padding bytes are zero too, so that a value
+// that is still fresh has exactly the bytes of `fresh_value<T>()`. Built over whatever memory
+// held, the padding keeps old bytes (under the address sanitizer, its malloc fill) and no row
+// would ever be found fresh by its bytes.
+template <class T>
+void build_fresh(T* at)
+{
+    std::memset(static_cast<void*>(at), 0, sizeof(T));
+    ::new (static_cast<void*>(at)) T();
+}
+
+template <class T>
+const T& fresh_value()
+{
+    static const std::unique_ptr<T> fresh = [] {
+        T* at = static_cast<T*>(::operator new(sizeof(T)));
+        build_fresh(at);
+        return std::unique_ptr<T>(at);
+    }();
+    return *fresh;
+}
+
+// The value is still fresh: it holds nothing to free, and taking it down and up again can be
+// left out.
+template <class T>
+bool is_fresh(const T& value)
+{
+    return std::memcmp(static_cast<const void*>(&value), static_cast<const void*>(&fresh_value<T>()), sizeof(T)) == 0;
+}
+
 // The value a fresh table has (that of `std::make_unique<T>()`), in the table's own memory.
 template <class T>
 void renew(std::unique_ptr<T>& table)
@@ -99,13 +130,25 @@ void renew(std::unique_ptr<T>& table)
         table = std::make_unique<T>();
         return;
     }
+    if (is_fresh(*table))
+        return;
     std::destroy_at(table.get());
-    ::new (static_cast<void*>(table.get())) T();
+    build_fresh(table.get());
 }
 
-// The same for a table of rows, row by row: a row whose bytes are still those of a fresh row
-// holds nothing to free and keeps them. Most rows of a set are never filled, and taking each
-// down and up again was most of the renewal.
+// The same for the rows of a table from row `first` on, row by row. Most rows of a set are
+// never filled, and taking each down and up again was most of the renewal.
+template <class Row, int Low, int High>
+void renew_from(PArray<Row, Low, High>& table, int first)
+{
+    for (Row* row = table.begin() + std::max(first - Low, 0); row < table.end(); ++row) {
+        if (is_fresh(*row))
+            continue;
+        std::destroy_at(row);
+        build_fresh(row);
+    }
+}
+
 template <class Row, int Low, int High>
 void renew(std::unique_ptr<PArray<Row, Low, High>>& table)
 {
@@ -113,13 +156,15 @@ void renew(std::unique_ptr<PArray<Row, Low, High>>& table)
         table = std::make_unique<PArray<Row, Low, High>>();
         return;
     }
-    static const std::unique_ptr<Row> fresh = std::make_unique<Row>();
-    for (Row& row : *table) {
-        if (std::memcmp(static_cast<const void*>(&row), static_cast<const void*>(fresh.get()), sizeof(Row)) == 0)
-            continue;
-        std::destroy_at(&row);
-        ::new (static_cast<void*>(&row)) Row();
-    }
+    renew_from(*table, Low);
+}
+
+// The row tables only made to exist: their readers renew their rows.
+template <class Row, int Low, int High>
+void ensure(std::unique_ptr<PArray<Row, Low, High>>& table)
+{
+    if (!table)
+        table = std::make_unique<PArray<Row, Low, High>>();
 }
 
 void carry_reported(const TypeObsoleteList& from, TypeObsoleteList& to)
@@ -136,21 +181,36 @@ VeiligheidtypeTable& veiligheidtypen() { return *program_tables().veiligheidtype
 veiligheid_user_karakteristieken& veiligheidtypen_user() { return *program_tables().veiligheidtypen_user; }
 TypeObsoleteList& veiligheidtypen_obsolete() { return *program_tables().veiligheidtypen_obsolete; }
 
-TypeTables staged_type_tables()
+namespace {
+
+TypeTables spare_type_tables(bool renew_rows)
 {
     std::optional<TypeTables> spare = replaced_tables().take();
     if (!spare)
         return TypeTables();
     TypeTables tables = std::move(*spare);
-    renew(tables.velmotypen);
+    if (renew_rows) {
+        renew(tables.velmotypen);
+        renew(tables.veiligheidtypen);
+    } else {
+        ensure(tables.velmotypen);
+        ensure(tables.veiligheidtypen);
+    }
     renew(tables.velmotypen_obsolete);
-    renew(tables.veiligheidtypen);
     renew(tables.veiligheidtypen_user);
     renew(tables.veiligheidtypen_obsolete);
     tables.velmotypen_aantal = 0;
     tables.veiligheidtypen_aantal = 0;
     return tables;
 }
+
+}  // namespace
+
+TypeTables staged_type_tables() { return spare_type_tables(true); }
+TypeTables staged_type_tables_for_reading() { return spare_type_tables(false); }
+
+void renew_rows_from(VelmotypeTable& table, int first) { renew_from(table, first); }
+void renew_rows_from(VeiligheidtypeTable& table, int first) { renew_from(table, first); }
 
 void keep_replaced_type_tables(TypeTables&& replaced) { replaced_tables().keep(std::move(replaced)); }
 
