@@ -259,14 +259,19 @@ LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlo
 DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, const DefinitionReadOptions& options,
                                  const QString& path, const std::function<void()>& step)
 {
-    std::map<std::string_view, int> numbers;
     QList<DefTarget> targets;
     const std::span<const DefBlock> blocks = definition_file_blocks();
-    // What each line of each block was found to name, by block and line (see line_targets).
+    // What each line of each block was found to name, by block and line (see line_targets), and
+    // each block's number among the blocks of its layout.
     static std::vector<std::vector<const FoundTargets*>> slots;
+    static std::vector<int> block_numbers;
     static const DefBlock* slots_of = nullptr;
     if (slots_of != blocks.data() || slots.size() != blocks.size()) {
         slots.assign(blocks.size(), {});
+        std::map<std::string_view, int> numbers;
+        block_numbers.clear();
+        for (const DefBlock& block : blocks)
+            block_numbers.push_back(++numbers[block.layout]);
         slots_of = blocks.data();
     }
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -276,7 +281,7 @@ DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, 
             block_slots.assign(block.lines.size(), nullptr);
         for (int i = 0; i < block.progress_before; ++i)
             step();
-        s.block_number = ++numbers[block.layout];
+        s.block_number = block_numbers[b];
         s.record = block.record(s);
         if (block.before)
             block.before(s);

@@ -136,6 +136,28 @@ void renew(std::unique_ptr<T>& table)
     build_fresh(table.get());
 }
 
+// An obsolete list is 28,000 texts of which a list uses a few dozen: only its entries that are
+// not fresh are renewed.
+void renew(std::unique_ptr<TypeObsoleteList>& list)
+{
+    if (!list) {
+        list = std::make_unique<TypeObsoleteList>();
+        return;
+    }
+    TypeObsoleteList& l = *list;
+    for (int i = 1; i <= max_obsolete_types; ++i) {
+        if (!is_fresh(l.omschr[i]))
+            l.omschr[i] = TypeObsoleteList::Texts{};
+        if (!is_fresh(l.suggestie[i]))
+            l.suggestie[i] = TypeObsoleteList::Texts{};
+    }
+    l.serienr.fill(0);
+    l.getoond_geweest.fill(0);
+    l.aantal = 0;
+    l.getoond_geweest_aantal = 0;
+    Q_ASSERT(is_fresh(l));  // a member added to the list is renewed here too
+}
+
 // The same for the rows of a table from row `first` on, row by row. Most rows of a set are
 // never filled, and taking each down and up again was most of the renewal.
 template <class Row, int Low, int High>
