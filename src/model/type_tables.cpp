@@ -122,6 +122,53 @@ bool is_fresh(const T& value)
     return std::memcmp(static_cast<const void*>(&value), static_cast<const void*>(&fresh_value<T>()), sizeof(T)) == 0;
 }
 
+// Runs of values of an array that are still fresh are found by one comparison per run of up to
+// 64: one comparison per value was most of a renewal under the sanitizers.
+constexpr std::ptrdiff_t fresh_run = 64;
+
+template <class T>
+class FreshRun {
+public:
+    FreshRun() : values_(static_cast<T*>(::operator new(sizeof(T) * fresh_run)))
+    {
+        for (std::ptrdiff_t i = 0; i < fresh_run; ++i)
+            build_fresh(values_ + i);
+    }
+    FreshRun(const FreshRun&) = delete;
+    FreshRun& operator=(const FreshRun&) = delete;
+    ~FreshRun()
+    {
+        std::destroy(values_, values_ + fresh_run);
+        ::operator delete(values_);
+    }
+    // Values `first` .. `first + count` (count at most fresh_run) are all fresh.
+    bool holds(const T* first, std::ptrdiff_t count) const
+    {
+        return std::memcmp(static_cast<const void*>(first), static_cast<const void*>(values_), sizeof(T) * std::size_t(count)) == 0;
+    }
+
+private:
+    T* values_;
+};
+
+// Gives every value of `first` .. `last` that is not fresh a fresh value.
+template <class T>
+void renew_values(T* first, T* last)
+{
+    static const FreshRun<T> fresh;
+    for (T* run = first; run < last; run += fresh_run) {
+        const std::ptrdiff_t count = std::min(fresh_run, last - run);
+        if (fresh.holds(run, count))
+            continue;
+        for (T* value = run; value < run + count; ++value) {
+            if (is_fresh(*value))
+                continue;
+            std::destroy_at(value);
+            build_fresh(value);
+        }
+    }
+}
+
 // The value a fresh table has (that of `std::make_unique<T>()`), in the table's own memory.
 template <class T>
 void renew(std::unique_ptr<T>& table)
@@ -145,30 +192,25 @@ void renew(std::unique_ptr<TypeObsoleteList>& list)
         return;
     }
     TypeObsoleteList& l = *list;
-    for (int i = 1; i <= max_obsolete_types; ++i) {
-        if (!is_fresh(l.omschr[i]))
-            l.omschr[i] = TypeObsoleteList::Texts{};
-        if (!is_fresh(l.suggestie[i]))
-            l.suggestie[i] = TypeObsoleteList::Texts{};
-    }
+    renew_values(l.omschr.begin(), l.omschr.end());
+    renew_values(l.suggestie.begin(), l.suggestie.end());
     l.serienr.fill(0);
     l.getoond_geweest.fill(0);
     l.aantal = 0;
     l.getoond_geweest_aantal = 0;
-    Q_ASSERT(is_fresh(l));  // a member added to the list is renewed here too
 }
+// A member added to the list must be renewed above too.
+static_assert(sizeof(TypeObsoleteList) ==
+              sizeof(TypeObsoleteList::serienr) + sizeof(TypeObsoleteList::omschr) +
+                  sizeof(TypeObsoleteList::suggestie) + sizeof(TypeObsoleteList::aantal) +
+                  sizeof(TypeObsoleteList::getoond_geweest) + sizeof(TypeObsoleteList::getoond_geweest_aantal));
 
 // The same for the rows of a table from row `first` on, row by row. Most rows of a set are
 // never filled, and taking each down and up again was most of the renewal.
 template <class Row, int Low, int High>
 void renew_from(PArray<Row, Low, High>& table, int first)
 {
-    for (Row* row = table.begin() + std::max(first - Low, 0); row < table.end(); ++row) {
-        if (is_fresh(*row))
-            continue;
-        std::destroy_at(row);
-        build_fresh(row);
-    }
+    renew_values(table.begin() + std::min(std::max(first - Low, 0), High - Low + 1), table.end());
 }
 
 template <class Row, int Low, int High>
