@@ -30,7 +30,7 @@ using ParamsetArray = SparseArray<R, 1, max_paramset>;
 template <class R>
 using GeneratorArray = PArray<R, 1, max_generator>;
 // An entry of an undo history that was never written reads as a fresh record and costs
-// nothing: as fixed arrays, the histories were some 1,300 records that every New built and the
+// nothing: as fixed arrays, the histories were some 1,700 records that every New built and the
 // next took down again, most of them never used.
 template <class R>
 using UndoHistory = SparseArray<R, 1, max_undo>;
