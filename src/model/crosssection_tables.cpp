@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 
 namespace velmo::model {
@@ -154,19 +155,20 @@ QString crosssection_file_name(const QString &dir_data_alg, const QString &syste
 namespace {
 
 // The values of a table file read before, by its path, its whole text and the rows read: every
-// New reads the same hundred files.
+// New reads the same hundred files. Found by path and rows (one entry each), then compared by
+// text: a search through the list was a hundred path comparisons per file.
 struct KeptTable {
-    QString path;
     QByteArray bytes;
-    int rows = 0;
     std::vector<double> values;  // size numbers 1 .. rows
 };
 
-std::vector<KeptTable> &kept_tables()
+QHash<QString, KeptTable> &kept_tables()
 {
-    static std::vector<KeptTable> tables;
+    static QHash<QString, KeptTable> tables;
     return tables;
 }
+
+QString kept_table_key(const QString &path, int rows) { return path + QLatin1Char('\n') + QString::number(rows); }
 
 } // namespace
 
@@ -182,10 +184,10 @@ bool crosssection_screenaardenul_inlezen(const QString &file_name, int rows, Cro
         bytes = file.readAll();
         have_bytes = file.error() == QFileDevice::NoError;
     }
-    std::vector<KeptTable> &kept = kept_tables();
-    const auto same = [&](const KeptTable &t) { return t.path == path && t.rows == rows && t.bytes == bytes; };
+    QHash<QString, KeptTable> &kept = kept_tables();
+    const QString key = kept_table_key(path, rows);
     if (have_bytes)
-        if (const auto it = std::find_if(kept.begin(), kept.end(), same); it != kept.end()) {
+        if (const auto it = kept.constFind(key); it != kept.cend() && it->bytes == bytes) {
             for (int row = 1; row <= rows; ++row)
                 table[row] = it->values[std::size_t(row - 1)];
             return true;
@@ -216,13 +218,13 @@ bool crosssection_screenaardenul_inlezen(const QString &file_name, int rows, Cro
     }
     table = read;
     if (have_bytes) {
-        std::erase_if(kept, [&](const KeptTable &t) { return t.path == path && t.rows == rows; });
+        kept.remove(key);
         if (kept.size() >= 256)  // the program's hundred files; tests write more
             kept.erase(kept.begin());
-        KeptTable t{path, bytes, rows, {}};
+        KeptTable t{bytes, {}};
         for (int r = 1; r <= rows; ++r)
             t.values.push_back(read[r]);
-        kept.push_back(std::move(t));
+        kept.insert(key, std::move(t));
     }
     return true;
 }

@@ -29,8 +29,11 @@ template <class R>
 using ParamsetArray = SparseArray<R, 1, max_paramset>;
 template <class R>
 using GeneratorArray = PArray<R, 1, max_generator>;
+// An entry of an undo history that was never written reads as a fresh record and costs
+// nothing: as fixed arrays, the histories were some 1,700 records that every New built and the
+// next took down again, most of them never used.
 template <class R>
-using UndoHistory = PArray<R, 1, max_undo>;
+using UndoHistory = SparseArray<R, 1, max_undo>;
 
 // A place "x" has basis_geg_x (lijst1), zlk_x and zlk_x_r2 (route 1 and 2 of its zuded) and
 // schakeling_x and schakeling_x_r2 (its device and the device in series with it).

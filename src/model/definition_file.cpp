@@ -63,28 +63,6 @@ void show_end_marker(const char* message, const QString& found)
     platform::interaction().show_message(request);
 }
 
-void store(const DefinitionReadState& s, const DefLine& line, const QList<DefTarget>& targets)
-{
-    for (const DefTarget& t : targets) {
-        switch (t.field->type) {
-        case FieldType::Integer:
-            *static_cast<std::int32_t*>(t.element) = line.kind == DefKind::YesNo ? (s.yes ? 1 : 0) : s.integer;
-            break;
-        case FieldType::Double:
-            *static_cast<double*>(t.element) = line.kind == DefKind::Integer ? s.integer : s.real;
-            break;
-        case FieldType::Boolean: *static_cast<bool*>(t.element) = s.yes; break;
-        case FieldType::Byte: *static_cast<std::uint8_t*>(t.element) = static_cast<std::uint8_t>(s.integer); break;
-        case FieldType::Text: *static_cast<QString*>(t.element) = s.text; break;
-        case FieldType::ShortText:
-            // Every ShortText<N> holds just its QString.
-            *static_cast<QString*>(t.element) = s.text.left(t.field->capacity);
-            break;
-        case FieldType::Record: break;
-        }
-    }
-}
-
 // A file that ends before its last line was cut short or lost a line: its missing values would
 // read as 0, false or empty text. The message is that of the next end-of-section check, which
 // would have found an empty value; after the last check it names the line and the file.
@@ -127,11 +105,34 @@ struct FoundTargets {
     std::vector<TargetOffset> offsets;
 };
 
-// Fills `targets` (emptied first) with the elements `line` names in `record`. `slot` is the
-// reading's own place for this line of this block: it keeps what was found for the line, so
-// that later readings do not look it up again.
-void line_targets(const DefBlock& block, const DefLine& line, void* record, QList<DefTarget>& targets,
-                  const FoundTargets*& slot)
+// The elements one line names in its block's record: taken from where they were found before,
+// without building a list for each line, or else (targets outside the record) looked up now.
+class LineTargets {
+public:
+    LineTargets(const FoundTargets* found, void* record, const QList<DefTarget>& looked_up)
+        : found_(found), record_(static_cast<char*>(record)), looked_up_(looked_up)
+    {
+    }
+    qsizetype size() const { return found_ ? qsizetype(found_->offsets.size()) : looked_up_.size(); }
+    DefTarget operator[](qsizetype i) const
+    {
+        if (!found_)
+            return looked_up_[i];
+        const TargetOffset& t = found_->offsets[std::size_t(i)];
+        return {t.field, record_ + t.offset};
+    }
+
+private:
+    const FoundTargets* found_;
+    char* record_;
+    const QList<DefTarget>& looked_up_;
+};
+
+// The elements `line` names in `record`: the found offsets (returned), or null with `targets`
+// filled by a lookup. `slot` is the reading's own place for this line of this block: it keeps
+// what was found for the line, so that later readings do not look it up again.
+const FoundTargets* line_targets(const DefBlock& block, const DefLine& line, void* record, QList<DefTarget>& targets,
+                                 const FoundTargets*& slot)
 {
     if (!slot) {
         static std::unordered_map<LineKey, FoundTargets, LineKeyHash> found;
@@ -139,32 +140,51 @@ void line_targets(const DefBlock& block, const DefLine& line, void* record, QLis
         const LineKey key{&line, &type};
         auto it = found.find(key);
         if (it == found.end()) {
-            targets = resolve_targets(type, record, QString::fromLatin1(line.target));
+            const QList<DefTarget> resolved = resolve_targets(type, record, QString::fromLatin1(line.target));
             FoundTargets f{true, {}};
-            for (const DefTarget& t : std::as_const(targets)) {
+            for (const DefTarget& t : resolved) {
                 const auto address = reinterpret_cast<std::uintptr_t>(t.element);
                 const auto start = reinterpret_cast<std::uintptr_t>(record);
                 f.inside = f.inside && address >= start && address - start < type.size;
                 const std::ptrdiff_t offset = f.inside ? std::ptrdiff_t(address - start) : 0;
                 f.offsets.push_back({t.field, offset});
             }
-            slot = &found.emplace(key, std::move(f)).first->second;
-            return;
+            it = found.emplace(key, std::move(f)).first;
         }
         slot = &it->second;
     }
-    if (!slot->inside) {
-        targets = resolve_targets(block.record_type(), record, QString::fromLatin1(line.target));
-        return;
+    if (slot->inside)
+        return slot;
+    targets = resolve_targets(block.record_type(), record, QString::fromLatin1(line.target));
+    return nullptr;
+}
+
+void store(const DefinitionReadState& s, const DefLine& line, const LineTargets& targets)
+{
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        const DefTarget t = targets[i];
+        switch (t.field->type) {
+        case FieldType::Integer:
+            *static_cast<std::int32_t*>(t.element) = line.kind == DefKind::YesNo ? (s.yes ? 1 : 0) : s.integer;
+            break;
+        case FieldType::Double:
+            *static_cast<double*>(t.element) = line.kind == DefKind::Integer ? s.integer : s.real;
+            break;
+        case FieldType::Boolean: *static_cast<bool*>(t.element) = s.yes; break;
+        case FieldType::Byte: *static_cast<std::uint8_t*>(t.element) = static_cast<std::uint8_t>(s.integer); break;
+        case FieldType::Text: *static_cast<QString*>(t.element) = s.text; break;
+        case FieldType::ShortText:
+            // Every ShortText<N> holds just its QString.
+            *static_cast<QString*>(t.element) = s.text.left(t.field->capacity);
+            break;
+        case FieldType::Record: break;
+        }
     }
-    targets.clear();
-    for (const TargetOffset& t : slot->offsets)
-        targets.append({t.field, static_cast<char*>(record) + t.offset});
 }
 
 enum class LineResult { Ok, BadNumber, WrongVersion, Misplaced };
 
-// `targets` is the reading's one list for the line's elements (its capacity stays from line to line).
+// `targets` is the reading's one list for the elements of a line that are looked up each time.
 LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlock& block, const DefLine& line,
                      const DefinitionReadOptions& options, const QString& path, QList<DefTarget>& targets,
                      const FoundTargets*& slot)
@@ -176,9 +196,12 @@ LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlo
     }
     if (is_value_line(line.kind))
         file.skip_label(def_label_width);
-    targets.clear();
+    const FoundTargets* found = nullptr;
     if (stored)
-        line_targets(block, line, s.record, targets, slot);
+        found = line_targets(block, line, s.record, targets, slot);
+    else if (!targets.isEmpty())
+        targets.clear();
+    const LineTargets elements(found, s.record, targets);
 
     switch (line.kind) {
     case DefKind::Title:
@@ -219,15 +242,15 @@ LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlo
         s.count = int(numbers.size());
         if (!read)
             return LineResult::BadNumber;
-        for (qsizetype i = 0; i < numbers.size() && i < targets.size(); ++i)
-            *static_cast<double*>(targets[i].element) = numbers[i];
+        for (qsizetype i = 0; i < numbers.size() && i < elements.size(); ++i)
+            *static_cast<double*>(elements[i].element) = numbers[i];
         break;
     }
     }
     if (!file.ok())
         return LineResult::BadNumber;
     if (stored && line.kind != DefKind::List && line.kind != DefKind::Reals31)
-        store(s, line, targets);
+        store(s, line, elements);
     if (line.after)
         line.after(s);
     return LineResult::Ok;
@@ -236,14 +259,19 @@ LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlo
 DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, const DefinitionReadOptions& options,
                                  const QString& path, const std::function<void()>& step)
 {
-    std::map<std::string_view, int> numbers;
     QList<DefTarget> targets;
     const std::span<const DefBlock> blocks = definition_file_blocks();
-    // What each line of each block was found to name, by block and line (see line_targets).
+    // What each line of each block was found to name, by block and line (see line_targets), and
+    // each block's number among the blocks of its layout.
     static std::vector<std::vector<const FoundTargets*>> slots;
+    static std::vector<int> block_numbers;
     static const DefBlock* slots_of = nullptr;
     if (slots_of != blocks.data() || slots.size() != blocks.size()) {
         slots.assign(blocks.size(), {});
+        std::map<std::string_view, int> numbers;
+        block_numbers.clear();
+        for (const DefBlock& block : blocks)
+            block_numbers.push_back(++numbers[block.layout]);
         slots_of = blocks.data();
     }
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -253,7 +281,7 @@ DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, 
             block_slots.assign(block.lines.size(), nullptr);
         for (int i = 0; i < block.progress_before; ++i)
             step();
-        s.block_number = ++numbers[block.layout];
+        s.block_number = block_numbers[b];
         s.record = block.record(s);
         if (block.before)
             block.before(s);

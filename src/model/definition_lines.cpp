@@ -64,11 +64,13 @@ T DefinitionLines::keep(T value)
     return value;
 }
 
+// A record is kept only of a reading that succeeded: it never met the end of the file early
+// and never a read fault, so neither is recorded and a replay meets them only once broken.
 bool DefinitionLines::at_end()
 {
     if (replay_)
-        return next<bool>() || broken_;
-    return keep(file_->at_end());
+        return broken_;
+    return file_->at_end();
 }
 
 void DefinitionLines::skip_line()
@@ -124,8 +126,8 @@ bool DefinitionLines::numbers_line(bool exactly31, QList<double>& numbers)
 bool DefinitionLines::ok()
 {
     if (replay_)
-        return next<bool>() && !broken_;
-    return keep(file_->error().ok());
+        return !broken_;
+    return file_->error().ok();
 }
 
 std::shared_ptr<const std::vector<DefinitionLines::Value>> DefinitionLines::take_record()

@@ -89,13 +89,26 @@ InitializeHooks& installed_hooks()
 struct StagedProject {
     std::unique_ptr<DataModel> model = make_data_model();
     DefinitionGlobals globals;
-    TypeTables types = staged_type_tables();
+    TypeTables types = staged_type_tables_for_reading();  // the type readers renew the rows
     ConductorTables tables = conductor_tables();
     // The rating series start as they are, so that a series file that cannot be read (which
     // is only reported) leaves its series as it was.
     RatingSeries zekering = program_state().zekering;
     RatingSeries zekering_trafo = program_state().zekering_trafo;
     RatingSeries automaat = program_state().automaat;
+
+    StagedProject() = default;
+    StagedProject(const StagedProject&) = delete;
+    StagedProject& operator=(const StagedProject&) = delete;
+    // A New or Open that failed leaves its model's and type tables' memory for the next one,
+    // as a replaced project does: a refused file would otherwise cost the next New some 14 MB
+    // of fresh memory to fault in. After a success both have been handed on already.
+    ~StagedProject()
+    {
+        keep_replaced_data_model(std::move(model));
+        if (types.velmotypen)
+            keep_replaced_type_tables(std::move(types));
+    }
 };
 
 // A zuded in the ground, or one feeding a motor behind a converter, gets the normal screen of
@@ -124,7 +137,8 @@ void screen_cables(DataModel& m, int land)
 
 // The derived columns of the type rows depend on the definition file's resistivities, so the
 // rows are completed after the file; the zuded records read from the file then take the
-// maximum operating temperature of their (now complete) type.
+// maximum operating temperature of their (now complete) type, and the devices what their type
+// fixes (apply_device_type_settings), in one walk over every place's rows.
 void complete_type_rows(StagedProject& p, const InitializeHooks& hooks)
 {
     apply_user_types(p.globals, p.types);
@@ -136,10 +150,16 @@ void complete_type_rows(StagedProject& p, const InitializeHooks& hooks)
         if (zuded && zuded->velmotype_volgnr >= 1 && zuded->velmotype_volgnr <= p.types.velmotypen_aantal)
             zuded->temp_core_maxbedrijfstemp = rows[zuded->velmotype_volgnr].velmomaxbedrijfstemp;
     };
+    const VeiligheidtypeTable& devices = *p.types.veiligheidtypen;
+    const int device_rows = p.types.veiligheidtypen_aantal;
     for (const PlaceInfo& info : all_places())
         for_each_place_row(*p.model, info.place, [&](const PlaceRecords& records) {
             take_temperature(records.zlk);
             take_temperature(records.zlk_r2);
+            if (records.schakeling)
+                apply_device_type_settings(devices, device_rows, *records.schakeling);
+            if (records.schakeling_r2)
+                apply_device_type_settings(devices, device_rows, *records.schakeling_r2);
         });
 }
 
@@ -169,9 +189,8 @@ bool build_project(const QString& deffile, const InitializeOptions& options, Loa
         read.default_voltage = options.hooks.default_voltage;
     if (read_definition_file(deffile, read, m, p.globals, p.types) != DefinitionReadResult::Ok)
         return false;
-    complete_type_rows(p, options.hooks);
     // The definition file names each record's type; what the type fixes overrides its defaults.
-    apply_device_type_settings(m, *p.types.veiligheidtypen, p.types.veiligheidtypen_aantal);
+    complete_type_rows(p, options.hooks);
     splash.step();
 
     // Size series, rating tables and the earth, neutral and screen tables (each reader reports

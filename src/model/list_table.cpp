@@ -1,5 +1,6 @@
 #include "model/list_table.h"
 
+#include <cstring>
 #include <memory>
 
 namespace velmo::model {
@@ -35,8 +36,13 @@ ListTable::ListTable()
 
 void ListTable::clear()
 {
+    // Most rows were never filled: a row of null texts (all its bytes zero) already holds what
+    // the fill gives, and filling every row of 2,000 was a fiftieth of a New in the test build.
+    static const std::unique_ptr<const PArray<QString, 0, list_columns - 1>> empty =
+        std::make_unique<const PArray<QString, 0, list_columns - 1>>();
     for (auto& row : cells)
-        row.fill({});
+        if (std::memcmp(static_cast<const void*>(&row), static_cast<const void*>(empty.get()), sizeof row) != 0)
+            row.fill({});
     column_width.fill(list_default_column_width);
     InstrSpecs.clear();
     ControlSpecs.clear();

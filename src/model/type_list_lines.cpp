@@ -105,8 +105,11 @@ double decimal_number(const QString &line, bool *exact)
 
 bool is_end_line(const QString &line) { return services::strupr(line) == QLatin1String("END"); }
 
-bool open_type_list(const QString &folder, const QString &file_name, TypeListLines &lines, QString &path)
+bool open_type_list(const QString &folder, const QString &file_name, TypeListLines &lines, QString &path,
+                    QByteArray *text)
 {
+    if (text)
+        text->clear();
     const platform::ResolvedPath found = platform::find_file(folder, file_name);
     path = found.path.isEmpty() ? platform::join_path(folder, file_name) : found.path;
     platform::FileError error = found.error;
@@ -132,6 +135,8 @@ bool open_type_list(const QString &folder, const QString &file_name, TypeListLin
     if (have_bytes)
         if (const auto it = std::find_if(kept.begin(), kept.end(), same); it != kept.end()) {
             lines = TypeListLines(it->lines);
+            if (text)
+                *text = it->bytes;
             return true;
         }
     platform::TextReader reader;
@@ -155,6 +160,8 @@ bool open_type_list(const QString &folder, const QString &file_name, TypeListLin
         return false;
     }
     lines = TypeListLines(std::move(all));
+    if (text && have_bytes)
+        *text = bytes;
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The lines of a type list file and the tests its readers apply to them.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -45,8 +46,10 @@ bool is_end_line(const QString &line);
 namespace velmo::model {
 
 // Reads `file_name` in `folder` (any case on disk) into `lines`; false, after telling the
-// user, when it cannot be found or read. `path` gets the path used in messages.
-bool open_type_list(const QString &folder, const QString &file_name, TypeListLines &lines, QString &path);
+// user, when it cannot be found or read. `path` gets the path used in messages, `text` (when
+// given) the file's bytes, or nothing when they could not be read whole.
+bool open_type_list(const QString &folder, const QString &file_name, TypeListLines &lines, QString &path,
+                    QByteArray *text = nullptr);
 // The file's modification date as "yyyymmdd" ("" when unknown).
 QString type_list_file_date(const QString &path);
 // Shows a fatal error of a list file: kind 3, two lines per language (Dutch, English, German),

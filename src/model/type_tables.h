@@ -33,6 +33,14 @@ struct TypeTables {
 // one in the memory it already holds, or else a fresh set. A fresh set is some ten megabytes of
 // rows that a New would otherwise zero (and fault in) again each time.
 TypeTables staged_type_tables();
+// The same set for a New, whose type readers give every row of the zuded and protection type
+// tables its value themselves (`renew_rows_from`): those two tables are left as they were.
+TypeTables staged_type_tables_for_reading();
+// Gives rows `first` to the end of `table` the value of a fresh row (rows still fresh are not
+// touched).
+void renew_rows_from(VelmotypeTable& table, int first);
+void renew_rows_from(VeiligheidtypeTable& table, int first);
+
 // Keeps the set a New has just replaced (what `install_type_tables` left in `tables`) for the
 // next New's `staged_type_tables`.
 void keep_replaced_type_tables(TypeTables&& replaced);

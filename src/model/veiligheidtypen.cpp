@@ -1,6 +1,7 @@
 #include "model/veiligheidtypen.h"
 
 #include "model/data_folders.h"
+#include "model/kept_type_rows.h"
 #include "model/type_list_lines.h"
 #include "model/type_obsolete_list.h"
 #include "model/veiligheidtype.h"
@@ -257,14 +258,26 @@ bool ProtectionListReader::read_type(int t)
 
 bool veiligheidtypen_inlezen(VeiligheidtypeTable &table, std::int32_t &aantal, const QString &temp_folder)
 {
+    static KeptTypeRows<veiligheidtype, max_veiligheidtypen> kept;
     TypeListLines lines;
     QString path;
-    if (!open_type_list(dir_data_alg, QStringLiteral("List_protectiontypes.dat"), lines, path))
+    QByteArray text;
+    if (!open_type_list(dir_data_alg, QStringLiteral("List_protectiontypes.dat"), lines, path, &text))
         return false;
     const QString folder = temp_folder.isEmpty() ? QDir::tempPath() : temp_folder;
     const QString prefix = platform::join_path(folder, QStringLiteral("k") + services::huidige_datum(2, false, false));
+    // The rows name their curve files' temporary copies by the prefix.
+    const QString context = path + QLatin1Char('\n') + prefix;
+    if (kept.give(text, context, table, aantal))
+        return true;
+    renew_rows_from(table, 1);
     ProtectionListReader reader(lines, path, prefix, table, aantal);
-    return reader.read();
+    if (!reader.read()) {
+        kept.forget();
+        return false;
+    }
+    kept.keep(text, context, table, aantal);
+    return true;
 }
 
 namespace {

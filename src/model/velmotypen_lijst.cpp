@@ -1,6 +1,7 @@
 #include "model/velmotypen_lijst.h"
 
 #include "model/data_folders.h"
+#include "model/kept_type_rows.h"
 #include "model/type_list_lines.h"
 #include "model/type_obsolete_list.h"
 #include "model/velmotype.h"
@@ -56,6 +57,8 @@ public:
     }
 
     bool read();
+    // A serial number met twice was reported (the reading goes on).
+    bool reported() const { return reported_; }
 
 private:
     // Reports a format fault of the type being read (or, without a type, the last one read): the
@@ -69,6 +72,7 @@ private:
     QString path_;
     VelmotypeTable &table_;
     std::int32_t &count_;
+    bool reported_ = false;
 };
 
 bool CableListReader::fault(bool serial_context, QStringView key, const QStringList &arguments)
@@ -136,6 +140,7 @@ void CableListReader::report_duplicates(int t)
     for (int r = 1; r < t; ++r) {
         if (table[r].serienr != serial)
             continue;
+        reported_ = true;
         platform::desktop().set_clipboard_text(s);
         services::boodschap(services::catalogue_message_per_language(
             u"model.velmotypen_lijst.double_serial", [&](int language) {
@@ -281,12 +286,25 @@ bool velmotypen_inlezen_obsolete(TypeObsoleteList &into)
 
 bool velmotypen_inlezen(VelmotypeTable &table, std::int32_t &aantal)
 {
+    static KeptTypeRows<velmotype, max_velmotypen> kept;
     TypeListLines lines;
     QString path;
-    if (!open_type_list(dir_data_alg, QStringLiteral("List_cabletypes.dat"), lines, path))
+    QByteArray text;
+    if (!open_type_list(dir_data_alg, QStringLiteral("List_cabletypes.dat"), lines, path, &text))
         return false;
+    if (kept.give(text, path, table, aantal))
+        return true;
+    renew_rows_from(table, 1);
     CableListReader reader(lines, path, table, aantal);
-    return reader.read();
+    if (!reader.read()) {
+        kept.forget();
+        return false;
+    }
+    if (reader.reported())
+        kept.forget();
+    else
+        kept.keep(text, path, table, aantal);
+    return true;
 }
 
 bool check_type_velmo_bestaat(int toepassing)

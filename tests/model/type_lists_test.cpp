@@ -212,6 +212,17 @@ TEST_F(ShippedLists, DuplicateZudedSerialIsReportedAndReadingGoesOn)
     EXPECT_TRUE(velmotypen_inlezen(*staged.velmotypen, staged.velmotypen_aantal));
 }
 
+TEST_F(ShippedLists, DuplicateZudedSerialIsReportedOnEveryReading)
+{
+    use_changed_copy(QStringLiteral("List_cabletypes.dat"), [](QList<QByteArray> &lines) { lines[62 + 15] = "3"; });
+    for (int reading = 1; reading <= 2; ++reading) {
+        SCOPED_TRACE(reading);
+        user->answer_message(1, QStringLiteral("Double serial number 3."));
+        EXPECT_TRUE(velmotypen_inlezen(*staged.velmotypen, staged.velmotypen_aantal));
+        user.verify_done();
+    }
+}
+
 TEST_F(ShippedLists, ObsoleteEntryWithoutMarkerIsReportedAndKept)
 {
     use_changed_copy(QStringLiteral("List_cabletypes_obsolete.dat"), [](QList<QByteArray> &lines) { lines[7] = "x"; });

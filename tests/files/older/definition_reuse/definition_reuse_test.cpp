@@ -5,6 +5,8 @@
 #include "model/definition_lines.h"
 #include "model/conductor_tables.h"
 #include "model/field_descriptor.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 
@@ -191,6 +193,74 @@ TEST_F(ChangedDefinitionFile, AnEditedTypeListIsReadAgain)
          QStringLiteral("List_cabletypes.dat"));
     ASSERT_TRUE(new_from_copy());
     EXPECT_EQ(first_type(), QStringLiteral("-- Copper und aluminium 0.6/1 kV --"));
+}
+
+// The New reads a type list anew when its bytes changed (size and time kept); a damaged list
+// refuses every New that meets it, each time with its message, and leaves the open project
+// with the types it was read with.
+struct TypeListEdit {
+    const char* file;
+    QByteArray description, changed_description;  // a description of the first types, as long
+    QByteArray sound, damaged;                     // the same lines whole and damaged
+    const char* message;
+};
+
+const model::velmotype* zuded_type_named(const QString& text)
+{
+    for (int row = 9; row <= model::velmotypen_aantal; ++row)
+        if (model::velmotypen()[row].omschr[1].text() == text)
+            return &model::velmotypen()[row];
+    return nullptr;
+}
+
+const model::veiligheidtype* device_type_named(const QString& text)
+{
+    for (int row = 9; row <= model::veiligheidtypen_aantal; ++row)
+        if (model::veiligheidtypen()[row].omschr[1] == text)
+            return &model::veiligheidtypen()[row];
+    return nullptr;
+}
+
+TEST_F(ChangedDefinitionFile, AChangedTypeListIsReadAgainAndADamagedOneRefusesEachNew)
+{
+    const TypeListEdit edits[] = {
+        {"List_cabletypes.dat", "Cu XLPE general\r\nCu XLPE allgemein", "Cu XLPE genexal\r\nCu XLPE allgemein",
+         ";g\r\n100\r\n1\r\n0\r\n;a", ";g\r\n100\r\n1\r\n9\r\n;a", "Unknown application type."},
+        {"List_protectiontypes.dat", "D type fuse gG\r\nD-Sicherung", "D type fuse gX\r\nD-Sicherung",
+         ";u====\r\n1362\r\n1\r\n", ";u====\r\n1362\r\n3\r\n", "Wrong protection type (3)"},
+    };
+    const auto has_type = [](const TypeListEdit& e, const char* text) {
+        const QString name = QString::fromLatin1(text);
+        return QByteArray(e.file) == "List_cabletypes.dat" ? zuded_type_named(name) != nullptr
+                                                            : device_type_named(name) != nullptr;
+    };
+    for (const TypeListEdit& e : edits) {
+        SCOPED_TRACE(e.file);
+        const QString file = QString::fromLatin1(e.file);
+        const char* shipped_name = e.file[5] == 'c' ? "Cu XLPE general" : "D type fuse gG";
+        const char* changed_name = e.file[5] == 'c' ? "Cu XLPE genexal" : "D type fuse gX";
+        ASSERT_TRUE(new_from_copy());
+        ASSERT_TRUE(new_from_copy());  // from the kept rows
+        EXPECT_TRUE(has_type(e, shipped_name));
+        edit(e.description, e.changed_description, file);
+        ASSERT_TRUE(new_from_copy());
+        EXPECT_TRUE(has_type(e, changed_name));
+        EXPECT_FALSE(has_type(e, shipped_name));
+
+        edit(e.sound, e.damaged, file);
+        model::data_model().zlk_afgaand.lengte = 4321;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            EXPECT_FALSE(new_from_copy(e.message));
+            EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
+            EXPECT_TRUE(has_type(e, changed_name));
+        }
+        edit(e.damaged, e.sound, file);
+        edit(e.changed_description, e.description, file);
+        ASSERT_TRUE(new_from_copy());
+        EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 50);
+        EXPECT_TRUE(has_type(e, shipped_name));
+    }
 }
 
 }  // namespace
