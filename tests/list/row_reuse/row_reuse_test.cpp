@@ -25,6 +25,8 @@ public:
         // comes again at the next walk.
         if (text.contains(QStringLiteral("at ratio")) && text.contains(QStringLiteral("P-12")))
             return platform::ResultFirst;
+        if (!stop_at.isEmpty() && text.contains(stop_at))
+            return platform::ResultThird;
         return platform::silent_interaction().show_message(request);
     }
     std::optional<QString> choose_file(const platform::FileChoice &) override { return std::nullopt; }
@@ -32,6 +34,7 @@ public:
     void set_busy(bool) override {}
     void set_status(const QString &) override {}
     QStringList messages;
+    QString stop_at;  // a message naming it is answered Stop
 };
 
 struct Outcome : fixtures::RunTexts {
@@ -61,7 +64,7 @@ protected:
     }
 
     // One run from the list as it stands, everything it changes put back afterwards.
-    static Outcome run(bool list_mode, bool reuse, int threads = 1)
+    static Outcome run(bool list_mode, bool reuse, int threads = 1, const QString &stop_at = {})
     {
         fixtures::RunPutBack put_back;
         zet_rij_hergebruik(reuse);
@@ -69,6 +72,7 @@ protected:
         // Every walk of these small lists goes to the pool when it has threads.
         zet_velmolijst_pool_vanaf(1);
         AnsweringUser user;
+        user.stop_at = stop_at;
         platform::UserInteraction *previous = platform::install_interaction(&user);
         bereken_velmolijst(list_mode, true);
         platform::install_interaction(previous);
@@ -99,6 +103,32 @@ TEST_F(RowReuse, PassingKnownRowsGivesTheRunThatReadsEveryRow)
             if (depth == 3 && !list_mode)
                 expect_same(full, run(list_mode, true, 8));
         }
+}
+
+// A walk stopped at a row of its board (an overrun answered Stop) has passed the known rows of
+// other boards before that row and not those after it: each keeps the supply strengths of the
+// walk that last passed it, as when every walk reads every row. The stop comes in the first
+// walk of a lowest board, of a first-level board (after the lowest boards' walks) and of the
+// main board (the last board of a pass).
+TEST_F(RowReuse, ARunStoppedInAWalkLeavesEveryRowAsTheRunThatReadsEveryRow)
+{
+    struct Stop {
+        int row;
+        const char *tag;
+    };
+    for (const Stop stop : {Stop{8, "P-21"}, Stop{5, "P-11"}, Stop{2, "P-2"}}) {
+        SCOPED_TRACE(stop.tag);
+        model::list_table().clear();
+        model::program_state().stringgrid_regels_aantal = 0;
+        boards(3);
+        cell(stop.row, kolom::kw) = QStringLiteral("4000");
+        const QString tag = QString::fromLatin1(stop.tag);
+        const Outcome full = run(false, false, 1, tag);
+        ASSERT_TRUE(full.stopped) << full.messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(full.search_word, tag);
+        expect_same(full, run(false, true, 1, tag));
+        expect_same(full, run(false, true, 8, tag));
+    }
 }
 
 // A row of another board at another voltage than the supply: every walk over one board reads it
