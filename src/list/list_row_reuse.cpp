@@ -171,12 +171,17 @@ int kastnummer(Hergebruik &h, const QString &kast)
 }
 
 // The same filter over the board numbers; the walk's boards are numbered at its first known row.
+void kastnummers_zetten(WalkState &state, Hergebruik &h)
+{
+    if (state.kastnummers_gezet)
+        return;
+    state.kastnummers = {kastnummer(h, state.kast0), kastnummer(h, state.kast1_actueel), kastnummer(h, state.kast2_actueel)};
+    state.kastnummers_gezet = true;
+}
+
 bool telt_in_walk(WalkState &state, Hergebruik &h, int kast)
 {
-    if (!state.kastnummers_gezet) {
-        state.kastnummers = {kastnummer(h, state.kast0), kastnummer(h, state.kast1_actueel), kastnummer(h, state.kast2_actueel)};
-        state.kastnummers_gezet = true;
-    }
+    kastnummers_zetten(state, h);
     const ListWalk &w = state.walk;
     return (w.filter_0delaag && kast == state.kastnummers[0]) || (w.filter_1stelaag && kast == state.kastnummers[1])
         || (w.filter_2delaag && kast == state.kastnummers[2]) || (w.filter_0delaag && w.filter_1stelaag && w.filter_2delaag);
@@ -295,13 +300,6 @@ std::array<double, 4> walk_voeding(const ListWalk &walk)
             walk.kortsluitvermogen_voeding_max_onbegrensd, walk.kortsluitvermogen_voeding_min_onbegrensd};
 }
 
-// A known row of another board under the walk's key: the walk passes it without reading it.
-bool passeerbaar(WalkState &state, Hergebruik &h, const BekendeRij &bekend, int sleutel, bool spanningsvraag)
-{
-    return bekend.bekend && bekend.sleutel == sleutel && (bekend.met_spanningsvraag || !spanningsvraag)
-        && !telt_in_walk(state, h, bekend.kast);
-}
-
 // The same row met by a walk that visits it: only the walk's supply strengths and the parameter
 // set the reading would leave current are set. Kind: 1 passed, 0 known but of the walk, -1 not
 // known under this key.
@@ -327,6 +325,36 @@ bool hergebruik_bij(const Hergebruik &h, const WalkState &state, int r)
 {
     // A drawing walk reads its rows for the drawing's own rules.
     return h.actief && h.toegestaan && r >= 1 && std::size_t(r) < h.rijen.size() && state.walk.modus != modus::singleline;
+}
+
+// What decides whether the walk passes a known row, as it stands between two visited rows.
+struct Doorgangsfilter {
+    int sleutel = -1;
+    bool spanningsvraag = false;
+    bool alle_kasten = false;
+    std::array<int, 3> kasten{-2, -2, -2};  // the walk's boards' numbers, -2 for a level it leaves out
+};
+
+Doorgangsfilter doorgangsfilter(WalkState &state, Hergebruik &h)
+{
+    Doorgangsfilter f;
+    f.sleutel = sleutelnummer(h, sleutel_van(state));
+    f.spanningsvraag = spanningsvraag_van(state);
+    kastnummers_zetten(state, h);
+    const ListWalk &w = state.walk;
+    f.alle_kasten = w.filter_0delaag && w.filter_1stelaag && w.filter_2delaag;
+    const bool filters[3] = {w.filter_0delaag, w.filter_1stelaag, w.filter_2delaag};
+    for (std::size_t i = 0; i < 3; ++i)
+        f.kasten[i] = filters[i] ? state.kastnummers[i] : -2;
+    return f;
+}
+
+// A known row of another board under the walk's key: the walk passes it without reading it (the
+// board filter of `telt_in_walk` over the numbers).
+bool passeerbaar(const BekendeRij &bekend, const Doorgangsfilter &f)
+{
+    return bekend.bekend && bekend.sleutel == f.sleutel && (bekend.met_spanningsvraag || !f.spanningsvraag)
+        && !f.alle_kasten && bekend.kast != f.kasten[0] && bekend.kast != f.kasten[1] && bekend.kast != f.kasten[2];
 }
 
 }  // namespace
@@ -365,10 +393,9 @@ int volgende_rij_van_walk(WalkState &state, int r, int laatste)
     ++r;
     if (!hergebruik_bij(h, state, r) || h.walks.empty())
         return r;
-    const int sleutel = sleutelnummer(h, sleutel_van(state));
-    const bool spanningsvraag = spanningsvraag_van(state);
+    const Doorgangsfilter filter = doorgangsfilter(state, h);
     int gepasseerd = 0;
-    while (r <= laatste && passeerbaar(state, h, h.rijen[std::size_t(r)], sleutel, spanningsvraag))
+    while (r <= laatste && passeerbaar(h.rijen[std::size_t(r)], filter))
         gepasseerd = r++;
     Doorgang &walk = h.walks.back();
     walk.bereikt = r - 1;
@@ -386,11 +413,10 @@ int rijen_te_bezoeken(WalkState &state, int laatste)
     Hergebruik &h = hergebruik();
     if (!hergebruik_bij(h, state, 1) || h.walks.empty())
         return laatste;
-    const int sleutel = sleutelnummer(h, sleutel_van(state));
-    const bool spanningsvraag = spanningsvraag_van(state);
+    const Doorgangsfilter filter = doorgangsfilter(state, h);
     int aantal = 0;
     for (int r = 1; r <= laatste && std::size_t(r) < h.rijen.size(); ++r)
-        aantal += !passeerbaar(state, h, h.rijen[std::size_t(r)], sleutel, spanningsvraag);
+        aantal += !passeerbaar(h.rijen[std::size_t(r)], filter);
     return aantal;
 }
 
