@@ -5,7 +5,9 @@
 // and with a row of another board whose reading shows a notice at every walk.
 #include "list/sizing/list_network_run_fixture.h"
 
+#include "engineering/transformer_coupling.h"
 #include "list/list_row_reuse.h"
+#include "list/overviews/three_level_network.h"
 #include "model/project_globals.h"
 
 #include <algorithm>
@@ -129,6 +131,25 @@ TEST_F(RowReuse, ARunStoppedInAWalkLeavesEveryRowAsTheRunThatReadsEveryRow)
         expect_same(full, run(false, true, 1, tag));
         expect_same(full, run(false, true, 8, tag));
     }
+}
+
+// Fed by the coupled transformer station, which is calculated again between the boards and
+// reads their supply rows: every row the walks left to be written gets its supply strengths
+// before that, as when every walk reads every row.
+TEST_F(RowReuse, ANetworkFedByTheCoupledStationGivesTheRunThatReadsEveryRow)
+{
+    boards(3);
+    model::project_globals().lijst_supplyvelmo_aanwezig = false;
+    model::data_model().rail.aantal_trafos = 1;
+    model::project_globals().trafoform_generator_is_actief = 1;
+    fixtures::one_generator(200);
+    engineering::do_verbonden_aanzetten(5, 0);
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+    const Outcome full = run(false, false);
+    ASSERT_FALSE(full.stopped) << full.messages.join(QLatin1Char('\n')).toStdString();
+    expect_same(full, run(false, true));
+    expect_same(full, run(false, true, 8));
+    engineering::do_verbonden_afzetten(5, 1, 0);
 }
 
 // A row of another board at another voltage than the supply: every walk over one board reads it
