@@ -2,7 +2,8 @@
 // in every walk gives: the same result text, export table, messages, table corrections and
 // search word, and the same records for every row and the supply; for lists of one, two and
 // three board levels in list and network mode, with its rows sized on one thread and on eight,
-// and with a row of another board whose reading shows a notice at every walk.
+// for a run stopped inside a walk and one fed by the coupled station, and with a row of another
+// board whose reading shows a notice at every walk.
 #include "list/sizing/list_network_run_fixture.h"
 
 #include "engineering/transformer_coupling.h"
