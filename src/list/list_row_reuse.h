@@ -2,9 +2,10 @@
 // into its records: the parameter set, the cells, the checks. For a row that was read before in
 // the same run, that nothing has changed since, and whose reading showed and corrected nothing,
 // reading it again gives the records it holds, except the supply strengths the walk hands to its
-// rows; the walk then sets only those. A row of the walk itself and a row whose reading wants to
-// show or correct anything are always read in full; whatever else writes a row's records during
-// the run says so first.
+// rows; the walk then does not visit it at all, and those strengths are written when anything
+// next reads or changes the row, or at the end of the run. A row of the walk itself and a row
+// whose reading wants to show or correct anything are always read in full; whatever else writes
+// a row's records during the run says so first.
 #pragma once
 
 #include <functional>
@@ -15,7 +16,8 @@ struct WalkState;
 struct RowRead;
 
 // While it lives, the walks of one calculation run pass known rows of other boards this way; it
-// starts and ends with every row unknown.
+// starts and ends with every row unknown, and leaves every row the supply strengths the walks
+// left it.
 class RijHergebruik {
 public:
     RijHergebruik();
