@@ -256,7 +256,7 @@ RowEvaluation evaluatie(WalkState &state, const RowRead &row, Records5 &records,
             vooraf ? row.doorsnedenr_vooraf : 0, vooraf ? row.parallel_vooraf : 0,
             row.belasting, row.gelijktijdigheid, row.uren, row.noodvoeding, state.unet_voeding,
             row.tag, row.omschrijving, row.reserve, state.cells.text(row.r, kolom::kast),
-            false, false, gestopt, state.cells};
+            false, false, gestopt, state.cells, &state.kasten_laag12};
 }
 
 // On a pool thread: the row sized into copies of its records, as the evaluator sizes it.
@@ -459,7 +459,7 @@ private:
                             walk.modus != modus::optellen ? g.row.parallel_vooraf : 0,
                             g.row.belasting, g.row.gelijktijdigheid, g.row.uren, g.row.noodvoeding, state_.unet_voeding,
                             g.row.tag, g.row.omschrijving, g.row.reserve, state_.cells.text(r, kolom::kast),
-                            false, false, walk.gestopt, state_.cells};
+                            false, false, walk.gestopt, state_.cells, &state_.kasten_laag12};
             list_zuded_run().script_type = 1;
             walk.gestopt = false;
             GrootsteAfgaand grootste = grootste_afgaand(walk.uitkomst);
