@@ -224,7 +224,7 @@ private:
     int huidig_ = 0;
 };
 
-void BM_network_steps_2000_rows(benchmark::State &state, int threads)
+void BM_network_steps_2000_rows(benchmark::State &state, int threads, int pool_from = 0)
 {
     const velmo::bench::ShippedProject project;
     if (!project.ok) {
@@ -237,6 +237,8 @@ void BM_network_steps_2000_rows(benchmark::State &state, int threads)
     StepTiming user;
     platform::UserInteraction *before = platform::install_interaction(&user);
     list::zet_velmolijst_rekendraden(threads);
+    if (pool_from > 0)
+        list::zet_velmolijst_pool_vanaf(pool_from);
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -255,6 +257,7 @@ void BM_network_steps_2000_rows(benchmark::State &state, int threads)
         state.ResumeTiming();
     }
     list::zet_velmolijst_rekendraden(0);
+    list::zet_velmolijst_pool_vanaf(64);
     platform::install_interaction(before);
     if (runs == 0)
         return;
@@ -267,6 +270,7 @@ void BM_network_steps_2000_rows(benchmark::State &state, int threads)
 }
 BENCHMARK_CAPTURE(BM_network_steps_2000_rows, 1_thread, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_network_steps_2000_rows, 8_threads, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_network_steps_2000_rows, 8_threads_board_walks_on_pool, 8, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What one board's own copy of the rows a walk writes would cost: a network walk reads every
 // row of the list into its five records, so a board walked beside the others needs all of

@@ -256,7 +256,7 @@ RowEvaluation evaluatie(WalkState &state, const RowRead &row, Records5 &records,
             vooraf ? row.doorsnedenr_vooraf : 0, vooraf ? row.parallel_vooraf : 0,
             row.belasting, row.gelijktijdigheid, row.uren, row.noodvoeding, state.unet_voeding,
             row.tag, row.omschrijving, row.reserve, state.cells.text(row.r, kolom::kast),
-            false, false, gestopt, state.cells};
+            false, false, gestopt, state.cells, &state.kasten_laag12};
 }
 
 // On a pool thread: the row sized into copies of its records, as the evaluator sizes it.
@@ -459,7 +459,7 @@ private:
                             walk.modus != modus::optellen ? g.row.parallel_vooraf : 0,
                             g.row.belasting, g.row.gelijktijdigheid, g.row.uren, g.row.noodvoeding, state_.unet_voeding,
                             g.row.tag, g.row.omschrijving, g.row.reserve, state_.cells.text(r, kolom::kast),
-                            false, false, walk.gestopt, state_.cells};
+                            false, false, walk.gestopt, state_.cells, &state_.kasten_laag12};
             list_zuded_run().script_type = 1;
             walk.gestopt = false;
             GrootsteAfgaand grootste = grootste_afgaand(walk.uitkomst);
@@ -535,14 +535,20 @@ int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel)
     const int laatste = laatste_regel_van_walk();
     // A walk that sizes few rows (one board of a network pass) is walked row by row: its rows
     // are sized in less time than keeping them for the way back and handing them over takes.
-    if (rijen_van_de_walk(state, laatste) < pool_vanaf().load())
+    // The rows the walk would visit are counted first: far fewer than the table's rows in a
+    // walk over one board, and never fewer than the board's own.
+    const int vanaf = pool_vanaf().load();
+    if (rijen_te_bezoeken(state, laatste) < vanaf || rijen_van_de_walk(state, laatste) < vanaf)
         return lees_regels_vanaf(state, 0, gestopt_bij_regel);
     RijenGroep groep(state, draden);
     int r = 0;
     while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
-        const int vorige = r++;
-        // A known row of another board takes only the walk's supply strengths: it needs no
-        // place in the group, only what it had kept for the way back.
+        // Known rows of other boards are passed without a visit, as in the walk in order (the
+        // way back walks them again from the group's first row).
+        const int vorige = r;
+        r = volgende_rij_van_walk(state, r, laatste);
+        // A row of another board read in full without anything to show needs no place in the
+        // group, only what it had kept for the way back.
         if (r <= laatste && model::regel_u5_is_ingevuld(cells.table(), r) == 0) {
             RowRead andere_kast;
             andere_kast.r = r;

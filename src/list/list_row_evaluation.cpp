@@ -48,7 +48,7 @@ void roep(Evaluator evaluator, WalkState &state, const RowRead &row, bool vooraf
                     vooraf ? row.doorsnedenr_vooraf : 0, vooraf ? row.parallel_vooraf : 0,
                     row.belasting, row.gelijktijdigheid, row.uren, row.noodvoeding, state.unet_voeding,
                     row.tag, row.omschrijving, row.reserve, state.cells.text(row.r, kolom::kast),
-                    maten, andere_zijde, state.walk.gestopt, state.cells};
+                    maten, andere_zijde, state.walk.gestopt, state.cells, &state.kasten_laag12};
     function(e);
 }
 

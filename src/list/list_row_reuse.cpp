@@ -7,6 +7,13 @@
 // in a run reads or evaluates it first (the reader, the evaluator after it) or says so
 // (`rij_gewijzigd`: the roll-up, the resets and the supply sizings for the boards' supply rows,
 // `alle_rijen_gewijzigd` before the station's calculation).
+//
+// A walk in order does not visit a known row of another board at all: the supply strengths it
+// would set there are left to be written, and a row takes those of the last walk that passed it
+// when anything is about to read or change it (a walk that visits it, `rij_gewijzigd`, a walk
+// that passes rows itself, the boards' supply rows after every walk, the end of the run). The
+// parameter set a passed row leaves current is set as the last row passed before the next
+// visited one leaves it. So a walk over one board costs its own rows and the rows that changed.
 #include "list/list_row_reuse.h"
 
 #include "list/list_cells.h"
@@ -21,6 +28,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <utility>
 #include <vector>
@@ -42,12 +51,21 @@ struct Sleutel {
 
 struct BekendeRij {
     bool bekend = false;
-    Sleutel sleutel;
+    int sleutel = -1;  // its number in `Hergebruik::sleutels`
     // Read with the voltage question asked: it stays quiet in a walk that does not ask it (the
     // question changes nothing else), not the other way round.
     bool met_spanningsvraag = false;
     int kast = -1;  // column 9 in capitals, as its number in `Hergebruik::kastnummers`
     int paramset = 0;
+    // The last walk (its number in `Hergebruik::walks`) whose supply strengths the row holds or
+    // that visited it; a later walk that reached the row without visiting it passed it.
+    int geschreven = -1;
+};
+
+// A walk of the run as the rows it did not visit see it.
+struct Doorgang {
+    std::array<double, 4> voeding{};
+    int bereikt = 0;  // the rows up to this one were visited or passed
 };
 
 struct Hergebruik {
@@ -58,6 +76,12 @@ struct Hergebruik {
     // passes most of the table's rows, and comparing two numbers is what the board filter of a
     // known row then costs. Used on the run's thread only.
     QHash<QString, int> kastnummers;
+    // The keys rows were read under, numbered in the order first met (a run has one or two).
+    std::vector<Sleutel> sleutels;
+    // The walks of the run, in order; the last is the walk now running or the last one run.
+    std::vector<Doorgang> walks;
+    // Some known row may still hold the supply strengths of an earlier walk than the last.
+    bool uitgesteld = false;
 };
 
 Hergebruik &hergebruik()
@@ -86,6 +110,48 @@ Sleutel sleutel_van(const WalkState &state)
     return s;
 }
 
+int sleutelnummer(Hergebruik &h, const Sleutel &sleutel)
+{
+    for (std::size_t i = 0; i < h.sleutels.size(); ++i)
+        if (h.sleutels[i] == sleutel)
+            return int(i);
+    h.sleutels.push_back(sleutel);
+    return int(h.sleutels.size()) - 1;
+}
+
+void zet_voeding(model::lijst1 &basis, const std::array<double, 4> &voeding)
+{
+    basis.kortsluitvermogen_voeding_max = voeding[0];
+    basis.kortsluitvermogen_voeding_min = voeding[1];
+    basis.kortsluitvermogen_voeding_max_onbegrensd = voeding[2];
+    basis.kortsluitvermogen_voeding_min_onbegrensd = voeding[3];
+}
+
+// A known row gets the supply strengths of the last walk that passed it without visiting it.
+void schrijf_uitgesteld(Hergebruik &h, int r)
+{
+    BekendeRij &rij = h.rijen[std::size_t(r)];
+    const int laatste = int(h.walks.size()) - 1;
+    if (!rij.bekend || rij.geschreven >= laatste)
+        return;
+    for (int w = laatste; w > rij.geschreven; --w)
+        if (h.walks[std::size_t(w)].bereikt >= r) {
+            zet_voeding(model::data_model().basis_geg_grid[r], h.walks[std::size_t(w)].voeding);
+            break;
+        }
+    // The walk now running may still pass the row.
+    rij.geschreven = h.walks.back().bereikt >= r ? laatste : laatste - 1;
+}
+
+void schrijf_alle_uitgestelde(Hergebruik &h)
+{
+    if (!h.uitgesteld)
+        return;
+    for (std::size_t r = 1; r < h.rijen.size(); ++r)
+        schrijf_uitgesteld(h, int(r));
+    h.uitgesteld = false;
+}
+
 // The reader's board filter.
 bool telt_in_walk(const WalkState &state, const QString &kast)
 {
@@ -105,12 +171,17 @@ int kastnummer(Hergebruik &h, const QString &kast)
 }
 
 // The same filter over the board numbers; the walk's boards are numbered at its first known row.
+void kastnummers_zetten(WalkState &state, Hergebruik &h)
+{
+    if (state.kastnummers_gezet)
+        return;
+    state.kastnummers = {kastnummer(h, state.kast0), kastnummer(h, state.kast1_actueel), kastnummer(h, state.kast2_actueel)};
+    state.kastnummers_gezet = true;
+}
+
 bool telt_in_walk(WalkState &state, Hergebruik &h, int kast)
 {
-    if (!state.kastnummers_gezet) {
-        state.kastnummers = {kastnummer(h, state.kast0), kastnummer(h, state.kast1_actueel), kastnummer(h, state.kast2_actueel)};
-        state.kastnummers_gezet = true;
-    }
+    kastnummers_zetten(state, h);
     const ListWalk &w = state.walk;
     return (w.filter_0delaag && kast == state.kastnummers[0]) || (w.filter_1stelaag && kast == state.kastnummers[1])
         || (w.filter_2delaag && kast == state.kastnummers[2]) || (w.filter_0delaag && w.filter_1stelaag && w.filter_2delaag);
@@ -176,15 +247,21 @@ RijHergebruik::RijHergebruik()
     Hergebruik &h = hergebruik();
     h.rijen.assign(std::size_t(model::list_rows) + 1, BekendeRij{});
     h.kastnummers.clear();
+    h.sleutels.clear();
+    h.walks.clear();
+    h.uitgesteld = false;
     h.actief = true;
 }
 
 RijHergebruik::~RijHergebruik()
 {
     Hergebruik &h = hergebruik();
+    schrijf_alle_uitgestelde(h);
     h.actief = false;
     h.rijen.clear();
     h.kastnummers.clear();
+    h.sleutels.clear();
+    h.walks.clear();
 }
 
 void zet_rij_hergebruik(bool aan) { hergebruik().toegestaan = aan; }
@@ -192,36 +269,49 @@ void zet_rij_hergebruik(bool aan) { hergebruik().toegestaan = aan; }
 void rij_gewijzigd(int r)
 {
     Hergebruik &h = hergebruik();
-    if (h.actief && r >= 0 && std::size_t(r) < h.rijen.size())
+    if (h.actief && r >= 0 && std::size_t(r) < h.rijen.size()) {
+        schrijf_uitgesteld(h, r);
         h.rijen[std::size_t(r)].bekend = false;
+    }
 }
 
 void alle_rijen_gewijzigd()
 {
     Hergebruik &h = hergebruik();
+    if (!h.actief)
+        return;
+    schrijf_alle_uitgestelde(h);
+    for (BekendeRij &rij : h.rijen)
+        rij.bekend = false;
+}
+
+void alle_uitgestelde_schrijven()
+{
+    Hergebruik &h = hergebruik();
     if (h.actief)
-        for (BekendeRij &rij : h.rijen)
-            rij.bekend = false;
+        schrijf_alle_uitgestelde(h);
 }
 
 namespace {
 
-// A known row of another board under the walk's key: only the walk's supply strengths and the
-// parameter set the reading would leave current are set. Kind: 1 passed, 0 known but of the walk,
-// -1 not known under this key.
-int bekende_rij(WalkState &state, Hergebruik &h, int r, const Sleutel &sleutel, bool spanningsvraag)
+std::array<double, 4> walk_voeding(const ListWalk &walk)
 {
-    const BekendeRij &bekend = h.rijen[std::size_t(r)];
-    if (!bekend.bekend || !(bekend.sleutel == sleutel) || (!bekend.met_spanningsvraag && spanningsvraag))
+    return {walk.kortsluitvermogen_voeding_max, walk.kortsluitvermogen_voeding_min,
+            walk.kortsluitvermogen_voeding_max_onbegrensd, walk.kortsluitvermogen_voeding_min_onbegrensd};
+}
+
+// The same row met by a walk that visits it: only the walk's supply strengths and the parameter
+// set the reading would leave current are set. Kind: 1 passed, 0 known but of the walk, -1 not
+// known under this key.
+int bekende_rij(WalkState &state, Hergebruik &h, int r, int sleutel, bool spanningsvraag)
+{
+    BekendeRij &bekend = h.rijen[std::size_t(r)];
+    if (!bekend.bekend || bekend.sleutel != sleutel || (!bekend.met_spanningsvraag && spanningsvraag))
         return -1;
     if (telt_in_walk(state, h, bekend.kast))
         return 0;
     model::DataModel &dm = model::data_model();
-    model::lijst1 &basis = dm.basis_geg_grid[r];
-    basis.kortsluitvermogen_voeding_max = state.walk.kortsluitvermogen_voeding_max;
-    basis.kortsluitvermogen_voeding_min = state.walk.kortsluitvermogen_voeding_min;
-    basis.kortsluitvermogen_voeding_max_onbegrensd = state.walk.kortsluitvermogen_voeding_max_onbegrensd;
-    basis.kortsluitvermogen_voeding_min_onbegrensd = state.walk.kortsluitvermogen_voeding_min_onbegrensd;
+    zet_voeding(dm.basis_geg_grid[r], walk_voeding(state.walk));
     dm.tabel_paramset_nr_rij = bekend.paramset;
     return 1;
 }
@@ -237,14 +327,97 @@ bool hergebruik_bij(const Hergebruik &h, const WalkState &state, int r)
     return h.actief && h.toegestaan && r >= 1 && std::size_t(r) < h.rijen.size() && state.walk.modus != modus::singleline;
 }
 
+// What decides whether the walk passes a known row, as it stands between two visited rows.
+struct Doorgangsfilter {
+    int sleutel = -1;
+    bool spanningsvraag = false;
+    bool alle_kasten = false;
+    std::array<int, 3> kasten{-2, -2, -2};  // the walk's boards' numbers, -2 for a level it leaves out
+};
+
+Doorgangsfilter doorgangsfilter(WalkState &state, Hergebruik &h)
+{
+    Doorgangsfilter f;
+    f.sleutel = sleutelnummer(h, sleutel_van(state));
+    f.spanningsvraag = spanningsvraag_van(state);
+    kastnummers_zetten(state, h);
+    const ListWalk &w = state.walk;
+    f.alle_kasten = w.filter_0delaag && w.filter_1stelaag && w.filter_2delaag;
+    const bool filters[3] = {w.filter_0delaag, w.filter_1stelaag, w.filter_2delaag};
+    for (std::size_t i = 0; i < 3; ++i)
+        f.kasten[i] = filters[i] ? state.kastnummers[i] : -2;
+    return f;
+}
+
+// A known row of another board under the walk's key: the walk passes it without reading it (the
+// board filter of `telt_in_walk` over the numbers).
+bool passeerbaar(const BekendeRij &bekend, const Doorgangsfilter &f)
+{
+    return bekend.bekend && bekend.sleutel == f.sleutel && (bekend.met_spanningsvraag || !f.spanningsvraag)
+        && !f.alle_kasten && bekend.kast != f.kasten[0] && bekend.kast != f.kasten[1] && bekend.kast != f.kasten[2];
+}
+
 }  // namespace
 
-bool bekende_rij_van_andere_kast(WalkState &state, int r)
+void begin_walk_hergebruik(WalkState &state)
 {
     Hergebruik &h = hergebruik();
-    if (!hergebruik_bij(h, state, r) || !h.rijen[std::size_t(r)].bekend)
-        return false;
-    return bekende_rij(state, h, r, sleutel_van(state), spanningsvraag_van(state)) == 1;
+    if (!h.actief)
+        return;
+    // A walk that reads every row, or passes them itself, finds each as the walks before left it.
+    if (!h.toegestaan || state.walk.modus == modus::singleline) {
+        schrijf_alle_uitgestelde(h);
+        return;
+    }
+    h.walks.push_back({walk_voeding(state.walk), 0});
+}
+
+void einde_walk_hergebruik()
+{
+    Hergebruik &h = hergebruik();
+    if (!h.actief || !h.uitgesteld)
+        return;
+    // The network driver reads and sizes the boards' supply rows between the walks.
+    const model::lijst55 &kast = std::as_const(model::data_model()).kast;
+    for (int i = 1; i <= std::min(kast.coden_1stelaag_aantal, 150); ++i)
+        if (const int r = kast.coden_1stelaag_gridregel[i]; r >= 1 && std::size_t(r) < h.rijen.size())
+            schrijf_uitgesteld(h, r);
+    for (int i = 1; i <= std::min(kast.coden_2delaag_aantal, 150); ++i)
+        if (const int r = kast.coden_2delaag_gridregel[i]; r >= 1 && std::size_t(r) < h.rijen.size())
+            schrijf_uitgesteld(h, r);
+}
+
+int volgende_rij_van_walk(WalkState &state, int r, int laatste)
+{
+    Hergebruik &h = hergebruik();
+    ++r;
+    if (!hergebruik_bij(h, state, r) || h.walks.empty())
+        return r;
+    const Doorgangsfilter filter = doorgangsfilter(state, h);
+    int gepasseerd = 0;
+    while (r <= laatste && passeerbaar(h.rijen[std::size_t(r)], filter))
+        gepasseerd = r++;
+    Doorgang &walk = h.walks.back();
+    walk.bereikt = r - 1;
+    if (gepasseerd > 0) {
+        model::data_model().tabel_paramset_nr_rij = h.rijen[std::size_t(gepasseerd)].paramset;
+        h.uitgesteld = true;
+    }
+    if (std::size_t(r) < h.rijen.size())
+        schrijf_uitgesteld(h, r);
+    return r;
+}
+
+int rijen_te_bezoeken(WalkState &state, int laatste)
+{
+    Hergebruik &h = hergebruik();
+    if (!hergebruik_bij(h, state, 1) || h.walks.empty())
+        return laatste;
+    const Doorgangsfilter filter = doorgangsfilter(state, h);
+    int aantal = 0;
+    for (int r = 1; r <= laatste && std::size_t(r) < h.rijen.size(); ++r)
+        aantal += !passeerbaar(h.rijen[std::size_t(r)], filter);
+    return aantal;
 }
 
 bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void()> &voor_volledige_lezing)
@@ -254,7 +427,7 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<voi
     if (!hergebruik_bij(h, state, r))
         return false;
     BekendeRij &bekend = h.rijen[std::size_t(r)];
-    const Sleutel sleutel = sleutel_van(state);
+    const int sleutel = sleutelnummer(h, sleutel_van(state));
     const bool spanningsvraag = spanningsvraag_van(state);
     if (const int soort = bekende_rij(state, h, r, sleutel, spanningsvraag); soort >= 0)
         return soort == 1;
@@ -272,7 +445,8 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<voi
         stil = stil && !scope.refused() && !scope.search_word;
     }
     if (stil && !row.telt && voor.ongewijzigd(state, r)) {
-        bekend = {true, sleutel, spanningsvraag, kastnummer(h, kast), std::as_const(model::data_model()).tabel_paramset_nr_rij};
+        bekend = {true, sleutel, spanningsvraag, kastnummer(h, kast), std::as_const(model::data_model()).tabel_paramset_nr_rij,
+                  int(h.walks.size()) - 1};
         return true;
     }
     voor.terugzetten(state, r);

@@ -2,9 +2,10 @@
 // into its records: the parameter set, the cells, the checks. For a row that was read before in
 // the same run, that nothing has changed since, and whose reading showed and corrected nothing,
 // reading it again gives the records it holds, except the supply strengths the walk hands to its
-// rows; the walk then sets only those. A row of the walk itself and a row whose reading wants to
-// show or correct anything are always read in full; whatever else writes a row's records during
-// the run says so first.
+// rows; the walk then does not visit it at all, and those strengths are written when anything
+// next reads or changes the row, or at the end of the run. A row of the walk itself and a row
+// whose reading wants to show or correct anything are always read in full; whatever else writes
+// a row's records during the run says so first.
 #pragma once
 
 #include <functional>
@@ -15,7 +16,8 @@ struct WalkState;
 struct RowRead;
 
 // While it lives, the walks of one calculation run pass known rows of other boards this way; it
-// starts and ends with every row unknown.
+// starts and ends with every row unknown, and leaves every row the supply strengths the walks
+// left it.
 class RijHergebruik {
 public:
     RijHergebruik();
@@ -34,10 +36,20 @@ void zet_rij_hergebruik(bool aan);
 // back as it was before. `voor_volledige_lezing`, when given, is called just before the row is
 // read in full (a walk that may have to go back keeps the row's records then).
 bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void()> &voor_volledige_lezing = {});
-// Row `r` only when it is known from an earlier walk and of another board: its supply strengths
-// set, true. A known row is complete (only a complete row is read and so becomes known, and what
-// changes its cells makes it unknown first), so the walk passes it without looking at its cells.
-bool bekende_rij_van_andere_kast(WalkState &state, int r);
+// The first row after `r` that a walk in order enters (`laatste` + 1 after its last row): the
+// known rows of other boards before it are passed without being visited. A known row is complete
+// (only a complete row is read and so becomes known, and what changes its cells makes it unknown
+// first), so the walk passes it without looking at its cells; the supply strengths the walk
+// leaves there are written when anything next reads or changes the row.
+int volgende_rij_van_walk(WalkState &state, int r, int laatste);
+// The rows 1 to `laatste` a walk in order would enter: at least the rows of its boards.
+int rijen_te_bezoeken(WalkState &state, int laatste);
+// At the start and end of every walk.
+void begin_walk_hergebruik(WalkState &state);
+void einde_walk_hergebruik();
+// Every row gets the supply strengths the walks so far left it (before a walk that passes rows
+// itself).
+void alle_uitgestelde_schrijven();
 
 // The row's records or cells are about to change: it is no longer known.
 void rij_gewijzigd(int r);

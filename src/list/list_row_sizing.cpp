@@ -91,9 +91,11 @@ bool code_in_hoofdletters_is(const QString &hoofd, const QString &code)
 }
 
 // The row is the supply row of a level-1 or level-2 board: its tag is the board's code.
-bool voedt_onderverdeler(const QString &tag_cel)
+bool voedt_onderverdeler(const RowEvaluation &e, const QString &tag_cel)
 {
     const QString t = tag_cel.toUpper();
+    if (e.kasten_laag12)
+        return e.kasten_laag12->contains(t);
     const model::DataModel &dm = model::data_model();
     for (int i = 1; i <= dm.kast.coden_2delaag_aantal; ++i)
         if (code_in_hoofdletters_is(t, dm.kast.coden_2delaag[i]))
@@ -132,7 +134,7 @@ void eindgroep(Sizing &z)
     }
     z.S.is_eindgroep = std::as_const(model::data_model().schakeling_paramset)[p].is_eindgroep;
     // The supply row of a sub-distributor feeds a board, not an end group.
-    if (voedt_onderverdeler(tag_cel))
+    if (voedt_onderverdeler(z.e, tag_cel))
         z.S.is_eindgroep = 0;
     if (z.S.circuit < 50 && z.B.kW > 22.0)
         z.S.is_eindgroep = 0;
@@ -156,7 +158,7 @@ bool belasting(Sizing &z, double &motor_kw)
     // A sub-distributor's supply row keeps the larger current that the roll-up of its board
     // gave it. Any other row is sized on its own load: the current it kept from an earlier
     // calculation would keep a row that now carries less at its old size.
-    if (z.e.row >= 1 && voedt_onderverdeler(z.e.cells.text(z.e.row, kolom::tag)))
+    if (z.e.row >= 1 && voedt_onderverdeler(z.e, z.e.cells.text(z.e.row, kolom::tag)))
         z.B.nom_stroom = std::max(in0, z.B.nom_stroom);
     z.B.kWh += pe * z.e.uren * z.e.belasting * z.e.gelijktijdigheid
         * transformer::bereken_verliezen_voor_berekening_trafo(model::data_model().rail, false);

@@ -41,6 +41,8 @@
 #include "sizing/selectivity.h"
 #include "sizing/sizing_loop.h"
 
+#include <cmath>
+
 namespace velmo::list {
 
 namespace {
@@ -551,23 +553,34 @@ bool check_kW_PV_en_optellen_bij_supply()
 void reset_mains_en_supply_velmo()
 {
     model::DataModel &dm = model::data_model();
-    const auto leeg = [](model::lijst2 &K, const model::lijst5 &S) {
-        K.doorsnedenr = model::is_instrument(S) ? 0 : K.doorsnedemin_gekozen - 1;
+    const auto minimum = [](const model::lijst2 &K, const model::lijst5 &S) {
+        return model::is_instrument(S) ? 0 : K.doorsnedemin_gekozen - 1;
+    };
+    const auto leeg = [&](model::lijst2 &K, const model::lijst5 &S) {
+        K.doorsnedenr = minimum(K, S);
         K.parallel = 0;
         K.zlk_R = 0;
         K.zlk_XL = 0;
     };
+    // A row already at the minimum is left alone, so that it stays known: every board of the
+    // first pass resets every supply row, and most of them were not sized since the last reset.
+    const auto leeg_rij = [&](int r) {
+        const model::lijst2 &K = std::as_const(dm.zlk_grid)[r];
+        const model::lijst5 &S = std::as_const(dm.schakeling_grid)[r];
+        // +0 exactly, as the reset writes it.
+        const auto nul = [](double v) { return v == 0 && !std::signbit(v); };
+        if (K.doorsnedenr == minimum(K, S) && K.parallel == 0 && nul(K.zlk_R) && nul(K.zlk_XL))
+            return;
+        rij_gewijzigd(r);
+        leeg(dm.zlk_grid[r], S);
+    };
     const model::lijst55 &kast = dm.kast;
     for (int i = 1; i <= std::min(kast.coden_2delaag_aantal, 150); ++i)
-        if (const int r = kast.coden_2delaag_gridregel[i]; r >= 1 && r <= model::max_stamvelmo) {
-            rij_gewijzigd(r);
-            leeg(dm.zlk_grid[r], std::as_const(dm.schakeling_grid)[r]);
-        }
+        if (const int r = kast.coden_2delaag_gridregel[i]; r >= 1 && r <= model::max_stamvelmo)
+            leeg_rij(r);
     for (int i = 1; i <= std::min(kast.coden_1stelaag_aantal, 150); ++i)
-        if (const int r = kast.coden_1stelaag_gridregel[i]; r >= 1 && r <= model::max_stamvelmo) {
-            rij_gewijzigd(r);
-            leeg(dm.zlk_grid[r], std::as_const(dm.schakeling_grid)[r]);
-        }
+        if (const int r = kast.coden_1stelaag_gridregel[i]; r >= 1 && r <= model::max_stamvelmo)
+            leeg_rij(r);
     leeg(dm.zlk_supply, dm.schakeling_supply);
 }
 

@@ -76,6 +76,7 @@ void begin_walk(WalkState &state)
 
     run.number_of_errors_lijst = 0;
     run.er_is_een_error = false;
+    begin_walk_hergebruik(state);
 }
 
 // The end of a walk that ran to its loop test.
@@ -157,9 +158,7 @@ int lees_regels_vanaf(WalkState &state, int r, bool &gestopt_bij_regel)
     ListCells &cells = state.cells;
     const int laatste = laatste_regel_van_walk();
     while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
-        ++r;
-        if (r <= laatste && run.number_of_errors_lijst < 5 && bekende_rij_van_andere_kast(state, r))
-            continue;
+        r = volgende_rij_van_walk(state, r, laatste);
         const int ingevuld = model::regel_u5_is_ingevuld(cells.table(), r);
         if (ingevuld == 1) {
             run.number_of_errors_lijst += 1;
@@ -199,6 +198,7 @@ void lees_script(ListWalk &walk, ListCells &cells)
                                                         : lees_regels_vanaf(state, 0, gestopt_bij_regel);
     if (!gestopt_bij_regel)
         end_walk(state, r);
+    einde_walk_hergebruik();
     user.set_busy(false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "list/list_cells.h"
 
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -85,6 +86,9 @@ struct RowEvaluation {
     // Cleared by the evaluator on entry; set on an overflow or a stop.
     bool &gestopt;
     ListCells &cells;  // the table the walk reads
+    // The level-1 and level-2 board codes in capitals of the walk that sizes the row
+    // (`WalkState::kasten_laag12`): whether the row feeds a board is then one lookup.
+    const QSet<QString> *kasten_laag12 = nullptr;
 };
 
 // The jobs that evaluate a walk's rows; the list calculation and the outputs install theirs.

@@ -2,10 +2,13 @@
 // in every walk gives: the same result text, export table, messages, table corrections and
 // search word, and the same records for every row and the supply; for lists of one, two and
 // three board levels in list and network mode, with its rows sized on one thread and on eight,
-// and with a row of another board whose reading shows a notice at every walk.
+// for a run stopped inside a walk and one fed by the coupled station, and with a row of another
+// board whose reading shows a notice at every walk.
 #include "list/sizing/list_network_run_fixture.h"
 
+#include "engineering/transformer_coupling.h"
 #include "list/list_row_reuse.h"
+#include "list/overviews/three_level_network.h"
 #include "model/project_globals.h"
 
 #include <algorithm>
@@ -25,6 +28,8 @@ public:
         // comes again at the next walk.
         if (text.contains(QStringLiteral("at ratio")) && text.contains(QStringLiteral("P-12")))
             return platform::ResultFirst;
+        if (!stop_at.isEmpty() && text.contains(stop_at))
+            return platform::ResultThird;
         return platform::silent_interaction().show_message(request);
     }
     std::optional<QString> choose_file(const platform::FileChoice &) override { return std::nullopt; }
@@ -32,6 +37,7 @@ public:
     void set_busy(bool) override {}
     void set_status(const QString &) override {}
     QStringList messages;
+    QString stop_at;  // a message naming it is answered Stop
 };
 
 struct Outcome : fixtures::RunTexts {
@@ -61,7 +67,7 @@ protected:
     }
 
     // One run from the list as it stands, everything it changes put back afterwards.
-    static Outcome run(bool list_mode, bool reuse, int threads = 1)
+    static Outcome run(bool list_mode, bool reuse, int threads = 1, const QString &stop_at = {})
     {
         fixtures::RunPutBack put_back;
         zet_rij_hergebruik(reuse);
@@ -69,6 +75,7 @@ protected:
         // Every walk of these small lists goes to the pool when it has threads.
         zet_velmolijst_pool_vanaf(1);
         AnsweringUser user;
+        user.stop_at = stop_at;
         platform::UserInteraction *previous = platform::install_interaction(&user);
         bereken_velmolijst(list_mode, true);
         platform::install_interaction(previous);
@@ -99,6 +106,51 @@ TEST_F(RowReuse, PassingKnownRowsGivesTheRunThatReadsEveryRow)
             if (depth == 3 && !list_mode)
                 expect_same(full, run(list_mode, true, 8));
         }
+}
+
+// A walk stopped at a row of its board (an overrun answered Stop) has passed the known rows of
+// other boards before that row and not those after it: each keeps the supply strengths of the
+// walk that last passed it, as when every walk reads every row. The stop comes in the first
+// walk of a lowest board, of a first-level board (after the lowest boards' walks) and of the
+// main board (the last board of a pass).
+TEST_F(RowReuse, ARunStoppedInAWalkLeavesEveryRowAsTheRunThatReadsEveryRow)
+{
+    struct Stop {
+        int row;
+        const char *tag;
+    };
+    for (const Stop stop : {Stop{8, "P-21"}, Stop{5, "P-11"}, Stop{2, "P-2"}}) {
+        SCOPED_TRACE(stop.tag);
+        model::list_table().clear();
+        model::program_state().stringgrid_regels_aantal = 0;
+        boards(3);
+        cell(stop.row, kolom::kw) = QStringLiteral("4000");
+        const QString tag = QString::fromLatin1(stop.tag);
+        const Outcome full = run(false, false, 1, tag);
+        ASSERT_TRUE(full.stopped) << full.messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(full.search_word, tag);
+        expect_same(full, run(false, true, 1, tag));
+        expect_same(full, run(false, true, 8, tag));
+    }
+}
+
+// Fed by the coupled transformer station, which is calculated again between the boards and
+// reads their supply rows: every row the walks left to be written gets its supply strengths
+// before that, as when every walk reads every row.
+TEST_F(RowReuse, ANetworkFedByTheCoupledStationGivesTheRunThatReadsEveryRow)
+{
+    boards(3);
+    model::project_globals().lijst_supplyvelmo_aanwezig = false;
+    model::data_model().rail.aantal_trafos = 1;
+    model::project_globals().trafoform_generator_is_actief = 1;
+    fixtures::one_generator(200);
+    engineering::do_verbonden_aanzetten(5, 0);
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+    const Outcome full = run(false, false);
+    ASSERT_FALSE(full.stopped) << full.messages.join(QLatin1Char('\n')).toStdString();
+    expect_same(full, run(false, true));
+    expect_same(full, run(false, true, 8));
+    engineering::do_verbonden_afzetten(5, 1, 0);
 }
 
 // A row of another board at another voltage than the supply: every walk over one board reads it
