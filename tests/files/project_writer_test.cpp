@@ -8,12 +8,14 @@
 #include "platform/code_page.h"
 #include "platform/text_writer.h"
 #include "support/file_size_limit.h"
+#include "support/kept_new_project.h"
 #include "model/program_state.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/delay.h"
+#include "services/settings_access.h"
 #include "services/startup_state.h"
 
 #include <QDir>
@@ -499,6 +501,54 @@ TEST_F(ProjectFileTest, EveryStoredFieldIsOnTheLineTheLayoutGivesIt)
                                  "-#-#-#-#-#-#-#-#-#-", "end_of_all_memos"}));
 }
 
+
+// The fixtures' kept New: after a test changed every stored field, the type tables, the list
+// and the program's values, putting the kept New back gives the project a real New gives, file
+// for file, and the settings that New seeded.
+TEST_F(ProjectFileTest, TheKeptNewPutBackIsTheProjectOfARealNew)
+{
+    model::install_data_model(model::make_data_model());
+    model::project_globals().company.clear();
+    ASSERT_TRUE(test::make_shipped_new_project());
+    const QString real_name = folder.filePath(QStringLiteral("real"));
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(save(real_name, QStringLiteral(".zlk"), false));
+    }
+    const QByteArray real = bytes_of(real_name + QStringLiteral(".zlk"));
+    const QString general = services::keyname_registry_tbv_generalsettings;
+    const QString seeded_price = services::read_from_registry(general, QStringLiteral("prijs_kg_cu"));
+    ASSERT_FALSE(seeded_price.isEmpty());
+
+    ASSERT_TRUE(test::fresh_shipped_new_project());  // kept here unless an earlier test kept it
+    model::DataModel& m = model::data_model();
+    with_current_project(false, [&](ProjectSources& s) {
+        DistinctValues values(m);
+        walk_project_file(s, values);
+    });
+    model::list_table().cells[7][2] = QStringLiteral("changed");
+    model::velmotypen()[1].warmtegeleidingscoefficient = 0.4375;
+    model::veiligheidtypen()[1].arceren = 77;
+    model::veiligheidtypen_user().user_punt_tijd[1][2][10] = 12.5;
+    model::program_state().weerstandcorrigerenvooriec60228 = false;
+    model::program_state().prijs_kg_cu = 1234;
+    model::project_globals().company = QStringLiteral("someone else");
+    model::velmotypen_aantal = 3;
+    services::land = 2;
+    services::projekt_filenaam = QStringLiteral("another");
+    services::write_to_registry(general, QStringLiteral("prijs_kg_cu"), QStringLiteral("99"));
+
+    ASSERT_TRUE(test::fresh_shipped_new_project());
+    EXPECT_NE(&model::data_model(), &m) << "a model of its own, as after a New";
+    EXPECT_EQ(services::projekt_filenaam, QStringLiteral("noname"));
+    EXPECT_EQ(services::read_from_registry(general, QStringLiteral("prijs_kg_cu")), seeded_price);
+    const QString put_back_name = folder.filePath(QStringLiteral("put_back"));
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(save(put_back_name, QStringLiteral(".zlk"), false));
+    }
+    EXPECT_TRUE(bytes_of(put_back_name + QStringLiteral(".zlk")) == real);
+}
 
 // A New writes the file it wrote when every row of the model was held in full (the fixture is
 // that file, compressed): rows never written are stored with the values a New gives them.
