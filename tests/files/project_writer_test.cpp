@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace velmo::files {
 
@@ -59,7 +60,7 @@ public:
             default: break;
             }
         }
-        lines.push_back(e);
+        lines.push_back(std::move(e));
     }
     void text(QString& value) override
     {
@@ -81,6 +82,7 @@ public:
 LineMap map_lines(bool background = false)
 {
     LineMap map;
+    map.lines.reserve(700000);  // a project file's lines, so that they are not moved as they come
     with_current_project(background, [&](ProjectSources& s) { walk_project_file(s, map); });
     return map;
 }

@@ -30,6 +30,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 #include <memory>
 #include <optional>
 
@@ -68,6 +70,17 @@ inline QByteArray settings_file()
 {
     QFile file(platform::SettingsStore::file_path());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Rows the test left as they were are bytewise those of the kept table (their texts share its
+// data): only the others are copied back, a small part of the tables' thousands of rows.
+template <class Table>
+void put_back_rows(Table &into, const Table &from)
+{
+    for (int row = Table::low; row <= Table::high; ++row)
+        if (std::memcmp(static_cast<const void *>(&into[row]), static_cast<const void *>(&from[row]),
+                        sizeof(into[row])) != 0)
+            into[row] = from[row];
 }
 
 // The list of obsolete types keeps which of them this run has already reported, as a New does.
@@ -122,9 +135,9 @@ inline void put_back(const KeptNew &k)
             file.write(k.settings);
     }
     model::keep_replaced_data_model(model::install_data_model(model::clone_data_model(*k.model)));
-    model::velmotypen() = *k.velmotypen;
+    put_back_rows(model::velmotypen(), *k.velmotypen);
     put_back_obsolete(model::velmotypen_obsolete(), *k.velmotypen_obsolete);
-    model::veiligheidtypen() = *k.veiligheidtypen;
+    put_back_rows(model::veiligheidtypen(), *k.veiligheidtypen);
     model::veiligheidtypen_user() = *k.veiligheidtypen_user;
     put_back_obsolete(model::veiligheidtypen_obsolete(), *k.veiligheidtypen_obsolete);
     model::velmotypen_aantal = k.velmotypen_aantal;
