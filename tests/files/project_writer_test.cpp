@@ -64,16 +64,19 @@ public:
     }
     void text(QString& value) override
     {
-        lines.push_back({LineForm::Text, model::FieldType::Text, &value, "text", 0, value.toLatin1()});
+        lines.push_back({LineForm::Text, model::FieldType::Text, &value, QStringLiteral("text"), 0, value.toLatin1()});
     }
-    void list_cell(QString&) override { lines.push_back({LineForm::Fixed, {}, nullptr, "cell"}); }
-    void column_width(int&) override { lines.push_back({LineForm::Real, {}, nullptr, "width"}); }
-    void sheet_text(model::SpecSheets&, int, int) override { lines.push_back({LineForm::Fixed, {}, nullptr, "sheet"}); }
-    void fixed(const QString&) override { lines.push_back({LineForm::Fixed, {}, nullptr, "fixed"}); }
+    void list_cell(QString&) override { lines.push_back({LineForm::Fixed, {}, nullptr, QStringLiteral("cell")}); }
+    void column_width(int&) override { lines.push_back({LineForm::Real, {}, nullptr, QStringLiteral("width")}); }
+    void sheet_text(model::SpecSheets&, int, int) override
+    {
+        lines.push_back({LineForm::Fixed, {}, nullptr, QStringLiteral("sheet")});
+    }
+    void fixed(const QString&) override { lines.push_back({LineForm::Fixed, {}, nullptr, QStringLiteral("fixed")}); }
     void note_pad(services::NotePad& pad) override
     {
         for (qsizetype i = 0; i < pad.regels().size(); ++i)
-            lines.push_back({LineForm::Fixed, {}, nullptr, "note"});
+            lines.push_back({LineForm::Fixed, {}, nullptr, QStringLiteral("note")});
     }
     std::vector<Entry> lines;
     QHash<QString, int> starts;
