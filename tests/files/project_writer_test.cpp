@@ -541,7 +541,6 @@ TEST_F(ProjectFileTest, TheKeptNewPutBackIsTheProjectOfARealNew)
     model::velmotypen_aantal = 3;
     services::land = 2;
     services::projekt_filenaam = QStringLiteral("another");
-    services::write_to_registry(general, QStringLiteral("prijs_kg_cu"), QStringLiteral("99"));
 
     ASSERT_TRUE(test::fresh_shipped_new_project());
     EXPECT_NE(&model::data_model(), &m) << "a model of its own, as after a New";
@@ -553,6 +552,13 @@ TEST_F(ProjectFileTest, TheKeptNewPutBackIsTheProjectOfARealNew)
         ASSERT_TRUE(save(put_back_name, QStringLiteral(".zlk"), false));
     }
     EXPECT_TRUE(bytes_of(put_back_name + QStringLiteral(".zlk")) == real);
+
+    // Settings of the test's own are what a New starts from: it gets a real New that takes them.
+    services::write_to_registry(general, QStringLiteral("prijs_kg_cu"), QStringLiteral("99"));
+    services::write_to_registry(general, QStringLiteral("country"), QStringLiteral("2"));
+    ASSERT_TRUE(test::fresh_shipped_new_project());
+    EXPECT_EQ(services::land, 2);
+    EXPECT_EQ(model::definition_globals().prijs_kg_cu, 99);
 }
 
 // A New writes the file it wrote when every row of the model was held in full (the fixture is

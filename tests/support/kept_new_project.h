@@ -8,9 +8,10 @@
 // of a second under the sanitizers; putting its result back costs a copy of the model and the
 // tables.
 //
-// Tests of the New itself (what it carries over, a New that fails, another first-start network)
-// still make a real one with `make_shipped_new_project()`. Only for test programs that link the
-// engineering library.
+// A test that wrote settings of its own before gets a real New, which depends on them. Tests of
+// the New itself (what it carries over, a New that fails, another first-start network) make a
+// real one with `make_shipped_new_project()`. Only for test programs that link the engineering
+// library.
 #include "model/calculator_state.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
@@ -29,6 +30,7 @@
 #include "support/shipped_new_project.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstring>
 
@@ -57,7 +59,8 @@ struct KeptNew {
     bool project_from_backup = false;
     int land = 0;
     bool celsius = true;
-    QByteArray settings;  // the settings file as the New left it
+    QByteArray prepared;  // the settings file the New started from
+    QByteArray settings;  // and as the New left it
 };
 
 inline std::optional<KeptNew> &kept()
@@ -93,38 +96,53 @@ inline void put_back_obsolete(model::TypeObsoleteList &into, const model::TypeOb
     into.getoond_geweest_aantal = shown_count;
 }
 
+// The New is made in a settings store of its own, which holds nothing but what the New is
+// prepared with, so that what a test wrote before does not become every later test's.
 inline bool make_and_keep()
 {
+    const QString own_settings = platform::SettingsStore::file_path();
+    QTemporaryDir settings_dir;
+    platform::SettingsStore::set_file_path(settings_dir.filePath(QStringLiteral("velmo.ini")));
     model::install_data_model(model::make_data_model());
     model::project_globals().company.clear();
-    if (!make_shipped_new_project())
-        return false;
+    shipped_new_detail::prepare_for_new();
     KeptNew k;
-    k.model = model::clone_data_model(model::data_model());
-    k.velmotypen = std::make_unique<model::VelmotypeTable>(model::velmotypen());
-    k.velmotypen_obsolete = std::make_unique<model::TypeObsoleteList>(model::velmotypen_obsolete());
-    k.veiligheidtypen = std::make_unique<model::VeiligheidtypeTable>(model::veiligheidtypen());
-    k.veiligheidtypen_user = std::make_unique<model::veiligheid_user_karakteristieken>(model::veiligheidtypen_user());
-    k.veiligheidtypen_obsolete = std::make_unique<model::TypeObsoleteList>(model::veiligheidtypen_obsolete());
-    k.velmotypen_aantal = model::velmotypen_aantal;
-    k.veiligheidtypen_aantal = model::veiligheidtypen_aantal;
-    k.tables = model::conductor_tables();
-    k.state = model::program_state();
-    k.project = model::project_globals();
-    k.list = std::make_unique<model::ListTable>(model::list_table());
-    k.calculator = model::calculator_state();
-    k.projekt_filenaam = services::projekt_filenaam;
-    k.project_from_backup = services::project_from_backup;
-    k.land = services::land;
-    k.celsius = services::GradenCF_is_C;
-    k.settings = settings_file();
-    kept() = std::move(k);
-    return true;
+    k.prepared = settings_file();
+    const bool made = make_shipped_new_project();
+    if (made) {
+        k.model = model::clone_data_model(model::data_model());
+        k.velmotypen = std::make_unique<model::VelmotypeTable>(model::velmotypen());
+        k.velmotypen_obsolete = std::make_unique<model::TypeObsoleteList>(model::velmotypen_obsolete());
+        k.veiligheidtypen = std::make_unique<model::VeiligheidtypeTable>(model::veiligheidtypen());
+        k.veiligheidtypen_user = std::make_unique<model::veiligheid_user_karakteristieken>(model::veiligheidtypen_user());
+        k.veiligheidtypen_obsolete = std::make_unique<model::TypeObsoleteList>(model::veiligheidtypen_obsolete());
+        k.velmotypen_aantal = model::velmotypen_aantal;
+        k.veiligheidtypen_aantal = model::veiligheidtypen_aantal;
+        k.tables = model::conductor_tables();
+        k.state = model::program_state();
+        k.project = model::project_globals();
+        k.list = std::make_unique<model::ListTable>(model::list_table());
+        k.calculator = model::calculator_state();
+        k.projekt_filenaam = services::projekt_filenaam;
+        k.project_from_backup = services::project_from_backup;
+        k.land = services::land;
+        k.celsius = services::GradenCF_is_C;
+        k.settings = settings_file();
+    }
+    platform::SettingsStore::set_file_path(own_settings);
+    if (made)
+        kept() = std::move(k);
+    return made;
 }
 
-inline void put_back(const KeptNew &k)
+// False when this test's settings are neither those the kept New started from nor those it left
+// (the test wrote settings of its own): a New then depends on them, and a real one is made.
+inline bool put_back(const KeptNew &k)
 {
     shipped_new_detail::prepare_for_new();
+    const QByteArray settings = settings_file();
+    if (settings != k.prepared && settings != k.settings)
+        return false;
     // The settings file of this test as the New left its own: the first-start network written
     // above and the values the definition file seeds.
     {
@@ -151,6 +169,7 @@ inline void put_back(const KeptNew &k)
     services::project_from_backup = k.project_from_backup;
     services::land = k.land;
     services::GradenCF_is_C = k.celsius;
+    return true;
 }
 
 }  // namespace kept_new_detail
@@ -159,10 +178,9 @@ inline void put_back(const KeptNew &k)
 inline bool fresh_shipped_new_project()
 {
     using namespace kept_new_detail;
-    if (!kept())
-        return make_and_keep();
-    put_back(*kept());
-    return true;
+    if (!kept() && !make_and_keep())
+        return false;
+    return put_back(*kept()) || make_shipped_new_project();
 }
 
 }  // namespace velmo::test
