@@ -107,12 +107,18 @@ bool split_crlf(const QByteArray& bytes, QList<QByteArray>& lines)
     return true;
 }
 
+// The project written after a New: each test starts from the kept New put back.
+class ProjectWriter : public ProjectFileTest {
+protected:
+    bool start_project() override { return test::fresh_shipped_new_project(); }
+};
+
 const QRegularExpression real_form(QStringLiteral("^[ -]\\d\\.\\d{14}E[+-]\\d{4}$"));
 
 
 }  // namespace
 
-TEST_F(ProjectFileTest, NewProjectHasEverySectionAtItsLengthInWindows1252WithCrLf)
+TEST_F(ProjectWriter, NewProjectHasEverySectionAtItsLengthInWindows1252WithCrLf)
 {
     model::DataModel& m = model::data_model();
     m.schakeling_afgaand.fuse_in_serie = true;
@@ -306,7 +312,7 @@ private:
 
 }  // namespace
 
-TEST_F(ProjectFileTest, EveryStoredFieldIsOnTheLineTheLayoutGivesIt)
+TEST_F(ProjectWriter, EveryStoredFieldIsOnTheLineTheLayoutGivesIt)
 {
     model::DataModel& m = model::data_model();
     with_current_project(false, [&](ProjectSources& s) {
@@ -510,7 +516,7 @@ TEST_F(ProjectFileTest, EveryStoredFieldIsOnTheLineTheLayoutGivesIt)
 // The fixtures' kept New: after a test changed every stored field, the type tables, the list
 // and the program's values, putting the kept New back gives the project a real New gives, file
 // for file, and the settings that New seeded.
-TEST_F(ProjectFileTest, TheKeptNewPutBackIsTheProjectOfARealNew)
+TEST_F(ProjectWriter, TheKeptNewPutBackIsTheProjectOfARealNew)
 {
     model::install_data_model(model::make_data_model());
     model::project_globals().company.clear();
@@ -563,7 +569,7 @@ TEST_F(ProjectFileTest, TheKeptNewPutBackIsTheProjectOfARealNew)
 
 // A New writes the file it wrote when every row of the model was held in full (the fixture is
 // that file, compressed): rows never written are stored with the values a New gives them.
-TEST_F(ProjectFileTest, NewProjectIsWrittenByteForByteAsTheFixture)
+TEST_F(ProjectWriter, NewProjectIsWrittenByteForByteAsTheFixture)
 {
     // A New keeps the organisation and some records of the project before it: the New here
     // follows a model at its program-start values, as the first New after start does.
@@ -602,7 +608,7 @@ using FullDisk = test::FileSizeLimit;
 
 }  // namespace
 
-TEST_F(ProjectFileTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
+TEST_F(ProjectWriter, AFailedWriteKeepsThePreviousFileAndSaysSo)
 {
     model::DataModel& m = model::data_model();
     m.printinfo.projektnaam = QStringLiteral("first");
@@ -650,7 +656,7 @@ TEST_F(ProjectFileTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
 
 // The tip that a ".bak" was made comes only after a copy that was made: a failed copy has
 // been reported by the copy itself, and the tip would tell the user the opposite.
-TEST_F(ProjectFileTest, TheBackupTipFollowsOnlyACopyThatWasMade)
+TEST_F(ProjectWriter, TheBackupTipFollowsOnlyACopyThatWasMade)
 {
     {
         test::ScriptedScope user;
@@ -678,7 +684,7 @@ TEST_F(ProjectFileTest, TheBackupTipFollowsOnlyACopyThatWasMade)
 // A control character has no place on a line of the file and is saved as a blank: the save's
 // warning names each field where that happened, as it names those with characters the code
 // page lacks.
-TEST_F(ProjectFileTest, TheSaveWarningNamesTheFieldsWhoseControlCharactersBecameBlanks)
+TEST_F(ProjectWriter, TheSaveWarningNamesTheFieldsWhoseControlCharactersBecameBlanks)
 {
     model::DataModel& m = model::data_model();
     m.printinfo.omschrijving = QStringLiteral("pump\x07house");

@@ -135,23 +135,26 @@ inline bool make_and_keep()
     return made;
 }
 
-// False when this test's settings are neither those the kept New started from nor those it left
-// (the test wrote settings of its own): a New then depends on them, and a real one is made.
-inline bool put_back(const KeptNew &k)
+// The settings file of this test as the kept New left its own (the first-start network and the
+// values the definition file seeds). False when this test's settings are neither those the kept
+// New started from nor those it left (the test wrote settings of its own): a New then depends
+// on them, and a real one is made.
+inline bool put_back_settings(const KeptNew &k)
 {
     shipped_new_detail::prepare_for_new();
     const QByteArray settings = settings_file();
     if (settings != k.prepared && settings != k.settings)
         return false;
-    // The settings file of this test as the New left its own: the first-start network written
-    // above and the values the definition file seeds.
-    {
-        const QString path = platform::SettingsStore::file_path();
-        QFile::remove(path);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(k.settings);
-    }
+    const QString path = platform::SettingsStore::file_path();
+    QFile::remove(path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(k.settings) == k.settings.size();
+}
+
+inline bool put_back(const KeptNew &k)
+{
+    if (!put_back_settings(k))
+        return false;
     model::keep_replaced_data_model(model::install_data_model(model::clone_data_model(*k.model)));
     put_back_rows(model::velmotypen(), *k.velmotypen);
     put_back_obsolete(model::velmotypen_obsolete(), *k.velmotypen_obsolete);
@@ -178,9 +181,12 @@ inline bool put_back(const KeptNew &k)
 inline bool fresh_shipped_new_project()
 {
     using namespace kept_new_detail;
-    if (!kept() && !make_and_keep())
+    if (kept())
+        return put_back(*kept()) || make_shipped_new_project();
+    if (!make_and_keep())
         return false;
-    return put_back(*kept()) || make_shipped_new_project();
+    // The project in use is the kept New itself: only this test's settings are still to be put.
+    return put_back_settings(*kept()) || make_shipped_new_project();
 }
 
 }  // namespace velmo::test

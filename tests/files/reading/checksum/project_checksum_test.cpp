@@ -37,7 +37,7 @@ TEST_F(ProjectOpen, TheChecksumTellsAChangedFileAndNoOther)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         write_file(QStringLiteral("checked"), c.bytes);
-        ASSERT_TRUE(test::fresh_shipped_new_project());
+        ASSERT_TRUE(test::make_shipped_new_project());
         test::ScriptedScope user;
         if (c.warned)
             user->answer_message(platform::ResultFirst, QStringLiteral("does not match its checksum"));

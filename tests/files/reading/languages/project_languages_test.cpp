@@ -18,7 +18,7 @@ TEST_F(ProjectOpen, AFileIsReadInItsOwnLanguage)
         SCOPED_TRACE(testing::Message() << "file " << c.file << ", program " << c.program);
         const QString first = QStringLiteral("first%1").arg(c.file), second = QStringLiteral("second%1").arg(c.file);
         model::reset_notice_flags();
-        ASSERT_TRUE(test::fresh_shipped_new_project());
+        ASSERT_TRUE(test::make_shipped_new_project());
         services::taal = c.file;
         model::project_globals().taal_van_de_file = c.file;
         model::data_model().zlk_afgaand.aanvraagformulier.kleur3fasen[c.file] = QStringLiteral("colour of the file");
@@ -30,7 +30,7 @@ TEST_F(ProjectOpen, AFileIsReadInItsOwnLanguage)
         }
         ASSERT_TRUE(bytes_of(folder.filePath(first + QStringLiteral(".zlk"))).contains("colour of the file"));
 
-        ASSERT_TRUE(test::fresh_shipped_new_project());
+        ASSERT_TRUE(test::make_shipped_new_project());
         services::taal = c.program;
         model::project_globals().taal_van_de_file = c.program;
         {
