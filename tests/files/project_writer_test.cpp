@@ -548,7 +548,9 @@ TEST_F(ProjectWriter, TheKeptNewPutBackIsTheProjectOfARealNew)
     services::land = 2;
     services::projekt_filenaam = QStringLiteral("another");
 
+    const int put_back_before = test::kept_new_detail::times_put_back();
     ASSERT_TRUE(test::fresh_shipped_new_project());
+    ASSERT_EQ(test::kept_new_detail::times_put_back(), put_back_before + 1) << "put back, not made again";
     EXPECT_NE(&model::data_model(), &m) << "a model of its own, as after a New";
     EXPECT_EQ(services::projekt_filenaam, QStringLiteral("noname"));
     EXPECT_EQ(services::read_from_registry(general, QStringLiteral("prijs_kg_cu")), seeded_price);

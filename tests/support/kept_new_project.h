@@ -63,6 +63,13 @@ struct KeptNew {
     QByteArray settings;  // and as the New left it
 };
 
+// How often the kept New was put back (a test of this helper sees whether it was).
+inline int &times_put_back()
+{
+    static int count = 0;
+    return count;
+}
+
 inline std::optional<KeptNew> &kept()
 {
     static std::optional<KeptNew> kept_new;
@@ -172,6 +179,7 @@ inline bool put_back(const KeptNew &k)
     services::project_from_backup = k.project_from_backup;
     services::land = k.land;
     services::GradenCF_is_C = k.celsius;
+    ++times_put_back();
     return true;
 }
 
