@@ -2,6 +2,7 @@
 
 #include "platform/worker_scope.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmo::list {
@@ -48,11 +49,28 @@ bool ListCells::row_empty(int r) const
     return true;
 }
 
+namespace {
+
+// The last row from `from` on with a cell that holds a text (an empty one too), or from - 1 when
+// there is none: the rows after it are all null, and moving them among themselves changes
+// nothing, so a move stops there instead of going through every row of the table.
+int last_row_holding_text(const model::ListTable &table, int from)
+{
+    for (int r = model::list_rows; r >= from; --r)
+        for (int c = 0; c < model::list_columns; ++c)
+            if (!table.cells[r][c].isNull())
+                return r;
+    return from - 1;
+}
+
+}  // namespace
+
 void ListCells::move_down(int from)
 {
     auto &cells = table_->cells;
     // Swapping moves each text once instead of copying it.
-    for (int r = model::list_rows - 1; r >= from; --r)
+    const int last = last_row_holding_text(*table_, from);
+    for (int r = std::min(model::list_rows - 1, last); r >= from; --r)
         for (int c = 0; c < model::list_columns; ++c)
             std::swap(cells[r + 1][c], cells[r][c]);
     if (from <= model::list_rows - 1)
@@ -63,11 +81,13 @@ void ListCells::move_down(int from)
 void ListCells::move_up(int r)
 {
     auto &cells = table_->cells;
-    for (int row = r; row < model::list_rows; ++row)
+    // Row `r` goes down to just after the last row in use and is emptied there.
+    const int end = std::min(model::list_rows, last_row_holding_text(*table_, r) + 1);
+    for (int row = r; row < end; ++row)
         for (int c = 0; c < model::list_columns; ++c)
             std::swap(cells[row][c], cells[row + 1][c]);
     for (int c = 0; c < model::list_columns; ++c)
-        cells[model::list_rows][c].clear();
+        cells[end][c].clear();
 }
 
 ListCells project_cells() { return ListCells(); }

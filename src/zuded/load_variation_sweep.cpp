@@ -1,5 +1,6 @@
 #include "zuded/load_variation_sweep.h"
 
+#include "engineering/data_file.h"
 #include "engineering/design_load.h"
 #include "engineering/electrical_formulas.h"
 #include "engineering/zuded_price.h"
@@ -83,6 +84,9 @@ BelastingResultaat optimum_bij_belastingvariatie(BelastingKopie &kopie, model::l
     double beste = 1e37;
     int maat = 0;
     int parallel = 1;
+    // Every size tried looks up its mounting time in the same table: it is read once for the
+    // sweep, and a table that cannot be read is told once, not for every size.
+    const engineering::DataRegelsEenmaal data_files_once;
     for (;;) {
         if (++maat > grootste_maat) {
             maat = eerste_maat_parallel;

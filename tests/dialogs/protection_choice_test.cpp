@@ -3,7 +3,7 @@
 #include "dialogs/protection_choice.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(ProtectionChoice, AnswerPathsEndInTheirDeviceType)
 
 TEST(ProtectionChoice, ShippedTypeListHoldsEveryProposal)
 {
-    ASSERT_TRUE(test::make_shipped_new_project());
+    ASSERT_TRUE(test::fresh_shipped_new_project());
     for (const int serial : {1362, 136, 138030, 138032, 200, 208, 201, 209, 237, 240, 241}) {
         SCOPED_TRACE(serial);
         bool listed = false;

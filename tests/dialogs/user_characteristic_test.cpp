@@ -7,7 +7,7 @@
 #include "model/veiligheidtypen.h"
 #include "services/language.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,7 +21,7 @@ class UserCharacteristic : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         services::taal = 1;
         fields.naam = QStringLiteral("gL 63 maker");
         const char *const times[] = {"0.01", "0.1", "1", "5", "10", "60", "300", "1000", "1E4", "1E5"};

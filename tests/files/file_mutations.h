@@ -4,7 +4,6 @@
 #include "platform/user_interaction.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QRandomGenerator>
 
 #include <cstring>
@@ -103,11 +102,6 @@ inline QByteArray mutated(const std::vector<QByteArrayView>& lines, QRandomGener
     if (run != nullptr)
         joined.append(run, run_end - run);
     return joined;
-}
-
-inline QByteArray mutated(const QList<QByteArray>& lines, QRandomGenerator& random)
-{
-    return mutated(std::vector<QByteArrayView>(lines.begin(), lines.end()), random);
 }
 
 // Answers every message with its focused button and counts them.

@@ -9,12 +9,14 @@
 #include "services/program_state.h"
 #include "services/startup_state.h"
 #include "project_fixture.h"
+#include "support/kept_new_project.h"
 
 namespace velmo::files {
 namespace {
 
 class ParameterSetFile : public ProjectFileTest {
 protected:
+    bool start_project() override { return test::fresh_shipped_new_project(); }
     void SetUp() override
     {
         ProjectFileTest::SetUp();

@@ -26,13 +26,17 @@ class ProjectFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(start_project());
         services::clear_notitieblok1();
         services::clear_notitieblok2();
         model::reset_notice_flags();
         ASSERT_TRUE(folder.isValid());
         name = folder.filePath(QStringLiteral("project"));
     }
+
+    // The project each test starts from: a real New. Fixtures whose tests need only the state a
+    // New gives start from the kept New put back (support/kept_new_project.h).
+    virtual bool start_project() { return test::make_shipped_new_project(); }
 
     static QByteArray bytes_of(const QString& path)
     {

@@ -8,12 +8,14 @@
 #include "platform/code_page.h"
 #include "platform/text_writer.h"
 #include "support/file_size_limit.h"
+#include "support/kept_new_project.h"
 #include "model/program_state.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/delay.h"
+#include "services/settings_access.h"
 #include "services/startup_state.h"
 
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace velmo::files {
 
@@ -57,20 +60,23 @@ public:
             default: break;
             }
         }
-        lines.push_back(e);
+        lines.push_back(std::move(e));
     }
     void text(QString& value) override
     {
-        lines.push_back({LineForm::Text, model::FieldType::Text, &value, "text", 0, value.toLatin1()});
+        lines.push_back({LineForm::Text, model::FieldType::Text, &value, QStringLiteral("text"), 0, value.toLatin1()});
     }
-    void list_cell(QString&) override { lines.push_back({LineForm::Fixed, {}, nullptr, "cell"}); }
-    void column_width(int&) override { lines.push_back({LineForm::Real, {}, nullptr, "width"}); }
-    void sheet_text(model::SpecSheets&, int, int) override { lines.push_back({LineForm::Fixed, {}, nullptr, "sheet"}); }
-    void fixed(const QString&) override { lines.push_back({LineForm::Fixed, {}, nullptr, "fixed"}); }
+    void list_cell(QString&) override { lines.push_back({LineForm::Fixed, {}, nullptr, QStringLiteral("cell")}); }
+    void column_width(int&) override { lines.push_back({LineForm::Real, {}, nullptr, QStringLiteral("width")}); }
+    void sheet_text(model::SpecSheets&, int, int) override
+    {
+        lines.push_back({LineForm::Fixed, {}, nullptr, QStringLiteral("sheet")});
+    }
+    void fixed(const QString&) override { lines.push_back({LineForm::Fixed, {}, nullptr, QStringLiteral("fixed")}); }
     void note_pad(services::NotePad& pad) override
     {
         for (qsizetype i = 0; i < pad.regels().size(); ++i)
-            lines.push_back({LineForm::Fixed, {}, nullptr, "note"});
+            lines.push_back({LineForm::Fixed, {}, nullptr, QStringLiteral("note")});
     }
     std::vector<Entry> lines;
     QHash<QString, int> starts;
@@ -79,6 +85,7 @@ public:
 LineMap map_lines(bool background = false)
 {
     LineMap map;
+    map.lines.reserve(700000);  // a project file's lines, so that they are not moved as they come
     with_current_project(background, [&](ProjectSources& s) { walk_project_file(s, map); });
     return map;
 }
@@ -100,12 +107,18 @@ bool split_crlf(const QByteArray& bytes, QList<QByteArray>& lines)
     return true;
 }
 
+// The project written after a New: each test starts from the kept New put back.
+class ProjectWriter : public ProjectFileTest {
+protected:
+    bool start_project() override { return test::fresh_shipped_new_project(); }
+};
+
 const QRegularExpression real_form(QStringLiteral("^[ -]\\d\\.\\d{14}E[+-]\\d{4}$"));
 
 
 }  // namespace
 
-TEST_F(ProjectFileTest, NewProjectHasEverySectionAtItsLengthInWindows1252WithCrLf)
+TEST_F(ProjectWriter, NewProjectHasEverySectionAtItsLengthInWindows1252WithCrLf)
 {
     model::DataModel& m = model::data_model();
     m.schakeling_afgaand.fuse_in_serie = true;
@@ -299,7 +312,7 @@ private:
 
 }  // namespace
 
-TEST_F(ProjectFileTest, EveryStoredFieldIsOnTheLineTheLayoutGivesIt)
+TEST_F(ProjectWriter, EveryStoredFieldIsOnTheLineTheLayoutGivesIt)
 {
     model::DataModel& m = model::data_model();
     with_current_project(false, [&](ProjectSources& s) {
@@ -500,9 +513,65 @@ TEST_F(ProjectFileTest, EveryStoredFieldIsOnTheLineTheLayoutGivesIt)
 }
 
 
+// The fixtures' kept New: after a test changed every stored field, the type tables, the list
+// and the program's values, putting the kept New back gives the project a real New gives, file
+// for file, and the settings that New seeded.
+TEST_F(ProjectWriter, TheKeptNewPutBackIsTheProjectOfARealNew)
+{
+    model::install_data_model(model::make_data_model());
+    model::project_globals().company.clear();
+    ASSERT_TRUE(test::make_shipped_new_project());
+    const QString real_name = folder.filePath(QStringLiteral("real"));
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(save(real_name, QStringLiteral(".zlk"), false));
+    }
+    const QByteArray real = bytes_of(real_name + QStringLiteral(".zlk"));
+    const QString general = services::keyname_registry_tbv_generalsettings;
+    const QString seeded_price = services::read_from_registry(general, QStringLiteral("prijs_kg_cu"));
+    ASSERT_FALSE(seeded_price.isEmpty());
+
+    ASSERT_TRUE(test::fresh_shipped_new_project());  // kept here unless an earlier test kept it
+    model::DataModel& m = model::data_model();
+    with_current_project(false, [&](ProjectSources& s) {
+        DistinctValues values(m);
+        walk_project_file(s, values);
+    });
+    model::list_table().cells[7][2] = QStringLiteral("changed");
+    model::velmotypen()[1].warmtegeleidingscoefficient = 0.4375;
+    model::veiligheidtypen()[1].arceren = 77;
+    model::veiligheidtypen_user().user_punt_tijd[1][2][10] = 12.5;
+    model::program_state().weerstandcorrigerenvooriec60228 = false;
+    model::program_state().prijs_kg_cu = 1234;
+    model::project_globals().company = QStringLiteral("someone else");
+    model::velmotypen_aantal = 3;
+    services::land = 2;
+    services::projekt_filenaam = QStringLiteral("another");
+
+    const int put_back_before = test::kept_new_detail::times_put_back();
+    ASSERT_TRUE(test::fresh_shipped_new_project());
+    ASSERT_EQ(test::kept_new_detail::times_put_back(), put_back_before + 1) << "put back, not made again";
+    EXPECT_NE(&model::data_model(), &m) << "a model of its own, as after a New";
+    EXPECT_EQ(services::projekt_filenaam, QStringLiteral("noname"));
+    EXPECT_EQ(services::read_from_registry(general, QStringLiteral("prijs_kg_cu")), seeded_price);
+    const QString put_back_name = folder.filePath(QStringLiteral("put_back"));
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(save(put_back_name, QStringLiteral(".zlk"), false));
+    }
+    EXPECT_TRUE(bytes_of(put_back_name + QStringLiteral(".zlk")) == real);
+
+    // Settings of the test's own are what a New starts from: it gets a real New that takes them.
+    services::write_to_registry(general, QStringLiteral("prijs_kg_cu"), QStringLiteral("99"));
+    services::write_to_registry(general, QStringLiteral("country"), QStringLiteral("2"));
+    ASSERT_TRUE(test::fresh_shipped_new_project());
+    EXPECT_EQ(services::land, 2);
+    EXPECT_EQ(model::definition_globals().prijs_kg_cu, 99);
+}
+
 // A New writes the file it wrote when every row of the model was held in full (the fixture is
 // that file, compressed): rows never written are stored with the values a New gives them.
-TEST_F(ProjectFileTest, NewProjectIsWrittenByteForByteAsTheFixture)
+TEST_F(ProjectWriter, NewProjectIsWrittenByteForByteAsTheFixture)
 {
     // A New keeps the organisation and some records of the project before it: the New here
     // follows a model at its program-start values, as the first New after start does.
@@ -541,7 +610,7 @@ using FullDisk = test::FileSizeLimit;
 
 }  // namespace
 
-TEST_F(ProjectFileTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
+TEST_F(ProjectWriter, AFailedWriteKeepsThePreviousFileAndSaysSo)
 {
     model::DataModel& m = model::data_model();
     m.printinfo.projektnaam = QStringLiteral("first");
@@ -589,7 +658,7 @@ TEST_F(ProjectFileTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
 
 // The tip that a ".bak" was made comes only after a copy that was made: a failed copy has
 // been reported by the copy itself, and the tip would tell the user the opposite.
-TEST_F(ProjectFileTest, TheBackupTipFollowsOnlyACopyThatWasMade)
+TEST_F(ProjectWriter, TheBackupTipFollowsOnlyACopyThatWasMade)
 {
     {
         test::ScriptedScope user;
@@ -617,7 +686,7 @@ TEST_F(ProjectFileTest, TheBackupTipFollowsOnlyACopyThatWasMade)
 // A control character has no place on a line of the file and is saved as a blank: the save's
 // warning names each field where that happened, as it names those with characters the code
 // page lacks.
-TEST_F(ProjectFileTest, TheSaveWarningNamesTheFieldsWhoseControlCharactersBecameBlanks)
+TEST_F(ProjectWriter, TheSaveWarningNamesTheFieldsWhoseControlCharactersBecameBlanks)
 {
     model::DataModel& m = model::data_model();
     m.printinfo.omschrijving = QStringLiteral("pump\x07house");

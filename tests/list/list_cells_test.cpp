@@ -81,6 +81,54 @@ TEST_F(Cells, ATypedCellIsTakenOnlyAsTheColumnReadsIt)
 namespace velmo::list {
 namespace {
 
+// Moving rows up and down goes only as far as the rows in use: a text far down the table, a text
+// that is empty but typed, and the table's last row all move with the rest.
+TEST_F(Cells, RowsMoveUpAndDownAsFarAsTheLastRowInUse)
+{
+    ListCells list = cells();
+    const struct {
+        int row;
+        const char *tag;
+    } filled[] = {{1, "A"}, {2, "B"}, {1500, "far"}, {model::list_rows - 1, "next to last"}};
+    const auto fill = [&](bool with_last) {
+        model::list_table().clear();
+        for (const auto &f : filled)
+            row(f.row, {{kolom::tag, f.tag}});
+        model::list_table().cells[1700][kolom::kw] = QString(QLatin1String(""));  // typed, then emptied
+        if (with_last)
+            row(model::list_rows, {{kolom::tag, "last"}});
+    };
+    const auto tag_at = [&](int r) { return text(r, kolom::tag); };
+    for (const bool with_last : {false, true}) {
+        SCOPED_TRACE(with_last ? "the last row in use" : "the last row empty");
+        fill(with_last);
+        list.move_up(2);
+        EXPECT_EQ(tag_at(1), "A");
+        EXPECT_EQ(tag_at(2), "");
+        EXPECT_EQ(tag_at(1499), "far");
+        EXPECT_FALSE(model::list_table().cells[1699][kolom::kw].isNull());
+        EXPECT_TRUE(model::list_table().cells[1700][kolom::kw].isNull());
+        EXPECT_EQ(tag_at(model::list_rows - 2), "next to last");
+        EXPECT_EQ(tag_at(model::list_rows - 1), with_last ? "last" : "");
+        EXPECT_TRUE(list.row_empty(model::list_rows));
+
+        fill(with_last);
+        list.move_down(2);
+        EXPECT_EQ(tag_at(2), "B") << "the row moved down keeps its cells";
+        EXPECT_EQ(tag_at(3), "B");
+        EXPECT_EQ(tag_at(1501), "far");
+        EXPECT_FALSE(model::list_table().cells[1701][kolom::kw].isNull());
+        EXPECT_TRUE(model::list_table().cells[1700][kolom::kw].isNull());
+        EXPECT_EQ(tag_at(model::list_rows), "next to last") << "the former last row is dropped";
+    }
+    // A row after every row in use: the rows above stay as they are.
+    fill(false);
+    list.move_up(model::list_rows);
+    list.move_down(model::list_rows);
+    EXPECT_EQ(tag_at(model::list_rows - 1), "next to last");
+    EXPECT_EQ(tag_at(1500), "far");
+}
+
 TEST_F(Cells, TheSheetsFollowARenamedTag)
 {
     model::ListTable &table = model::list_table();

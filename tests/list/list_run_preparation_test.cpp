@@ -3,6 +3,7 @@
 #include "list/list_hierarchy.h"
 #include "list/list_run_preparation.h"
 #include "list_fixture.h"
+#include "support/kept_new_project.h"
 #include "model/data_model.h"
 
 namespace velmo::list {
@@ -13,7 +14,7 @@ protected:
     void SetUp() override
     {
         ListTest::SetUp();
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         services::taal = 1;
     }
 };

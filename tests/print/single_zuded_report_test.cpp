@@ -14,7 +14,7 @@
 #include "services/startup_state.h"
 #include "support/pdf_text.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -78,7 +78,7 @@ class SingleZudedReport : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         ASSERT_TRUE(folder.isValid());
         services::projekt_filepath = folder.path();
         services::projekt_filenaam = QStringLiteral("feeder");

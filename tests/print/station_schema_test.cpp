@@ -7,7 +7,7 @@
 #include "print/station_schema.h"
 #include "print/text_printer.h"
 #include "services/language.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 
 #include <QRegularExpression>
 
@@ -20,7 +20,7 @@ class StationSchema : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         services::taal = 1;
         model::DataModel &dm = model::data_model();
         model::project_globals().trafoform_trafo_is_actief = 1;

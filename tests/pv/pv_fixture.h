@@ -10,7 +10,7 @@
 #include "pv/pv_result.h"
 #include "services/language.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ class PvProject : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         services::taal = 1;
         for (int i = 0; i < model::notice_flag_count(); ++i) {
             const model::NoticeFlag flag = model::notice_flag_at(i);

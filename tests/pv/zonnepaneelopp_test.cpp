@@ -5,7 +5,7 @@
 #include "model/data_model.h"
 #include "model/tool_records.h"
 #include "pv/zonnepaneelopp.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 class ZonnepaneelOpp : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(test::make_shipped_new_project()); }
+    void SetUp() override { ASSERT_TRUE(test::fresh_shipped_new_project()); }
     static model::lijst77 &z() { return model::data_model().zonnepaneelopp; }
 };
 

@@ -7,7 +7,7 @@
 #include "model/program_state.h"
 #include "services/language.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 #include "zuded/list_transfer.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ TEST(CollectedListRow, ReadsBackAsTheSameLoadType)
     const Case cases[] = {{10, 10}, {40, 40}, {42, 42}, {43, 43}, {50, 51}, {51, 51}, {52, 54}, {54, 54}, {60, 60}, {62, 62}};
     for (int language : {0, 1, 2}) {
         SCOPED_TRACE(language);
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         list::list_run_state() = {};
         services::taal = language;
         model::DataModel &m = model::data_model();

@@ -8,7 +8,7 @@
 #include "sizing/network_impedance.h"
 #include "sizing/transformer_limiting.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ class StationLimiting : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         services::taal = 1;
         model::DataModel &m = model::data_model();
         m.rail.aantal_generators = 0;

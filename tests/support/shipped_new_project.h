@@ -15,6 +15,7 @@
 #include "model/program_state.h"
 #include "model/veiligheidtypen.h"
 #include "model/velmotypen.h"
+#include "platform/settings_store.h"
 #include "services/language.h"
 #include "services/program_state.h"
 #include "services/settings_access.h"
@@ -53,11 +54,14 @@ inline void prepare_for_new(int medium_voltage = 10000)
     const QString data = QStringLiteral(VELMO_SOURCE_DATA_DIR);
     model::dir_data_alg = data + QStringLiteral("/DataAlg");
     model::dir_veiligheidtypen = data + QStringLiteral("/Protectiontypes");
-    for (const auto &[name, value] : {std::pair{"Voltage_LS", "400"}, std::pair{"Hz", "50"}, std::pair{"ACDC", "AC"}})
-        services::write_to_registry(services::keyname_registry_tbv_generalsettings, QString::fromLatin1(name),
-                                    QString::fromLatin1(value));
-    services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("Voltage_MS"),
-                                QString::number(medium_voltage));
+    {
+        platform::SettingsBatch settings;  // one write of the settings file for the four values
+        for (const auto &[name, value] : {std::pair{"Voltage_LS", "400"}, std::pair{"Hz", "50"}, std::pair{"ACDC", "AC"}})
+            services::write_to_registry(services::keyname_registry_tbv_generalsettings, QString::fromLatin1(name),
+                                        QString::fromLatin1(value));
+        services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("Voltage_MS"),
+                                    QString::number(medium_voltage));
+    }
     engineering::install_new_project_steps();
 }
 

@@ -14,7 +14,7 @@
 #include "sizing/impedance.h"
 #include "sizing/selectivity.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 #include "transformer/bereken_transformator.h"
 #include "transformer/station_cables.h"
 #include "transformer/station_zuded_results.h"
@@ -34,7 +34,7 @@ class StationZudedTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         services::taal = 1;
         model::DataModel &m = model::data_model();
         model::lijst31 &r = m.rail;

@@ -6,7 +6,7 @@
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 #include "transformer/transformer_selectivity.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ class TransformerSelectivityTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         services::taal = 1;
         const model::DataModel &m = model::data_model();
         mv_base = m.basis_geg_MS;

@@ -7,7 +7,7 @@
 #include "model/program_state.h"
 #include "services/language.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 #include "trunk/bereken_stamvelmo.h"
 #include "trunk/trunk_result.h"
 
@@ -33,7 +33,7 @@ class TrunkProject : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         services::taal = 1;
         model::data_model().stamvelmo_volgnr = 0;
         for (int i = 0; i < model::notice_flag_count(); ++i) {

@@ -7,7 +7,7 @@
 #include "model/program_state.h"
 #include "services/language.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/afgaand_run.h"
 #include "zuded/bereken_afgaande_velmo.h"
@@ -22,7 +22,7 @@ class SizedFeeder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         services::taal = 1;
         velmo::test::set_heating_feeder();
         model::data_model().basis_geg_afgaand.freq = 50;

@@ -15,7 +15,7 @@
 #include "sizing/active_sizes.h"
 #include "support/iec60228.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/afgaand_run.h"
 #include "zuded/bereken_afgaande_velmo.h"
@@ -48,7 +48,7 @@ class LaterResults : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         services::taal = 1;
         // The calculation's general reminders are not what these tests are about.
         for (auto flag : {model::NoticeFlag::getoond_controle_land_tegen_taal,

@@ -24,6 +24,7 @@
 #include "services/recent_files.h"
 #include "services/settings_access.h"
 #include "services/startup_state.h"
+#include "support/kept_new_project.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -230,6 +231,8 @@ inline int written_rows(const model::DataModel& m)
 
 class ProjectOpen : public ProjectOpenTest {
 protected:
+    bool start_project() override { return test::fresh_shipped_new_project(); }
+
     // Writes the distinct project as "written.zlk" and returns its bytes.
     QByteArray write_distinct()
     {

@@ -1,4 +1,4 @@
-// A shipped New with a small zuded list: a 400 V three-phase main board "MCC1" and rows that
+// A shipped New (the kept one put back) with a small zuded list: a 400 V three-phase main board "MCC1" and rows that
 // take parameter set 1 of the New, each filled as a user types them.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include "model/program_state.h"
 #include "services/language.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ class ListProject : public ::testing::Test {
 public:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         list_run_state() = {};
         services::taal = 1;
         model::DataModel &dm = model::data_model();

@@ -3,6 +3,8 @@
 // its audit, and every text, insert and line in drawing units.
 #include "services/dxf_drawing.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,11 +21,14 @@ namespace velmo::list::fixtures {
 
 // ezdxf's audit and every entity of a drawing, as JSON: audit errors, inserts of undefined
 // blocks, entities outside the header's extents and handles at or above the seed are faults.
+// One reader serves the whole test program (a Python start and the import of ezdxf cost about
+// as much as reading a drawing): it says "ready" once ezdxf is imported, then answers each line
+// of file names (a JSON list) with one line, the drawings' JSON list or {"error": why}.
 inline const char *reader_script = R"(
-import sys, json, ezdxf, ezdxf.bbox
+import sys, json, traceback
+import ezdxf, ezdxf.bbox
 from ezdxf.lldxf.encoding import decode_dxf_unicode
-out = []
-for path in sys.argv[1:]:
+def read(path):
     doc = ezdxf.readfile(path)
     faults = [e.message for e in doc.audit().errors]
     msp = doc.modelspace()
@@ -40,11 +45,17 @@ for path in sys.argv[1:]:
         faults.append(f'content {box.extmin} {box.extmax} outside the extents {x0},{y0} {x1},{y1}')
     seed = int(doc.header['$HANDSEED'], 16)
     faults += [f'handle {e.dxf.handle}' for e in msp if int(e.dxf.handle, 16) >= seed]
-    out.append({'faults': faults,
-                'texts': [[decode_dxf_unicode(t.dxf.text), t.dxf.insert[0], t.dxf.insert[1]] for t in msp.query('TEXT')],
-                'inserts': [[i.dxf.name, i.dxf.insert[0], i.dxf.insert[1]] for i in msp.query('INSERT')],
-                'lines': [[l.dxf.start[0], l.dxf.start[1], l.dxf.end[0], l.dxf.end[1]] for l in msp.query('LINE')]})
-print(json.dumps(out))
+    return {'faults': faults,
+            'texts': [[decode_dxf_unicode(t.dxf.text), t.dxf.insert[0], t.dxf.insert[1]] for t in msp.query('TEXT')],
+            'inserts': [[i.dxf.name, i.dxf.insert[0], i.dxf.insert[1]] for i in msp.query('INSERT')],
+            'lines': [[l.dxf.start[0], l.dxf.start[1], l.dxf.end[0], l.dxf.end[1]] for l in msp.query('LINE')]}
+print('ready', flush=True)
+for request in sys.stdin:
+    try:
+        answer = [read(path) for path in json.loads(request)]
+    except Exception:
+        answer = {'error': traceback.format_exc()}
+    print(json.dumps(answer), flush=True)
 )";
 
 struct Text {
@@ -95,18 +106,41 @@ struct Drawing {
     }
 };
 
-// Probed once per test program: the probe is a Python start and an import of ezdxf of its own.
-inline QString python_with_ezdxf()
+// The reader of this test program, started at its first use; null when no Python with ezdxf is
+// installed. It ends with the application (its input closed, it finishes its loop).
+inline QProcess *dxf_reader()
 {
-    static const QString found = [] {
+    static QProcess *reader = [] () -> QProcess * {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
         if (program.isEmpty())
-            return QString();
-        QProcess probe;
-        probe.start(program, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-        return probe.waitForFinished(30000) && probe.exitCode() == 0 ? program : QString();
+            return nullptr;
+        auto *process = new QProcess;
+        process->start(program, {QStringLiteral("-c"), QString::fromUtf8(reader_script)});
+        const QDeadlineTimer deadline(30000);
+        while (process->state() != QProcess::NotRunning && !process->canReadLine() && !deadline.hasExpired())
+            process->waitForReadyRead(int(deadline.remainingTime()));
+        if (!process->canReadLine() || process->readLine().trimmed() != "ready") {
+            process->kill();
+            process->waitForFinished();
+            delete process;
+            return nullptr;
+        }
+        return process;
     }();
-    return found;
+    static const bool ends_with_the_application = [] {
+        if (reader != nullptr)
+            qAddPostRoutine([] {
+                reader->closeWriteChannel();
+                if (!reader->waitForFinished(10000))
+                    reader->kill();
+                reader->waitForFinished();
+                delete reader;
+                reader = nullptr;
+            });
+        return true;
+    }();
+    (void)ends_with_the_application;
+    return reader;
 }
 
 // The drawings read back, or empty when no reader is installed. `x_offset` and `y_offset` are
@@ -114,17 +148,24 @@ inline QString python_with_ezdxf()
 inline std::vector<Drawing> read_back(const QStringList &files, double x_offset, double y_offset)
 {
     std::vector<Drawing> drawings;
-    const QString python = python_with_ezdxf();
-    if (python.isEmpty())
+    QProcess *reader = dxf_reader();
+    if (reader == nullptr)
         return drawings;
-    QProcess reader;
-    reader.start(python, QStringList{QStringLiteral("-c"), QString::fromUtf8(reader_script)} + files);
-    if (!reader.waitForFinished(120000) || reader.exitCode() != 0) {
-        ADD_FAILURE() << reader.readAllStandardError().toStdString();
+    reader->write(QJsonDocument(QJsonArray::fromStringList(files)).toJson(QJsonDocument::Compact) + '\n');
+    const QDeadlineTimer deadline(120000);
+    while (reader->state() == QProcess::Running && !reader->canReadLine() && !deadline.hasExpired())
+        reader->waitForReadyRead(int(deadline.remainingTime()));
+    if (!reader->canReadLine()) {
+        ADD_FAILURE() << "the drawing reader gave no answer: " << reader->readAllStandardError().toStdString();
+        return drawings;
+    }
+    const QJsonDocument answer = QJsonDocument::fromJson(reader->readLine());
+    if (!answer.isArray()) {
+        ADD_FAILURE() << answer.object().value(QStringLiteral("error")).toString().toStdString();
         return drawings;
     }
     const double sx = services::x_dxf_scale, sy = services::y_dxf_scale;
-    for (const QJsonValue &file : QJsonDocument::fromJson(reader.readAllStandardOutput()).array()) {
+    for (const QJsonValue &file : answer.array()) {
         const QJsonObject o = file.toObject();
         Drawing d;
         for (const QJsonValue &f : o[QStringLiteral("faults")].toArray())

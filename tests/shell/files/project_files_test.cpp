@@ -5,6 +5,7 @@
 #include "files/project_writer.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
+#include "platform/settings_store.h"
 #include "platform/ui/form.h"
 #include "services/command_line.h"
 #include "services/delay.h"
@@ -50,13 +51,16 @@ protected:
         options.screen = ScreenFacts{QSize(1920, 1080), 96};
         options.closing_pause_ms = 0;
         options.pauses_shown = false;
-        services::write_to_registry(key, QStringLiteral("mydocs_alternatief_janee"), QStringLiteral("ja"));
-        services::write_to_registry(key, QStringLiteral("mydocs_alternatief_path"), folder.path());
-        // What the first-run dialog of this version has asked for already.
-        for (const auto &[name, value] : {std::pair{"Voltage_MS", "10000"}, std::pair{"Voltage_LS", "400"},
-                                          std::pair{"Hz", "50"}, std::pair{"ACDC", "AC"}, std::pair{"language", "1"},
-                                          std::pair{"version", "761"}})
-            services::write_to_registry(key, QString::fromLatin1(name), QString::fromLatin1(value));
+        {
+            platform::SettingsBatch settings;  // one write of the settings file
+            services::write_to_registry(key, QStringLiteral("mydocs_alternatief_janee"), QStringLiteral("ja"));
+            services::write_to_registry(key, QStringLiteral("mydocs_alternatief_path"), folder.path());
+            // What the first-run dialog of this version has asked for already.
+            for (const auto &[name, value] : {std::pair{"Voltage_MS", "10000"}, std::pair{"Voltage_LS", "400"},
+                                              std::pair{"Hz", "50"}, std::pair{"ACDC", "AC"}, std::pair{"language", "1"},
+                                              std::pair{"version", "761"}})
+                services::write_to_registry(key, QString::fromLatin1(name), QString::fromLatin1(value));
+        }
         user->answer_message(platform::ResultFirst, QStringLiteral("help key F1"));
         ASSERT_TRUE(start_program(options).run_event_loop);
     }

@@ -3,6 +3,7 @@
 // shipped New with the strict scripted user: the fixture of the driver's tests (every case
 // starts from its own New) and the heater feeder most of them size.
 #include "sizing/feeder_fixture.h"
+#include "support/kept_new_project.h"
 #include "zuded/zuded_window_shown.h"
 
 #include "engineering/generator_impedance.h"
@@ -25,8 +26,8 @@ class AfgaandDriverTest : public sizing::fixtures::FeederTest {
 protected:
     void SetUp() override
     {
-        // The driver works on the records of the place, so every case starts from its own New.
-        ASSERT_TRUE(test::make_shipped_new_project());
+        // The driver works on the records of the place, so every case starts from a fresh New.
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         FeederTest::SetUp();
         services::escape_vqm = 0;
         silence(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom);

@@ -13,7 +13,7 @@
 #include "services/unit_conversion.h"
 #include "sizing/active_sizes.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 #include "zuded/velmou1_state.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hints.h"
@@ -38,7 +38,7 @@ class ZudedHints : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         services::taal = 1;
         services::GradenCF_is_C = true;
         model::program_state().advanced_version_advancedmode = 2;

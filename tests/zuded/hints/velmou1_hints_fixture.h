@@ -11,7 +11,7 @@
 #include "services/number_text.h"
 #include "sizing/active_sizes.h"
 #include "support/scripted.h"
-#include "support/shipped_new_project.h"
+#include "support/kept_new_project.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hints.h"
@@ -41,7 +41,7 @@ class Velmou1Hints : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
+        ASSERT_TRUE(test::fresh_shipped_new_project());
         services::taal = 1;
     }
     void TearDown() override

@@ -3,6 +3,11 @@
 // that the energy is the sum over the levels that have both power and hours.
 #include "zuded/later_results_fixture.h"
 #include "zuded/load_variation_sweep.h"
+#include "model/data_folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <utility>
 
@@ -146,6 +151,31 @@ TEST_F(LoadVariation, EnergyScalesWithTheHoursOfALevel)
         EXPECT_NEAR(b.punten[i].energie, 2 * a.punten[i].energie, 1e-9 * b.punten[i].energie) << i;
         EXPECT_DOUBLE_EQ(b.punten[i].investering, a.punten[i].investering) << i;
     }
+}
+
+// A mounting-time table that cannot be read is told once for the whole sweep, not for every
+// size it tries, and no size is priced without its mounting time.
+TEST_F(LoadVariation, AnUnreadableMountingTimeTableIsToldOnce)
+{
+    QTemporaryDir copy;
+    ASSERT_TRUE(copy.isValid());
+    const QDir from(model::dir_data_alg);
+    for (const QString &name : from.entryList(QDir::Files)) {
+        if (name != QLatin1String("Zuded_mountingtime.dat")) {
+            ASSERT_TRUE(QFile::copy(from.filePath(name), copy.filePath(name)));
+        }
+    }
+    model::dir_data_alg = copy.path();
+    levels.kw[1] = 50;
+    levels.h[1] = 4000;
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("Zuded_mountingtime.dat"));
+    const BelastingResultaat r = optimum_bij_belastingvariatie(kopie, levels, 5);
+    EXPECT_EQ(user->messages().size(), 1u);
+    EXPECT_FALSE(r.gevonden);
+    ASSERT_GT(r.stappen.size(), 1u);
+    for (const BelastingStap &step : r.stappen)
+        EXPECT_TRUE(step.mislukt) << step.maat << " x " << step.parallel;
 }
 
 } // namespace

@@ -2,12 +2,25 @@
 // its line and field, and the open project stays as it was; builds compare as versions.
 #include "files/reading/project_open_fixture.h"
 
+#include <vector>
+
 namespace velmo::files {
 
 // Each damaged file is refused with a message, and the open project stays as it was.
 TEST_F(ProjectOpen, DamagedOrCutFilesKeepTheOpenProject)
 {
-    const QList<QByteArray> lines = lines_of(write_distinct());
+    const QByteArray whole = write_distinct();
+    const QList<QByteArray> lines = lines_of(whole);
+    // Where each line starts in the file, and one past its end: a changed or cut file is made
+    // from the bytes around its change, not from a copy of every line.
+    std::vector<qsizetype> starts;
+    starts.reserve(size_t(lines.size()) + 1);
+    qsizetype at = 0;
+    for (const QByteArray& line : lines) {
+        starts.push_back(at);
+        at += line.size() + 1;
+    }
+    starts.push_back(at);
     const qsizetype end_marker = lines.indexOf("end_of_all_data\r");
     ASSERT_GT(end_marker, 1000);
     const qsizetype trunk_length = lines.indexOf(" 6.60000000000000E+0001\r");  // the length of trunk 7
@@ -34,12 +47,16 @@ TEST_F(ProjectOpen, DamagedOrCutFilesKeepTheOpenProject)
         QByteArray bytes;
         QStringList message;  // parts of the message's first line
     };
+    // The file with line `index` holding `text`, and the file of its first `count` lines.
     const auto with_line = [&](qsizetype index, const QByteArray& text) {
-        QList<QByteArray> changed = lines;
-        changed[index] = text + "\r";
-        return joined(changed);
+        const qsizetype begin = starts[size_t(index)], end = begin + lines[index].size();
+        QByteArray changed;
+        changed.reserve(whole.size() + text.size() + 1);
+        changed.append(whole.constData(), begin).append(text).append('\r');
+        changed.append(whole.constData() + end, whole.size() - end);
+        return changed;
     };
-    const auto cut_at = [&](qsizetype count) { return joined(lines.mid(0, count)) + "\n"; };
+    const auto cut_at = [&](qsizetype count) { return whole.left(starts[size_t(count)]); };
     const auto on_line = [](qsizetype index) { return QStringLiteral("on line %1 ").arg(index + 1); };
     const Case cases[] = {
         {"letter in a number line", with_line(3, "1x"),

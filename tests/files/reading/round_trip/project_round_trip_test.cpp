@@ -10,7 +10,7 @@ TEST_F(ProjectOpen, WrittenProjectOpensFieldForFieldAndWritesAgainByteForByte)
     ASSERT_FALSE(written.isEmpty());
     const double pv_length = model::data_model().zlk_pvarray2_r2.lengte;
     const QString cell = model::list_table().cells[1500][12];
-    ASSERT_TRUE(test::make_shipped_new_project());
+    ASSERT_TRUE(test::fresh_shipped_new_project());
     ASSERT_NE(model::data_model().zlk_pvarray2_r2.lengte, pv_length) << "the fill reached every place";
     ASSERT_EQ(model::data_model().zlk_afgaand.lengte, model::data_model().zlk_afgaand.lengte);
     ASSERT_NE(model::data_model().zlk_afgaand.lengte, 123.25) << "the New must not keep the values";
@@ -109,7 +109,7 @@ TEST_F(ProjectOpen, NewAndOpenHoldOnlyTheRowsTheyRead)
         test::ScriptedScope quiet;
         ASSERT_TRUE(save(folder.filePath(QStringLiteral("far")), QStringLiteral(".zlk"), false));
     }
-    ASSERT_TRUE(test::make_shipped_new_project());
+    ASSERT_TRUE(test::fresh_shipped_new_project());
     EXPECT_NE(model::data_model().zlk_paramset[1999].lengte, 77);
     {
         test::ScriptedScope quiet;
@@ -154,7 +154,7 @@ TEST_F(ProjectOpen, WhatSaveWritesOpenReadsBack)
         EXPECT_TRUE(user->messages()[1].line2.contains(QStringLiteral("list cells: row 3, column 2")));
     }
 
-    ASSERT_TRUE(test::make_shipped_new_project());
+    ASSERT_TRUE(test::fresh_shipped_new_project());
     {
         test::ScriptedScope user;
         ASSERT_TRUE(do_load(folder.path(), QStringLiteral("limits"), 0));

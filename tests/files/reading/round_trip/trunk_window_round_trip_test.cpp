@@ -21,7 +21,7 @@ TEST_F(ProjectOpen, TrunkZeroKeepsItsClosingSegmentAndAllSwitchedOnOption)
         test::ScriptedScope quiet;
         ASSERT_TRUE(save(folder.filePath(QStringLiteral("ring")), QStringLiteral(".zlk"), false));
     }
-    ASSERT_TRUE(test::make_shipped_new_project());
+    ASSERT_TRUE(test::fresh_shipped_new_project());
     ASSERT_FALSE(model::data_model().trunk[0].subsallestegelijkin);
     {
         test::ScriptedScope user;

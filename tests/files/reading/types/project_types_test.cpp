@@ -17,7 +17,7 @@ TEST_F(ProjectOpen, AFixedBreakerTypeGivesItsBandToTheOpenedRecord)
         test::ScriptedScope quiet;
         ASSERT_TRUE(save(folder.filePath(QStringLiteral("breaker")), QStringLiteral(".zlk"), false));
     }
-    ASSERT_TRUE(test::make_shipped_new_project());
+    ASSERT_TRUE(test::fresh_shipped_new_project());
     {
         test::ScriptedScope user;
         ASSERT_TRUE(do_load(folder.path(), QStringLiteral("breaker"), 0));
@@ -77,7 +77,7 @@ TEST_F(ProjectOpen, CircuitBlocksKeepTheirTypesAndGetTheReadingRepairs)
         ASSERT_TRUE(save(folder.filePath(QStringLiteral("types")), QStringLiteral(".zlk"), false));
     }
 
-    ASSERT_TRUE(test::make_shipped_new_project());
+    ASSERT_TRUE(test::fresh_shipped_new_project());
     {
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("zuded type serie nr: 987654"));
