@@ -261,15 +261,23 @@ public:
             ProjectVisitor::sheet_texts(sheets);
             return;
         }
-        // Sheets not filled before: only the texts the file holds are set.
-        for (int sheet = 1; sheet <= sheets.sheets(); ++sheet)
-            for (int field = 1; field <= sheets.fields(); ++field) {
-                at = {Where::Sheet, nullptr, sheet, field};
-                need_line();
-                const QStringView value = file.read_line_view();
-                if (!value.isEmpty())
-                    sheets.set_text(sheet, field, value.toString());
-            }
+        // Sheets not filled before: only the texts the file holds are set. Most of their lines
+        // are empty (a file holds 520,000 of them): the runs of empty lines are passed in one step.
+        const int fields = sheets.fields();
+        const qsizetype count = qsizetype(sheets.sheets()) * fields;
+        for (qsizetype i = 0; i < count; ++i) {
+            i += file.skip_empty_lines(count - i);
+            if (i == count)
+                break;
+            const int sheet = int(i / fields) + 1, field = int(i % fields) + 1;
+            at = {Where::Sheet, nullptr, sheet, field};
+            need_line();
+            const QStringView value = file.read_line_view();
+            if (!value.isEmpty())
+                sheets.set_text(sheet, field, value.toString());
+        }
+        if (count > 0)
+            at = {Where::Sheet, nullptr, sheets.sheets(), fields};
     }
 
     void fixed(const QString& text) override

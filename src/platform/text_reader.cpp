@@ -191,6 +191,28 @@ QStringView TextReader::next_line_view()
 
 QString TextReader::read_line() { return next_line_view().toString(); }
 
+qsizetype TextReader::skip_empty_lines(qsizetype most)
+{
+    if (!opened)
+        return 0;  // nothing read: the error is the next read's to tell
+    // The line ends of next_line_view: CR LF, LF or a lone CR.
+    const char16_t *const data = chars;
+    qsizetype at = pos;
+    qsizetype passed = 0;
+    while (passed < most && at < end) {
+        if (data[at] == u'\r')
+            at += at + 1 < end && data[at + 1] == u'\n' ? 2 : 1;
+        else if (data[at] == u'\n')
+            ++at;
+        else
+            break;
+        ++passed;
+    }
+    pos = at;
+    lines_read += int(passed);
+    return passed;
+}
+
 QString TextReader::read_chars(int count)
 {
     if (!readable())

@@ -40,68 +40,101 @@ inline std::vector<QByteArrayView> line_views(const QByteArray& bytes)
     return lines;
 }
 
-// The changes are made on views of the lines (a changed line is kept in `owned`), so that a
-// mutant of a file of half a million lines costs no copy of every line. With `whole`, the
-// buffer the views of unchanged lines lie in (with '\n' between them), the lines that follow
-// each other there are joined as one run.
+// The mutant is `lines` joined by '\n' after one to four changes: a cut, a dropped, a doubled or
+// an odd line, or a changed byte. The changes are kept as pieces of the unchanged lines (a range
+// of them) and the changed ones (kept in `owned`), so that a mutant of a file of half a million
+// lines costs no copy or walk of every line. With `whole`, the buffer `lines` are the views of
+// (line_views(whole)), a range of unchanged lines is appended as the one run it is there.
 inline QByteArray mutated(const std::vector<QByteArrayView>& lines, QRandomGenerator& random, QByteArrayView whole = {})
 {
     static const QByteArray odd_lines[] = {"",     "x",        "Nan",  "+Inf", "1E+9999", "99999999999", "-1",
                                            "\x1A", "2147483648", " 1.5", "TRUE", "-#-#-#-#-#-#-#-#-#-", "MEMO2",
                                            "end_of_all_data", "$7FFFFFFF", "55", "100000", "-100000"};
-    std::vector<QByteArrayView> out = lines;
+    // Lines first to first + count of `lines`, or (count 0) the one changed line `line`.
+    struct Piece {
+        qsizetype first = 0;
+        qsizetype count = 0;
+        QByteArrayView line{};
+        qsizetype size() const { return count > 0 ? count : 1; }
+    };
+    std::vector<Piece> pieces;
+    if (!lines.empty())
+        pieces.push_back({0, qsizetype(lines.size())});
+    qsizetype size = qsizetype(lines.size());
     std::deque<QByteArray> owned;
     const auto own = [&](QByteArray line) -> QByteArrayView { return owned.emplace_back(std::move(line)); };
+    // Splits the pieces before line `at` of the mutant: the index of the piece that starts there.
+    const auto split = [&](qsizetype at) -> std::size_t {
+        std::size_t p = 0;
+        for (; at > 0; ++p) {
+            const qsizetype n = pieces[p].size();
+            if (at < n) {
+                Piece rest = pieces[p];
+                rest.first += at;
+                rest.count -= at;
+                pieces[p].count = at;
+                pieces.insert(pieces.begin() + std::ptrdiff_t(p) + 1, rest);
+                return p + 1;
+            }
+            at -= n;
+        }
+        return p;
+    };
+    const auto line_at = [&](const Piece& piece) { return piece.count > 0 ? lines[std::size_t(piece.first)] : piece.line; };
     const int changes = 1 + int(random.bounded(4));
-    for (int c = 0; c < changes && !out.empty(); ++c) {
-        const qsizetype at = random.bounded(qsizetype(out.size()));
-        const auto where = out.begin() + at;
+    for (int c = 0; c < changes && size > 0; ++c) {
+        const qsizetype at = random.bounded(size);
+        const std::size_t p = split(at);
+        split(at + 1);  // the line at `at` a piece of its own
+        Piece& where = pieces[p];
         switch (random.bounded(5)) {
-        case 0: out.erase(where, out.end()); break;  // cut
-        case 1: out.erase(where); break;
-        case 2: out.insert(where, *where); break;
-        case 3: *where = own(odd_lines[random.bounded(int(std::size(odd_lines)))] + "\r"); break;
+        case 0:  // cut
+            pieces.erase(pieces.begin() + std::ptrdiff_t(p), pieces.end());
+            size = at;
+            break;
+        case 1:
+            pieces.erase(pieces.begin() + std::ptrdiff_t(p));
+            --size;
+            break;
+        case 2: {
+            const Piece copy = where;
+            pieces.insert(pieces.begin() + std::ptrdiff_t(p), copy);
+            ++size;
+            break;
+        }
+        case 3: where = Piece{0, 0, own(odd_lines[random.bounded(int(std::size(odd_lines)))] + "\r")}; break;
         default: {
-            if (!where->isEmpty()) {
-                QByteArray line = where->toByteArray();
+            const QByteArrayView text = line_at(where);
+            if (!text.isEmpty()) {
+                QByteArray line = text.toByteArray();
                 line[random.bounded(line.size())] = char(random.bounded(256));
-                *where = own(std::move(line));
+                where = Piece{0, 0, own(std::move(line))};
             }
             break;
         }
         }
     }
-    qsizetype size = qsizetype(out.size());
-    for (const QByteArrayView line : out)
-        size += line.size();
     QByteArray joined;
-    joined.reserve(size);
-    const char* const first = whole.data();
-    const char* const last = first + whole.size();
-    const char* run = nullptr;  // the start of the run of `whole` not yet appended, and its end
-    const char* run_end = nullptr;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const QByteArrayView line = out[i];
-        const char* const begin = line.data();
-        const bool in_whole = first != nullptr && begin >= first && begin + line.size() <= last;
-        if (run != nullptr && in_whole && begin == run_end + 1 && run_end < last && *run_end == '\n') {
-            run_end = begin + line.size();  // the next line of the buffer: the run goes on
-            continue;
-        }
-        if (run != nullptr)
-            joined.append(run, run_end - run);
-        run = run_end = nullptr;
-        if (i > 0)
+    if (!whole.isEmpty())
+        joined.reserve(whole.size() + 64);  // a mutant is no longer than the file and a few lines
+    bool first_line = true;
+    for (const Piece& piece : pieces) {
+        if (!first_line)
             joined.append('\n');
-        if (in_whole) {
-            run = begin;
-            run_end = begin + line.size();
+        first_line = false;
+        if (piece.count == 0) {
+            joined.append(piece.line);
+        } else if (!whole.isEmpty()) {
+            const char* const begin = lines[std::size_t(piece.first)].begin();
+            joined.append(begin, lines[std::size_t(piece.first + piece.count - 1)].end() - begin);
         } else {
-            joined.append(line);
+            for (qsizetype i = piece.first; i < piece.first + piece.count; ++i) {
+                if (i > piece.first)
+                    joined.append('\n');
+                joined.append(lines[std::size_t(i)]);
+            }
         }
     }
-    if (run != nullptr)
-        joined.append(run, run_end - run);
     return joined;
 }
 
