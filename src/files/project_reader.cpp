@@ -216,6 +216,13 @@ public:
     {
         at = {Where::Cell};
         const int column = row_columns[std::size_t(cell_index++) % row_columns.size()];
+        if (file.skip_empty_lines(1) == 1) {
+            // An empty cell, as most of the list's are: the empty text the line gives.
+            static const QString empty = QStringView(u"").toString();
+            if (column >= 0)
+                cell = empty;
+            return;
+        }
         const QString value = next_line();
         if (column < 0)
             return;  // a line the version reads and drops

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <utility>
@@ -21,31 +22,75 @@ inline int fuzz_setting(const char* name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
-// The lines of `bytes` as views into it, as bytes.split('\n') gives them.
-inline std::vector<QByteArrayView> line_views(const QByteArray& bytes)
-{
-    std::vector<QByteArrayView> lines;
-    const char* const data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    for (;;) {
-        const void* const end = std::memchr(data + start, '\n', std::size_t(size - start));
-        if (end == nullptr)
-            break;
-        const qsizetype at = static_cast<const char*>(end) - data;
-        lines.emplace_back(data + start, at - start);
-        start = at + 1;
+// The lines of a buffer as bytes.split('\n') gives them, without a list of them: the line ends
+// of each block of 4 KiB are counted at once (Qt's vectorised count), and a line's start is
+// looked for in its block only when asked, so that a file of half a million lines costs no step
+// per line.
+class LineIndex {
+public:
+    explicit LineIndex(QByteArrayView bytes) : bytes(bytes)
+    {
+        qsizetype ends = 0;
+        for (qsizetype at = 0; at < bytes.size(); at += block) {
+            ends_before.push_back(ends);
+            ends += bytes.sliced(at, std::min(block, bytes.size() - at)).count('\n');
+        }
+        count = ends + 1;
     }
-    lines.emplace_back(data + start, size - start);
-    return lines;
-}
+    qsizetype size() const { return count; }
+    qsizetype bytes_size() const { return bytes.size(); }
+    QByteArrayView line(qsizetype i) const { return lines(i, 1); }
+    // Lines first to first + n - 1 with the line ends between them, as they lie in the buffer.
+    QByteArrayView lines(qsizetype first, qsizetype n) const
+    {
+        const qsizetype begin = start(first);
+        const qsizetype end = first + n < count ? start(first + n) - 1 : bytes.size();
+        return bytes.sliced(begin, end - begin);
+    }
 
-// The mutant is `lines` joined by '\n' after one to four changes: a cut, a dropped, a doubled or
-// an odd line, or a changed byte. The changes are kept as pieces of the unchanged lines (a range
-// of them) and the changed ones (kept in `owned`), so that a mutant of a file of half a million
-// lines costs no copy or walk of every line. With `whole`, the buffer `lines` are the views of
-// (line_views(whole)), a range of unchanged lines is appended as the one run it is there.
-inline QByteArray mutated(const std::vector<QByteArrayView>& lines, QRandomGenerator& random, QByteArrayView whole = {})
+private:
+    static constexpr qsizetype block = 4096;
+    // Where line i starts: after the i-th line end.
+    qsizetype start(qsizetype i) const
+    {
+        if (i == 0)
+            return 0;
+        // The last block with fewer than i line ends before it holds the i-th.
+        const auto after = std::lower_bound(ends_before.begin(), ends_before.end(), i);
+        const std::size_t b = std::size_t(after - ends_before.begin()) - 1;
+        const char* const data = bytes.data();
+        qsizetype at = qsizetype(b) * block;
+        for (qsizetype left = i - ends_before[b];; --left) {
+            const char* const end = static_cast<const char*>(std::memchr(data + at, '\n', std::size_t(bytes.size() - at)));
+            at = end - data + 1;
+            if (left == 1)
+                return at;
+        }
+    }
+    QByteArrayView bytes;
+    std::vector<qsizetype> ends_before;  // the line ends before each block
+    qsizetype count = 0;
+};
+
+// The lines of a list, joined by '\n' when a run of them is asked for.
+class ListedLines {
+public:
+    explicit ListedLines(const QList<QByteArray>& list) : list(list) {}
+    qsizetype size() const { return list.size(); }
+    qsizetype bytes_size() const { return 0; }  // not counted: a hint only
+    QByteArrayView line(qsizetype i) const { return list[i]; }
+    QByteArray lines(qsizetype first, qsizetype n) const { return list.mid(first, n).join('\n'); }
+
+private:
+    const QList<QByteArray>& list;
+};
+
+// The mutant is the lines joined by '\n' after one to four changes: a cut, a dropped, a doubled
+// or an odd line, or a changed byte. The changes are kept as pieces of the unchanged lines (a
+// run of them) and the changed ones (kept in `owned`), so that a mutant of a file of half a
+// million lines costs no copy or walk of every line.
+template <class Lines>
+QByteArray mutated(const Lines& lines, QRandomGenerator& random)
 {
     static const QByteArray odd_lines[] = {"",     "x",        "Nan",  "+Inf", "1E+9999", "99999999999", "-1",
                                            "\x1A", "2147483648", " 1.5", "TRUE", "-#-#-#-#-#-#-#-#-#-", "MEMO2",
@@ -58,9 +103,9 @@ inline QByteArray mutated(const std::vector<QByteArrayView>& lines, QRandomGener
         qsizetype size() const { return count > 0 ? count : 1; }
     };
     std::vector<Piece> pieces;
-    if (!lines.empty())
-        pieces.push_back({0, qsizetype(lines.size())});
-    qsizetype size = qsizetype(lines.size());
+    qsizetype size = lines.size();
+    if (size > 0)
+        pieces.push_back({0, size});
     std::deque<QByteArray> owned;
     const auto own = [&](QByteArray line) -> QByteArrayView { return owned.emplace_back(std::move(line)); };
     // Splits the pieces before line `at` of the mutant: the index of the piece that starts there.
@@ -80,7 +125,6 @@ inline QByteArray mutated(const std::vector<QByteArrayView>& lines, QRandomGener
         }
         return p;
     };
-    const auto line_at = [&](const Piece& piece) { return piece.count > 0 ? lines[std::size_t(piece.first)] : piece.line; };
     const int changes = 1 + int(random.bounded(4));
     for (int c = 0; c < changes && size > 0; ++c) {
         const qsizetype at = random.bounded(size);
@@ -104,7 +148,7 @@ inline QByteArray mutated(const std::vector<QByteArrayView>& lines, QRandomGener
         }
         case 3: where = Piece{0, 0, own(odd_lines[random.bounded(int(std::size(odd_lines)))] + "\r")}; break;
         default: {
-            const QByteArrayView text = line_at(where);
+            const QByteArrayView text = where.count > 0 ? QByteArrayView(lines.line(where.first)) : where.line;
             if (!text.isEmpty()) {
                 QByteArray line = text.toByteArray();
                 line[random.bounded(line.size())] = char(random.bounded(256));
@@ -115,32 +159,21 @@ inline QByteArray mutated(const std::vector<QByteArrayView>& lines, QRandomGener
         }
     }
     QByteArray joined;
-    if (!whole.isEmpty())
-        joined.reserve(whole.size() + 64);  // a mutant is no longer than the file and a few lines
-    bool first_line = true;
-    for (const Piece& piece : pieces) {
-        if (!first_line)
+    joined.reserve(lines.bytes_size() + 64);  // a mutant is seldom longer than the file and a line
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        if (p > 0)
             joined.append('\n');
-        first_line = false;
-        if (piece.count == 0) {
-            joined.append(piece.line);
-        } else if (!whole.isEmpty()) {
-            const char* const begin = lines[std::size_t(piece.first)].begin();
-            joined.append(begin, lines[std::size_t(piece.first + piece.count - 1)].end() - begin);
-        } else {
-            for (qsizetype i = piece.first; i < piece.first + piece.count; ++i) {
-                if (i > piece.first)
-                    joined.append('\n');
-                joined.append(lines[std::size_t(i)]);
-            }
-        }
+        if (pieces[p].count == 0)
+            joined.append(pieces[p].line);
+        else
+            joined.append(lines.lines(pieces[p].first, pieces[p].count));
     }
     return joined;
 }
 
 inline QByteArray mutated(const QList<QByteArray>& lines, QRandomGenerator& random)
 {
-    return mutated(std::vector<QByteArrayView>(lines.begin(), lines.end()), random);
+    return mutated(ListedLines(lines), random);
 }
 
 // Answers every message with its focused button and counts them.
