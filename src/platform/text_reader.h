@@ -61,9 +61,8 @@ private:
     // The current line as a view into the text; the reader moves on to the next line.
     QStringView next_line_view();
     void set_error(int code, const QString &text);
-    QStringView next_word_line();
     template <typename Number>
-    Number read_number(bool (*parse)(QStringView, Number &));
+    Number read_number(bool (*parse)(const char16_t *, qsizetype, Number &));
 
     QString text;
     QByteArray raw;                   // the bytes of a Windows-1252 file, which `text` decodes one to one
