@@ -11,8 +11,11 @@ namespace velmo::files {
 
 QString real_line(double value)
 {
-    if (value == 0)
-        value = 0;  // no "-0"
+    if (value == 0) {
+        // No "-0"; and the line of most of a file's reals, made once.
+        static const QString zero = QStringLiteral(" 0.00000000000000E+0000");
+        return zero;
+    }
     // Rounded to 15 digits, values above this one would read back as infinity.
     if (std::fabs(value) > largest_written_real)
         value = std::copysign(largest_written_real, value);

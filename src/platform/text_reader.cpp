@@ -5,6 +5,8 @@
 #include <QFile>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace velmo::platform {
@@ -53,6 +55,12 @@ bool parse_integer(const char16_t *w, qsizetype size, int &value)
 // the exponent; the decimal sign is always a point.
 bool parse_real(const char16_t *w, qsizetype size, double &value)
 {
+    // The zero a project file writes for each of its many unused reals, taken whole.
+    static constexpr char16_t zero[] = u"0.00000000000000E+0000";
+    if (size == qsizetype(std::size(zero)) - 1 && std::memcmp(w, zero, sizeof zero - sizeof *zero) == 0) {
+        value = 0;
+        return true;
+    }
     // Plain UTF-16 units: a project file has several hundred thousand numbers.
     qsizetype i = 0;
     if (i < size && (w[i] == u'-' || w[i] == u'+'))

@@ -92,6 +92,10 @@ TEST(TextReader, NumberLinesGiveZeroAndAnErrorWhenBad)
         {"nan", 0, false, 0.0, false},
         {"inf", 0, false, 0.0, false},
         {"1e999", 0, false, 0.0, false},
+        // the zero a project file writes, and words of its length that are another number or none
+        {" 0.00000000000000E+0000", 0, false, 0.0, true},
+        {"5.00000000000000E+0000", 0, false, 5.0, true},
+        {"0.00000000000000E+000x", 0, false, 0.0, false},
         {"+1.5E+0003", 0, false, 1500.0, true},
         {"1.79769313486231E+0308", 0, false, 1.79769313486231e308, true},
         {"1.8E+0308", 0, false, 0.0, false},
