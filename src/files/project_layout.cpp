@@ -940,7 +940,11 @@ void* place_record(const ProjectSources& sources, Scope scope)
 
 void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visitor, void* record, int points = 0)
 {
-    for (const BoundLine& line : bound_lines(run, sources)) {
+    // By pointer: every line of a file passes here, and the unoptimised test build pays a call for
+    // each step of a vector's iterator.
+    const std::vector<BoundLine>& lines = bound_lines(run, sources);
+    for (const BoundLine *at = lines.data(), *const last = at + lines.size(); at != last; ++at) {
+        const BoundLine& line = *at;
         if (line.trunk >= 0) {
             visit_trunk_line(line, sources, visitor);
             if (line.source->steps.then != nullptr)

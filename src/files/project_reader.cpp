@@ -498,27 +498,32 @@ private:
 
     void fixed_line(const BoundLine& line)
     {
-        if (line.fixed == u"0.0") {
+        // The texts compared as strings made once (a fixed line of a block comes by the thousand).
+        static const QString zero_real = QStringLiteral("0.0"), one = QStringLiteral("1"), zero = QStringLiteral("0"),
+                             end_of_data = QStringLiteral("end_of_all_data"),
+                             block_end = QStringLiteral("end_of_do_load_basis_zlk_circuit_"),
+                             end_of_memos = QStringLiteral("end_of_all_memos");
+        if (line.fixed == zero_real) {
             // Older versions kept the medium-voltage supply's R/X here.
             const double rx = real();
             if (rx > 0.001)
                 model.basis_geg_MS.RX = rx;
-        } else if (line.fixed == u"1") {
+        } else if (line.fixed == one) {
             real();
-        } else if (line.fixed == u"0") {
+        } else if (line.fixed == zero) {
             integer();
-        } else if (line.fixed == u"end_of_all_data") {
+        } else if (line.fixed == end_of_data) {
             at = {Where::Path, &line.fixed};
             const QString marker = next_line();
-            if (marker != u"end_of_all_data")
+            if (marker != end_of_data)
                 throw ReadStop{ReadFault::NoEndMarker, Expected::EndMarker, marker.left(40)};
-        } else if (line.fixed == u"end_of_do_load_basis_zlk_circuit_") {
+        } else if (line.fixed == block_end) {
             // A block that held a line too many or too few: every later value would be shifted.
             at = {Where::Path, &line.fixed};
             const QString marker = next_line();
             if (marker != line.fixed)
                 throw ReadStop{ReadFault::NoEndMarker, Expected::BlockEnd, marker.left(40)};
-        } else if (line.fixed == u"end_of_all_memos") {
+        } else if (line.fixed == end_of_memos) {
             // Not read: the file may end after the note pads.
         } else {
             next_line();  // a section marker
