@@ -11,8 +11,11 @@ namespace velmo::files {
 
 QString real_line(double value)
 {
-    if (value == 0)
-        value = 0;  // no "-0"
+    if (value == 0) {
+        // No "-0"; and the line of most of a file's reals, made once.
+        static const QString zero = QStringLiteral(" 0.00000000000000E+0000");
+        return zero;
+    }
     // Rounded to 15 digits, values above this one would read back as infinity.
     if (std::fabs(value) > largest_written_real)
         value = std::copysign(largest_written_real, value);
@@ -44,10 +47,24 @@ QString boolean_line(bool value) { return value ? QStringLiteral("TRUE") : QStri
 
 std::optional<bool> boolean_of_line(QStringView line, bool reserve)
 {
-    if (line == u"TRUE")
-        return true;
-    if (line == u"FALSE" || (reserve && line == u"0"))
-        return false;
+    // Compared unit by unit: a file's flag lines come by the hundred thousand, and a view of
+    // each literal costs a search for its end in the unoptimised test build.
+    const char16_t* const u = line.utf16();
+    switch (line.size()) {
+    case 4:
+        if (u[0] == u'T' && u[1] == u'R' && u[2] == u'U' && u[3] == u'E')
+            return true;
+        break;
+    case 5:
+        if (u[0] == u'F' && u[1] == u'A' && u[2] == u'L' && u[3] == u'S' && u[4] == u'E')
+            return false;
+        break;
+    case 1:
+        if (reserve && u[0] == u'0')
+            return false;
+        break;
+    default: break;
+    }
     return std::nullopt;
 }
 

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -938,7 +940,11 @@ void* place_record(const ProjectSources& sources, Scope scope)
 
 void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visitor, void* record, int points = 0)
 {
-    for (const BoundLine& line : bound_lines(run, sources)) {
+    // By pointer: every line of a file passes here, and the unoptimised test build pays a call for
+    // each step of a vector's iterator.
+    const std::vector<BoundLine>& lines = bound_lines(run, sources);
+    for (const BoundLine *at = lines.data(), *const last = at + lines.size(); at != last; ++at) {
+        const BoundLine& line = *at;
         if (line.trunk >= 0) {
             visit_trunk_line(line, sources, visitor);
             if (line.source->steps.then != nullptr)
@@ -1036,12 +1042,24 @@ std::span<const ProjectSection> project_file_sections()
 
 const std::vector<BoundLine>& bound_lines(const LineRun& run, const ProjectSources& sources)
 {
+    // A walk asks for the lines of a few runs again and again (every trunk entry, every block):
+    // each thread keeps the last runs it was given beside the shared table, whose entries stay
+    // where they are once made.
+    struct Seen {
+        const LineRun* run = nullptr;
+        const std::vector<BoundLine>* lines = nullptr;
+    };
+    thread_local std::array<Seen, 64> seen{};
+    Seen& slot = seen[(reinterpret_cast<std::uintptr_t>(&run) / alignof(LineRun)) % seen.size()];
+    if (slot.run == &run)
+        return *slot.lines;
     static std::mutex guard;
     static std::map<const LineRun*, std::vector<BoundLine>> cache;
     const std::lock_guard lock(guard);
     auto found = cache.find(&run);
     if (found == cache.end())
         found = cache.emplace(&run, bind(run, sources)).first;
+    slot = {&run, &found->second};
     return found->second;
 }
 

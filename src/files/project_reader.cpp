@@ -216,6 +216,13 @@ public:
     {
         at = {Where::Cell};
         const int column = row_columns[std::size_t(cell_index++) % row_columns.size()];
+        if (file.skip_empty_lines(1) == 1) {
+            // An empty cell, as most of the list's are: the empty text the line gives.
+            static const QString empty = QStringView(u"").toString();
+            if (column >= 0)
+                cell = empty;
+            return;
+        }
         const QString value = next_line();
         if (column < 0)
             return;  // a line the version reads and drops
@@ -261,15 +268,23 @@ public:
             ProjectVisitor::sheet_texts(sheets);
             return;
         }
-        // Sheets not filled before: only the texts the file holds are set.
-        for (int sheet = 1; sheet <= sheets.sheets(); ++sheet)
-            for (int field = 1; field <= sheets.fields(); ++field) {
-                at = {Where::Sheet, nullptr, sheet, field};
-                need_line();
-                const QStringView value = file.read_line_view();
-                if (!value.isEmpty())
-                    sheets.set_text(sheet, field, value.toString());
-            }
+        // Sheets not filled before: only the texts the file holds are set. Most of their lines
+        // are empty (a file holds 520,000 of them): the runs of empty lines are passed in one step.
+        const int fields = sheets.fields();
+        const qsizetype count = qsizetype(sheets.sheets()) * fields;
+        for (qsizetype i = 0; i < count; ++i) {
+            i += file.skip_empty_lines(count - i);
+            if (i == count)
+                break;
+            const int sheet = int(i / fields) + 1, field = int(i % fields) + 1;
+            at = {Where::Sheet, nullptr, sheet, field};
+            need_line();
+            const QStringView value = file.read_line_view();
+            if (!value.isEmpty())
+                sheets.set_text(sheet, field, value.toString());
+        }
+        if (count > 0)
+            at = {Where::Sheet, nullptr, sheets.sheets(), fields};
     }
 
     void fixed(const QString& text) override
@@ -483,27 +498,32 @@ private:
 
     void fixed_line(const BoundLine& line)
     {
-        if (line.fixed == u"0.0") {
+        // The texts compared as strings made once (a fixed line of a block comes by the thousand).
+        static const QString zero_real = QStringLiteral("0.0"), one = QStringLiteral("1"), zero = QStringLiteral("0"),
+                             end_of_data = QStringLiteral("end_of_all_data"),
+                             block_end = QStringLiteral("end_of_do_load_basis_zlk_circuit_"),
+                             end_of_memos = QStringLiteral("end_of_all_memos");
+        if (line.fixed == zero_real) {
             // Older versions kept the medium-voltage supply's R/X here.
             const double rx = real();
             if (rx > 0.001)
                 model.basis_geg_MS.RX = rx;
-        } else if (line.fixed == u"1") {
+        } else if (line.fixed == one) {
             real();
-        } else if (line.fixed == u"0") {
+        } else if (line.fixed == zero) {
             integer();
-        } else if (line.fixed == u"end_of_all_data") {
+        } else if (line.fixed == end_of_data) {
             at = {Where::Path, &line.fixed};
             const QString marker = next_line();
-            if (marker != u"end_of_all_data")
+            if (marker != end_of_data)
                 throw ReadStop{ReadFault::NoEndMarker, Expected::EndMarker, marker.left(40)};
-        } else if (line.fixed == u"end_of_do_load_basis_zlk_circuit_") {
+        } else if (line.fixed == block_end) {
             // A block that held a line too many or too few: every later value would be shifted.
             at = {Where::Path, &line.fixed};
             const QString marker = next_line();
             if (marker != line.fixed)
                 throw ReadStop{ReadFault::NoEndMarker, Expected::BlockEnd, marker.left(40)};
-        } else if (line.fixed == u"end_of_all_memos") {
+        } else if (line.fixed == end_of_memos) {
             // Not read: the file may end after the note pads.
         } else {
             next_line();  // a section marker

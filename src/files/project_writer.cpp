@@ -106,6 +106,10 @@ public:
     void list_cell(QString& cell) override
     {
         const int index = cell_index++;
+        if (cell.isEmpty()) {  // most of the list's cells
+            emit(QStringView());
+            return;
+        }
         const QString line = list_cell_line(cell);
         if (line != cell)
             note(result.lost_characters, QStringLiteral("row %1, column %2")
@@ -131,16 +135,11 @@ public:
             ProjectVisitor::sheet_texts(sheets);
             return;
         }
-        // Sheets nobody filled: their empty lines in bulk.
+        // Sheets nobody filled: their empty lines in bulk, copied from a run of line ends.
+        static const QString line_ends = QStringLiteral("\r\n").repeated(int(buffer_size / 2));
         for (qsizetype count = qsizetype(sheets.sheets()) * sheets.fields(); count > 0;) {
             const qsizetype n = std::min(count, std::max<qsizetype>(1, (buffer_size - buffer.size()) / 2));
-            const qsizetype old = buffer.size();
-            buffer.resize(old + 2 * n);
-            QChar* out = buffer.data() + old;
-            for (qsizetype i = 0; i < n; ++i) {
-                *out++ = u'\r';
-                *out++ = u'\n';
-            }
+            buffer.append(QStringView(line_ends).first(2 * n));
             result.lines += int(n);
             count -= n;
             if (buffer.size() >= buffer_size)

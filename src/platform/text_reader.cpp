@@ -5,6 +5,8 @@
 #include <QFile>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace velmo::platform {
@@ -14,23 +16,22 @@ constexpr QChar ctrl_z(0x1A);
 
 // Pascal's integer words: an optional sign, then decimal digits or '$' and hex digits,
 // within the range of a 32-bit Integer.
-bool parse_integer(QStringView word, int &value)
+bool parse_integer(const char16_t *w, qsizetype size, int &value)
 {
+    // Plain UTF-16 units, as in parse_real: only 'A' to 'F' lower to hexadecimal digits.
     qsizetype i = 0;
-    const bool negative = !word.isEmpty() && word[0] == u'-';
-    if (!word.isEmpty() && (word[0] == u'-' || word[0] == u'+'))
+    const bool negative = size > 0 && w[0] == u'-';
+    if (size > 0 && (w[0] == u'-' || w[0] == u'+'))
         ++i;
     int base = 10;
-    if (i < word.size() && word[i] == u'$') {
+    if (i < size && w[i] == u'$') {
         base = 16;
         ++i;
     }
-    if (i == word.size())
+    if (i == size)
         return false;
     qint64 magnitude = 0;
-    // Plain UTF-16 units, as in parse_real: only 'A' to 'F' lower to hexadecimal digits.
-    const char16_t *const w = word.utf16();
-    for (const qsizetype size = word.size(); i < size; ++i) {
+    for (; i < size; ++i) {
         const char16_t c = w[i] >= u'A' && w[i] <= u'F' ? char16_t(w[i] + (u'a' - u'A')) : w[i];
         int digit = -1;
         if (c >= u'0' && c <= u'9')
@@ -52,11 +53,15 @@ bool parse_integer(QStringView word, int &value)
 
 // Pascal's real words: [sign] digits [. digits] [e [sign] digits], at least one digit before
 // the exponent; the decimal sign is always a point.
-bool parse_real(QStringView word, double &value)
+bool parse_real(const char16_t *w, qsizetype size, double &value)
 {
+    // The zero a project file writes for each of its many unused reals, taken whole.
+    static constexpr char16_t zero[] = u"0.00000000000000E+0000";
+    if (size == qsizetype(std::size(zero)) - 1 && std::memcmp(w, zero, sizeof zero - sizeof *zero) == 0) {
+        value = 0;
+        return true;
+    }
     // Plain UTF-16 units: a project file has several hundred thousand numbers.
-    const char16_t *const w = word.utf16();
-    const qsizetype size = word.size();
     qsizetype i = 0;
     if (i < size && (w[i] == u'-' || w[i] == u'+'))
         ++i;
@@ -191,6 +196,28 @@ QStringView TextReader::next_line_view()
 
 QString TextReader::read_line() { return next_line_view().toString(); }
 
+qsizetype TextReader::skip_empty_lines(qsizetype most)
+{
+    if (!opened)
+        return 0;  // nothing read: the error is the next read's to tell
+    // The line ends of next_line_view: CR LF, LF or a lone CR.
+    const char16_t *const data = chars;
+    qsizetype at = pos;
+    qsizetype passed = 0;
+    while (passed < most && at < end) {
+        if (data[at] == u'\r')
+            at += at + 1 < end && data[at + 1] == u'\n' ? 2 : 1;
+        else if (data[at] == u'\n')
+            ++at;
+        else
+            break;
+        ++passed;
+    }
+    pos = at;
+    lines_read += int(passed);
+    return passed;
+}
+
 QString TextReader::read_chars(int count)
 {
     if (!readable())
@@ -204,34 +231,43 @@ QString TextReader::read_chars(int count)
     return text.mid(start, at - start);
 }
 
-QStringView TextReader::next_word_line()
-{
-    // The line stays alive in `text`; the view points into it.
-    if (!readable() || at_end())
-        return {};
-    const QStringView line = next_line_view();
-    const char16_t *const data = line.utf16();
-    const qsizetype size = line.size();
-    qsizetype i = 0;
-    while (i < size && data[i] != u'\r' && data[i] != u'\n' && data[i] <= u' ')
-        ++i;
-    qsizetype j = i;
-    while (j < size && data[j] > u' ')
-        ++j;
-    return line.sliced(i, j - i);
-}
-
 template <typename Number>
-Number TextReader::read_number(bool (*parse)(QStringView, Number &))
+Number TextReader::read_number(bool (*parse)(const char16_t *, qsizetype, Number &))
 {
-    const bool past_end = !opened || at_end();
-    const QStringView word = next_word_line();
-    word_start = word.isEmpty() ? 0 : word.utf16() - chars;
-    word_length = word.size();
+    // The line and its first word found in place: every number line of a file passes through
+    // here (a million in some project files), and the unoptimised test build pays for each call.
+    word_start = 0;
+    word_length = 0;
+    if (!readable() || pos >= end)
+        return 0;  // past the end: 0 without an error
+    const char16_t *const data = chars;
+    qsizetype at = pos;
+    while (at < end && data[at] != u'\r' && data[at] != u'\n')
+        ++at;
+    const qsizetype line_end = at;
+    if (at < end) {
+        if (data[at] == u'\r' && at + 1 < end && data[at + 1] == u'\n')
+            ++at;
+        ++at;
+    }
+    qsizetype first = pos;
+    pos = at;
+    ++lines_read;
+    // Leading blanks and control characters, then the word up to the next one.
+    while (first < line_end && data[first] <= u' ')
+        ++first;
+    qsizetype last = first;
+    while (last < line_end && data[last] > u' ')
+        ++last;
+    if (last > first) {
+        word_start = first;
+        word_length = last - first;
+    }
     Number value = 0;
-    if (!past_end && !parse(word, value)) {
-        set_error(io_error::invalid_number,
-                  QStringLiteral("Line %1 of \"%2\" holds no valid number: \"%3\"").arg(lines_read).arg(name, word));
+    if (!parse(data + first, last - first, value)) {
+        set_error(io_error::invalid_number, QStringLiteral("Line %1 of \"%2\" holds no valid number: \"%3\"")
+                                                .arg(lines_read)
+                                                .arg(name, QStringView(data + first, last - first)));
         return 0;
     }
     return value;

@@ -31,6 +31,9 @@ public:
     QString read_line();
     // The same as a view into the file's text, valid until the reader is closed or reopened.
     QStringView read_line_view() { return next_line_view(); }
+    // Passes over up to `most` empty lines in a row, as read_line would read them; the number
+    // passed. A project file holds runs of hundreds of thousands of them (its empty sheets).
+    qsizetype skip_empty_lines(qsizetype most);
     // Up to `count` characters of the current line; stops before the line end.
     QString read_chars(int count);
     // A number line: the first word after leading blanks is the number, the rest of the line
@@ -58,9 +61,8 @@ private:
     // The current line as a view into the text; the reader moves on to the next line.
     QStringView next_line_view();
     void set_error(int code, const QString &text);
-    QStringView next_word_line();
     template <typename Number>
-    Number read_number(bool (*parse)(QStringView, Number &));
+    Number read_number(bool (*parse)(const char16_t *, qsizetype, Number &));
 
     QString text;
     QByteArray raw;                   // the bytes of a Windows-1252 file, which `text` decodes one to one

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <utility>
@@ -20,87 +21,139 @@ inline int fuzz_setting(const char* name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
-// The lines of `bytes` as views into it, as bytes.split('\n') gives them.
-inline std::vector<QByteArrayView> line_views(const QByteArray& bytes)
-{
-    std::vector<QByteArrayView> lines;
-    const char* const data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    for (;;) {
-        const void* const end = std::memchr(data + start, '\n', std::size_t(size - start));
-        if (end == nullptr)
-            break;
-        const qsizetype at = static_cast<const char*>(end) - data;
-        lines.emplace_back(data + start, at - start);
-        start = at + 1;
+// The lines of a buffer as bytes.split('\n') gives them, without a list of them: the line ends
+// of each block of 4 KiB are counted at once (Qt's vectorised count), and a line's start is
+// looked for in its block only when asked, so that a file of half a million lines costs no step
+// per line.
+class LineIndex {
+public:
+    explicit LineIndex(QByteArrayView bytes) : bytes(bytes)
+    {
+        qsizetype ends = 0;
+        for (qsizetype at = 0; at < bytes.size(); at += block) {
+            ends_before.push_back(ends);
+            ends += bytes.sliced(at, std::min(block, bytes.size() - at)).count('\n');
+        }
+        count = ends + 1;
     }
-    lines.emplace_back(data + start, size - start);
-    return lines;
-}
+    qsizetype size() const { return count; }
+    qsizetype bytes_size() const { return bytes.size(); }
+    QByteArrayView line(qsizetype i) const { return lines(i, 1); }
+    // Lines first to first + n - 1 with the line ends between them, as they lie in the buffer.
+    QByteArrayView lines(qsizetype first, qsizetype n) const
+    {
+        const qsizetype begin = start(first);
+        const qsizetype end = first + n < count ? start(first + n) - 1 : bytes.size();
+        return bytes.sliced(begin, end - begin);
+    }
 
-// The changes are made on views of the lines (a changed line is kept in `owned`), so that a
-// mutant of a file of half a million lines costs no copy of every line. With `whole`, the
-// buffer the views of unchanged lines lie in (with '\n' between them), the lines that follow
-// each other there are joined as one run.
-inline QByteArray mutated(const std::vector<QByteArrayView>& lines, QRandomGenerator& random, QByteArrayView whole = {})
+private:
+    static constexpr qsizetype block = 4096;
+    // Where line i starts: after the i-th line end.
+    qsizetype start(qsizetype i) const
+    {
+        if (i == 0)
+            return 0;
+        // The last block with fewer than i line ends before it holds the i-th.
+        const auto after = std::lower_bound(ends_before.begin(), ends_before.end(), i);
+        const std::size_t b = std::size_t(after - ends_before.begin()) - 1;
+        const char* const data = bytes.data();
+        qsizetype at = qsizetype(b) * block;
+        for (qsizetype left = i - ends_before[b];; --left) {
+            const char* const end = static_cast<const char*>(std::memchr(data + at, '\n', std::size_t(bytes.size() - at)));
+            at = end - data + 1;
+            if (left == 1)
+                return at;
+        }
+    }
+    QByteArrayView bytes;
+    std::vector<qsizetype> ends_before;  // the line ends before each block
+    qsizetype count = 0;
+};
+
+// The mutant is the lines joined by '\n' after one to four changes: a cut, a dropped, a doubled
+// or an odd line, or a changed byte. The changes are kept as pieces of the unchanged lines (a
+// run of them) and the changed ones (kept in `owned`), so that a mutant of a file of half a
+// million lines costs no copy or walk of every line.
+template <class Lines>
+QByteArray mutated(const Lines& lines, QRandomGenerator& random)
 {
     static const QByteArray odd_lines[] = {"",     "x",        "Nan",  "+Inf", "1E+9999", "99999999999", "-1",
                                            "\x1A", "2147483648", " 1.5", "TRUE", "-#-#-#-#-#-#-#-#-#-", "MEMO2",
                                            "end_of_all_data", "$7FFFFFFF", "55", "100000", "-100000"};
-    std::vector<QByteArrayView> out = lines;
+    // Lines first to first + count of `lines`, or (count 0) the one changed line `line`.
+    struct Piece {
+        qsizetype first = 0;
+        qsizetype count = 0;
+        QByteArrayView line{};
+        qsizetype size() const { return count > 0 ? count : 1; }
+    };
+    std::vector<Piece> pieces;
+    qsizetype size = lines.size();
+    if (size > 0)
+        pieces.push_back({0, size});
     std::deque<QByteArray> owned;
     const auto own = [&](QByteArray line) -> QByteArrayView { return owned.emplace_back(std::move(line)); };
+    // Splits the pieces before line `at` of the mutant: the index of the piece that starts there.
+    const auto split = [&](qsizetype at) -> std::size_t {
+        std::size_t p = 0;
+        for (; at > 0; ++p) {
+            const qsizetype n = pieces[p].size();
+            if (at < n) {
+                Piece rest = pieces[p];
+                rest.first += at;
+                rest.count -= at;
+                pieces[p].count = at;
+                pieces.insert(pieces.begin() + std::ptrdiff_t(p) + 1, rest);
+                return p + 1;
+            }
+            at -= n;
+        }
+        return p;
+    };
     const int changes = 1 + int(random.bounded(4));
-    for (int c = 0; c < changes && !out.empty(); ++c) {
-        const qsizetype at = random.bounded(qsizetype(out.size()));
-        const auto where = out.begin() + at;
+    for (int c = 0; c < changes && size > 0; ++c) {
+        const qsizetype at = random.bounded(size);
+        const std::size_t p = split(at);
+        split(at + 1);  // the line at `at` a piece of its own
+        Piece& where = pieces[p];
         switch (random.bounded(5)) {
-        case 0: out.erase(where, out.end()); break;  // cut
-        case 1: out.erase(where); break;
-        case 2: out.insert(where, *where); break;
-        case 3: *where = own(odd_lines[random.bounded(int(std::size(odd_lines)))] + "\r"); break;
+        case 0:  // cut
+            pieces.erase(pieces.begin() + std::ptrdiff_t(p), pieces.end());
+            size = at;
+            break;
+        case 1:
+            pieces.erase(pieces.begin() + std::ptrdiff_t(p));
+            --size;
+            break;
+        case 2: {
+            const Piece copy = where;
+            pieces.insert(pieces.begin() + std::ptrdiff_t(p), copy);
+            ++size;
+            break;
+        }
+        case 3: where = Piece{0, 0, own(odd_lines[random.bounded(int(std::size(odd_lines)))] + "\r")}; break;
         default: {
-            if (!where->isEmpty()) {
-                QByteArray line = where->toByteArray();
+            const QByteArrayView text = where.count > 0 ? QByteArrayView(lines.line(where.first)) : where.line;
+            if (!text.isEmpty()) {
+                QByteArray line = text.toByteArray();
                 line[random.bounded(line.size())] = char(random.bounded(256));
-                *where = own(std::move(line));
+                where = Piece{0, 0, own(std::move(line))};
             }
             break;
         }
         }
     }
-    qsizetype size = qsizetype(out.size());
-    for (const QByteArrayView line : out)
-        size += line.size();
     QByteArray joined;
-    joined.reserve(size);
-    const char* const first = whole.data();
-    const char* const last = first + whole.size();
-    const char* run = nullptr;  // the start of the run of `whole` not yet appended, and its end
-    const char* run_end = nullptr;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const QByteArrayView line = out[i];
-        const char* const begin = line.data();
-        const bool in_whole = first != nullptr && begin >= first && begin + line.size() <= last;
-        if (run != nullptr && in_whole && begin == run_end + 1 && run_end < last && *run_end == '\n') {
-            run_end = begin + line.size();  // the next line of the buffer: the run goes on
-            continue;
-        }
-        if (run != nullptr)
-            joined.append(run, run_end - run);
-        run = run_end = nullptr;
-        if (i > 0)
+    joined.reserve(lines.bytes_size() + 64);  // a mutant is seldom longer than the file and a line
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        if (p > 0)
             joined.append('\n');
-        if (in_whole) {
-            run = begin;
-            run_end = begin + line.size();
-        } else {
-            joined.append(line);
-        }
+        if (pieces[p].count == 0)
+            joined.append(pieces[p].line);
+        else
+            joined.append(lines.lines(pieces[p].first, pieces[p].count));
     }
-    if (run != nullptr)
-        joined.append(run, run_end - run);
     return joined;
 }
 

@@ -59,6 +59,9 @@ TEST(LineForms, ABooleanLineIsTrueOrFalseAndNothingElse)
         {"TRUE", false, true}, {"FALSE", false, false}, {"0", true, false},         {"0", false, std::nullopt},
         {"true", false, {}},   {"TRUE ", false, {}},    {" FALSE", true, {}},       {"", true, {}},
         {"1", true, {}},       {"T", false, {}},
+        // of the flags' lengths, with a letter changed at either end
+        {"TRUE", true, true},  {"FALSE", true, false},  {"xRUE", false, {}},       {"TRUx", true, {}},
+        {"xALSE", false, {}},  {"FALSx", true, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(boolean_of_line(QString::fromLatin1(c.line), c.reserve), c.value) << '"' << c.line << '"';

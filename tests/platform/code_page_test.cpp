@@ -12,6 +12,15 @@ TEST(CodePage, EveryByteSurvivesARoundTrip)
     const QString text = decode_1252(all);
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(encode_1252(text), all);
+    // Plain ASCII, which is encoded in one step, and a character above it at every place.
+    EXPECT_EQ(encode_1252(text.first(128)), all.first(128));
+    for (int at = 0; at < 20; ++at) {
+        QString mixed(20, u'a');
+        mixed[at] = u'€';
+        QByteArray bytes(20, 'a');
+        bytes[at] = char(0x80);
+        EXPECT_EQ(encode_1252(mixed), bytes) << "at " << at;
+    }
 
     const struct { int byte; char16_t expected; } known[] = {
         {0x41, u'A'}, {0x80, u'€'}, {0x8A, u'Š'}, {0x96, u'–'}, {0x9F, u'Ÿ'}, {0xB0, u'°'},

@@ -35,6 +35,40 @@ TEST(TextReader, LineEndsCtrlZAndReadingPastTheEnd)
     }
 }
 
+// Passing over empty lines ends them as read_line does (CR LF, LF, a lone CR; LF CR is two),
+// stops at a line with text, at Ctrl-Z and after `most`, and counts the lines passed.
+TEST(TextReader, SkippedEmptyLinesEndAsReadLineEndsThem)
+{
+    const struct { const char *name; QByteArray bytes; qsizetype most; qsizetype skipped; QString next; } cases[] = {
+        {"CR LF", "\r\n\r\nab\r\n", 10, 2, "ab"},
+        {"LF CR is two ends", "\n\r\r\nx", 10, 3, "x"},
+        {"a lone CR before text", "\rx\r\n", 10, 1, "x"},
+        {"at most", "\r\n\r\n\r\nz", 2, 2, ""},
+        {"none asked", "\r\nz", 0, 0, ""},
+        {"a blank is text", "\r\n \r\n", 10, 1, " "},
+        {"Ctrl-Z ends the run", "\r\n\x1A\r\n\r\n", 10, 1, ""},
+        {"the file's end", "\r\n\r\n", 10, 2, ""},
+        {"a text line first", "t\r\n\r\n", 10, 0, "t"},
+    };
+    for (const auto &c : cases) {
+        TextReader reader;
+        reader.open_bytes(c.bytes);
+        EXPECT_EQ(reader.skip_empty_lines(c.most), c.skipped) << c.name;
+        EXPECT_EQ(reader.line_number(), c.skipped) << c.name;
+        EXPECT_EQ(reader.read_line(), c.next) << c.name;
+        // What follows is what read_line gives after reading as many lines.
+        TextReader lines;
+        lines.open_bytes(c.bytes);
+        for (qsizetype i = 0; i <= c.skipped; ++i)
+            lines.read_line();
+        EXPECT_EQ(reader.read_all_lines(), lines.read_all_lines()) << c.name;
+        EXPECT_TRUE(reader.error().ok()) << c.name;
+    }
+    TextReader closed;
+    EXPECT_EQ(closed.skip_empty_lines(5), 0);
+    EXPECT_TRUE(closed.error().ok()) << "nothing was read";
+}
+
 TEST(TextReader, NumberLinesGiveZeroAndAnErrorWhenBad)
 {
     const struct { const char *line; int integer; bool integer_ok; double real; bool real_ok; } cases[] = {
@@ -58,6 +92,10 @@ TEST(TextReader, NumberLinesGiveZeroAndAnErrorWhenBad)
         {"nan", 0, false, 0.0, false},
         {"inf", 0, false, 0.0, false},
         {"1e999", 0, false, 0.0, false},
+        // the zero a project file writes, and words of its length that are another number or none
+        {" 0.00000000000000E+0000", 0, false, 0.0, true},
+        {"5.00000000000000E+0000", 0, false, 5.0, true},
+        {"0.00000000000000E+000x", 0, false, 0.0, false},
         {"+1.5E+0003", 0, false, 1500.0, true},
         {"1.79769313486231E+0308", 0, false, 1.79769313486231e308, true},
         {"1.8E+0308", 0, false, 0.0, false},

@@ -272,11 +272,14 @@ void* zuded_record(model::DataModel& m, int k) { return place_of(m, k, zuded_pla
 void* circuitry_record(model::DataModel& m, int k) { return place_of(m, k, circuitry_places); }
 
 // Every place of the section is safe against indirect contact as decided automatically, on a
-// TN system: constants of these versions that no line carries.
-void base_data_constants(ProjectSources& read)
+// TN system: constants of these versions that no line carries, set once the section's last
+// place is read (no line of the section reads them).
+void base_data_constants(model::DataModel& m, int k)
 {
-    for (int k = 0; k < block_places; ++k) {
-        auto* base = static_cast<model::lijst1*>(base_record(read.model, k));
+    if (k != block_places - 1)
+        return;
+    for (int place = 0; place < block_places; ++place) {
+        auto* base = static_cast<model::lijst1*>(base_record(m, place));
         base->aanraak_veilig = 2;
         base->stelsel = 1;
     }
@@ -333,7 +336,6 @@ Blocks& blocks_of(int version)
         return found->second;
     Blocks& b = made[version];
     b.base = base_data_run();
-    b.base.lines.back().steps.after_read = base_data_constants;
     b.zuded = zuded_runs(version);
     b.circuitry = circuitry_run(version);
     b.base_parts = {PlacePart{&b.base, base_record}};
@@ -343,6 +345,7 @@ Blocks& blocks_of(int version)
     ProjectSection base{"base data", SectionKind::PlacePartRuns};
     base.place_parts = b.base_parts;
     base.place_count = block_places;
+    base.place_read = base_data_constants;
     ProjectSection zuded{"zuded", SectionKind::PlacePartRuns};
     zuded.place_parts = b.zuded_parts;
     zuded.place_count = block_places;

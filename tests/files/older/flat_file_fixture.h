@@ -56,9 +56,14 @@ protected:
     // Reads `lines` (the version line first) into a fresh project, without Open's corrections.
     ReadOutcome read_into(const QList<QByteArray>& lines, model::DataModel& into, ReadProject& read, int taal = 1)
     {
+        return read_into(lines.join('\n'), into, read, taal);
+    }
+    // The same of the file's bytes (a base file with a line changed by with_lines, say).
+    ReadOutcome read_into(const QByteArray& bytes, model::DataModel& into, ReadProject& read, int taal = 1)
+    {
         model::DefinitionGlobals definition = model::definition_globals();
         platform::TextReader in;
-        in.open_bytes(lines.join('\n'), platform::TextEncoding::Windows1252, QStringLiteral("flat.zlk"));
+        in.open_bytes(bytes, platform::TextEncoding::Windows1252, QStringLiteral("flat.zlk"));
         in.read_line();  // the version line, which chose the layout
         return load_project_file(in, layout(), into, definition, read, taal, 1.0);
     }

@@ -159,14 +159,13 @@ TEST_P(FlatFile, LineFormsOfTheVersion)
     }
     cases.push_back({"marker of any text", marker, "12.5 anything",
                      [](const auto&, const ReadProject& r) { return r.memo1.size() == 3; }});
+    const QByteArray file = base.join('\n');
     for (const Case& c : cases) {
         if (c.line < 1)
             continue;  // a field the version does not hold (the efficiency class before 5.5.1, say)
-        QList<QByteArray> changed = base;
-        changed[c.line - 1] = QByteArray(c.text) + "\r";
         const std::unique_ptr<model::DataModel> into = model::make_data_model();
         ReadProject read;
-        const ReadOutcome outcome = read_into(changed, *into, read);
+        const ReadOutcome outcome = read_into(with_lines(file, {{c.line, c.text}}), *into, read);
         if (!c.holds) {
             EXPECT_FALSE(outcome.ok()) << c.name;
             EXPECT_EQ(outcome.line, c.line) << c.name;

@@ -291,10 +291,10 @@ protected:
         CountingUser user;
         platform::UserInteraction* previous = platform::install_interaction(&user);
         QRandomGenerator random{seed};
-        const std::vector<QByteArrayView> lines = line_views(file);
+        const LineIndex lines(file);
         int refused = 0;
         for (int i = 0; i < iterations; ++i) {
-            write_bytes(QStringLiteral("mutant"), mutated(lines, random, file));
+            write_bytes(QStringLiteral("mutant"), mutated(lines, random));
             const model::DataModel* open_project = &model::data_model();
             if (!do_load(folder.path(), QStringLiteral("mutant"), 0)) {
                 ++refused;

@@ -53,8 +53,8 @@ TEST_F(ProjectFileTest, MutatedFilesEndInAResultAndHardlyAnyOpensSilentlyChanged
     ASSERT_TRUE(save(reopened, QStringLiteral(".zlk"), false));
     const QByteArray as_saved = bytes_of(reopened + QStringLiteral(".zlk"));
     const QByteArray file_bytes = bytes_of(saved + QStringLiteral(".zlk"));
-    const std::vector<QByteArrayView> lines = line_views(file_bytes);
-    ASSERT_GT(lines.size(), 1000u);
+    const LineIndex lines(file_bytes);
+    ASSERT_GT(lines.size(), 1000);
 
     const int iterations = fuzz_setting("VELMO_FUZZ_ITERATIONS", 24);
     QRandomGenerator random(quint32(fuzz_setting("VELMO_FUZZ_SEED", 761)));
@@ -63,7 +63,7 @@ TEST_F(ProjectFileTest, MutatedFilesEndInAResultAndHardlyAnyOpensSilentlyChanged
         {
             QFile file(folder.filePath(QStringLiteral("mutant.zlk")));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(mutated(lines, random, file_bytes));
+            file.write(mutated(lines, random));
         }
         const model::DataModel* open_project = &model::data_model();
         services::projekt_filenaam = QStringLiteral("open one");

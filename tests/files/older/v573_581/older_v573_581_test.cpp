@@ -69,7 +69,7 @@ TEST_F(FlatProject, ConversionsOfEachVersion)
     };
     // One file per version: the finder's lines point into the project it was written from.
     std::stable_sort(cases.begin(), cases.end(), [](const Case& a, const Case& b) { return a.version < b.version; });
-    std::map<int, std::pair<QList<QByteArray>, LineFinder>> written;
+    std::map<int, std::pair<QByteArray, LineFinder>> written;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.version));
         file_version = c.version;
@@ -81,12 +81,11 @@ TEST_F(FlatProject, ConversionsOfEachVersion)
             m.schakeling_afgaand.extravelmo[2].lengte = 14;
             m.schakeling_trunk[0].extravelmo[2].lengte = 9;
             m.zlk_afgaand.doorsnedemax_gekozen = 7;
-            written[c.version] = {write_older(QStringLiteral("conversions"), c.version, QString()).split('\n'), find_lines(layout())};
+            written[c.version] = {write_older(QStringLiteral("conversions"), c.version, QString()), find_lines(layout())};
         }
         const auto& [base, finder] = written[c.version];
-        QList<QByteArray> lines = base;
         const int line = c.line(finder, model::data_model());
-        set_line(lines, line, c.text);
+        const QByteArray lines = with_lines(base, {{line, c.text}});
         const std::unique_ptr<model::DataModel> into = model::make_data_model();
         into->zlk_afgaand.doorsnedemax_gekozen = 7;
         QString& heading = model::veiligheidtypen()[7].omschr[1];
