@@ -10,7 +10,7 @@
 #include "model/program_state.h"
 #include "model/project_globals.h"
 #include "support/scripted.h"
-#include "support/kept_new_project.h"
+#include "support/shipped_new_project.h"
 #include "transformer/station_zuded_results.h"
 
 #include <complex>
@@ -31,7 +31,7 @@ class StationProject : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::fresh_shipped_new_project());
+        ASSERT_TRUE(test::make_shipped_new_project());
         services::taal = 1;
         saved_globals_ = std::make_unique<model::DefinitionGlobals>(model::definition_globals());
         set_globals([](model::DefinitionGlobals &g) {
