@@ -29,8 +29,8 @@ std::function<void()> &hierarchie_view()
 }
 const platform::StateReset hierarchie_view_reset{[] { hierarchie_view() = {}; }};
 
-// Without building the capital forms: the hierarchy, the report headers and the reader compare
-// board codes with every row of the table.
+// Without building the capital forms: the hierarchy and the report headers compare board codes
+// with every row of the table.
 bool kast_gelijk(const QString &a, const QString &b) { return services::strupr_gelijk(a, b); }
 
 // The boards of a level while the hierarchy is built, slots 1..count (slot 0 unused); a level
