@@ -1,5 +1,7 @@
 #include "engineering/message_origin.h"
 
+#include <array>
+
 #include "engineering/coupling_state.h"
 #include "model/program_state.h"
 #include "engineering/engine_message.h"
@@ -232,28 +234,43 @@ QString maak_string_vanafmodule(int module, int context, const QString &text)
     coupling.trafomodule_verbonden_een = trafomodule_verbonden_een();
     const int taal = huidige_taal_ruw();
     // The engine names the origin of a message before it knows whether it has one, at every
-    // step of a sizing and mostly the same one: the line last composed on this thread is kept
-    // and composed again only when one of its inputs changed.
+    // step of a sizing and mostly one of a few (a row's sizing asks for its device, its rank and
+    // its range by turns): the lines last composed on this thread are kept and one is composed
+    // again only when none has the same inputs.
     struct Composed {
         bool filled = false;
         int module = 0, context = 0, taal = 0;
         OriginCoupling coupling;
         QString text;
         OriginLine origin;
+        bool same(int m, int c, int t, const OriginCoupling &k, const QString &x) const
+        {
+            return filled && module == m && context == c && taal == t
+                && coupling.trafomodule_verbonden_afgaand == k.trafomodule_verbonden_afgaand
+                && coupling.trafomodule_verbonden_een == k.trafomodule_verbonden_een
+                && coupling.stamvelmo_volgnr == k.stamvelmo_volgnr && text == x;
+        }
     };
-    thread_local Composed last;
-    if (!last.filled || last.module != module || last.context != context || last.taal != taal
-        || last.coupling.trafomodule_verbonden_afgaand != coupling.trafomodule_verbonden_afgaand
-        || last.coupling.trafomodule_verbonden_een != coupling.trafomodule_verbonden_een
-        || last.coupling.stamvelmo_volgnr != coupling.stamvelmo_volgnr || last.text != text) {
-        last.origin = compose_origin({module, context, text}, taal, coupling);
-        last.filled = true;
-        last.module = module;
-        last.context = context;
-        last.taal = taal;
-        last.coupling = coupling;
-        last.text = text;
+    thread_local std::array<Composed, 4> kept;
+    thread_local std::size_t next_place = 0;
+    Composed *found = nullptr;
+    for (Composed &c : kept)
+        if (c.same(module, context, taal, coupling, text)) {
+            found = &c;
+            break;
+        }
+    if (!found) {
+        found = &kept[next_place];
+        next_place = (next_place + 1) % kept.size();
+        found->origin = compose_origin({module, context, text}, taal, coupling);
+        found->filled = true;
+        found->module = module;
+        found->context = context;
+        found->taal = taal;
+        found->coupling = coupling;
+        found->text = text;
     }
+    const Composed &last = *found;
     if (!last.origin.search_word.isEmpty()) {
         services::zet_zoekwoord(last.origin.search_word);
     }

@@ -5,13 +5,13 @@
 #include "model/program_state.h"
 #include "engineering/engine_message.h"
 #include "model/lijst2.h"
+#include "platform/file_stamp.h"
 #include "platform/worker_scope.h"
 #include "services/settings_access.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -25,32 +25,11 @@ bool is_blank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-// The size and modification time of a file; nothing when it cannot be asked.
-struct FileStamp {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time;
-    bool operator==(const FileStamp &) const = default;
-};
-
-std::optional<FileStamp> stamp_of(const QString &path)
-{
-    std::error_code error;
-    const std::filesystem::path file(path.toStdU16String());
-    FileStamp stamp;
-    stamp.size = std::filesystem::file_size(file, error);
-    if (error)
-        return std::nullopt;
-    stamp.time = std::filesystem::last_write_time(file, error);
-    if (error)
-        return std::nullopt;
-    return stamp;
-}
-
 // Every device the engine sizes reads its rating series again, a list of rows as often: the
 // numbers of each file are kept, with the file's size and time, and the file is read again
 // when either changed. Guarded: a window may size a device while a list runs beside it.
 struct ReadSeries {
-    FileStamp stamp;
+    platform::FileStamp stamp;
     RatingSeries series;
 };
 
@@ -66,7 +45,7 @@ std::map<QString, ReadSeries> &read_series()
 bool load(RatingSeries &series, const QString &file_name, int context_number)
 {
     const QString path = data_pad(model::dir_data_alg, file_name);
-    const std::optional<FileStamp> before = stamp_of(path);
+    const std::optional<platform::FileStamp> before = platform::file_stamp(path);
     if (before) {
         const std::lock_guard<std::mutex> lock(read_series_lock);
         const auto known = read_series().find(path);
@@ -81,7 +60,7 @@ bool load(RatingSeries &series, const QString &file_name, int context_number)
     series = lees_rating_series(*lines);
     // Kept only when these lines were read now (not kept from earlier by a scope that reads
     // each file once) and the file did not change while they were.
-    if (before && !data_regels_eenmaal_bezig() && stamp_of(path) == before) {
+    if (before && !data_regels_eenmaal_bezig() && platform::file_stamp(path) == before) {
         const std::lock_guard<std::mutex> lock(read_series_lock);
         read_series()[path] = {*before, series};
     }

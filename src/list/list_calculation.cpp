@@ -243,7 +243,8 @@ bool start(Rekenstand &run, ListCells &cells)
 bool lijstmodus(Rekenstand &run, ListCells &cells)
 {
     bool rollup_gestopt = false;
-    vul_vermogen_1stekastlaag_in(rollup_gestopt, cells);
+    // The walk's export rows and result lines start afresh after the roll-up.
+    vul_vermogen_1stekastlaag_in(rollup_gestopt, cells, true);
     if (rollup_gestopt || gestopt()) {
         run.run_fout = true;
         return false;

@@ -59,6 +59,22 @@ const char *sleutel(int deel, Regel regel)
     return keys[deel - 1][regel];
 }
 
+// The rows whose code becomes one text under a rule, and whether their codes differ.
+struct RegelGroep {
+    std::vector<int> rijen;
+    QString code;          // the code of the first row
+    bool gemengd = false;  // a row of another code is among them
+    void erbij(int rij, const QString &upper)
+    {
+        if (rijen.empty())
+            code = upper;
+        else if (upper != code)
+            gemengd = true;
+        rijen.push_back(rij);
+    }
+};
+using RegelIndex = QHash<QString, RegelGroep>;
+
 CheckFlow gevonden(int deel, Regel regel, const Code &a, int i, const Code &b, int j)
 {
     services::toon_bericht(QString::fromLatin1(sleutel(deel, regel)), {a.tekst, rij_tekst(i), b.tekst, rij_tekst(j)});
@@ -78,7 +94,7 @@ CheckFlow dubbele_en_gelijkende_codes(bool zonder_kastchecks, const ListCells &c
     // every pair would meet them.
     using Index = QHash<QString, std::vector<int>>;
     Index tag_index;
-    std::array<Index, regels> tag_regel, kast_regel;
+    std::array<RegelIndex, regels> tag_regel, kast_regel;
     for (int r = 1; r <= n; ++r) {
         tags[std::size_t(r)] = code_van(cells.text(r, kolom::tag));
         kasten[std::size_t(r)] = code_van(cells.text(r, kolom::kast));
@@ -86,20 +102,23 @@ CheckFlow dubbele_en_gelijkende_codes(bool zonder_kastchecks, const ListCells &c
         if (tags[std::size_t(r)].telt()) {
             tag_index[tags[std::size_t(r)].upper].push_back(r);
             for (int k = 0; k < regels; ++k)
-                tag_regel[std::size_t(k)][tags[std::size_t(r)].regel[std::size_t(k)]].push_back(r);
+                tag_regel[std::size_t(k)][tags[std::size_t(r)].regel[std::size_t(k)]].erbij(r, tags[std::size_t(r)].upper);
         }
         if (kasten[std::size_t(r)].telt())
             for (int k = 0; k < regels; ++k)
-                kast_regel[std::size_t(k)][kasten[std::size_t(r)].regel[std::size_t(k)]].push_back(r);
+                kast_regel[std::size_t(k)][kasten[std::size_t(r)].regel[std::size_t(k)]].erbij(r, kasten[std::size_t(r)].upper);
     }
-    const auto kandidaten = [](const Code &a, const std::array<Index, regels> &index, const Index *exact) {
+    // A row of a rule's group whose code equals `a` is no look-alike of it (and an equal tag is
+    // found through the exact index): a group of that one code is passed whole, which keeps the
+    // many rows of one board from being compared with each other row by row.
+    const auto kandidaten = [](const Code &a, const std::array<RegelIndex, regels> &index, const Index *exact) {
         std::vector<int> rows;
         if (exact)
             rows = exact->value(a.upper);
         for (int k = 0; k < regels; ++k) {
             const auto it = index[std::size_t(k)].constFind(a.regel[std::size_t(k)]);
-            if (it != index[std::size_t(k)].constEnd())
-                rows.insert(rows.end(), it->begin(), it->end());
+            if (it != index[std::size_t(k)].constEnd() && (it->gemengd || it->code != a.upper))
+                rows.insert(rows.end(), it->rijen.begin(), it->rijen.end());
         }
         std::sort(rows.begin(), rows.end());
         rows.erase(std::unique(rows.begin(), rows.end()), rows.end());

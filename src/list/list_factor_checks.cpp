@@ -66,13 +66,18 @@ CheckFlow factoren_controleren(ListCells &cells)
         int column;
         double maximum;
         bool zero;
-        const char *nl, *en, *de;
+        QString nl, en, de;
     };
+    // The names are made once: every complete row passes its four factors.
     static const Factor factoren[] = {
-        {kolom::belasting, 1.0, false, "belastingsfactor", "Load factor", "Belastungsfaktor"},
-        {kolom::gelijktijdigheid, 1.0, true, "gelijktijdigheidsfactor", "simultanous factor", "Gleichzeitigkeitsfaktor"},
-        {kolom::uren, 24.0, true, "aantal uren per dag", "number of hours per day", "Anzahl von Stunden pro Tag"},
-        {kolom::noodvoeding, 1.0, true, "factor voor de generator", "factor for the generator", "faktor für den Generator"},
+        {kolom::belasting, 1.0, false, QStringLiteral("belastingsfactor"), QStringLiteral("Load factor"),
+         QStringLiteral("Belastungsfaktor")},
+        {kolom::gelijktijdigheid, 1.0, true, QStringLiteral("gelijktijdigheidsfactor"), QStringLiteral("simultanous factor"),
+         QStringLiteral("Gleichzeitigkeitsfaktor")},
+        {kolom::uren, 24.0, true, QStringLiteral("aantal uren per dag"), QStringLiteral("number of hours per day"),
+         QStringLiteral("Anzahl von Stunden pro Tag")},
+        {kolom::noodvoeding, 1.0, true, QStringLiteral("factor voor de generator"), QStringLiteral("factor for the generator"),
+         QStringLiteral("faktor für den Generator")},
     };
     bool &stop = list_run_state().stop_direct;
     const int n = std::max(std::clamp(model::program_state().stringgrid_regels_aantal, 0, model::list_rows), 1);
@@ -81,8 +86,7 @@ CheckFlow factoren_controleren(ListCells &cells)
             continue;
         for (const Factor &f : factoren)
             if (!stop)
-                controleer_factor_tussen_0_en_n(cells, r, f.column, f.maximum, QString::fromUtf8(f.nl), QString::fromUtf8(f.en),
-                                                QString::fromUtf8(f.de), f.zero, stop);
+                controleer_factor_tussen_0_en_n(cells, r, f.column, f.maximum, f.nl, f.en, f.de, f.zero, stop);
         if (stop)
             return CheckFlow::stop;
     }

@@ -29,7 +29,9 @@ std::function<void()> &hierarchie_view()
 }
 const platform::StateReset hierarchie_view_reset{[] { hierarchie_view() = {}; }};
 
-bool kast_gelijk(const QString &a, const QString &b) { return services::strupr(a) == services::strupr(b); }
+// Without building the capital forms: the hierarchy and the report headers compare board codes
+// with every row of the table.
+bool kast_gelijk(const QString &a, const QString &b) { return services::strupr_gelijk(a, b); }
 
 // The boards of a level while the hierarchy is built, slots 1..count (slot 0 unused); a level
 // may hold more boards than `kast` has room for until the build refuses them.

@@ -438,7 +438,8 @@ bool NetwerkBerekening::opening()
         run_.bron_Ik[3] = s.kortsluitvermogen_voeding_min_onbegrensd;
     }
     bool rollup_gestopt = false;
-    vul_vermogen_1stekastlaag_in(rollup_gestopt, cells_);
+    // The output pass starts the export rows and result lines afresh.
+    vul_vermogen_1stekastlaag_in(rollup_gestopt, cells_, true);
     if (rollup_gestopt)
         run_.run_fout = true;
     if (!doorgaan())

@@ -79,7 +79,10 @@ int procent(double deel, double geheel) { return geheel > 0 ? int(std::nearbyint
 
 class Rollup {
 public:
-    explicit Rollup(ListCells &cells) : cells_(cells), kast_(model::data_model().kast) {}
+    Rollup(ListCells &cells, bool uitvoer_vervalt)
+        : cells_(cells), kast_(model::data_model().kast), uitvoer_vervalt_(uitvoer_vervalt)
+    {
+    }
 
     void run(bool &gestopt);
 
@@ -105,6 +108,7 @@ private:
 
     ListCells &cells_;
     model::lijst55 &kast_;
+    const bool uitvoer_vervalt_;
     Sommen bord_, laag1_, hoofd_;
     int niveau_ = -1;  // the level whose board had no power, -1 for none
     bool overflow_getoond_ = false;
@@ -131,6 +135,9 @@ Rollup::Verder Rollup::loop(int modus, bool laag0, bool laag1, bool laag2, int s
     w.stap_nr = QString::number(stap);
     w.stap_aantal = QString::number(stappen);
     w.printertotaal_wissen = true;
+    // Only the walk's totals count here: for a run that drops the export rows and result lines
+    // afterwards, they are left uncomposed.
+    w.uitvoer_vervalt = uitvoer_vervalt_;
     list_zuded_run().printer_velmo_totaal = {};
     lees_script(w, cells_);
     if (list_run_state().stop_direct)
@@ -496,12 +503,12 @@ BoardRollup &board_rollup()
     return rollup;
 }
 
-void vul_vermogen_1stekastlaag_in(bool &gestopt, ListCells &cells)
+void vul_vermogen_1stekastlaag_in(bool &gestopt, ListCells &cells, bool uitvoer_vervalt)
 {
     gestopt = false;
     if (!model::program_state().calculate_mainspower_of_subdistributors)
         return;
-    Rollup(cells).run(gestopt);
+    Rollup(cells, uitvoer_vervalt).run(gestopt);
 }
 
 void vul_vermogen_1stekastlaag_in(bool &gestopt)

@@ -26,8 +26,10 @@ BoardRollup &board_rollup();
 // The roll-up under the option `calculate_mainspower_of_subdistributors` (off: nothing changes).
 // `gestopt` is set when it ended without finishing (no power on a board, a wrong parameter
 // reference, a stop of the walk); on the other stops the run's `stop_direct` is set. Cell
-// corrections go through `cells`, so the table's observer sees them.
-void vul_vermogen_1stekastlaag_in(bool &gestopt, ListCells &cells);
+// corrections go through `cells`, so the table's observer sees them. A list calculation, which
+// empties the export table and the result text before it writes its own, passes
+// `uitvoer_vervalt`: the roll-up's walks then compose none of those texts.
+void vul_vermogen_1stekastlaag_in(bool &gestopt, ListCells &cells, bool uitvoer_vervalt = false);
 void vul_vermogen_1stekastlaag_in(bool &gestopt);
 
 }  // namespace velmo::list

@@ -234,12 +234,30 @@ void activate_size_series(SizeSystems &sizes, int code)
         break;
     }
     sizes.doorsneden_aantal = s->count;
+    // Every sizing makes its series active again: the captions in the language's decimal sign
+    // are kept on the thread with the captions they were made from, and made again only for a
+    // caption or a language that changed.
+    struct Opschriften {
+        int taal = -1;
+        BySizeNr<QString> van{}, naar{};
+    };
+    thread_local Opschriften mm2;
+    if (code == size_system_mm2 && mm2.taal != services::taal) {
+        mm2 = {};
+        mm2.taal = services::taal;
+    }
     // Above the count (SWG) the active arrays keep what they held.
     for (int nr = 1; nr <= s->count; ++nr) {
         sizes.mm2AWG[nr] = s->value[nr];
-        sizes.mm2AWG_s[nr] = code == size_system_mm2
-                                 ? services::punt_naar_komma(s->caption[nr]).left(6)
-                                 : s->caption[nr];
+        if (code == size_system_mm2) {
+            if (mm2.van[nr].isNull() || mm2.van[nr] != s->caption[nr]) {
+                mm2.van[nr] = s->caption[nr];
+                mm2.naar[nr] = services::punt_naar_komma(s->caption[nr]).left(6);
+            }
+            sizes.mm2AWG_s[nr] = mm2.naar[nr];
+        } else {
+            sizes.mm2AWG_s[nr] = s->caption[nr];
+        }
         for (int v = 0; v < rating_variant_count; ++v)
             sizes.active_rating(RatingVariant(v))[nr] = s->rating[v][nr];
     }

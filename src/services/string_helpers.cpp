@@ -77,28 +77,65 @@ QString strupr(const QString &text)
     return out;
 }
 
+namespace {
+
+// The characters of strupr(text) one by one, without building it.
+class Hoofdletters {
+public:
+    explicit Hoofdletters(QStringView text) : text_(text) {}
+    bool volgende(char16_t &u)
+    {
+        if (tweede_s_) {
+            tweede_s_ = false;
+            u = u'S';
+            return true;
+        }
+        if (at_ >= text_.size())
+            return false;
+        u = text_[at_++].unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= 224 && u <= 253)) {
+            u = char16_t(u - 32);
+        } else if (u == 223) {
+            u = u'S';
+            tweede_s_ = true;
+        }
+        return true;
+    }
+
+private:
+    QStringView text_;
+    qsizetype at_ = 0;
+    bool tweede_s_ = false;  // the second S of an ß
+};
+
+}  // namespace
+
 bool strupr_is(QStringView text, QLatin1String upper)
 {
+    Hoofdletters h(text);
     qsizetype at = 0;
-    const auto next = [&](char16_t u) {
+    char16_t u = 0;
+    while (h.volgende(u)) {
         if (at >= upper.size() || upper[at].unicode() != u)
             return false;
         ++at;
-        return true;
-    };
-    for (const QChar c : text) {
-        char16_t u = c.unicode();
-        if (u == 223) {
-            if (!next(u'S') || !next(u'S'))
-                return false;
-            continue;
-        }
-        if ((u >= u'a' && u <= u'z') || (u >= 224 && u <= 253))
-            u = char16_t(u - 32);
-        if (!next(u))
-            return false;
     }
     return at == upper.size();
+}
+
+bool strupr_gelijk(QStringView a, QStringView b)
+{
+    Hoofdletters x(a), y(b);
+    char16_t p = 0, q = 0;
+    for (;;) {
+        const bool meer_a = x.volgende(p), meer_b = y.volgende(q);
+        if (meer_a != meer_b)
+            return false;
+        if (!meer_a)
+            return true;
+        if (p != q)
+            return false;
+    }
 }
 
 QString VerwijderCharUitString(const QString &text, QChar c)

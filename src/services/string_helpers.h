@@ -19,6 +19,8 @@ QString StringDeleteSpacesLeftRight(const QString &text);
 QString strupr(const QString &text);
 // Whether strupr(text) is `upper`, without building the upper-case text.
 bool strupr_is(QStringView text, QLatin1String upper);
+// Whether strupr(a) is strupr(b), without building either.
+bool strupr_gelijk(QStringView a, QStringView b);
 // Every occurrence of c removed (a text shorter than 2 characters is returned as it is).
 QString VerwijderCharUitString(const QString &text, QChar c);
 // Every '&' doubled, so that a label shows it instead of taking it as an accelerator.

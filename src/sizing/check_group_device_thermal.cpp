@@ -106,9 +106,10 @@ bool check_device_thermal(CheckPassContext &c)
 
     end_group_checks(c);
 
-    const CheckText fuse_thermal_line = check_text(QStringLiteral("sizing.fuse.thermal_set_yes"));
     if (s.th_bev > 0 && !model::is_vsd_inkast(s) && !model::is_vsd_naastmotor(s) && model::is_zekering(s)
         && c.module != 8 && model::mag_tonen(ThermalFlag::getoond_letop_zekering_enook_th_bev)) {
+        // Made for the message alone: every sizing passes this check.
+        const CheckText fuse_thermal_line = check_text(QStringLiteral("sizing.fuse.thermal_set_yes"));
         if (model::is_motor(s)) {
             // A motor's overload relay protects the zuded against overload.
             thermal_notice(ThermalFlag::getoond_letop_zekering_enook_th_bev, services::soort_info, c.subject(),

@@ -9,6 +9,8 @@
 #include "services/language.h"
 #include "sizing/questions_support.h"
 
+#include <optional>
+
 namespace velmo::sizing {
 
 namespace {
@@ -44,7 +46,8 @@ void controleren_hogere_bedrijfstemperauur_mogelijk(int module, int context, con
         {NoticeFlag::getoond_korterelevensduur_en_maxbedrijfstemp, shorter_life && raised_max, u"sizing.operating_temperature.higher_with_shorter_life"},
     };
 
-    const QString second = both_at_once_line();
+    // The texts are made for a warning alone: every sizing passes this check.
+    std::optional<QString> second;
     QString subject;
     const auto subject_line = [&] {
         if (subject.isEmpty())
@@ -54,7 +57,9 @@ void controleren_hogere_bedrijfstemperauur_mogelijk(int module, int context, con
     for (const TemperatureWarning &w : warnings) {
         if (!w.holds || !model::mag_tonen(w.flag))
             continue;
-        model::toon_melding(w.flag, services::catalogue_message(w.key, {second}, subject_line()));
+        if (!second)
+            second = both_at_once_line();
+        model::toon_melding(w.flag, services::catalogue_message(w.key, {*second}, subject_line()));
     }
 
     if (cyclic_in_ground && zuded.corrigerenvoorhogebedrijfstemp)

@@ -132,9 +132,12 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(const engineering::
     }
     if (found > 0) {
         stop = false;
-        model::lijst2 copy = zuded;
-        position = bepaal_zekering_rang_nummer(from, device.veiligheidtype_volgnr, found, copy, device,
+        // The rank's search writes only the criterion into the zuded it is given, which this step
+        // leaves as it was: that part is kept and put back instead of copying the whole zuded.
+        const model::lijst202 kriterium = zuded.kriteriumgrens;
+        position = bepaal_zekering_rang_nummer(from, device.veiligheidtype_volgnr, found, zuded, device,
                                                false, true, 17311, stop);
+        zuded.kriteriumgrens = kriterium;
         device.zekering = found;
         return;
     }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace velmo::engineering;
 using velmo::test::MessageRecorder;
 
@@ -105,6 +107,34 @@ TEST_F(CouplingState, PerModule)
     EXPECT_FALSE(trafomodule_is_verbonden(2));
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_EQ(rec.messages[0].line1, "Programm error 663669");
+}
+
+// Origins asked by turns, more of them than are kept, each give their own line, and a row's
+// origin sets its tag as the search word at every call.
+TEST(MessageOrigin, OriginsAskedByTurnsEachGiveTheirOwnLine)
+{
+    const int taal = velmo::services::taal;
+    velmo::services::taal = 1;
+    const struct {
+        int module, context;
+        const char *text;
+    } asked[] = {{5, 52, "P1"}, {5, 52, "P2"}, {1, 0, ""}, {5, 50, ""}, {5, 52, "P3"}, {4, 41, "T"}};
+    std::vector<QString> first;
+    for (const auto &a : asked)
+        first.push_back(maak_string_vanafmodule(a.module, a.context, QString::fromLatin1(a.text)));
+    EXPECT_EQ(first[0], "Descended from: Network module, table, P1b");
+    EXPECT_EQ(first[1], "Descended from: Network module, table, P2b");
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < std::size(asked); ++i) {
+            velmo::services::aantal_opgegeven_zoek_woorden = 0;
+            EXPECT_EQ(maak_string_vanafmodule(asked[i].module, asked[i].context, QString::fromLatin1(asked[i].text)), first[i])
+                << i;
+            if (asked[i].context == 52) {
+                EXPECT_EQ(velmo::services::aantal_opgegeven_zoek_woorden, 1);
+                EXPECT_EQ(velmo::services::opgegeven_zoek_woorden[1], QString::fromLatin1(asked[i].text));
+            }
+        }
+    velmo::services::taal = taal;
 }
 
 TEST(MessageOrigin, CurrentStateAndSearchWords)

@@ -6,6 +6,7 @@
 
 #include "message_recorder.h"
 
+#include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -103,6 +104,28 @@ TEST_F(ShippedRatingSeries, ChangedFileIsReadAgain)
     EXPECT_FALSE(inladen_automaat_range(false));
     EXPECT_EQ(rec.messages.size(), 1u);
     EXPECT_EQ(ratings(in_use), (Ratings{6, 10, 16, 20, 25}));
+}
+
+// A file rewritten with as many characters is known by its time: it is read again too.
+TEST_F(ShippedRatingSeries, FileOfTheSameSizeWithALaterTimeIsReadAgain)
+{
+    QTemporaryDir folder;
+    velmo::model::dir_data_alg = folder.path();
+    const QString path = folder.filePath("Circuitbreakers_range.dat");
+    const auto write = [&](const char *numbers, int seconds_later) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(numbers);
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 1, 1), QTime(12, 0)).addSecs(seconds_later),
+                                     QFileDevice::FileModificationTime));
+    };
+    const RatingSeries &in_use = velmo::model::program_state().automaat;
+    write("6 10 16\r\n", 0);
+    ASSERT_TRUE(inladen_automaat_range(false));
+    EXPECT_EQ(ratings(in_use), (Ratings{6, 10, 16}));
+    write("6 10 20\r\n", 2);
+    ASSERT_TRUE(inladen_automaat_range(false));
+    EXPECT_EQ(ratings(in_use), (Ratings{6, 10, 20}));
 }
 
 TEST(GroundCycle, DailyProfile)

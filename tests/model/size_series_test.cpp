@@ -119,6 +119,21 @@ TEST(SizeSeries, SwitchingSetsSeriesCaptionsAndRatingsPerSystem)
     velmo::services::taal = 1;
 }
 
+// Made active again after its captions changed, the series shows the new ones.
+TEST(SizeSeries, ActivatingAgainShowsChangedCaptions)
+{
+    SizeSystems s = built();
+    velmo::services::taal = 0;
+    activate_size_series(s, size_system_mm2);
+    EXPECT_EQ(s.mm2AWG_s[5], "1,0");
+    s.mm2.caption[5] = QStringLiteral("1.1");
+    activate_size_series(s, size_system_mm2);
+    EXPECT_EQ(s.mm2AWG_s[5], "1,1");
+    velmo::services::taal = 1;
+    activate_size_series(s, size_system_mm2);
+    EXPECT_EQ(s.mm2AWG_s[5], "1.1");
+}
+
 TEST(SizeSeries, SwitchingToSwgKeepsTheEntriesAboveItsCount)
 {
     SizeSystems s = built();

@@ -45,16 +45,21 @@ TEST(StringHelpers, TrimUpperRemove)
     EXPECT_EQ(AanpassenStringVoorLable(QString()), QString());
 }
 
-// The comparison gives what comparing strupr's text gives, for every pair.
+// The comparisons give what comparing strupr's texts gives, for every pair.
 TEST(StringHelpers, UpperCaseComparison)
 {
     const char *texts[] = {"Cu", "cu", "CU", "cu grafeen", "Cu Grafeen ", "c", "cuu", "", "Al", "aL",
-                           "straße", "strasse", "STRAßE", "straß", "ÀÉ", "àé", "ωж"};
+                           "straße", "strasse", "STRAßE", "straß", "ÀÉ", "àé", "ωж", "ß", "ss", "SSS", "ßs", "÷", "×", "ÿ", "Ÿ"};
     const char *uppers[] = {"CU", "CU GRAFEEN", "AL", "STRASSE", "STRAS", "", "\xc0\xc9"};
     for (const char *text : texts)
         for (const char *upper : uppers) {
             const QString t = QString::fromUtf8(text);
             EXPECT_EQ(strupr_is(t, QLatin1String(upper)), strupr(t) == QLatin1String(upper)) << text << " / " << upper;
+        }
+    for (const char *a : texts)
+        for (const char *b : texts) {
+            const QString x = QString::fromUtf8(a), y = QString::fromUtf8(b);
+            EXPECT_EQ(strupr_gelijk(x, y), strupr(x) == strupr(y)) << a << " / " << b;
         }
     EXPECT_TRUE(strupr_is(u"cu grafeen", QLatin1String("CU GRAFEEN")));
     EXPECT_TRUE(strupr_is(u"Straße", QLatin1String("STRASSE")));

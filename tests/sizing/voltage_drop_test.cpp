@@ -2,6 +2,8 @@
 #include "sizing/voltage_drop.h"
 #include "sizing_fixture.h"
 
+#include "platform/settings_store.h"
+
 namespace velmo::sizing {
 namespace {
 
@@ -34,6 +36,26 @@ TEST_F(SizingTest, VoltageDropIsThatOfTheAnnexGFormula)
             << c.name;
     }
     EXPECT_TRUE(user->messages().empty());
+}
+
+// A voltage of 0 is reported as met while calculating the voltage drop, and the drop is taken
+// over the voltage of the settings.
+TEST_F(SizingTest, AZeroVoltageIsReportedAsMetWhileCalculatingTheVoltageDrop)
+{
+    const QString key = QStringLiteral("Software\\Velmo"), name = QStringLiteral("Voltage_LS");
+    const std::optional<QString> kept = platform::SettingsStore::read(key, name);
+    platform::SettingsStore::write(key, name, QStringLiteral("230"));
+    base.fasen_is_3 = false;
+    base.acdc_is_ac = false;
+    base.Unet = 0;
+    {
+        test::ScriptedScope user;
+        user->answer_message(1, QStringLiteral("wrong voltage during calculation voltage loss"));
+        user->answer_message(1);
+        // DC: 2 I R = 2 · 50 A · 0.1 Ω = 10 V over 230 V.
+        EXPECT_NEAR(spanningsverlies_du({1, 0, QString()}, base, 50, 1, 0.1, 0, 1e22, 0, 1), 1000.0 / 230, 1e-9);
+    }
+    platform::SettingsStore::write(key, name, kept.value_or(QString()));
 }
 
 TEST_F(SizingTest, VoltageDropStepRaisesTheSizeUntilTheDropIsAllowed)
