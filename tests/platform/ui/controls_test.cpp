@@ -68,6 +68,16 @@ TEST(Controls, ColoursSetAgainStillFollowThePanel)
     set_colour(edit, colours::clDefault);
     EXPECT_EQ(edit->palette().color(QPalette::Base), QApplication::palette(edit).color(QPalette::Base));
     EXPECT_EQ(colour(edit), from_qcolor(QApplication::palette(edit).color(QPalette::Base)));
+    // A colour the control shows only through its panel becomes its own when set.
+    auto *inheriting = new QLineEdit(panel);
+    QPalette yellow_base = panel->palette();
+    yellow_base.setColor(QPalette::Base, QColor(255, 255, 0));
+    panel->setPalette(yellow_base);
+    set_colour(inheriting, colours::clYellow);
+    QPalette white_base = panel->palette();
+    white_base.setColor(QPalette::Base, QColor(255, 255, 255));
+    panel->setPalette(white_base);
+    EXPECT_EQ(inheriting->palette().color(QPalette::Base), QColor(255, 255, 0));
 }
 
 TEST(Controls, DesignGeometryFollowsScreenFactorAndZoom)
