@@ -21,6 +21,7 @@
 #include "help/help_file.h"
 #include "help/ui/vqmhelp_form.h"
 #include "platform/settings_store.h"
+#include "platform/shown_pauses.h"
 #include "platform/ui/fallback_message_form.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
@@ -2199,6 +2200,9 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    // Nobody watches a render: the pauses that are there only for the user to see progress are
+    // left out, as in the tests.
+    velmo::platform::set_pauses_shown(false);
     // The renderer leaves the user's own settings alone.
     QTemporaryDir settings;
     velmo::platform::SettingsStore::set_file_path(settings.filePath(QStringLiteral("velmo.ini")));

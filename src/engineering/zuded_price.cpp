@@ -17,7 +17,6 @@
 #include "services/language.h"
 #include "services/string_helpers.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -81,14 +80,25 @@ struct MountingRow {
 std::optional<MountingRow> mounting_row(const QStringList &lines, QChar screen, int cores, double section,
                                         bool &no_rows)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     no_rows = lines.size() <= mountingtime_header_lines;
     for (qsizetype i = mountingtime_header_lines; i < lines.size(); ++i) {
         const QString &line = lines[i];
         if (line.isEmpty() || line[0] != screen)
             continue;
-        const QStringList words = line.mid(1).split(blanks, Qt::SkipEmptyParts);
-        if (words.size() < 5)
+        // The first five words after the screen code, split at blanks: every zuded of a trunk
+        // or list looks its row up, so the lines are not split whole.
+        QStringView words[5];
+        int count = 0;
+        for (qsizetype at = 1; at < line.size() && count < 5;) {
+            while (at < line.size() && line[at].isSpace())
+                ++at;
+            const qsizetype start = at;
+            while (at < line.size() && !line[at].isSpace())
+                ++at;
+            if (at > start)
+                words[count++] = QStringView(line).mid(start, at - start);
+        }
+        if (count < 5)
             continue;
         bool ok[5];
         const double v[5] = {words[0].toDouble(&ok[0]), words[1].toDouble(&ok[1]), words[2].toDouble(&ok[2]),

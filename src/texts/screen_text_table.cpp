@@ -93,13 +93,25 @@ const TextColumns *compiled_table(const QString &path, const QString &kind)
     return found->second ? &*found->second : nullptr;
 }
 
+// The rows of one language of a compiled-in table, gathered once: every window made, every
+// list word looked up and every copy from a window not made yet asks for them again, and the
+// tables never change during a run.
 ScreenTextTable compiled_rows(const QString &path, const QString &kind, const QString &folder, const QString &missing)
 {
+    static std::mutex guard;
+    static std::map<std::pair<QString, QString>, ScreenTextTable> gathered; // (path, language)
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (const auto found = gathered.find({path, folder}); found != gathered.end())
+            return found->second;
+    }
+    ScreenTextTable rows;
     if (const TextColumns *columns = compiled_table(path, kind))
-        return rows_of_language(*columns, folder);
-    ScreenTextTable none;
-    none.errors.append(missing);
-    return none;
+        rows = rows_of_language(*columns, folder);
+    else
+        rows.errors.append(missing);
+    const std::lock_guard<std::mutex> lock(guard);
+    return gathered.emplace(std::pair(path, folder), std::move(rows)).first->second;
 }
 
 } // namespace
@@ -121,12 +133,21 @@ ScreenTextTable list_text_table(const QString &folder, const QString &table)
                          QStringLiteral("no list table %1").arg(table));
 }
 
-QList<RunStep> screen_text_run(QStringList *errors)
+namespace {
+
+struct ReadRun {
+    QList<RunStep> steps;
+    QStringList errors;
+};
+
+ReadRun read_run()
 {
     bool found = false;
     const QString text = read_resource(QStringLiteral(":/texts/tables/run.tsv"), &found);
-    QList<RunStep> run;
-    if (!found && errors)
+    ReadRun read;
+    QList<RunStep> &run = read.steps;
+    QStringList *errors = &read.errors;
+    if (!found)
         errors->append(QStringLiteral("no run table"));
     for (const auto &[number, line] : table_data_lines(text)) {
         const QStringList cells = line.split(QLatin1Char('\t'));
@@ -142,13 +163,23 @@ QList<RunStep> screen_text_run(QStringList *errors)
         } else if (cells.size() == 1 && cells[0] == QLatin1String("step")) {
             step.kind = RunStep::Kind::Step;
         } else {
-            if (errors)
-                errors->append(QStringLiteral("run table line %1: unknown step").arg(number));
+            errors->append(QStringLiteral("run table line %1: unknown step").arg(number));
             continue;
         }
         run.append(step);
     }
-    return run;
+    return read;
+}
+
+} // namespace
+
+QList<RunStep> screen_text_run(QStringList *errors)
+{
+    // The compiled-in run table is read once; each window made on first use walks it.
+    static const ReadRun run = read_run();
+    if (errors)
+        *errors += run.errors;
+    return run.steps;
 }
 
 QList<QPair<QString, QString>> shared_texts(const QString &folder)

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace velmo::platform {
 namespace {
@@ -42,6 +43,13 @@ struct PropertyName {
 
 PropertyName parse(const QString &property)
 {
+    // Nearly every name is a plain word ("Caption", "Items"): the pattern below takes it whole.
+    const auto plain = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'.'; };
+    if (!property.isEmpty() && std::all_of(property.cbegin(), property.cend(), plain)) {
+        PropertyName name;
+        name.word = property.toLower();
+        return name;
+    }
     static const QRegularExpression pattern(QStringLiteral(R"(^\s*([A-Za-z.]+)\s*(?:\[\s*([-0-9,\s]*)\])?\s*$)"));
     const QRegularExpressionMatch m = pattern.match(property);
     PropertyName name;

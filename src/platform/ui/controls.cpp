@@ -192,6 +192,22 @@ int from_qcolor(const QColor &colour)
     return windows_colour(colour.red(), colour.green(), colour.blue());
 }
 
+namespace {
+
+// A palette equal to the control's own, with the same roles set, changes nothing; setting it
+// would still resolve it against the parent's and send the change down to every child. Windows
+// colour all their inputs again on each refill, so most of those calls set what is there.
+void set_palette(QWidget *control, const QPalette &palette)
+{
+    const QPalette &current = control->palette();
+    if (control->testAttribute(Qt::WA_SetPalette) == (palette.resolveMask() != 0)
+        && palette.resolveMask() == current.resolveMask() && palette == current)
+        return;
+    control->setPalette(palette);
+}
+
+} // namespace
+
 void set_colour(QWidget *control, int value)
 {
     QPalette palette = control->palette();
@@ -199,7 +215,7 @@ void set_colour(QWidget *control, int value)
     const QColor shade = to_qcolor(value);
     for (QPalette::ColorRole role : background_roles(control))
         palette.setColor(role, shade.isValid() ? shade : style_palette.color(role));
-    control->setPalette(palette);
+    set_palette(control, palette);
     if (value == colours::clDefault) {
         control->setProperty(colour_property, QVariant());
         return;
@@ -223,7 +239,7 @@ void set_font_colour(QWidget *control, int value)
     const QColor shade = to_qcolor(value);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, shade.isValid() ? shade : QApplication::palette(control).color(role));
-    control->setPalette(palette);
+    set_palette(control, palette);
 }
 
 int font_style(const QFont &font)

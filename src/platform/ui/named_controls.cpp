@@ -9,8 +9,9 @@ void NamedControls::walk(const QObject *parent)
 {
     const QObjectList &children = parent->children();
     for (QObject *child : children)
-        if (const QString name = child->objectName(); !name.isEmpty() && !first_of_name_.contains(name))
-            first_of_name_.insert(name, child);
+        if (const QString name = child->objectName(); !name.isEmpty())
+            if (QPointer<QObject> &first = first_of_name_[name]; !first)   // one lookup per name
+                first = child;
     for (const QObject *child : children)
         walk(child);
 }

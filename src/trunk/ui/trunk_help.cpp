@@ -62,10 +62,10 @@ bool toekennen_trunk_help(const services::DataTable &table, const QString &contr
 
 void install_trunk_help(platform::Form &form, const services::DataTable &table)
 {
+    // Each control reached below has a row of the table: its own, or its family's.
     const auto haak = [&form, &table](QWidget *control) {
         const QString naam = control->objectName();
-        if (trunk_help_row(table, naam))
-            form.set_help_action(control, [&table, naam] { toekennen_trunk_help(table, naam); });
+        form.set_help_action(control, [&table, naam] { toekennen_trunk_help(table, naam); });
     };
     platform::NamedControls controls(&form);
     for (const QStringList &row : table) {

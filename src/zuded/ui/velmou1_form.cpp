@@ -261,8 +261,7 @@ void Tvelmou1_form::zet_alles_u1_met_standaardwaarden()
 void Tvelmou1_form::vul_alle_panelen()
 {
     platform::BusyCursor busy;
-    zet_algemeen_op_form();
-    set_kleuren_vande_panelen_u1();
+    zet_algemeen_op_form(); // the panels' colours with it
     // A New or an opened project may bring other type tables.
     if (ui_->CbB_type_velmo->count() != model::velmotypen_aantal + 1 ||
         ui_->CbB_type_veiligheid->count() != model::veiligheidtypen_aantal + 1)

@@ -5,7 +5,9 @@
 #include "platform/ui/panel.h"
 #include "platform/windows_colour.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -43,6 +45,39 @@ TEST(Controls, ColoursReachThePalette)
     EXPECT_EQ(to_qcolor(colours::clBtnFace), QColor(240, 240, 240));
     EXPECT_EQ(from_qcolor(QColor(0, 0, 128)), colours::clNavy);
     EXPECT_EQ(from_qcolor(QColor(Qt::transparent)), colours::clNone);
+}
+
+// A control coloured again with the colours it has keeps following its panel in the roles it
+// does not set, and takes the style's colour back on clDefault.
+TEST(Controls, ColoursSetAgainStillFollowThePanel)
+{
+    Form form(QStringLiteral("recolour_form"));
+    auto *panel = new Panel(&form);
+    auto *edit = new QLineEdit(panel);
+    for (int again = 0; again < 2; ++again) {
+        set_colour(edit, colours::clYellow);
+        set_font_colour(edit, colours::clBlue);
+    }
+    set_colour(panel, colours::clSilver);
+    set_colour(edit, colours::clYellow);
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(edit->palette().color(QPalette::Window), QColor(192, 192, 192));
+    set_colour(panel, colours::clWhite);
+    EXPECT_EQ(edit->palette().color(QPalette::Window), QColor(255, 255, 255));
+    set_colour(edit, colours::clDefault);
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QApplication::palette(edit).color(QPalette::Base));
+    EXPECT_EQ(colour(edit), from_qcolor(QApplication::palette(edit).color(QPalette::Base)));
+    // A colour the control shows only through its panel becomes its own when set.
+    auto *inheriting = new QLineEdit(panel);
+    QPalette yellow_base = panel->palette();
+    yellow_base.setColor(QPalette::Base, QColor(255, 255, 0));
+    panel->setPalette(yellow_base);
+    set_colour(inheriting, colours::clYellow);
+    QPalette white_base = panel->palette();
+    white_base.setColor(QPalette::Base, QColor(255, 255, 255));
+    panel->setPalette(white_base);
+    EXPECT_EQ(inheriting->palette().color(QPalette::Base), QColor(255, 255, 0));
 }
 
 TEST(Controls, DesignGeometryFollowsScreenFactorAndZoom)
