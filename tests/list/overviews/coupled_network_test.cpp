@@ -61,15 +61,8 @@ private:
     void calculate()
     {
         prepare_network();
-        model::DataModel &m = model::data_model();
         // The transformer zuded feeds the main board: the list has no supply zuded of its own.
-        model::project_globals().lijst_supplyvelmo_aanwezig = false;
-        // One transformer and one generator.
-        m.rail.aantal_trafos = 1;
-        model::project_globals().trafoform_generator_is_actief = 1;
-        fixtures::one_generator(200);
-        engineering::do_verbonden_aanzetten(5, 0);
-        ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+        ASSERT_TRUE(fixtures::couple_the_station(200));
 
         test::ScriptedScope user;
         bereken_velmolijst(false, false);
@@ -84,7 +77,7 @@ private:
             record_report([&] { printen_overzichten_per_kast(cells, list_zuded_run().lijst_velmo_export, gestopt); });
         user.verify_done();
         r.gestopt = gestopt;
-        r.rail = m.rail;
+        r.rail = model::data_model().rail;
         r.db1 = basis(3);
         r.db1_zuded = zuded(3);
         r.db1_mm2 = model::conductor_tables().sizes.mm2AWG[std::clamp(zuded(3).doorsnedenr, 1, 31)];

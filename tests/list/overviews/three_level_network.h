@@ -7,7 +7,10 @@
 #include "list/sizing/list_sizing_fixture.h"
 
 #include "engineering/generator_impedance.h"
+#include "engineering/transformer_coupling.h"
 #include "list/list_calculation.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
 
 namespace velmo::list::fixtures {
 
@@ -76,6 +79,18 @@ inline void one_generator(int kva)
     g.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(400, kva, 12);
     m.zlk_generator[1].lengte = 10;
     m.schakeling_generator[1].magnetische_instelling = 2;
+}
+
+// The station feeds the network: one transformer and generator 1 of `kva`, no supply zuded of
+// the list, the transformer module coupled to the network. False when the coupling refused.
+inline bool couple_the_station(int kva)
+{
+    model::project_globals().lijst_supplyvelmo_aanwezig = false;
+    model::data_model().rail.aantal_trafos = 1;
+    model::project_globals().trafoform_generator_is_actief = 1;
+    one_generator(kva);
+    engineering::do_verbonden_aanzetten(5, 0);
+    return model::program_state().trafomodule_verbonden_netwerk;
 }
 
 }  // namespace velmo::list::fixtures

@@ -156,12 +156,7 @@ TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
             model::zet_getoond(model::NoticeFlag::getoond_FO_en_veiligheidkleinerdanstroom, 0);
         }
         if (c.station && !model::program_state().trafomodule_verbonden_netwerk) {
-            model::project_globals().lijst_supplyvelmo_aanwezig = false;
-            model::data_model().rail.aantal_trafos = 1;
-            model::project_globals().trafoform_generator_is_actief = 1;
-            fixtures::one_generator(200);
-            engineering::do_verbonden_aanzetten(5, 0);
-            ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+            ASSERT_TRUE(fixtures::couple_the_station(200));
         }
         const Outcome one = run(c.list_mode, 1);
         ASSERT_FALSE(one.stopped) << one.messages.join(QLatin1Char('\n')).toStdString();

@@ -140,12 +140,7 @@ TEST_F(RowReuse, ARunStoppedInAWalkLeavesEveryRowAsTheRunThatReadsEveryRow)
 TEST_F(RowReuse, ANetworkFedByTheCoupledStationGivesTheRunThatReadsEveryRow)
 {
     boards(3);
-    model::project_globals().lijst_supplyvelmo_aanwezig = false;
-    model::data_model().rail.aantal_trafos = 1;
-    model::project_globals().trafoform_generator_is_actief = 1;
-    fixtures::one_generator(200);
-    engineering::do_verbonden_aanzetten(5, 0);
-    ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+    ASSERT_TRUE(fixtures::couple_the_station(200));
     const Outcome full = run(false, false);
     ASSERT_FALSE(full.stopped) << full.messages.join(QLatin1Char('\n')).toStdString();
     expect_same(full, run(false, true));
