@@ -75,10 +75,6 @@ QString decode_1252(QByteArrayView bytes)
 
 QByteArray encode_1252(QStringView text)
 {
-    // Mostly plain ASCII, which is its own byte in either: Qt's vectorised test and conversion
-    // first, so that a written project file costs no step per character in the unoptimised build.
-    if (!text.isEmpty() && QtPrivate::isAscii(text))
-        return text.toLatin1();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
     const char16_t *const units = text.utf16();
