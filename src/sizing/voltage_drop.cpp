@@ -104,10 +104,8 @@ double spanningsverlies_du(const engineering::Origin &origin, const model::lijst
     else
         du = current * 2 * r;
     int unet = base.Unet;
-    const QStringView wrong_voltage = u"sizing.program_error.voltage_loss_voltage";
-    engineering::check_spanning_delen_door_nul(99216, error_number, unet, services::catalogue_text(wrong_voltage, 0),
-                                               services::catalogue_text(wrong_voltage, 1),
-                                               services::catalogue_text(wrong_voltage, 2));
+    // The subject's texts are looked up only when the voltage is refused.
+    engineering::check_spanning_delen_door_nul(99216, error_number, unet, u"sizing.program_error.voltage_loss_voltage");
     return du * 100 / unet;
 }
 
