@@ -132,9 +132,12 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(const engineering::
     }
     if (found > 0) {
         stop = false;
-        model::lijst2 copy = zuded;
-        position = bepaal_zekering_rang_nummer(from, device.veiligheidtype_volgnr, found, copy, device,
+        // The rank is asked for its position, messages and stop: the criterion it writes into
+        // the zuded on a failure is put back (the rank reads nothing else of the zuded).
+        const model::lijst202 criterion = zuded.kriteriumgrens;
+        position = bepaal_zekering_rang_nummer(from, device.veiligheidtype_volgnr, found, zuded, device,
                                                false, true, 17311, stop);
+        zuded.kriteriumgrens = criterion;
         device.zekering = found;
         return;
     }
