@@ -165,6 +165,12 @@ void append_trunk_part(QString &r, int c, int taal, int volgnr, const TrunkTexts
     }
 }
 
+// A list-table row's origin names the row's text as the search word.
+bool noemt_zoekwoord(const Origin &origin)
+{
+    return origin.module == 5 && origin.context == 52 && !origin.text.isEmpty();
+}
+
 } // namespace
 
 OriginLine compose_origin(const Origin &origin, int taal, const OriginCoupling &coupling)
@@ -220,13 +226,16 @@ OriginLine compose_origin(const Origin &origin, int taal, const OriginCoupling &
         r += QStringLiteral(", ") + origin.text;
     if (!r.isEmpty() && taal >= 0 && taal <= 2)
         r.prepend(pick(lead_in, taal));
-    if (m == 5 && c == 52 && !origin.text.isEmpty())
+    if (noemt_zoekwoord(origin))
         out.search_word = origin.text;
     r += coupling.trafomodule_verbonden_een ? QLatin1Char('B') : QLatin1Char('b');
     return out;
 }
 
-QString maak_string_vanafmodule(int module, int context, const QString &text)
+namespace {
+
+// The origin line of these inputs, kept from the last few composed on this thread.
+const OriginLine &samengestelde_herkomst(int module, int context, const QString &text)
 {
     OriginCoupling coupling;
     coupling.trafomodule_verbonden_afgaand = model::program_state().trafomodule_verbonden_afgaand;
@@ -270,11 +279,29 @@ QString maak_string_vanafmodule(int module, int context, const QString &text)
         found->coupling = coupling;
         found->text = text;
     }
-    const Composed &last = *found;
-    if (!last.origin.search_word.isEmpty()) {
-        services::zet_zoekwoord(last.origin.search_word);
+    return found->origin;
+}
+
+} // namespace
+
+QString maak_string_vanafmodule(int module, int context, const QString &text)
+{
+    const OriginLine &line = samengestelde_herkomst(module, context, text);
+    if (!line.search_word.isEmpty()) {
+        services::zet_zoekwoord(line.search_word);
     }
-    return last.origin.text;
+    return line.text;
+}
+
+void zet_zoekwoord_vanafmodule(const Origin &origin)
+{
+    if (noemt_zoekwoord(origin))
+        services::zet_zoekwoord(origin.text);
+}
+
+QString vanafmodule_tekst(const Origin &origin)
+{
+    return samengestelde_herkomst(origin.module, origin.context, origin.text).text;
 }
 
 QString modulenr_naar_tekst(int module, int taal)

@@ -29,6 +29,11 @@ OriginLine compose_origin(const Origin &origin, int taal, const OriginCoupling &
 // The origin text for the current language and coupling; for a list-table row it also makes
 // the row's text the search word of the list window's find command.
 QString maak_string_vanafmodule(int module, int context, const QString &text);
+// The two halves of it, for a caller that names the origin only in the messages it may give:
+// the search word set where the origin would have been composed, the text when a message is
+// given.
+void zet_zoekwoord_vanafmodule(const Origin &origin);
+QString vanafmodule_tekst(const Origin &origin);
 
 // The name of a calculation window, for messages that name the window itself.
 void modulenr_naar_tekst(int module, QString &text);

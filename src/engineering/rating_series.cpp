@@ -42,9 +42,8 @@ std::map<QString, ReadSeries> &read_series()
 }
 
 // False (after the message) when the file cannot be read; the series is then left as it was.
-bool load(RatingSeries &series, const QString &file_name, int context_number)
+bool load_checked(RatingSeries &series, const QString &path, int context_number)
 {
-    const QString path = data_pad(model::dir_data_alg, file_name);
     const std::optional<platform::FileStamp> before = platform::file_stamp(path);
     if (before) {
         const std::lock_guard<std::mutex> lock(read_series_lock);
@@ -67,7 +66,50 @@ bool load(RatingSeries &series, const QString &file_name, int context_number)
     return true;
 }
 
+// The series the outermost RatingSeriesEenmaal of this thread found, by path; null outside one.
+std::map<QString, RatingSeries> *&gecontroleerd()
+{
+    thread_local std::map<QString, RatingSeries> *kept = nullptr;
+    return kept;
+}
+
+bool load(RatingSeries &series, const QString &file_name, int context_number)
+{
+    const QString path = data_pad(model::dir_data_alg, file_name);
+    std::map<QString, RatingSeries> *kept = gecontroleerd();
+    if (kept != nullptr) {
+        const auto found = kept->find(path);
+        if (found != kept->end()) {
+            series = found->second;
+            return true;
+        }
+    }
+    if (!load_checked(series, path, context_number))
+        return false;
+    if (kept != nullptr)
+        kept->emplace(path, series);
+    return true;
+}
+
 } // namespace
+
+struct RatingSeriesEenmaal::Gelezen {
+    std::map<QString, RatingSeries> series;
+};
+
+RatingSeriesEenmaal::RatingSeriesEenmaal()
+{
+    if (gecontroleerd() != nullptr)
+        return;  // an outer scope keeps them
+    gelezen_ = std::make_unique<Gelezen>();
+    gecontroleerd() = &gelezen_->series;
+}
+
+RatingSeriesEenmaal::~RatingSeriesEenmaal()
+{
+    if (gelezen_)
+        gecontroleerd() = nullptr;
+}
 
 RatingSeries lees_rating_series(const QStringList &lines)
 {

@@ -4,6 +4,8 @@
 // of the calculation windows and the colour of each group of input panels.
 #include <QStringList>
 
+#include <memory>
+
 namespace velmo::model {
 struct lijst2;
 struct RatingSeries;
@@ -25,6 +27,24 @@ bool inladen_automaat_range(bool extended);
 // The three series of a New (the normal circuit-breaker series), into the given ones; false
 // when one cannot be read.
 bool inladen_rating_series(RatingSeries &zekering, RatingSeries &zekering_trafo, RatingSeries &automaat);
+
+// While one lives on a thread, a rating file is asked for its size and time at its first use
+// only, and every later use takes the series found then: a calculation that sizes one device
+// after another (a list's rows, a zuded's candidates) does not ask the file system for each.
+// A file that changed is read anew by the next calculation. Scopes nest; the outermost one
+// keeps the series. A file that could not be read is asked for again (and reported) each time.
+class RatingSeriesEenmaal {
+public:
+    RatingSeriesEenmaal();
+    ~RatingSeriesEenmaal();
+    RatingSeriesEenmaal(const RatingSeriesEenmaal &) = delete;
+    RatingSeriesEenmaal &operator=(const RatingSeriesEenmaal &) = delete;
+
+    struct Gelezen;
+
+private:
+    std::unique_ptr<Gelezen> gelezen_;
+};
 
 void verdeel_grond_cyclus_uren_algemeen(model::lijst2 &zuded, int percentage);
 

@@ -2,6 +2,7 @@
 #include "list/list_calculation.h"
 
 #include "engineering/input_guards.h"
+#include "engineering/rating_series.h"
 #include "engineering/transformer_coupling.h"
 #include "files/background_backup.h"
 #include "files/calculate_run.h"
@@ -353,6 +354,8 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells)
     loopt() = true;
     // Whatever ends the run, the next one may start.
     const std::unique_ptr<bool, void (*)(bool *)> vrijgeven(&loopt(), [](bool *running) { *running = false; });
+    // Every row's device asks for the rating series: their files are checked once a run.
+    const engineering::RatingSeriesEenmaal reeksen;
     platform::interaction().set_busy(true);
     Rekenstand run;
     run.domberekenen = domberekenen;

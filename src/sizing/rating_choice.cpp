@@ -107,11 +107,13 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(const engineering::
 {
     if (!model::is_zekering_uitgebreid_meerdere_fabrikaten(device))
         return;
-    const QString origin = engineering::maak_string_vanafmodule(from.module, from.context, from.text);
+    // Asked for every row; the origin line is composed only for a message.
+    engineering::zet_zoekwoord_vanafmodule(from);
+    const auto origin = [&from] { return engineering::vanafmodule_tekst(from); };
     const int n = haal_beveiliging_aantal_uit_range(device);
     if (position > n) {
         engineering::zet_voortgang_fout();
-        meld(kind_error, origin,
+        meld(kind_error, origin(),
              engineering::bericht_teksten(QStringLiteral("sizing.program_error.rating_choice"), {QString::number(position)}));
         stop = true;
         return;
@@ -121,7 +123,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(const engineering::
     const Karakteristiek *file = lees_veiligheidtype_karakteristiek(type.filename_l, 951);
     double found = 0;
     if (file == nullptr) {
-        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("sizing.fuse.data_not_opened")));
+        meld(kind_error, origin(), engineering::bericht_teksten(QStringLiteral("sizing.fuse.data_not_opened")));
     } else {
         found = choice_rating_in_file(*file, required, device.fuse_parallel_ivm_met_fuse_out_of_range);
         const int maximum = model::definition_globals().veiligheid_parallel_max;
@@ -142,7 +144,7 @@ void doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(const engineering::
         return;
     }
     stop = true;
-    choice_cannot_carry(origin, type, file, required, error_number);
+    choice_cannot_carry(origin(), type, file, required, error_number);
 }
 
 void bepaal_zekering(const engineering::Origin &from, bool full, double current, model::lijst5 &device,
@@ -156,9 +158,11 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
         current_in *= s.prcnt80_is_nvt;
     if (divide && divisor > 0)
         current_in /= divisor;
-    const QString origin = engineering::maak_string_vanafmodule(from.module, from.context, from.text);
+    // Asked for every row; the origin line is composed only for a message.
+    engineering::zet_zoekwoord_vanafmodule(from);
+    const auto origin = [&from] { return engineering::vanafmodule_tekst(from); };
     if (!model::VeiligheidtypeTable::contains(s.veiligheidtype_volgnr)) {
-        meld(kind_error, origin, engineering::bericht_teksten(QStringLiteral("sizing.program_error.unknown_characteristic_fuse_size")));
+        meld(kind_error, origin(), engineering::bericht_teksten(QStringLiteral("sizing.program_error.unknown_characteristic_fuse_size")));
         model::check_veiligheidtype_volgnr(from.module, from.context, from.text, s, 333551, 0);  // the default type goes on
     }
     const model::veiligheidtype &type = model::veiligheidtypen()[s.veiligheidtype_volgnr];
@@ -236,7 +240,7 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
             if (i_req > i_dev) {
                 stop = true;
                 engineering::zet_voortgang_fout();
-                meld(kind_error, origin,
+                meld(kind_error, origin(),
                      engineering::bericht_teksten(QStringLiteral("sizing.device.no_size_found"),
                                                   {getal_tekst(i_req), getal_tekst(i_dev), getal_tekst(s.zekering)}));
             }
@@ -244,7 +248,7 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
                 // The explanation is in English only; the Dutch captions carry the do-not-show-again button.
                 services::Boodschap notice = services::catalogue_message(
                     QStringLiteral("sizing.converter.primary_protection_smaller"),
-                    {getal_tekst(s.zekering), getal_tekst(s.freqomv.fo_arbeidsfactor), getal_tekst(current)}, origin);
+                    {getal_tekst(s.zekering), getal_tekst(s.freqomv.fo_arbeidsfactor), getal_tekst(current)}, origin());
                 notice.set_texts(u"sizing.captions.OK_niet_meer_tonen");
                 model::toon_melding(model::NoticeFlag::getoond_FO_en_veiligheidkleinerdanstroom, notice);
             }
@@ -353,7 +357,7 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
         if (model::is_zekering_uitgebreid_meerdere_fabrikaten(s)) {
             const Karakteristiek *file = lees_veiligheidtype_karakteristiek(type.filename_l, 951);
             if (file == nullptr || s.zekering > choice_largest_in_file(*file) + 0.001) {
-                choice_cannot_carry(origin, type, file, s.zekering, 10117);
+                choice_cannot_carry(origin(), type, file, s.zekering, 10117);
                 choice_mark_device_limit(zuded, s, true);
                 stop = true;
                 ending();
@@ -371,7 +375,7 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
         if (s.zekering > type.vaste_waarde + 0.0001) {
             services::Boodschap warning;
             warning.kind = services::soort_waarschuwing;
-            warning.context = origin;
+            warning.context = origin();
             warning.set_texts(QStringLiteral("sizing.device.fixed_value_below_design"));
             model::toon_melding(model::NoticeFlag::getoond_beveiligingvastewaarde_te_laag, warning);
         }

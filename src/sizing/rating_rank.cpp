@@ -60,7 +60,9 @@ int bepaal_zekering_rang_nummer(const engineering::Origin &from, int type_row, d
         while (i < n && i < 300 && series.range[static_cast<std::size_t>(i)] < current - margin)
             ++i;
     }
-    const QString origin = engineering::maak_string_vanafmodule(from.module, from.context, from.text);
+    // Asked for every candidate; the origin line is composed only for a message.
+    engineering::zet_zoekwoord_vanafmodule(from);
+    const auto origin = [&from] { return engineering::vanafmodule_tekst(from); };
     const QString type_text = rank_type_description(type_row);
     if (n < 1 || current > series.range[static_cast<std::size_t>(i)] + margin) {
         zuded.kriteriumgrens.s_keuze = model::zekeringautomaat_naar_tekst(device, false, false)
@@ -69,7 +71,7 @@ int bepaal_zekering_rang_nummer(const engineering::Origin &from, int type_row, d
         if (show) {
             if (!trafo_fuse)
                 engineering::zet_voortgang_fout();
-            report_beyond_series(origin, trafo_fuse ? 6994 : fuse ? 6990 : 6991, fuse, place_number, current, type_text,
+            report_beyond_series(origin(), trafo_fuse ? 6994 : fuse ? 6990 : 6991, fuse, place_number, current, type_text,
                                  selectivity);
         }
         stop = true;
@@ -90,7 +92,7 @@ int bepaal_zekering_rang_nummer(const engineering::Origin &from, int type_row, d
         zuded.kriteriumgrens.i_keuze = 4;
         if (show) {
             engineering::zet_voortgang_fout();
-            meld(kind_error, origin,
+            meld(kind_error, origin(),
                  engineering::bericht_teksten(QStringLiteral("sizing.fuse.type_not_available"), {n_text, type_text}));
         }
         stop = true;
@@ -110,7 +112,7 @@ int bepaal_zekering_rang_nummer(const engineering::Origin &from, int type_row, d
             const QString size = getal_tekst(current);
             const QString have = getal_tekst(offered);
             engineering::zet_voortgang_fout();
-            meld(kind_error, origin,
+            meld(kind_error, origin(),
                  engineering::bericht_teksten(QStringLiteral("sizing.fuse.size_out_of_range"), {n_text, size, have, type_text}));
         }
         stop = true;

@@ -104,7 +104,7 @@ double spanningsverlies_du(const engineering::Origin &origin, const model::lijst
     else
         du = current * 2 * r;
     int unet = base.Unet;
-    // The subject's texts are composed only for the message of a voltage of 0.
+    // The subject's texts are looked up only when the voltage is refused.
     engineering::check_spanning_delen_door_nul(99216, error_number, unet, u"sizing.program_error.voltage_loss_voltage");
     return du * 100 / unet;
 }

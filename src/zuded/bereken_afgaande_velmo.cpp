@@ -3,6 +3,7 @@
 #include "engineering/design_load.h"
 #include "engineering/generator_impedance.h"
 #include "engineering/input_guards.h"
+#include "engineering/rating_series.h"
 #include "files/calculate_run.h"
 #include "model/circuit_codes.h"
 #include "model/conductor_tables.h"
@@ -415,6 +416,8 @@ bool Bereken_afgaande_velmo(AfgaandRun &run)
         Diepte() { ++lopende_runs; }
         ~Diepte() { --lopende_runs; }
     } diepte;
+    // Every candidate's device asks for the rating series: their files are checked once a run.
+    const engineering::RatingSeriesEenmaal reeksen;
     // The sizing passes and station re-runs of one calculation show each message once.
     const platform::MessageRun message_run;
     Rit r{run, model::data_model(), model::program_state(), afgaand_display()};

@@ -128,6 +128,45 @@ TEST_F(ShippedRatingSeries, FileOfTheSameSizeWithALaterTimeIsReadAgain)
     EXPECT_EQ(ratings(in_use), (Ratings{6, 10, 20}));
 }
 
+// Inside a calculation's scope a file is asked for once: a file gone since is not noticed. The
+// next calculation reads the file as it is then.
+TEST_F(ShippedRatingSeries, ACalculationAsksForEachFileOnce)
+{
+    QTemporaryDir folder;
+    velmo::model::dir_data_alg = folder.path();
+    const QString path = folder.filePath("Circuitbreakers_range.dat");
+    const auto write = [&](const char *numbers) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(numbers);
+    };
+    RatingSeries &in_use = velmo::model::program_state().automaat;
+    write("6 10 16\r\n");
+    {
+        const RatingSeriesEenmaal calculation;
+        ASSERT_TRUE(inladen_automaat_range(false));
+        ASSERT_TRUE(QFile::remove(path));
+        MessageRecorder rec;
+        in_use = RatingSeries();
+        {
+            const RatingSeriesEenmaal nested;
+            EXPECT_TRUE(inladen_automaat_range(false));
+        }
+        EXPECT_EQ(ratings(in_use), (Ratings{6, 10, 16}));
+        EXPECT_TRUE(inladen_automaat_range(false));
+        EXPECT_EQ(ratings(in_use), (Ratings{6, 10, 16}));
+        EXPECT_TRUE(rec.messages.isEmpty());
+        // A file that cannot be read is asked for (and reported) again.
+        EXPECT_FALSE(inladen_automaat_range(true));
+        EXPECT_FALSE(inladen_automaat_range(true));
+        EXPECT_EQ(rec.messages.size(), 2u);
+    }
+    write("6 10 16 20 25\r\n");
+    const RatingSeriesEenmaal next;
+    ASSERT_TRUE(inladen_automaat_range(false));
+    EXPECT_EQ(ratings(in_use), (Ratings{6, 10, 16, 20, 25}));
+}
+
 TEST(GroundCycle, DailyProfile)
 {
     velmo::model::lijst2 k;

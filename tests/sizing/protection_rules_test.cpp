@@ -4,6 +4,7 @@
 
 #include "engineering/motor_starting.h"
 #include "model/program_state.h"
+#include "services/string_helpers.h"
 #include "sizing/current_limiting.h"
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
@@ -83,6 +84,30 @@ TEST_F(RatingChoice, BeyondTheSeriesStopsAndMarksTheZuded)
     EXPECT_EQ(position, model::program_state().zekering.aantal);
     EXPECT_EQ(zuded.kriteriumgrens.i_keuze, 4);
     EXPECT_TRUE(last_message().contains(QStringLiteral("    (while calculation of selectivity)")));
+}
+
+// A list row's tag becomes the search word at every rank asked for, with or without a message,
+// and the message names the row as its origin.
+TEST_F(RatingChoice, TheRankOfAListRowSetsItsSearchWordAndNamesItInItsMessage)
+{
+    use_type(mcb_C, 0);
+    const engineering::Origin row_p7{5, 52, QStringLiteral("P-7")};
+    for (const double current : {10.0, 7000.0}) {
+        services::opgegeven_zoek_woorden[1].clear();
+        services::aantal_opgegeven_zoek_woorden = 0;
+        stop = false;
+        if (current > 1000)
+            expect_message(QStringLiteral("Error 6991,17311"));
+        bepaal_zekering_rang_nummer(row_p7, device.veiligheidtype_volgnr, current, zuded, device, false, true, 17311,
+                                    stop);
+        EXPECT_EQ(stop, current > 1000) << current;
+        EXPECT_EQ(services::opgegeven_zoek_woorden[1], QStringLiteral("P-7")) << current;
+        EXPECT_EQ(services::aantal_opgegeven_zoek_woorden, 1) << current;
+    }
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_EQ(user->messages()[0].context, QStringLiteral("Descended from: Network module, table, P-7"));
+    services::opgegeven_zoek_woorden[1].clear();
+    services::aantal_opgegeven_zoek_woorden = 0;
 }
 
 TEST_F(RatingChoice, FuseTypesWithTheirOwnSizesConsultTheirFile)

@@ -2,7 +2,7 @@
 #include "sizing/voltage_drop.h"
 #include "sizing_fixture.h"
 
-#include "platform/settings_store.h"
+#include "services/settings_access.h"
 
 namespace velmo::sizing {
 namespace {
@@ -38,24 +38,28 @@ TEST_F(SizingTest, VoltageDropIsThatOfTheAnnexGFormula)
     EXPECT_TRUE(user->messages().empty());
 }
 
-// A voltage of 0 is reported as met while calculating the voltage drop, and the drop is taken
-// over the voltage of the settings.
-TEST_F(SizingTest, AZeroVoltageIsReportedAsMetWhileCalculatingTheVoltageDrop)
+// A voltage of 0 V is refused with the subject of this step and the drop taken at the settings'
+// voltage.
+TEST_F(SizingTest, VoltageDropAtNoVoltageSaysWhatWasCalculated)
 {
-    const QString key = QStringLiteral("Software\\Velmo"), name = QStringLiteral("Voltage_LS");
-    const std::optional<QString> kept = platform::SettingsStore::read(key, name);
-    platform::SettingsStore::write(key, name, QStringLiteral("230"));
+    const QString &key = services::keyname_registry_tbv_generalsettings;
+    const QString before = services::read_from_registry(key, QStringLiteral("Voltage_LS"));
+    services::write_to_registry(key, QStringLiteral("Voltage_LS"), QStringLiteral("230"));
     base.fasen_is_3 = false;
-    base.acdc_is_ac = false;
+    base.acdc_is_ac = true;
     base.Unet = 0;
     {
         test::ScriptedScope user;
-        user->answer_message(1, QStringLiteral("wrong voltage during calculation voltage loss"));
-        user->answer_message(1);
-        // DC: 2 I R = 2 · 50 A · 0.1 Ω = 10 V over 230 V.
-        EXPECT_NEAR(spanningsverlies_du({1, 0, QString()}, base, 50, 1, 0.1, 0, 1e22, 0, 1), 1000.0 / 230, 1e-9);
+        user->answer_message(1, QStringLiteral("99216-7"));
+        user->answer_message(1, QStringLiteral("now set to 230 V"));
+        EXPECT_NEAR(spanningsverlies_du({1, 0, QString()}, base, 50, 0.8, 0.0225 * 100 / 16, 0.08e-3 * 100, 1e22, 0, 7),
+                    5.1, 1e-4);
+        ASSERT_EQ(user->messages().size(), 2u);
+        EXPECT_EQ(user->messages()[0].line1,
+                  QStringLiteral("Program error nr 99216-7, (devide by zero), wrong voltage during calculation voltage loss"));
+        EXPECT_EQ(user->messages()[1].line1, QStringLiteral("The voltage was now set to 230 V."));
     }
-    platform::SettingsStore::write(key, name, kept.value_or(QString()));
+    services::write_to_registry(key, QStringLiteral("Voltage_LS"), before);
 }
 
 TEST_F(SizingTest, VoltageDropStepRaisesTheSizeUntilTheDropIsAllowed)
