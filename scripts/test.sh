@@ -19,6 +19,13 @@ cmake --build "$build"
 bash "$top/scripts/build_program.sh" "$check" "-DCMAKE_CXX_FLAGS_RELEASE=-O0 -DNDEBUG"
 echo "test.sh: built the unoptimised program $check/bin/velmo"
 export QT_QPA_PLATFORM=offscreen
+# The tests' scratch files (the projects they save and open, their settings stores) go to memory
+# where the machine has it: on a disk every Save's flush made the step wait for the disk.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  scratch="$(mktemp -d /dev/shm/velmo-tests.XXXXXX)"
+  trap 'rm -rf "$scratch"' EXIT
+  export TMPDIR="$scratch"
+fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$top/tests/support/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
