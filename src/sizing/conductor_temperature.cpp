@@ -58,11 +58,72 @@ void report_skin_effect(const QString &subject, int freq, double section, int th
         model::niet_meer_tonen(NoticeFlag::getoond_bedrijfstemp_tehoog_tgv_skineffekt);
 }
 
-} // namespace
+// The fields the steps below write into the zuded they are given: its grouping count for the
+// parallel cables, the capacity's and the laying's factors, the size during the table lookup,
+// the spacing limited to the table's, and the ambient, temperature limit and type number put
+// right after a message. The caller's zuded gets them back as it gave them.
+class GeschrevenVeldenTerug {
+public:
+    explicit GeschrevenVeldenTerug(model::lijst2 &k)
+        : k_(k), naast_elkaar_(k.naast_elkaar), doorsnedenr_(k.doorsnedenr), onderlinge_afstand_(k.onderlinge_afstand),
+          temp_amb_(k.temp_amb), temp_core_maxbedrijfstemp_(k.temp_core_maxbedrijfstemp),
+          velmotype_volgnr_(k.velmotype_volgnr), MS_afgeschermd_nietcrossbonding_(k.MS_afgeschermd_nietcrossbonding),
+          f_harmonischen_(k.f_harmonischen), f_isboegschroef_(k.f_isboegschroef),
+          f_schip_intermittend_(k.f_schip_intermittend), f_naastelkaar_(k.f_naastelkaar),
+          f_grondweerstand_(k.f_grondweerstand), f_gronddiepte_(k.f_gronddiepte), f_omgevingstemp_(k.f_omgevingstemp),
+          f_afscherming_(k.f_afscherming), f_grond_intermitterend_(k.f_grond_intermitterend),
+          f_eris_windzonstof_(k.f_eris_windzonstof), f_mantelinvloed_(k.f_mantelinvloed)
+    {
+    }
+    GeschrevenVeldenTerug(const GeschrevenVeldenTerug &) = delete;
+    GeschrevenVeldenTerug &operator=(const GeschrevenVeldenTerug &) = delete;
+    ~GeschrevenVeldenTerug()
+    {
+        k_.naast_elkaar = naast_elkaar_;
+        k_.doorsnedenr = doorsnedenr_;
+        k_.onderlinge_afstand = onderlinge_afstand_;
+        k_.temp_amb = temp_amb_;
+        k_.temp_core_maxbedrijfstemp = temp_core_maxbedrijfstemp_;
+        k_.velmotype_volgnr = velmotype_volgnr_;
+        k_.MS_afgeschermd_nietcrossbonding = MS_afgeschermd_nietcrossbonding_;
+        k_.f_harmonischen = f_harmonischen_;
+        k_.f_isboegschroef = f_isboegschroef_;
+        k_.f_schip_intermittend = f_schip_intermittend_;
+        k_.f_naastelkaar = f_naastelkaar_;
+        k_.f_grondweerstand = f_grondweerstand_;
+        k_.f_gronddiepte = f_gronddiepte_;
+        k_.f_omgevingstemp = f_omgevingstemp_;
+        k_.f_afscherming = f_afscherming_;
+        k_.f_grond_intermitterend = f_grond_intermitterend_;
+        k_.f_eris_windzonstof = f_eris_windzonstof_;
+        k_.f_mantelinvloed = f_mantelinvloed_;
+    }
 
-int bepaal_ader_temp(int module, int context, const QString &origin, const model::lijst2 &zuded,
-                     const model::lijst5 &device, const model::lijst1 &base, const ConductorTemperatureQuery &query,
-                     double &surface, bool &stop)
+private:
+    model::lijst2 &k_;
+    const decltype(model::lijst2::naast_elkaar) naast_elkaar_;
+    const decltype(model::lijst2::doorsnedenr) doorsnedenr_;
+    const decltype(model::lijst2::onderlinge_afstand) onderlinge_afstand_;
+    const decltype(model::lijst2::temp_amb) temp_amb_;
+    const decltype(model::lijst2::temp_core_maxbedrijfstemp) temp_core_maxbedrijfstemp_;
+    const decltype(model::lijst2::velmotype_volgnr) velmotype_volgnr_;
+    const decltype(model::lijst2::MS_afgeschermd_nietcrossbonding) MS_afgeschermd_nietcrossbonding_;
+    const decltype(model::lijst2::f_harmonischen) f_harmonischen_;
+    const decltype(model::lijst2::f_isboegschroef) f_isboegschroef_;
+    const decltype(model::lijst2::f_schip_intermittend) f_schip_intermittend_;
+    const decltype(model::lijst2::f_naastelkaar) f_naastelkaar_;
+    const decltype(model::lijst2::f_grondweerstand) f_grondweerstand_;
+    const decltype(model::lijst2::f_gronddiepte) f_gronddiepte_;
+    const decltype(model::lijst2::f_omgevingstemp) f_omgevingstemp_;
+    const decltype(model::lijst2::f_afscherming) f_afscherming_;
+    const decltype(model::lijst2::f_grond_intermitterend) f_grond_intermitterend_;
+    const decltype(model::lijst2::f_eris_windzonstof) f_eris_windzonstof_;
+    const decltype(model::lijst2::f_mantelinvloed) f_mantelinvloed_;
+};
+
+// `k` is the zuded to work on; what the steps write into it stays there.
+int ader_temp(int module, int context, const QString &origin, model::lijst2 &k, const model::lijst5 &device,
+              const model::lijst1 &base, const ConductorTemperatureQuery &query, double &surface, bool &stop)
 {
     int size = query.size;
     const int parallel = query.parallel;
@@ -71,7 +132,6 @@ int bepaal_ader_temp(int module, int context, const QString &origin, const model
     const bool use_current = query.use_current;
     const int code1 = query.code1;
     const int code2 = query.code2;
-    model::lijst2 k = zuded;
     if (k.naast_elkaar_ivmparallberekend >= 1)
         k.naast_elkaar = k.naast_elkaar_ivmparallberekend;
     if (k.supergeleidend.is_supergeleidend)
@@ -123,6 +183,24 @@ int bepaal_ader_temp(int module, int context, const QString &origin, const model
     if (with_surface)
         surface = outer * life * duty;
     return int(theta);
+}
+
+} // namespace
+
+int bepaal_ader_temp(int module, int context, const QString &origin, const model::lijst2 &zuded,
+                     const model::lijst5 &device, const model::lijst1 &base, const ConductorTemperatureQuery &query,
+                     double &surface, bool &stop)
+{
+    model::lijst2 k = zuded;
+    return ader_temp(module, context, origin, k, device, base, query, surface, stop);
+}
+
+int bepaal_ader_temp(int module, int context, const QString &origin, model::lijst2 &zuded,
+                     const model::lijst5 &device, const model::lijst1 &base, const ConductorTemperatureQuery &query,
+                     double &surface, bool &stop)
+{
+    const GeschrevenVeldenTerug terug(zuded);
+    return ader_temp(module, context, origin, zuded, device, base, query, surface, stop);
 }
 
 } // namespace velmo::sizing

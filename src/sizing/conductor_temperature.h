@@ -32,5 +32,11 @@ struct ConductorTemperatureQuery {
 int bepaal_ader_temp(int module, int context, const QString &origin, const model::lijst2 &zuded,
                      const model::lijst5 &device, const model::lijst1 &base, const ConductorTemperatureQuery &query,
                      double &surface, bool &stop);
+// The same on a zuded the caller may write: the steps of the calculation write into it and the
+// call puts every field back as it found it, instead of working on a copy (a zuded is large,
+// and this is asked for every size the sizing tries). `surface` may be one of its fields.
+int bepaal_ader_temp(int module, int context, const QString &origin, model::lijst2 &zuded,
+                     const model::lijst5 &device, const model::lijst1 &base, const ConductorTemperatureQuery &query,
+                     double &surface, bool &stop);
 
 } // namespace velmo::sizing

@@ -343,7 +343,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
     check_vanaf_tijd_karakteristieken(device);
 
     const bool two = route1.dubbele_legwijze;
-    const auto conductor_temperature = [&](const model::lijst2 &zuded, int s, int p, bool first, int code) {
+    const auto conductor_temperature = [&](model::lijst2 &zuded, int s, int p, bool first, int code) {
         double surface = 0;
         const double t = bepaal_ader_temp(from.module, from.context, from.text, zuded, device, base, {.size = s, .parallel = p,
             .current = base.nom_stroom, .leave_surface = first, .code1 = code, .code2 = 11029}, surface, stop);

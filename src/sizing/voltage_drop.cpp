@@ -110,7 +110,7 @@ double spanningsverlies_du(const engineering::Origin &origin, const model::lijst
 }
 
 double bepaal_du_over_velmo(int module, int context, const QString &origin, const model::lijst1 &base,
-                            const model::lijst2 &zuded, const model::lijst5 &device, const VoltageDropQuery &query,
+                            model::lijst2 &zuded, const model::lijst5 &device, const VoltageDropQuery &query,
                             bool &stop)
 {
     const int size = query.size;

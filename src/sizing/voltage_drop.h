@@ -35,8 +35,9 @@ struct VoltageDropQuery {
 };
 
 // Voltage drop in % over one route.
+// The zuded is written during the call and left as it was (its conductor temperature).
 double bepaal_du_over_velmo(int module, int context, const QString &origin, const model::lijst1 &base,
-                            const model::lijst2 &zuded, const model::lijst5 &device, const VoltageDropQuery &query,
+                            model::lijst2 &zuded, const model::lijst5 &device, const VoltageDropQuery &query,
                             bool &stop);
 
 // The choices of one voltage-drop step: the entered extra impedance (Ω), the current (A) and

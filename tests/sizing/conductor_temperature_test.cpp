@@ -5,6 +5,10 @@
 #include "sizing_fixture.h"
 
 #include "model/definition_globals.h"
+#include "model/lijst2.h"
+#include "model/record_fields.h"
+
+#include <functional>
 
 namespace velmo::sizing {
 namespace {
@@ -72,6 +76,63 @@ TEST_F(SizingTest, ConductorTemperatureCheckWarnsOnlyBeyondTwoDegrees)
     user->answer_message(1, QStringLiteral("too low, namely -31 °C"));
     EXPECT_FALSE(check_zlk_adertemp(1, 0, QString(), base, zuded, {}));
     EXPECT_EQ(zuded.zlk_adertemp, 90);
+}
+
+// Asked on a zuded the caller may write, the temperature is the one a copy gives, with the same
+// messages, and the zuded keeps every field it had, for zudeds whose factors, spacing, ambient
+// or type number the steps of the calculation write.
+TEST_F(SizingTest, ConductorTemperatureOnTheCallersZudedLeavesItAsItWas)
+{
+    struct Case {
+        const char *name;
+        std::function<void(model::lijst2 &)> set;
+        int messages;
+    };
+    const Case cases[] = {
+        {"grouping of the parallel cables", [](model::lijst2 &k) { k.naast_elkaar_ivmparallberekend = 4; }, 0},
+        {"spacing beyond the table's", [](model::lijst2 &k) { k.onderlinge_afstand = 4; }, 0},
+        {"buried, intermittent, in the sun",
+         [](model::lijst2 &k) {
+             k.legwijze = 6;
+             k.grondweerstand_d = 2.5;
+             k.grond_intermittend_keuze = 1;
+         },
+         0},
+        {"ship's duty",
+         [](model::lijst2 &k) {
+             k.eris_zon = 1;
+             k.isboegschroef = true;
+             k.isboegschroef_tijd = 3;
+             k.schip_intermittend = true;
+             k.schip_intermittend_tp = 10;
+             k.schip_intermittend_ts = 30;
+         },
+         0},
+        {"ambient above the type's limit", [](model::lijst2 &k) { k.temp_amb = 95; }, 1},
+    };
+    for (const Case &c : cases) {
+        plain_three_phase_circuit();
+        use_type(cu_xlpe);
+        c.set(zuded);
+        base.nom_stroom = 60;
+        const model::lijst2 before = zuded;
+        test::ScriptedScope user;
+        for (int i = 0; i < 2 * c.messages; ++i)
+            user->answer_message(1);
+        bool stop_copy = false, stop_own = false;
+        double surface_copy = -1, surface_own = -1;
+        const ConductorTemperatureQuery query{.size = zuded.doorsnedenr, .parallel = 1};
+        const int from_copy
+            = bepaal_ader_temp(1, 0, QString(), std::as_const(zuded), device, base, query, surface_copy, stop_copy);
+        const size_t messages_copy = user->messages().size();
+        const int from_own = bepaal_ader_temp(1, 0, QString(), zuded, device, base, query, surface_own, stop_own);
+        EXPECT_EQ(from_own, from_copy) << c.name;
+        EXPECT_EQ(surface_own, surface_copy) << c.name;
+        EXPECT_EQ(stop_own, stop_copy) << c.name;
+        EXPECT_EQ(messages_copy, size_t(c.messages)) << c.name;
+        EXPECT_EQ(user->messages().size(), 2 * messages_copy) << c.name;
+        EXPECT_EQ(model::differing_fields(model::describe<model::lijst2>(), &before, &zuded), QStringList()) << c.name;
+    }
 }
 
 } // namespace
