@@ -57,10 +57,13 @@ double indexth_bev_naar_Ampinstelling(const model::lijst5 &device, bool exact)
 void integer_ophogen_met_check(int module, int context, const QString &text, int &value, int step, int maximum,
                                bool &raised, bool &stop)
 {
-    const QString origin = engineering::maak_string_vanafmodule(module, context, text);
+    // The origin is composed only for a message; the search word is set as composing it would.
+    const engineering::Origin from{module, context, text};
+    engineering::zet_zoekwoord_vanafmodule(from);
+    const auto origin = [&] { return engineering::vanafmodule_tekst(from); };
     if (value + step > maximum) {
         engineering::zet_voortgang_fout();
-        meld(kind_error, origin,
+        meld(kind_error, origin(),
              engineering::bericht_teksten(QStringLiteral("sizing.device.cannot_be_increased")));
         return;
     }
@@ -68,7 +71,7 @@ void integer_ophogen_met_check(int module, int context, const QString &text, int
     if (step > 0)
         raised = true;
     if (value < 0)
-        meld(kind_error, origin,
+        meld(kind_error, origin(),
              engineering::bericht_teksten(QStringLiteral("sizing.program_error.device_negative_index")));
     if (value < 1) {
         value = 1;
