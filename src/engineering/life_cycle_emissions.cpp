@@ -23,12 +23,24 @@ struct Impact {
     double value;
 };
 
+// Whether `upper`, a name in capitals, is the table's ASCII name `n` in capitals.
+bool is_naam_in_hoofdletters(const QString &upper, const char *n)
+{
+    qsizetype i = 0;
+    for (; n[i] != '\0'; ++i) {
+        const char c = n[i] >= 'a' && n[i] <= 'z' ? char(n[i] - 32) : n[i];
+        if (i >= upper.size() || upper[i].unicode() != char16_t(c))
+            return false;
+    }
+    return i == upper.size();
+}
+
 double impact_of(const QString &name, std::initializer_list<Impact> table, double fallback)
 {
     const QString upper = services::strupr(name);
     for (const Impact &row : table)
         for (const char *n : row.names)
-            if (upper == services::strupr(QString::fromLatin1(n)))
+            if (is_naam_in_hoofdletters(upper, n))
                 return row.value;
     return fallback;
 }

@@ -214,6 +214,10 @@ TEST(MaterialImpacts, NamesMatchInAnyCase)
     EXPECT_EQ(co2_impact_mantel(QStringLiteral("SHF1")), 2.48);
     EXPECT_EQ(co2_impact_afscherming(QStringLiteral("steel")), 1.12);
     EXPECT_EQ(co2_impact_kern(QStringLiteral("Al")), 3.62);
+    // Only a whole name matches: a longer or a shorter one takes the default.
+    EXPECT_EQ(co2_impact_isolatie(QStringLiteral("pvc 4")), 3.5);
+    EXPECT_EQ(co2_impact_isolatie(QStringLiteral("PVC 400")), 3.5);
+    EXPECT_EQ(co2_impact_afscherming(QStringLiteral("Cu Grafeen")), 1.52);
     EXPECT_EQ(co2_impact_kern(QStringLiteral("unobtainium")), 1.52);
 }
 
