@@ -263,11 +263,8 @@ void activate_size_series(SizeSystems &sizes, int code)
     }
 }
 
-bool check_doorsnedenr(int, int, const QString &origin, int a, int b, int c, int &size_number,
-                       bool report)
+bool doorsnedenr_buiten_bereik(const QString &origin, int a, int b, int c, int &size_number, bool report)
 {
-    if (size_number >= 1 && size_number <= max_size_nr)
-        return true;
     if (report) {
         const QString numbers = QString::number(a) + QLatin1Char('/') + QString::number(b)
             + QLatin1Char('/') + QString::number(c);

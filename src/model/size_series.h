@@ -61,8 +61,15 @@ void activate_size_series(SizeSystems &sizes, int code);
 
 // True for a size number 1..31; otherwise (reported when `report` is set, with the numbers
 // a/b/c of the calling place) the number becomes 1 and the result is false.
-bool check_doorsnedenr(int module, int context, const QString &origin, int a, int b, int c,
-                       int &size_number, bool report);
+// The check is asked for every size a sizing tries: the number in range is decided here.
+bool doorsnedenr_buiten_bereik(const QString &origin, int a, int b, int c, int &size_number, bool report);
+inline bool check_doorsnedenr(int, int, const QString &origin, int a, int b, int c, int &size_number,
+                              bool report)
+{
+    if (size_number >= 1 && size_number <= max_size_nr)
+        return true;
+    return doorsnedenr_buiten_bereik(origin, a, b, c, size_number, report);
+}
 
 // True for a screen choice 0..50; otherwise (reported when `report` is set) it becomes 1.
 bool check_instellingafscherming(int module, int context, const QString &origin, int &choice,
