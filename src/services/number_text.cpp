@@ -108,10 +108,16 @@ public:
     // `leading` blanks and the text, with the decimal sign of `language` (punt_naar_komma).
     QString text(int leading, int language) const
     {
-        leading = std::max(leading, 0);
         const bool comma = language == 0 || (language >= 2 && language <= 5);
-        const char16_t from = comma ? u'.' : u',';
-        const char16_t to = comma ? u',' : u'.';
+        return text(leading, comma ? u'.' : u',', comma ? u',' : u'.');
+    }
+    // `leading` blanks and the text as it is.
+    QString text(int leading) const { return text(leading, u'\0', u'\0'); }
+
+private:
+    QString text(int leading, char16_t from, char16_t to) const
+    {
+        leading = std::max(leading, 0);
         QString s(leading + size(), Qt::Uninitialized);
         char16_t *out = reinterpret_cast<char16_t *>(s.data());
         out = std::fill_n(out, leading + pad_, u' ');
@@ -120,7 +126,6 @@ public:
         return s;
     }
 
-private:
     static constexpr int capacity = 64;
     int pad_ = 0;
     int len_ = 0;
@@ -311,7 +316,12 @@ QString input_number_text(double value, int leading)
 
 QString int_to_label(int value, int width, int leading)
 {
-    return blanks(leading) + StringLinksAanvullen(QString::number(value), width);
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    LabelBuffer text;
+    text.assign(buf, r.ptr);
+    text.pad_left(width);
+    return text.text(leading);
 }
 
 QString komma_naar_punt(const QString &text)
