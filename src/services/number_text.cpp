@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace velmo::services {
@@ -132,22 +133,67 @@ private:
     char16_t chars_[capacity];
 };
 
+// What std::to_chars writes for `value` in fixed form with `decimals` (0 to 6) decimals, for
+// the values labels mostly show (below 2^52 units of the last decimal), without its general
+// algorithm: the product with the power of ten is split into its rounded double and the exact
+// error of that rounding (fma), so that a half is decided on the value itself and goes to the
+// even neighbour, as to_chars does. Null for the values outside that range.
+char *fixed_in_range(char *out, double value, int decimals)
+{
+    static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static constexpr std::uint64_t whole_powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (decimals > 6)
+        return nullptr;
+    const double a = std::fabs(value);
+    const double p = a * powers[decimals];
+    std::uint64_t units = 0;
+    if (p < 0.25) {
+        // Below half a unit whatever the rounding of the product: zero.
+    } else if (p < 0x1p52) {
+        const double error = std::fma(a, powers[decimals], -p);  // a·10^d = p + error exactly
+        const double whole = std::floor(p);
+        // Exact: p - whole is a multiple of p's last bit below 1, and so is it less a half.
+        const double beyond_half = (p - whole) - 0.5;
+        units = std::uint64_t(whole);
+        if (beyond_half > -error || (beyond_half == -error && (units & 1) != 0))
+            ++units;
+    } else {
+        return nullptr;  // so are NaN and the infinities
+    }
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::to_chars(out, out + 24, units / whole_powers[decimals]).ptr;
+    if (decimals > 0) {
+        *out++ = '.';
+        std::uint64_t fraction = units % whole_powers[decimals];
+        for (int i = decimals - 1; i >= 0; --i, fraction /= 10)
+            out[i] = char('0' + fraction % 10);
+        out += decimals;
+    }
+    return out;
+}
+
 // The value rounded to `decimals` with a point, no exponent and no thousands separator,
 // right-aligned in `width`. Exact halves round to even.
 void fixed(LabelBuffer &text, double value, int width, int decimals)
 {
     decimals = std::clamp(decimals, 0, 20);
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    if (r.ec != std::errc()) {
-        text.assign_infinity();
-    } else {
-        // No minus sign in front of a text that rounded to zero.
-        const char *begin = buf;
-        if (*begin == '-' && std::count(buf, r.ptr, '0') == (r.ptr - buf) - 1 - (decimals > 0))
-            ++begin;
-        text.assign(begin, r.ptr);
+    const char *end = fixed_in_range(buf, value, decimals);
+    if (end == nullptr) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+        if (r.ec != std::errc()) {
+            text.assign_infinity();
+            text.pad_left(width);
+            return;
+        }
+        end = r.ptr;
     }
+    // No minus sign in front of a text that rounded to zero.
+    const char *begin = buf;
+    if (*begin == '-' && std::count(static_cast<const char *>(buf), end, '0') == (end - buf) - 1 - (decimals > 0))
+        ++begin;
+    text.assign(begin, end);
     text.pad_left(width);
 }
 

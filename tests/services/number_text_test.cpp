@@ -134,6 +134,22 @@ TEST(NumberText, LabelCornersOfPaddingCuttingAndZeroForms)
     EXPECT_EQ(double_to_label_opgegeven_nauwkeurig(-0.001, 2, 0), QStringLiteral("0,0"));
 }
 
+// A half is decided on the value the double holds, not on its product with the power of ten:
+// 0.165 is a little above 0.165 and shows 0.17, 0.175 a little below and shows 0.17, though both
+// times 100 give exactly 16.5 and 17.5 as doubles. Exact binary halves go to the even neighbour.
+TEST(NumberText, HalvesAreDecidedOnTheValueItself)
+{
+    LanguageScope english(1);
+    const struct { double value; const char *text; } cases[] = {
+        {0.165, "0.17"}, {0.175, "0.17"}, {-0.175, "-0.17"}, {1.85, "1.9"}, {0.0125, "0.013"},
+        {0.0135, "0.013"}, {0.00125, "0.0013"}, {0.125, "0.12"}, {0.375, "0.38"}, {2.25, "2.2"},
+        {2.75, "2.8"}, {3000.5, "3000"}, {3001.5, "3002"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(double_to_label(c.value, false, false, 0, 0), QString::fromLatin1(c.text)) << c.value;
+    EXPECT_EQ(double_to_label_opgegeven_nauwkeurig(0.00005, 4, 0), QStringLiteral("0.0001"));
+    EXPECT_EQ(double_to_label_extra_nauwkeurig(1.0005, 0, 0), QStringLiteral("1.000"));
+}
+
 TEST(NumberText, OtherFormatters)
 {
     LanguageScope english(1);
