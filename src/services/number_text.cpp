@@ -21,9 +21,9 @@ double W(double value) { return std::nearbyint(value); }
 
 QString blanks(int count) { return count > 0 ? QString(count, QLatin1Char(' ')) : QString(); }
 
-// A label while it is put together: `pad` blanks in front of the characters in a fixed buffer,
-// so that padding, cutting and the zero checks move no text and allocate nothing; text() builds
-// the one QString, decimal sign included. The operations do what StringLinksAanvullen,
+// A label while it is put together: blanks in front (a count) and the characters in a fixed
+// buffer, so that padding, cutting and the zero checks move no text and allocate nothing; text()
+// builds the one QString, decimal sign included. The operations do what StringLinksAanvullen,
 // stringRechtsAfbreken, QString::chop and the prepending of blanks do to the whole text.
 class LabelBuffer
 {
@@ -152,7 +152,8 @@ char *fixed_in_range(char *out, double value, int decimals)
     } else if (p < 0x1p52) {
         const double error = std::fma(a, powers[decimals], -p);  // a·10^d = p + error exactly
         const double whole = std::floor(p);
-        // Exact: p - whole is a multiple of p's last bit below 1, and so is it less a half.
+        // Both differences are exact: p's fraction, and that less a half, are multiples of p's
+        // last bit no larger than one.
         const double beyond_half = (p - whole) - 0.5;
         units = std::uint64_t(whole);
         if (beyond_half > -error || (beyond_half == -error && (units & 1) != 0))
@@ -160,6 +161,7 @@ char *fixed_in_range(char *out, double value, int decimals)
     } else {
         return nullptr;  // so are NaN and the infinities
     }
+    // A negative value keeps its sign when it rounds to zero ("-0.00"), as to_chars writes it.
     if (std::signbit(value))
         *out++ = '-';
     out = std::to_chars(out, out + 24, units / whole_powers[decimals]).ptr;
