@@ -1,6 +1,7 @@
 // The result labels a sizing writes: a fixed mix of values over every decimal band of
 // double_to_label, as the sizing step and the export rows ask for them (k factor, k²S² in
-// exponent form, I²t, kA for one second, currents, lengths), in Dutch (decimal comma).
+// exponent form, I²t, kA for one second, currents, lengths), in Dutch (decimal comma); beside
+// them the whole numbers of the export rows (counts, ratings, row numbers).
 #include "services/language.h"
 #include "services/number_text.h"
 
@@ -40,5 +41,18 @@ void BM_double_to_label_mixed(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * qint64(labels.size()));
 }
 BENCHMARK(BM_double_to_label_mixed)->Unit(benchmark::kNanosecond);
+
+void BM_int_to_label_mixed(benchmark::State &state)
+{
+    constexpr std::array<int, 8> numbers = {0, 3, 16, 125, 1999, -40, 100000, 2147483647};
+    for (auto _ : state) {
+        for (int i = 0; i < int(numbers.size()); ++i) {
+            QString text = services::int_to_label(numbers[i], i % 2 == 0 ? 0 : 6, i % 3 == 0 ? 1 : 0);
+            benchmark::DoNotOptimize(text);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(numbers.size()));
+}
+BENCHMARK(BM_int_to_label_mixed)->Unit(benchmark::kNanosecond);
 
 }  // namespace
