@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace velmo::services {
@@ -20,35 +21,207 @@ double W(double value) { return std::nearbyint(value); }
 
 QString blanks(int count) { return count > 0 ? QString(count, QLatin1Char(' ')) : QString(); }
 
+// A label while it is put together: blanks in front (a count) and the characters in a fixed
+// buffer, so that padding, cutting and the zero checks move no text and allocate nothing; text()
+// builds the one QString, decimal sign included. The operations do what StringLinksAanvullen,
+// stringRechtsAfbreken, QString::chop and the prepending of blanks do to the whole text.
+class LabelBuffer
+{
+public:
+    int size() const { return pad_ + len_; }
+    // The character at `i` of the whole text, 0 <= i < size().
+    char16_t at(int i) const { return i < pad_ ? u' ' : chars_[i - pad_]; }
+    bool ends_with(char16_t c) const { return size() > 0 && at(size() - 1) == c; }
+
+    void assign(const char *begin, const char *end)
+    {
+        pad_ = 0;
+        len_ = int(std::min<std::ptrdiff_t>(end - begin, capacity));
+        std::copy(begin, begin + len_, chars_);
+    }
+    void assign(QLatin1String text) { assign(text.data(), text.data() + text.size()); }
+    void assign_infinity()
+    {
+        pad_ = 0;
+        len_ = 1;
+        chars_[0] = u'\u221E';
+    }
+    void append(char c)
+    {
+        if (len_ < capacity)
+            chars_[len_++] = char16_t(c);
+    }
+    // Right-aligned in `width` (0 or less: as it is).
+    void pad_left(int width)
+    {
+        if (width > 0 && size() < width)
+            pad_ += width - size();
+    }
+    // The first `n` characters (none for n <= 0).
+    void cut(int n)
+    {
+        if (n <= 0)
+            pad_ = len_ = 0;
+        else if (n < pad_)
+            pad_ = n, len_ = 0;
+        else if (n < size())
+            len_ = n - pad_;
+    }
+    // The last `n` characters dropped.
+    void chop(int n)
+    {
+        if (n >= size())
+            pad_ = len_ = 0;
+        else if (n <= len_)
+            len_ -= n;
+        else
+            pad_ -= n - len_, len_ = 0;
+    }
+    void prepend_blanks(int n) { pad_ += std::max(n, 0); }
+
+    // strcmp_lengterechts(text, tail, 6) for a tail of six characters: the last min(6, size)
+    // characters agree (an empty text agrees with anything).
+    bool ends_like(QLatin1String tail) const
+    {
+        const int n = std::min(size(), 6);
+        for (int i = 1; i <= n; ++i) {
+            if (at(size() - i) != char16_t(tail[tail.size() - i].unicode()))
+                return false;
+        }
+        return true;
+    }
+    // Whether the text and `other` read the same once each is padded on the left to `width`.
+    bool equal_padded(QLatin1String other, int width) const
+    {
+        const auto padded = [width](int n) { return width > 0 && n < width ? width : n; };
+        const int n = padded(size());
+        if (n != padded(int(other.size())))
+            return false;
+        for (int i = 1; i <= n; ++i) {
+            const char16_t a = i <= size() ? at(size() - i) : u' ';
+            const char16_t b = i <= other.size() ? char16_t(other[other.size() - i].unicode()) : u' ';
+            if (a != b)
+                return false;
+        }
+        return true;
+    }
+
+    // `leading` blanks and the text, with the decimal sign of `language` (punt_naar_komma).
+    QString text(int leading, int language) const
+    {
+        const bool comma = language == 0 || (language >= 2 && language <= 5);
+        return text(leading, comma ? u'.' : u',', comma ? u',' : u'.');
+    }
+    // `leading` blanks and the text as it is.
+    QString text(int leading) const { return text(leading, u'\0', u'\0'); }
+
+private:
+    QString text(int leading, char16_t from, char16_t to) const
+    {
+        leading = std::max(leading, 0);
+        QString s(leading + size(), Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(s.data());
+        out = std::fill_n(out, leading + pad_, u' ');
+        for (int i = 0; i < len_; ++i)
+            out[i] = chars_[i] == from ? to : chars_[i];
+        return s;
+    }
+
+    static constexpr int capacity = 64;
+    int pad_ = 0;
+    int len_ = 0;
+    char16_t chars_[capacity];
+};
+
+// What std::to_chars writes for `value` in fixed form with `decimals` (0 to 6) decimals, for
+// the values labels mostly show (below 2^52 units of the last decimal), without its general
+// algorithm: the product with the power of ten is split into its rounded double and the exact
+// error of that rounding (fma), so that a half is decided on the value itself and goes to the
+// even neighbour, as to_chars does. Null for the values outside that range.
+char *fixed_in_range(char *out, double value, int decimals)
+{
+    static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static constexpr std::uint64_t whole_powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (decimals > 6)
+        return nullptr;
+    const double a = std::fabs(value);
+    const double p = a * powers[decimals];
+    std::uint64_t units = 0;
+    if (p < 0.25) {
+        // Below half a unit whatever the rounding of the product: zero.
+    } else if (p < 0x1p52) {
+        const double error = std::fma(a, powers[decimals], -p);  // a·10^d = p + error exactly
+        const double whole = std::floor(p);
+        // Both differences are exact: p's fraction, and that less a half, are multiples of p's
+        // last bit no larger than one.
+        const double beyond_half = (p - whole) - 0.5;
+        units = std::uint64_t(whole);
+        if (beyond_half > -error || (beyond_half == -error && (units & 1) != 0))
+            ++units;
+    } else {
+        return nullptr;  // so are NaN and the infinities
+    }
+    // A negative value keeps its sign when it rounds to zero ("-0.00"), as to_chars writes it.
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::to_chars(out, out + 24, units / whole_powers[decimals]).ptr;
+    if (decimals > 0) {
+        *out++ = '.';
+        std::uint64_t fraction = units % whole_powers[decimals];
+        for (int i = decimals - 1; i >= 0; --i, fraction /= 10)
+            out[i] = char('0' + fraction % 10);
+        out += decimals;
+    }
+    return out;
+}
+
 // The value rounded to `decimals` with a point, no exponent and no thousands separator,
 // right-aligned in `width`. Exact halves round to even.
-QString fixed(double value, int width, int decimals)
+void fixed(LabelBuffer &text, double value, int width, int decimals)
 {
     decimals = std::clamp(decimals, 0, 20);
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    if (r.ec != std::errc())
-        return StringLinksAanvullen(infinity_sign, width);
-    QString text = QString::fromLatin1(buf, int(r.ptr - buf));
+    const char *end = fixed_in_range(buf, value, decimals);
+    if (end == nullptr) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+        if (r.ec != std::errc()) {
+            text.assign_infinity();
+            text.pad_left(width);
+            return;
+        }
+        end = r.ptr;
+    }
     // No minus sign in front of a text that rounded to zero.
-    if (text.startsWith(QLatin1Char('-')) && text.count(QLatin1Char('0')) == text.size() - 1 - (decimals > 0))
-        text.remove(0, 1);
-    return StringLinksAanvullen(text, width);
+    const char *begin = buf;
+    if (*begin == '-' && std::count(static_cast<const char *>(buf), end, '0') == (end - buf) - 1 - (decimals > 0))
+        ++begin;
+    text.assign(begin, end);
+    text.pad_left(width);
 }
 
 // Two significant digits and a signed exponent of at least one digit: 1.2E+4, 4.0E-3, 0.0E+0.
-QString exponent_form(double value)
+void exponent_form(LabelBuffer &text, double value)
 {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 1);
-    if (r.ec != std::errc())
-        return infinity_sign;
-    const QString text = QString::fromLatin1(buf, int(r.ptr - buf));
-    const qsizetype e = text.indexOf(QLatin1Char('e'));
-    QString digits = text.mid(e + 2);
-    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
-        digits.remove(0, 1);
-    return text.left(e) + QLatin1Char('E') + text[e + 1] + digits;
+    if (r.ec != std::errc()) {
+        text.assign_infinity();
+        return;
+    }
+    // "-1.2e+04": the mantissa, 'E', the exponent's sign, its digits without leading zeros.
+    const char *e = std::find(buf, r.ptr, 'e');
+    if (r.ptr - e < 3) {
+        text.assign(buf, r.ptr);
+        return;
+    }
+    text.assign(buf, e);
+    text.append('E');
+    text.append(e[1]);
+    const char *digits = e + 2;
+    while (r.ptr - digits > 1 && *digits == '0')
+        ++digits;
+    for (; digits != r.ptr; ++digits)
+        text.append(*digits);
 }
 
 // Decimals by magnitude.
@@ -67,30 +240,12 @@ int afronding(double e)
     return 0;
 }
 
-QString remove_trailing_zeros(QString text)
+void remove_trailing_zeros(LabelBuffer &text)
 {
-    while (text.size() > 1 && text.endsWith(QLatin1Char('0')))
+    while (text.size() > 1 && text.ends_with(u'0'))
         text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.append(QLatin1Char('0'));
-    return text;
-}
-
-// Whether `a` and `b` read the same once each is padded on the left to `width`, as
-// StringLinksAanvullen pads them; nothing is built.
-bool gelijk_links_aangevuld(const QString &a, QLatin1String b, int width)
-{
-    const auto padded = [width](qsizetype size) { return width > 0 && size < width ? qsizetype(width) : size; };
-    const qsizetype n = padded(a.size());
-    if (n != padded(b.size()))
-        return false;
-    for (qsizetype i = 1; i <= n; ++i) {
-        const char16_t ca = i <= a.size() ? a[a.size() - i].unicode() : u' ';
-        const char16_t cb = i <= b.size() ? char16_t(b[b.size() - i].unicode()) : u' ';
-        if (ca != cb)
-            return false;
-    }
-    return true;
+    if (text.ends_with(u'.'))
+        text.append('0');
 }
 
 void signal_correction()
@@ -105,69 +260,93 @@ bool check_double_ivm_Round(double value) { return value >= -1e18 && value <= 1e
 
 QString double_to_label(double value, bool exponent, bool rounding, int width, int leading)
 {
-    if (!check_double_ivm_Round(value))
-        return blanks(leading) + StringLinksAanvullen(infinity_sign, width);
+    LabelBuffer text;
+    if (!check_double_ivm_Round(value)) {
+        text.assign_infinity();
+        text.pad_left(width);
+        return text.text(leading, taal);
+    }
     const double e = std::fabs(value);
     const int decimals = afronding(e);
-    QString text;
     if (e > 2999.9) {
         if (rounding)
             value = W(value / 100) * 100;
-        text = exponent ? StringLinksAanvullen(exponent_form(value), width) : fixed(value, width, decimals);
+        if (exponent) {
+            exponent_form(text, value);
+            text.pad_left(width);
+        } else {
+            fixed(text, value, width, decimals);
+        }
     } else if (e > 19) {
         if (rounding)
             value = W(value / 10) * 10;
-        text = fixed(value, width, decimals);
+        fixed(text, value, width, decimals);
     } else if (e > 1.9) {
         if (rounding)
-            text = fixed(W(value), width, 0);
+            fixed(text, W(value), width, 0);
         else
-            text = fixed(value, width, decimals);
+            fixed(text, value, width, decimals);
     } else if (e >= 0.01) {
-        text = StringLinksAanvullen(stringRechtsAfbreken(fixed(value, 0, decimals), 6), width);
+        fixed(text, value, 0, decimals);
+        text.cut(6);
+        text.pad_left(width);
     } else if (exponent && e < 0.0099999) {
-        text = StringLinksAanvullen(exponent_form(value), width);
+        exponent_form(text, value);
+        text.pad_left(width);
     } else {
-        text = remove_trailing_zeros(fixed(value, 0, decimals));
-        if (width != 0)
-            text = StringLinksAanvullen(stringRechtsAfbreken(text, width), width);
+        fixed(text, value, 0, decimals);
+        remove_trailing_zeros(text);
+        if (width != 0) {
+            text.cut(width);
+            text.pad_left(width);
+        }
     }
 
-    if (strcmp_lengterechts(text, QStringLiteral("0,0E+0"), 6)
-        || strcmp_lengterechts(text, QStringLiteral("0.0E+0"), 6))
-        text = StringLinksAanvullen(QStringLiteral("0.00"), width);
-    if (gelijk_links_aangevuld(text, QLatin1String("0.000"), width)) {
+    if (text.ends_like(QLatin1String("0,0E+0")) || text.ends_like(QLatin1String("0.0E+0"))) {
+        text.assign(QLatin1String("0.00"));
+        text.pad_left(width);
+    }
+    if (text.equal_padded(QLatin1String("0.000"), width)) {
         text.chop(1);
         if (width >= 1)
-            text.prepend(QLatin1Char(' '));
+            text.prepend_blanks(1);
     }
-    if (gelijk_links_aangevuld(text, QLatin1String("0.0000"), width)) {
+    if (text.equal_padded(QLatin1String("0.0000"), width)) {
         text.chop(2);
         if (width >= 1)
-            text.prepend(QStringLiteral("  "));
+            text.prepend_blanks(2);
     }
-    return punt_naar_komma(blanks(leading) + text);
+    return text.text(leading, taal);
 }
 
 QString double_to_label_extra_nauwkeurig(double value, int width, int leading)
 {
-    if (!check_double_ivm_Round(value))
-        return blanks(leading) + infinity_sign;
+    LabelBuffer text;
+    if (!check_double_ivm_Round(value)) {
+        text.assign_infinity();
+        return text.text(leading, taal);
+    }
     const int decimals = value < 2 ? 3 : value < 80 ? 2 : value < 360 ? 1 : 0;
-    QString text = blanks(leading) + fixed(value, 0, decimals);
-    if (width != 0)
-        text = StringLinksAanvullen(stringRechtsAfbreken(text, width), width);
-    return punt_naar_komma(text);
+    fixed(text, value, 0, decimals);
+    text.prepend_blanks(leading);
+    if (width != 0) {
+        text.cut(width);
+        text.pad_left(width);
+    }
+    return text.text(0, taal);
 }
 
 QString double_to_label_opgegeven_nauwkeurig(double value, int decimals, int leading)
 {
-    if (!check_double_ivm_Round(value))
-        return blanks(leading) + infinity_sign;
-    QString text = fixed(value, 0, decimals);
-    if (decimals > 0 && text.endsWith(QLatin1Char('0')))
+    LabelBuffer text;
+    if (!check_double_ivm_Round(value)) {
+        text.assign_infinity();
+        return text.text(leading, taal);
+    }
+    fixed(text, value, 0, decimals);
+    if (decimals > 0 && text.ends_with(u'0'))
         text.chop(1);
-    return punt_naar_komma(blanks(leading) + text);
+    return text.text(leading, taal);
 }
 
 QString input_number_text(double value, int leading)
@@ -185,7 +364,12 @@ QString input_number_text(double value, int leading)
 
 QString int_to_label(int value, int width, int leading)
 {
-    return blanks(leading) + StringLinksAanvullen(QString::number(value), width);
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    LabelBuffer text;
+    text.assign(buf, r.ptr);
+    text.pad_left(width);
+    return text.text(leading);
 }
 
 QString komma_naar_punt(const QString &text)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <utility>
 
 using namespace velmo::services;
 
@@ -76,6 +77,77 @@ TEST(NumberText, DoubleToLabelInEnglishAndDutch)
     LanguageScope english(1);
     EXPECT_EQ(double_to_label(1.5, false, false, 0, 2), QStringLiteral("  1.5"));
     EXPECT_EQ(double_to_label(2e18, false, false, 2, 1), QStringLiteral("  ∞"));
+}
+
+// The corners of padding, cutting and the zero forms: a cut that leaves a text like the zero
+// exponent form, a cut to nothing, blanks in front counted in the cut, the minus sign of a value
+// that rounds to zero, -0, the band limits, a three-digit exponent. German and 99 (no language
+// chosen yet) show the decimal sign of their kind.
+TEST(NumberText, LabelCornersOfPaddingCuttingAndZeroForms)
+{
+    const struct {
+        double value;
+        bool exponent, rounding;
+        int width, leading;
+        const char *english;
+    } cases[] = {
+        {0, false, false, 1, 0, "0.00"},       // cut to "0", which reads as the tail of 0.0E+0
+        {0, false, false, 2, 0, "0."},
+        {0.0005, false, false, 4, 0, "0.00"},
+        {0.0005, false, false, -1, 0, "0.00"}, // cut to nothing
+        {0.0005, false, false, 7, 1, "  0.0005"},
+        {0.000012, false, false, 8, 0, " 0.00001"},
+        {-0.0000001, false, false, 0, 0, "0.0"},
+        {-0.0005, false, false, 0, 0, "-0.0005"},
+        {-0.0, true, false, 0, 0, "0.00"},
+        {-0.0, true, false, 8, 2, "      0.00"},
+        {0.00999, true, false, 0, 0, "1.0E-2"},
+        {0.0099999, true, false, 0, 0, "0.01"},
+        {0.000999, false, false, 0, 0, "0.001"},
+        {0.01, false, false, 0, 0, "0.010"},
+        {0.0999, false, false, 0, 0, "0.10"},
+        {-0.0999, false, false, 3, 0, "-0.10"},
+        {1.19, false, false, 0, 0, "1.2"},
+        {1.95, false, true, 0, 0, "2"},
+        {19.999, false, false, 0, 0, "20"},
+        {2999.95, true, true, 0, 0, "3.0E+3"},
+        {-3050, false, true, 0, 0, "-3000"},   // -30.5 hundreds to the even -30
+        {5e-324, true, false, 6, 0, "4.9E-324"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.english);
+        const QString english = QString::fromUtf8(c.english);
+        QString comma = english;
+        comma.replace(QLatin1Char('.'), QLatin1Char(','));
+        for (const auto &[language, expected] : {std::pair{2, comma}, std::pair{99, english}}) {
+            LanguageScope scope(language);
+            EXPECT_EQ(double_to_label(c.value, c.exponent, c.rounding, c.width, c.leading), expected) << language;
+        }
+    }
+
+    LanguageScope german(2);
+    EXPECT_EQ(double_to_label_extra_nauwkeurig(1.5, 3, 2), QStringLiteral("  1"));
+    EXPECT_EQ(double_to_label_extra_nauwkeurig(-0.0001, 0, 0), QStringLiteral("0,000"));
+    EXPECT_EQ(double_to_label_extra_nauwkeurig(1e19, 5, 1), QStringLiteral(" ∞"));
+    EXPECT_EQ(double_to_label_opgegeven_nauwkeurig(0.5, 25, 0), QStringLiteral("0,5000000000000000000"));
+    EXPECT_EQ(double_to_label_opgegeven_nauwkeurig(2.5, 0, 1), QStringLiteral(" 2"));
+    EXPECT_EQ(double_to_label_opgegeven_nauwkeurig(-0.001, 2, 0), QStringLiteral("0,0"));
+}
+
+// A half is decided on the value the double holds, not on its product with the power of ten:
+// 0.165 is a little above 0.165 and shows 0.17, 0.175 a little below and shows 0.17, though both
+// times 100 give exactly 16.5 and 17.5 as doubles. Exact binary halves go to the even neighbour.
+TEST(NumberText, HalvesAreDecidedOnTheValueItself)
+{
+    LanguageScope english(1);
+    const struct { double value; const char *text; } cases[] = {
+        {0.165, "0.17"}, {0.175, "0.17"}, {-0.175, "-0.17"}, {1.85, "1.9"}, {0.0125, "0.013"},
+        {0.0135, "0.013"}, {0.00125, "0.0013"}, {0.125, "0.12"}, {0.375, "0.38"}, {2.25, "2.2"},
+        {2.75, "2.8"}, {3000.5, "3000"}, {3001.5, "3002"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(double_to_label(c.value, false, false, 0, 0), QString::fromLatin1(c.text)) << c.value;
+    EXPECT_EQ(double_to_label_opgegeven_nauwkeurig(0.00005, 4, 0), QStringLiteral("0.0001"));
+    EXPECT_EQ(double_to_label_extra_nauwkeurig(1.0005, 0, 0), QStringLiteral("1.000"));
 }
 
 TEST(NumberText, OtherFormatters)
