@@ -11,6 +11,7 @@
 #include "services/language.h"
 #include "services/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -30,11 +31,16 @@ int fase_letters(const QString &upper)
 }
 
 // The tag as the records keep it: a control character (a pasted tab or line break) would
-// break the report and export lines, so it becomes "_".
-QString tag_voor_record(QString tag)
+// break the report and export lines, so it becomes "_". A tag without one is the cell's own
+// text, not a copy of it.
+QString tag_voor_record(const QString &cel)
 {
+    const auto stuurteken = [](QChar c) { return c.unicode() < 32; };
+    if (std::none_of(cel.cbegin(), cel.cend(), stuurteken))
+        return cel;
+    QString tag = cel;
     for (QChar &c : tag)
-        if (c.unicode() < 32)
+        if (stuurteken(c))
             c = QLatin1Char('_');
     return tag;
 }
