@@ -220,8 +220,11 @@ struct VoorDeLezing {
             || state.fase_teller != fase_teller || services::aantal_opgegeven_zoek_woorden != zoekwoorden
             || services::opgegeven_zoek_woorden[1] != zoekwoord)
             return false;
+        // A cell the reading did not write still holds the very text kept, so no characters
+        // need comparing for it.
         for (int c = 0; c < model::list_columns; ++c)
-            if (state.cells.text(r, c) != cellen[std::size_t(c)])
+            if (const QString &nu_tekst = state.cells.text(r, c);
+                !model::same_text(nu_tekst, cellen[std::size_t(c)]) && nu_tekst != cellen[std::size_t(c)])
                 return false;
         return true;
     }
