@@ -259,7 +259,7 @@ Flow getal_cel(const RowRead &row, ListCells &cells, int column, double &value)
     const QString &text = cells.text(row.r, column);
     // "∑" marks the row that feeds a sub-distributor with the board's rolled-up power: that
     // power is counted in the board's own walk, so the row adds nothing to the totals again.
-    if (leeg_of_streep(text) || text.trimmed() == QStringLiteral("∑")) {
+    if (leeg_of_streep(text) || QStringView(text).trimmed() == QStringView(u"∑")) {
         value = 0;
         return Flow::verder;
     }

@@ -11,6 +11,7 @@
 #include "services/language.h"
 #include "services/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -30,11 +31,16 @@ int fase_letters(const QString &upper)
 }
 
 // The tag as the records keep it: a control character (a pasted tab or line break) would
-// break the report and export lines, so it becomes "_".
-QString tag_voor_record(QString tag)
+// break the report and export lines, so it becomes "_". A tag without one is the cell's own
+// text, not a copy of it.
+QString tag_voor_record(const QString &cel)
 {
+    const auto stuurteken = [](QChar c) { return c.unicode() < 32; };
+    if (std::none_of(cel.cbegin(), cel.cend(), stuurteken))
+        return cel;
+    QString tag = cel;
     for (QChar &c : tag)
-        if (c.unicode() < 32)
+        if (stuurteken(c))
             c = QLatin1Char('_');
     return tag;
 }
@@ -78,12 +84,13 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
     const int r = row.r;
     model::DataModel &dm = model::data_model();
     row.tag = cells.text(r, kolom::tag);
-    const QString rs = QString::number(r);
+    // The row number as the messages name it, made only for a message.
+    const auto rs = [r] { return QString::number(r); };
 
     // Parameter set.
     const std::optional<int> p = geheel_getal(cells.text(r, kolom::param));
     if (!p || *p < 1 || *p > model::max_paramset) {
-        meld("list.row.parameter", {rs, row.tag});
+        meld("list.row.parameter", {rs(), row.tag});
         return stop_bij_regel(row);
     }
     dm.tabel_paramset_nr_rij = *p;
@@ -171,7 +178,7 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
     const int opties = geheel_getal(cells.text(r, kolom::opties)).value_or(0);
     if (!vermogen_geen_getal && !kastregel && basis.kW < 0.00003 && opties < 10000) {
         tel_fout();
-        meld("list.row.vermogen", {rs, row.tag, services::double_to_label(basis.kW, true, false, 0, 0),
+        meld("list.row.vermogen", {rs(), row.tag, services::double_to_label(basis.kW, true, false, 0, 0),
                                    cells.text(r, kolom::kast)});
         return stop_bij_regel(row);
     }
@@ -180,7 +187,7 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
     const std::optional<int> unet = geheel_getal(services::komma_naar_punt(cells.text(r, kolom::spanning)));
     if (!unet) {
         tel_fout();
-        meld("list.row.spanning", {rs, row.tag});
+        meld("list.row.spanning", {rs(), row.tag});
         return stop_bij_regel(row);
     }
     basis.Unet = *unet;
@@ -196,7 +203,7 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
         basis.acdc_is_ac = false;
     } else {
         tel_fout();
-        meld("list.row.fasen", {rs, row.tag});
+        meld("list.row.fasen", {rs(), row.tag});
         return stop_bij_regel(row);
     }
 
@@ -237,7 +244,7 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
     row.kast = cells.text(r, kolom::kast).toUpper();
     if (row.kast.isEmpty() || row.kast == QLatin1String(" ")) {
         tel_fout();
-        meld("list.row.geen_kast", {rs, row.tag});
+        meld("list.row.geen_kast", {rs(), row.tag});
         return stop_bij_regel(row);
     }
     const ListWalk &walk = state.walk;

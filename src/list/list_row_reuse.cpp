@@ -23,6 +23,7 @@
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/shared_text.h"
 #include "platform/worker_scope.h"
 #include "services/string_helpers.h"
 
@@ -188,16 +189,28 @@ bool telt_in_walk(WalkState &state, Hergebruik &h, int kast)
 }
 
 // Everything a row's reading may change, kept to be put back when it wanted to show anything.
+// One is kept for the run and taken again for every row read in full: the rows a walk reads hold
+// mostly the same texts, those of their parameter sets, which taking them again leaves as they
+// are (`model::assign_keeping_shared`), where a fresh copy and its end would change the
+// reference count of every text of five records twice.
 struct VoorDeLezing {
-    explicit VoorDeLezing(const WalkState &state, int r)
-        : basis(std::as_const(model::data_model()).basis_geg_grid[r]), zlk(std::as_const(model::data_model()).zlk_grid[r]),
-          zlk_r2(std::as_const(model::data_model()).zlk_grid_r2[r]),
-          schakeling(std::as_const(model::data_model()).schakeling_grid[r]),
-          schakeling_r2(std::as_const(model::data_model()).schakeling_grid_r2[r]), cellen(state.cells.row(r)),
-          run(list_run_state()), gestopt(state.walk.gestopt), geteld(state.geteld), fase_teller(state.fase_teller),
-          paramset(std::as_const(model::data_model()).tabel_paramset_nr_rij),
-          zoekwoorden(services::aantal_opgegeven_zoek_woorden), zoekwoord(services::opgegeven_zoek_woorden[1])
+    void bewaren(const WalkState &state, int r)
     {
+        const model::DataModel &dm = std::as_const(model::data_model());
+        basis = dm.basis_geg_grid[r];
+        zlk = dm.zlk_grid[r];
+        zlk_r2 = dm.zlk_grid_r2[r];
+        schakeling = dm.schakeling_grid[r];
+        schakeling_r2 = dm.schakeling_grid_r2[r];
+        for (int c = 0; c < model::list_columns; ++c)
+            model::assign_keeping_shared(cellen[std::size_t(c)], state.cells.text(r, c));
+        run = list_run_state();
+        gestopt = state.walk.gestopt;
+        geteld = state.geteld;
+        fase_teller = state.fase_teller;
+        paramset = dm.tabel_paramset_nr_rij;
+        zoekwoorden = services::aantal_opgegeven_zoek_woorden;
+        model::assign_keeping_shared(zoekwoord, services::opgegeven_zoek_woorden[1]);
     }
     bool ongewijzigd(const WalkState &state, int r) const
     {
@@ -207,8 +220,11 @@ struct VoorDeLezing {
             || state.fase_teller != fase_teller || services::aantal_opgegeven_zoek_woorden != zoekwoorden
             || services::opgegeven_zoek_woorden[1] != zoekwoord)
             return false;
+        // A cell the reading did not write still holds the very text kept, so no characters
+        // need comparing for it.
         for (int c = 0; c < model::list_columns; ++c)
-            if (state.cells.text(r, c) != cellen[std::size_t(c)])
+            if (const QString &nu_tekst = state.cells.text(r, c);
+                !model::same_text(nu_tekst, cellen[std::size_t(c)]) && nu_tekst != cellen[std::size_t(c)])
                 return false;
         return true;
     }
@@ -235,10 +251,17 @@ struct VoorDeLezing {
     model::lijst5 schakeling, schakeling_r2;
     ListRow cellen;
     ListRunState run;
-    bool gestopt;
-    int geteld, fase_teller, paramset, zoekwoorden;
+    bool gestopt = false;
+    int geteld = 0, fase_teller = 0, paramset = 0, zoekwoorden = 0;
     QString zoekwoord;
 };
+
+// Used on the run's thread only, as the known rows.
+VoorDeLezing &voor_de_lezing()
+{
+    static VoorDeLezing voor;
+    return voor;
+}
 
 }  // namespace
 
@@ -262,6 +285,8 @@ RijHergebruik::~RijHergebruik()
     h.kastnummers.clear();
     h.sleutels.clear();
     h.walks.clear();
+    // The texts of the last row kept are not held beyond the run.
+    voor_de_lezing() = {};
 }
 
 void zet_rij_hergebruik(bool aan) { hergebruik().toegestaan = aan; }
@@ -436,7 +461,8 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<voi
         return false;
     if (voor_volledige_lezing)
         voor_volledige_lezing();
-    const VoorDeLezing voor(state, r);
+    VoorDeLezing &voor = voor_de_lezing();
+    voor.bewaren(state, r);
     bool stil = false;
     {
         platform::WorkerScope scope(platform::WorkerScope::Kind::read_ahead);

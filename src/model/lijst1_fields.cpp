@@ -3,6 +3,7 @@
 #include "model/lijst1.h"
 
 #include "model/field_table.h"
+#include "model/shared_text.h"
 
 namespace velmo::model {
 
@@ -42,7 +43,96 @@ const RecordDescriptor& describe<lijst105>()
 lijst1::lijst1() = default;
 lijst1::lijst1(const lijst1&) = default;
 lijst1::lijst1(lijst1&&) noexcept = default;
-lijst1& lijst1::operator=(const lijst1&) = default;
+// Field by field, so that a text the target already shares stays as it is.
+lijst1& lijst1::operator=(const lijst1& other)
+{
+    assign_keeping_shared(tag_nr, other.tag_nr);
+    assign_keeping_shared(kast_naam, other.kast_naam);
+    RX = other.RX;
+    RX_is_standaard = other.RX_is_standaard;
+    Unet = other.Unet;
+    Unet_vorig = other.Unet_vorig;
+    kW = other.kW;
+    kWh = other.kWh;
+    kVA = other.kVA;
+    L123 = other.L123;
+    motor_is_uit_standaard_reeks = other.motor_is_uit_standaard_reeks;
+    motor_heeft_standaard_cos = other.motor_heeft_standaard_cos;
+    derating = other.derating;
+    nom_stroom = other.nom_stroom;
+    bedrijfs_uren = other.bedrijfs_uren;
+    bedrijfs_uren_jaren = other.bedrijfs_uren_jaren;
+    werkelijke_werktuig_belasting = other.werkelijke_werktuig_belasting;
+    eco_isopCO2 = other.eco_isopCO2;
+    kortsluitstroom_max_onbegrensd = other.kortsluitstroom_max_onbegrensd;
+    kortsluitstroom_min_onbegrensd = other.kortsluitstroom_min_onbegrensd;
+    kortsluitstroom_piek = other.kortsluitstroom_piek;
+    kortsluitstroom_piek_onbegrensd = other.kortsluitstroom_piek_onbegrensd;
+    kortsluitstroom_max = other.kortsluitstroom_max;
+    kortsluitstroom_min = other.kortsluitstroom_min;
+    kortsluitstroom_max_asymmetrisch_1 = other.kortsluitstroom_max_asymmetrisch_1;
+    kortsluitstroom_max_asymmetrisch_2 = other.kortsluitstroom_max_asymmetrisch_2;
+    kortsluitstroom_max_symmetrisch = other.kortsluitstroom_max_symmetrisch;
+    kortsluitstroom_foutstroom = other.kortsluitstroom_foutstroom;
+    kortsluitstroom_afschakeltijd = other.kortsluitstroom_afschakeltijd;
+    kortsluitstroom_afschakeltemp = other.kortsluitstroom_afschakeltemp;
+    kortsluitstroom_afschakeltemp_r2 = other.kortsluitstroom_afschakeltemp_r2;
+    freq = other.freq;
+    fasen_is_3 = other.fasen_is_3;
+    fasen_is_3_vorig = other.fasen_is_3_vorig;
+    acdc_is_ac = other.acdc_is_ac;
+    acdc_is_ac_vorig = other.acdc_is_ac_vorig;
+    driefase_velmo_gebruikt_voor_1fasenul_permast = other.driefase_velmo_gebruikt_voor_1fasenul_permast;
+    driefase_velmo_gebruikt_voor_1fasefase_permast = other.driefase_velmo_gebruikt_voor_1fasefase_permast;
+    driefase_velmo_gebruikt_voor_2fasenul_permast = other.driefase_velmo_gebruikt_voor_2fasenul_permast;
+    driefase_velmo_gebruikt_voor_2fasefase_permast = other.driefase_velmo_gebruikt_voor_2fasefase_permast;
+    eenfase_velmo_gebruikt_voor_1fasenul_permast = other.eenfase_velmo_gebruikt_voor_1fasenul_permast;
+    driefase_velmo_gebruikt_voor_3fase_permast = other.driefase_velmo_gebruikt_voor_3fase_permast;
+    driefase_velmo_gebruikt_voor_1of2fase_permast = other.driefase_velmo_gebruikt_voor_1of2fase_permast;
+    IE = other.IE;
+    motorrendement_plus = other.motorrendement_plus;
+    cosphi = other.cosphi;
+    rpm = other.rpm;
+    aanlooptijd = other.aanlooptijd;
+    aanlooptijd_default = other.aanlooptijd_default;
+    aanlooptijd_ster_d_default = other.aanlooptijd_ster_d_default;
+    aanloopstroom = other.aanloopstroom;
+    aantal_motoren_achter_de_fo = other.aantal_motoren_achter_de_fo;
+    aantal_motoren_achter_de_ss = other.aantal_motoren_achter_de_ss;
+    aantal_trafos_achter_de_trafo = other.aantal_trafos_achter_de_trafo;
+    stelsel = other.stelsel;
+    aanraak_veilig = other.aanraak_veilig;
+    medisch = other.medisch;
+    lichaamsvochtigheid = other.lichaamsvochtigheid;
+    TT_IT_vreemde_delengeaard = other.TT_IT_vreemde_delengeaard;
+    TT_IT_vreemde_delengeaard_default_TT = other.TT_IT_vreemde_delengeaard_default_TT;
+    TT_IT_vreemde_delengeaard_default_IT = other.TT_IT_vreemde_delengeaard_default_IT;
+    generatorkortsluitstroom_default = other.generatorkortsluitstroom_default;
+    generatorXd = other.generatorXd;
+    generatorXd_door_programma_berekend = other.generatorXd_door_programma_berekend;
+    generator_R = other.generator_R;
+    generator_X = other.generator_X;
+    velmoberekenen_opbasis_generator_ipv_verdeler = other.velmoberekenen_opbasis_generator_ipv_verdeler;
+    doeGeenKortsluitberekening = other.doeGeenKortsluitberekening;
+    doetnietmeeinselectiviteitnaarboven = other.doetnietmeeinselectiviteitnaarboven;
+    incl_terugwerking_en_nauwkeurigheidspanning = other.incl_terugwerking_en_nauwkeurigheidspanning;
+    kortsluitingmaglangerduren = other.kortsluitingmaglangerduren;
+    kortsluitingmaglangerduren_tijd = other.kortsluitingmaglangerduren_tijd;
+    keuze_kortsluitvermogen_voeding = other.keuze_kortsluitvermogen_voeding;
+    kortsluitvermogen_voeding_max = other.kortsluitvermogen_voeding_max;
+    kortsluitvermogen_voeding_min = other.kortsluitvermogen_voeding_min;
+    kortsluitvermogen_voeding_max_onbegrensd = other.kortsluitvermogen_voeding_max_onbegrensd;
+    kortsluitvermogen_voeding_min_onbegrensd = other.kortsluitvermogen_voeding_min_onbegrensd;
+    kortsluitvermogen_voeding_default = other.kortsluitvermogen_voeding_default;
+    kortsluit_spanningsdaling_voeding = other.kortsluit_spanningsdaling_voeding;
+    kortsl_sp_daling_in_MCC_default = other.kortsl_sp_daling_in_MCC_default;
+    kortsluit_spanningsdaling_voeding_default = other.kortsluit_spanningsdaling_voeding_default;
+    aanloop_sp_daling_in_MCC = other.aanloop_sp_daling_in_MCC;
+    zonnepaneelomv = other.zonnepaneelomv;
+    asymmetrie = other.asymmetrie;
+    DCvoeding = other.DCvoeding;
+    return *this;
+}
 lijst1& lijst1::operator=(lijst1&&) noexcept = default;
 lijst1::~lijst1() = default;
 

@@ -3,6 +3,7 @@
 #include "model/lijst5.h"
 
 #include "model/field_table.h"
+#include "model/shared_text.h"
 
 namespace velmo::model {
 
@@ -111,7 +112,118 @@ const RecordDescriptor& describe<lijst517>()
 lijst5::lijst5() = default;
 lijst5::lijst5(const lijst5&) = default;
 lijst5::lijst5(lijst5&&) noexcept = default;
-lijst5& lijst5::operator=(const lijst5&) = default;
+// Field by field, so that a text the target already shares stays as it is.
+lijst5& lijst5::operator=(const lijst5& other)
+{
+    circuit = other.circuit;
+    zekering = other.zekering;
+    I2 = other.I2;
+    I2_div_145 = other.I2_div_145;
+    Ikafschakel = other.Ikafschakel;
+    veiligheidtype_serienr = other.veiligheidtype_serienr;
+    veiligheidtype_serienr_default = other.veiligheidtype_serienr_default;
+    veiligheidtype_volgnr = other.veiligheidtype_volgnr;
+    veiligheid_is_achtergezam_geen_veiligheid = other.veiligheid_is_achtergezam_geen_veiligheid;
+    fuse_in_serie = other.fuse_in_serie;
+    fuse_plus = other.fuse_plus;
+    fuse_plus_automatisch_verhoogd = other.fuse_plus_automatisch_verhoogd;
+    fuse_parallel_ivm_met_fuse_out_of_range = other.fuse_parallel_ivm_met_fuse_out_of_range;
+    fuse_parallel_ingesteld_door_gebruiker = other.fuse_parallel_ingesteld_door_gebruiker;
+    automaat_tolerantie_thermisch = other.automaat_tolerantie_thermisch;
+    automaat_tolerantie_thermisch_default = other.automaat_tolerantie_thermisch_default;
+    magnetische_instelling = other.magnetische_instelling;
+    automaat_tolerantie_magnetisch = other.automaat_tolerantie_magnetisch;
+    automaat_tolerantie_magnetisch_default = other.automaat_tolerantie_magnetisch_default;
+    instantaneous = other.instantaneous;
+    instantaneous_instelling = other.instantaneous_instelling;
+    automaat_tolerantie_instantaneous = other.automaat_tolerantie_instantaneous;
+    automaat_tolerantie_instantaneous_default = other.automaat_tolerantie_instantaneous_default;
+    fuse_ri = other.fuse_ri;
+    zekering_minimum = other.zekering_minimum;
+    electrip = other.electrip;
+    electrip_t1 = other.electrip_t1;
+    electrip_I1 = other.electrip_I1;
+    electrip_t12 = other.electrip_t12;
+    electrip_t2 = other.electrip_t2;
+    electrip_I2 = other.electrip_I2;
+    dt_t1 = other.dt_t1;
+    dt_t2 = other.dt_t2;
+    dt_t3 = other.dt_t3;
+    dt_t4 = other.dt_t4;
+    dt_i4 = other.dt_i4;
+    dt_i2 = other.dt_i2;
+    dt_i1 = other.dt_i1;
+    automaat_marge_electrtrip_release = other.automaat_marge_electrtrip_release;
+    assign_keeping_shared(note1, other.note1);
+    assign_keeping_shared(note2, other.note2);
+    assign_keeping_shared(note3, other.note3);
+    inverse_k_waarde = other.inverse_k_waarde;
+    inverse_k_waarde_default = other.inverse_k_waarde_default;
+    Tr_timeshift = other.Tr_timeshift;
+    Tr_timeshift_default = other.Tr_timeshift_default;
+    inversetimetype = other.inversetimetype;
+    Tripclass = other.Tripclass;
+    th_bev = other.th_bev;
+    aardlek = other.aardlek;
+    selektiviteit = other.selektiviteit;
+    selektiviteit_stroom = other.selektiviteit_stroom;
+    filiatie = other.filiatie;
+    parallel_gezamenlijk_beveiligd = other.parallel_gezamenlijk_beveiligd;
+    kortsluitvastheid_automaat = other.kortsluitvastheid_automaat;
+    kortsluitvastheid_automaat_R = other.kortsluitvastheid_automaat_R;
+    kortsluitvastheid_automaat_X = other.kortsluitvastheid_automaat_X;
+    limiterend = other.limiterend;
+    limiterend_instelling = other.limiterend_instelling;
+    prcnt80_is_nvt = other.prcnt80_is_nvt;
+    InN50prcnt = other.InN50prcnt;
+    automaat_is_DC_geschikt = other.automaat_is_DC_geschikt;
+    automaat_is_n50Hz_geschikt = other.automaat_is_n50Hz_geschikt;
+    userinstelling_correctie_automaat_DC_voor_therm = other.userinstelling_correctie_automaat_DC_voor_therm;
+    userinstelling_correctie_automaat_DC_voor_magn = other.userinstelling_correctie_automaat_DC_voor_magn;
+    userinstelling_correctie_automaat_n50Hz_voor_therm = other.userinstelling_correctie_automaat_n50Hz_voor_therm;
+    userinstelling_correctie_automaat_n50Hz_voor_magn = other.userinstelling_correctie_automaat_n50Hz_voor_magn;
+    magnvertraagd = other.magnvertraagd;
+    tijd_instant_vanaf = other.tijd_instant_vanaf;
+    tijd_magn_vanaf = other.tijd_magn_vanaf;
+    tijd_thermisch_vanaf = other.tijd_thermisch_vanaf;
+    tijd_grafischweergeven_automaat_vanaf = other.tijd_grafischweergeven_automaat_vanaf;
+    tijd_grafischweergeven_zekering_vanaf = other.tijd_grafischweergeven_zekering_vanaf;
+    tijd_selectiviteitstroomdoorlaat_zekering = other.tijd_selectiviteitstroomdoorlaat_zekering;
+    temp_panel = other.temp_panel;
+    temp_panel_gecompenseerd = other.temp_panel_gecompenseerd;
+    automaten_tegen_elkaar = other.automaten_tegen_elkaar;
+    automaten_extendedrange = other.automaten_extendedrange;
+    is_eindgroep = other.is_eindgroep;
+    afwijkende_max_kortsluittijd_doorgebruikeringesteld = other.afwijkende_max_kortsluittijd_doorgebruikeringesteld;
+    aanraak_veilig_spanning_berekend = other.aanraak_veilig_spanning_berekend;
+    aanraak_veilig_toegestanetijd_berekend = other.aanraak_veilig_toegestanetijd_berekend;
+    aanraak_veilig_afschakeltijd_berekend = other.aanraak_veilig_afschakeltijd_berekend;
+    aanraak_veilig_afschakeltemp_berekend = other.aanraak_veilig_afschakeltemp_berekend;
+    arceren = other.arceren;
+    berekenenopbasisIbipvI2 = other.berekenenopbasisIbipvI2;
+    kleinerezekeringtoegestaan = other.kleinerezekeringtoegestaan;
+    overzet_stroom_u5 = other.overzet_stroom_u5;
+    stepup = other.stepup;
+    UPS = other.UPS;
+    freqomv = other.freqomv;
+    softst = other.softst;
+    for (int i = 1; i <= 3; ++i) {
+        extravelmo[i].lengte = other.extravelmo[i].lengte;
+        extravelmo[i].doorsnedenr = other.extravelmo[i].doorsnedenr;
+        extravelmo[i].parallel = other.extravelmo[i].parallel;
+        extravelmo[i].nul = other.extravelmo[i].nul;
+        extravelmo[i].nulvastedoorsnedenr = other.extravelmo[i].nulvastedoorsnedenr;
+        extravelmo[i].afscherming = other.extravelmo[i].afscherming;
+        extravelmo[i].afgeschermdvastedoorsnedenr = other.extravelmo[i].afgeschermdvastedoorsnedenr;
+        extravelmo[i].flexibel = other.extravelmo[i].flexibel;
+        extravelmo[i].adertemp = other.extravelmo[i].adertemp;
+        extravelmo[i].cu_ipv_al = other.extravelmo[i].cu_ipv_al;
+        assign_keeping_shared(extravelmo[i].naam, other.extravelmo[i].naam);
+        extravelmo[i].r = other.extravelmo[i].r;
+        extravelmo[i].x = other.extravelmo[i].x;
+    }
+    return *this;
+}
 lijst5& lijst5::operator=(lijst5&&) noexcept = default;
 lijst5::~lijst5() = default;
 

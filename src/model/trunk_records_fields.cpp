@@ -3,13 +3,70 @@
 #include "model/trunk_records.h"
 
 #include "model/field_table.h"
+#include "model/shared_text.h"
 
 namespace velmo::model {
 
 lijst41::lijst41() = default;
 lijst41::lijst41(const lijst41&) = default;
 lijst41::lijst41(lijst41&&) noexcept = default;
-lijst41& lijst41::operator=(const lijst41&) = default;
+// Field by field, so that a text the target already shares stays as it is.
+lijst41& lijst41::operator=(const lijst41& other)
+{
+    main_kw = other.main_kw;
+    main_L1_kw = other.main_L1_kw;
+    main_L2_kw = other.main_L2_kw;
+    main_L3_kw = other.main_L3_kw;
+    main_stroom = other.main_stroom;
+    main_du = other.main_du;
+    main_lengte = other.main_lengte;
+    assign_keeping_shared(main_kriterium_keuze, other.main_kriterium_keuze);
+    sub_kw = other.sub_kw;
+    sub_L1_kw = other.sub_L1_kw;
+    sub_L2_kw = other.sub_L2_kw;
+    sub_L3_kw = other.sub_L3_kw;
+    sub_restartL123 = other.sub_restartL123;
+    sub_cos_ingestelde_waarde = other.sub_cos_ingestelde_waarde;
+    sub_circuit = other.sub_circuit;
+    sub_stroom = other.sub_stroom;
+    sub_du = other.sub_du;
+    sub_zekering = other.sub_zekering;
+    sub_fuse_plus = other.sub_fuse_plus;
+    sub_stamvelmonr_aftakking = other.sub_stamvelmonr_aftakking;
+    sub_lengte = other.sub_lengte;
+    assign_keeping_shared(sub_omschr, other.sub_omschr);
+    sub_ik_max = other.sub_ik_max;
+    sub_ik_min = other.sub_ik_min;
+    sub_Ik_voedingspunt = other.sub_Ik_voedingspunt;
+    sub_dU_voedingspunt = other.sub_dU_voedingspunt;
+    assign_keeping_shared(sub_kriterium_keuze, other.sub_kriterium_keuze);
+    main_zekering = other.main_zekering;
+    grootsteplus1 = other.grootsteplus1;
+    subsallestegelijkin = other.subsallestegelijkin;
+    main_doorsnedenr = other.main_doorsnedenr;
+    sub_doorsnedenr = other.sub_doorsnedenr;
+    main_parallel = other.main_parallel;
+    sub_parallel = other.sub_parallel;
+    mag_kleiner_aantal = other.mag_kleiner_aantal;
+    mag_kleiner_check = other.mag_kleiner_check;
+    met_ondersteunende_aarde = other.met_ondersteunende_aarde;
+    fase_nul_spanning = other.fase_nul_spanning;
+    keuze_belasting_is_lantaarnpaal = other.keuze_belasting_is_lantaarnpaal;
+    keuze_belasting_is_bronpomp = other.keuze_belasting_is_bronpomp;
+    werkelijkebelasting = other.werkelijkebelasting;
+    gelijktijdigheid = other.gelijktijdigheid;
+    ring = other.ring;
+    aantal_aftakkingen = other.aantal_aftakkingen;
+    nummerfirstpole = other.nummerfirstpole;
+    subs_met_beveiliging = other.subs_met_beveiliging;
+    subs_met_beveiliging_is_wijzigbaar = other.subs_met_beveiliging_is_wijzigbaar;
+    totale_vermogen_stamvelmo = other.totale_vermogen_stamvelmo;
+    totale_vermogen_stamvelmo_L1 = other.totale_vermogen_stamvelmo_L1;
+    totale_vermogen_stamvelmo_L2 = other.totale_vermogen_stamvelmo_L2;
+    totale_vermogen_stamvelmo_L3 = other.totale_vermogen_stamvelmo_L3;
+    fasenr_bij_verdelen_overdefasen = other.fasenr_bij_verdelen_overdefasen;
+    return *this;
+}
 lijst41& lijst41::operator=(lijst41&&) noexcept = default;
 lijst41::~lijst41() = default;
 
@@ -104,7 +161,58 @@ void reset_new_project(lijst41& record)
 lijst21::lijst21() = default;
 lijst21::lijst21(const lijst21&) = default;
 lijst21::lijst21(lijst21&&) noexcept = default;
-lijst21& lijst21::operator=(const lijst21&) = default;
+// Field by field, so that a text the target already shares stays as it is.
+lijst21& lijst21::operator=(const lijst21& other)
+{
+    main_kw = other.main_kw;
+    main_stroom = other.main_stroom;
+    main_du = other.main_du;
+    main_lengte = other.main_lengte;
+    assign_keeping_shared(main_kriterium_keuze, other.main_kriterium_keuze);
+    sub_kw = other.sub_kw;
+    sub_L1_kw = other.sub_L1_kw;
+    sub_L2_kw = other.sub_L2_kw;
+    sub_L3_kw = other.sub_L3_kw;
+    sub_circuit = other.sub_circuit;
+    sub_stroom = other.sub_stroom;
+    sub_du = other.sub_du;
+    sub_zekering = other.sub_zekering;
+    sub_fuse_plus = other.sub_fuse_plus;
+    sub_stamvelmonr_aftakking = other.sub_stamvelmonr_aftakking;
+    sub_lengte = other.sub_lengte;
+    assign_keeping_shared(sub_omschr, other.sub_omschr);
+    sub_ik_max = other.sub_ik_max;
+    sub_ik_min = other.sub_ik_min;
+    sub_Ik_voedingspunt = other.sub_Ik_voedingspunt;
+    sub_dU_voedingspunt = other.sub_dU_voedingspunt;
+    assign_keeping_shared(sub_kriterium_keuze, other.sub_kriterium_keuze);
+    main_zekering = other.main_zekering;
+    grootsteplus1 = other.grootsteplus1;
+    subsallestegelijkin = other.subsallestegelijkin;
+    main_doorsnedenr = other.main_doorsnedenr;
+    sub_doorsnedenr = other.sub_doorsnedenr;
+    main_parallel = other.main_parallel;
+    sub_parallel = other.sub_parallel;
+    mag_kleiner_aantal = other.mag_kleiner_aantal;
+    mag_kleiner_check = other.mag_kleiner_check;
+    met_ondersteunende_aarde = other.met_ondersteunende_aarde;
+    fase_nul_spanning = other.fase_nul_spanning;
+    keuze_belasting_is_lantaarnpaal = other.keuze_belasting_is_lantaarnpaal;
+    keuze_belasting_is_bronpomp = other.keuze_belasting_is_bronpomp;
+    werkelijkebelasting = other.werkelijkebelasting;
+    gelijktijdigheid = other.gelijktijdigheid;
+    ring = other.ring;
+    aantal_aftakkingen = other.aantal_aftakkingen;
+    nummerfirstpole = other.nummerfirstpole;
+    subs_met_beveiliging = other.subs_met_beveiliging;
+    subs_met_beveiliging_is_wijzigbaar = other.subs_met_beveiliging_is_wijzigbaar;
+    totale_vermogen_stamvelmo = other.totale_vermogen_stamvelmo;
+    totale_vermogen_stamvelmo_L1 = other.totale_vermogen_stamvelmo_L1;
+    totale_vermogen_stamvelmo_L2 = other.totale_vermogen_stamvelmo_L2;
+    totale_vermogen_stamvelmo_L3 = other.totale_vermogen_stamvelmo_L3;
+    fasenr_bij_verdelen_overdefasen = other.fasenr_bij_verdelen_overdefasen;
+    return *this;
+}
 lijst21& lijst21::operator=(lijst21&&) noexcept = default;
 lijst21::~lijst21() = default;
 

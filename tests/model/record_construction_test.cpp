@@ -8,6 +8,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/record_fields.h"
+#include "model/shared_text.h"
 #include "model/short_text.h"
 #include "model/trunk_records.h"
 
@@ -59,8 +60,9 @@ private:
     bool built_ = false;
 };
 
-// Gives every element of `record` a value other than its initial one.
-void change_every_element(const RecordDescriptor& descriptor, void* record)
+// Gives every element of `record` a value other than its initial one (the texts left as they
+// are without `texts`).
+void change_every_element(const RecordDescriptor& descriptor, void* record, bool texts = true)
 {
     for (const FieldDescriptor& field : descriptor.fields) {
         for (int i = 0; i < field.element_count(); ++i) {
@@ -70,13 +72,38 @@ void change_every_element(const RecordDescriptor& descriptor, void* record)
             case FieldType::Double: *static_cast<double*>(element) += 0.25 + i; break;
             case FieldType::Boolean: *static_cast<bool*>(element) = !*static_cast<bool*>(element); break;
             case FieldType::Byte: *static_cast<std::uint8_t*>(element) += 1; break;
-            case FieldType::Text: *static_cast<QString*>(element) += QStringLiteral("#%1").arg(i); break;
+            case FieldType::Text:
+                if (texts)
+                    *static_cast<QString*>(element) += QStringLiteral("#%1").arg(i);
+                break;
             // Every ShortText holds one QString; one character fits any capacity.
-            case FieldType::ShortText: *static_cast<ShortText<1>*>(element) = QStringLiteral("#"); break;
-            case FieldType::Record: change_every_element(field.nested(), element); break;
+            case FieldType::ShortText:
+                if (texts)
+                    *static_cast<ShortText<1>*>(element) = QStringLiteral("#");
+                break;
+            case FieldType::Record: change_every_element(field.nested(), element, texts); break;
             }
         }
     }
+}
+
+// The paths of the texts of `a` that are not the very texts of `b` (the same data, not only
+// the same characters).
+QStringList texts_not_shared(const RecordDescriptor& descriptor, const void* a, const void* b, const QString& prefix = {})
+{
+    QStringList out;
+    for (const FieldDescriptor& field : descriptor.fields) {
+        for (int i = 0; i < field.element_count(); ++i) {
+            const QString path = prefix + QLatin1String(field.name) + QStringLiteral("[%1]").arg(i);
+            const void* x = field.element(a, i);
+            const void* y = field.element(b, i);
+            if (field.type == FieldType::Text && !same_text(*static_cast<const QString*>(x), *static_cast<const QString*>(y)))
+                out << path;
+            else if (field.type == FieldType::Record)
+                out << texts_not_shared(field.nested(), x, y, path + QLatin1Char('.'));
+        }
+    }
+    return out;
 }
 
 // The fields in which a and b differ, readable in a failure.
@@ -122,6 +149,26 @@ TYPED_TEST(RecordConstruction, CopiesAndMovesCarryEveryField)
     auto move_assigned = std::make_unique<TypeParam>();
     *move_assigned = std::move(moved_to);
     EXPECT_EQ(fields_differing(*original, *move_assigned), "");
+}
+
+// A copy assignment may leave alone a text the target already shares, and only that: over a
+// target that shares every text of the source and differs in every other field, and over one
+// that differs everywhere, it carries every field and leaves the target with the source's texts.
+TYPED_TEST(RecordConstruction, AssignmentOverSharedTextsCarriesEveryField)
+{
+    const RecordDescriptor& descriptor = describe<TypeParam>();
+    const auto original = std::make_unique<TypeParam>();
+    change_every_element(descriptor, original.get());
+
+    for (const bool texts_differ : {false, true}) {
+        SCOPED_TRACE(texts_differ ? "every field differs" : "every text shared");
+        auto target = std::make_unique<TypeParam>(*original);
+        change_every_element(descriptor, target.get(), texts_differ);
+        ASSERT_NE(fields_differing(*original, *target), "");
+        *target = *original;
+        EXPECT_EQ(fields_differing(*original, *target), "");
+        EXPECT_EQ(texts_not_shared(descriptor, target.get(), original.get()).join(QStringLiteral(", ")).toStdString(), "");
+    }
 }
 
 }  // namespace

@@ -76,6 +76,18 @@ TEST_F(ListRowReading, AMotorAHeaterAndASubDistributorReadByHand)
     EXPECT_FALSE(basis(3).doeGeenKortsluitberekening);
 }
 
+// A pasted tab or line break in a tag would break the report and export lines: the records keep
+// "_" in its place, the cell keeps what was typed.
+TEST_F(ListRowReading, AControlCharacterInATagBecomesAnUnderscoreInTheRecords)
+{
+    row(1, "P-101\tA\nB", "dol", "15");
+    row(2, "P-102", "dol", "15");
+    walk_answering_notices();
+    EXPECT_EQ(basis(1).tag_nr, QStringLiteral("P-101_A_B"));
+    EXPECT_EQ(cell(1, kolom::tag), QStringLiteral("P-101\tA\nB"));
+    EXPECT_EQ(basis(2).tag_nr, QStringLiteral("P-102"));
+}
+
 TEST_F(ListRowReading, CellsOfVoltagePhasesAndPowerFactor)
 {
     struct Case {
