@@ -408,19 +408,24 @@ int volgende_rij_van_walk(WalkState &state, int r, int laatste)
     return r;
 }
 
-int rijen_te_bezoeken(WalkState &state, int laatste)
+int rijen_te_bezoeken(WalkState &state, int laatste, std::vector<int> *rijen)
 {
     Hergebruik &h = hergebruik();
     if (!hergebruik_bij(h, state, 1) || h.walks.empty())
         return laatste;
     const Doorgangsfilter filter = doorgangsfilter(state, h);
     int aantal = 0;
-    for (int r = 1; r <= laatste && std::size_t(r) < h.rijen.size(); ++r)
-        aantal += !passeerbaar(h.rijen[std::size_t(r)], filter);
+    for (int r = 1; r <= laatste && std::size_t(r) < h.rijen.size(); ++r) {
+        if (passeerbaar(h.rijen[std::size_t(r)], filter))
+            continue;
+        ++aantal;
+        if (rijen)
+            rijen->push_back(r);
+    }
     return aantal;
 }
 
-bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void()> &voor_volledige_lezing)
+bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void(RecordsVooraf)> &na_volledige_lezing)
 {
     Hergebruik &h = hergebruik();
     const int r = row.r;
@@ -434,9 +439,11 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<voi
     const QString kast = state.cells.text(r, kolom::kast).toUpper();
     if (kast.isEmpty() || kast == QLatin1String(" ") || telt_in_walk(state, kast))
         return false;
-    if (voor_volledige_lezing)
-        voor_volledige_lezing();
-    const VoorDeLezing voor(state, r);
+    VoorDeLezing voor(state, r);
+    const auto afgeven = [&] {
+        if (na_volledige_lezing)
+            na_volledige_lezing({voor.basis, voor.zlk, voor.zlk_r2, voor.schakeling, voor.schakeling_r2});
+    };
     bool stil = false;
     {
         platform::WorkerScope scope(platform::WorkerScope::Kind::read_ahead);
@@ -447,9 +454,11 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<voi
     if (stil && !row.telt && voor.ongewijzigd(state, r)) {
         bekend = {true, sleutel, spanningsvraag, kastnummer(h, kast), std::as_const(model::data_model()).tabel_paramset_nr_rij,
                   int(h.walks.size()) - 1};
+        afgeven();
         return true;
     }
     voor.terugzetten(state, r);
+    afgeven();
     bekend.bekend = false;
     row = RowRead{};
     row.r = r;
