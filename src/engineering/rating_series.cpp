@@ -170,9 +170,13 @@ bool inladen_automaat_range(bool extended)
         }
         std::optional<bool> &bekend = zelfde[extended ? 1 : 0];
         if (!bekend) {
-            const model::RatingSeries &in_gebruik = model::program_state().automaat;
-            model::RatingSeries gelezen = in_gebruik;
-            bekend = load(gelezen, file, 885) && gelezen.aantal == in_gebruik.aantal && gelezen.range == in_gebruik.range;
+            // Read by one thread of the batch for all of them.
+            static platform::BatchAnswers<bool> gedeeld;
+            bekend = gedeeld.answer(extended, [&] {
+                const model::RatingSeries &in_gebruik = model::program_state().automaat;
+                model::RatingSeries gelezen = in_gebruik;
+                return load(gelezen, file, 885) && gelezen.aantal == in_gebruik.aantal && gelezen.range == in_gebruik.range;
+            });
         }
         if (!*bekend)
             platform::refuse_on_worker();

@@ -1,5 +1,5 @@
 // The rows of a walk in groups: each group is read in order on the run's thread, its ordinary
-// rows are sized on the pool into copies of their records, and the group is taken over in row
+// rows are sized on the pool, each in its own records, and the group is taken over in row
 // order (records, largest values, trays, search word, price, export record, result lines,
 // totals). The reading and the taking over run in a read-ahead scope and the sizing in a pool
 // scope (platform::WorkerScope): anything that would show or set something shared there is
@@ -10,6 +10,7 @@
 
 #include "engineering/supply_topology.h"
 #include "list/list_cell_helpers.h"
+#include "list/list_rekenploeg.h"
 #include "list/list_result_text.h"
 #include "list/list_row_reuse.h"
 #include "list/list_row_steps.h"
@@ -28,13 +29,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <condition_variable>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace velmo::list {
@@ -74,114 +71,21 @@ int draden_uit_instelling()
     return ok && aantal >= 1 && aantal <= max_rekendraden ? aantal : 1;
 }
 
-// The threads the walks size their rows on, started when first needed and kept for every later
-// group: starting threads for each group of a walk of a few rows costs more than the sizing.
-// The calling thread takes the items of a batch in turn together with the pool threads that
-// are awake while the batch is open; once every item is taken the batch closes, and the caller
-// waits only for the threads still sizing one, never for a thread that did not wake in time.
-// Before each batch the pool's batch count is raised, so that what a thread kept from an
-// earlier batch is taken again (platform::pool_batch).
-class Rekenploeg {
-public:
-    ~Rekenploeg()
-    {
-        {
-            std::lock_guard lock(slot_);
-            stoppen_ = true;
-        }
-        begin_.notify_all();
-        for (std::thread &draad : draden_)
-            draad.join();
-    }
-
-    // The items 0 to `aantal` - 1 done by `werk` on `draden` threads, the caller's included.
-    void uitvoeren(int draden, std::size_t aantal, const std::function<void(std::size_t)> &werk)
-    {
-        if (aantal == 0)
-            return;
-        const std::size_t helpers = std::min<std::size_t>(std::size_t(std::max(draden, 1)) - 1, aantal - 1);
-        platform::begin_pool_batch();
-        {
-            std::lock_guard lock(slot_);
-            while (draden_.size() < helpers) {
-                const std::size_t nummer = draden_.size();
-                draden_.emplace_back([this, nummer] { draaien(nummer); });
-            }
-            werk_ = &werk;
-            aantal_ = aantal;
-            volgende_ = 0;
-            helpers_ = helpers;
-            open_ = true;
-            ++ronde_;
-        }
-        if (helpers > 0)
-            begin_.notify_all();
-        for (std::size_t i = volgende_++; i < aantal; i = volgende_++)
-            werk(i);
-        std::unique_lock lock(slot_);
-        open_ = false;
-        klaar_.wait(lock, [this] { return binnen_ == 0; });
-        werk_ = nullptr;
-    }
-
-private:
-    void draaien(std::size_t nummer)
-    {
-        std::uint64_t gezien = 0;
-        std::unique_lock lock(slot_);
-        for (;;) {
-            begin_.wait(lock, [&] { return stoppen_ || (open_ && ronde_ != gezien && nummer < helpers_); });
-            if (stoppen_)
-                return;
-            gezien = ronde_;
-            ++binnen_;
-            const std::function<void(std::size_t)> &werk = *werk_;
-            const std::size_t aantal = aantal_;
-            lock.unlock();
-            for (std::size_t i = volgende_++; i < aantal; i = volgende_++)
-                werk(i);
-            lock.lock();
-            if (--binnen_ == 0 && !open_)
-                klaar_.notify_one();
-        }
-    }
-
-    std::mutex slot_;
-    std::condition_variable begin_, klaar_;
-    std::vector<std::thread> draden_;
-    const std::function<void(std::size_t)> *werk_ = nullptr;
-    std::size_t aantal_ = 0, helpers_ = 0, binnen_ = 0;
-    std::atomic<std::size_t> volgende_{0};
-    std::uint64_t ronde_ = 0;
-    bool open_ = false, stoppen_ = false;
-};
-
-Rekenploeg &rekenploeg()
-{
-    static Rekenploeg ploeg;
-    return ploeg;
-}
-
 struct Records5 {
     model::lijst1 basis;
     model::lijst2 zlk, zlk_r2;
     model::lijst5 schakeling, schakeling_r2;
 };
 
-Records5 records_lezen(int r)
-{
-    const model::DataModel &dm = std::as_const(model::data_model());
-    return {dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r], dm.schakeling_grid_r2[r]};
-}
-
-void records_schrijven(int r, Records5 &&records)
+// The row's records and `records` change places.
+void records_ruilen(int r, Records5 &records)
 {
     model::DataModel &dm = model::data_model();
-    dm.basis_geg_grid[r] = std::move(records.basis);
-    dm.zlk_grid[r] = std::move(records.zlk);
-    dm.zlk_grid_r2[r] = std::move(records.zlk_r2);
-    dm.schakeling_grid[r] = std::move(records.schakeling);
-    dm.schakeling_grid_r2[r] = std::move(records.schakeling_r2);
+    std::swap(dm.basis_geg_grid[r], records.basis);
+    std::swap(dm.zlk_grid[r], records.zlk);
+    std::swap(dm.zlk_grid_r2[r], records.zlk_r2);
+    std::swap(dm.schakeling_grid[r], records.schakeling);
+    std::swap(dm.schakeling_grid_r2[r], records.schakeling_r2);
 }
 
 void records_schrijven(int r, const Records5 &records)
@@ -213,9 +117,8 @@ struct Zoekwoord {
     }
 };
 
-// A row the pool sizes: the sized copies of its records and what the sizing adds.
+// A row the pool sizes: what the sizing adds to its records.
 struct Maat {
-    std::optional<Records5> records;  // made on the pool thread
     double motor_kw = 0;
     GrootsteVanRegel grootste;
     bool geweigerd = false;
@@ -226,10 +129,13 @@ struct Maat {
 // One row of a group: its cells and records before it was read, the row as read, and the
 // pool's work. On the way back every row of the group gets its cells and records back, so that
 // a row the walk in order no longer reaches (it stops before it) is left as one thread leaves it.
+// The records are not copied: they are put aside as they are, and the row is read into fresh
+// ones that get what the reading keeps of them (`vorige_uitkomst_overnemen`).
 struct GroepsRegel {
     RowRead row;
     ListRow cellen_vooraf;
     Records5 records_vooraf;
+    bool opzij = false;  // the row's records are in `records_vooraf`
     Zoekwoord lezen;
     bool evalueren = false;  // the walk evaluates the row
     std::unique_ptr<Maat> maat;  // the pool sizes it
@@ -249,7 +155,13 @@ bool poolbaar(const WalkState &state, const RowRead &row)
     return !(walk.modus == modus::per_kast && heeft_extra_velmo(schakeling));
 }
 
-RowEvaluation evaluatie(WalkState &state, const RowRead &row, Records5 &records, bool &gestopt)
+struct RecordsVanRij {
+    model::lijst1 &basis;
+    model::lijst2 &zlk, &zlk_r2;
+    model::lijst5 &schakeling, &schakeling_r2;
+};
+
+RowEvaluation evaluatie(WalkState &state, const RowRead &row, RecordsVanRij &records, bool &gestopt)
 {
     const bool vooraf = state.walk.modus != modus::optellen;
     return {row.r, state.walk, records.basis, records.zlk, records.zlk_r2, records.schakeling, records.schakeling_r2,
@@ -259,14 +171,17 @@ RowEvaluation evaluatie(WalkState &state, const RowRead &row, Records5 &records,
             false, false, gestopt, state.cells, &state.kasten_laag12};
 }
 
-// On a pool thread: the row sized into copies of its records, as the evaluator sizes it.
+// On a pool thread: the row sized in its own records, as the evaluator sizes it. No other
+// thread reads or writes a row's records while the pool sizes (a row's sizing reads no other
+// row's), and the way back puts the records from before the reading back.
 void maat_op_pool(WalkState &state, const RowRead &row, Maat &m, bool laatste)
 {
     platform::WorkerScope scope(platform::WorkerScope::Kind::pool);
-    // Read beside the other workers: the run's thread writes no record while the pool sizes.
-    m.records.emplace(records_lezen(row.r));
+    model::DataModel &dm = model::data_model();
+    RecordsVanRij records{dm.basis_geg_grid[row.r], dm.zlk_grid[row.r], dm.zlk_grid_r2[row.r], dm.schakeling_grid[row.r],
+                          dm.schakeling_grid_r2[row.r]};
     bool gestopt = false;
-    RowEvaluation e = evaluatie(state, row, *m.records, gestopt);
+    RowEvaluation e = evaluatie(state, row, records, gestopt);
     e.zlk.max_afstand = std::as_const(model::data_model()).zlk_supply.max_afstand;
     double motor_kw = e.basis.kW;
     bepaal_velmodoorsnede(e, motor_kw, &m.grootste);
@@ -277,21 +192,26 @@ void maat_op_pool(WalkState &state, const RowRead &row, Maat &m, bool laatste)
         m.curve = std::make_unique<model::lijst_kortsluitstroom>(model::kortsluitstroom_werkcurve());
 }
 
-// The rows of the board filter of the walk, by the reader's rule; the row count decides the way
-// the walk goes, never its outcome.
-int rijen_van_de_walk(const WalkState &state, int laatste)
+// The rows of the board filter of the walk, by the reader's rule, among `rijen` (the rows the
+// walk would enter) or, without them, among all rows; the count decides the way the walk goes,
+// never its outcome.
+int rijen_van_de_walk(const WalkState &state, int laatste, const std::vector<int> *rijen)
 {
     const ListWalk &walk = state.walk;
     if (walk.filter_0delaag && walk.filter_1stelaag && walk.filter_2delaag)
-        return laatste;
-    int aantal = 0;
+        return rijen ? int(rijen->size()) : laatste;
     // Compared without making a capital copy of every cell: the count only steers.
     const auto is = [](const QString &kast, const QString &code) { return kast.compare(code, Qt::CaseInsensitive) == 0; };
-    for (int r = 1; r <= laatste; ++r) {
+    const auto van_de_walk = [&](int r) {
         const QString &kast = state.cells.text(r, kolom::kast);
-        aantal += (walk.filter_0delaag && is(kast, state.kast0)) || (walk.filter_1stelaag && is(kast, state.kast1_actueel))
+        return (walk.filter_0delaag && is(kast, state.kast0)) || (walk.filter_1stelaag && is(kast, state.kast1_actueel))
             || (walk.filter_2delaag && is(kast, state.kast2_actueel));
-    }
+    };
+    if (rijen)
+        return int(std::count_if(rijen->begin(), rijen->end(), van_de_walk));
+    int aantal = 0;
+    for (int r = 1; r <= laatste; ++r)
+        aantal += van_de_walk(r);
     return aantal;
 }
 
@@ -338,8 +258,10 @@ public:
                                       basis.kortsluitvermogen_voeding_max_onbegrensd,
                                       basis.kortsluitvermogen_voeding_min_onbegrensd},
                                   nullptr});
-        return list::rij_van_andere_kast(state_, row, [this, r] {
-            andere_kasten_.back().records = std::make_unique<Records5>(records_lezen(r));
+        return list::rij_van_andere_kast(state_, row, [this](RecordsVooraf vooraf) {
+            andere_kasten_.back().records = std::make_unique<Records5>(
+                Records5{std::move(vooraf.basis), std::move(vooraf.zlk), std::move(vooraf.zlk_r2), std::move(vooraf.schakeling),
+                         std::move(vooraf.schakeling_r2)});
         });
     }
 
@@ -347,12 +269,23 @@ public:
     {
         auto regel = std::make_unique<GroepsRegel>();
         regel->row.r = r;
-        if (r >= 1 && r <= model::list_rows) {
+        if (r >= 1 && r <= model::list_rows)
             regel->cellen_vooraf = state_.cells.row(r);
-            regel->records_vooraf = records_lezen(r);
-        }
         regels_.push_back(std::move(regel));
         return *regels_.back();
+    }
+
+    // The row's records put aside for the way back, just before the row is read: the reading
+    // gets fresh records with what it keeps of the old ones.
+    void opzij(GroepsRegel &regel)
+    {
+        const int r = regel.row.r;
+        records_ruilen(r, regel.records_vooraf);
+        regel.opzij = true;
+        const Records5 &v = regel.records_vooraf;
+        model::DataModel &dm = model::data_model();
+        vorige_uitkomst_overnemen(v.basis, v.zlk, v.schakeling, v.schakeling_r2, dm.basis_geg_grid[r], dm.zlk_grid[r],
+                                  dm.schakeling_grid[r], dm.schakeling_grid_r2[r]);
     }
 
     // Sizes the group's ordinary rows on the pool and takes the group over in row order.
@@ -405,11 +338,12 @@ public:
             basis.kortsluitvermogen_voeding_min_onbegrensd = it->voeding[3];
         }
         for (auto it = regels_.rbegin(); it != regels_.rend(); ++it) {
-            const GroepsRegel &g = **it;
+            GroepsRegel &g = **it;
             if (g.row.r < 1 || g.row.r > model::list_rows)
                 continue;
             state_.cells.set_row(g.row.r, g.cellen_vooraf);
-            records_schrijven(g.row.r, g.records_vooraf);
+            if (g.opzij)
+                records_ruilen(g.row.r, g.records_vooraf);
         }
         leegmaken();
         state_.walk = walk_;
@@ -450,8 +384,6 @@ private:
             ++walk.regels_geevalueerd;
             Maat &m = *g.maat;
             zuded_->voor_regel();
-            // Not needed after this: the way back takes the records from before the reading.
-            records_schrijven(r, std::move(*m.records));
             model::DataModel &dm = model::data_model();
             RowEvaluation e{r, walk, dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r],
                             dm.schakeling_grid_r2[r],
@@ -538,8 +470,14 @@ int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel)
     // The rows the walk would visit are counted first: far fewer than the table's rows in a
     // walk over one board, and never fewer than the board's own.
     const int vanaf = pool_vanaf().load();
-    if (rijen_te_bezoeken(state, laatste) < vanaf || rijen_van_de_walk(state, laatste) < vanaf)
+    std::vector<int> te_bezoeken;
+    const int bezoeken = rijen_te_bezoeken(state, laatste, &te_bezoeken);
+    const bool weinig = bezoeken < vanaf
+        || rijen_van_de_walk(state, laatste, std::size_t(bezoeken) == te_bezoeken.size() ? &te_bezoeken : nullptr) < vanaf;
+    if (weinig)
         return lees_regels_vanaf(state, 0, gestopt_bij_regel);
+    // The pool's sleeping threads wake while the rows of the first group are read.
+    rekenploeg().wekken(draden);
     RijenGroep groep(state, draden);
     int r = 0;
     while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
@@ -567,11 +505,14 @@ int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel)
                 meld("list.walk.veld_leeg", {QString::number(r), cells.text(r, kolom::tag)});
             }
             if (!scope.refused()) {
-                if (r > laatste || model::regel_u5_is_ingevuld(cells.table(), r) != 0 || run.number_of_errors_lijst >= 5)
+                if (r > laatste || model::regel_u5_is_ingevuld(cells.table(), r) != 0 || run.number_of_errors_lijst >= 5) {
                     overslaan = true;
-                else if (lees_regel_basis(state, regel.row) == Flow::einde || lees_regel_typical(state, regel.row) == Flow::einde
-                         || lees_regel_checks(state, regel.row) == Flow::einde)
-                    gelezen = false;
+                } else {
+                    groep.opzij(regel);
+                    if (lees_regel_basis(state, regel.row) == Flow::einde || lees_regel_typical(state, regel.row) == Flow::einde
+                        || lees_regel_checks(state, regel.row) == Flow::einde)
+                        gelezen = false;
+                }
             }
             gelezen = gelezen && !scope.refused();
             regel.lezen.neem(scope);

@@ -76,7 +76,74 @@ QString cos_celtekst(const QString &cos_text, double &cosphi, const model::lijst
     return laatste.tekst;
 }
 
+// What reading a row keeps of the records it had: the results of earlier walks. Everything
+// else the reading takes from the row's parameter set and cells.
+struct VorigeUitkomst {
+    double kW, nom_stroom, cosphi;
+    decltype(model::lijst1::Unet) Unet;
+    decltype(model::lijst1::fasen_is_3) fasen_is_3;
+    decltype(model::lijst1::acdc_is_ac) acdc_is_ac;
+    decltype(model::lijst1::kortsluitstroom_max) kortsluitstroom_max;
+    decltype(model::lijst1::kortsluitstroom_min) kortsluitstroom_min;
+    decltype(model::lijst1::kortsluitstroom_piek) kortsluitstroom_piek;
+    decltype(model::lijst1::asymmetrie) asymmetrie;
+    decltype(model::lijst5::circuit) circuit;
+    decltype(model::lijst5::zekering) zekering;
+    decltype(model::lijst5::fuse_plus) fuse_plus;
+    decltype(model::lijst5::veiligheidtype_volgnr) veiligheidtype_volgnr;
+    decltype(model::lijst5::zekering) zekering_r2;
+    decltype(model::lijst5::veiligheidtype_volgnr) veiligheidtype_volgnr_r2;
+    decltype(model::lijst2::doorsnedenr) doorsnedenr;
+    decltype(model::lijst2::parallel) parallel;
+    decltype(model::lijst2::harmonischen) harmonischen;
+    decltype(model::lijst2::zlk_R) zlk_R;
+    decltype(model::lijst2::zlk_XL) zlk_XL;
+    decltype(model::lijst2::du_over_velmo) du_over_velmo;
+
+    static VorigeUitkomst van(const model::lijst1 &basis, const model::lijst2 &zlk, const model::lijst5 &schakeling,
+                              const model::lijst5 &schakeling_r2)
+    {
+        return {basis.kW, basis.nom_stroom, basis.cosphi, basis.Unet, basis.fasen_is_3, basis.acdc_is_ac,
+                basis.kortsluitstroom_max, basis.kortsluitstroom_min, basis.kortsluitstroom_piek, basis.asymmetrie,
+                schakeling.circuit, schakeling.zekering, schakeling.fuse_plus, schakeling.veiligheidtype_volgnr,
+                schakeling_r2.zekering, schakeling_r2.veiligheidtype_volgnr, zlk.doorsnedenr, zlk.parallel,
+                zlk.harmonischen, zlk.zlk_R, zlk.zlk_XL, zlk.du_over_velmo};
+    }
+    void terugzetten(model::lijst1 &basis, model::lijst2 &zlk, model::lijst5 &schakeling, model::lijst5 &schakeling_r2) const
+    {
+        basis.kW = kW;
+        basis.nom_stroom = nom_stroom;
+        basis.cosphi = cosphi;
+        basis.Unet = Unet;
+        basis.fasen_is_3 = fasen_is_3;
+        basis.acdc_is_ac = acdc_is_ac;
+        basis.kortsluitstroom_max = kortsluitstroom_max;
+        basis.kortsluitstroom_min = kortsluitstroom_min;
+        basis.kortsluitstroom_piek = kortsluitstroom_piek;
+        basis.asymmetrie = asymmetrie;
+        schakeling.circuit = circuit;
+        schakeling.zekering = zekering;
+        schakeling.fuse_plus = fuse_plus;
+        schakeling.veiligheidtype_volgnr = veiligheidtype_volgnr;
+        schakeling_r2.zekering = zekering_r2;
+        schakeling_r2.veiligheidtype_volgnr = veiligheidtype_volgnr_r2;
+        zlk.doorsnedenr = doorsnedenr;
+        zlk.parallel = parallel;
+        zlk.harmonischen = harmonischen;
+        zlk.zlk_R = zlk_R;
+        zlk.zlk_XL = zlk_XL;
+        zlk.du_over_velmo = du_over_velmo;
+    }
+};
+
 }  // namespace
+
+void vorige_uitkomst_overnemen(const model::lijst1 &basis, const model::lijst2 &zlk, const model::lijst5 &schakeling,
+                               const model::lijst5 &schakeling_r2, model::lijst1 &naar_basis, model::lijst2 &naar_zlk,
+                               model::lijst5 &naar_schakeling, model::lijst5 &naar_schakeling_r2)
+{
+    VorigeUitkomst::van(basis, zlk, schakeling, schakeling_r2).terugzetten(naar_basis, naar_zlk, naar_schakeling, naar_schakeling_r2);
+}
 
 Flow lees_regel_basis(WalkState &state, RowRead &row)
 {
@@ -102,20 +169,7 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
     model::lijst2 &zlk = dm.zlk_grid[r];
     model::lijst5 &schakeling = dm.schakeling_grid[r];
     model::lijst5 &schakeling_r2 = dm.schakeling_grid_r2[r];
-    const double kw_oud = basis.kW, nom_stroom_oud = basis.nom_stroom, cosphi_oud = basis.cosphi;
-    const auto unet_oud = basis.Unet;
-    const auto fasen_is_3_oud = basis.fasen_is_3, acdc_is_ac_oud = basis.acdc_is_ac;
-    const auto kortsluitstroom_max_oud = basis.kortsluitstroom_max, kortsluitstroom_min_oud = basis.kortsluitstroom_min,
-               kortsluitstroom_piek_oud = basis.kortsluitstroom_piek;
-    const auto asymmetrie_oud = basis.asymmetrie;
-    const auto circuit_oud = schakeling.circuit;
-    const auto zekering_oud = schakeling.zekering;
-    const auto fuse_plus_oud = schakeling.fuse_plus;
-    const auto volgnr_oud = schakeling.veiligheidtype_volgnr;
-    const auto zekering_r2_oud = schakeling_r2.zekering;
-    const auto volgnr_r2_oud = schakeling_r2.veiligheidtype_volgnr;
-    const auto doorsnedenr_oud = zlk.doorsnedenr, parallel_oud = zlk.parallel, harmonischen_oud = zlk.harmonischen;
-    const auto zlk_R_oud = zlk.zlk_R, zlk_XL_oud = zlk.zlk_XL, du_oud = zlk.du_over_velmo;
+    const VorigeUitkomst oud = VorigeUitkomst::van(basis, zlk, schakeling, schakeling_r2);
     basis = std::as_const(dm.basis_geg_paramset)[*p];
     zlk = std::as_const(dm.zlk_paramset)[*p];
     dm.zlk_grid_r2[r] = std::as_const(dm.zlk_paramset_r2)[*p];
@@ -125,32 +179,11 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
     basis.kortsluitvermogen_voeding_min = state.walk.kortsluitvermogen_voeding_min;
     basis.kortsluitvermogen_voeding_max_onbegrensd = state.walk.kortsluitvermogen_voeding_max_onbegrensd;
     basis.kortsluitvermogen_voeding_min_onbegrensd = state.walk.kortsluitvermogen_voeding_min_onbegrensd;
-    basis.kW = kw_oud;
-    basis.nom_stroom = nom_stroom_oud;
-    basis.cosphi = cosphi_oud;
-    basis.Unet = unet_oud;
-    basis.fasen_is_3 = fasen_is_3_oud;
-    basis.acdc_is_ac = acdc_is_ac_oud;
-    basis.kortsluitstroom_max = kortsluitstroom_max_oud;
-    basis.kortsluitstroom_min = kortsluitstroom_min_oud;
-    basis.kortsluitstroom_piek = kortsluitstroom_piek_oud;
-    basis.asymmetrie = asymmetrie_oud;
-    schakeling.circuit = circuit_oud;
-    schakeling.zekering = zekering_oud;
-    schakeling.fuse_plus = fuse_plus_oud;
-    schakeling.veiligheidtype_volgnr = volgnr_oud;
-    schakeling_r2.zekering = zekering_r2_oud;
-    schakeling_r2.veiligheidtype_volgnr = volgnr_r2_oud;
-    zlk.doorsnedenr = doorsnedenr_oud;
-    zlk.parallel = parallel_oud;
-    zlk.harmonischen = harmonischen_oud;
-    zlk.zlk_R = zlk_R_oud;
-    zlk.zlk_XL = zlk_XL_oud;
-    zlk.du_over_velmo = du_oud;
-    row.fuse_plus_vooraf = fuse_plus_oud;
-    row.doorsnedenr_vooraf = doorsnedenr_oud;
-    row.parallel_vooraf = parallel_oud;
-    row.harmonischen_vooraf = harmonischen_oud;
+    oud.terugzetten(basis, zlk, schakeling, schakeling_r2);
+    row.fuse_plus_vooraf = oud.fuse_plus;
+    row.doorsnedenr_vooraf = oud.doorsnedenr;
+    row.parallel_vooraf = oud.parallel;
+    row.harmonischen_vooraf = oud.harmonischen;
 
     engineering::do_clear_stepup(false, schakeling);
     schakeling.overzet_stroom_u5 = 1.0;

@@ -433,19 +433,24 @@ int volgende_rij_van_walk(WalkState &state, int r, int laatste)
     return r;
 }
 
-int rijen_te_bezoeken(WalkState &state, int laatste)
+int rijen_te_bezoeken(WalkState &state, int laatste, std::vector<int> *rijen)
 {
     Hergebruik &h = hergebruik();
     if (!hergebruik_bij(h, state, 1) || h.walks.empty())
         return laatste;
     const Doorgangsfilter filter = doorgangsfilter(state, h);
     int aantal = 0;
-    for (int r = 1; r <= laatste && std::size_t(r) < h.rijen.size(); ++r)
-        aantal += !passeerbaar(h.rijen[std::size_t(r)], filter);
+    for (int r = 1; r <= laatste && std::size_t(r) < h.rijen.size(); ++r) {
+        if (passeerbaar(h.rijen[std::size_t(r)], filter))
+            continue;
+        ++aantal;
+        if (rijen)
+            rijen->push_back(r);
+    }
     return aantal;
 }
 
-bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void()> &voor_volledige_lezing)
+bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void(RecordsVooraf)> &na_volledige_lezing)
 {
     Hergebruik &h = hergebruik();
     const int r = row.r;
@@ -459,10 +464,14 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<voi
     const QString kast = state.cells.text(r, kolom::kast).toUpper();
     if (kast.isEmpty() || kast == QLatin1String(" ") || telt_in_walk(state, kast))
         return false;
-    if (voor_volledige_lezing)
-        voor_volledige_lezing();
     VoorDeLezing &voor = voor_de_lezing();
     voor.bewaren(state, r);
+    // A group on the pool takes the kept records over (moves them); the next row's backup then
+    // copies them whole.
+    const auto afgeven = [&] {
+        if (na_volledige_lezing)
+            na_volledige_lezing({voor.basis, voor.zlk, voor.zlk_r2, voor.schakeling, voor.schakeling_r2});
+    };
     bool stil = false;
     {
         platform::WorkerScope scope(platform::WorkerScope::Kind::read_ahead);
@@ -473,9 +482,11 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<voi
     if (stil && !row.telt && voor.ongewijzigd(state, r)) {
         bekend = {true, sleutel, spanningsvraag, kastnummer(h, kast), std::as_const(model::data_model()).tabel_paramset_nr_rij,
                   int(h.walks.size()) - 1};
+        afgeven();
         return true;
     }
     voor.terugzetten(state, r);
+    afgeven();
     bekend.bekend = false;
     row = RowRead{};
     row.r = r;

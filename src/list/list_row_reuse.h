@@ -9,6 +9,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+namespace velmo::model {
+struct lijst1;
+struct lijst2;
+struct lijst5;
+}  // namespace velmo::model
 
 namespace velmo::list {
 
@@ -30,20 +37,30 @@ public:
 // ways against each other).
 void zet_rij_hergebruik(bool aan);
 
+// The records a row had before it was read in full, for the caller to take (move) from.
+struct RecordsVooraf {
+    model::lijst1 &basis;
+    model::lijst2 &zlk, &zlk_r2;
+    model::lijst5 &schakeling, &schakeling_r2;
+};
+
 // Row `row.r`, which the walk is about to read, outside a row of the walk: true when it was
 // passed (a known row: its supply strengths set) or read in full without anything to show
 // (it is known from now on). False: the walk reads it in full as always, with everything put
-// back as it was before. `voor_volledige_lezing`, when given, is called just before the row is
-// read in full (a walk that may have to go back keeps the row's records then).
-bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void()> &voor_volledige_lezing = {});
+// back as it was before. `na_volledige_lezing`, when given, gets the records the row had just
+// before it was read in full, once that reading is over (a walk that may have to go back keeps
+// them; the reading keeps them anyway to put them back).
+bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void(RecordsVooraf)> &na_volledige_lezing = {});
 // The first row after `r` that a walk in order enters (`laatste` + 1 after its last row): the
 // known rows of other boards before it are passed without being visited. A known row is complete
 // (only a complete row is read and so becomes known, and what changes its cells makes it unknown
 // first), so the walk passes it without looking at its cells; the supply strengths the walk
 // leaves there are written when anything next reads or changes the row.
 int volgende_rij_van_walk(WalkState &state, int r, int laatste);
-// The rows 1 to `laatste` a walk in order would enter: at least the rows of its boards.
-int rijen_te_bezoeken(WalkState &state, int laatste);
+// The rows 1 to `laatste` a walk in order would enter: at least the rows of its boards. `rijen`,
+// when given, gets those rows, unless no row is known in this run yet (the count is then
+// `laatste` and `rijen` stays as it is).
+int rijen_te_bezoeken(WalkState &state, int laatste, std::vector<int> *rijen = nullptr);
 // At the start and end of every walk.
 void begin_walk_hergebruik(WalkState &state);
 void einde_walk_hergebruik();

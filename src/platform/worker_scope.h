@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 
 namespace velmo::platform {
@@ -51,5 +53,34 @@ bool refuse_on_worker();
 std::uint64_t pool_batch();
 // Raised by the calculation's own thread before it hands the next batch to the pool.
 void begin_pool_batch();
+
+// Answers that the threads of one batch share: what a pool thread checks against the shared
+// state at the start of a batch (is the series in use the one this row wants?) does not change
+// during the batch, since the calculation's own thread changes that state only between batches.
+// The first thread that asks works the answer out; the others take it. Each thread should keep
+// the answers it got for the batch as well, so that it asks here once per batch and key.
+template <class Key>
+class BatchAnswers {
+public:
+    template <class Work>
+    bool answer(const Key &key, Work &&work)
+    {
+        const std::lock_guard lock(lock_);
+        const std::uint64_t now = pool_batch();
+        if (now != batch_) {
+            batch_ = now;
+            answers_.clear();
+        }
+        auto found = answers_.find(key);
+        if (found == answers_.end())
+            found = answers_.emplace(key, bool(work())).first;
+        return found->second;
+    }
+
+private:
+    std::mutex lock_;
+    std::uint64_t batch_ = 0;
+    std::map<Key, bool> answers_;
+};
 
 } // namespace velmo::platform

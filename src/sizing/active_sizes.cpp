@@ -8,6 +8,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "platform/worker_scope.h"
+#include "services/language.h"
 #include "services/number_text.h"
 
 #include <cmath>
@@ -65,6 +66,44 @@ bool zelfde_actieve_reeks(const model::SizeSystems &a, const model::SizeSystems 
     return true;
 }
 
+// The fixed series that making a series active copies from.
+bool zelfde_reeks(const model::SizeSeries &a, const model::SizeSeries &b)
+{
+    return a.count == b.count && a.doorsnedenr_voor_milliken == b.doorsnedenr_voor_milliken && a.value == b.value
+        && a.caption == b.caption && a.rating == b.rating;
+}
+
+bool zelfde_vaste_reeksen(const model::SizeSystems &a, const model::SizeSystems &b)
+{
+    return zelfde_reeks(a.mm2, b.mm2) && zelfde_reeks(a.AWG, b.AWG) && zelfde_reeks(a.SWG, b.SWG) && zelfde_reeks(a.jpn, b.jpn);
+}
+
+// A pool thread's copy of the shared sizes with one series made active, kept from batch to
+// batch: a copy made at once on every thread at the start of every batch would count the same
+// shared texts up and down on all of them.
+struct Proef {
+    int taal = -1;
+    std::unique_ptr<model::SizeSystems> na;
+};
+
+// Whether making the series of `route1` active would leave the shared `sizes` as they are. A
+// standard series (not a user construction, whose sizes come from its type row) made active is
+// a copy of its fixed series in the language's captions, so doing it twice changes nothing: when
+// the shared sizes equal the kept copy in the fixed series and the active one, for the same
+// language, making it active again on them gives them back. Otherwise the copy is made again.
+bool blijft_actief(const model::SizeSystems &sizes, const model::lijst2 &route1, Proef &proef)
+{
+    const int row = route1.velmotype_volgnr;
+    const bool eigen = row >= 1 && row <= model::user_type_count;
+    if (!eigen && proef.na && proef.taal == services::taal && zelfde_vaste_reeksen(*proef.na, sizes)
+        && zelfde_actieve_reeks(*proef.na, sizes))
+        return true;
+    proef.na = std::make_unique<model::SizeSystems>(sizes);
+    proef.taal = services::taal;
+    instellen_actieve_doorsneden(*proef.na, route1);
+    return zelfde_actieve_reeks(*proef.na, sizes);
+}
+
 } // namespace
 
 void instellen_actieve_doorsneden(const model::lijst2 &route1)
@@ -82,9 +121,8 @@ void instellen_actieve_doorsneden(const model::lijst2 &route1)
         const auto sleutel = std::make_pair(route1.velmotype_volgnr, route1.is_awg);
         auto found = zelfde.find(sleutel);
         if (found == zelfde.end()) {
-            auto proef = std::make_unique<model::SizeSystems>(sizes);
-            instellen_actieve_doorsneden(*proef, route1);
-            found = zelfde.emplace(sleutel, zelfde_actieve_reeks(*proef, sizes)).first;
+            thread_local std::map<std::pair<int, int>, Proef> proeven;
+            found = zelfde.emplace(sleutel, blijft_actief(sizes, route1, proeven[sleutel])).first;
         }
         if (!found->second)
             platform::refuse_on_worker();

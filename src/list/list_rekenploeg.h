@@ -1,0 +1,81 @@
+// The threads the walks of the list calculation size their rows on. A walk hands the pool one
+// batch per group of rows, each row a few tens of microseconds, and batches follow each other
+// closely: waking a sleeping thread for every batch costs about as much as a small batch. So a
+// thread that has finished a batch, or has been told that one is coming, looks for the next one
+// for a short while (at most `wachttijd_wakker`, handing the processor to any other thread that
+// wants it at every look) before it goes to sleep, and the calling thread wakes only threads that
+// sleep. Nothing looks longer than that: after a run every thread sleeps.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace velmo::list {
+
+class Rekenploeg {
+public:
+    // How long a thread that is awake looks for a batch before it sleeps.
+    static constexpr std::chrono::microseconds wachttijd_wakker{300};
+
+    Rekenploeg() = default;
+    ~Rekenploeg();
+    Rekenploeg(const Rekenploeg &) = delete;
+    Rekenploeg &operator=(const Rekenploeg &) = delete;
+
+    // The items 0 to `aantal` - 1 done by `werk` on up to `draden` threads, the caller's
+    // included: the caller takes items in turn with the pool threads that are awake while the
+    // batch is open; once every item is taken the batch closes, and the caller waits only for
+    // the threads still doing one. Raises platform::pool_batch first. Threads are started when
+    // first needed and kept. Only one thread hands the pool its batches.
+    void uitvoeren(int draden, std::size_t aantal, const std::function<void(std::size_t)> &werk);
+
+    // A batch for up to `draden` threads is about to come: the sleeping ones wake and look
+    // for it, so that their waking overlaps the caller's work before it.
+    void wekken(int draden);
+
+    // The threads started so far, and the times one of them was woken from its sleep (for
+    // the tests and the benchmark).
+    std::size_t draden() const { return draden_.size(); }
+    std::uint64_t gewekt() const { return gewekt_.load(std::memory_order_relaxed); }
+
+private:
+    void starten(std::size_t helpers);
+    void draaien(std::size_t nummer);
+    // Until a batch other than `gezien` is open or the pool stops (then 0); sleeps once the
+    // time to look is up, unless woken for a coming batch.
+    std::uint64_t wachten(std::size_t nummer, std::uint64_t gezien);
+    void meedoen(std::size_t nummer, std::uint64_t stand);
+
+    // Odd while a batch is open: 2 * batch number + 1; even when it is closed.
+    std::atomic<std::uint64_t> stand_{0};
+    // Raised by `wekken`: a sleeping thread below `wekken_tot_` wakes to look for a batch.
+    std::atomic<std::uint64_t> wekker_{0};
+    std::atomic<std::size_t> wekken_tot_{0};
+    std::atomic<std::size_t> volgende_{0};
+    std::atomic<std::size_t> binnen_{0};  // threads inside the open or closing batch
+    std::atomic<bool> stoppen_{false};
+    std::atomic<std::uint64_t> gewekt_{0};
+    // Written by the caller before the batch opens, read by a thread that is inside it.
+    const std::function<void(std::size_t)> *werk_ = nullptr;
+    std::size_t aantal_ = 0;
+    std::atomic<std::size_t> helpers_{0};  // the threads below it take part
+    std::uint64_t ronde_ = 0;
+
+    std::mutex slot_;
+    std::condition_variable begin_, klaar_;
+    std::size_t slapers_ = 0;  // under slot_
+    bool wacht_ = false;       // under slot_: the caller sleeps until the batch is empty
+    std::vector<std::thread> draden_;
+};
+
+// The one pool of the walks.
+Rekenploeg &rekenploeg();
+
+}  // namespace velmo::list

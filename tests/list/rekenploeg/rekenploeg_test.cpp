@@ -1,0 +1,87 @@
+// The walks' pool hands out every item of a batch exactly once, to the caller and to the threads
+// that are awake, whether they come straight from the batch before (still looking for work),
+// were woken for a coming batch, or slept; no thread runs an item of a batch that has closed, and
+// every item of a batch runs under that batch's number. Once a batch is over its threads sleep.
+#include "list/list_rekenploeg.h"
+
+#include "platform/worker_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace velmo::list {
+namespace {
+
+enum class Ervoor { niets, wekken, slapen };
+
+// Items of a batch each counted where they ran; the counts live only as long as the batch, so
+// an item run after its batch ended touches freed memory (which the sanitizer reports).
+void batch(Rekenploeg &ploeg, int draden, std::size_t aantal)
+{
+    auto geteld = std::make_unique<std::atomic<int>[]>(aantal);
+    auto onder = std::make_unique<std::uint64_t[]>(aantal);
+    ploeg.uitvoeren(draden, aantal, [&](std::size_t i) {
+        geteld[i].fetch_add(1);
+        onder[i] = platform::pool_batch();
+        // Long enough now and then for the other threads to come in.
+        if (i % 7 == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+    });
+    const std::uint64_t deze = platform::pool_batch();
+    for (std::size_t i = 0; i < aantal; ++i) {
+        ASSERT_EQ(geteld[i].load(), 1) << "item " << i << " of " << aantal;
+        ASSERT_EQ(onder[i], deze) << "item " << i << " of " << aantal;
+    }
+}
+
+TEST(Rekenploeg, EveryItemOfEveryBatchIsDoneOnce)
+{
+    struct Geval {
+        int draden;
+        std::size_t aantal;
+        Ervoor ervoor;
+    };
+    const Geval gevallen[] = {
+        {1, 5, Ervoor::niets},   {8, 1, Ervoor::niets},   {8, 2, Ervoor::niets},  {8, 17, Ervoor::niets},
+        {8, 192, Ervoor::niets}, {4, 17, Ervoor::wekken}, {8, 3, Ervoor::wekken}, {8, 17, Ervoor::slapen},
+        {3, 40, Ervoor::slapen}, {8, 17, Ervoor::niets},
+    };
+    Rekenploeg ploeg;
+    // Batch after batch, as the walks of a run hand them over: most find the threads still
+    // looking from the batch before.
+    for (int ronde = 0; ronde < 20; ++ronde) {
+        for (const Geval &g : gevallen) {
+            if (g.ervoor == Ervoor::wekken)
+                ploeg.wekken(g.draden);
+            else if (g.ervoor == Ervoor::slapen)
+                std::this_thread::sleep_for(2 * Rekenploeg::wachttijd_wakker);
+            batch(ploeg, g.draden, g.aantal);
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
+    }
+    EXPECT_EQ(ploeg.draden(), 7u);
+}
+
+TEST(Rekenploeg, TheThreadsSleepOnceABatchIsOver)
+{
+    Rekenploeg ploeg;
+    batch(ploeg, 4, 30);
+    // Far longer than a thread looks for work: every thread sleeps by now, so the next batch
+    // has to wake them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::uint64_t gewekt = ploeg.gewekt();
+    batch(ploeg, 4, 30);
+    const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ploeg.gewekt() == gewekt && std::chrono::steady_clock::now() < tot)
+        std::this_thread::yield();
+    EXPECT_GT(ploeg.gewekt(), gewekt);
+}
+
+}  // namespace
+}  // namespace velmo::list
