@@ -23,24 +23,12 @@ struct Impact {
     double value;
 };
 
-// Whether `upper`, a name in capitals, is the table's ASCII name `n` in capitals.
-bool is_naam_in_hoofdletters(const QString &upper, const char *n)
-{
-    qsizetype i = 0;
-    for (; n[i] != '\0'; ++i) {
-        const char c = n[i] >= 'a' && n[i] <= 'z' ? char(n[i] - 32) : n[i];
-        if (i >= upper.size() || upper[i].unicode() != char16_t(c))
-            return false;
-    }
-    return i == upper.size();
-}
-
+// The table's names are in capitals: a name matches whatever case it is written in.
 double impact_of(const QString &name, std::initializer_list<Impact> table, double fallback)
 {
-    const QString upper = services::strupr(name);
     for (const Impact &row : table)
         for (const char *n : row.names)
-            if (is_naam_in_hoofdletters(upper, n))
+            if (services::strupr_is(name, QLatin1String(n)))
                 return row.value;
     return fallback;
 }
@@ -72,9 +60,9 @@ double co2_impact_isolatie(const QString &insulation)
 {
     return impact_of(insulation,
                      {{{"XLPE", "VPE"}, 3.5},
-                      {{"PVC", "PVC 40", "PVC 70", "PVC 75", "PVC 80", "PVC 90", "PVC 105", "Polyolefin-P"}, 2.48},
-                      {{"Polyolefin-X", "Polyolefin 105", "Polyolefin-120", "Polyolefin-125", "Polyolefin-140",
-                        "Polyolefin-145", "Polyolefin-155", "TPV", "SHF2"},
+                      {{"PVC", "PVC 40", "PVC 70", "PVC 75", "PVC 80", "PVC 90", "PVC 105", "POLYOLEFIN-P"}, 2.48},
+                      {{"POLYOLEFIN-X", "POLYOLEFIN 105", "POLYOLEFIN-120", "POLYOLEFIN-125", "POLYOLEFIN-140",
+                        "POLYOLEFIN-145", "POLYOLEFIN-155", "TPV", "SHF2"},
                        3.5},
                       {{"EPDM"}, 4.17},
                       {{"EPR"}, 4.3},
@@ -94,7 +82,7 @@ double co2_impact_mantel(const QString &sheath)
                              : sheath;
     return impact_of(name,
                      {{{"XLPE", "VPE"}, 3.5},
-                      {{"PVC", "PVC 40", "PVC 70", "PVC 75", "PVC 80", "PVC 90", "PVC 105", "Polyolefin-P", "SHF1"}, 2.48},
+                      {{"PVC", "PVC 40", "PVC 70", "PVC 75", "PVC 80", "PVC 90", "PVC 105", "POLYOLEFIN-P", "SHF1"}, 2.48},
                       {{"EPR"}, 4.3},
                       {{"PP"}, 2.71},
                       {{"PE"}, 2.0},
