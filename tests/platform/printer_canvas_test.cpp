@@ -2,11 +2,11 @@
 #include "platform/ui/pdf_canvas.h"
 #include "platform/ui/system_printer_canvas.h"
 #include "support/file_size_limit.h"
+#include "support/child_process.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,14 +19,13 @@ namespace {
 // The text pdftotext reads from one page of a PDF.
 QString pdf_page_text(const QString &file, int page)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
-                   QString::number(page), QStringLiteral("-l"), QString::number(page), file,
-                   QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    const velmo::test::ChildOutput tool = velmo::test::run_child(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"), QString::number(page),
+         QStringLiteral("-l"), QString::number(page), file, QStringLiteral("-")});
+    if (!tool.finished || tool.exit_code != 0)
         return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(tool.out);
 }
 
 struct CanvasKind {

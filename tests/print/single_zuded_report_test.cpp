@@ -15,13 +15,13 @@
 #include "support/pdf_text.h"
 #include "support/scripted.h"
 #include "support/kept_new_project.h"
+#include "support/child_process.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -34,11 +34,10 @@ using test::pdf_text;
 
 int pdf_pages(const QString &file)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("pdfinfo"), {file});
-    EXPECT_TRUE(tool.waitForFinished(30000));
+    const test::ChildOutput tool = test::run_child(QStringLiteral("pdfinfo"), {file}, 30000);
+    EXPECT_TRUE(tool.finished);
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(tool.readAllStandardOutput()));
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(tool.out));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 

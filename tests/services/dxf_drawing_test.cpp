@@ -4,11 +4,11 @@
 #include "services/dxf_drawing.h"
 #include "services/plot_output.h"
 #include "test_scopes.h"
+#include "support/child_process.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
@@ -103,9 +103,8 @@ QString python_with_ezdxf()
                                     ? QString() : candidate;
         if (program.isEmpty())
             continue;
-        QProcess probe;
-        probe.start(program, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+        const velmo::test::ChildOutput probe = velmo::test::run_child(program, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+        if (probe.finished && probe.exit_code == 0)
             return program;
     }
     return {};
@@ -208,12 +207,11 @@ ReaderVerdict run_reader(const char *script, const QStringList &files)
     const QString python = python_with_ezdxf();
     if (python.isEmpty())
         return verdict;
-    QProcess process;
-    process.start(python, QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + files);
-    verdict.ran = process.waitForFinished(120000);
-    verdict.exit_code = process.exitCode();
-    verdict.out = QString::fromUtf8(process.readAllStandardOutput());
-    verdict.err = QString::fromUtf8(process.readAllStandardError());
+    const velmo::test::ChildOutput process = velmo::test::run_child(python, QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + files, 120000);
+    verdict.ran = process.finished;
+    verdict.exit_code = process.exit_code;
+    verdict.out = QString::fromUtf8(process.out);
+    verdict.err = QString::fromUtf8(process.err);
     return verdict;
 }
 
@@ -272,11 +270,9 @@ TEST_F(DxfDrawing, EveryTemplateGivesADrawingThatPassesAnIndependentAudit)
     const QString python = python_with_ezdxf();
     if (python.isEmpty())
         GTEST_SKIP() << "python3 with ezdxf (Debian package python3-ezdxf) is not installed: the audit is skipped";
-    QProcess audit;
-    audit.start(python, QStringList{QStringLiteral("-c"), QString::fromUtf8(audit_script)} + files);
-    ASSERT_TRUE(audit.waitForFinished(120000));
-    EXPECT_EQ(audit.exitCode(), 0) << audit.readAllStandardOutput().toStdString()
-                                   << audit.readAllStandardError().toStdString();
+    const velmo::test::ChildOutput audit = velmo::test::run_child(python, QStringList{QStringLiteral("-c"), QString::fromUtf8(audit_script)} + files, 120000);
+    ASSERT_TRUE(audit.finished);
+    EXPECT_EQ(audit.exit_code, 0) << audit.out.toStdString() << audit.err.toStdString();
 }
 
 TEST_F(DxfDrawing, TitleBlockFollowsTheLanguageAndLeavesOutAnEmptyCabinet)

@@ -1,10 +1,11 @@
 #pragma once
 // The text and page count of a PDF as poppler's tools read them, for tests that print.
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 
 #include <gtest/gtest.h>
+
+#include "support/child_process.h"
 
 namespace velmo::test {
 
@@ -12,10 +13,9 @@ namespace velmo::test {
 // that matches do not depend on exact columns.
 inline QString pdf_text(const QString &file, bool one_blank = true)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    EXPECT_TRUE(tool.waitForFinished(30000));
-    QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    const ChildOutput tool = run_child(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    EXPECT_TRUE(tool.finished);
+    QString text = QString::fromUtf8(tool.out);
     if (one_blank)
         text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
     return text;

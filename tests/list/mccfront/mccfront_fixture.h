@@ -7,11 +7,11 @@
 #include "services/dxf_drawing.h"
 #include "services/language.h"
 #include "services/program_state.h"
+#include "support/child_process.h"
 #include "support/scripted.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -199,16 +199,11 @@ print('\n'.join(bad))
 sys.exit(1 if bad else 0)
 )";
         const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-        QProcess probe;
-        if (!python.isEmpty())
-            probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-        if (python.isEmpty() || !probe.waitForFinished(30000) || probe.exitCode() != 0)
+        if (python.isEmpty() || test::run_child(python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")}).exit_code != 0)
             GTEST_SKIP() << "python3 with ezdxf (Debian package python3-ezdxf) is not installed: the audit is skipped";
-        QProcess audit;
-        audit.start(python, QStringList{QStringLiteral("-c"), QString::fromLatin1(script)} + files);
-        ASSERT_TRUE(audit.waitForFinished(120000));
-        EXPECT_EQ(audit.exitCode(), 0) << audit.readAllStandardOutput().toStdString()
-                                       << audit.readAllStandardError().toStdString();
+        const test::ChildOutput audit = test::run_child(python, QStringList{QStringLiteral("-c"), QString::fromLatin1(script)} + files, 120000);
+        ASSERT_TRUE(audit.finished);
+        EXPECT_EQ(audit.exit_code, 0) << audit.out.toStdString() << audit.err.toStdString();
     }
 
     static inline std::unique_ptr<QTemporaryDir> folder;

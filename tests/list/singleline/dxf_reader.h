@@ -2,19 +2,19 @@
 // The single-line drawings as an independent reader (the system Python's ezdxf) sees them:
 // its audit, and every text, insert and line in drawing units.
 #include "services/dxf_drawing.h"
+#include "support/child_process.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace velmo::list::fixtures {
@@ -108,21 +108,16 @@ struct Drawing {
 
 // The reader of this test program, started at its first use; null when no Python with ezdxf is
 // installed. It ends with the application (its input closed, it finishes its loop).
-inline QProcess *dxf_reader()
+inline test::ChildProcess *dxf_reader()
 {
-    static QProcess *reader = [] () -> QProcess * {
+    static test::ChildProcess *reader = [] () -> test::ChildProcess * {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
         if (program.isEmpty())
             return nullptr;
-        auto *process = new QProcess;
-        process->start(program, {QStringLiteral("-c"), QString::fromUtf8(reader_script)});
-        const QDeadlineTimer deadline(30000);
-        while (process->state() != QProcess::NotRunning && !process->canReadLine() && !deadline.hasExpired())
-            process->waitForReadyRead(int(deadline.remainingTime()));
-        if (!process->canReadLine() || process->readLine().trimmed() != "ready") {
-            process->kill();
-            process->waitForFinished();
-            delete process;
+        auto *process = new test::ChildProcess;
+        if (!process->start(program, {QStringLiteral("-c"), QString::fromUtf8(reader_script)})
+            || process->read_line(30000).value_or(QByteArray()).trimmed() != "ready") {
+            delete process;   // killed if still running
             return nullptr;
         }
         return process;
@@ -130,10 +125,8 @@ inline QProcess *dxf_reader()
     static const bool ends_with_the_application = [] {
         if (reader != nullptr)
             qAddPostRoutine([] {
-                reader->closeWriteChannel();
-                if (!reader->waitForFinished(10000))
-                    reader->kill();
-                reader->waitForFinished();
+                reader->close_input();
+                reader->wait(10000);
                 delete reader;
                 reader = nullptr;
             });
@@ -148,18 +141,16 @@ inline QProcess *dxf_reader()
 inline std::vector<Drawing> read_back(const QStringList &files, double x_offset, double y_offset)
 {
     std::vector<Drawing> drawings;
-    QProcess *reader = dxf_reader();
+    test::ChildProcess *reader = dxf_reader();
     if (reader == nullptr)
         return drawings;
     reader->write(QJsonDocument(QJsonArray::fromStringList(files)).toJson(QJsonDocument::Compact) + '\n');
-    const QDeadlineTimer deadline(120000);
-    while (reader->state() == QProcess::Running && !reader->canReadLine() && !deadline.hasExpired())
-        reader->waitForReadyRead(int(deadline.remainingTime()));
-    if (!reader->canReadLine()) {
-        ADD_FAILURE() << "the drawing reader gave no answer: " << reader->readAllStandardError().toStdString();
+    const std::optional<QByteArray> line = reader->read_line(120000);
+    if (!line) {
+        ADD_FAILURE() << "the drawing reader gave no answer: " << reader->error_output().toStdString();
         return drawings;
     }
-    const QJsonDocument answer = QJsonDocument::fromJson(reader->readLine());
+    const QJsonDocument answer = QJsonDocument::fromJson(*line);
     if (!answer.isArray()) {
         ADD_FAILURE() << answer.object().value(QStringLiteral("error")).toString().toStdString();
         return drawings;

@@ -7,11 +7,11 @@
 #include "services/startup_state.h"
 #include "support/pdf_text.h"
 #include "support/scripted.h"
+#include "support/child_process.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,10 +106,9 @@ TEST(LogoSettingsWindow, TestPrintListsTheSettingsWithTheLogo)
                                  "Logo file size :", "Logo file name incl path:"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(logo));
-    QProcess images;
-    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), report});
-    ASSERT_TRUE(images.waitForFinished(30000));
-    EXPECT_GE(QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3)
+    const test::ChildOutput images = test::run_child(QStringLiteral("pdfimages"), {QStringLiteral("-list"), report}, 30000);
+    ASSERT_TRUE(images.finished);
+    EXPECT_GE(QString::fromUtf8(images.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3)
         << "the logo is on the page";
 }
 

@@ -12,10 +12,10 @@
 #include "services/program_state.h"
 
 #include <QComboBox>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include "services/startup_state.h"
+#include "support/child_process.h"
 
 namespace velmo::zuded::motor_report_test {
 namespace {
@@ -187,10 +187,9 @@ TEST_F(MotorReport, PrintedToPdfFromTheZudedWindow)
     services::font_printer_default = font;
     ASSERT_FALSE(file.isEmpty());
 
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    ASSERT_TRUE(tool.waitForFinished(30000));
-    const QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    const test::ChildOutput tool = test::run_child(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}, 30000);
+    ASSERT_TRUE(tool.finished);
+    const QString text = QString::fromUtf8(tool.out);
     const QStringList order{QStringLiteral("FEEDING POINT"),
                             QStringLiteral("EARTHING - PROTECTION"),
                             QStringLiteral("\nUPS\n"),
@@ -211,11 +210,10 @@ TEST_F(MotorReport, PrintedToPdfFromTheZudedWindow)
         EXPECT_GT(next, at) << title.toStdString() << "\n" << text.toStdString();
         at = next;
     }
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {file});
-    ASSERT_TRUE(info.waitForFinished(30000));
+    const test::ChildOutput info = test::run_child(QStringLiteral("pdfinfo"), {file}, 30000);
+    ASSERT_TRUE(info.finished);
     const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.out));
     ASSERT_TRUE(pages.hasMatch());
     // The report over five pages, then the schema on a page of its own; with its two extra
     // cables and the UPS it fills that page, so the closing block takes one more.

@@ -15,11 +15,11 @@
 #include "transformer/station_graph.h"
 #include "transformer/ui/velmou331_form.h"
 #include "transformer/ui/velmou3_form.h"
+#include "support/child_process.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -188,20 +188,18 @@ TEST_F(StationGraphWindow, GraphPrintWritesALandscapePageWithItsHeader)
     const QString pdf = folder.filePath(QStringLiteral("station_graphics.pdf"));
     ASSERT_TRUE(QFile::exists(pdf));
 
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    ASSERT_TRUE(info.waitForFinished());
-    const QString infos = QString::fromUtf8(info.readAllStandardOutput());
+    const test::ChildOutput info = test::run_child(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.finished);
+    const QString infos = QString::fromUtf8(info.out);
     EXPECT_TRUE(infos.contains(QRegularExpression(QStringLiteral("Pages:\\s+1")))) << infos.toStdString();
     // A4 landscape: wider than high.
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(infos);
     ASSERT_TRUE(size.hasMatch());
     EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
 
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished());
-    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    const test::ChildOutput text = test::run_child(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.finished);
+    const QString page = QString::fromUtf8(text.out);
     // The graph is drawn on the page as text and lines, not as a picture.
     EXPECT_TRUE(page.contains(QStringLiteral("Inom trafo"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Tagnr\\s+: Main station"))));

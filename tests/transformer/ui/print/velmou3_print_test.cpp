@@ -11,12 +11,12 @@
 #include "services/startup_state.h"
 #include "support/pdf_text.h"
 #include "transformer/ui/velmou3_form.h"
+#include "support/child_process.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -25,11 +25,10 @@ namespace {
 
 int pdf_page_count(const QString &file)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("pdfinfo"), {file});
-    EXPECT_TRUE(tool.waitForFinished(30000));
+    const test::ChildOutput tool = test::run_child(QStringLiteral("pdfinfo"), {file}, 30000);
+    EXPECT_TRUE(tool.finished);
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(tool.readAllStandardOutput()));
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(tool.out));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -180,10 +179,9 @@ TEST_F(StationPrint, DrawingConductorsLineUpInThePdf)
         EXPECT_TRUE(QStringLiteral("│/").contains(lines[i].mid(column, 1))) << lines[i].toStdString();
         EXPECT_TRUE(QStringLiteral("│/").contains(lines[i].mid(generator, 1))) << lines[i].toStdString();
     }
-    QProcess fonts;
-    fonts.start(QStringLiteral("pdffonts"), {file});
-    ASSERT_TRUE(fonts.waitForFinished(30000));
-    const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+    const test::ChildOutput fonts = test::run_child(QStringLiteral("pdffonts"), {file}, 30000);
+    ASSERT_TRUE(fonts.finished);
+    const QString listed = QString::fromUtf8(fonts.out);
     EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("DejaVuSansMono\\S*\\s.*\\byes\\b"))))
         << listed.toStdString();
 }

@@ -14,11 +14,11 @@
 #include "support/pdf_text.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/ui/velmou4_form.h"
+#include "support/child_process.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -27,11 +27,10 @@ namespace {
 
 int pdf_page_count(const QString &file)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("pdfinfo"), {file});
-    EXPECT_TRUE(tool.waitForFinished(30000));
+    const test::ChildOutput tool = test::run_child(QStringLiteral("pdfinfo"), {file}, 30000);
+    EXPECT_TRUE(tool.finished);
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(tool.readAllStandardOutput()));
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(tool.out));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 

@@ -19,11 +19,11 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_hint_fragments.h"
+#include "support/child_process.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QComboBox>
@@ -260,11 +260,10 @@ TEST_F(FireClassBox, DutchDialogPrintsItsOwnPage)
     click_label("L_brand_en_rookklasse3");
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(services::taal, interface_language);
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    ASSERT_TRUE(tool.waitForFinished(30000));
+    const test::ChildOutput tool = test::run_child(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}, 30000);
+    ASSERT_TRUE(tool.finished);
     // Runs of blanks made one, so that matches do not depend on columns.
-    const QString text = QString::fromUtf8(tool.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    const QString text = QString::fromUtf8(tool.out).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
     EXPECT_TRUE(text.contains(QStringLiteral("Gebruiksfunctie:"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("6. Kantoorfunctie")));
     EXPECT_TRUE(text.contains(QStringLiteral("Zijde grenzend aan de binnenlucht: beschermde vluchtroute")));

@@ -21,10 +21,10 @@
 #include "zuded/ui/print_popup.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/velmou1_state.h"
+#include "support/child_process.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -208,10 +208,9 @@ TEST_F(ZudedReportLosses, PrintButtonWritesRouteLossesAndPriceIntoThePdf)
     const QString file = folder.filePath(QStringLiteral("heater_zuded.pdf"));
     ASSERT_TRUE(QFile::exists(file));
 
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    ASSERT_TRUE(tool.waitForFinished(30000));
-    const QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    const test::ChildOutput tool = test::run_child(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}, 30000);
+    ASSERT_TRUE(tool.finished);
+    const QString text = QString::fromUtf8(tool.out);
     const QStringList order{QStringLiteral("\nROUTE\n"), QStringLiteral("Raceway"), QStringLiteral("\nLOSSES\n"),
                             QStringLiteral("Voltagedrop zuded at design current"), QStringLiteral("PRICE INDICATION"),
                             QStringLiteral("SCHEMA")};
