@@ -2,6 +2,8 @@
 #include "list/ui/velmou5_panel_colours.h"
 
 #include "dialogs/ui/help_notes_popup.h"
+#include "dialogs/ui/panels/circuit_panel.h"
+#include "dialogs/ui/panels/zuded_construction_panel.h"
 #include "engineering/circuit_texts.h"
 #include "engineering/electrical_formulas.h"
 #include "engineering/protection_texts.h"
@@ -11,6 +13,7 @@
 #include "list/ui/list_table_model.h"
 #include "list/ui/velmou52_trunk_link.h"
 #include "model/data_model.h"
+#include "model/ui/record_binding.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "services/catalogue.h"
@@ -66,14 +69,17 @@ Tvelmou52_form::Tvelmou52_form(QWidget *parent)
     : Form(QStringLiteral("velmou52_form"), parent), ui_(std::make_unique<Ui::velmou52_form>())
 {
     Ui::velmou52_form &u = *ui_;
-    setup_ui(u);
+    // The panels are bound and their controls set as this dialog shows them before the form
+    // takes over its description (help keys, zoom).
+    u.setupUi(this);
+    plaats_panelen();
+    adopt_description();
     set_key_preview(true);
     dialogs::install_help_notes_popup(*this, dialogs::help_notes_items(u));
     // Changes made from code (filling the dialog) run no handler: only the user's choices do.
     connect(u.CbB_aantalfasen, &QComboBox::activated, this, [this] { fasen_gewijzigd(); });
     on_click(u.B_switch_phases, [this] { B_switch_phasesClick(); });
-    connect(u.CbB_afscherming, &QComboBox::activated, this, [this] { afscherming_gewijzigd(); });
-    connect(u.CbB_type_veiligheid, &QComboBox::activated, this, [this] {
+        connect(u.CbB_type_veiligheid, &QComboBox::activated, this, [this] {
         const model::lijst5 &device = model::data_model().schakeling_u51;
         const int voor = device.veiligheidtype_volgnr;
         zet_beveiliging_u52();
@@ -120,8 +126,8 @@ void Tvelmou52_form::vul_lijsten()
         box->clear();
         box->addItems(typen);
     }
-    u.CbB_afscherming->clear();
-    u.CbB_afscherming->addItems(engineering::afscherming_keuzelijst());
+    afscherming().clear();
+    afscherming().addItems(engineering::afscherming_keuzelijst());
     // The trunk link's settings, listed as the single-zuded window lists them.
     u.CbB_thermisch_instelbaar->clear();
     u.CbB_thermisch_instelbaar->addItems(engineering::thermische_instelling_keuzelijst());
@@ -198,7 +204,7 @@ void Tvelmou52_form::vul(const RegelWaarden &w, const QStringList &kasten, bool 
     u.E_generator->setText(w.generator);
     getoonde_lengte_ = lengte_getoond(w.lengte);
     u.E_velmo_lengte->setText(getoonde_lengte_);
-    u.CbB_afscherming->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(w.afgeschermd));
+    afscherming().setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(w.afgeschermd));
 }
 
 RegelWaarden Tvelmou52_form::lees() const
@@ -239,7 +245,7 @@ RegelWaarden Tvelmou52_form::lees() const
     w.gelijktijdigheid = u.E_gelijktijdigheid->text();
     w.uren = u.E_urenperdag->text();
     w.generator = u.E_generator->text();
-    w.afgeschermd = engineering::omzetten_CbB_afscherming_naar_afgeschermd(std::max(0, u.CbB_afscherming->currentIndex()));
+    w.afgeschermd = engineering::omzetten_CbB_afscherming_naar_afgeschermd(std::max(0, afscherming().currentIndex()));
     return w;
 }
 
@@ -317,23 +323,22 @@ void Tvelmou52_form::B_stamvelmo_volgnummerClick()
         return;
     const int type = u.CbB_type_veiligheid->currentIndex();
     const int serienr = type >= 0 && type < serienummers_.size() ? serienummers_[type] : 0;
-    const int afscherming
-        = engineering::omzetten_CbB_afscherming_naar_afgeschermd(std::max(0, u.CbB_afscherming->currentIndex()));
-    doe_velmou52_form_B_stamvelmo_volgnummerClick(true, nummer, serienr, afscherming, *lengte);
+    const int scherm = engineering::omzetten_CbB_afscherming_naar_afgeschermd(std::max(0, afscherming().currentIndex()));
+    doe_velmou52_form_B_stamvelmo_volgnummerClick(true, nummer, serienr, scherm, *lengte);
 }
 
 void Tvelmou52_form::toon_stamvelmo(const model::lijst5 &device, double lengte, int afgeschermd)
 {
     Ui::velmou52_form &u = *ui_;
     // A double-click links without the dialog ever having been filled.
-    if (u.CbB_afscherming->count() == 0)
+    if (afscherming().count() == 0)
         vul_lijsten();
     u.CbB_type_veiligheid->setCurrentIndex(serienummers_.indexOf(device.veiligheidtype_serienr));
     u.CbB_fuse_magnetisch->setCurrentText(services::input_number_text(device.magnetische_instelling));
     u.CbB_thermisch_instelbaar->setCurrentIndex(device.th_bev);
     u.CbB_met_aardlek->setCurrentIndex(device.aardlek ? 1 : 0);
     u.E_velmo_lengte->setText(lengte_getoond(services::input_number_text(lengte)));
-    u.CbB_afscherming->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(afgeschermd));
+    afscherming().setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(afgeschermd));
 }
 
 void Tvelmou52_form::fasen_gewijzigd()
@@ -367,16 +372,17 @@ void Tvelmou52_form::B_switch_phasesClick()
 
 void Tvelmou52_form::afscherming_gewijzigd()
 {
-    const int code = engineering::omzetten_CbB_afscherming_naar_afgeschermd(ui_->CbB_afscherming->currentIndex());
+    const int code = engineering::omzetten_CbB_afscherming_naar_afgeschermd(afscherming().currentIndex());
     if (code != afscherming_vast && code != afscherming_per_type)
         return;
     services::toon_bericht(u"list.u52.afscherming_vast");
-    ui_->CbB_afscherming->setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(1));
+    afscherming().setCurrentIndex(engineering::omzetten_afgeschermd_naar_CbB_afscherming(1));
 }
 
 void Tvelmou52_form::toon_panelen(const QStringList &verborgen, const QString &focus)
 {
-    for (QGroupBox *panel : {ui_->P_basis_geg, ui_->P_schakeling, ui_->P_velmo_params, ui_->P_velmo_konstruktie})
+    for (QGroupBox *panel :
+         {ui_->P_basis_geg, ui_->P_schakeling, ui_->P_velmo_params, static_cast<QGroupBox *>(ui_->P_velmo_konstruktie)})
         panel->setVisible(!verborgen.contains(panel->objectName()));
     if (!focus.isEmpty())
         if (auto *field = find<QWidget>(focus))

@@ -10,13 +10,21 @@
 
 #include <memory>
 
+class QComboBox;
+
 namespace Ui {
 class velmou52_form;
 }
 
 namespace velmo::model {
 struct lijst5;
-}
+class RecordBinder;
+} // namespace velmo::model
+
+namespace velmo::dialogs {
+struct UnshownControls;
+class CircuitPanelHost;
+} // namespace velmo::dialogs
 
 namespace velmo::list {
 
@@ -52,6 +60,11 @@ public:
     void toon_panelen(const QStringList &verborgen, const QString &focus);
 
 private:
+    class PanelHost;
+    // The shared panels the dialog places, bound to the row's working records (velmou52_panels.cpp).
+    void plaats_panelen();
+    // The screen choice, in the construction panel.
+    QComboBox &afscherming() const;
     void vul_lijsten();
     void fasen_gewijzigd();
     void B_switch_phasesClick();
@@ -68,7 +81,12 @@ private:
     QString getoonde_lengte_;
     bool motor_ = false;
     int lijsten_taal_ = -1;
+    std::unique_ptr<model::RecordBinder> binder_;
+    std::unique_ptr<dialogs::CircuitPanelHost> host_;
 };
+
+// The panel inputs the dialog does not show: a row holds fewer than a parameter set.
+const dialogs::UnshownControls &velmou52_unshown();
 
 Tvelmou52_form &velmou52_form();
 Tvelmou52_form *velmou52_form_if_made();

@@ -4,6 +4,7 @@
 // and the lists read in the interface language.
 #include "list/reader/list_fixture.h"
 
+#include "engineering/zuded_texts.h"
 #include "list/commands/list_batch_protection.h"
 #include "list/ui/velmou52_form.h"
 #include "list/ui/velmou5_form.h"
@@ -139,6 +140,34 @@ TEST_F(EditRowDialog, AFailedOkFollowedByCancelLeavesTheRowUnchanged)
                      platform::click(form, QStringLiteral("B_cancel"));
                  }});
     EXPECT_EQ(project_cells().row(1), before);
+}
+
+// The screen is chosen in the construction panel the dialog places: a fixed screen is refused
+// and set back to a plain one, a screen the row may hold goes into its cell on OK; Cancel
+// writes nothing.
+TEST_F(EditRowDialog, TheScreenChosenInTheConstructionPanelGoesIntoTheRow)
+{
+    cell(1, kolom::opties) = QStringLiteral("512");
+    cell(1, kolom::afgeschermd) = QStringLiteral("0");
+    const int fixed = engineering::omzetten_afgeschermd_naar_CbB_afscherming(40);
+    const int plain = engineering::omzetten_afgeschermd_naar_CbB_afscherming(1);
+    const int overall = engineering::omzetten_afgeschermd_naar_CbB_afscherming(2);
+    test::ScriptedScope user;
+    user->answer_message(1, QStringLiteral("fixed value"));
+    edit_row(1, {[&](Form &form) {
+        QComboBox *screen = box(form, "CbB_afscherming");
+        EXPECT_TRUE(form.require<QWidget>(QStringLiteral("P_velmo_konstruktie"))->isAncestorOf(screen));
+        test::choose_item(form, "CbB_afscherming", fixed);
+        EXPECT_EQ(screen->currentIndex(), plain);
+        test::choose_item(form, "CbB_afscherming", overall);
+        platform::click(form, QStringLiteral("B_cancel"));
+    }});
+    EXPECT_EQ(cell(1, kolom::afgeschermd), QStringLiteral("0"));
+    edit_row(1, {[&](Form &form) {
+        test::choose_item(form, "CbB_afscherming", overall);
+        platform::click(form, QStringLiteral("B_close"));
+    }});
+    EXPECT_EQ(cell(1, kolom::afgeschermd), QStringLiteral("2"));
 }
 
 TEST_F(EditRowDialog, TypedTextInANumberFieldIsRefusedWithItsField)

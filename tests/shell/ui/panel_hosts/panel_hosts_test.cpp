@@ -8,6 +8,7 @@
 #include "dialogs/ui/panels/zuded_construction_panel.h"
 #include "dialogs/ui/panels/zuded_parameters_panel.h"
 #include "list/ui/velmou51_form.h"
+#include "list/ui/velmou52_form.h"
 #include "pv/ui/velmou81_form.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
@@ -68,6 +69,8 @@ TEST(PanelHosts, EveryInputAWindowLeavesOutIsOneHiddenControlOfItsPanels)
          []() -> const UnshownControls & { return transformer::velmou31_unshown(); }},
         {"list parameter set", []() -> platform::Form & { return list::velmou51_form(); },
          []() -> const UnshownControls & { return list::velmou51_form().unshown(); }},
+        {"list edit-row dialog", []() -> platform::Form & { return list::velmou52_form(); },
+         []() -> const UnshownControls & { return list::velmou52_unshown(); }},
         {"second route", []() -> platform::Form & { return Edit_tweederoute_al_form(); }, []() -> const UnshownControls & { return route_two_unshown(); }},
     };
     for (const auto &h : hosts) {
