@@ -263,7 +263,7 @@ void Tvelmou2_form::BB_CloseClick()
 
 void Tvelmou2_form::B_CalculateClick() { bereken_met_venster(); }
 
-DcBerekenUitkomst Tvelmou2_form::bereken_met_venster()
+StamvelmoBerekenUitkomst Tvelmou2_form::bereken_met_venster()
 {
     const int v = dc_stamvelmo_volgnr();
     StamvelmoBerekenStappen stappen;
