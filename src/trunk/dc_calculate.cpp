@@ -3,16 +3,14 @@
 #include "trunk/dc_trunk.h"
 
 #include "engineering/shared_settings.h"
-#include "files/calculate_run.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
-#include "model/project_globals.h"
-#include "platform/message_run.h"
 #include "platform/state_reset.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
 #include "services/taskbar_progress.h"
 #include "trunk/branch_count.h"
+#include "trunk/calculate_press.h"
 #include "trunk/sub_trunk_steps.h"
 #include "trunk/trunk_calculate.h"
 #include "trunk/trunk_status.h"
@@ -31,9 +29,8 @@ bool dc_nummer_fout_getoond = false;
 const platform::StateReset dc_nummer_fout_reset{[] { dc_nummer_fout_getoond = false; }};
 
 constexpr int dc_codes[] = {201, 202, 203, 211, 212, 221, sub_trunk_code};
-// The trunk module's calculation type; 52 in `laatste_form_dat_aktief_was` is the zuded list's.
+// The trunk module's calculation type.
 constexpr int dc_trunk_module = 4;
-constexpr int dc_vanuit_lijst = 52;
 
 } // namespace
 
@@ -133,30 +130,13 @@ void zet_dc_basis_op_dc(int v)
     }
 }
 
-DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen &stappen, const QString &kriterium)
+namespace {
+
+// The sizing of a press on DC trunk `v`, after its sub-trunks' powers: true when a branch or a
+// segment could not be sized.
+bool dc_passen(int v, const StamvelmoBerekenStappen &stappen)
 {
-    DcBerekenUitkomst uitkomst;
-    if (v < 0 || v > model::max_stamvelmo)
-        return uitkomst;
-    model::DataModel &m = model::data_model();
-    if (std::as_const(m.basis_geg_trunk_DC)[v].Unet <= 0) {
-        services::toon_bericht(u"trunk.dc.geen_spanning");
-        return uitkomst;
-    }
-    const files::CalculateRun run;
-    if (!run.claimed())
-        return uitkomst;
-    uitkomst.uitgevoerd = true;
-    const platform::MessageRun berichten;
-    run.begin();
     platform::UserInteraction &ui = platform::interaction();
-    ui.set_busy(true);
-    doe_stap(stappen.bezig, true);
-    model::zet_getoond(model::NoticeFlag::getoond_starthint_u2, 1);
-    doe_stap(stappen.starthint_verbergen);
-    zet_status(services::interface_text(u"trunk.status.voorbereiden"));
-    doe_stap(stappen.knoppen, false);
-    services::icontaskbar_init(0, 1, 0);
     zet_dc_substamvelmo_vermogens(v);
     doe_stap(stappen.rijen_zetten);
     ui.set_busy(true);
@@ -175,19 +155,25 @@ DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen
         zet_status(services::interface_text(u"trunk.status.pass3"));
     services::icontaskbarprograss_update(90);
     ui.set_busy(true);
-    doe_stap(stappen.rijen_zetten);
-    zet_status(services::interface_text(gestopt ? u"trunk.status.gestopt" : u"trunk.status.klaar"));
-    model::ProjectGlobals &g = model::project_globals();
-    if (g.laatste_form_dat_aktief_was != dc_vanuit_lijst)
-        g.laatste_form_dat_aktief_was = dc_trunk_venster;
-    doe_stap(stappen.knoppen, true);
+    return gestopt;
+}
 
-    uitkomst.samenvatting = samenvatting_van(m.trunk_DC, v, kriterium);
-    uitkomst.gestopt = gestopt;
-    run.finish(gestopt);
-    doe_stap(stappen.bezig, false);
-    ui.set_busy(false);
-    return uitkomst;
+} // namespace
+
+DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen &stappen, const QString &kriterium)
+{
+    if (v < 0 || v > model::max_stamvelmo)
+        return {};
+    model::DataModel &m = model::data_model();
+    if (std::as_const(m.basis_geg_trunk_DC)[v].Unet <= 0) {
+        services::toon_bericht(u"trunk.dc.geen_spanning");
+        return {};
+    }
+    const BerekenKnopSoort soort{
+        .starthint = model::NoticeFlag::getoond_starthint_u2, .weer_melden = std::nullopt, .venster = dc_trunk_venster};
+    return bereken_knop_verloop(
+        stappen, soort, [v, &stappen] { return dc_passen(v, stappen); },
+        [v, &m, &kriterium] { return samenvatting_van(m.trunk_DC, v, kriterium); });
 }
 
 } // namespace velmo::trunk

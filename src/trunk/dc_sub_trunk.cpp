@@ -23,17 +23,11 @@ KoppelUitkomst bepaal_dc_sub_circuit_uit_item(int rij, int item)
 
 KoppelUitkomst aanhaken_dc_sub_stamvelmo(int a, int b, int c, bool kopie_vragen)
 {
-    KoppelUitkomst uitkomst;
-    if (!is_sub_trunk_nr(b) || !is_aftakking_rij(c) || a < 0 || a > model::max_stamvelmo || a == b) {
-        services::toon_bericht(u"trunk.sub.nummer_fout", {QString::number(c)});
-        uitkomst.gelukt = false;
-        return uitkomst;
+    // A DC trunk is never its own sub-trunk.
+    if (!koppeling_beginnen(a, b, c, true)) {
+        return KoppelUitkomst{.gelukt = false};
     }
     model::DataModel &m = model::data_model();
-    const QString sub = QString::number(b);
-    const QString tak = QString::number(c);
-    model::toon_melding(model::NoticeFlag::getoond_dehoofdstamvelmowordteerstnogevendoorgerekend,
-                        services::catalogue_message(u"trunk.sub.eerst_doorrekenen", {sub, tak}));
     m.trunk_DC[a].sub_kw[c] = sub_vermogen_zonder_last;
     // The main trunk is calculated first, as the notice says; its supply is what is handed on.
     if (std::as_const(m.basis_geg_trunk_DC)[a].Unet > 0) {

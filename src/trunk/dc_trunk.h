@@ -5,6 +5,7 @@
 // project files do not hold them. The DC window keeps its own current trunk number: the AC
 // trunk window's `stamvelmo_volgnr` is not touched here.
 #include "trunk/sub_trunk.h"
+#include "trunk/trunk_calculate.h"
 
 #include <QString>
 
@@ -74,13 +75,10 @@ DcStop bereken_dc_segmenten_en_takken(int v);
 
 // One Calculate press on DC trunk `v` with the window's steps (empty ones are skipped): the
 // branch count, the sizing, the row set-up and the summary of the rows area. A supply voltage
-// of 0 or below is refused with a message before anything is calculated.
-struct DcBerekenUitkomst {
-    bool uitgevoerd = false; // false: another calculation held the program or the voltage was refused
-    bool gestopt = false;    // a branch or a segment could not be sized
-    QString samenvatting;    // the hint of the rows area
-};
-struct StamvelmoBerekenStappen;
+// of 0 or below is refused with a message before anything is calculated, and the press gives
+// back what a press that another calculation held does (`uitgevoerd` false); `gestopt` says a
+// branch or a segment could not be sized.
+using DcBerekenUitkomst = StamvelmoBerekenUitkomst;
 DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen &stappen, const QString &kriterium);
 
 // The result texts of DC trunk `v` as the rows show them: a branch's zuded and protection rating,

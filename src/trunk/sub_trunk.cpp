@@ -90,18 +90,10 @@ int aftakking_nr_opvragen(int rij, const QStringList &keuzeregels)
 
 KoppelUitkomst aanhaken_sub_stamvelmo(int a, int b, int c, bool kopie_vragen)
 {
-    KoppelUitkomst uitkomst;
-    if (!is_sub_trunk_nr(b) || !is_aftakking_rij(c) || a < 0 || a > model::max_stamvelmo) {
-        // A number from a file may be anything; it is never used as an index.
-        services::toon_bericht(u"trunk.sub.nummer_fout", {QString::number(c)});
-        uitkomst.gelukt = false;
-        return uitkomst;
+    if (!koppeling_beginnen(a, b, c, false)) {
+        return KoppelUitkomst{.gelukt = false};
     }
     model::DataModel &m = model::data_model();
-    const QString sub = QString::number(b);
-    const QString tak = QString::number(c);
-    model::toon_melding(model::NoticeFlag::getoond_dehoofdstamvelmowordteerstnogevendoorgerekend,
-                        services::catalogue_message(u"trunk.sub.eerst_doorrekenen", {sub, tak}));
 
     // The main trunk first, for the short-circuit current at the branch point. A branch that
     // already carries its sub-trunk's load keeps it: the feed must come from a main trunk sized

@@ -21,7 +21,7 @@ int sub_circuit_uit_item(int item);
 
 // What a coupling or an opening did.
 struct KoppelUitkomst {
-    bool gelukt = true;     // false: the copy-before-open question was refused
+    bool gelukt = true;     // false: the numbers were refused or the copy-before-open question was
     bool geopend = false;   // the window now shows the sub-trunk (`stamvelmo_volgnr`)
     bool fuse_main_verouderd = false; // the main trunk was calculated: its shown device is " ?"
 };

@@ -117,6 +117,21 @@ void sub_vermogens_zetten(const SubTrunkRecords<Trunk> &r, int v, const Totaal &
     }
 }
 
+// The start of coupling sub-trunk `b` to branch `c` of trunk `a`: a number outside the trunks
+// or the rows is refused with its message (a number from a file may be anything; it is never
+// used as an index), with `zichzelf_weigeren` also a trunk coupled to itself; else the notice
+// that the main trunk is calculated first. False when refused.
+inline bool koppeling_beginnen(int a, int b, int c, bool zichzelf_weigeren)
+{
+    if (!is_sub_trunk_nr(b) || !is_aftakking_rij(c) || a < 0 || a > model::max_stamvelmo || (zichzelf_weigeren && a == b)) {
+        services::toon_bericht(u"trunk.sub.nummer_fout", {QString::number(c)});
+        return false;
+    }
+    model::toon_melding(model::NoticeFlag::getoond_dehoofdstamvelmowordteerstnogevendoorgerekend,
+                        services::catalogue_message(u"trunk.sub.eerst_doorrekenen", {QString::number(b), QString::number(c)}));
+    return true;
+}
+
 // After the main trunk `a` was calculated for coupling sub-trunk `b` to its branch `c`: with
 // `kopie_vragen` the copy-before-open question (`kopie_maken`, false when refused), the branch's
 // description, the take-over question deciding whether `overnemen` copies the zuded too, and

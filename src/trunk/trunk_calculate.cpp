@@ -1,17 +1,15 @@
 #include "trunk/trunk_calculate.h"
 
 #include "engineering/shared_settings.h"
-#include "files/calculate_run.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
-#include "model/project_globals.h"
-#include "platform/message_run.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/program_state.h"
 #include "services/taskbar_progress.h"
 #include "trunk/bereken_stamvelmo.h"
+#include "trunk/calculate_press.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/sub_trunk_steps.h"
 #include "trunk/trunk_result.h"
@@ -27,8 +25,6 @@ namespace velmo::trunk {
 namespace {
 
 constexpr int module_stamvelmo = 4;
-// The trunk window opened from a row of the zuded list keeps that as the last active window.
-constexpr int vanuit_lijst_dialoog = 52;
 // Above this a power is shown in MW.
 constexpr double grootste_kw = 9999;
 
@@ -45,26 +41,11 @@ QString vermogen(double kw, bool mw, int breedte)
            (mw ? QStringLiteral(" MW") : QStringLiteral(" kW"));
 }
 
-} // namespace
-
-StamvelmoBerekenUitkomst bereken_knop_stamvelmo(const StamvelmoBerekenStappen &stappen)
+// The three passes of a press from the trunk shown, which `hoofd` is set to once the notice on
+// an older file has had its wizard: true when one stopped.
+bool stamvelmo_passen(const StamvelmoBerekenStappen &stappen, int &hoofd)
 {
-    StamvelmoBerekenUitkomst uitkomst;
-    const files::CalculateRun run;
-    if (!run.claimed())
-        return uitkomst;
-    uitkomst.uitgevoerd = true;
-    const platform::MessageRun berichten;
-    run.begin();
     platform::UserInteraction &ui = platform::interaction();
-    ui.set_busy(true);
-    doe_stap(stappen.bezig, true);
-    model::zet_getoond(model::NoticeFlag::getoond_starthint_u4, 1);
-    doe_stap(stappen.starthint_verbergen);
-    model::zet_getoond(model::NoticeFlag::getoond_K2S2_I2t_kortsluit_u4u5, 0);
-    voorbereiden();
-    doe_stap(stappen.knoppen, false);
-    services::icontaskbar_init(0, 1, 0);
     if (services::OudereVersie_ingeladen_ivm_u4) {
         services::OudereVersie_ingeladen_ivm_u4 = false;
         services::toon_bericht(u"trunk.oude_versie");
@@ -74,7 +55,7 @@ StamvelmoBerekenUitkomst bereken_knop_stamvelmo(const StamvelmoBerekenStappen &s
     }
 
     model::DataModel &m = model::data_model();
-    const int hoofd = m.stamvelmo_volgnr;
+    hoofd = m.stamvelmo_volgnr;
     bepaal_variabele_aantal_aftakkingen(m.trunk[hoofd]);
     {
         const model::lijst41 &t = std::as_const(m.trunk)[hoofd];
@@ -133,18 +114,21 @@ StamvelmoBerekenUitkomst bereken_knop_stamvelmo(const StamvelmoBerekenStappen &s
     services::icontaskbarprograss_update(90);
     ui.set_busy(true);
     doe_stap(stappen.resultaten_tonen, stop);
-    doe_stap(stappen.rijen_zetten);
-    zet_status(services::interface_text(stop ? u"trunk.status.gestopt" : u"trunk.status.klaar"));
-    model::ProjectGlobals &g = model::project_globals();
-    if (g.laatste_form_dat_aktief_was != vanuit_lijst_dialoog)
-        g.laatste_form_dat_aktief_was = module_stamvelmo;
-    doe_stap(stappen.knoppen, true);
-    uitkomst.samenvatting = stamvelmo_samenvatting(hoofd, stamvelmo_resultaat().kriterium);
-    uitkomst.gestopt = stop;
-    run.finish(stop);
-    doe_stap(stappen.bezig, false);
-    ui.set_busy(false);
-    return uitkomst;
+    return stop;
+}
+
+} // namespace
+
+StamvelmoBerekenUitkomst bereken_knop_stamvelmo(const StamvelmoBerekenStappen &stappen)
+{
+    int hoofd = 0;
+    // The fault-current notice of a branch comes again on every press.
+    const BerekenKnopSoort soort{.starthint = model::NoticeFlag::getoond_starthint_u4,
+                                 .weer_melden = model::NoticeFlag::getoond_K2S2_I2t_kortsluit_u4u5,
+                                 .venster = module_stamvelmo};
+    return bereken_knop_verloop(
+        stappen, soort, [&stappen, &hoofd] { return stamvelmo_passen(stappen, hoofd); },
+        [&hoofd] { return stamvelmo_samenvatting(hoofd, stamvelmo_resultaat().kriterium); });
 }
 
 QString samenvatting_tekst(double totaal, const std::optional<SamenvattingFasen> &fasen, const QString &kriterium)

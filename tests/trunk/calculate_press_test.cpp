@@ -2,6 +2,7 @@
 // the trunk again; the status texts, the once-only overflow notice and the summary.
 #include "trunk/trunk_fixture.h"
 
+#include "model/notice_flags.h"
 #include "model/project_globals.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_calculate.h"
@@ -98,6 +99,20 @@ TEST_F(CalculatePress, TheSubTrunkIsFedFromTheMainTrunksCurrentAtItsBranch)
     EXPECT_TRUE(uitkomst.samenvatting.startsWith(QStringLiteral("\r Total power")));
     EXPECT_TRUE(uitkomst.samenvatting.contains(QStringLiteral("\r\r Distribution across the phases:\r  L1 = ")));
     EXPECT_TRUE(uitkomst.samenvatting.contains(QStringLiteral("\r Criterion: ") + stamvelmo_resultaat().kriterium));
+}
+
+// What the AC hands the press both windows share: its start-here hints put away, and the
+// fault-current notice, told once a press, told again on this one.
+TEST_F(CalculatePress, APressPutsAwayTheHintsAndTellsTheFaultCurrentNoticeAgain)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u4, 0);
+    model::zet_getoond(model::NoticeFlag::getoond_K2S2_I2t_kortsluit_u4u5, 1);
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(press(user).uitgevoerd);
+    }
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_starthint_u4), 1);
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_K2S2_I2t_kortsluit_u4u5), 0);
 }
 
 TEST_F(CalculatePress, AStopInASubTrunkIsExplainedOnceAndSkipsTheLastPass)

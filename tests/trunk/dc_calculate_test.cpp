@@ -5,7 +5,9 @@
 #include "engineering/section_texts.h"
 #include "model/conductor_tables.h"
 #include "model/definition_globals.h"
+#include "model/notice_flags.h"
 #include "model/places.h"
+#include "model/project_globals.h"
 #include "sizing/conductor_temperature.h"
 #include "sizing/short_circuit_currents.h"
 #include "sizing/short_circuit_extremes.h"
@@ -470,6 +472,53 @@ TEST_F(DcTrunk, ASupplyOfZeroVoltsIsRefused)
     ASSERT_EQ(user->messages().size(), 1u);
     EXPECT_TRUE(user->messages()[0].line1.contains(QStringLiteral("0 V"))) << user->messages()[0].line1.toStdString();
     EXPECT_DOUBLE_EQ(dc().sub_stroom[1], -1) << "nothing calculated";
+}
+
+// The press the AC and the DC window share, with what the DC hands in: its start-here hint put
+// away, its own window number, and the AC's fault-current notice left as it was.
+TEST_F(DcTrunk, APressPutsAwayTheDcHintsAndMarksTheDcWindow)
+{
+    rows(3, 5, 10, 10);
+    model::project_globals().laatste_form_dat_aktief_was = 1;
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u2, 0);
+    model::zet_getoond(model::NoticeFlag::getoond_K2S2_I2t_kortsluit_u4u5, 1);
+    StamvelmoBerekenStappen stappen;
+    std::vector<bool> knoppen;
+    stappen.knoppen = [&knoppen](bool aan) { knoppen.push_back(aan); };
+    test::ScriptedScope user;
+    const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(0, stappen, QString());
+    ASSERT_TRUE(uitkomst.uitgevoerd);
+    EXPECT_FALSE(uitkomst.gestopt);
+    const QStringList statuses = user->statuses();
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_EQ(statuses.first(), QStringLiteral("Preparing calculation"));
+    EXPECT_EQ(statuses.last(), QStringLiteral(" Calculation done, data on display updated"));
+    EXPECT_EQ(knoppen, (std::vector<bool>{false, true}));
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, dc_trunk_venster);
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_starthint_u2), 1);
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_K2S2_I2t_kortsluit_u4u5), 1);
+}
+
+// A coupling with a number outside the trunks or the rows, or of a DC trunk to itself, is
+// refused naming the branch, before the calculate-first notice; nothing is opened.
+TEST_F(DcTrunk, ACouplingOutsideTheTrunksOrToItselfIsRefused)
+{
+    rows(3, 5, 10, 10);
+    struct Case {
+        int a, b, c;
+    };
+    for (const Case &k : {Case{3, 3, 2}, Case{0, 0, 2}, Case{0, 3, 56}}) {
+        SCOPED_TRACE(testing::Message() << k.a << " " << k.b << " " << k.c);
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        const KoppelUitkomst uitkomst = aanhaken_dc_sub_stamvelmo(k.a, k.b, k.c, false);
+        EXPECT_FALSE(uitkomst.gelukt);
+        EXPECT_FALSE(uitkomst.geopend);
+        ASSERT_EQ(user->messages().size(), 1u);
+        EXPECT_TRUE(user->messages()[0].line1.contains(QStringLiteral("on branch %1,").arg(k.c)))
+            << user->messages()[0].line1.toStdString();
+        EXPECT_EQ(dc_stamvelmo_volgnr(), 0);
+    }
 }
 
 // The branch count: an entry raises it, never lowers it; the recount takes the last row with

@@ -3,6 +3,7 @@
 // asks about the CSV format and before it replaces a file, and writes the table at full
 // precision; the import reads the rows back from the row the user names and refuses a
 // malformed file naming its line, changing no row.
+#include "model/ui/record_binding.h"
 #include "services/language.h"
 #include "trunk/trunk_totals.h"
 #include "trunk/trunk_csv.h"
@@ -46,6 +47,25 @@ void zet_csv_tabel(TrunkCsvVenster &venster, Maak maak)
         return trunk_csv_inlezen(tabel, files::read_csv_rows(file, trunk_csv_rijen_vanaf(vanaf), trunk_csv_kolommen),
                                  vanaf);
     };
+}
+
+// What a trunk window gives the menu: its Im/Export button and items, its status line, its
+// Calculate, its rows and the entry being typed in `binder`; its commands `knoppen` and its
+// trunk shown `maak`, as `zet_csv_tabel` takes it.
+template <typename Venster, typename Maak>
+TrunkCsvVenster trunk_csv_venster(Venster &form, model::RecordBinder &binder, std::function<void(bool aan)> knoppen, Maak maak)
+{
+    TrunkCsvVenster v;
+    v.knop = form.ui().B_imexport;
+    v.importeren = form.ui().PMNU_Import;
+    v.exporteren = form.ui().PMNU_Export;
+    v.zet_status = [&form](int panel, const QString &text) { form.zet_status(panel, text); };
+    v.bereken = [&form] { form.B_CalculateClick(); };
+    v.knoppen = std::move(knoppen);
+    v.rijen_zetten = [&form] { form.zet_stamvelmo_controls(); };
+    v.invoer_af = [&binder] { return binder.finish_pending(); };
+    zet_csv_tabel(v, maak);
+    return v;
 }
 
 void toon_imexport_menu(const TrunkCsvVenster &venster);

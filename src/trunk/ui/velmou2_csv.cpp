@@ -28,20 +28,12 @@ TrunkCsvTabel<model::lijst21> dc_csv_tabel()
 
 TrunkCsvVenster Tvelmou2_form::csv_venster()
 {
-    TrunkCsvVenster v;
-    v.knop = ui_->B_imexport;
-    v.importeren = ui_->PMNU_Import;
-    v.exporteren = ui_->PMNU_Export;
-    v.zet_status = [this](int panel, const QString &text) { zet_status(panel, text); };
-    v.bereken = [this] { B_CalculateClick(); };
-    v.knoppen = [this](bool aan) {
-        enable_bereken_knoppen_u2(aan);
-        ui_->B_imexport->setEnabled(aan);
-    };
-    v.rijen_zetten = [this] { zet_stamvelmo_controls(); };
-    v.invoer_af = [this] { return binder_->finish_pending(); };
-    zet_csv_tabel(v, [] { return dc_csv_tabel(); });
-    return v;
+    return trunk_csv_venster(*this, *binder_,
+                             [this](bool aan) {
+                                 enable_bereken_knoppen_u2(aan);
+                                 ui_->B_imexport->setEnabled(aan);
+                             },
+                             [] { return dc_csv_tabel(); });
 }
 
 void Tvelmou2_form::B_imexportClick() { toon_imexport_menu(csv_venster()); }

@@ -11,13 +11,11 @@
 #include "model/ui/result_colours.h"
 #include "platform/ui/control_roles.h"
 #include "platform/state_reset.h"
-#include "platform/ui/busy_cursor.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/hover_reveal.h"
 #include "platform/ui/scroll_fit.h"
 #include "services/catalogue.h"
 #include "services/language.h"
-#include "texts/ui/window_texts.h"
 #include "trunk/branch_count.h"
 #include "trunk/dc_trunk.h"
 #include "trunk/real_load.h"
@@ -25,13 +23,12 @@
 #include "trunk/ui/trunk_column_editing.h"
 #include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/trunk_sliding_panels.h"
-#include "trunk/ui/trunk_run_lock.h"
 #include "trunk/ui/trunk_window_activation.h"
 #include "trunk/ui/trunk_window_fit.h"
+#include "trunk/ui/trunk_window_twins.h"
 
 #include "ui_velmou2_form.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -42,7 +39,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 
 #include <utility>
@@ -50,12 +46,6 @@
 namespace velmo::trunk {
 
 namespace {
-
-QPointer<Tvelmou2_form> &u2_form_pointer()
-{
-    static QPointer<Tvelmou2_form> form;
-    return form;
-}
 
 Velmou2Shell &u2_shell()
 {
@@ -89,23 +79,10 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     bouw_commandos();
     install_velmou2_help(*this);
     installeer_start_hints_u2(*this);
-    on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
-    on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
-    on_click(ui_->B_print, [this] { B_printClick(); });
-    on_click(ui_->B_imexport, [this] { B_imexportClick(); });
-    connect(ui_->PMNU_Import, &QAction::triggered, this, [this] { PMNU_ImportClick(); });
-    connect(ui_->PMNU_Export, &QAction::triggered, this, [this] { PMNU_ExportClick(); });
-    // A branch's sub-trunk link opens the sub-trunk it feeds.
-    for (int n = 1; n <= aantal_rijen; ++n)
-        on_click(rij(n)[Kolom::L_stamvelmonr_aftakking], [this, n] {
-            const KoppelUitkomst uitkomst =
-                aanhaken_dc_sub_stamvelmo(0, std::as_const(model::data_model().trunk_DC)[0].sub_stamvelmonr_aftakking[n], n, false);
-            zet_stamvelmo_controls();
-            if (uitkomst.geopend)
-                ui_->ScrollBox1->verticalScrollBar()->setValue(0);
-            if (uitkomst.fuse_main_verouderd)
-                ui_->E_fuse_main->setText(QStringLiteral(" ?"));
-        });
+    verbind_trunk_commandos(*this);
+    verbind_sub_trunk_links(*this, [](int n) {
+        return aanhaken_dc_sub_stamvelmo(0, std::as_const(model::data_model().trunk_DC)[0].sub_stamvelmonr_aftakking[n], n, false);
+    });
     installeer_schuivende_knoppenpanelen(*this);
     bij_activering_van_elders(*this, [this] { FormActivate(); });
     // The rows made in code keep their values whole as the design's fields do.
@@ -113,13 +90,7 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     model::apply_result_colours(*this);
     // The DC trunk reads the supply and the settings a list run reads and marks itself the active
     // calculation: it waits while one goes on.
-    vergrendel_bij_achtergrondrun(*this, {ui_->P_kop, ui_->ScrollBox1, ui_->B_Calculate, ui_->IMG_save, ui_->B_print, ui_->B_imexport},
-                                  [form = QPointer<Tvelmou2_form>(this)] {
-                                      if (form && form->isVisible()) {
-                                          form->clear_results(false, true);
-                                          form->zet_stamvelmo_controls();
-                                      }
-                                  });
+    vergrendel_trunkvenster(*this);
 }
 
 Tvelmou2_form::~Tvelmou2_form() = default;
@@ -188,26 +159,17 @@ void Tvelmou2_form::zet_aftakking_type(int n, int index)
 {
     const KoppelUitkomst uitkomst = bepaal_dc_sub_circuit_uit_item(n, index);
     check_aantal_aftakkingen_tijdens_invoeren(u2_trunk(), n);
-    zet_stamvelmo_controls();
-    if (uitkomst.geopend)
-        ui_->ScrollBox1->verticalScrollBar()->setValue(0);
-    if (uitkomst.fuse_main_verouderd)
-        ui_->E_fuse_main->setText(QStringLiteral(" ?"));
-    if (uitkomst.geopend && ui_->B_Calculate->isEnabled())
-        ui_->B_Calculate->setFocus();
+    koppeling_tonen(*this, uitkomst, true);
 }
 
-QString Tvelmou2_form::status(int panel) const { return (panel == 0 ? ui_->L_statusbar0 : ui_->L_statusbar1)->text(); }
+QString Tvelmou2_form::status(int panel) const { return trunk_statuspaneel(*ui_, panel).text(); }
 
 void Tvelmou2_form::zet_status(int panel, const QString &text)
 {
     // In a language without texts the panel keeps what it showed.
     if (services::taal < 0 || services::taal > 2)
         return;
-    QLabel *label = panel == 0 ? ui_->L_statusbar0 : ui_->L_statusbar1;
-    label->setText(text);
-    if (isVisible())
-        label->repaint();
+    trunk_status_tonen(*this, trunk_statuspaneel(*ui_, panel), text);
 }
 
 void Tvelmou2_form::zet_subtrunk_uiterlijk(bool sub)
@@ -245,25 +207,11 @@ void Tvelmou2_form::FormActivate()
     platform::refresh_hover_reveals(*this);
 }
 
-void Tvelmou2_form::BB_CloseClick()
-{
-    ui_->ScrollBox1->setToolTip(QString());
-    switch (sluiten_dc_stamvelmo()) {
-    case Sluiten::venster_sluiten:
-        hide();
-        break;
-    case Sluiten::hoofdstamvelmo_tonen:
-        zet_stamvelmo_controls();
-        ui_->ScrollBox1->verticalScrollBar()->setValue(0);
-        break;
-    case Sluiten::blijven:
-        break;
-    }
-}
+void Tvelmou2_form::BB_CloseClick() { trunkvenster_sluiten(*this, sluiten_dc_stamvelmo); }
 
 void Tvelmou2_form::B_CalculateClick() { bereken_met_venster(); }
 
-DcBerekenUitkomst Tvelmou2_form::bereken_met_venster()
+StamvelmoBerekenUitkomst Tvelmou2_form::bereken_met_venster()
 {
     const int v = dc_stamvelmo_volgnr();
     StamvelmoBerekenStappen stappen;
@@ -300,37 +248,18 @@ void Tvelmou2_form::pas_grootte_aan(QSize room) { pas_trunkvenster_aan(*this, *u
 
 void Tvelmou2_form::pas_grootte_aan_scherm() { pas_trunkvenster_aan_scherm(*this, *ui_->ScrollBox1); }
 
-Tvelmou2_form &velmou2_form()
-{
-    QPointer<Tvelmou2_form> &form = u2_form_pointer();
-    if (!form) {
-        form = new Tvelmou2_form;
-        texts::zet_teksten_van_venster(form->objectName());
-    }
-    return *form;
-}
+Tvelmou2_form &velmou2_form() { return trunkvenster_maken<Tvelmou2_form>(); }
 
-Tvelmou2_form *velmou2_form_if_made() { return u2_form_pointer().data(); }
+Tvelmou2_form *velmou2_form_if_made() { return trunkvenster_plek<Tvelmou2_form>().data(); }
 
-void release_velmou2_form() { delete u2_form_pointer().data(); }
+void release_velmou2_form() { delete trunkvenster_plek<Tvelmou2_form>().data(); }
 
 void start_dc_stamvelmo()
 {
-    Tvelmou2_form &form = velmou2_form();
-    {
-        const platform::BusyCursor busy;
+    trunkvenster_openen(velmou2_form(), [] {
         dc_stamvelmo_volgnr() = 0;
         dc_voorbeeld_in_lege_hoofdtrunk();
-        form.clear_results(false, true);
-        form.zet_stamvelmo_controls();
-        if (!form.isVisible())
-            form.pas_grootte_aan_scherm();
-    }
-    form.show();
-    form.raise();
-    form.activateWindow();
-    if (form.ui().B_Calculate->isEnabled())
-        form.ui().B_Calculate->setFocus();
+    });
 }
 
 void installeer_velmou2_shell(Velmou2Shell installed) { u2_shell() = std::move(installed); }

@@ -26,7 +26,7 @@ class RecordBinder;
 namespace velmo::trunk {
 
 class KolomBewerken;
-struct DcBerekenUitkomst;
+struct StamvelmoBerekenUitkomst;
 struct TrunkCsvVenster;
 
 class Tvelmou2_form final : public platform::Form {
@@ -96,7 +96,7 @@ private:
     void gelijktijdigheid_ingevoerd(const QString &text);
     TrunkCsvVenster csv_venster();
     // Calculate as the button does, the results shown in the rows.
-    DcBerekenUitkomst bereken_met_venster();
+    StamvelmoBerekenUitkomst bereken_met_venster();
 
     std::unique_ptr<Ui::velmou2_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;

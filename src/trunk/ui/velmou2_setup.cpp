@@ -16,6 +16,7 @@
 #include "trunk/dc_trunk.h"
 #include "trunk/ui/load_type_texts.h"
 #include "trunk/ui/trunk_row_setup.h"
+#include "trunk/ui/trunk_window_twins.h"
 #include "trunk/ui/velmou2_form.h"
 
 #include "ui_velmou2_form.h"
@@ -130,14 +131,7 @@ void Tvelmou2_form::zet_stamvelmo_controls()
     }
     rij_zet_veld(ui.E_gelijktijdigheid, services::double_to_label_opgegeven_nauwkeurig(t.gelijktijdigheid, 3, 1));
 
-    // A sub-trunk row without a description of its own takes its sub-trunk's; a number outside
-    // the trunks is followed nowhere.
-    for (int n = 1; n <= aantal_rijen; ++n) {
-        const int s = t.sub_stamvelmonr_aftakking[n];
-        if (t.sub_circuit[n] == 66 && t.sub_omschr[n].isEmpty() && s >= 0 && s <= model::max_stamvelmo
-            && !std::as_const(m.trunk_DC)[s].sub_omschr[0].isEmpty())
-            t.sub_omschr[n] = std::as_const(m.trunk_DC)[s].sub_omschr[0];
-    }
+    sub_omschrijvingen_overnemen(t, std::as_const(m.trunk_DC));
 
     const QString eenheid = model::conductor_tables().sizes.mm2AWG_caption;
     rij_zet_tekst(ui.P_main_doorsnede, eenheid);

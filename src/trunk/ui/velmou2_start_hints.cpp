@@ -13,20 +13,6 @@
 
 namespace velmo::trunk {
 
-namespace {
-
-std::array<StartHintFrames, 4> start_hints_u2(Ui::velmou2_form &ui)
-{
-    return {{
-        {ui.P_starthier01, ui.P_starthier0, 55, 50},
-        {ui.P_starthier11, ui.P_starthier1, 55, 50},
-        {ui.P_starthier31, ui.P_starthier3, 55, 50},
-        {ui.P_starthier41, ui.Panel13, 0, 0},
-    }};
-}
-
-} // namespace
-
 void bovenste_componenten_not_visible_bij_opstart_u2(Tvelmou2_form &form, bool zichtbaar)
 {
     Ui::velmou2_form &ui = form.ui();
@@ -43,7 +29,7 @@ void bovenste_componenten_not_visible_bij_opstart_u2(Tvelmou2_form &form, bool z
 void starthier_u2_visible(Tvelmou2_form &form)
 {
     Ui::velmou2_form &ui = form.ui();
-    zet_start_hints_zichtbaar(start_hints_u2(ui), model::NoticeFlag::getoond_starthint_u2, *ui.ScrollBox1, false);
+    zet_start_hints_zichtbaar(trunk_start_hints(ui), model::NoticeFlag::getoond_starthint_u2, *ui.ScrollBox1, false);
     // Whatever put the header away while the hints led, it comes back with them.
     bovenste_componenten_not_visible_bij_opstart_u2(form, true);
 }
@@ -57,7 +43,7 @@ void start_hints_gezien_u2(Tvelmou2_form &form)
 void installeer_start_hints_u2(Tvelmou2_form &form)
 {
     Ui::velmou2_form &ui = form.ui();
-    installeer_start_hints(form, start_hints_u2(ui), *ui.Image19, [&form] { start_hints_gezien_u2(form); });
+    installeer_start_hints(form, trunk_start_hints(ui), *ui.Image19, [&form] { start_hints_gezien_u2(form); });
     starthier_u2_visible(form);
 }
 

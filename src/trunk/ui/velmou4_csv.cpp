@@ -40,17 +40,8 @@ TrunkCsvTabel<model::lijst41> huidige_tabel()
 
 TrunkCsvVenster Tvelmou4_form::csv_venster()
 {
-    TrunkCsvVenster v;
-    v.knop = ui_->B_imexport;
-    v.importeren = ui_->PMNU_Import;
-    v.exporteren = ui_->PMNU_Export;
-    v.zet_status = [this](int panel, const QString &text) { zet_status(panel, text); };
-    v.bereken = [this] { B_CalculateClick(); };
-    v.knoppen = [this](bool aan) { enable_bereken_knoppen_u4(*this, aan); };
-    v.rijen_zetten = [this] { zet_stamvelmo_controls(); };
-    v.invoer_af = [this] { return binder_->finish_pending(); };
-    zet_csv_tabel(v, [] { return huidige_tabel(); });
-    return v;
+    return trunk_csv_venster(*this, *binder_, [this](bool aan) { enable_bereken_knoppen_u4(*this, aan); },
+                             [] { return huidige_tabel(); });
 }
 
 void Tvelmou4_form::B_imexportClick() { toon_imexport_menu(csv_venster()); }

@@ -11,30 +11,27 @@
 #include "model/ui/result_colours.h"
 #include "platform/ui/control_roles.h"
 #include "platform/state_reset.h"
-#include "platform/ui/busy_cursor.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/hover_reveal.h"
 #include "platform/ui/scroll_fit.h"
 #include "services/catalogue.h"
 #include "services/language.h"
-#include "texts/ui/window_texts.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_status.h"
 #include "trunk/trunk_window_steps.h"
 #include "trunk/ui/feed_display.h"
 #include "trunk/ui/velmou4_wizard.h"
-#include "trunk/ui/trunk_run_lock.h"
 #include "trunk/ui/trunk_window_activation.h"
 #include "trunk/ui/trunk_sliding_panels.h"
 #include "trunk/ui/trunk_window_fit.h"
 #include "trunk/ui/trunk_window_menus.h"
+#include "trunk/ui/trunk_window_twins.h"
 #include "trunk/ui/velmou4_editing.h"
 #include "trunk/ui/velmou4_help.h"
 #include "trunk/ui/velmou41_form.h"
 
 #include "ui_velmou4_form.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -44,7 +41,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 
 #include <cmath>
@@ -53,12 +49,6 @@
 namespace velmo::trunk {
 
 namespace {
-
-QPointer<Tvelmou4_form> &form_pointer()
-{
-    static QPointer<Tvelmou4_form> form;
-    return form;
-}
 
 Velmou4Shell &shell()
 {
@@ -83,33 +73,17 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     bouw_rijen();
     bind_rijen();
     bind_instellingen();
-    on_click(ui_->B_Calculate, [this] { B_CalculateClick(); });
-    on_click(ui_->BB_Close, [this] { BB_CloseClick(); });
-    on_click(ui_->B_print, [this] { B_printClick(); });
-    on_click(ui_->B_imexport, [this] { B_imexportClick(); });
-    connect(ui_->PMNU_Import, &QAction::triggered, this, [this] { PMNU_ImportClick(); });
-    connect(ui_->PMNU_Export, &QAction::triggered, this, [this] { PMNU_ExportClick(); });
+    verbind_trunk_commandos(*this);
     on_click(ui_->B_editCabledata, [] { B_editCabledataClick(); });
     ui_->IMG_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     on_click(ui_->IMG_save, [] {
         if (shell().opslaan)
             shell().opslaan();
     });
-    // A branch's sub-trunk link opens the sub-trunk it feeds.
-    for (int n = 1; n <= aantal_rijen; ++n) {
-        const auto open_sub = [this, n] {
-            model::DataModel &m = model::data_model();
-            const KoppelUitkomst uitkomst =
-                aanhaken_sub_stamvelmo(m.stamvelmo_volgnr, std::as_const(m).trunk[m.stamvelmo_volgnr].sub_stamvelmonr_aftakking[n], n, false);
-            zet_stamvelmo_controls();
-            if (uitkomst.geopend)
-                ui_->ScrollBox1->verticalScrollBar()->setValue(0);
-            if (uitkomst.fuse_main_verouderd)
-                ui_->E_fuse_main->setText(QStringLiteral(" ?"));
-        };
-        // A double click is a click first: the sub-trunk opens once.
-        on_click(rij(n)[Kolom::L_stamvelmonr_aftakking], open_sub);
-    }
+    verbind_sub_trunk_links(*this, [](int n) {
+        const model::DataModel &m = model::data_model();
+        return aanhaken_sub_stamvelmo(m.stamvelmo_volgnr, m.trunk[m.stamvelmo_volgnr].sub_stamvelmonr_aftakking[n], n, false);
+    });
     // The calculation resets the rows' results while it runs.
     StamvelmoVensterStappen stappen;
     stappen.resultaten_wissen = [form = QPointer<Tvelmou4_form>(this)] {
@@ -156,13 +130,7 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     // The rows made in code keep their values whole as the design's fields do.
     platform::keep_result_values_whole(*this);
     model::apply_result_colours(*this);
-    vergrendel_bij_achtergrondrun(*this, {ui_->P_kop, ui_->ScrollBox1, ui_->B_Calculate, ui_->IMG_save, ui_->B_print, ui_->B_imexport},
-                                  [form = QPointer<Tvelmou4_form>(this)] {
-                                      if (form && form->isVisible()) {
-                                          form->clear_results(false, true);
-                                          form->zet_stamvelmo_controls();
-                                      }
-                                  });
+    vergrendel_trunkvenster(*this);
 }
 
 Tvelmou4_form::~Tvelmou4_form()
@@ -175,15 +143,9 @@ QToolButton &Tvelmou4_form::voedingskracht_knop() { return *ui_->B_instellen_voe
 
 QLabel &Tvelmou4_form::lijst_tag_label() { return *ui_->L_tagnr_netwerklijst; }
 
-QString Tvelmou4_form::status(int panel) const { return (panel == 0 ? ui_->L_statusbar0 : ui_->L_statusbar1)->text(); }
+QString Tvelmou4_form::status(int panel) const { return trunk_statuspaneel(*ui_, panel).text(); }
 
-void Tvelmou4_form::zet_status(int panel, const QString &text)
-{
-    QLabel *label = panel == 0 ? ui_->L_statusbar0 : ui_->L_statusbar1;
-    label->setText(text);
-    if (isVisible())
-        label->repaint();
-}
+void Tvelmou4_form::zet_status(int panel, const QString &text) { trunk_status_tonen(*this, trunk_statuspaneel(*ui_, panel), text); }
 
 void Tvelmou4_form::zet_subtrunk_uiterlijk(bool sub)
 {
@@ -222,21 +184,7 @@ void Tvelmou4_form::FormActivate()
     zet_status(1, velmou4_tekst(u"trunk.velmou4.geopend"));
 }
 
-void Tvelmou4_form::BB_CloseClick()
-{
-    ui_->ScrollBox1->setToolTip(QString());
-    switch (sluiten_stamvelmo()) {
-    case Sluiten::venster_sluiten:
-        hide();
-        break;
-    case Sluiten::hoofdstamvelmo_tonen:
-        zet_stamvelmo_controls();
-        ui_->ScrollBox1->verticalScrollBar()->setValue(0);
-        break;
-    case Sluiten::blijven:
-        break;
-    }
-}
+void Tvelmou4_form::BB_CloseClick() { trunkvenster_sluiten(*this, sluiten_stamvelmo); }
 
 void Tvelmou4_form::pas_grootte_aan_scherm() { pas_trunkvenster_aan_scherm(*this, *ui_->ScrollBox1, start_hints()); }
 
@@ -247,19 +195,11 @@ QList<QWidget *> Tvelmou4_form::start_hints() const
     return {ui_->P_starthier01, ui_->P_starthier11, ui_->P_starthier31, ui_->P_starthier41};
 }
 
-Tvelmou4_form &velmou4_form()
-{
-    QPointer<Tvelmou4_form> &form = form_pointer();
-    if (!form) {
-        form = new Tvelmou4_form;
-        texts::zet_teksten_van_venster(form->objectName());
-    }
-    return *form;
-}
+Tvelmou4_form &velmou4_form() { return trunkvenster_maken<Tvelmou4_form>(); }
 
-Tvelmou4_form *velmou4_form_if_made() { return form_pointer().data(); }
+Tvelmou4_form *velmou4_form_if_made() { return trunkvenster_plek<Tvelmou4_form>().data(); }
 
-void release_velmou4_form() { delete form_pointer().data(); }
+void release_velmou4_form() { delete trunkvenster_plek<Tvelmou4_form>().data(); }
 
 void start_stamvelmo()
 {
@@ -267,22 +207,11 @@ void start_stamvelmo()
     // window stays closed until the run has ended.
     if (files::project_wacht_op_berekening())
         return;
-    Tvelmou4_form &form = velmou4_form();
-    {
-        const platform::BusyCursor busy;
+    trunkvenster_openen(velmou4_form(), [] {
         model::data_model().stamvelmo_volgnr = 0;
         model::project_globals().laatste_form_dat_aktief_was = 4;
         engineering::zet_huidigeberekeningstype_actief(4);
-        form.clear_results(false, true);
-        form.zet_stamvelmo_controls();
-        if (!form.isVisible())
-            form.pas_grootte_aan_scherm();
-    }
-    form.show();
-    form.raise();
-    form.activateWindow();
-    if (form.ui().B_Calculate->isEnabled())
-        form.ui().B_Calculate->setFocus();
+    });
 }
 
 void installeer_velmou4_shell(Velmou4Shell installed) { shell() = std::move(installed); }

@@ -30,6 +30,7 @@
 #include "trunk/ui/velmou4_intern.h"
 #include "trunk/ui/velmou4_wizard.h"
 #include "trunk/ui/trunk_row_setup.h"
+#include "trunk/ui/trunk_window_twins.h"
 
 #include "ui_velmou4_form.h"
 
@@ -149,13 +150,7 @@ void Tvelmou4_form::zet_aftakking_type(int n, int index)
 {
     const KoppelUitkomst uitkomst = bepaal_sub_circuit_uit_CB_aftakkingIsmotorIndex(n, index);
     check_aantal_aftakkingen_tijdens_invoeren(huidige_trunk(), n);
-    zet_stamvelmo_controls();
-    if (uitkomst.geopend)
-        ui_->ScrollBox1->verticalScrollBar()->setValue(0);
-    if (uitkomst.fuse_main_verouderd)
-        ui_->E_fuse_main->setText(QStringLiteral(" ?"));
-    if (uitkomst.geopend && ui_->B_Calculate->isEnabled())
-        ui_->B_Calculate->setFocus();
+    koppeling_tonen(*this, uitkomst, true);
 }
 
 void Tvelmou4_form::zet_sub_restartL123()
@@ -279,14 +274,7 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     if (!binder_->is_editing(ui.E_gelijktijdigheid) && ui.E_gelijktijdigheid->text() != gelijktijdig)
         ui.E_gelijktijdigheid->setText(gelijktijdig);
 
-    // A sub-trunk row without a description of its own takes its sub-trunk's; a number outside
-    // the trunks is followed nowhere.
-    for (int n = 1; n <= aantal_rijen; ++n) {
-        const int s = t.sub_stamvelmonr_aftakking[n];
-        if (t.sub_circuit[n] == 66 && t.sub_omschr[n].isEmpty() && s >= 0 && s <= model::max_stamvelmo
-            && !std::as_const(m).trunk[s].sub_omschr[0].isEmpty())
-            t.sub_omschr[n] = std::as_const(m).trunk[s].sub_omschr[0];
-    }
+    sub_omschrijvingen_overnemen(t, std::as_const(m).trunk);
 
     // The rows: values, unit captions, result hints, colours and visibility.
     const QString eenheid = model::conductor_tables().sizes.mm2AWG_caption;

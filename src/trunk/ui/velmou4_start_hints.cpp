@@ -13,24 +13,10 @@
 
 namespace velmo::trunk {
 
-namespace {
-
-std::array<StartHintFrames, 4> start_hints_u4(Ui::velmou4_form &ui)
-{
-    return {{
-        {ui.P_starthier01, ui.P_starthier0, 55, 50},
-        {ui.P_starthier11, ui.P_starthier1, 55, 50},
-        {ui.P_starthier31, ui.P_starthier3, 55, 50},
-        {ui.P_starthier41, ui.Panel13, 0, 0},
-    }};
-}
-
-} // namespace
-
 void starthier_u4_visible(Tvelmou4_form &form)
 {
     Ui::velmou4_form &ui = form.ui();
-    zet_start_hints_zichtbaar(start_hints_u4(ui), model::NoticeFlag::getoond_starthint_u4, *ui.ScrollBox1, true);
+    zet_start_hints_zichtbaar(trunk_start_hints(ui), model::NoticeFlag::getoond_starthint_u4, *ui.ScrollBox1, true);
 }
 
 void start_hints_gezien_u4(Tvelmou4_form &form)
@@ -42,7 +28,7 @@ void start_hints_gezien_u4(Tvelmou4_form &form)
 void installeer_start_hints_u4(Tvelmou4_form &form)
 {
     Ui::velmou4_form &ui = form.ui();
-    installeer_start_hints(form, start_hints_u4(ui), *ui.Image19, [&form] { start_hints_gezien_u4(form); });
+    installeer_start_hints(form, trunk_start_hints(ui), *ui.Image19, [&form] { start_hints_gezien_u4(form); });
     starthier_u4_visible(form);
 }
 
