@@ -1,6 +1,8 @@
 #include "pv/ui/Wizard_PVkeuze_al_form.h"
 
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
+#include "dialogs/ui/panels/circuit_panel.h"
+#include "dialogs/ui/panels/zuded_construction_panel.h"
 #include "dialogs/ui/panels/unit_list_box.h"
 #include "dialogs/ui/zuded_type_list.h"
 #include "engineering/rating_series.h"
@@ -117,7 +119,58 @@ QString pvwizard_standaard()
 const QStringList pvwizard_harmonischen_items = {QStringLiteral("  0"), QStringLiteral(" 10"), QStringLiteral(" 20"),
                                         QStringLiteral(" 30"), QStringLiteral(" 40"), QStringLiteral(" 60")};
 
+// The construction panel's host: the wizard's working copies are the place, and a type chosen
+// in the list opens the zuded data dialog on them. The core temperature keeps the wizard's own
+// row: a word typed there is refused as no temperature, where the panel's row passes every
+// text on to the module.
+class PVkeuzePanelHost final : public dialogs::CircuitPanelHost {
+public:
+    PVkeuzePanelHost(std::function<void(model::Change &)> type_chosen, const QWidget *core_temperature)
+        : type_chosen_(std::move(type_chosen)), core_temperature_(core_temperature)
+    {
+    }
+    model::PlaceRecords place() override
+    {
+        PVkeuzeRecords &r = pvkeuze_records();
+        return {.basis_geg = &r.basis, .zlk = &r.zlk, .zlk_r2 = &r.zlk_r2, .schakeling = &r.schakeling};
+    }
+    const dialogs::UnshownControls &unshown() const override { return wizard_pvkeuze_unshown(); }
+    bool binds_itself(const QWidget *control) override { return control == core_temperature_; }
+    bool binds_options() const override { return true; }
+    std::function<void(model::Change &)> step(dialogs::PanelInput input) override
+    {
+        return input == dialogs::PanelInput::zuded_type ? type_chosen_ : std::function<void(model::Change &)>();
+    }
+
+private:
+    std::function<void(model::Change &)> type_chosen_;
+    const QWidget *core_temperature_;
+};
+
 } // namespace
+
+// The wizard offers the zuded type and its core temperature of the construction panel only.
+const dialogs::UnshownControls &wizard_pvkeuze_unshown()
+{
+    using dialogs::ConstructionControl;
+    static const dialogs::UnshownControls unshown{
+        .construction = {
+            ConstructionControl::IMG_is_favoriet_velmo, ConstructionControl::B_type_velmo_wizard,
+            ConstructionControl::B_type_velmo_vorig, ConstructionControl::L_afscherming, ConstructionControl::CbB_afscherming,
+            ConstructionControl::L_afscherming_vast, ConstructionControl::B_afscherming_info,
+            ConstructionControl::L_beschermingsader, ConstructionControl::CbB_aarde, ConstructionControl::L_aarde_vast,
+            ConstructionControl::L_nulader, ConstructionControl::CbB_nul, ConstructionControl::L_nul_vast,
+            ConstructionControl::L_een_aderig, ConstructionControl::CbB_een_aderig, ConstructionControl::IMG_een_aderig,
+            ConstructionControl::B_wizard_enkeladerig, ConstructionControl::L_awg, ConstructionControl::CbB_AWG,
+            ConstructionControl::L_mm2, ConstructionControl::L_brand_en_rookklasse1,
+            ConstructionControl::CbB_brand_en_rookklasse, ConstructionControl::L_brand_en_rookklasse2,
+            ConstructionControl::L_brand_en_rookklasse3, ConstructionControl::CB_flexibel,
+            ConstructionControl::CB_isolatie_extra, ConstructionControl::CB_is_fb,
+            ConstructionControl::CB_millikencompensatie, ConstructionControl::CB_mantelparameters,
+        },
+    };
+    return unshown;
+}
 
 PVkeuzeRecords &pvkeuze_records()
 {
@@ -131,11 +184,34 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
     setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    Ui::zuded_construction_panel &c = konstruktie();
+    // The type list shows a type's whole name; its "..." is a small button.
+    c.CbB_type_velmo->setMinimumWidth(pixels(320));
+    c.CbB_type_velmo->setMaxVisibleItems(32);
+    c.B_type_velmo->setMaximumWidth(pixels(32));
+    set_help_key(c.CbB_type_velmo, QStringLiteral("toekennen_CbB_type_velmoMouseEnter"));
+    set_help_key(c.B_type_velmo, QStringLiteral("Wizard_PVkeuze_al.B_type_velmo"));
+    set_help_key(c.CbB_max_core_temp, QStringLiteral("toekennen_CbB_max_core_tempMouseEnter"));
     vul_eenheidlijsten();
     u.CbB_harmonischen->addItems(pvwizard_harmonischen_items);
     // The wizard's own copies change; the zuded window marks and stores its step after OK.
     binder_ = std::make_unique<model::RecordBinder>([] {}, [] {});
     bind_inputs();
+    // The list only chooses; the zuded data dialog decides what the zuded takes, and its Cancel
+    // puts the list back.
+    host_ = std::make_unique<PVkeuzePanelHost>(
+        [this](model::Change &) {
+            PVkeuzeRecords &r = pvwizard_records();
+            QComboBox *box = konstruktie().CbB_type_velmo;
+            const int row = box->currentIndex();
+            if (row < 1 || row == r.zlk.velmotype_volgnr)
+                return;
+            if (!dialogs::do_opvragen_velmogegevens(8, 0, r.zlk.velmotype_volgnr, row, r.basis, r.zlk, r.schakeling, false))
+                box->setCurrentIndex(r.zlk.velmotype_volgnr);
+            vul_temperaturen();
+        },
+        c.CbB_max_core_temp);
+    u.P_velmo_konstruktie->bind(*binder_, *host_);
     connect(u.RG_PVkeuze, &platform::RadioGroup::user_changed, this, [this] {
         // The kind chosen again (a second click, Enter or Space on it) asks its questions no more.
         const int kind = ui_->RG_PVkeuze->item_index();
@@ -148,8 +224,8 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
     connect(u.RB_invoervermogen, &QRadioButton::clicked, this, [this] { invoer_vermogen(); });
     connect(u.CB_fasen_is_3, &QCheckBox::clicked, this, [this] { zet_spanningstekst(); });
     on_click(u.B_naar_u84, [this] { naar_u84(); });
-    on_click(u.B_type_velmo, [this] {
-        const QPoint at = ui_->CbB_type_velmo->mapToGlobal(QPoint(0, 0));
+    on_click(c.B_type_velmo, [this] {
+        const QPoint at = konstruktie().CbB_type_velmo->mapToGlobal(QPoint(0, 0));
         PVkeuzeRecords &r = pvwizard_records();
         if (dialogs::vullen_vqmlistbox_met_velmotypen_en_open_vqmlistbox(8, 0, r.basis, r.zlk, r.schakeling,
                                                                          at.x() + pvwizard_heel(services::schermfaktor * 40), at.y() - 400, true, false))
@@ -167,6 +243,8 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
 
 TWizard_PVkeuze_al_form::~TWizard_PVkeuze_al_form() = default;
 
+Ui::zuded_construction_panel &TWizard_PVkeuze_al_form::konstruktie() { return ui_->P_velmo_konstruktie->ui(); }
+
 void TWizard_PVkeuze_al_form::bind_inputs()
 {
     Ui::Wizard_PVkeuze_al_form &u = *ui_;
@@ -178,11 +256,12 @@ void TWizard_PVkeuze_al_form::bind_inputs()
                    .step = [](model::Change &) { sizing::check_max_velmo_bedrijfs_temperatuur(1, 0, QString(), pvwizard_zlk()); },
                    .step_when_done = true});
     // " default" is the type's own limit; a number is the limit the user allows.
-    binder_->bind({.control = u.CbB_max_core_temp,
+    QComboBox *kerntemperatuur = konstruktie().CbB_max_core_temp;
+    binder_->bind({.control = kerntemperatuur,
                    .step =
-                       [this](model::Change &change) {
+                       [kerntemperatuur](model::Change &change) {
                            model::lijst2 &k = pvwizard_zlk();
-                           if (ui_->CbB_max_core_temp->currentIndex() == 0 && change.text == ui_->CbB_max_core_temp->itemText(0)) {
+                           if (kerntemperatuur->currentIndex() == 0 && change.text == kerntemperatuur->itemText(0)) {
                                k.temp_core_maxbedrijfstemp = pvwizard_tmax(k);
                            } else if (change.valid) {
                                const double t = change.text.trimmed().isEmpty() ? 0 : services::typed_number(change.text).value_or(0);
@@ -193,17 +272,6 @@ void TWizard_PVkeuze_al_form::bind_inputs()
                        },
                    .number_entry = true,
                    .step_when_done = true});
-    binder_->bind({.control = u.CbB_type_velmo,
-                   .step =
-                       [this](model::Change &) {
-                           PVkeuzeRecords &r = pvwizard_records();
-                           const int row = ui_->CbB_type_velmo->currentIndex();
-                           if (row < 1 || row == r.zlk.velmotype_volgnr)
-                               return;
-                           if (!dialogs::do_opvragen_velmogegevens(8, 0, r.zlk.velmotype_volgnr, row, r.basis, r.zlk, r.schakeling, false))
-                               ui_->CbB_type_velmo->setCurrentIndex(r.zlk.velmotype_volgnr);
-                           vul_temperaturen();
-                       }});
     binder_->bind({.control = u.CB_automaat_is_DC_geschikt,
                    .field = model::field_of([]() -> model::lijst5 & { return pvwizard_records().schakeling; }, "automaat_is_DC_geschikt"),
                    .reading = model::Reading::checked});
@@ -229,8 +297,8 @@ void TWizard_PVkeuze_al_form::begin()
     const int language = services::taal >= 0 && services::taal <= 5 ? services::taal : 1;
     for (int row = 1; row <= model::velmotypen_aantal; ++row)
         types.append(model::velmotypen()[row].omschr[language]);
-    u.CbB_type_velmo->clear();
-    u.CbB_type_velmo->addItems(types);
+    konstruktie().CbB_type_velmo->clear();
+    konstruktie().CbB_type_velmo->addItems(types);
     adjustSize();
 }
 
@@ -270,8 +338,9 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
     const std::initializer_list<QWidget *> rendement{u.E_rendementomvormer, u.L_rendementomvormer1, u.L_rendementomvormer2};
     const std::initializer_list<QWidget *> opbrengst{u.E_werkelijkeopbrengst, u.L_werkelijkeopbrengst1, u.L_werkelijkeopbrengst2};
     const std::initializer_list<QWidget *> ac{u.L_cosphi, u.E_cosphi, u.CB_fasen_is_3};
-    const std::initializer_list<QWidget *> temperatuur{u.L_max_core_temp1, u.CbB_max_core_temp, u.L_max_core_temp2};
-    const std::initializer_list<QWidget *> type{u.L_velmotype, u.CbB_type_velmo, u.B_type_velmo};
+    Ui::zuded_construction_panel &c = konstruktie();
+    const std::initializer_list<QWidget *> temperatuur{c.L_max_core_temp1, c.CbB_max_core_temp, c.L_max_core_temp2};
+    const std::initializer_list<QWidget *> type{c.L_velmotype, c.CbB_type_velmo, c.B_type_velmo};
     const auto toon = [](std::initializer_list<QWidget *> group, bool visible) {
         for (QWidget *control : group)
             control->setVisible(visible);
@@ -401,25 +470,27 @@ void TWizard_PVkeuze_al_form::vul_velden()
 void TWizard_PVkeuze_al_form::vul_eenheidlijsten()
 {
     const QString standard = pvwizard_standaard();
-    dialogs::fill_unit_list(ui_->CbB_max_core_temp, services::with_first_item(standard, services::core_temperature_items()), true);
-    ui_->CbB_max_core_temp->setItemText(0, standard);
+    QComboBox *kerntemperatuur = konstruktie().CbB_max_core_temp;
+    dialogs::fill_unit_list(kerntemperatuur, services::with_first_item(standard, services::core_temperature_items()), true);
+    kerntemperatuur->setItemText(0, standard);
     dialogs::fill_unit_list(ui_->CbB_omg_temp, services::ambient_temperature_items());
 }
 
 void TWizard_PVkeuze_al_form::vul_temperaturen()
 {
     Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    Ui::zuded_construction_panel &c = konstruktie();
     vul_eenheidlijsten();
     const model::lijst2 &k = pvwizard_records().zlk;
     const QString eenheid = services::Cls_frht_string();
-    u.L_max_core_temp2->setText(eenheid);
+    c.L_max_core_temp2->setText(eenheid);
     u.L_omgevingstemp2->setText(eenheid);
     const int t = k.temp_core_maxbedrijfstemp;
     if (t == pvwizard_tmax(k))
-        u.CbB_max_core_temp->setCurrentIndex(0);
+        c.CbB_max_core_temp->setCurrentIndex(0);
     else
-        u.CbB_max_core_temp->setCurrentText(QString::number(services::GradenCF_is_C ? t : pvwizard_heel(services::CtoF(t))));
-    u.CbB_type_velmo->setCurrentIndex(k.velmotype_volgnr);
+        c.CbB_max_core_temp->setCurrentText(QString::number(services::GradenCF_is_C ? t : pvwizard_heel(services::CtoF(t))));
+    c.CbB_type_velmo->setCurrentIndex(k.velmotype_volgnr);
     binder_->fill(u.CbB_omg_temp);
     binder_->fill(u.CbB_harmonischen);
 }

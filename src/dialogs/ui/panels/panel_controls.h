@@ -18,6 +18,9 @@ enum class ConstructionControl {
     B_type_velmo_vorig, L_afscherming_vast, B_afscherming_info, L_beschermingsader, CbB_aarde, L_aarde_vast, L_nulader,
     CbB_nul, L_nul_vast, IMG_een_aderig, B_wizard_enkeladerig, L_mm2, L_brand_en_rookklasse2, L_brand_en_rookklasse3,
     CB_isolatie_extra, CB_is_fb, CB_millikencompensatie,
+    // left out by the PV wizard, which offers the type and the core temperature only
+    IMG_is_favoriet_velmo, B_type_velmo_wizard, L_afscherming, CbB_afscherming, L_een_aderig, CbB_een_aderig, L_awg,
+    CbB_AWG, L_brand_en_rookklasse1, CbB_brand_en_rookklasse, CB_flexibel, CB_mantelparameters,
 };
 enum class LayingControl {
     L_ligging1, CbB_velmo_legwijze_r2, L_ligging2, L_velmo_configuratie1, L_velmo_configuratie2,

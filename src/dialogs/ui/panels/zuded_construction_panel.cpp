@@ -192,6 +192,18 @@ QWidget *ZudedConstructionPanel::control(ConstructionControl c)
     case ConstructionControl::CB_isolatie_extra: return ui_.CB_isolatie_extra;
     case ConstructionControl::CB_is_fb: return ui_.CB_is_fb;
     case ConstructionControl::CB_millikencompensatie: return ui_.CB_millikencompensatie;
+    case ConstructionControl::IMG_is_favoriet_velmo: return ui_.IMG_is_favoriet_velmo;
+    case ConstructionControl::B_type_velmo_wizard: return ui_.B_type_velmo_wizard;
+    case ConstructionControl::L_afscherming: return ui_.L_afscherming;
+    case ConstructionControl::CbB_afscherming: return ui_.CbB_afscherming;
+    case ConstructionControl::L_een_aderig: return ui_.L_een_aderig;
+    case ConstructionControl::CbB_een_aderig: return ui_.CbB_een_aderig;
+    case ConstructionControl::L_awg: return ui_.L_awg;
+    case ConstructionControl::CbB_AWG: return ui_.CbB_AWG;
+    case ConstructionControl::L_brand_en_rookklasse1: return ui_.L_brand_en_rookklasse1;
+    case ConstructionControl::CbB_brand_en_rookklasse: return ui_.CbB_brand_en_rookklasse;
+    case ConstructionControl::CB_flexibel: return ui_.CB_flexibel;
+    case ConstructionControl::CB_mantelparameters: return ui_.CB_mantelparameters;
     }
     return nullptr;
 }

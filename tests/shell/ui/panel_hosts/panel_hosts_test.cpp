@@ -8,6 +8,7 @@
 #include "dialogs/ui/panels/zuded_construction_panel.h"
 #include "dialogs/ui/panels/zuded_parameters_panel.h"
 #include "list/ui/velmou51_form.h"
+#include "pv/ui/Wizard_PVkeuze_al_form.h"
 #include "pv/ui/velmou81_form.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
@@ -69,6 +70,8 @@ TEST(PanelHosts, EveryInputAWindowLeavesOutIsOneHiddenControlOfItsPanels)
         {"list parameter set", []() -> platform::Form & { return list::velmou51_form(); },
          []() -> const UnshownControls & { return list::velmou51_form().unshown(); }},
         {"second route", []() -> platform::Form & { return Edit_tweederoute_al_form(); }, []() -> const UnshownControls & { return route_two_unshown(); }},
+        {"PV wizard", []() -> platform::Form & { return pv::Wizard_PVkeuze_al_form(); },
+         []() -> const UnshownControls & { return pv::wizard_pvkeuze_unshown(); }},
     };
     for (const auto &h : hosts) {
         SCOPED_TRACE(h.window);
