@@ -2,6 +2,7 @@
 
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 #include "dialogs/ui/panels/circuit_panel.h"
+#include "dialogs/ui/panels/protection_device_panel.h"
 #include "dialogs/ui/panels/zuded_construction_panel.h"
 #include "dialogs/ui/panels/unit_list_box.h"
 #include "dialogs/ui/zuded_type_list.h"
@@ -119,8 +120,8 @@ QString pvwizard_standaard()
 const QStringList pvwizard_harmonischen_items = {QStringLiteral("  0"), QStringLiteral(" 10"), QStringLiteral(" 20"),
                                         QStringLiteral(" 30"), QStringLiteral(" 40"), QStringLiteral(" 60")};
 
-// The construction panel's host: the wizard's working copies are the place, and a type chosen
-// in the list opens the zuded data dialog on them. The core temperature keeps the wizard's own
+// The panels' host: the wizard's working copies are the place, and a type chosen in the list
+// opens the zuded data dialog on them. The core temperature keeps the wizard's own
 // row: a word typed there is refused as no temperature, where the panel's row passes every
 // text on to the module.
 class PVkeuzePanelHost final : public dialogs::CircuitPanelHost {
@@ -149,10 +150,13 @@ private:
 
 } // namespace
 
-// The wizard offers the zuded type and its core temperature of the construction panel only.
+// The wizard offers the zuded type and its core temperature of the construction panel and the
+// DC suitability of the protection panel only. Its own box for the design current stands with
+// the peak for every kind, where the protection panel shows for the DC zuded alone.
 const dialogs::UnshownControls &wizard_pvkeuze_unshown()
 {
     using dialogs::ConstructionControl;
+    using dialogs::ProtectionControl;
     static const dialogs::UnshownControls unshown{
         .construction = {
             ConstructionControl::IMG_is_favoriet_velmo, ConstructionControl::B_type_velmo_wizard,
@@ -167,6 +171,33 @@ const dialogs::UnshownControls &wizard_pvkeuze_unshown()
             ConstructionControl::L_brand_en_rookklasse3, ConstructionControl::CB_flexibel,
             ConstructionControl::CB_isolatie_extra, ConstructionControl::CB_is_fb,
             ConstructionControl::CB_millikencompensatie, ConstructionControl::CB_mantelparameters,
+        },
+        .protection = {
+            ProtectionControl::B_electronictrip, ProtectionControl::B_type_veiligheid_wizard,
+            ProtectionControl::B_type_veiligheid_vorig, ProtectionControl::L_veiligheid,
+            ProtectionControl::E_zekeringsterkte, ProtectionControl::L_zekeringsterkte2,
+            ProtectionControl::L_veiligheid_plus, ProtectionControl::SPIN_veiligheid_plus,
+            ProtectionControl::L_veiligheid_parallel_ingesteld_door_gebruiker,
+            ProtectionControl::SPIN_veiligheid_parallel_ingesteld_door_gebruiker,
+            ProtectionControl::L_thermisch_instelbaar, ProtectionControl::CbB_thermisch_instelbaar,
+            ProtectionControl::L_magnInstelbaar1, ProtectionControl::CbB_fuse_magnetisch,
+            ProtectionControl::L_magnInstelbaar2, ProtectionControl::CbB_fuse_magnetisch_r2,
+            ProtectionControl::L_instantaneous, ProtectionControl::CbB_instantaneous,
+            ProtectionControl::CbB_instantaneous_r2, ProtectionControl::L_aarddet, ProtectionControl::CbB_met_aardlek,
+            ProtectionControl::L_veiligheid_ik1, ProtectionControl::E_veiligheid_Icu,
+            ProtectionControl::L_veiligheid_ik2, ProtectionControl::CB_limiterend,
+            ProtectionControl::CB_veiligheid_in_serie, ProtectionControl::CB_parallel_gezamenlijk_beveiligd,
+            ProtectionControl::CB_automaat_is_n50Hz_geschikt, ProtectionControl::CB_kleinerezekeringtoegestaan,
+            ProtectionControl::CB_filiatie, ProtectionControl::P_afscheiding_veiligheid_r2,
+            ProtectionControl::L_type_veiligheid_r2, ProtectionControl::CbB_type_veiligheid_r2,
+            ProtectionControl::B_type_veiligheid_r2, ProtectionControl::L_zekeringsterkte_r2,
+            ProtectionControl::E_zekeringsterkte_r2, ProtectionControl::SPIN_veiligheid_plus_r2,
+            ProtectionControl::SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2,
+            ProtectionControl::L_typebeveiliging, ProtectionControl::CbB_type_veiligheid,
+            ProtectionControl::IMG_is_favoriet_veiligheid, ProtectionControl::B_type_veiligheid,
+            ProtectionControl::L_temp_panel1, ProtectionControl::CbB_temp_panel, ProtectionControl::L_temp_panel2,
+            ProtectionControl::CB_automaten_tegen_elkaar, ProtectionControl::CB_berekenenopbasisIbipvI2,
+            ProtectionControl::CB_prcnt80_is_nvt,
         },
     };
     return unshown;
@@ -212,6 +243,9 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
         },
         c.CbB_max_core_temp);
     u.P_velmo_konstruktie->bind(*binder_, *host_);
+    // The DC box writes its field and asks nothing more here.
+    u.P_schakeling->bind(*binder_, *host_);
+    set_help_key(beveiliging().CB_automaat_is_DC_geschikt, QStringLiteral("Wizard_PVkeuze_al.CbB_automaat_is_type_DC"));
     connect(u.RG_PVkeuze, &platform::RadioGroup::user_changed, this, [this] {
         // The kind chosen again (a second click, Enter or Space on it) asks its questions no more.
         const int kind = ui_->RG_PVkeuze->item_index();
@@ -244,6 +278,7 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
 TWizard_PVkeuze_al_form::~TWizard_PVkeuze_al_form() = default;
 
 Ui::zuded_construction_panel &TWizard_PVkeuze_al_form::konstruktie() { return ui_->P_velmo_konstruktie->ui(); }
+Ui::protection_device_panel &TWizard_PVkeuze_al_form::beveiliging() { return ui_->P_schakeling->ui(); }
 
 void TWizard_PVkeuze_al_form::bind_inputs()
 {
@@ -272,10 +307,7 @@ void TWizard_PVkeuze_al_form::bind_inputs()
                        },
                    .number_entry = true,
                    .step_when_done = true});
-    binder_->bind({.control = u.CB_automaat_is_DC_geschikt,
-                   .field = model::field_of([]() -> model::lijst5 & { return pvwizard_records().schakeling; }, "automaat_is_DC_geschikt"),
-                   .reading = model::Reading::checked});
-    binder_->bind({.control = u.CB_berekenenopbasisIbipvI2,
+    binder_->bind({.control = u.CB_berekenen_op_Ib,
                    .field = model::field_of([]() -> model::lijst5 & { return pvwizard_records().schakeling; }, "berekenenopbasisIbipvI2"),
                    .reading = model::Reading::checked});
 }
@@ -347,7 +379,7 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
     };
     for (auto group : {piek, spanning, rendement, opbrengst, ac, temperatuur, type})
         toon(group, false);
-    u.CB_automaat_is_DC_geschikt->hide();
+    beveiliging().CB_automaat_is_DC_geschikt->hide();
 
     if (kind == pvkeuze_dc) {
         toon(piek, true);
@@ -355,7 +387,7 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
         toon(opbrengst, true);
         toon(temperatuur, true);
         toon(type, true);
-        u.CB_automaat_is_DC_geschikt->show();
+        beveiliging().CB_automaat_is_DC_geschikt->show();
         pvkeuze_dc_standaard(r);
         model::lijst2 &k = r.zlk;
         // Insulation class, then the material of that class.
@@ -420,8 +452,8 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
     pvwizard_melding(NoticeFlag::getoond_wizardPV_berekenenopbasisIbipvI2, pvwizard_bericht(u"pv.wizard.ib"),
             pvwizard_referentie("toekennen_CB_berekenenopbasisIbipvI2MouseEnter"));
     r.schakeling.berekenenopbasisIbipvI2 = true;
-    binder_->fill(u.CB_berekenenopbasisIbipvI2);
-    binder_->fill(u.CB_automaat_is_DC_geschikt);
+    binder_->fill(u.CB_berekenen_op_Ib);
+    binder_->fill(beveiliging().CB_automaat_is_DC_geschikt);
 
     if (kind == pvkeuze_net || kind == pvkeuze_stand_alone) {
         if (pvwizard_vraag(pvwizard_bericht(u"pv.wizard.hogere_temperatuur"), pvwizard_referentie("pvwizard_levensduur")) == 1) {
@@ -603,8 +635,8 @@ bool TWizard_PVkeuze_al_form::neem_over()
     invoer.cosphi = cosphi;
     invoer.rendement_procent = rendement;
     invoer.fasen_is_3 = u.CB_fasen_is_3->isVisible() && u.CB_fasen_is_3->isChecked();
-    invoer.berekenenopbasisIbipvI2 = u.CB_berekenenopbasisIbipvI2->isChecked();
-    invoer.automaat_is_DC_geschikt = u.CB_automaat_is_DC_geschikt->isChecked();
+    invoer.berekenenopbasisIbipvI2 = u.CB_berekenen_op_Ib->isChecked();
+    invoer.automaat_is_DC_geschikt = beveiliging().CB_automaat_is_DC_geschikt->isChecked();
     const PVkeuzeOvername uit = pvkeuze_overnemen(r, invoer);
     if (uit.k_factor_fout)
         services::boodschap(pvwizard_bericht(u"pv.kfaktor_fout"));

@@ -11,6 +11,7 @@
 namespace Ui {
 class Wizard_PVkeuze_al_form;
 class zuded_construction_panel;
+class protection_device_panel;
 }
 
 namespace velmo::model {
@@ -37,6 +38,8 @@ public:
     Ui::Wizard_PVkeuze_al_form &ui() { return *ui_; }
     // The zuded construction panel: the zuded type and its core temperature.
     Ui::zuded_construction_panel &konstruktie();
+    // The protection device panel: whether the device is suited to DC.
+    Ui::protection_device_panel &beveiliging();
 
     // A new opening: no kind chosen, the panels hidden.
     void begin();
@@ -67,7 +70,7 @@ private:
 };
 
 TWizard_PVkeuze_al_form &Wizard_PVkeuze_al_form();
-// The construction panel controls the wizard leaves out.
+// The construction and protection panel controls the wizard leaves out.
 const dialogs::UnshownControls &wizard_pvkeuze_unshown();
 void release_Wizard_PVkeuze_al_form();
 

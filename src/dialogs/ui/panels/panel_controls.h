@@ -46,6 +46,9 @@ enum class ProtectionControl {
     P_afscheiding_veiligheid_r2, L_type_veiligheid_r2, CbB_type_veiligheid_r2, B_type_veiligheid_r2,
     L_zekeringsterkte_r2, E_zekeringsterkte_r2, SPIN_veiligheid_plus_r2,
     SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2,
+    // left out by the PV wizard, which offers the device's DC suitability only
+    L_typebeveiliging, CbB_type_veiligheid, IMG_is_favoriet_veiligheid, B_type_veiligheid, L_temp_panel1, CbB_temp_panel,
+    L_temp_panel2, CB_automaten_tegen_elkaar, CB_berekenenopbasisIbipvI2, CB_prcnt80_is_nvt,
 };
 
 // The panel controls a host leaves out, hidden once when each panel is bound.
