@@ -18,6 +18,7 @@
 #include "pv/ui/velmou84_form.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/data_table.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
 #include "services/language.h"
@@ -37,6 +38,10 @@
 #include <QPointer>
 
 #include <cmath>
+#include <utility>
+
+// Outside any namespace, as the resource initialiser requires.
+static void init_pvwizard_help_table() { Q_INIT_RESOURCE(Wizard_PVkeuze_al_help); }
 
 namespace velmo::pv {
 
@@ -220,9 +225,10 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
     c.CbB_type_velmo->setMinimumWidth(pixels(320));
     c.CbB_type_velmo->setMaxVisibleItems(32);
     c.B_type_velmo->setMaximumWidth(pixels(32));
-    set_help_key(c.CbB_type_velmo, QStringLiteral("toekennen_CbB_type_velmoMouseEnter"));
-    set_help_key(c.B_type_velmo, QStringLiteral("Wizard_PVkeuze_al.B_type_velmo"));
-    set_help_key(c.CbB_max_core_temp, QStringLiteral("toekennen_CbB_max_core_tempMouseEnter"));
+    // The panels' controls take the help references the wizard's own controls had.
+    init_pvwizard_help_table();
+    for (const QStringList &row : services::resource_table(QStringLiteral(":/pv_wizard_help/Wizard_PVkeuze_al_help.tsv"), 3))
+        set_help_key(require<QWidget>(row[0]), row[1]);
     vul_eenheidlijsten();
     u.CbB_harmonischen->addItems(pvwizard_harmonischen_items);
     // The wizard's own copies change; the zuded window marks and stores its step after OK.
@@ -245,7 +251,6 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
     u.P_velmo_konstruktie->bind(*binder_, *host_);
     // The DC box writes its field and asks nothing more here.
     u.P_schakeling->bind(*binder_, *host_);
-    set_help_key(beveiliging().CB_automaat_is_DC_geschikt, QStringLiteral("Wizard_PVkeuze_al.CbB_automaat_is_type_DC"));
     connect(u.RG_PVkeuze, &platform::RadioGroup::user_changed, this, [this] {
         // The kind chosen again (a second click, Enter or Space on it) asks its questions no more.
         const int kind = ui_->RG_PVkeuze->item_index();
