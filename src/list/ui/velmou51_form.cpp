@@ -111,8 +111,6 @@ Tvelmou51_form::Tvelmou51_form(QWidget *parent)
                     .own_number = 51,
                     .favourites_module = 1,
                     .question_context = 51});
-    binder().bind({.control = base().CbB_IE, .field = model::field_of([]() -> model::lijst1 & { return model::data_model().basis_geg_u51; }, "IE"),
-                   .reading = model::Reading::item_plus_one});
     transformer::install_parameter_set_help(*this);
     for (const auto &[control, key] : std::initializer_list<std::pair<QWidget *, const char *>>{
              {ui.E_trajectomschrijving, "velmou31.E_trajectomschrijving"},

@@ -1,6 +1,9 @@
 #include "pv/ui/Wizard_PVkeuze_al_form.h"
 
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
+#include "dialogs/ui/panels/circuit_panel.h"
+#include "dialogs/ui/panels/protection_device_panel.h"
+#include "dialogs/ui/panels/zuded_construction_panel.h"
 #include "dialogs/ui/panels/unit_list_box.h"
 #include "dialogs/ui/zuded_type_list.h"
 #include "engineering/rating_series.h"
@@ -15,6 +18,7 @@
 #include "pv/ui/velmou84_form.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/data_table.h"
 #include "services/help_reference.h"
 #include "services/help_references.h"
 #include "services/language.h"
@@ -34,6 +38,10 @@
 #include <QPointer>
 
 #include <cmath>
+#include <utility>
+
+// Outside any namespace, as the resource initialiser requires.
+static void init_pvwizard_help_table() { Q_INIT_RESOURCE(Wizard_PVkeuze_al_help); }
 
 namespace velmo::pv {
 
@@ -117,7 +125,88 @@ QString pvwizard_standaard()
 const QStringList pvwizard_harmonischen_items = {QStringLiteral("  0"), QStringLiteral(" 10"), QStringLiteral(" 20"),
                                         QStringLiteral(" 30"), QStringLiteral(" 40"), QStringLiteral(" 60")};
 
+// The panels' host: the wizard's working copies are the place, and a type chosen in the list
+// opens the zuded data dialog on them. The core temperature keeps the wizard's own
+// row: a word typed there is refused as no temperature, where the panel's row passes every
+// text on to the module.
+class PVkeuzePanelHost final : public dialogs::CircuitPanelHost {
+public:
+    PVkeuzePanelHost(std::function<void(model::Change &)> type_chosen, const QWidget *core_temperature)
+        : type_chosen_(std::move(type_chosen)), core_temperature_(core_temperature)
+    {
+    }
+    model::PlaceRecords place() override
+    {
+        PVkeuzeRecords &r = pvkeuze_records();
+        return {.basis_geg = &r.basis, .zlk = &r.zlk, .zlk_r2 = &r.zlk_r2, .schakeling = &r.schakeling};
+    }
+    const dialogs::UnshownControls &unshown() const override { return wizard_pvkeuze_unshown(); }
+    bool binds_itself(const QWidget *control) override { return control == core_temperature_; }
+    bool binds_options() const override { return true; }
+    std::function<void(model::Change &)> step(dialogs::PanelInput input) override
+    {
+        return input == dialogs::PanelInput::zuded_type ? type_chosen_ : std::function<void(model::Change &)>();
+    }
+
+private:
+    std::function<void(model::Change &)> type_chosen_;
+    const QWidget *core_temperature_;
+};
+
 } // namespace
+
+// The wizard offers the zuded type and its core temperature of the construction panel and the
+// DC suitability of the protection panel only. Its own box for the design current stands with
+// the peak for every kind, where the protection panel shows for the DC zuded alone.
+const dialogs::UnshownControls &wizard_pvkeuze_unshown()
+{
+    using dialogs::ConstructionControl;
+    using dialogs::ProtectionControl;
+    static const dialogs::UnshownControls unshown{
+        .construction = {
+            ConstructionControl::IMG_is_favoriet_velmo, ConstructionControl::B_type_velmo_wizard,
+            ConstructionControl::B_type_velmo_vorig, ConstructionControl::L_afscherming, ConstructionControl::CbB_afscherming,
+            ConstructionControl::L_afscherming_vast, ConstructionControl::B_afscherming_info,
+            ConstructionControl::L_beschermingsader, ConstructionControl::CbB_aarde, ConstructionControl::L_aarde_vast,
+            ConstructionControl::L_nulader, ConstructionControl::CbB_nul, ConstructionControl::L_nul_vast,
+            ConstructionControl::L_een_aderig, ConstructionControl::CbB_een_aderig, ConstructionControl::IMG_een_aderig,
+            ConstructionControl::B_wizard_enkeladerig, ConstructionControl::L_awg, ConstructionControl::CbB_AWG,
+            ConstructionControl::L_mm2, ConstructionControl::L_brand_en_rookklasse1,
+            ConstructionControl::CbB_brand_en_rookklasse, ConstructionControl::L_brand_en_rookklasse2,
+            ConstructionControl::L_brand_en_rookklasse3, ConstructionControl::CB_flexibel,
+            ConstructionControl::CB_isolatie_extra, ConstructionControl::CB_is_fb,
+            ConstructionControl::CB_millikencompensatie, ConstructionControl::CB_mantelparameters,
+        },
+        .protection = {
+            ProtectionControl::B_electronictrip, ProtectionControl::B_type_veiligheid_wizard,
+            ProtectionControl::B_type_veiligheid_vorig, ProtectionControl::L_veiligheid,
+            ProtectionControl::E_zekeringsterkte, ProtectionControl::L_zekeringsterkte2,
+            ProtectionControl::L_veiligheid_plus, ProtectionControl::SPIN_veiligheid_plus,
+            ProtectionControl::L_veiligheid_parallel_ingesteld_door_gebruiker,
+            ProtectionControl::SPIN_veiligheid_parallel_ingesteld_door_gebruiker,
+            ProtectionControl::L_thermisch_instelbaar, ProtectionControl::CbB_thermisch_instelbaar,
+            ProtectionControl::L_magnInstelbaar1, ProtectionControl::CbB_fuse_magnetisch,
+            ProtectionControl::L_magnInstelbaar2, ProtectionControl::CbB_fuse_magnetisch_r2,
+            ProtectionControl::L_instantaneous, ProtectionControl::CbB_instantaneous,
+            ProtectionControl::CbB_instantaneous_r2, ProtectionControl::L_aarddet, ProtectionControl::CbB_met_aardlek,
+            ProtectionControl::L_veiligheid_ik1, ProtectionControl::E_veiligheid_Icu,
+            ProtectionControl::L_veiligheid_ik2, ProtectionControl::CB_limiterend,
+            ProtectionControl::CB_veiligheid_in_serie, ProtectionControl::CB_parallel_gezamenlijk_beveiligd,
+            ProtectionControl::CB_automaat_is_n50Hz_geschikt, ProtectionControl::CB_kleinerezekeringtoegestaan,
+            ProtectionControl::CB_filiatie, ProtectionControl::P_afscheiding_veiligheid_r2,
+            ProtectionControl::L_type_veiligheid_r2, ProtectionControl::CbB_type_veiligheid_r2,
+            ProtectionControl::B_type_veiligheid_r2, ProtectionControl::L_zekeringsterkte_r2,
+            ProtectionControl::E_zekeringsterkte_r2, ProtectionControl::SPIN_veiligheid_plus_r2,
+            ProtectionControl::SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2,
+            ProtectionControl::L_typebeveiliging, ProtectionControl::CbB_type_veiligheid,
+            ProtectionControl::IMG_is_favoriet_veiligheid, ProtectionControl::B_type_veiligheid,
+            ProtectionControl::L_temp_panel1, ProtectionControl::CbB_temp_panel, ProtectionControl::L_temp_panel2,
+            ProtectionControl::CB_automaten_tegen_elkaar, ProtectionControl::CB_berekenenopbasisIbipvI2,
+            ProtectionControl::CB_prcnt80_is_nvt,
+        },
+    };
+    return unshown;
+}
 
 PVkeuzeRecords &pvkeuze_records()
 {
@@ -131,11 +220,37 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
     setup_ui(*ui_);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    Ui::zuded_construction_panel &c = konstruktie();
+    // The type list shows a type's whole name; its "..." is a small button.
+    c.CbB_type_velmo->setMinimumWidth(pixels(320));
+    c.CbB_type_velmo->setMaxVisibleItems(32);
+    c.B_type_velmo->setMaximumWidth(pixels(32));
+    // The panels' controls take the help references the wizard's own controls had.
+    init_pvwizard_help_table();
+    for (const QStringList &row : services::resource_table(QStringLiteral(":/pv_wizard_help/Wizard_PVkeuze_al_help.tsv"), 3))
+        set_help_key(require<QWidget>(row[0]), row[1]);
     vul_eenheidlijsten();
     u.CbB_harmonischen->addItems(pvwizard_harmonischen_items);
     // The wizard's own copies change; the zuded window marks and stores its step after OK.
     binder_ = std::make_unique<model::RecordBinder>([] {}, [] {});
     bind_inputs();
+    // The list only chooses; the zuded data dialog decides what the zuded takes, and its Cancel
+    // puts the list back.
+    host_ = std::make_unique<PVkeuzePanelHost>(
+        [this](model::Change &) {
+            PVkeuzeRecords &r = pvwizard_records();
+            QComboBox *box = konstruktie().CbB_type_velmo;
+            const int row = box->currentIndex();
+            if (row < 1 || row == r.zlk.velmotype_volgnr)
+                return;
+            if (!dialogs::do_opvragen_velmogegevens(8, 0, r.zlk.velmotype_volgnr, row, r.basis, r.zlk, r.schakeling, false))
+                box->setCurrentIndex(r.zlk.velmotype_volgnr);
+            vul_temperaturen();
+        },
+        c.CbB_max_core_temp);
+    u.P_velmo_konstruktie->bind(*binder_, *host_);
+    // The DC box writes its field and asks nothing more here.
+    u.P_schakeling->bind(*binder_, *host_);
     connect(u.RG_PVkeuze, &platform::RadioGroup::user_changed, this, [this] {
         // The kind chosen again (a second click, Enter or Space on it) asks its questions no more.
         const int kind = ui_->RG_PVkeuze->item_index();
@@ -148,8 +263,8 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
     connect(u.RB_invoervermogen, &QRadioButton::clicked, this, [this] { invoer_vermogen(); });
     connect(u.CB_fasen_is_3, &QCheckBox::clicked, this, [this] { zet_spanningstekst(); });
     on_click(u.B_naar_u84, [this] { naar_u84(); });
-    on_click(u.B_type_velmo, [this] {
-        const QPoint at = ui_->CbB_type_velmo->mapToGlobal(QPoint(0, 0));
+    on_click(c.B_type_velmo, [this] {
+        const QPoint at = konstruktie().CbB_type_velmo->mapToGlobal(QPoint(0, 0));
         PVkeuzeRecords &r = pvwizard_records();
         if (dialogs::vullen_vqmlistbox_met_velmotypen_en_open_vqmlistbox(8, 0, r.basis, r.zlk, r.schakeling,
                                                                          at.x() + pvwizard_heel(services::schermfaktor * 40), at.y() - 400, true, false))
@@ -167,6 +282,9 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
 
 TWizard_PVkeuze_al_form::~TWizard_PVkeuze_al_form() = default;
 
+Ui::zuded_construction_panel &TWizard_PVkeuze_al_form::konstruktie() { return ui_->P_velmo_konstruktie->ui(); }
+Ui::protection_device_panel &TWizard_PVkeuze_al_form::beveiliging() { return ui_->P_schakeling->ui(); }
+
 void TWizard_PVkeuze_al_form::bind_inputs()
 {
     Ui::Wizard_PVkeuze_al_form &u = *ui_;
@@ -178,11 +296,12 @@ void TWizard_PVkeuze_al_form::bind_inputs()
                    .step = [](model::Change &) { sizing::check_max_velmo_bedrijfs_temperatuur(1, 0, QString(), pvwizard_zlk()); },
                    .step_when_done = true});
     // " default" is the type's own limit; a number is the limit the user allows.
-    binder_->bind({.control = u.CbB_max_core_temp,
+    QComboBox *kerntemperatuur = konstruktie().CbB_max_core_temp;
+    binder_->bind({.control = kerntemperatuur,
                    .step =
-                       [this](model::Change &change) {
+                       [kerntemperatuur](model::Change &change) {
                            model::lijst2 &k = pvwizard_zlk();
-                           if (ui_->CbB_max_core_temp->currentIndex() == 0 && change.text == ui_->CbB_max_core_temp->itemText(0)) {
+                           if (kerntemperatuur->currentIndex() == 0 && change.text == kerntemperatuur->itemText(0)) {
                                k.temp_core_maxbedrijfstemp = pvwizard_tmax(k);
                            } else if (change.valid) {
                                const double t = change.text.trimmed().isEmpty() ? 0 : services::typed_number(change.text).value_or(0);
@@ -193,21 +312,7 @@ void TWizard_PVkeuze_al_form::bind_inputs()
                        },
                    .number_entry = true,
                    .step_when_done = true});
-    binder_->bind({.control = u.CbB_type_velmo,
-                   .step =
-                       [this](model::Change &) {
-                           PVkeuzeRecords &r = pvwizard_records();
-                           const int row = ui_->CbB_type_velmo->currentIndex();
-                           if (row < 1 || row == r.zlk.velmotype_volgnr)
-                               return;
-                           if (!dialogs::do_opvragen_velmogegevens(8, 0, r.zlk.velmotype_volgnr, row, r.basis, r.zlk, r.schakeling, false))
-                               ui_->CbB_type_velmo->setCurrentIndex(r.zlk.velmotype_volgnr);
-                           vul_temperaturen();
-                       }});
-    binder_->bind({.control = u.CB_automaat_is_DC_geschikt,
-                   .field = model::field_of([]() -> model::lijst5 & { return pvwizard_records().schakeling; }, "automaat_is_DC_geschikt"),
-                   .reading = model::Reading::checked});
-    binder_->bind({.control = u.CB_berekenenopbasisIbipvI2,
+    binder_->bind({.control = u.CB_berekenen_op_Ib,
                    .field = model::field_of([]() -> model::lijst5 & { return pvwizard_records().schakeling; }, "berekenenopbasisIbipvI2"),
                    .reading = model::Reading::checked});
 }
@@ -229,8 +334,8 @@ void TWizard_PVkeuze_al_form::begin()
     const int language = services::taal >= 0 && services::taal <= 5 ? services::taal : 1;
     for (int row = 1; row <= model::velmotypen_aantal; ++row)
         types.append(model::velmotypen()[row].omschr[language]);
-    u.CbB_type_velmo->clear();
-    u.CbB_type_velmo->addItems(types);
+    konstruktie().CbB_type_velmo->clear();
+    konstruktie().CbB_type_velmo->addItems(types);
     adjustSize();
 }
 
@@ -270,15 +375,16 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
     const std::initializer_list<QWidget *> rendement{u.E_rendementomvormer, u.L_rendementomvormer1, u.L_rendementomvormer2};
     const std::initializer_list<QWidget *> opbrengst{u.E_werkelijkeopbrengst, u.L_werkelijkeopbrengst1, u.L_werkelijkeopbrengst2};
     const std::initializer_list<QWidget *> ac{u.L_cosphi, u.E_cosphi, u.CB_fasen_is_3};
-    const std::initializer_list<QWidget *> temperatuur{u.L_max_core_temp1, u.CbB_max_core_temp, u.L_max_core_temp2};
-    const std::initializer_list<QWidget *> type{u.L_velmotype, u.CbB_type_velmo, u.B_type_velmo};
+    Ui::zuded_construction_panel &c = konstruktie();
+    const std::initializer_list<QWidget *> temperatuur{c.L_max_core_temp1, c.CbB_max_core_temp, c.L_max_core_temp2};
+    const std::initializer_list<QWidget *> type{c.L_velmotype, c.CbB_type_velmo, c.B_type_velmo};
     const auto toon = [](std::initializer_list<QWidget *> group, bool visible) {
         for (QWidget *control : group)
             control->setVisible(visible);
     };
     for (auto group : {piek, spanning, rendement, opbrengst, ac, temperatuur, type})
         toon(group, false);
-    u.CB_automaat_is_DC_geschikt->hide();
+    beveiliging().CB_automaat_is_DC_geschikt->hide();
 
     if (kind == pvkeuze_dc) {
         toon(piek, true);
@@ -286,7 +392,7 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
         toon(opbrengst, true);
         toon(temperatuur, true);
         toon(type, true);
-        u.CB_automaat_is_DC_geschikt->show();
+        beveiliging().CB_automaat_is_DC_geschikt->show();
         pvkeuze_dc_standaard(r);
         model::lijst2 &k = r.zlk;
         // Insulation class, then the material of that class.
@@ -351,8 +457,8 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
     pvwizard_melding(NoticeFlag::getoond_wizardPV_berekenenopbasisIbipvI2, pvwizard_bericht(u"pv.wizard.ib"),
             pvwizard_referentie("toekennen_CB_berekenenopbasisIbipvI2MouseEnter"));
     r.schakeling.berekenenopbasisIbipvI2 = true;
-    binder_->fill(u.CB_berekenenopbasisIbipvI2);
-    binder_->fill(u.CB_automaat_is_DC_geschikt);
+    binder_->fill(u.CB_berekenen_op_Ib);
+    binder_->fill(beveiliging().CB_automaat_is_DC_geschikt);
 
     if (kind == pvkeuze_net || kind == pvkeuze_stand_alone) {
         if (pvwizard_vraag(pvwizard_bericht(u"pv.wizard.hogere_temperatuur"), pvwizard_referentie("pvwizard_levensduur")) == 1) {
@@ -401,25 +507,27 @@ void TWizard_PVkeuze_al_form::vul_velden()
 void TWizard_PVkeuze_al_form::vul_eenheidlijsten()
 {
     const QString standard = pvwizard_standaard();
-    dialogs::fill_unit_list(ui_->CbB_max_core_temp, services::with_first_item(standard, services::core_temperature_items()), true);
-    ui_->CbB_max_core_temp->setItemText(0, standard);
+    QComboBox *kerntemperatuur = konstruktie().CbB_max_core_temp;
+    dialogs::fill_unit_list(kerntemperatuur, services::with_first_item(standard, services::core_temperature_items()), true);
+    kerntemperatuur->setItemText(0, standard);
     dialogs::fill_unit_list(ui_->CbB_omg_temp, services::ambient_temperature_items());
 }
 
 void TWizard_PVkeuze_al_form::vul_temperaturen()
 {
     Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    Ui::zuded_construction_panel &c = konstruktie();
     vul_eenheidlijsten();
     const model::lijst2 &k = pvwizard_records().zlk;
     const QString eenheid = services::Cls_frht_string();
-    u.L_max_core_temp2->setText(eenheid);
+    c.L_max_core_temp2->setText(eenheid);
     u.L_omgevingstemp2->setText(eenheid);
     const int t = k.temp_core_maxbedrijfstemp;
     if (t == pvwizard_tmax(k))
-        u.CbB_max_core_temp->setCurrentIndex(0);
+        c.CbB_max_core_temp->setCurrentIndex(0);
     else
-        u.CbB_max_core_temp->setCurrentText(QString::number(services::GradenCF_is_C ? t : pvwizard_heel(services::CtoF(t))));
-    u.CbB_type_velmo->setCurrentIndex(k.velmotype_volgnr);
+        c.CbB_max_core_temp->setCurrentText(QString::number(services::GradenCF_is_C ? t : pvwizard_heel(services::CtoF(t))));
+    c.CbB_type_velmo->setCurrentIndex(k.velmotype_volgnr);
     binder_->fill(u.CbB_omg_temp);
     binder_->fill(u.CbB_harmonischen);
 }
@@ -532,8 +640,8 @@ bool TWizard_PVkeuze_al_form::neem_over()
     invoer.cosphi = cosphi;
     invoer.rendement_procent = rendement;
     invoer.fasen_is_3 = u.CB_fasen_is_3->isVisible() && u.CB_fasen_is_3->isChecked();
-    invoer.berekenenopbasisIbipvI2 = u.CB_berekenenopbasisIbipvI2->isChecked();
-    invoer.automaat_is_DC_geschikt = u.CB_automaat_is_DC_geschikt->isChecked();
+    invoer.berekenenopbasisIbipvI2 = u.CB_berekenen_op_Ib->isChecked();
+    invoer.automaat_is_DC_geschikt = beveiliging().CB_automaat_is_DC_geschikt->isChecked();
     const PVkeuzeOvername uit = pvkeuze_overnemen(r, invoer);
     if (uit.k_factor_fout)
         services::boodschap(pvwizard_bericht(u"pv.kfaktor_fout"));

@@ -3,12 +3,15 @@
 // cables behind the inverter; the wizard sets that kind's defaults on copies of the single
 // zuded's four records, asks its questions and takes the peak, voltage and factors over on OK
 // (pv/pvkeuze.h). Only OK with a chosen kind writes the records back.
+#include "dialogs/ui/panels/panel_controls.h"
 #include "platform/ui/form.h"
 
 #include <memory>
 
 namespace Ui {
 class Wizard_PVkeuze_al_form;
+class zuded_construction_panel;
+class protection_device_panel;
 }
 
 namespace velmo::model {
@@ -16,6 +19,10 @@ class RecordBinder;
 struct lijst1;
 struct lijst2;
 struct lijst5;
+}
+
+namespace velmo::dialogs {
+class CircuitPanelHost;
 }
 
 namespace velmo::pv {
@@ -29,6 +36,10 @@ public:
     ~TWizard_PVkeuze_al_form() override;
 
     Ui::Wizard_PVkeuze_al_form &ui() { return *ui_; }
+    // The zuded construction panel: the zuded type and its core temperature.
+    Ui::zuded_construction_panel &konstruktie();
+    // The protection device panel: whether the device is suited to DC.
+    Ui::protection_device_panel &beveiliging();
 
     // A new opening: no kind chosen, the panels hidden.
     void begin();
@@ -53,11 +64,14 @@ private:
 
     std::unique_ptr<Ui::Wizard_PVkeuze_al_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
+    std::unique_ptr<dialogs::CircuitPanelHost> host_;
     double piek_exact_ = 0;
     QString piek_getoond_;
 };
 
 TWizard_PVkeuze_al_form &Wizard_PVkeuze_al_form();
+// The construction and protection panel controls the wizard leaves out.
+const dialogs::UnshownControls &wizard_pvkeuze_unshown();
 void release_Wizard_PVkeuze_al_form();
 
 // The wizard's working copies (kept for the run of the program).

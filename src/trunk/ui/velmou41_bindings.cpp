@@ -410,7 +410,6 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
             f->zet_basis_geg_controls(Helft::branch);
         });
     }
-    binder.bind({.control = b.CbB_IE, .field = basis("IE"), .reading = Reading::item_plus_one});
     binder.bind({.control = half.ui().CB_doeGeenKortsluitberekening, .field = basis("doeGeenKortsluitberekening"), .reading = Reading::checked});
     QCheckBox *langer = half.ui().CB_kortsluitingmaglangerduren;
     binder.bind({.control = langer, .step = [f, h, langer](Change &) {

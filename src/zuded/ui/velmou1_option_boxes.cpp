@@ -328,7 +328,6 @@ void bind_option_boxes(Tvelmou1_form &form)
                  .marks_stale = false});
 
     // Small fields.
-    binder.bind({.control = ui.CbB_IE, .field = basis_field("IE"), .reading = Reading::item_plus_one});
     // The series device of the second route keeps its own setting.
     binder.bind({.control = ui.CbB_instantaneous_r2,
                  .field = schakeling_r2_field("instantaneous_instelling"),

@@ -18,6 +18,7 @@
 #include "services/words.h"
 #include "support/user_input.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -301,6 +302,41 @@ TEST_F(PvWizard, CurrentAndPowerInputConvert)
     EXPECT_EQ(m().schakeling_afgaand.circuit, pv_circuit_stroom);
     EXPECT_NEAR(m().basis_geg_afgaand.nom_stroom, 10 * 0.96 * 0.8, 1e-9);
     EXPECT_DOUBLE_EQ(pvkeuze_vermogen_uit_stroom(10, 325, 0.9, false, false), 3.25);
+}
+
+// The type list and the DC box of the placed panels work on the wizard's copies: a type whose
+// data dialog is cancelled is put back in the list and in the copy, and the DC box writes its
+// tick; Cancel then leaves the single zuded as it was.
+TEST_F(PvWizard, TheTypeListAndTheDcBoxWorkOnTheCopies)
+{
+    const model::lijst5 device = m().schakeling_afgaand;
+    EXPECT_FALSE(run(
+        [](Form &form) {
+            pick(form, pvkeuze_dc);
+            auto *types = form.require<QComboBox>(QStringLiteral("CbB_type_velmo"));
+            const int kept = types->currentIndex();
+            ASSERT_EQ(kept, pvkeuze_records().zlk.velmotype_volgnr);
+            const int other = kept + 1 < types->count() ? kept + 1 : kept - 1;
+            {
+                platform::ModalDriver data;
+                data.expect(QStringLiteral("Edit_velmogegevens_al_form"),
+                            [](Form &dialog) { EXPECT_TRUE(platform::click(dialog, QStringLiteral("B_cancel"))); });
+                types->setCurrentIndex(other);
+                Q_EMIT types->activated(other);
+                EXPECT_EQ(data.pending(), 0) << "the data dialog opens on the chosen type";
+            }
+            EXPECT_EQ(types->currentIndex(), kept);
+            EXPECT_EQ(pvkeuze_records().zlk.velmotype_volgnr, kept);
+
+            auto *dc = form.require<QAbstractButton>(QStringLiteral("CB_automaat_is_DC_geschikt"));
+            ASSERT_TRUE(dc->isVisible());
+            const bool ticked = dc->isChecked();
+            dc->click();
+            EXPECT_EQ(pvkeuze_records().schakeling.automaat_is_DC_geschikt, !ticked);
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        },
+        dc_answers));
+    EXPECT_EQ(m().schakeling_afgaand.automaat_is_DC_geschikt, device.automaat_is_DC_geschikt);
 }
 
 // "Higher" raises the limit by the band the type's limit lies in.

@@ -18,10 +18,10 @@ enum class ConstructionControl {
     B_type_velmo_vorig, L_afscherming_vast, B_afscherming_info, L_beschermingsader, CbB_aarde, L_aarde_vast, L_nulader,
     CbB_nul, L_nul_vast, IMG_een_aderig, B_wizard_enkeladerig, L_mm2, L_brand_en_rookklasse2, L_brand_en_rookklasse3,
     CB_isolatie_extra, CB_is_fb, CB_millikencompensatie,
-    // The rest of the panel, for a host that shows no more than the screen.
-    L_velmotype, CbB_type_velmo, IMG_is_favoriet_velmo, B_type_velmo, B_type_velmo_wizard, L_een_aderig,
-    CbB_een_aderig, L_awg, CbB_AWG, L_brand_en_rookklasse1, CbB_brand_en_rookklasse, L_max_core_temp1,
-    CbB_max_core_temp, L_max_core_temp2, CB_flexibel, CB_mantelparameters,
+    // The rest of the panel, for hosts that show only part of it (the edit-row dialog, the PV wizard).
+    L_velmotype, CbB_type_velmo, IMG_is_favoriet_velmo, B_type_velmo, B_type_velmo_wizard, L_afscherming,
+    CbB_afscherming, L_een_aderig, CbB_een_aderig, L_awg, CbB_AWG, L_brand_en_rookklasse1, CbB_brand_en_rookklasse,
+    L_max_core_temp1, CbB_max_core_temp, L_max_core_temp2, CB_flexibel, CB_mantelparameters,
 };
 enum class LayingControl {
     L_ligging1, CbB_velmo_legwijze_r2, L_ligging2, L_velmo_configuratie1, L_velmo_configuratie2,
@@ -47,6 +47,9 @@ enum class ProtectionControl {
     P_afscheiding_veiligheid_r2, L_type_veiligheid_r2, CbB_type_veiligheid_r2, B_type_veiligheid_r2,
     L_zekeringsterkte_r2, E_zekeringsterkte_r2, SPIN_veiligheid_plus_r2,
     SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2,
+    // left out by the PV wizard, which offers the device's DC suitability only
+    L_typebeveiliging, CbB_type_veiligheid, IMG_is_favoriet_veiligheid, B_type_veiligheid, L_temp_panel1, CbB_temp_panel,
+    L_temp_panel2, CB_automaten_tegen_elkaar, CB_berekenenopbasisIbipvI2, CB_prcnt80_is_nvt,
 };
 
 // The panel controls a host leaves out, hidden once when each panel is bound.

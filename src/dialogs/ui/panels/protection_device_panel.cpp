@@ -158,6 +158,16 @@ QWidget *ProtectionDevicePanel::control(ProtectionControl c)
     case ProtectionControl::E_zekeringsterkte_r2: return ui_.E_zekeringsterkte_r2;
     case ProtectionControl::SPIN_veiligheid_plus_r2: return ui_.SPIN_veiligheid_plus_r2;
     case ProtectionControl::SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2: return ui_.SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2;
+    case ProtectionControl::L_typebeveiliging: return ui_.L_typebeveiliging;
+    case ProtectionControl::CbB_type_veiligheid: return ui_.CbB_type_veiligheid;
+    case ProtectionControl::IMG_is_favoriet_veiligheid: return ui_.IMG_is_favoriet_veiligheid;
+    case ProtectionControl::B_type_veiligheid: return ui_.B_type_veiligheid;
+    case ProtectionControl::L_temp_panel1: return ui_.L_temp_panel1;
+    case ProtectionControl::CbB_temp_panel: return ui_.CbB_temp_panel;
+    case ProtectionControl::L_temp_panel2: return ui_.L_temp_panel2;
+    case ProtectionControl::CB_automaten_tegen_elkaar: return ui_.CB_automaten_tegen_elkaar;
+    case ProtectionControl::CB_berekenenopbasisIbipvI2: return ui_.CB_berekenenopbasisIbipvI2;
+    case ProtectionControl::CB_prcnt80_is_nvt: return ui_.CB_prcnt80_is_nvt;
     }
     return nullptr;
 }

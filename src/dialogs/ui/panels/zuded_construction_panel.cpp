@@ -197,6 +197,8 @@ QWidget *ZudedConstructionPanel::control(ConstructionControl c)
     case ConstructionControl::IMG_is_favoriet_velmo: return ui_.IMG_is_favoriet_velmo;
     case ConstructionControl::B_type_velmo: return ui_.B_type_velmo;
     case ConstructionControl::B_type_velmo_wizard: return ui_.B_type_velmo_wizard;
+    case ConstructionControl::L_afscherming: return ui_.L_afscherming;
+    case ConstructionControl::CbB_afscherming: return ui_.CbB_afscherming;
     case ConstructionControl::L_een_aderig: return ui_.L_een_aderig;
     case ConstructionControl::CbB_een_aderig: return ui_.CbB_een_aderig;
     case ConstructionControl::L_awg: return ui_.L_awg;

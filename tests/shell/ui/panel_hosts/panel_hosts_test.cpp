@@ -9,6 +9,7 @@
 #include "dialogs/ui/panels/zuded_parameters_panel.h"
 #include "list/ui/velmou51_form.h"
 #include "list/ui/velmou52_form.h"
+#include "pv/ui/Wizard_PVkeuze_al_form.h"
 #include "pv/ui/velmou81_form.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
@@ -72,6 +73,8 @@ TEST(PanelHosts, EveryInputAWindowLeavesOutIsOneHiddenControlOfItsPanels)
         {"list edit-row dialog", []() -> platform::Form & { return list::velmou52_form(); },
          []() -> const UnshownControls & { return list::velmou52_unshown(); }},
         {"second route", []() -> platform::Form & { return Edit_tweederoute_al_form(); }, []() -> const UnshownControls & { return route_two_unshown(); }},
+        {"PV wizard", []() -> platform::Form & { return pv::Wizard_PVkeuze_al_form(); },
+         []() -> const UnshownControls & { return pv::wizard_pvkeuze_unshown(); }},
     };
     for (const auto &h : hosts) {
         SCOPED_TRACE(h.window);
