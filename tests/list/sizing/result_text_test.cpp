@@ -189,7 +189,7 @@ TEST_F(ListResultText, TheRecordsAndLinesOfASmallListAreThoseRecordedForIt)
     const QStringList want = QString::fromUtf8(file.readAll()).split(u'\n');
     const QStringList got = drawn.split(u'\n');
     for (qsizetype i = 0; i < std::min(want.size(), got.size()); ++i)
-        ASSERT_EQ(got[i], want[i]) << "line " << i;
+        ASSERT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i;
     EXPECT_EQ(got.size(), want.size());
 }
 
