@@ -100,56 +100,66 @@ bool diverse_checks_op_tabel_goedingevuld(bool zonder_kastchecks, bool eerst_inf
     return diverse_checks_op_tabel_goedingevuld(zonder_kastchecks, eerst_info_tonen, cells);
 }
 
-bool diverse_checks_op_tabel_goedingevuld(bool zonder_kastchecks, bool eerst_info_tonen, ListCells &cells)
-{
-    platform::interaction().set_busy(true);
-    const int n = std::clamp(model::program_state().stringgrid_regels_aantal, 0, model::list_rows);
-    const int laatste = std::max(n, 1);  // row 1 is examined even in an empty table
-    const auto tag = [&](int r) { return cells.text(r, kolom::tag); };
-    const auto kast = [&](int r) { return cells.text(r, kolom::kast); };
+namespace {
 
-    // 1. Complete rows after the end of the table.
+// One pass of the checks over the table.
+struct TabelCheckRonde {
+    ListCells &cells;
+    bool zonder_kastchecks;
+    int n;        // the table's rows
+    int laatste;  // row 1 is examined even in an empty table
+
+    QString tag(int r) const { return cells.text(r, kolom::tag); }
+    QString kast(int r) const { return cells.text(r, kolom::kast); }
+    bool groep(int step) const { return !trunk_group_checks() || trunk_group_checks()(step, zonder_kastchecks, cells); }
+};
+
+// 1. Complete rows after the end of the table.
+bool tabelcheck_na_einde(const TabelCheckRonde &t)
+{
     status("Controleren op ingevulde regels na einde", "Verifying presency filled lines after last line",
            "Kontrollieren ob es ausgefüllte Zeile gibt nach die Letzte");
-    for (int f = n + 1; f <= model::list_rows; ++f) {
-        if (!compleet(cells, f))
+    for (int f = t.n + 1; f <= model::list_rows; ++f) {
+        if (!compleet(t.cells, f))
             continue;
-        const int antwoord = met_zoekknop("list.checks.na_einde", {QString::number(f), tag(f)}, tag(f));
+        const int antwoord = met_zoekknop("list.checks.na_einde", {QString::number(f), t.tag(f)}, t.tag(f));
         if (antwoord == 7)
             return false;
         if (antwoord == 2) {
-            zoek_in_tabel(tag(f));
+            zoek_in_tabel(t.tag(f));
             return false;
         }
         break;
     }
+    return true;
+}
 
-    // 2. PV present.
+// 2. PV present.
+void tabelcheck_pv(const TabelCheckRonde &t)
+{
     status("Controleren of PV aanwezig", "Verifying presency of PV", "Kontrollieren ob PV vorhanden ist.");
-    for (int r = 1; r <= laatste; ++r) {
-        if (cells.text(r, kolom::typical).toUpper() == QLatin1String("PV")) {
+    for (int r = 1; r <= t.laatste; ++r) {
+        if (t.cells.text(r, kolom::typical).toUpper() == QLatin1String("PV")) {
             model::toon_melding(model::NoticeFlag::getoond_PV_aanwezig_innetwerktabel,
                                 services::catalogue_message(u"list.checks.pv"));
             break;
         }
     }
+}
 
-    const auto groep = [&](int step) { return !trunk_group_checks() || trunk_group_checks()(step, zonder_kastchecks, cells); };
-    // 3. Trunk-zuded links.
-    if (!groep(3))
-        return false;
-
-    // 4. Rows without tag, power or board. A single complete row is a valid list.
+// 4. Rows without tag, power or board. A single complete row is a valid list.
+bool tabelcheck_ontbrekende_tags(const TabelCheckRonde &t)
+{
     status("Zoeken naar ontbrekende tagnummers", "Search for missing tagnumbers", "Suchen nach fehlenden Tagnummern");
     int complete_rows = 0;
-    for (int r = 1; r <= laatste; ++r) {
-        const int klasse = model::regel_u5_is_ingevuld(cells.table(), r);
+    for (int r = 1; r <= t.laatste; ++r) {
+        const int klasse = model::regel_u5_is_ingevuld(t.cells.table(), r);
         if (klasse == 2 || klasse == 3) {
-            meld_check("list.checks.geen_tag", {rij_woord(r), tag(r)});
+            meld_check("list.checks.geen_tag", {rij_woord(r), t.tag(r)});
             return stop_en_vlag();
         }
         if (klasse == 1) {
-            meld_check("list.checks.geen_vermogen_kast", {rij_woord(r), tag(r)});
+            meld_check("list.checks.geen_vermogen_kast", {rij_woord(r), t.tag(r)});
             return stop_en_vlag();
         }
         if (klasse == 0)
@@ -159,50 +169,60 @@ bool diverse_checks_op_tabel_goedingevuld(bool zonder_kastchecks, bool eerst_inf
         meld_check("list.checks.geen_regels");
         return stop_en_vlag();
     }
+    return true;
+}
 
-    // 5. A board that feeds one row and is no row's tag.
-    if (!zonder_kastchecks && model::getoond(model::NoticeFlag::getoond_kastnaamkomtmaar1keervoor) == 0) {
-        status("Zoeken naar verdeler die maar éénmaal voorkomt en tevens niet als tagnr.",
-               "Search for distributor which is once in the the list and also not as tagnr.",
-               "Suchen nach Verteiler der nur einmal vor kommt und dann auch nicht als Tagnr.");
-        QHash<QString, int> gevoed;
-        QSet<QString> tags;
-        for (int r = 1; r <= laatste; ++r)
-            if (compleet(cells, r)) {
-                gevoed[kast(r).toUpper()] += 1;
-                tags.insert(tag(r).toUpper());
-            }
-        for (int i = 1; i <= laatste; ++i) {
-            if (!compleet(cells, i))
-                continue;
-            const QString k = kast(i).toUpper();
-            if (gevoed.value(k) != 1 || tags.contains(k))
-                continue;
-            const int antwoord = met_zoekknop("list.checks.kast_eenmaal", {k, rij_woord(i)}, k);
-            if (antwoord == 1)
-                kopieer_naar_zoekveld(k);
-            else if (antwoord == 7)
-                model::zet_getoond(model::NoticeFlag::getoond_kastnaamkomtmaar1keervoor, 1);
-            else {
-                zoek_in_tabel(k);
-                return false;
-            }
-            break;
+// 5. A board that feeds one row and is no row's tag.
+bool tabelcheck_kast_eenmaal(const TabelCheckRonde &t)
+{
+    if (t.zonder_kastchecks || model::getoond(model::NoticeFlag::getoond_kastnaamkomtmaar1keervoor) != 0)
+        return true;
+    status("Zoeken naar verdeler die maar éénmaal voorkomt en tevens niet als tagnr.",
+           "Search for distributor which is once in the the list and also not as tagnr.",
+           "Suchen nach Verteiler der nur einmal vor kommt und dann auch nicht als Tagnr.");
+    QHash<QString, int> gevoed;
+    QSet<QString> tags;
+    for (int r = 1; r <= t.laatste; ++r)
+        if (compleet(t.cells, r)) {
+            gevoed[t.kast(r).toUpper()] += 1;
+            tags.insert(t.tag(r).toUpper());
         }
+    for (int i = 1; i <= t.laatste; ++i) {
+        if (!compleet(t.cells, i))
+            continue;
+        const QString k = t.kast(i).toUpper();
+        if (gevoed.value(k) != 1 || tags.contains(k))
+            continue;
+        const int antwoord = met_zoekknop("list.checks.kast_eenmaal", {k, rij_woord(i)}, k);
+        if (antwoord == 1)
+            kopieer_naar_zoekveld(k);
+        else if (antwoord == 7)
+            model::zet_getoond(model::NoticeFlag::getoond_kastnaamkomtmaar1keervoor, 1);
+        else {
+            zoek_in_tabel(k);
+            return false;
+        }
+        break;
     }
+    return true;
+}
 
-    // 6. Duplicate and look-alike codes.
+// 6. Duplicate and look-alike codes.
+bool tabelcheck_dubbele_codes(const TabelCheckRonde &t)
+{
     status("Zoeken naar dubbele tagnummers", "Search for double tagnumbers", "Suchen nach identischen Tagnummern");
-    if (dubbele_en_gelijkende_codes(zonder_kastchecks, cells) == CheckFlow::stop)
-        return false;
+    return dubbele_en_gelijkende_codes(t.zonder_kastchecks, t.cells) != CheckFlow::stop;
+}
 
-    // 7. Parameter sets: a number outside 1..2000 is a missing set too.
+// 7. Parameter sets: a number outside 1..2000 is a missing set too.
+bool tabelcheck_parametersets(const TabelCheckRonde &t, bool eerst_info_tonen)
+{
     status("Zoeken naar ontbrekende parametersets", "Search for missing parametersets", "Suchen nach fehlende Parametersätzen");
     const model::DataModel &dm = model::data_model();
-    for (int r = 1; r <= laatste; ++r) {
-        if (!compleet(cells, r))
+    for (int r = 1; r <= t.laatste; ++r) {
+        if (!compleet(t.cells, r))
             continue;
-        const QString p = cells.text(r, kolom::param);
+        const QString p = t.cells.text(r, kolom::param);
         bool ok = false;
         const int set = p.toInt(&ok);
         const bool missing = p == QLatin1String("0") || p == QLatin1String("o") || p == QLatin1String("O")
@@ -212,69 +232,109 @@ bool diverse_checks_op_tabel_goedingevuld(bool zonder_kastchecks, bool eerst_inf
             continue;
         if (eerst_info_tonen)
             meld_check("list.checks.eerst_info");
-        meld_check("list.checks.geen_paramset", {rij_woord(r), tag(r)});
-        kopieer_naar_zoekveld(tag(r));
+        meld_check("list.checks.geen_paramset", {rij_woord(r), t.tag(r)});
+        kopieer_naar_zoekveld(t.tag(r));
         return stop_en_vlag();
     }
+    return true;
+}
 
-    // 8 to 11. Trunk zuded phases, motors on one converter or soft starter, loads on one transformer.
+// 8 to 11. Trunk zuded phases, motors on one converter or soft starter, loads on one transformer.
+bool tabelcheck_groepen(const TabelCheckRonde &t)
+{
     status("De kolom met de spanning in de tabel controleren", "Checking the column with the voltages in the table",
            "Spalte Spannungen in der Tabelle kontrollieren");
-    if (!groep(8))
+    if (!t.groep(8))
         return false;
     status("Controleren meerdere motoren op één frequentie omvormer", "Check for more then one motor on a single variable speed drive",
            "Kontrollieren auf mehrere Motoren auf einen Frequenzumrichter angeschlossen");
-    if (!groep(9))
+    if (!t.groep(9))
         return false;
     status("Controleren meerdere motoren op één softstarter", "Check for more then one motor on a single softstarter",
            "Kontrollieren auf mehrere Motoren auf einen Softstarter angeschlossen");
-    if (!groep(10))
+    if (!t.groep(10))
         return false;
     status("Controleren meerdere belastingen op één trafo", "Check for more then one load on a single transformer",
            "Kontrollieren auf nach mehrere Belastungen auf einen Trafo angeschlossen");
-    if (!groep(11))
-        return false;
+    return t.groep(11);
+}
 
-    if (!zonder_kastchecks) {
-        status("controleren voor aanwezigheid hoofdkast", "Check for presence main distributor", "Kontrollieren auf Haupt Verteiler");
-        // 12. Several boards need a row that feeds a distributor.
-        QSet<QString> kasten;
-        QSet<QString> tags;
-        for (int r = 1; r <= laatste; ++r)
-            if (compleet(cells, r)) {
-                if (!kast(r).isEmpty())
-                    kasten.insert(kast(r).toUpper());
-                tags.insert(tag(r).toUpper());
-            }
-        if (kasten.size() > 1) {
-            bool hoofd = false;
-            for (const QString &k : kasten)
-                hoofd = hoofd || tags.contains(k);
-            if (!hoofd) {
-                meld_check("list.checks.geen_hoofdverdeler");
-                model::data_model().kast.allekasten = true;
-                return stop_en_vlag();
-            }
+// 12. Several boards need a row that feeds a distributor.
+bool tabelcheck_hoofdverdeler(const TabelCheckRonde &t)
+{
+    QSet<QString> kasten;
+    QSet<QString> tags;
+    for (int r = 1; r <= t.laatste; ++r)
+        if (compleet(t.cells, r)) {
+            if (!t.kast(r).isEmpty())
+                kasten.insert(t.kast(r).toUpper());
+            tags.insert(t.tag(r).toUpper());
         }
-        // 13. A board code used as its own row's tag.
-        for (int r = 1; r <= laatste; ++r) {
-            if (!compleet(cells, r) || tag(r).toUpper() != kast(r).toUpper())
-                continue;
-            const QString code = kast(r);
-            meld_check("list.checks.kast_is_eigen_tag", {code, QString::number(r)});
-            cells.set_text(r, kolom::kast, QStringLiteral("XXXXX"));
-            kopieer_naar_zoekveld(tag(r));
-            return stop_en_vlag();
-        }
-        // 14. A board code of one character.
-        for (int r = 1; r <= laatste; ++r) {
-            if (!compleet(cells, r) || kast(r).size() > 1)
-                continue;
-            meld_check("list.checks.kast_te_kort", {kast(r)});
-            kopieer_naar_zoekveld(kast(r));
-            return stop_en_vlag();
-        }
+    if (kasten.size() <= 1)
+        return true;
+    bool hoofd = false;
+    for (const QString &k : kasten)
+        hoofd = hoofd || tags.contains(k);
+    if (hoofd)
+        return true;
+    meld_check("list.checks.geen_hoofdverdeler");
+    model::data_model().kast.allekasten = true;
+    return stop_en_vlag();
+}
+
+// 13. A board code used as its own row's tag.
+bool tabelcheck_kast_is_eigen_tag(const TabelCheckRonde &t)
+{
+    for (int r = 1; r <= t.laatste; ++r) {
+        if (!compleet(t.cells, r) || t.tag(r).toUpper() != t.kast(r).toUpper())
+            continue;
+        const QString code = t.kast(r);
+        meld_check("list.checks.kast_is_eigen_tag", {code, QString::number(r)});
+        t.cells.set_text(r, kolom::kast, QStringLiteral("XXXXX"));
+        kopieer_naar_zoekveld(t.tag(r));
+        return stop_en_vlag();
     }
+    return true;
+}
+
+// 14. A board code of one character.
+bool tabelcheck_kast_te_kort(const TabelCheckRonde &t)
+{
+    for (int r = 1; r <= t.laatste; ++r) {
+        if (!compleet(t.cells, r) || t.kast(r).size() > 1)
+            continue;
+        meld_check("list.checks.kast_te_kort", {t.kast(r)});
+        kopieer_naar_zoekveld(t.kast(r));
+        return stop_en_vlag();
+    }
+    return true;
+}
+
+// 12 to 14, the board structure.
+bool tabelcheck_kaststructuur(const TabelCheckRonde &t)
+{
+    if (t.zonder_kastchecks)
+        return true;
+    status("controleren voor aanwezigheid hoofdkast", "Check for presence main distributor", "Kontrollieren auf Haupt Verteiler");
+    return tabelcheck_hoofdverdeler(t) && tabelcheck_kast_is_eigen_tag(t) && tabelcheck_kast_te_kort(t);
+}
+
+}  // namespace
+
+bool diverse_checks_op_tabel_goedingevuld(bool zonder_kastchecks, bool eerst_info_tonen, ListCells &cells)
+{
+    platform::interaction().set_busy(true);
+    const int n = std::clamp(model::program_state().stringgrid_regels_aantal, 0, model::list_rows);
+    const TabelCheckRonde t{cells, zonder_kastchecks, n, std::max(n, 1)};
+
+    if (!tabelcheck_na_einde(t))
+        return false;
+    tabelcheck_pv(t);
+    if (!t.groep(3))  // trunk-zuded links
+        return false;
+    if (!tabelcheck_ontbrekende_tags(t) || !tabelcheck_kast_eenmaal(t) || !tabelcheck_dubbele_codes(t)
+        || !tabelcheck_parametersets(t, eerst_info_tonen) || !tabelcheck_groepen(t) || !tabelcheck_kaststructuur(t))
+        return false;
 
     // 15. Factor ranges.
     if (list_run_state().stop_direct)

@@ -178,27 +178,29 @@ void Print_energietabel_header_kast(const ListCells &cells, const QString &board
                                                                         : u"list.energie.kolomkop");
 }
 
-void print_resultaat_naar_memo_eindresultaat_voor_script_energie(const model::lijst1 &basis)
-{
-    EnergieRun &run = energie_run();
-    EnergieTotaal &t = run.totaal;
-    QStringList &regels = run.regels;
-    const QString marge = print::marge_kantlijn(2);
-    const model::lijst52 &paneel = model::data_model().lijst_paneel_berekening;
-    const KastHierarchie &kast = kast_hierarchie();
-    const bool met_prijzen = model::program_state().berekenen_incl_prijsinformatie;
+namespace {
 
-    // 1. The total line under the table's columns.
-    regels << marge + (services::taal == 0 ? QStringLiteral(" Totaal:") : QStringLiteral(" Total:")).leftJustified(59, QLatin1Char(' '))
+// 1. The total line under the table's columns.
+void energie_totaalregel(QStringList &regels, const EnergieTotaal &t, bool met_prijzen)
+{
+    regels << print::marge_kantlijn(2)
+            + (services::taal == 0 ? QStringLiteral(" Totaal:") : QStringLiteral(" Total:")).leftJustified(59, QLatin1Char(' '))
             + (met_prijzen ? vaste_vorm(t.prijs_installatie, 8, 0) + vaste_vorm(t.uren_installatie, 6, 0) : QString(14, QLatin1Char(' ')))
             + QLatin1Char(' ') + vaste_vorm(t.inbouw_hoogte, 7, 0) + QLatin1Char(' ') + vaste_vorm(t.warmte_verlies_schakelkast, 7, 2)
             + QLatin1Char(' ');
-    leeg(regels, 3);
-    // 2. The counts.
-    add_aantallen(regels, marge, run.motoren, run.afsluiters, run.voedingen, run.instrumenten, run.co2_kg, run.kwh);
-    leeg(regels, 2);
+}
 
-    // 3. The room: the supply field, about 10 % reserve and 10 % for the field's own parts.
+// The switchboard room: panels for the boards and for control, the width and the boards' word.
+struct EnergieRuimte {
+    int panelen = 0;          // N
+    int besturing = 0;        // M
+    QString breedte, kasten;
+};
+
+// 3. The room: the supply field, about 10 % reserve and 10 % for the field's own parts.
+EnergieRuimte energie_ruimte(EnergieRun &run, const model::lijst52 &paneel, const KastHierarchie &kast)
+{
+    EnergieTotaal &t = run.totaal;
     const double H = paneel.mccpaneelhoogte;
     double h = t.inbouw_hoogte + (t.kW_belast_gelijktijdig_klemmen_maxperkast < 251 ? 500 : H);
     h = h * 1.1 * 1.1;
@@ -220,23 +222,23 @@ void print_resultaat_naar_memo_eindresultaat_voor_script_energie(const model::li
     const QString kasten = energietekst(kast.allekasten && !kast.keuze_was_allekasten ? u"list.energie.woord_hoofdverdeler"
                                  : B <= 1                                      ? u"list.energie.woord_verdeler"
                                                                                : u"list.energie.woord_verdelers");
+    return {N, M, breedte, kasten};
+}
 
-    // 4. Panel and transformer prices.
+// 4. The panels' prices.
+void energie_paneelprijzen(EnergieTotaal &t, const EnergieRuimte &ruimte)
+{
     const Paneelprijs pp = paneelprijs(t);
-    if (met_prijzen) {
-        t.prijs_mcc += N * pp.per_paneel + pp.vast_bedrag;
-        t.uren_mcc += N * pp.uren_per_paneel;
-        t.prijs_bestkast += M * 0.7 * pp.per_paneel + pp.vast_bedrag;
-        t.uren_bestkast += M * 0.7 * pp.uren_per_paneel;
-    }
-    const double P = t.kW_belast_gelijktijdig_klemmen;
-    // 5. The installation's power quantities.
-    const Vermogens w = vermogens(t);
-    // The transformer is priced by the size the text recommends, not by its kW.
-    if (P > 100)
-        trafoprijs(t, w.Sh * 1.05);
+    t.prijs_mcc += ruimte.panelen * pp.per_paneel + pp.vast_bedrag;
+    t.uren_mcc += ruimte.panelen * pp.uren_per_paneel;
+    t.prijs_bestkast += ruimte.besturing * 0.7 * pp.per_paneel + pp.vast_bedrag;
+    t.uren_bestkast += ruimte.besturing * 0.7 * pp.uren_per_paneel;
+}
 
-    blok(regels, u"list.energie.ruimte", {QString::number(N), kasten, QString::number(M), breedte,
+void energie_ruimteblok(QStringList &regels, const EnergieRun &run, const model::lijst52 &paneel, const EnergieRuimte &ruimte)
+{
+    blok(regels, u"list.energie.ruimte", {QString::number(ruimte.panelen), ruimte.kasten, QString::number(ruimte.besturing),
+                                          ruimte.breedte,
                                           QStringLiteral("MCCdimensions_") + run.mcc_product + QStringLiteral(".dat"),
                                           QString::number(paneel.mccpaneelbreedte),
                                           QString::number(paneel.mccpaneelhoogte + 400),
@@ -244,38 +246,32 @@ void print_resultaat_naar_memo_eindresultaat_voor_script_energie(const model::li
     if (paneel.zwenkraam)
         blok(regels, u"list.energie.ruimte_zwenkraam");
     blok(regels, u"list.energie.ruimte_denk_aan");
-    if (t.enkele_fos_naast_de_schakelkast)
+    if (run.totaal.enkele_fos_naast_de_schakelkast)
         blok(regels, u"list.energie.ruimte_fo_wand");
     leeg(regels, 2);
-    // 6. The budget.
-    if (met_prijzen) {
-        budgetblok(regels, t);
-        leeg(regels, 2);
-    }
-    blok(regels, u"list.energie.warmte", {toon(t.warmte_verlies_schakelkast), toon(t.warmte_verlies_motoren)});
-    leeg(regels, 2);
+}
 
-    // 7. The transformer.
+// 7. The transformer, and whether it starts the largest motor.
+void energie_trafoblok(QStringList &regels, const EnergieRun &run, const model::lijst1 &basis, const Vermogens &w,
+                       double cos, double k)
+{
     const QString cos1 = cos_tekst(w.cos);
     blok(regels, u"list.energie.trafo", {toon(w.Sh * 1.05), cos1, toon(w.Shc * 1.05)});
-    const double cos = w.cos < 0.0001 ? 0.8 : w.cos;
-    const double k = basis.fasen_is_3 ? std::sqrt(3.0) : 1;
     const EnergieGrootste &g = run.grootste;
     const double Ts = (w.Sh * 1.05 - g.aanloopkw_trafo * 1.1 / cos + k * basis.Unet * g.aanloopstroom_trafo / 1000) * 0.5;
     if (Ts > w.Sh * 1.05)
         blok(regels, u"list.energie.trafo_aanloop", {toon(Ts), cos1});
     else
         blok(regels, u"list.energie.trafo_voldoende");
-    // 8. Without a supply voltage nothing further can be worked out.
-    if (basis.Unet <= 0) {
-        services::icontaskbar_foutstand();
-        services::boodschap(services::catalogue_message(u"list.energie.delen_door_nul",
-                                                        {QString::number(cos), QString::number(basis.Unet)}));
-        list_run_state().stop_direct = true;
-        run.tekst_gestopt = true;
-        return;
-    }
-    // 9. Consumption.
+}
+
+// 9. Consumption.
+void energie_verbruikblok(QStringList &regels, EnergieRun &run, const model::lijst1 &basis, const Vermogens &w,
+                          double cos)
+{
+    EnergieTotaal &t = run.totaal;
+    const EnergieGrootste &g = run.grootste;
+    const double P = t.kW_belast_gelijktijdig_klemmen;
     t.kW_gelijktijdig_max_as = std::max(t.kW_gelijktijdig_max_as, g.verbruiker_trafo);
     t.kW_gelijktijdig_max_as_nsa = std::max(t.kW_gelijktijdig_max_as_nsa, g.verbruiker_nsa);
     run.totaal_kw = dichtstbij(P);
@@ -291,13 +287,19 @@ void print_resultaat_naar_memo_eindresultaat_voor_script_energie(const model::li
     leeg(regels, 1);
     blok(regels, u"list.energie.verliezen");
     leeg(regels, 2);
-    // 10. Generator.
+}
+
+// 10. Generator, and 11. emergency supply.
+void energie_generator_en_nood(QStringList &regels, const EnergieRun &run, const model::lijst1 &basis,
+                               const Vermogens &w, double k)
+{
+    const EnergieTotaal &t = run.totaal;
+    const EnergieGrootste &g = run.grootste;
     const double haakje_g = w.Ph - g.aanloopkw_trafo / 0.9 + k * basis.Unet * g.aanloopstroom_trafo * 0.8 / 1000;
     blok(regels, u"list.energie.generator", {vaste_vorm(w.Ph, 0, 0)});
     opstartregels(regels, w.Ph, haakje_g * 0.5, haakje_g * 0.667, u"list.energie.generator_diesel",
                   u"list.energie.generator_gas");
     leeg(regels, 2);
-    // 11. Emergency supply.
     if (t.kW_belast_gelijktijdig_klemmen_nsa > 1) {
         const double haakje_n = w.Pnh - g.aanloopkw_nsa + k * basis.Unet * g.aanloopstroom_nsa * 0.8 / 1000;
         blok(regels, u"list.energie.nood", {vaste_vorm(w.Pnh, 0, 0)});
@@ -307,6 +309,55 @@ void print_resultaat_naar_memo_eindresultaat_voor_script_energie(const model::li
     } else {
         blok(regels, u"list.energie.geen_nood");
     }
+}
+
+}  // namespace
+
+void print_resultaat_naar_memo_eindresultaat_voor_script_energie(const model::lijst1 &basis)
+{
+    EnergieRun &run = energie_run();
+    EnergieTotaal &t = run.totaal;
+    QStringList &regels = run.regels;
+    const model::lijst52 &paneel = model::data_model().lijst_paneel_berekening;
+    const bool met_prijzen = model::program_state().berekenen_incl_prijsinformatie;
+
+    energie_totaalregel(regels, t, met_prijzen);
+    leeg(regels, 3);
+    // 2. The counts.
+    add_aantallen(regels, print::marge_kantlijn(2), run.motoren, run.afsluiters, run.voedingen, run.instrumenten,
+                  run.co2_kg, run.kwh);
+    leeg(regels, 2);
+    const EnergieRuimte ruimte = energie_ruimte(run, paneel, kast_hierarchie());
+    if (met_prijzen)
+        energie_paneelprijzen(t, ruimte);
+    // 5. The installation's power quantities. The transformer is priced by the size the text
+    // recommends, not by its kW.
+    const Vermogens w = vermogens(t);
+    if (t.kW_belast_gelijktijdig_klemmen > 100)
+        trafoprijs(t, w.Sh * 1.05);
+    energie_ruimteblok(regels, run, paneel, ruimte);
+    // 6. The budget and the heat.
+    if (met_prijzen) {
+        budgetblok(regels, t);
+        leeg(regels, 2);
+    }
+    blok(regels, u"list.energie.warmte", {toon(t.warmte_verlies_schakelkast), toon(t.warmte_verlies_motoren)});
+    leeg(regels, 2);
+
+    const double cos = w.cos < 0.0001 ? 0.8 : w.cos;
+    const double k = basis.fasen_is_3 ? std::sqrt(3.0) : 1;
+    energie_trafoblok(regels, run, basis, w, cos, k);
+    // 8. Without a supply voltage nothing further can be worked out.
+    if (basis.Unet <= 0) {
+        services::icontaskbar_foutstand();
+        services::boodschap(services::catalogue_message(u"list.energie.delen_door_nul",
+                                                        {QString::number(cos), QString::number(basis.Unet)}));
+        list_run_state().stop_direct = true;
+        run.tekst_gestopt = true;
+        return;
+    }
+    energie_verbruikblok(regels, run, basis, w, cos);
+    energie_generator_en_nood(regels, run, basis, w, k);
     // 12. The prices are the shipped files' sample values: said wherever they are used.
     if (met_prijzen) {
         leeg(regels, 1);

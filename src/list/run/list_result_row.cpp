@@ -99,16 +99,175 @@ double afschakelstroom_04s(int context, const model::lijst1 &B, const model::lij
          QStringLiteral("Abschaltwert 0,4 Sek")});
 }
 
+namespace {
+
+// What a row's record and lines depend on besides its records.
+struct ExportRijSoort {
+    bool reserve = false;
+    bool verzameling = false;
+    bool geen_waarden = false;  // a spare or collection row shows no zuded values
+    bool geen_ik = false;
+    bool bus_instrument = false;
+
+    explicit ExportRijSoort(const RowEvaluation &e)
+        : reserve(e.schakeling.circuit == 56), verzameling(e.schakeling.circuit == 57),
+          geen_waarden(reserve || verzameling),
+          geen_ik(e.basis.doeGeenKortsluitberekening || e.andere_zijde_fo),
+          bus_instrument(engineering::is_profibus(e.zlk) && model::is_instrument(e.schakeling))
+    {
+    }
+};
+
+// Number, tag, description, board, voltage, power, load type and current.
+void exportrij_belasting(ExportRij &x, const RowEvaluation &e, const ExportRijSoort &soort, int index, double motor_kw)
+{
+    const model::lijst1 &B = e.basis;
+    const model::lijst5 &S = e.schakeling;
+    x[0] = int_to_label(index, 0, 0);
+    x[1] = e.tag.left(16);
+    x[2] = e.cells.text(e.row, kolom::omschrijving);
+    x[3] = e.cells.text(e.row, kolom::kast);
+    x[4] = soort.verzameling ? QStringLiteral("-  ")
+                             : engineering::maak_string_van_spanning_ivm_3of1_fase(B, 3, false, false, false, false)
+                                   + (B.acdc_is_ac ? QString() : QStringLiteral(" DC"));
+    if (model::is_instrument(S))
+        x[5] = services::nvt();
+    else if (model::is_motor(S))
+        x[5] = double_to_label(motor_kw, false, false, 0, 0);
+    else
+        x[5] = double_to_label(B.kW, true, false, 0, 0);
+    if (model::is_PV_kw(S) || model::is_UPS_kw(S))
+        x[5] = u'-' + x[5];
+    QString omschrijving;
+    x[6].clear();
+    bepaal_typicalcode_uit_typicalnr(S.circuit, x[6], omschrijving, false, false, services::taal);
+    x[7] = stroom(B.nom_stroom, soort.bus_instrument);
+}
+
+// Short-circuit currents, length, largest distance, voltage drop and zuded type.
+void exportrij_kortsluiting_en_lengte(ExportRij &x, const RowEvaluation &e, const ExportRijSoort &soort)
+{
+    const model::lijst1 &B = e.basis;
+    const model::lijst2 &K = e.zlk;
+    const auto ik = [&](double value) {
+        return soort.geen_waarden ? streep : soort.geen_ik ? blank : double_to_label(value / 1000, true, false, 0, 0);
+    };
+    x[10] = ik(B.kortsluitstroom_max);
+    if (soort.bus_instrument && !soort.geen_waarden)
+        x[10] = blank;
+    x[11] = ik(B.kortsluitstroom_min);
+    x[14] = soort.geen_waarden ? streep : int_to_label(int(std::nearbyint(K.lengte)), 0, 0);
+    x[16] = soort.geen_waarden ? streep : double_to_label(K.du_over_velmo, false, false, 0, 0);
+    if (soort.geen_waarden)
+        x[15] = streep;
+    else if (rij_is_stamvelmo(e.cells, e.row) >= 1)
+        x[15] = int_to_label(K.max_afstand, 0, 0);
+    else
+        x[15] = K.max_afstand < 1 ? QStringLiteral("-") : QString::number(K.max_afstand);
+    x[17] = velmotype_omschrijving(K);
+}
+
+// The cross-section; false when it cannot be written. Its step runs even where the texts are
+// dropped, since it may report the row.
+bool exportrij_doorsnede(ExportRij &x, const RowEvaluation &e, const ExportRijSoort &soort, bool teksten)
+{
+    if (soort.reserve) {
+        if (teksten)
+            x[18] = woord(u"list.export.reserve");
+    } else if (soort.verzameling) {
+        if (teksten)
+            x[18] = woord(u"list.export.verzameling");
+    } else if (e.zlk.doorsnedenr < 1) {
+        x[18] = streep;
+    } else {
+        bool fout = false;
+        x[18] = engineering::maak_string_van_velmo_doorsnede(module_lijst, plaats_regel, e.tag, 67826, e.basis, e.zlk,
+                                                             e.schakeling, true, fout);
+        if (fout)
+            return false;
+    }
+    return true;
+}
+
+// The protection and laying fields, and the row's line in the result text.
+void exportrij_beveiliging_en_resultaatregel(ListZudedRun &run, ExportRij &x, const RowEvaluation &e,
+                                             const ExportRijSoort &soort)
+{
+    const model::lijst5 &S = e.schakeling;
+    if (soort.bus_instrument)
+        x[18] = QStringLiteral("bus");
+    x[31] = soort.verzameling ? streep : veiligheidtype_omschrijving(S);
+    x[32] = soort.verzameling ? streep
+        : soort.bus_instrument || e.andere_zijde_fo ? blank
+                                                    : engineering::maak_string_van_veiligheidgrootte_ivm_dubbel(S, 0);
+    x[19] = soort.geen_waarden ? streep : engineering::legwijze_nr_naar_text(e.zlk.legwijze, 1, false);
+    if (e.andere_zijde_fo)
+        x[19] = blank;
+
+    const QString ik_regel = soort.geen_waarden ? streep
+        : soort.geen_ik                         ? blank
+                                                : double_to_label(e.basis.kortsluitstroom_max / 1000, false, false, 5, 0);
+    const QChar s = u'│';
+    run.resultaat << print::marge_kantlijn(1) + QStringLiteral("   ") + s
+            + stringRechtsAfbreken(stringRechtsAanvullen(e.tag, 16), 16) + s
+            + StringLinksAanvullen(stringRechtsAfbreken(x[4], 7), 7) + s + StringLinksAanvullen(x[5], 6) + s
+            + StringLinksAanvullen(stringRechtsAfbreken(x[6], 4), 4) + s + StringLinksAanvullen(x[7], 5) + s
+            + StringLinksAanvullen(ik_regel, 5) + s + StringLinksAanvullen(x[14], 5) + s
+            + stringRechtsAfbreken(StringLinksAanvullen(x[16], 5), 5) + s + StringLinksAanvullen(x[18], 19) + s
+            + StringLinksAanvullen(x[32], 6) + s;
+}
+
+// Which settings the device has.
+void exportrij_instelbaarheid(ExportRij &x, const RowEvaluation &e, const ExportRijSoort &soort)
+{
+    const model::lijst5 &S = e.schakeling;
+    x[33] = !soort.verzameling && model::automaat_is_therm_instelbaar(module_lijst, plaats_regel, e.tag, 13217, S, true)
+        ? QStringLiteral("V")
+        : QStringLiteral("-");
+    x[34] = !soort.verzameling && model::automaat_is_magn_instelbaar(module_lijst, plaats_regel, e.tag, S)
+        ? e.cells.text(e.row, kolom::magnetisch)
+        : QStringLiteral("-");
+    x[35] = !soort.verzameling && model::automaat_is_met_aardlek(module_lijst, plaats_regel, e.tag, S, true)
+        ? services::ja_nee_naar_tekst(true, 0)
+        : QStringLiteral("-");
+}
+
+// The device in series, the shut-off and earth-fault currents and the correction factors.
+void exportrij_serie_en_factoren(ExportRij &x, const RowEvaluation &e, const ExportRijSoort &soort,
+                                 double afschakelstroom)
+{
+    const model::lijst2 &K = e.zlk;
+    const bool serie = e.schakeling.fuse_in_serie && !soort.verzameling;
+    x[36] = serie ? veiligheidtype_omschrijving(e.schakeling_r2) : QStringLiteral("-");
+    x[37] = serie ? double_to_label(e.schakeling_r2.zekering, true, false, 4, 0) : QStringLiteral("-");
+    x[12] = double_to_label(afschakelstroom / 1000, false, false, 0, 0);
+    x[13] = double_to_label(e.basis.kortsluitstroom_foutstroom / 1000, false, true, 0, 0);
+    const double factoren[] = {K.f_grondweerstand,   K.f_gronddiepte,  K.f_omgevingstemp,
+                               K.f_naastelkaar,      K.f_grond_intermitterend, K.f_isboegschroef,
+                               K.f_schip_intermittend, K.f_mantelinvloed, K.f_harmonischen,
+                               K.f_afscherming,      K.f_eris_windzonstof};
+    for (int i = 0; i < 11; ++i)
+        x[std::size_t(20 + i)] = double_to_label(factoren[i], false, true, 0, 0);
+}
+
+// The price line, and the record's price and hours (not for a second zuded).
+void exportrij_prijs(ListZudedRun &run, ExportRij &x, const model::lijst2 &K, bool tweede_velmo)
+{
+    run.resultaat << print::marge_kantlijn(1) + QStringLiteral("   │                │       │      │")
+            + QStringLiteral("    │     │     │     │     │") + vast(services::afronden(K.netto_prijs), 7, 0)
+            + vast(services::afronden(K.montage_tijd), 8, 1) + QStringLiteral("    │      │");
+    if (!tweede_velmo) {
+        x[41] = vast(K.netto_prijs, 0, 2);
+        x[42] = vast(K.montage_tijd, 0, 2);
+    }
+}
+
+}  // namespace
+
 bool export_en_resultaatregels(RowEvaluation &e, double motor_kw)
 {
     ListZudedRun &run = list_zuded_run();
-    const model::lijst1 &B = e.basis;
-    const model::lijst2 &K = e.zlk;
-    const model::lijst5 &S = e.schakeling;
-    const model::lijst5 &S2 = e.schakeling_r2;
-    const bool reserve = S.circuit == 56, verzameling = S.circuit == 57;
-    const bool geen_waarden = reserve || verzameling;
-    const bool bus_instrument = engineering::is_profibus(K) && model::is_instrument(S);
+    const ExportRijSoort soort(e);
     const bool tweede_velmo = list_run_state().vermogens_niet_optellen_ivm_istweedevelmo;
     const model::ProgramState &opties = model::program_state();
     // A walk whose export rows and result lines the run drops composes none of their texts; the
@@ -122,117 +281,20 @@ bool export_en_resultaatregels(RowEvaluation &e, double motor_kw)
     ExportRij &x = tabel.rij(index);
 
     if (teksten) {
-        x[0] = int_to_label(index, 0, 0);
-        x[1] = e.tag.left(16);
-        x[2] = e.cells.text(e.row, kolom::omschrijving);
-        x[3] = e.cells.text(e.row, kolom::kast);
-        x[4] = verzameling ? QStringLiteral("-  ")
-                           : engineering::maak_string_van_spanning_ivm_3of1_fase(B, 3, false, false, false, false)
-                                 + (B.acdc_is_ac ? QString() : QStringLiteral(" DC"));
-        if (model::is_instrument(S))
-            x[5] = services::nvt();
-        else if (model::is_motor(S))
-            x[5] = double_to_label(motor_kw, false, false, 0, 0);
-        else
-            x[5] = double_to_label(B.kW, true, false, 0, 0);
-        if (model::is_PV_kw(S) || model::is_UPS_kw(S))
-            x[5] = u'-' + x[5];
-        QString omschrijving;
-        x[6].clear();
-        bepaal_typicalcode_uit_typicalnr(S.circuit, x[6], omschrijving, false, false, services::taal);
-        x[7] = stroom(B.nom_stroom, bus_instrument);
+        exportrij_belasting(x, e, soort, index, motor_kw);
+        exportrij_kortsluiting_en_lengte(x, e, soort);
     }
-    const bool geen_ik = B.doeGeenKortsluitberekening || e.andere_zijde_fo;
-    if (teksten) {
-        const auto ik = [&](double value) {
-            return geen_waarden ? streep : geen_ik ? blank : double_to_label(value / 1000, true, false, 0, 0);
-        };
-        x[10] = ik(B.kortsluitstroom_max);
-        if (bus_instrument && !geen_waarden)
-            x[10] = blank;
-        x[11] = ik(B.kortsluitstroom_min);
-        x[14] = geen_waarden ? streep : int_to_label(int(std::nearbyint(K.lengte)), 0, 0);
-        x[16] = geen_waarden ? streep : double_to_label(K.du_over_velmo, false, false, 0, 0);
-        if (geen_waarden)
-            x[15] = streep;
-        else if (rij_is_stamvelmo(e.cells, e.row) >= 1)
-            x[15] = int_to_label(K.max_afstand, 0, 0);
-        else
-            x[15] = K.max_afstand < 1 ? QStringLiteral("-") : QString::number(K.max_afstand);
-        x[17] = velmotype_omschrijving(K);
-    }
-    if (reserve) {
-        if (teksten)
-            x[18] = woord(u"list.export.reserve");
-    } else if (verzameling) {
-        if (teksten)
-            x[18] = woord(u"list.export.verzameling");
-    } else if (K.doorsnedenr < 1) {
-        x[18] = streep;
-    } else {
-        bool fout = false;
-        x[18] = engineering::maak_string_van_velmo_doorsnede(module_lijst, plaats_regel, e.tag, 67826, B, K, S, true,
-                                                             fout);
-        if (fout)
-            return false;
-    }
-    if (teksten) {
-        if (bus_instrument)
-            x[18] = QStringLiteral("bus");
-        x[31] = verzameling ? streep : veiligheidtype_omschrijving(S);
-        x[32] = verzameling ? streep
-            : bus_instrument || e.andere_zijde_fo ? blank
-                                                  : engineering::maak_string_van_veiligheidgrootte_ivm_dubbel(S, 0);
-        x[19] = geen_waarden ? streep : engineering::legwijze_nr_naar_text(K.legwijze, 1, false);
-        if (e.andere_zijde_fo)
-            x[19] = blank;
-
-        const QString ik_regel = geen_waarden ? streep
-            : geen_ik                         ? blank
-                                              : double_to_label(B.kortsluitstroom_max / 1000, false, false, 5, 0);
-        const QChar s = u'│';
-        run.resultaat << print::marge_kantlijn(1) + QStringLiteral("   ") + s
-                + stringRechtsAfbreken(stringRechtsAanvullen(e.tag, 16), 16) + s
-                + StringLinksAanvullen(stringRechtsAfbreken(x[4], 7), 7) + s + StringLinksAanvullen(x[5], 6) + s
-                + StringLinksAanvullen(stringRechtsAfbreken(x[6], 4), 4) + s + StringLinksAanvullen(x[7], 5) + s
-                + StringLinksAanvullen(ik_regel, 5) + s + StringLinksAanvullen(x[14], 5) + s
-                + stringRechtsAfbreken(StringLinksAanvullen(x[16], 5), 5) + s + StringLinksAanvullen(x[18], 19) + s
-                + StringLinksAanvullen(x[32], 6) + s;
-    }
-
-    x[33] = !verzameling && model::automaat_is_therm_instelbaar(module_lijst, plaats_regel, e.tag, 13217, S, true)
-        ? QStringLiteral("V")
-        : QStringLiteral("-");
-    x[34] = !verzameling && model::automaat_is_magn_instelbaar(module_lijst, plaats_regel, e.tag, S)
-        ? e.cells.text(e.row, kolom::magnetisch)
-        : QStringLiteral("-");
-    x[35] = !verzameling && model::automaat_is_met_aardlek(module_lijst, plaats_regel, e.tag, S, true)
-        ? services::ja_nee_naar_tekst(true, 0)
-        : QStringLiteral("-");
-    const double afschakelstroom = afschakelstroom_04s(plaats_regel, B, S, false);
+    if (!exportrij_doorsnede(x, e, soort, teksten))
+        return false;
+    if (teksten)
+        exportrij_beveiliging_en_resultaatregel(run, x, e, soort);
+    exportrij_instelbaarheid(x, e, soort);
+    const double afschakelstroom = afschakelstroom_04s(plaats_regel, e.basis, e.schakeling, false);
     if (!teksten)
         return true;
-    const bool serie = S.fuse_in_serie && !verzameling;
-    x[36] = serie ? veiligheidtype_omschrijving(S2) : QStringLiteral("-");
-    x[37] = serie ? double_to_label(S2.zekering, true, false, 4, 0) : QStringLiteral("-");
-    x[12] = double_to_label(afschakelstroom / 1000, false, false, 0, 0);
-    x[13] = double_to_label(B.kortsluitstroom_foutstroom / 1000, false, true, 0, 0);
-    const double factoren[] = {K.f_grondweerstand,   K.f_gronddiepte,  K.f_omgevingstemp,
-                               K.f_naastelkaar,      K.f_grond_intermitterend, K.f_isboegschroef,
-                               K.f_schip_intermittend, K.f_mantelinvloed, K.f_harmonischen,
-                               K.f_afscherming,      K.f_eris_windzonstof};
-    for (int i = 0; i < 11; ++i)
-        x[std::size_t(20 + i)] = double_to_label(factoren[i], false, true, 0, 0);
-
-    if (opties.berekenen_incl_prijsinformatie) {
-        run.resultaat << print::marge_kantlijn(1) + QStringLiteral("   │                │       │      │")
-                + QStringLiteral("    │     │     │     │     │") + vast(services::afronden(K.netto_prijs), 7, 0)
-                + vast(services::afronden(K.montage_tijd), 8, 1) + QStringLiteral("    │      │");
-        if (!tweede_velmo) {
-            x[41] = vast(K.netto_prijs, 0, 2);
-            x[42] = vast(K.montage_tijd, 0, 2);
-        }
-    }
+    exportrij_serie_en_factoren(x, e, soort, afschakelstroom);
+    if (opties.berekenen_incl_prijsinformatie)
+        exportrij_prijs(run, x, e.zlk, tweede_velmo);
     return true;
 }
 

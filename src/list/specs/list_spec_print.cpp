@@ -410,6 +410,147 @@ QString document_levering(const model::SpecSheets &sheets, int blad, int k)
     return document + levering;
 }
 
+// One board's sheet while it is printed.
+struct KastBlad {
+    Lines &out;
+    model::SpecSheets &sheets;
+    int b;
+
+    QString slot(int s) const { return sheets.text(b, s); }
+    void wrapped(const QString &label, const QString &text) const { out.wrapped(label, text, 25, 94); }
+    // Printed only for a text of at least two characters.
+    void wrapped2(const QString &label, int s) const
+    {
+        if (slot(s).size() >= 2)
+            wrapped(label, slot(s));
+    }
+};
+
+QString kastspec_label(const char *key) { return spec_print_label(QString::fromLatin1(key)); }
+QString kastspec_slotlabel(int s) { return spec_print_label(QStringLiteral("k.%1").arg(s)); }
+
+// The contents page: each board that has a sheet, with its description.
+void kastspec_inhoud(Lines &out, const ListCells &cells, const model::SpecSheets &sheets, const SpecIndex &index,
+                     const QStringList &kasten)
+{
+    out.empty();
+    out.empty();
+    out.empty();
+    out.bold(kastspec_label("inhoud"));
+    out.empty();
+    for (const QString &kast : kasten) {
+        const int b = index(kast);
+        if (b == 0)
+            continue;
+        out.line(QStringLiteral("   ") + services::stringRechtsAanvullen(kast, 20) + kast_omschrijving(cells, kast).first);
+        if (sheets.text(b, 2).size() >= 2)
+            out.line(QStringLiteral("   ") + QString(20, QLatin1Char(' ')) + QStringLiteral("idem: ") + sheets.text(b, 2));
+    }
+}
+
+// Tag, description, P&ID, the general part and the construction.
+void kastspec_kop_en_constructie(const KastBlad &blad, const ListCells &cells, const QString &kast)
+{
+    Lines &out = blad.out;
+    const auto L = kastspec_label;
+    const auto [omschrijving, pid] = kast_omschrijving(cells, kast);
+    out.empty();
+    out.printer.printer_stylebold(true);
+    out.line(L("k.tag") + kast);
+    if (blad.slot(2).size() >= 2)
+        blad.wrapped(QString(), QStringLiteral("Idem: ") + blad.slot(2));
+    out.printer.printer_stylebold(false);
+    blad.wrapped(L("k.beschrijving"), omschrijving);
+    if (!pid.isEmpty() && pid != QLatin1String(" ") && pid != QLatin1String("-"))
+        out.line(L("k.pid") + pid);
+    out.empty();
+
+    out.bold(L("k.general"));
+    blad.wrapped(L("k.3"), blad.slot(3));
+    blad.wrapped2(L("k.4"), 4);
+    blad.wrapped2(L("k.5"), 5);
+    blad.wrapped2(L("opmerking"), 6);
+    out.empty();
+
+    out.bold(L("k.constructie"));
+    blad.wrapped(L("k.9"), blad.slot(9));
+    blad.wrapped(L("k.10"), blad.slot(10));
+    for (int s = 11; s <= 14; ++s)
+        out.line(kastspec_slotlabel(s) + blad.slot(s));
+    out.line(L("k.15") + blad.slot(15) + QStringLiteral(" °C"));
+    out.line(L("k.16") + blad.slot(16) + QStringLiteral(" °C"));
+    out.line(L("k.17") + blad.slot(17));
+    out.line(L("k.18") + blad.slot(18));
+    blad.wrapped(L("k.19"), blad.slot(19) + QStringLiteral(" [mm]"));
+    for (int s = 20; s <= 24; ++s)
+        blad.wrapped(kastspec_slotlabel(s), blad.slot(s));
+    out.line(L("k.25") + blad.slot(25));
+    out.empty();
+}
+
+// Coding, the busbar (its values taken from the list first when asked), wiring and the
+// outgoing fields.
+void kastspec_rail_en_afgaand(const KastBlad &blad, const QString &kast, bool waarden_overnemen)
+{
+    Lines &out = blad.out;
+    const auto L = kastspec_label;
+    out.bold(L("k.codering"));
+    for (int s = 30; s <= 32; ++s)
+        blad.wrapped(kastspec_slotlabel(s), blad.slot(s));
+    out.empty();
+
+    // The values taken now stay in the sheet; a "0.00" is kept as the list gave it.
+    if (waarden_overnemen)
+        rail_waarden_overnemen(blad.sheets, blad.b, kast, false);
+    out.bold(L("k.rail"));
+    out.line(L("k.type") + blad.slot(33));
+    out.line(L("k.34") + blad.slot(34) + QStringLiteral(" [VAC]"));
+    out.line(L("k.35") + blad.slot(35) + QStringLiteral(" [A]"));
+    out.line(L("k.36") + blad.slot(36) + L("k.36_eenheid"));
+    out.line(L("k.37") + blad.slot(37) + QStringLiteral(" [kAtop]"));
+    out.line(L("k.38") + blad.slot(38));
+    out.empty();
+
+    out.bold(L("k.wiring"));
+    blad.wrapped(L("k.39"), blad.slot(39));
+    blad.wrapped(L("k.40"), blad.slot(40));
+    out.empty();
+
+    out.bold(L("k.afgaand"));
+    out.line(L("k.type") + blad.slot(50));
+    blad.wrapped(L("k.51"), blad.slot(51));
+    out.line(L("k.52") + blad.slot(52));
+    blad.wrapped(L("k.53"), blad.slot(53));
+    blad.wrapped(L("k.54"), blad.slot(54));
+    out.empty();
+}
+
+// The second page: documents, the main supply and the extras.
+void kastspec_documenten_en_voeding(const KastBlad &blad)
+{
+    Lines &out = blad.out;
+    const auto L = kastspec_label;
+    out.printer.nieuwe_pagina_printer(1, true);
+    out.printer.print_header_volgendepagina(1, true);
+    out.bold(L("k.documenten"));
+    for (int k = 0; k <= 3; ++k)
+        out.line(kastspec_slotlabel(55 + k) + document_levering(blad.sheets, blad.b, k));
+    out.empty();
+
+    out.bold(L("k.hoofdvoeding"));
+    out.line(L("k.59") + blad.slot(59));
+    for (int s = 60; s <= 62; ++s)
+        if (!blad.slot(s).isEmpty())
+            out.line(kastspec_slotlabel(s) + blad.slot(s));
+    out.empty();
+
+    out.bold(L("k.extra"));
+    blad.wrapped2(L("k.70"), 70);
+    blad.wrapped2(QString(16, QLatin1Char(' ')), 71);
+    blad.wrapped2(L("k.72"), 72);
+    blad.wrapped2(L("k.73"), 73);
+}
+
 } // namespace
 
 void print_kast_specificaties(const ListCells &cells, const SpecKastKeuze &keuze, bool waarden_overnemen,
@@ -423,121 +564,20 @@ void print_kast_specificaties(const ListCells &cells, const SpecKastKeuze &keuze
     const SpecIndex index(sheets);
     const QStringList kasten = spec_print_kasten(keuze);
     const QString boards = boards_text(keuze);
-    const auto L = [](const char *key) { return spec_print_label(QString::fromLatin1(key)); };
 
     engineering::print_header_velmoberekening(1, true, 517, boards);
-    out.empty();
-    out.empty();
-    out.empty();
-    out.bold(L("inhoud"));
-    out.empty();
+    kastspec_inhoud(out, cells, sheets, index, kasten);
     for (const QString &kast : kasten) {
         const int b = index(kast);
         if (b == 0)
             continue;
-        out.line(QStringLiteral("   ") + services::stringRechtsAanvullen(kast, 20) + kast_omschrijving(cells, kast).first);
-        if (sheets.text(b, 2).size() >= 2)
-            out.line(QStringLiteral("   ") + QString(20, QLatin1Char(' ')) + QStringLiteral("idem: ") + sheets.text(b, 2));
-    }
-
-    for (const QString &kast : kasten) {
-        const int b = index(kast);
-        if (b == 0)
-            continue;
-        const auto slot = [&sheets, b](int s) { return sheets.text(b, s); };
-        const auto wrapped = [&out](const QString &label, const QString &text) { out.wrapped(label, text, 25, 94); };
-        // Printed only for a text of at least two characters.
-        const auto wrapped2 = [&wrapped, &slot](const QString &label, int s) {
-            if (slot(s).size() >= 2)
-                wrapped(label, slot(s));
-        };
         status(services::interface_text(u"list.specs.print_kast_blad", {kast}));
         printer->nieuwe_pagina_printer(0, true);
         engineering::print_header_velmoberekening(1, true, 517, boards);
-        const auto [omschrijving, pid] = kast_omschrijving(cells, kast);
-
-        out.empty();
-        printer->printer_stylebold(true);
-        out.line(L("k.tag") + kast);
-        if (slot(2).size() >= 2)
-            wrapped(QString(), QStringLiteral("Idem: ") + slot(2));
-        printer->printer_stylebold(false);
-        wrapped(L("k.beschrijving"), omschrijving);
-        if (!pid.isEmpty() && pid != QLatin1String(" ") && pid != QLatin1String("-"))
-            out.line(L("k.pid") + pid);
-        out.empty();
-
-        out.bold(L("k.general"));
-        wrapped(L("k.3"), slot(3));
-        wrapped2(L("k.4"), 4);
-        wrapped2(L("k.5"), 5);
-        wrapped2(L("opmerking"), 6);
-        out.empty();
-
-        out.bold(L("k.constructie"));
-        wrapped(L("k.9"), slot(9));
-        wrapped(L("k.10"), slot(10));
-        for (int s = 11; s <= 14; ++s)
-            out.line(spec_print_label(QStringLiteral("k.%1").arg(s)) + slot(s));
-        out.line(L("k.15") + slot(15) + QStringLiteral(" °C"));
-        out.line(L("k.16") + slot(16) + QStringLiteral(" °C"));
-        out.line(L("k.17") + slot(17));
-        out.line(L("k.18") + slot(18));
-        wrapped(L("k.19"), slot(19) + QStringLiteral(" [mm]"));
-        for (int s = 20; s <= 24; ++s)
-            wrapped(spec_print_label(QStringLiteral("k.%1").arg(s)), slot(s));
-        out.line(L("k.25") + slot(25));
-        out.empty();
-
-        out.bold(L("k.codering"));
-        for (int s = 30; s <= 32; ++s)
-            wrapped(spec_print_label(QStringLiteral("k.%1").arg(s)), slot(s));
-        out.empty();
-
-        // The values taken now stay in the sheet; a "0.00" is kept as the list gave it.
-        if (waarden_overnemen)
-            rail_waarden_overnemen(sheets, b, kast, false);
-        out.bold(L("k.rail"));
-        out.line(L("k.type") + slot(33));
-        out.line(L("k.34") + slot(34) + QStringLiteral(" [VAC]"));
-        out.line(L("k.35") + slot(35) + QStringLiteral(" [A]"));
-        out.line(L("k.36") + slot(36) + L("k.36_eenheid"));
-        out.line(L("k.37") + slot(37) + QStringLiteral(" [kAtop]"));
-        out.line(L("k.38") + slot(38));
-        out.empty();
-
-        out.bold(L("k.wiring"));
-        wrapped(L("k.39"), slot(39));
-        wrapped(L("k.40"), slot(40));
-        out.empty();
-
-        out.bold(L("k.afgaand"));
-        out.line(L("k.type") + slot(50));
-        wrapped(L("k.51"), slot(51));
-        out.line(L("k.52") + slot(52));
-        wrapped(L("k.53"), slot(53));
-        wrapped(L("k.54"), slot(54));
-        out.empty();
-
-        printer->nieuwe_pagina_printer(1, true);
-        printer->print_header_volgendepagina(1, true);
-        out.bold(L("k.documenten"));
-        for (int k = 0; k <= 3; ++k)
-            out.line(spec_print_label(QStringLiteral("k.%1").arg(55 + k)) + document_levering(sheets, b, k));
-        out.empty();
-
-        out.bold(L("k.hoofdvoeding"));
-        out.line(L("k.59") + slot(59));
-        for (int s = 60; s <= 62; ++s)
-            if (!slot(s).isEmpty())
-                out.line(spec_print_label(QStringLiteral("k.%1").arg(s)) + slot(s));
-        out.empty();
-
-        out.bold(L("k.extra"));
-        wrapped2(L("k.70"), 70);
-        wrapped2(QString(16, QLatin1Char(' ')), 71);
-        wrapped2(L("k.72"), 72);
-        wrapped2(L("k.73"), 73);
+        const KastBlad blad{out, sheets, b};
+        kastspec_kop_en_constructie(blad, cells, kast);
+        kastspec_rail_en_afgaand(blad, kast, waarden_overnemen);
+        kastspec_documenten_en_voeding(blad);
         engineering::print_footer_velmoberekening(0, true, 0, true);
         status(services::interface_text(u"list.specs.print_kast_volgende"));
     }

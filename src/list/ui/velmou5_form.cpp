@@ -115,6 +115,37 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     platform::make_row_wrap(*ui_->P_kop);
     platform::make_row_wrap(*ui_->P_gids);
     platform::make_row_wrap(*ui_->P_regelknoppen);
+    bouw_tabel();
+    verbind_regelknoppen();
+    verbind_velmolijst_run();
+    // Entering the table clears the help; F1 in it (the program's help key) gives the help of
+    // the current cell's column.
+    QTableView &view = grid();
+    on_mouse_enter(&view, [] { services::info_help_reset(); });
+    set_help_action(&view, [this] { vul_help_van_kolom(huidige_kolom()); });
+    bouw_popup();
+    verbind_gereedschap_u5(*this);
+    verbind_vensteropdrachten_u5(*this);
+    installeer_parameterset_commandos(*this);
+    installeer_regel_commando(*this);
+    verbind_specificaties_u5(*this);
+    verbind_voedingsschema_u5(*this);
+
+    set_key_preview(true);
+    on_key([this](QKeyEvent &event) { return toets(event); });
+    on_show([this] { vernieuw_tabel(); });
+    trunk::bij_activering_van_elders(*this, [this] { FormActivate(); });
+    verbind_hierarchie_en_zoeken();
+    starthier_u5_visible();
+    bereken_knoppen_visible_u5(false, false, true, true, true, true);
+    zet_cursor(1, 0);
+    model::apply_result_colours(*this);
+}
+
+// The table: its model, delegate, row height, double click, context menu and the signals that
+// follow the cursor and the edits.
+void Tvelmou5_form::bouw_tabel()
+{
     tabel_ = new ListTableModel(this);
     QTableView &view = grid();
     view.setModel(tabel_);
@@ -148,7 +179,11 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
         in_statusbar_wijzigenlijst_zetten();
         bereken_knoppen_visible_u5(false, false, true, true, true, true);
     });
+}
 
+// The row buttons, Close and the run's buttons.
+void Tvelmou5_form::verbind_regelknoppen()
+{
     on_click(ui_->B_invoegenregel, [this] { B_invoegenregelClick(); });
     on_click(ui_->B_verwijderregel, [this] { B_verwijderregelClick(); });
     on_click(ui_->B_undeleteregel, [this] { B_undeleteregelClick(); });
@@ -163,6 +198,12 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
     on_click(ui_->B_velmolijst_annuleren, [] { annuleer_velmolijst_berekening(); });
     verbind_mccfront_u5(*this);
     ui_->P_velmolijst_voortgang->setVisible(false);
+}
+
+// What a list run shows in this window: the buttons after it, its progress bar and Cancel, and
+// the table once it is done.
+void Tvelmou5_form::verbind_velmolijst_run()
+{
     const QPointer<Tvelmou5_form> self(this);
     installeer_velmolijst_run_vensters({
         .vensters =
@@ -198,22 +239,10 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
             self->grid().setFocus(Qt::OtherFocusReason);
         },
     });
-    // Entering the table clears the help; F1 in it (the program's help key) gives the help of
-    // the current cell's column.
-    on_mouse_enter(&view, [] { services::info_help_reset(); });
-    set_help_action(&view, [this] { vul_help_van_kolom(huidige_kolom()); });
-    bouw_popup();
-    verbind_gereedschap_u5(*this);
-    verbind_vensteropdrachten_u5(*this);
-    installeer_parameterset_commandos(*this);
-    installeer_regel_commando(*this);
-    verbind_specificaties_u5(*this);
-    verbind_voedingsschema_u5(*this);
+}
 
-    set_key_preview(true);
-    on_key([this](QKeyEvent &event) { return toets(event); });
-    on_show([this] { vernieuw_tabel(); });
-    trunk::bij_activering_van_elders(*this, [this] { FormActivate(); });
+void Tvelmou5_form::verbind_hierarchie_en_zoeken()
+{
     // Both are reached from the checks of a list calculation, which may run on a worker.
     installeer_hierarchie_tonen([] { platform::run_on_ui_thread([] { toon_hierarchie_in_lijstvenster(); }); });
     // The table checks' search button puts the cursor on the first cell with the words they set.
@@ -226,10 +255,6 @@ Tvelmou5_form::Tvelmou5_form(QWidget *parent)
                 self->zet_cursor(found->rij, found->kolom);
         });
     });
-    starthier_u5_visible();
-    bereken_knoppen_visible_u5(false, false, true, true, true, true);
-    zet_cursor(1, 0);
-    model::apply_result_colours(*this);
 }
 
 Tvelmou5_form::~Tvelmou5_form() = default;

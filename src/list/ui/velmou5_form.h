@@ -99,6 +99,11 @@ public:
     void FormActivate();
 
 private:
+    // The constructor's steps.
+    void bouw_tabel();
+    void verbind_regelknoppen();
+    void verbind_velmolijst_run();
+    void verbind_hierarchie_en_zoeken();
     void bouw_popup();
     // An item of a menu the window builds: its object name and where the window keeps it.
     struct MenuItem {

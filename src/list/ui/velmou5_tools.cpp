@@ -1,5 +1,6 @@
 #include "list/ui/velmou5_tools.h"
 
+#include "dialogs/ui/panels/converter_panel.h"
 #include "engineering/conversion_tool.h"
 #include "engineering/engineering_calculator.h"
 #include "list/cells/list_cell_input.h"
@@ -42,40 +43,20 @@ constexpr double transfer_factor = 0.995;
 
 int supply_voltage() { return model::data_model().basis_geg_supply.Unet; }
 
-ConversionTool tool_of(const Ui::velmou5_tools &u)
-{
-    ConversionTool t;
-    t.kw1 = u.E_tooltje1_kw->text();
-    t.cos1 = u.E_tooltje1_cos->text();
-    t.kva1 = u.E_tooltje1_kva->text();
-    t.kw2 = u.E_tooltje2_kw->text();
-    t.cos2 = u.E_tooltje2_cos->text();
-    t.stroom = u.E_tooltje2_I->text();
-    return t;
-}
-
-// Writes what the converter computed; the field being typed in keeps its text and its cursor.
-void show_tool(Ui::velmou5_tools &u, const ConversionTool &t)
-{
-    const std::pair<QLineEdit *, const QString *> fields[] = {
-        {u.E_tooltje1_kw, &t.kw1}, {u.E_tooltje1_cos, &t.cos1}, {u.E_tooltje1_kva, &t.kva1},
-        {u.E_tooltje2_kw, &t.kw2}, {u.E_tooltje2_cos, &t.cos2}, {u.E_tooltje2_I, &t.stroom}};
-    for (const auto &[edit, text] : fields)
-        if (edit->text() != *text)
-            edit->setText(*text);
-}
+// The converter's fields, in the shared converter panel.
+Ui::converter_panel &velden(Ui::velmou5_tools &u) { return u.P_omrekentool->ui(); }
 
 void do_L_tooltje1_U(Ui::velmou5_tools &u)
 {
     const int unet = supply_voltage();
-    const int shown = u.CB_tooltje2_3fase->isChecked() ? unet : engineering::lijst_tool_fase_spanning(unet);
-    u.L_tooltje1_U->setText(services::int_to_label(shown, 0, 0) + QStringLiteral(" V"));
+    const int shown = velden(u).CB_tooltje2_3fase->isChecked() ? unet : engineering::lijst_tool_fase_spanning(unet);
+    velden(u).L_tooltje1_U->setText(services::int_to_label(shown, 0, 0) + QStringLiteral(" V"));
 }
 
 // Reports the first power factor the converter cannot take; the rows still follow.
 void check_cos_juist(const Ui::velmou5_tools &u)
 {
-    switch (engineering::lijst_tool_cos_fout(tool_of(u))) {
+    switch (engineering::lijst_tool_cos_fout(u.P_omrekentool->tool())) {
     case 1:
         services::toon_bericht(u"list.u5.tool_cos_boven");
         break;
@@ -92,13 +73,13 @@ void tool_changed(Ui::velmou5_tools &u, ListToolField field)
     const bool cos_field = field == ListToolField::cos1 || field == ListToolField::cos2;
     if (!cos_field)
         check_cos_juist(u);
-    ConversionTool t = tool_of(u);
-    if (!engineering::lijst_tool_field_changed(t, field, supply_voltage(), u.CB_tooltje2_3fase->isChecked()))
+    ConversionTool t = u.P_omrekentool->tool();
+    if (!engineering::lijst_tool_field_changed(t, field, supply_voltage(), velden(u).CB_tooltje2_3fase->isChecked()))
         return;
     if (cos_field)
         model::program_state().omrekeningstool_u5_cosinus =
             services::typed_number(field == ListToolField::cos1 ? t.cos1 : t.cos2).value_or(0);
-    show_tool(u, t);
+    u.P_omrekentool->show_tool(t);
 }
 
 // A transfer writes as the user types into the table, so the model's checks and its edit
@@ -116,7 +97,7 @@ bool tabel_open(Tvelmou5_form &window) { return window.grid().isEnabled(); }
 
 void B_tooltje1_kw_naar_gridClick(Tvelmou5_form &window)
 {
-    Ui::velmou5_tools &u = gereedschap_u5(window);
+    Ui::converter_panel &u = velden(gereedschap_u5(window));
     if (!tabel_open(window))
         return;
     const std::optional<double> kw = services::typed_number(u.E_tooltje1_kw->text());
@@ -135,7 +116,7 @@ void B_tooltje1_kw_naar_gridClick(Tvelmou5_form &window)
 
 void B_tooltje2_kw_naar_gridClick(Tvelmou5_form &window)
 {
-    Ui::velmou5_tools &u = gereedschap_u5(window);
+    Ui::converter_panel &u = velden(gereedschap_u5(window));
     if (!tabel_open(window))
         return;
     const int row = window.huidige_rij();
@@ -240,18 +221,19 @@ void hover_help(Tvelmou5_form &window, QWidget *control, const char *key, const 
 void verbind_hover_help(Tvelmou5_form &window)
 {
     Ui::velmou5_tools &u = gereedschap_u5(window);
+    Ui::converter_panel &c = velden(u);
     const struct {
         QWidget *control;
         const char *key;
         const char *see_also;
         bool focus = true;
     } rows[] = {
-        {u.E_tooltje1_kw, "velmou5.E_tooltje1_kw", "velmou5.B_tooltje1_kw_naar_grid"},
-        {u.E_tooltje1_cos, "velmou5.E_tooltje1_cos", "velmou5.B_tooltje1_kw_naar_grid"},
-        {u.E_tooltje1_kva, "velmou5.E_tooltje1_kva", "velmou5.B_tooltje1_kw_naar_grid"},
-        {u.E_tooltje2_kw, "velmou5.E_tooltje1_kw", "velmou5.B_tooltje2_kw_naar_grid"},
-        {u.E_tooltje2_cos, "velmou5.E_tooltje1_cos", "velmou5.B_tooltje2_kw_naar_grid"},
-        {u.E_tooltje2_I, "velmou5.E_tooltje1_kva", "velmou5.B_tooltje2_kw_naar_grid"},
+        {c.E_tooltje1_kw, "velmou5.E_tooltje1_kw", "velmou5.B_tooltje1_kw_naar_grid"},
+        {c.E_tooltje1_cos, "velmou5.E_tooltje1_cos", "velmou5.B_tooltje1_kw_naar_grid"},
+        {c.E_tooltje1_kva, "velmou5.E_tooltje1_kva", "velmou5.B_tooltje1_kw_naar_grid"},
+        {c.E_tooltje2_kw, "velmou5.E_tooltje1_kw", "velmou5.B_tooltje2_kw_naar_grid"},
+        {c.E_tooltje2_cos, "velmou5.E_tooltje1_cos", "velmou5.B_tooltje2_kw_naar_grid"},
+        {c.E_tooltje2_I, "velmou5.E_tooltje1_kva", "velmou5.B_tooltje2_kw_naar_grid"},
         {u.B_tooltje1_kw_naar_grid, "velmou5.B_tooltje1_kw_naar_grid", nullptr},
         {u.B_tooltje2_kw_naar_grid, "velmou5.B_tooltje2_kw_naar_grid", nullptr},
         {u.E_rekenmachine11, "rekenmachine.E_rekenmachine11", nullptr, false},
@@ -265,16 +247,19 @@ void verbind_hover_help(Tvelmou5_form &window)
 void verbind_omrekeningstool(Tvelmou5_form &window)
 {
     Ui::velmou5_tools &u = gereedschap_u5(window);
-    // Only the user's typing starts the rows' cascade: the texts the converter writes do not.
-    const std::pair<QLineEdit *, ListToolField> fields[] = {
-        {u.E_tooltje1_kw, ListToolField::kw1}, {u.E_tooltje1_kva, ListToolField::kva1},
-        {u.E_tooltje1_cos, ListToolField::cos1}, {u.E_tooltje2_kw, ListToolField::kw2},
-        {u.E_tooltje2_I, ListToolField::stroom}, {u.E_tooltje2_cos, ListToolField::cos2}};
-    for (const auto &[edit, field] : fields)
-        QObject::connect(edit, &QLineEdit::textEdited, &window, [&u, field] { tool_changed(u, field); });
-    QObject::connect(u.CB_tooltje2_3fase, &QCheckBox::clicked, &window, [&u] {
-        tool_changed(u, ListToolField::drie_fasen);
-        do_L_tooltje1_U(u);
+    // The list's own rules: only the user's typing starts the rows' cascade, the texts the
+    // converter writes do not.
+    u.P_omrekentool->use_rules({
+        .field_typed = [&u](engineering::ToolField field) {
+            static constexpr ListToolField list_field[] = {ListToolField::kw1, ListToolField::kva1, ListToolField::cos1,
+                                                           ListToolField::kw2, ListToolField::stroom, ListToolField::cos2};
+            if (field != engineering::ToolField::impedantie)
+                tool_changed(u, list_field[int(field)]);
+        },
+        .phases_clicked = [&u] {
+            tool_changed(u, ListToolField::drie_fasen);
+            do_L_tooltje1_U(u);
+        },
     });
     window.on_click(u.B_tooltje1_kw_naar_grid, [&window] { B_tooltje1_kw_naar_gridClick(window); });
     window.on_click(u.B_tooltje2_kw_naar_grid, [&window] { B_tooltje2_kw_naar_gridClick(window); });
@@ -354,7 +339,19 @@ void maak_gereedschap_u5(Tvelmou5_form &window)
     auto *gereedschap = new Gereedschap(&window);
     // The description's own top widget only carries the panels onto the window.
     QWidget drager;
-    gereedschap->ui.setupUi(&drager);
+    Ui::velmou5_tools &u = gereedschap->ui;
+    u.setupUi(&drager);
+    // The converter's rows as the list has them, ending in the transfer buttons.
+    u.P_omrekentool->arrange_apparent_power_first({.top = u.B_tooltje1_kw_naar_grid,
+                                                   .bottom = u.B_tooltje2_kw_naar_grid,
+                                                   .close = u.IMG_close_omrekeningstool,
+                                                   .foot = u.L_tool_ukuntditpanelverplaatsenmetdemuis,
+                                                   .field_width = 70});
+    Ui::converter_panel &c = velden(u);
+    c.CB_tooltje2_3fase->setChecked(true);
+    c.L_tooltje1_U->clear();
+    for (QLineEdit *edit : {c.E_tooltje1_kva, c.E_tooltje1_cos, c.E_tooltje1_kw, c.E_tooltje2_I, c.E_tooltje2_cos, c.E_tooltje2_kw})
+        edit->setProperty("helpKey", QStringLiteral("velmou5.") + edit->objectName());
     for (QWidget *panel : {static_cast<QWidget *>(gereedschap->ui.GB_omrekeningstool), static_cast<QWidget *>(gereedschap->ui.GB_rekenmachine)}) {
         panel->setParent(&window);
         panel->hide();
@@ -383,8 +380,8 @@ void zet_gereedschap_u5(Tvelmou5_form &window)
 {
     Ui::velmou5_tools &u = gereedschap_u5(window);
     const QString cos = services::double_to_label(model::program_state().omrekeningstool_u5_cosinus, false, false, 0, 0);
-    u.E_tooltje1_cos->setText(cos);
-    u.E_tooltje2_cos->setText(cos);
+    velden(u).E_tooltje1_cos->setText(cos);
+    velden(u).E_tooltje2_cos->setText(cos);
     do_L_tooltje1_U(u);
     // The operations come with the window's texts; the calculator starts on " x".
     if (u.CbB_operator1->currentIndex() < 0 && u.CbB_operator1->count() > 0) {
@@ -399,9 +396,10 @@ void verbind_gereedschap_u5(Tvelmou5_form &window)
     Ui::velmou5_tools &u = gereedschap_u5(window);
     platform::make_floating_panel(u.GB_omrekeningstool, u.L_tool_ukuntditpanelverplaatsenmetdemuis);
     platform::make_floating_panel(u.GB_rekenmachine, u.L_rekenmachine_ukuntditpanelverplaatsenmetdemuis);
-    for (QLineEdit *edit : {u.E_tooltje1_kw, u.E_tooltje1_kva, u.E_tooltje2_kw, u.E_tooltje2_I})
+    Ui::converter_panel &c = velden(u);
+    for (QLineEdit *edit : {c.E_tooltje1_kw, c.E_tooltje1_kva, c.E_tooltje2_kw, c.E_tooltje2_I})
         edit->setText(QStringLiteral("0"));
-    for (QLineEdit *edit : {u.E_tooltje1_cos, u.E_tooltje2_cos})
+    for (QLineEdit *edit : {c.E_tooltje1_cos, c.E_tooltje2_cos})
         edit->setText(QStringLiteral("-"));
     u.E_rekenmachine11->setText(QStringLiteral("0,0"));
     u.E_rekenmachine12->setText(QStringLiteral("0,0"));

@@ -229,11 +229,10 @@ bool test_cel_ingevuld(const QString &text)
     return !t.isEmpty() && t != QLatin1String(" ") && t != QLatin1String("-") && t != QLatin1String("_");
 }
 
-bool kast_kiezen(const ListCells &cells, bool kiezen, bool meer_kasten, bool &gestopt)
+namespace {
+
+void hierarchie_leegmaken(KastHierarchie &k)
 {
-    KastHierarchie &k = kast_hierarchie();
-    gestopt = false;
-    bool result = true;
     k.allekasten = false;
     k.coden_0delaag.clear();
     k.coden_0delaag_aantal = k.coden_1stelaag_aantal = k.coden_2delaag_aantal = 0;
@@ -241,27 +240,27 @@ bool kast_kiezen(const ListCells &cells, bool kiezen, bool meer_kasten, bool &ge
     k.codenr_0delaag = k.codenr_1stelaag = k.codenr_2delaag = 0;
     for (int n = 1; n <= 3; ++n)
         kast_actueel_in_berekening(n).clear();
-    Laag l1, l2;
-    const RijCodes rows(cells);
+}
 
-    // Every board once, as first written, in order of first appearance.
+// Every board once, as first written, in order of first appearance.
+Laag kasten_in_volgorde(const ListCells &cells, const RijCodes &rows)
+{
+    Laag kasten;
     QSet<QString> gezien;
     for (int r = 1; r <= rows.rijen(); ++r) {
         const QString &panel = cells.text(r, kolom::kast);
         if (!test_cel_ingevuld(panel) || gezien.contains(rows.kast[std::size_t(r)]))
             continue;
         gezien.insert(rows.kast[std::size_t(r)]);
-        l2.voeg_toe(panel);
+        kasten.voeg_toe(panel);
     }
-    if (l2.aantal == 1) {
-        naar_kast(k, l1, l2, false);
-        k.codenr_2delaag = 1;
-        k.kast_te_berekenen_is_laag2 = true;
-        return true;
-    }
+    return kasten;
+}
 
-    // The main board: a board no row feeds. Every slot is examined, the one moved into a freed
-    // slot too, so that a second unfed board is always noticed.
+// The main board: a board no row feeds. Every slot is examined, the one moved into a freed
+// slot too, so that a second unfed board is always noticed. True when there was a second.
+bool hoofdkast_nemen(KastHierarchie &k, Laag &l2, const RijCodes &rows)
+{
     bool tweede_kandidaat = false;
     for (int s = 1; s <= l2.aantal;) {
         if (rows.voedende_rij(l2.code[s]) != 0) {
@@ -274,15 +273,13 @@ bool kast_kiezen(const ListCells &cells, bool kiezen, bool meer_kasten, bool &ge
         ++k.coden_0delaag_aantal;
         l2.verwijder(s);
     }
-    if (tweede_kandidaat) {
-        naar_kast(k, l1, l2, false);
-        const bool stop = services::toon_bericht(u"list.kast.hoofdverdeler_ontbreekt") != platform::ResultFirst;
-        Hierarchie_tonen();
-        if (stop)
-            return false;
-    }
+    return tweede_kandidaat;
+}
 
-    // Level 1: the boards fed from the main board.
+// Level 1: the boards fed from the main board. Without any board left below them, the boards
+// below the main board are the lowest level (two levels).
+void laag1_afsplitsen(const ListCells &cells, KastHierarchie &k, Laag &l1, Laag &l2, const RijCodes &rows)
+{
     for (int s = 1; s <= l2.aantal;) {
         bool naar_laag1 = false;
         const QString code = services::strupr(l2.code[s]), hoofd = services::strupr(k.coden_0delaag);
@@ -297,7 +294,6 @@ bool kast_kiezen(const ListCells &cells, bool kiezen, bool meer_kasten, bool &ge
         l2.verwijder(s);
     }
     if (l2.aantal == 0) {
-        // Two levels: the boards below the main board are the lowest level.
         l2 = l1;
         l1 = Laag();
         k.er_is_een_tweede_laag = false;
@@ -308,72 +304,74 @@ bool kast_kiezen(const ListCells &cells, bool kiezen, bool meer_kasten, bool &ge
         const int r = rows.voedende_rij(l2.code[s]);
         l2.voedingvan[s] = r ? cells.text(r, kolom::kast) : QString();
     }
+}
 
-    // A chain of three boards on the lowest level is one level too many (compared without case,
-    // as every board code is).
-    bool te_veel = false;
-    for (int s = 1; s <= l2.aantal && !te_veel; ++s)
+// A chain of three boards on the lowest level is one level too many (compared without case,
+// as every board code is).
+bool te_veel_niveaus(const Laag &l2)
+{
+    for (int s = 1; s <= l2.aantal; ++s)
         if (const int y = l2.zoek(l2.voedingvan[s]); y != 0 && l2.zoek(l2.voedingvan[y]) != 0)
-            te_veel = true;
-    if (te_veel && model::getoond(model::NoticeFlag::getoond_melding_teveel_nivos) == 0
-        && services::toon_bericht(u"list.kast.te_veel_niveaus") != platform::ResultFirst) {
-        gestopt = true;
-        return true;
-    }
+            return true;
+    return false;
+}
 
+// Level 1's boards all take the feeder of the first that has one (MCC when none has).
+void laag1_voeding(const ListCells &cells, Laag &l1, const RijCodes &rows)
+{
     for (int s = 1; s <= l1.aantal; ++s) {
         const int r = rows.voedende_rij(l1.code[s]);
         l1.voedingvan[s] = r ? cells.text(r, kolom::kast) : QString();
     }
-    if (l1.aantal > 0) {
-        QString feeder = l1.voedingvan[l1.aantal];
-        for (int s = 1; s < l1.aantal; ++s)
-            if (!l1.voedingvan[s].isEmpty()) {
-                feeder = l1.voedingvan[s];
-                break;
+    if (l1.aantal == 0)
+        return;
+    QString feeder = l1.voedingvan[l1.aantal];
+    for (int s = 1; s < l1.aantal; ++s)
+        if (!l1.voedingvan[s].isEmpty()) {
+            feeder = l1.voedingvan[s];
+            break;
+        }
+    if (feeder.isEmpty())
+        feeder = QStringLiteral("MCC");
+    for (int s = 1; s <= l1.aantal; ++s)
+        l1.voedingvan[s] = feeder;
+}
+
+void meld_ontbrekende_aansluitingen(const Laag &l2)
+{
+    if (l2.aantal == 1)
+        return;
+    for (int s = 1; s <= l2.aantal; ++s)
+        if (l2.voedingvan[s].isEmpty()) {
+            services::toon_bericht(u"list.kast.aansluiting_ontbreekt", {l2.code[s]});
+            services::aantal_opgegeven_zoek_woorden = 1;
+            services::opgegeven_zoek_woorden[1] = services::strupr(l2.code[s]);
+        }
+}
+
+// With three levels, the lowest level loses the boards level 1 is fed from; the first of
+// them is the main board.
+void laag1_voeders_uit_laag2(KastHierarchie &k, const Laag &l1, Laag &l2)
+{
+    if (!k.er_is_een_tweede_laag)
+        return;
+    bool eerste = true;
+    for (int p = 1; p <= l1.aantal; ++p)
+        for (int s = 1; s <= l2.aantal && l2.aantal > 1;) {
+            if (kast_gelijk(l2.code[s], l1.voedingvan[p])) {
+                if (std::exchange(eerste, false))
+                    k.coden_0delaag = l1.voedingvan[p];
+                l2.verwijder(s);
+            } else {
+                ++s;
             }
-        if (feeder.isEmpty())
-            feeder = QStringLiteral("MCC");
-        for (int s = 1; s <= l1.aantal; ++s)
-            l1.voedingvan[s] = feeder;
-    }
+        }
+}
 
-    if (l2.aantal != 1)
-        for (int s = 1; s <= l2.aantal; ++s)
-            if (l2.voedingvan[s].isEmpty()) {
-                services::toon_bericht(u"list.kast.aansluiting_ontbreekt", {l2.code[s]});
-                services::aantal_opgegeven_zoek_woorden = 1;
-                services::opgegeven_zoek_woorden[1] = services::strupr(l2.code[s]);
-            }
-
-    if (k.er_is_een_tweede_laag) {
-        bool eerste = true;
-        for (int p = 1; p <= l1.aantal; ++p)
-            for (int s = 1; s <= l2.aantal && l2.aantal > 1;) {
-                if (kast_gelijk(l2.code[s], l1.voedingvan[p])) {
-                    if (std::exchange(eerste, false))
-                        k.coden_0delaag = l1.voedingvan[p];
-                    l2.verwijder(s);
-                } else {
-                    ++s;
-                }
-            }
-    }
-
-    if (!naar_kast(k, l1, l2, true))
-        return false;
-    if (l2.aantal == 0) {
-        services::toon_bericht(u"list.kast.geen_code");
-        k.allekasten = false;
-        return false;
-    }
-
-    if (!kiezen)
-        alle_kasten(k);
-    else
-        result = kies_kast(cells, k, meer_kasten);
-
-    // The rows that feed the boards, and their parameter sets; a later row with the tag wins.
+// The rows that feed the boards, and their parameter sets; a later row with the tag wins.
+void voedende_rijen_vastleggen(const ListCells &cells, KastHierarchie &k, const Laag &l1, const Laag &l2,
+                               const RijCodes &rows)
+{
     const QString hoofd = services::strupr(k.coden_0delaag);
     QHash<QString, QList<int>> slots1, slots2;
     for (int s = 1; s <= l1.aantal; ++s)
@@ -397,6 +395,54 @@ bool kast_kiezen(const ListCells &cells, bool kiezen, bool meer_kasten, bool &ge
             k.coden_2delaag_paramset[s] = param;
         }
     }
+}
+
+}  // namespace
+
+bool kast_kiezen(const ListCells &cells, bool kiezen, bool meer_kasten, bool &gestopt)
+{
+    KastHierarchie &k = kast_hierarchie();
+    gestopt = false;
+    hierarchie_leegmaken(k);
+    const RijCodes rows(cells);
+    Laag l1, l2 = kasten_in_volgorde(cells, rows);
+    if (l2.aantal == 1) {
+        naar_kast(k, l1, l2, false);
+        k.codenr_2delaag = 1;
+        k.kast_te_berekenen_is_laag2 = true;
+        return true;
+    }
+
+    if (hoofdkast_nemen(k, l2, rows)) {
+        naar_kast(k, l1, l2, false);
+        const bool stop = services::toon_bericht(u"list.kast.hoofdverdeler_ontbreekt") != platform::ResultFirst;
+        Hierarchie_tonen();
+        if (stop)
+            return false;
+    }
+    laag1_afsplitsen(cells, k, l1, l2, rows);
+    if (te_veel_niveaus(l2) && model::getoond(model::NoticeFlag::getoond_melding_teveel_nivos) == 0
+        && services::toon_bericht(u"list.kast.te_veel_niveaus") != platform::ResultFirst) {
+        gestopt = true;
+        return true;
+    }
+    laag1_voeding(cells, l1, rows);
+    meld_ontbrekende_aansluitingen(l2);
+    laag1_voeders_uit_laag2(k, l1, l2);
+
+    if (!naar_kast(k, l1, l2, true))
+        return false;
+    if (l2.aantal == 0) {
+        services::toon_bericht(u"list.kast.geen_code");
+        k.allekasten = false;
+        return false;
+    }
+    bool result = true;
+    if (!kiezen)
+        alle_kasten(k);
+    else
+        result = kies_kast(cells, k, meer_kasten);
+    voedende_rijen_vastleggen(cells, k, l1, l2, rows);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 
+#include <QFile>
 #include <cmath>
 
 namespace velmo::list {
@@ -166,6 +167,43 @@ TEST_F(EnergyResult, HarmonicsWarningAndEmergencySet)
             << c.P << " " << c.Q << " " << c.Pfo;
         EXPECT_EQ(has_line(QStringLiteral("An emergency generator is not necessary.")), !c.emergency) << c.Pn;
     }
+}
+
+// The whole closing text of a priced installation with converters, motor starts and an
+// emergency load, held equal to what was recorded for it.
+TEST_F(EnergyResult, TheClosingTextOfAPricedInstallationIsTheOneRecordedForIt)
+{
+    model::program_state().berekenen_incl_prijsinformatie = true;
+    energie_run().totaal = {};
+    load(800, 600);
+    EnergieTotaal &t = energie_run().totaal;
+    t.kW_FO_belast_gelijktijdig_klemmen = 300;
+    t.kW_belast_gelijktijdig_klemmen_nsa = 40;
+    t.kW_FO_belast_gelijktijdig_klemmen_nsa = 10;
+    t.prijs_mcc = 5000;
+    t.inbouw_hoogte = 3000;
+    t.enkele_fos_naast_de_schakelkast = true;
+    EnergieGrootste &g = energie_run().grootste;
+    g.aanloopkw_trafo = 90;
+    g.aanloopstroom_trafo = 1100;
+    g.aanloopkw_nsa = 15;
+    g.aanloopstroom_nsa = 180;
+    energie_run().kwh = 2000;
+    test::ScriptedScope user;
+    write();
+    const QString drawn = energie_run().regels.join(u'\n');
+    QFile file(QStringLiteral(VELMO_TEST_DATA_DIR "/list/energy_closing_text.txt"));
+    if (qEnvironmentVariableIsSet("VELMO_WRITE_SHIPPED_DATA")) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(drawn.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList want = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QStringList got = drawn.split(u'\n');
+    for (qsizetype i = 0; i < std::min(want.size(), got.size()); ++i)
+        ASSERT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i;
+    EXPECT_EQ(got.size(), want.size());
 }
 
 TEST(EnergyRow, MotorLossIsTheLossAtTheShaftPowerAndEfficiency)

@@ -7,6 +7,7 @@
 #include "list/run/list_result_text.h"
 #include "services/number_text.h"
 
+#include <QFile>
 #include <functional>
 
 namespace velmo::list {
@@ -156,6 +157,40 @@ TEST_F(ListResultText, EachRowGetsItsExportRecordAndAResultLineUnderTheHeadsColu
         EXPECT_TRUE(spare.contains(QStringLiteral("│   - │   - │   - │              spare│")));
         EXPECT_TRUE(r[head + 2 * per_row].contains(QStringLiteral("│HEATER-WITH-A-LO│")));
     }
+}
+
+// Every field of the export records and every result line of a small list with prices, held
+// equal to what was recorded for it.
+TEST_F(ListResultText, TheRecordsAndLinesOfASmallListAreThoseRecordedForIt)
+{
+    model::program_state().berekenen_incl_prijsinformatie = true;
+    row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("80")}});
+    row(2, "SPARE-1", "R", "10");
+    row(3, "HEATER-WITH-A-LONG-TAG", "V", "30");
+    run_list();
+    ASSERT_FALSE(stopped());
+    const ListExportTable &t = export_table();
+    QStringList written;
+    for (int r = 0; r <= t.lijst_velmo_export_rij; ++r) {
+        QStringList fields;
+        for (int c = 0; c <= 42; ++c)
+            fields << t.cel(r, c);
+        written << fields.join(u'|');
+    }
+    written << lines();
+    const QString drawn = written.join(u'\n');
+    QFile file(QStringLiteral(VELMO_TEST_DATA_DIR "/list/result_rows.txt"));
+    if (qEnvironmentVariableIsSet("VELMO_WRITE_SHIPPED_DATA")) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(drawn.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList want = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QStringList got = drawn.split(u'\n');
+    for (qsizetype i = 0; i < std::min(want.size(), got.size()); ++i)
+        ASSERT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i;
+    EXPECT_EQ(got.size(), want.size());
 }
 
 TEST_F(ListResultText, ANewRunLeavesNothingOfALongerEarlierRun)

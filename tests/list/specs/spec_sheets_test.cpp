@@ -13,6 +13,9 @@
 #include "services/language.h"
 #include "support/scripted.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 namespace velmo::list {
 namespace {
 
@@ -371,6 +374,37 @@ TEST_F(SheetPrints, SwitchboardsInHierarchyOrderWithDocumentsAndBusbarValues)
     const QStringList old = lines_of([&chosen] { print_kast_specificaties(project_cells(), chosen, true, nothing); });
     EXPECT_TRUE(old.contains(QStringLiteral("Ontwerpstroom            0.00 [A]")));
     EXPECT_EQ(boards().text(3, 35), QStringLiteral("0.00"));
+}
+
+// Every line of a board's sheet with each slot filled, in English, held equal to what was
+// recorded for it.
+TEST_F(SheetPrints, ABoardSheetWithEverySlotFilledPrintsTheLinesRecordedForIt)
+{
+    services::taal = 1;
+    model::DataModel &dm = model::data_model();
+    dm.kast.coden_0delaag_aantal = 1;
+    row(1, "MCC1", "X", "5", {{kolom::omschrijving, QStringLiteral("main hall")}, {2, QStringLiteral("PID-1")}});
+    boards().set_text(1, 1, QStringLiteral("MCC1"));
+    for (int s = 2; s <= 76; ++s)
+        boards().set_text(1, s, QStringLiteral("v%1 long enough to wrap %2").arg(s).arg(QString(s % 7 * 12, u'w')));
+    boards().set_text(1, 75, QStringLiteral("TRUE"));
+    boards().set_text(1, 57, QStringLiteral("N/A"));
+    // The print date and time change from run to run.
+    const QString drawn = lines_of([] { print_kast_specificaties(project_cells(), {}, false, nothing); })
+                              .filter(QRegularExpression(QStringLiteral("^(?!.*PRINTDATE)")))
+                              .join(u'\n');
+    QFile file(QStringLiteral(VELMO_TEST_DATA_DIR "/list/board_sheet_lines.txt"));
+    if (qEnvironmentVariableIsSet("VELMO_WRITE_SHIPPED_DATA")) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(drawn.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList want = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QStringList got = drawn.split(u'\n');
+    for (qsizetype i = 0; i < std::min(want.size(), got.size()); ++i)
+        ASSERT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i;
+    EXPECT_EQ(got.size(), want.size());
 }
 
 } // namespace

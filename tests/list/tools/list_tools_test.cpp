@@ -141,6 +141,21 @@ TEST_F(ListTools, LineOneGoesIntoTheActiveRowAndTheCursorMovesDown)
     EXPECT_EQ(window().tabel().index(2, kolom::kw).data().toString(), cell(3, kolom::kw));
 }
 
+// Tab goes along the converter's rows as they read, each row's transfer button after its fields.
+TEST_F(ListTools, TabGoesAlongTheConvertersRows)
+{
+    const char *order[] = {"E_tooltje1_kva", "E_tooltje1_cos", "E_tooltje1_kw", "B_tooltje1_kw_naar_grid",
+                           "E_tooltje2_I", "E_tooltje2_cos", "E_tooltje2_kw", "B_tooltje2_kw_naar_grid",
+                           "IMG_close_omrekeningstool", "CB_tooltje2_3fase"};
+    QWidget *at = window().require<QWidget>(QString::fromLatin1(order[0]));
+    for (const char *next : order) {
+        EXPECT_EQ(at->objectName().toStdString(), next);
+        do
+            at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus) || at->isHidden());
+    }
+}
+
 TEST_F(ListTools, LineTwoNeedsACompleteRowAndSetsPhasesAndVoltage)
 {
     test::ScriptedScope user;

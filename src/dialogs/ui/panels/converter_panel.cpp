@@ -7,6 +7,7 @@
 #include "ui_converter_panel.h"
 
 #include <QEvent>
+#include <QGridLayout>
 
 #include <cmath>
 
@@ -49,7 +50,12 @@ ConverterPanel::ConverterPanel(QWidget *parent) : QWidget(parent)
                 [this, field, power_factor](const QString &typed) { field_typed(field, typed, power_factor); });
     }
     fit_fields();
-    connect(ui_.CB_tooltje2_3fase, &QCheckBox::clicked, this, [this] { supply_changed(true); });
+    connect(ui_.CB_tooltje2_3fase, &QCheckBox::clicked, this, [this] {
+        if (rules_.phases_clicked)
+            rules_.phases_clicked();
+        else
+            supply_changed(true);
+    });
     connect(ui_.E_tooltje1_U, &QLineEdit::textEdited, this, [this](const QString &typed) {
         if (!refused(typed, false))
             supply_changed(false);
@@ -71,6 +77,8 @@ void ConverterPanel::showEvent(QShowEvent *event)
 
 void ConverterPanel::fit_fields()
 {
+    if (!fitted_)
+        return;
     const int width = fontMetrics().horizontalAdvance(QStringLiteral("00000,00")) + 12;
     for (const ConverterEdit &e : converter_edits)
         (ui_.*e.edit)->setMaximumWidth(width);
@@ -88,6 +96,53 @@ void ConverterPanel::hide_impedance()
 {
     ui_.E_tooltje2_Z->hide();
     ui_.L_tooltje2_Z->hide();
+}
+
+void ConverterPanel::use_rules(ConverterRules rules) { rules_ = std::move(rules); }
+
+void ConverterPanel::arrange_apparent_power_first(const ConverterRowEnds &ends)
+{
+    fitted_ = false;
+    QGridLayout &grid = *ui_.layout_converter_panel;
+    while (grid.count() > 0)
+        delete grid.takeAt(0);
+    for (QWidget *w : std::initializer_list<QWidget *>{ui_.L_tooltje1_maal, ui_.L_tooltje1_is, ui_.L_tooltje2_maal,
+                                                       ui_.L_tooltje2_is, ui_.E_tooltje1_U, ui_.E_tooltje2_Z,
+                                                       ui_.L_tooltje2_Z, ui_.L_tooltje_melding})
+        w->hide();
+    const std::initializer_list<QWidget *> rows[] = {
+        {ui_.E_tooltje1_kva, ui_.L_tooltje1_kva, ui_.E_tooltje1_cos, ui_.L_tooltje1_cos, ui_.E_tooltje1_kw,
+         ui_.L_tooltje1_kw, ends.top, ends.close},
+        {ui_.E_tooltje2_I, ui_.L_tooltje2_I, ui_.E_tooltje2_cos, ui_.L_tooltje2_cos, ui_.E_tooltje2_kw,
+         ui_.L_tooltje2_kw, ends.bottom},
+    };
+    for (int row = 0; row < 2; ++row) {
+        int column = 0;
+        for (QWidget *w : rows[row]) {
+            if (w)
+                grid.addWidget(w, row, column);
+            ++column;
+        }
+    }
+    grid.addWidget(ui_.CB_tooltje2_3fase, 2, 0, 1, 2);
+    grid.addWidget(ui_.L_tooltje1_U, 2, 2, 1, 2);
+    if (ends.foot)
+        grid.addWidget(ends.foot, 3, 0, 1, 8);
+    for (QLineEdit *e : {ui_.E_tooltje1_kva, ui_.E_tooltje1_cos, ui_.E_tooltje1_kw, ui_.E_tooltje2_I, ui_.E_tooltje2_cos,
+                         ui_.E_tooltje2_kw})
+        e->setMaximumWidth(ends.field_width);
+    // Tab goes along the rows as they read.
+    QWidget *previous = nullptr;
+    for (QWidget *w : {static_cast<QWidget *>(ui_.E_tooltje1_kva), static_cast<QWidget *>(ui_.E_tooltje1_cos),
+                       static_cast<QWidget *>(ui_.E_tooltje1_kw), ends.top, static_cast<QWidget *>(ui_.E_tooltje2_I),
+                       static_cast<QWidget *>(ui_.E_tooltje2_cos), static_cast<QWidget *>(ui_.E_tooltje2_kw), ends.bottom,
+                       ends.close, static_cast<QWidget *>(ui_.CB_tooltje2_3fase)}) {
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 engineering::ToolCircuit ConverterPanel::circuit() const
@@ -141,6 +196,10 @@ bool ConverterPanel::refused(const QString &typed, bool power_factor)
 
 void ConverterPanel::field_typed(ToolField field, const QString &typed, bool power_factor)
 {
+    if (rules_.field_typed) {
+        rules_.field_typed(field);
+        return;
+    }
     // The refused text stays as typed; the fields it drives show what the converter gives for
     // no value.
     refused(typed, power_factor);

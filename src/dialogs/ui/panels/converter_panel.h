@@ -14,6 +14,22 @@
 
 namespace velmo::dialogs {
 
+// A window whose converter keeps rules of its own (the list's) converts what the user types and
+// the phase box's click itself; the panel only holds and shows the fields.
+struct ConverterRules {
+    std::function<void(engineering::ToolField field)> field_typed;
+    std::function<void()> phases_clicked;
+};
+
+// The window's controls the panel's apparent-power-first rows end in (the list's tools).
+struct ConverterRowEnds {
+    QWidget *top = nullptr;     // after the top row (its transfer button)
+    QWidget *bottom = nullptr;  // after the bottom row
+    QWidget *close = nullptr;   // right of the top row's end
+    QWidget *foot = nullptr;    // under everything
+    int field_width = 70;       // the fields' largest width
+};
+
 class ConverterPanel final : public QWidget {
 public:
     explicit ConverterPanel(QWidget *parent = nullptr);
@@ -23,6 +39,13 @@ public:
     void use_circuit(std::function<engineering::ToolCircuit()> circuit);
     // For a window that offers no impedance.
     void hide_impedance();
+    // Converts by the window's rules instead of the panel's (see ConverterRules).
+    void use_rules(ConverterRules rules);
+    // Lays the fields out apparent power, power factor, power on the top row and current, power
+    // factor, power below, without operator signs, voltage field or impedance, the phase box
+    // and the supply label beneath, each row ending in the window's controls; the fields keep
+    // the width given.
+    void arrange_apparent_power_first(const ConverterRowEnds &ends);
 
     // The circuit converted on: the window's, else the panel's own voltage and phase box.
     engineering::ToolCircuit circuit() const;
@@ -51,6 +74,8 @@ private:
 
     Ui::converter_panel ui_;
     std::function<engineering::ToolCircuit()> circuit_;
+    ConverterRules rules_;
+    bool fitted_ = true;  // the fields follow the font; false when the window gave their width
 };
 
 } // namespace velmo::dialogs
