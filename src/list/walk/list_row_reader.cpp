@@ -157,11 +157,10 @@ void vorige_uitkomst_overnemen(const model::lijst1 &basis, const model::lijst2 &
 namespace {
 
 // The row's parameter set, copied into its records with the results of earlier walks kept.
-Flow lees_paramset_en_records(WalkState &state, RowRead &row)
+Flow lees_paramset_en_records(WalkState &state, RowRead &row, model::DataModel &dm)
 {
     ListCells &cells = state.cells;
     const int r = row.r;
-    model::DataModel &dm = model::data_model();
     const std::optional<int> p = geheel_getal(cells.text(r, kolom::param));
     if (!p || *p < 1 || *p > model::max_paramset) {
         meld("list.row.parameter", {QString::number(r), row.tag});
@@ -204,7 +203,7 @@ Flow lees_paramset_en_records(WalkState &state, RowRead &row)
 
 // Power. A text that is no number is refused with its cell named, never read as 0; a row
 // without power is refused unless it feeds a board or its options allow it.
-Flow lees_vermogen(WalkState &state, RowRead &row, model::lijst1 &basis)
+Flow lees_vermogen(WalkState &state, RowRead &row, const QString &tag_upper, model::lijst1 &basis)
 {
     ListCells &cells = state.cells;
     const int r = row.r;
@@ -220,7 +219,6 @@ Flow lees_vermogen(WalkState &state, RowRead &row, model::lijst1 &basis)
 
     basis.L123 = fase_letters(cells.text(r, kolom::l123).toUpper());
 
-    const QString tag_upper = row.tag.toUpper();
     const bool kastregel = tag_upper == state.kast0 || state.kasten_laag12.contains(tag_upper);
     const int opties = geheel_getal(cells.text(r, kolom::opties)).value_or(0);
     if (!vermogen_geen_getal && !kastregel && basis.kW < 0.00003 && opties < 10000) {
@@ -233,7 +231,8 @@ Flow lees_vermogen(WalkState &state, RowRead &row, model::lijst1 &basis)
 }
 
 // Voltage and phases, and the current ratio towards the main supply.
-Flow lees_spanning_en_fasen(WalkState &state, RowRead &row, model::lijst1 &basis, model::lijst5 &schakeling)
+Flow lees_spanning_en_fasen(WalkState &state, RowRead &row, const model::DataModel &dm, model::lijst1 &basis,
+                            model::lijst5 &schakeling)
 {
     ListCells &cells = state.cells;
     const int r = row.r;
@@ -260,17 +259,16 @@ Flow lees_spanning_en_fasen(WalkState &state, RowRead &row, model::lijst1 &basis
         return stop_bij_regel(row);
     }
 
-    const model::lijst1 &voeding = std::as_const(model::data_model()).basis_geg_supply;
+    const model::lijst1 &voeding = dm.basis_geg_supply;
     schakeling.overzet_stroom_u5 = basis.Unet > 0 ? overzet_verhouding(basis.Unet, basis.fasen_is_3, voeding.Unet, voeding.fasen_is_3) : 1.0;
     return Flow::verder;
 }
 
 // Phase letters of single-phase rows; a new letter is read into the record at once, so that
 // this walk sizes and balances the row on the letter the table now shows.
-void lees_fase_letter(WalkState &state, int r, model::lijst1 &basis)
+void lees_fase_letter(WalkState &state, int r, const model::DataModel &dm, model::lijst1 &basis)
 {
     ListCells &cells = state.cells;
-    const model::DataModel &dm = std::as_const(model::data_model());
     const model::lijst1 &bron = model::program_state().trafomodule_verbonden_netwerk ? dm.basis_geg_trafo : dm.basis_geg_supply;
     if (basis.fasen_is_3 || !bron.acdc_is_ac || !bron.fasen_is_3) {
         basis.L123 = 0;
@@ -306,7 +304,7 @@ Flow lees_cosphi(WalkState &state, RowRead &row, model::lijst1 &basis)
 }
 
 // Board and the board filter.
-Flow lees_kast(WalkState &state, RowRead &row)
+Flow lees_kast(WalkState &state, RowRead &row, const QString &tag_upper)
 {
     row.kast = state.cells.text(row.r, kolom::kast).toUpper();
     if (row.kast.isEmpty() || row.kast == QLatin1String(" ")) {
@@ -320,7 +318,7 @@ Flow lees_kast(WalkState &state, RowRead &row)
         || (walk.filter_0delaag && walk.filter_1stelaag && walk.filter_2delaag);
     if (row.telt)
         ++state.geteld;
-    row.maten_behouden = walk.maten_behouden && state.kasten_laag12.contains(row.tag.toUpper());
+    row.maten_behouden = walk.maten_behouden && state.kasten_laag12.contains(tag_upper);
     return Flow::verder;
 }
 
@@ -330,17 +328,20 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
 {
     const int r = row.r;
     row.tag = state.cells.text(r, kolom::tag);
-    if (lees_paramset_en_records(state, row) == Flow::einde)
-        return Flow::einde;
     model::DataModel &dm = model::data_model();
+    if (lees_paramset_en_records(state, row, dm) == Flow::einde)
+        return Flow::einde;
     model::lijst1 &basis = dm.basis_geg_grid[r];
     model::lijst5 &schakeling = dm.schakeling_grid[r];
-    if (lees_vermogen(state, row, basis) == Flow::einde || lees_spanning_en_fasen(state, row, basis, schakeling) == Flow::einde)
+    // The tag in capitals: whether the row feeds a board.
+    const QString tag_upper = row.tag.toUpper();
+    if (lees_vermogen(state, row, tag_upper, basis) == Flow::einde
+        || lees_spanning_en_fasen(state, row, dm, basis, schakeling) == Flow::einde)
         return Flow::einde;
-    lees_fase_letter(state, r, basis);
+    lees_fase_letter(state, r, dm, basis);
     if (lees_cosphi(state, row, basis) == Flow::einde)
         return Flow::einde;
-    return lees_kast(state, row);
+    return lees_kast(state, row, tag_upper);
 }
 
 }  // namespace velmo::list
