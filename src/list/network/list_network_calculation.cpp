@@ -105,6 +105,15 @@ private:
     // The steps every case shares; false when the run ends.
     bool opening();
     bool twee_lagen();
+    // The steps of two levels: the pass behind the source, the pass behind the main supply
+    // zuded and the output pass, each over the sub-distributors and then the main board.
+    bool twee_pass_bron();
+    bool twee_pass_herhalen();
+    bool twee_uitvoer();
+    bool twee_uitvoer_kast(int k);
+    void nom_stroom_van_walk(int k);
+    static constexpr Samenvoeging eigen_rijen_twee_{.zekering = false};
+    static constexpr Samenvoeging alles_twee_{.zekering = true};
     bool drie_lagen();
     // The steps of three levels: the passes and, within each, a lowest-level board k under
     // first-level board i, and a first-level board's own rows.
@@ -218,6 +227,11 @@ private:
     // Three levels: the first-level and lowest-level boards and the main board, as the run
     // found them.
     int drie_m_ = 0, drie_n_ = 0;
+    // Two levels: the sub-distributors, the main board and the station's coupling as the run
+    // found them.
+    int twee_n_ = 0;
+    QString twee_hoofdkast_;
+    bool twee_trafo_verbonden_ = false;
     QString drie_hoofdkast_;
 };
 
@@ -543,145 +557,161 @@ bool NetwerkBerekening::uitvoeren()
 
 bool NetwerkBerekening::twee_lagen()
 {
-    const int n = std::min(kast_.coden_2delaag_aantal, 150);
-    const QString hoofdkast = kast_.coden_0delaag;
-    const bool trafo_verbonden = model::program_state().trafomodule_verbonden_netwerk;
-    const Samenvoeging eigen_rijen{.zekering = false};
-    const Samenvoeging alles{.zekering = true};
-    const auto code = [this](int k) { return kast_.coden_2delaag[k]; };
-    const auto regel = [this](int k) { return kast_.coden_2delaag_gridregel[k]; };
-
+    twee_n_ = std::min(kast_.coden_2delaag_aantal, 150);
+    twee_hoofdkast_ = kast_.coden_0delaag;
+    twee_trafo_verbonden_ = model::program_state().trafomodule_verbonden_netwerk;
     lr_.velmolijst_grootste_kortsluitstroom_list_grid = 0;
     lr_.velmolijst_grootste_kortsluitstroom_list_grid_regel = 0;
     lr_.lijst_velmo_export.tellers_resetten();
     do_reset_protection_and_fuse_plus();
     variabelen_nivo_1_resetten(1, true);
-
-    // Pass 1: each sub-distributor behind the source alone.
-    for (int k = 1; k <= n; ++k) {
-        kast_.codenr_2delaag = k;
-        reset_mains_en_supply_velmo();
-        variabelen_nivo_2_resetten();
-        if (!walk("00101", U(), bron(), 1, 7, false) || !vermogen())
-            return false;
-        if (!grootte(regel(k), 89100, U(), lr_.walk_maxima, code(k)))
-            return false;
-        kast_Ik_[k] = ik_van_regel(regel(k));
-        grootte_check(regel(k), code(k));
-        if (!doorgaan() || !trafo())
-            return false;
-        samenvoegen(lr_.laag_maxima[1], voeding_set(regel(k)), alles);
-        lr_.lijst_velmo_export.tellers_resetten();
-        variabelen_nivo_2_resetten();
-        if (!walk("00100", U().plus(velmo(regel(k))), kast_Ik_[k], 2, 7, false) || !trafo())
-            return false;
-    }
-    variabelen_nivo_2_resetten();
-    if (!walk("10000", U(), bron(), 3, 7, false))
-        return false;
-    eigen_regels_hoofdkast_ = eigen_regels();
-    samenvoegen(lr_.laag_maxima[1], lr_.walk_maxima, eigen_rijen);
-    if (!vermogen())
-        return false;
-    hoofdvoeding_gegevens(met_voeding_, false, true);
-    if (met_voeding_) {
-        if (!grootte(0, 89104, U(), lr_.laag_maxima[1], hoofdkast))
-            return false;
-        if (!trafo_verbonden)
-            zet_bron(ik_van_voeding());
-    }
-    harmonischen_van_voeding();
-    if (!trafo())
+    if (!twee_pass_bron())
         return false;
     variabelen_nivo_1_resetten(1, false);
     lr_.lijst_velmo_export.tellers_resetten();
     do_reset_protection_and_fuse_plus();
-
-    // Pass 2: behind the main supply zuded.
-    for (int k = 1; k <= n; ++k) {
-        kast_.codenr_2delaag = k;
-        variabelen_nivo_2_resetten();
-        variabelen_nivo_2_resetten();
-        if (!walk("00100", M().plus(velmo(regel(k))), kast_Ik_[k], 4, 7, false))
-            return false;
-        WalkResults walk_set = laatste_.uitkomst;
-        if (geldige_regel(regel(k))) {
-            rij_gewijzigd(regel(k));
-            double &i = dm_.basis_geg_grid[regel(k)].nom_stroom;
-            i = std::max(i, grootste_afgaand(walk_set).nom_stroom);
-        }
-        if (!grootte(regel(k), 89106, M(), lr_.walk_maxima, code(k)))
-            return false;
-        kast_Ik_[k] = ik_van_regel(regel(k));
-        samenvoegen(lr_.laag_maxima[1], voeding_set(regel(k)), alles);
-    }
-    kast_.codenr_1stelaag = 1;
-    variabelen_nivo_2_resetten();
-    if (!walk("10000", M(), bron(), 5, 7, false))
+    if (!twee_pass_herhalen() || !twee_uitvoer())
         return false;
-    samenvoegen(lr_.laag_maxima[1], lr_.walk_maxima, eigen_rijen);
-    if (met_voeding_) {
-        if (!grootte(0, 89108, U(), lr_.laag_maxima[1], hoofdkast))
-            return false;
-        if (!trafo_verbonden)
-            zet_bron(ik_van_voeding());
-    }
-    if (!trafo())
-        return false;
-
-    // The output pass.
-    resultaat_gereed();
-    lr_.lijst_velmo_export.tellers_resetten();
-    goten_lezen_uit_grid(cells_);
-    kwh_niveau_[1] = 0;
-    for (int k = 1; k <= n; ++k) {
-        kast_.codenr_2delaag = k;
-        printer_script_velmo_header_zetten(code(k), cells_, false);
-        variabelen_nivo_2_resetten();
-        if (!walk("00100", M().plus(velmo(regel(k))), kast_Ik_[k], 6, 7, true))
-            return false;
-        printer_script_velmo_footer_zetten();
-        WalkResults walk_set = laatste_.uitkomst;
-        if (geldige_regel(regel(k))) {
-            rij_gewijzigd(regel(k));
-            double &i = dm_.basis_geg_grid[regel(k)].nom_stroom;
-            i = std::max(i, grootste_afgaand(walk_set).nom_stroom);
-        }
-        if (!grootte(regel(k), 89110, M(), lr_.walk_maxima, code(k)))
-            return false;
-        if (geldige_regel(regel(k))) {
-            co2_som_ += zuded(regel(k)).LCA_CO2.emissie_totaal;
-            kwh_som_ += std::as_const(dm_.basis_geg_grid)[regel(k)].kWh;
-            // An outgoing zuded three or more sizes above the board's supply zuded.
-            if (grootste_afgaand(walk_set).doorsnedenr - zuded(regel(k)).doorsnedenr > 2 && dunne_voeding_.size() < 3)
-                dunne_voeding_ << code(k);
-        }
-        samenvoegen(lr_.laag_maxima[1], voeding_set(regel(k)), alles);
-        blok_voeding(model::definition_globals().show_info_mains_cables_in_list, regel(k), 90001);
-        if (k < n)
-            lijn_n();
-    }
-    lijn_n();
-    printer_script_velmo_header_zetten(hoofdkast, cells_, false);
-    variabelen_nivo_2_resetten();
-    if (!walk("10000", M(), bron(), 7, 7, true))
-        return false;
-    printer_script_velmo_footer_zetten();
-    kwh_niveau_[1] += laatste_.kwh_som;
-    samenvoegen(lr_.laag_maxima[1], lr_.walk_maxima, alles);
-    blok_extra_velmos(90002);
-    if (met_voeding_) {
-        if (!grootte(0, 89112, U(), lr_.laag_maxima[1], hoofdkast))
-            return false;
-        blok_aantallen(false, true, kwh_niveau_[1]);
-        blok_voeding(false, 0, 90004);
-    }
     printen_L123(lr_.resultaat);
     goten_printen();
     dunne_voeding_melden();
     services::icontaskbar_basis = 100;
     services::icontaskbarprograss_update(0);
     return doorgaan();
+}
+
+// Two levels, pass 1: each sub-distributor behind the source alone, then the main board.
+bool NetwerkBerekening::twee_pass_bron()
+{
+    for (int k = 1; k <= twee_n_; ++k) {
+        kast_.codenr_2delaag = k;
+        reset_mains_en_supply_velmo();
+        variabelen_nivo_2_resetten();
+        if (!walk("00101", U(), bron(), 1, 7, false) || !vermogen())
+            return false;
+        if (!grootte(l_regel(k), 89100, U(), lr_.walk_maxima, l_code(k)))
+            return false;
+        kast_Ik_[k] = ik_van_regel(l_regel(k));
+        grootte_check(l_regel(k), l_code(k));
+        if (!doorgaan() || !trafo())
+            return false;
+        samenvoegen(lr_.laag_maxima[1], voeding_set(l_regel(k)), alles_twee_);
+        lr_.lijst_velmo_export.tellers_resetten();
+        variabelen_nivo_2_resetten();
+        if (!walk("00100", U().plus(velmo(l_regel(k))), kast_Ik_[k], 2, 7, false) || !trafo())
+            return false;
+    }
+    variabelen_nivo_2_resetten();
+    if (!walk("10000", U(), bron(), 3, 7, false))
+        return false;
+    eigen_regels_hoofdkast_ = eigen_regels();
+    samenvoegen(lr_.laag_maxima[1], lr_.walk_maxima, eigen_rijen_twee_);
+    if (!vermogen())
+        return false;
+    hoofdvoeding_gegevens(met_voeding_, false, true);
+    if (met_voeding_) {
+        if (!grootte(0, 89104, U(), lr_.laag_maxima[1], twee_hoofdkast_))
+            return false;
+        if (!twee_trafo_verbonden_)
+            zet_bron(ik_van_voeding());
+    }
+    harmonischen_van_voeding();
+    return trafo();
+}
+
+// Sub-distributor k's supply row takes the largest design current of the walk just made.
+void NetwerkBerekening::nom_stroom_van_walk(int k)
+{
+    if (!geldige_regel(l_regel(k)))
+        return;
+    WalkResults walk_set = laatste_.uitkomst;
+    rij_gewijzigd(l_regel(k));
+    double &i = dm_.basis_geg_grid[l_regel(k)].nom_stroom;
+    i = std::max(i, grootste_afgaand(walk_set).nom_stroom);
+}
+
+// Two levels, pass 2: behind the main supply zuded.
+bool NetwerkBerekening::twee_pass_herhalen()
+{
+    for (int k = 1; k <= twee_n_; ++k) {
+        kast_.codenr_2delaag = k;
+        variabelen_nivo_2_resetten();
+        variabelen_nivo_2_resetten();
+        if (!walk("00100", M().plus(velmo(l_regel(k))), kast_Ik_[k], 4, 7, false))
+            return false;
+        nom_stroom_van_walk(k);
+        if (!grootte(l_regel(k), 89106, M(), lr_.walk_maxima, l_code(k)))
+            return false;
+        kast_Ik_[k] = ik_van_regel(l_regel(k));
+        samenvoegen(lr_.laag_maxima[1], voeding_set(l_regel(k)), alles_twee_);
+    }
+    kast_.codenr_1stelaag = 1;
+    variabelen_nivo_2_resetten();
+    if (!walk("10000", M(), bron(), 5, 7, false))
+        return false;
+    samenvoegen(lr_.laag_maxima[1], lr_.walk_maxima, eigen_rijen_twee_);
+    if (met_voeding_) {
+        if (!grootte(0, 89108, U(), lr_.laag_maxima[1], twee_hoofdkast_))
+            return false;
+        if (!twee_trafo_verbonden_)
+            zet_bron(ik_van_voeding());
+    }
+    return trafo();
+}
+
+// Two levels, the output pass: each sub-distributor with its supply zuded, then the main board.
+bool NetwerkBerekening::twee_uitvoer()
+{
+    resultaat_gereed();
+    lr_.lijst_velmo_export.tellers_resetten();
+    goten_lezen_uit_grid(cells_);
+    kwh_niveau_[1] = 0;
+    for (int k = 1; k <= twee_n_; ++k)
+        if (!twee_uitvoer_kast(k))
+            return false;
+    lijn_n();
+    printer_script_velmo_header_zetten(twee_hoofdkast_, cells_, false);
+    variabelen_nivo_2_resetten();
+    if (!walk("10000", M(), bron(), 7, 7, true))
+        return false;
+    printer_script_velmo_footer_zetten();
+    kwh_niveau_[1] += laatste_.kwh_som;
+    samenvoegen(lr_.laag_maxima[1], lr_.walk_maxima, alles_twee_);
+    blok_extra_velmos(90002);
+    if (met_voeding_) {
+        if (!grootte(0, 89112, U(), lr_.laag_maxima[1], twee_hoofdkast_))
+            return false;
+        blok_aantallen(false, true, kwh_niveau_[1]);
+        blok_voeding(false, 0, 90004);
+    }
+    return true;
+}
+
+// The output pass for sub-distributor k.
+bool NetwerkBerekening::twee_uitvoer_kast(int k)
+{
+    kast_.codenr_2delaag = k;
+    printer_script_velmo_header_zetten(l_code(k), cells_, false);
+    variabelen_nivo_2_resetten();
+    if (!walk("00100", M().plus(velmo(l_regel(k))), kast_Ik_[k], 6, 7, true))
+        return false;
+    printer_script_velmo_footer_zetten();
+    WalkResults walk_set = laatste_.uitkomst;
+    nom_stroom_van_walk(k);
+    if (!grootte(l_regel(k), 89110, M(), lr_.walk_maxima, l_code(k)))
+        return false;
+    if (geldige_regel(l_regel(k))) {
+        co2_som_ += zuded(l_regel(k)).LCA_CO2.emissie_totaal;
+        kwh_som_ += std::as_const(dm_.basis_geg_grid)[l_regel(k)].kWh;
+        // An outgoing zuded three or more sizes above the board's supply zuded.
+        if (grootste_afgaand(walk_set).doorsnedenr - zuded(l_regel(k)).doorsnedenr > 2 && dunne_voeding_.size() < 3)
+            dunne_voeding_ << l_code(k);
+    }
+    samenvoegen(lr_.laag_maxima[1], voeding_set(l_regel(k)), alles_twee_);
+    blok_voeding(model::definition_globals().show_info_mains_cables_in_list, l_regel(k), 90001);
+    if (k < twee_n_)
+        lijn_n();
+    return true;
 }
 
 bool NetwerkBerekening::drie_lagen()

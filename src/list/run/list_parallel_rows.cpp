@@ -405,26 +405,82 @@ private:
     std::unique_ptr<model::lijst_kortsluitstroom> curve_;
 };
 
+// Whether a walk goes to the pool at all, and on how many threads: a walk that sizes few rows
+// is walked row by row, its rows being sized in less time than keeping them for the way back
+// and handing them over takes. The rows the walk would visit are counted first: far fewer than
+// the table's rows in a walk over one board, and never fewer than the board's own. 0: row by
+// row.
+int draden_voor_walk(WalkState &state, int draden)
+{
+    const int laatste = laatste_regel_van_walk();
+    const int vanaf = velmolijst_pool_vanaf();
+    std::vector<int> te_bezoeken;
+    const int bezoeken = rijen_te_bezoeken(state, laatste, &te_bezoeken);
+    if (bezoeken < vanaf)
+        return 0;
+    const int eigen = rijen_van_de_walk(state, laatste, std::size_t(bezoeken) == te_bezoeken.size() ? &te_bezoeken : nullptr);
+    if (eigen < vanaf)
+        return 0;
+    // A thread wakes for a few rows at least: a board's walk wakes no more threads than its
+    // rows keep busy, which on a busy machine would only wait on each other.
+    return std::clamp(eigen / rijen_per_draad, 2, draden);
+}
+
+// What reading row `r` into the group gave.
+enum class Gelezen { in_groep, overslaan, terug };
+
+// Row `r` read into the group with the steps of the sequential walk; whatever they would show
+// sends the walk back.
+Gelezen regel_in_groep_lezen(WalkState &state, GroepsRegel &regel, RijenGroep &groep, int r, int laatste)
+{
+    ListRunState &run = list_run_state();
+    ListCells &cells = state.cells;
+    bool gelezen = true, overslaan = false;
+    {
+        platform::WorkerScope scope(platform::WorkerScope::Kind::read_ahead);
+        if (model::regel_u5_is_ingevuld(cells.table(), r) == 1) {
+            run.number_of_errors_lijst += 1;
+            meld("list.walk.veld_leeg", {QString::number(r), cells.text(r, kolom::tag)});
+        }
+        if (!scope.refused()) {
+            if (r > laatste || model::regel_u5_is_ingevuld(cells.table(), r) != 0 || run.number_of_errors_lijst >= 5) {
+                overslaan = true;
+            } else {
+                groep.opzij(regel);
+                if (lees_regel_basis(state, regel.row) == Flow::einde || lees_regel_typical(state, regel.row) == Flow::einde
+                    || lees_regel_checks(state, regel.row) == Flow::einde)
+                    gelezen = false;
+            }
+        }
+        gelezen = gelezen && !scope.refused();
+        regel.lezen.neem(scope);
+    }
+    if (!gelezen)
+        return Gelezen::terug;
+    return overslaan ? Gelezen::overslaan : Gelezen::in_groep;
+}
+
+// The end of a group as the walk in order would reach it: the walk goes on (-1), or ends at
+// the row returned.
+int groep_afgerond(RijenGroep &groep, Afloop afloop, int r, bool &gestopt_bij_regel)
+{
+    if (afloop == Afloop::opnieuw)
+        return groep.opnieuw(gestopt_bij_regel);
+    if (afloop == Afloop::einde) {
+        gestopt_bij_regel = true;
+        return r;
+    }
+    return -1;
+}
+
 int lees_regels_in_groepen(WalkState &state, int draden, bool &gestopt_bij_regel)
 {
     ListRunState &run = list_run_state();
     ListCells &cells = state.cells;
     const int laatste = laatste_regel_van_walk();
-    // A walk that sizes few rows is walked row by row: its rows are sized in less time than
-    // keeping them for the way back and handing them over takes. The rows the walk would visit
-    // are counted first: far fewer than the table's rows in a walk over one board, and never
-    // fewer than the board's own.
-    const int vanaf = velmolijst_pool_vanaf();
-    std::vector<int> te_bezoeken;
-    const int bezoeken = rijen_te_bezoeken(state, laatste, &te_bezoeken);
-    if (bezoeken < vanaf)
+    draden = draden_voor_walk(state, draden);
+    if (draden == 0)
         return lees_regels_vanaf(state, 0, gestopt_bij_regel);
-    const int eigen = rijen_van_de_walk(state, laatste, std::size_t(bezoeken) == te_bezoeken.size() ? &te_bezoeken : nullptr);
-    if (eigen < vanaf)
-        return lees_regels_vanaf(state, 0, gestopt_bij_regel);
-    // A thread wakes for a few rows at least: a board's walk wakes no more threads than its
-    // rows keep busy, which on a busy machine would only wait on each other.
-    draden = std::clamp(eigen / rijen_per_draad, 2, draden);
     // The pool's sleeping threads wake while the rows of the first group are read.
     rekenploeg().wekken(draden);
     RijenGroep groep(state, draden);
@@ -446,30 +502,10 @@ int lees_regels_in_groepen(WalkState &state, int draden, bool &gestopt_bij_regel
         if (groep.leeg())
             groep.begin(vorige);
         GroepsRegel &regel = groep.nieuwe_regel(r);
-        bool gelezen = true, overslaan = false;
-        {
-            // The steps of the sequential walk; whatever they would show sends the walk back.
-            platform::WorkerScope scope(platform::WorkerScope::Kind::read_ahead);
-            if (model::regel_u5_is_ingevuld(cells.table(), r) == 1) {
-                run.number_of_errors_lijst += 1;
-                meld("list.walk.veld_leeg", {QString::number(r), cells.text(r, kolom::tag)});
-            }
-            if (!scope.refused()) {
-                if (r > laatste || model::regel_u5_is_ingevuld(cells.table(), r) != 0 || run.number_of_errors_lijst >= 5) {
-                    overslaan = true;
-                } else {
-                    groep.opzij(regel);
-                    if (lees_regel_basis(state, regel.row) == Flow::einde || lees_regel_typical(state, regel.row) == Flow::einde
-                        || lees_regel_checks(state, regel.row) == Flow::einde)
-                        gelezen = false;
-                }
-            }
-            gelezen = gelezen && !scope.refused();
-            regel.lezen.neem(scope);
-        }
-        if (!gelezen)
+        const Gelezen gelezen = regel_in_groep_lezen(state, regel, groep, r, laatste);
+        if (gelezen == Gelezen::terug)
             return groep.opnieuw(gestopt_bij_regel);
-        if (overslaan)
+        if (gelezen == Gelezen::overslaan)
             continue;
         regel.evalueren = !(run.er_is_een_error || run.stop_direct || !regel.row.telt || run.number_of_errors_lijst >= 5);
         if (!regel.evalueren)
@@ -486,13 +522,8 @@ int lees_regels_in_groepen(WalkState &state, int draden, bool &gestopt_bij_regel
             if (!groep.vol())
                 continue;
         }
-        const Afloop afloop = groep.afronden();
-        if (afloop == Afloop::opnieuw)
-            return groep.opnieuw(gestopt_bij_regel);
-        if (afloop == Afloop::einde) {
-            gestopt_bij_regel = true;
-            return r;
-        }
+        if (const int einde = groep_afgerond(groep, groep.afronden(), r, gestopt_bij_regel); einde >= 0)
+            return einde;
     }
     const Afloop afloop = groep.afronden();
     if (afloop == Afloop::opnieuw)
@@ -500,7 +531,6 @@ int lees_regels_in_groepen(WalkState &state, int draden, bool &gestopt_bij_regel
     gestopt_bij_regel = afloop == Afloop::einde;
     return r;
 }
-
 
 }  // namespace
 

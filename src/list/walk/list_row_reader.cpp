@@ -154,19 +154,16 @@ void vorige_uitkomst_overnemen(const model::lijst1 &basis, const model::lijst2 &
     VorigeUitkomst::van(basis, zlk, schakeling, schakeling_r2).terugzetten(naar_basis, naar_zlk, naar_schakeling, naar_schakeling_r2);
 }
 
-Flow lees_regel_basis(WalkState &state, RowRead &row)
+namespace {
+
+// The row's parameter set, copied into its records with the results of earlier walks kept.
+Flow lees_paramset_en_records(WalkState &state, RowRead &row, model::DataModel &dm)
 {
     ListCells &cells = state.cells;
     const int r = row.r;
-    model::DataModel &dm = model::data_model();
-    row.tag = cells.text(r, kolom::tag);
-    // The row number as the messages name it, made only for a message.
-    const auto rs = [r] { return QString::number(r); };
-
-    // Parameter set.
     const std::optional<int> p = geheel_getal(cells.text(r, kolom::param));
     if (!p || *p < 1 || *p > model::max_paramset) {
-        meld("list.row.parameter", {rs(), row.tag});
+        meld("list.row.parameter", {QString::number(r), row.tag});
         return stop_bij_regel(row);
     }
     dm.tabel_paramset_nr_rij = *p;
@@ -201,8 +198,15 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
     basis.tag_nr = tag_voor_record(row.tag);
     row.omschrijving = cells.text(r, kolom::omschrijving);
     row.reserve = cells.text(r, kolom::reserve);
+    return Flow::verder;
+}
 
-    // Power. A text that is no number is refused with its cell named, never read as 0.
+// Power. A text that is no number is refused with its cell named, never read as 0; a row
+// without power is refused unless it feeds a board or its options allow it.
+Flow lees_vermogen(WalkState &state, RowRead &row, const QString &tag_upper, model::lijst1 &basis)
+{
+    ListCells &cells = state.cells;
+    const int r = row.r;
     bool vermogen_geen_getal = false;
     if (const std::optional<double> kw = getal(cells.text(r, kolom::kw))) {
         basis.kW = *kw;
@@ -215,21 +219,27 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
 
     basis.L123 = fase_letters(cells.text(r, kolom::l123).toUpper());
 
-    const QString tag_upper = row.tag.toUpper();
     const bool kastregel = tag_upper == state.kast0 || state.kasten_laag12.contains(tag_upper);
     const int opties = geheel_getal(cells.text(r, kolom::opties)).value_or(0);
     if (!vermogen_geen_getal && !kastregel && basis.kW < 0.00003 && opties < 10000) {
         tel_fout();
-        meld("list.row.vermogen", {rs(), row.tag, services::double_to_label(basis.kW, true, false, 0, 0),
+        meld("list.row.vermogen", {QString::number(r), row.tag, services::double_to_label(basis.kW, true, false, 0, 0),
                                    cells.text(r, kolom::kast)});
         return stop_bij_regel(row);
     }
+    return Flow::verder;
+}
 
-    // Voltage and phases.
+// Voltage and phases, and the current ratio towards the main supply.
+Flow lees_spanning_en_fasen(WalkState &state, RowRead &row, const model::DataModel &dm, model::lijst1 &basis,
+                            model::lijst5 &schakeling)
+{
+    ListCells &cells = state.cells;
+    const int r = row.r;
     const std::optional<int> unet = geheel_getal(services::komma_naar_punt(cells.text(r, kolom::spanning)));
     if (!unet) {
         tel_fout();
-        meld("list.row.spanning", {rs(), row.tag});
+        meld("list.row.spanning", {QString::number(r), row.tag});
         return stop_bij_regel(row);
     }
     basis.Unet = *unet;
@@ -245,16 +255,21 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
         basis.acdc_is_ac = false;
     } else {
         tel_fout();
-        meld("list.row.fasen", {rs(), row.tag});
+        meld("list.row.fasen", {QString::number(r), row.tag});
         return stop_bij_regel(row);
     }
 
     const model::lijst1 &voeding = dm.basis_geg_supply;
     schakeling.overzet_stroom_u5 = basis.Unet > 0 ? overzet_verhouding(basis.Unet, basis.fasen_is_3, voeding.Unet, voeding.fasen_is_3) : 1.0;
+    return Flow::verder;
+}
 
-    // Phase letters of single-phase rows; a new letter is read into the record at once, so
-    // that this walk sizes and balances the row on the letter the table now shows.
-    const model::lijst1 &bron = model::program_state().trafomodule_verbonden_netwerk ? dm.basis_geg_trafo : voeding;
+// Phase letters of single-phase rows; a new letter is read into the record at once, so that
+// this walk sizes and balances the row on the letter the table now shows.
+void lees_fase_letter(WalkState &state, int r, const model::DataModel &dm, model::lijst1 &basis)
+{
+    ListCells &cells = state.cells;
+    const model::lijst1 &bron = model::program_state().trafomodule_verbonden_netwerk ? dm.basis_geg_trafo : dm.basis_geg_supply;
     if (basis.fasen_is_3 || !bron.acdc_is_ac || !bron.fasen_is_3) {
         basis.L123 = 0;
         cells.set_text(r, kolom::l123, QStringLiteral("-"));
@@ -263,30 +278,38 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
         basis.L123 = state.fase_teller;
         cells.set_text(r, kolom::l123, QStringLiteral("L") + QString::number(state.fase_teller));
     }
+}
 
-    // Power factor.
-    if (basis.acdc_is_ac) {
-        const QString cos_text = cells.text(r, kolom::cos);
-        const std::optional<double> cos = getal(cos_text);
-        if (!cos && !cos_text.trimmed().isEmpty()) {
-            if (geen_getal(row, kolom::cos) == Flow::einde)
-                return Flow::einde;
-        } else if (cos && *cos == 1.0) {
-            // A power factor of exactly 1 is read as 0.99, as the list has always done.
-            basis.cosphi = 0.99;
-            cells.set_text(r, kolom::cos, services::double_to_label_opgegeven_nauwkeurig(0.99, 3, 0));
-        } else {
-            cells.set_text(r, kolom::cos, cos_celtekst(cos_text, basis.cosphi, basis));
-        }
-    } else {
+Flow lees_cosphi(WalkState &state, RowRead &row, model::lijst1 &basis)
+{
+    ListCells &cells = state.cells;
+    const int r = row.r;
+    if (!basis.acdc_is_ac) {
         cells.set_text(r, kolom::cos, QStringLiteral("-"));
+        return Flow::verder;
     }
+    const QString cos_text = cells.text(r, kolom::cos);
+    const std::optional<double> cos = getal(cos_text);
+    if (!cos && !cos_text.trimmed().isEmpty()) {
+        if (geen_getal(row, kolom::cos) == Flow::einde)
+            return Flow::einde;
+    } else if (cos && *cos == 1.0) {
+        // A power factor of exactly 1 is read as 0.99, as the list has always done.
+        basis.cosphi = 0.99;
+        cells.set_text(r, kolom::cos, services::double_to_label_opgegeven_nauwkeurig(0.99, 3, 0));
+    } else {
+        cells.set_text(r, kolom::cos, cos_celtekst(cos_text, basis.cosphi, basis));
+    }
+    return Flow::verder;
+}
 
-    // Board and the board filter.
-    row.kast = cells.text(r, kolom::kast).toUpper();
+// Board and the board filter.
+Flow lees_kast(WalkState &state, RowRead &row, const QString &tag_upper)
+{
+    row.kast = state.cells.text(row.r, kolom::kast).toUpper();
     if (row.kast.isEmpty() || row.kast == QLatin1String(" ")) {
         tel_fout();
-        meld("list.row.geen_kast", {rs(), row.tag});
+        meld("list.row.geen_kast", {QString::number(row.r), row.tag});
         return stop_bij_regel(row);
     }
     const ListWalk &walk = state.walk;
@@ -297,6 +320,28 @@ Flow lees_regel_basis(WalkState &state, RowRead &row)
         ++state.geteld;
     row.maten_behouden = walk.maten_behouden && state.kasten_laag12.contains(tag_upper);
     return Flow::verder;
+}
+
+}  // namespace
+
+Flow lees_regel_basis(WalkState &state, RowRead &row)
+{
+    const int r = row.r;
+    row.tag = state.cells.text(r, kolom::tag);
+    model::DataModel &dm = model::data_model();
+    if (lees_paramset_en_records(state, row, dm) == Flow::einde)
+        return Flow::einde;
+    model::lijst1 &basis = dm.basis_geg_grid[r];
+    model::lijst5 &schakeling = dm.schakeling_grid[r];
+    // The tag in capitals: whether the row feeds a board.
+    const QString tag_upper = row.tag.toUpper();
+    if (lees_vermogen(state, row, tag_upper, basis) == Flow::einde
+        || lees_spanning_en_fasen(state, row, dm, basis, schakeling) == Flow::einde)
+        return Flow::einde;
+    lees_fase_letter(state, r, dm, basis);
+    if (lees_cosphi(state, row, basis) == Flow::einde)
+        return Flow::einde;
+    return lees_kast(state, row, tag_upper);
 }
 
 }  // namespace velmo::list
