@@ -12,6 +12,7 @@
 #include "list/calculation/list_run_program_values.h"
 #include "list/walk/list_walk.h"
 #include "model/field_descriptor.h"
+#include "model/record_fields.h"
 #include "model/list_rows.h"
 #include "pv/ui/velmou8_form.h"
 #include "services/language.h"
@@ -209,6 +210,15 @@ protected:
         while (list::velmolijst_run_loopt() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_FALSE(list::velmolijst_run_loopt());
+    }
+    // A left click on a control that is no button, as the mouse gives it.
+    static void left_click(QWidget *w)
+    {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
     }
     static constexpr auto still_running = "A calculation is still running";
     bool rollup_option = false;
@@ -415,6 +425,48 @@ TEST_F(ListRunBesideTheUser, TheWalkClosesTheStationsWindowAndTheListWindowStays
     EXPECT_FALSE(window.isVisible()) << "closes once the run has ended";
 }
 
+// The list's supply and its diagram, which the run reads and sizes, are refused while it goes
+// on, also where a label or a picture stands in for a locked button: the supply zuded's
+// parameters, the station's picture, the supply's strength, the step-up, an extra cable, the
+// options, and the main window's extra cables of the list and the trunk. Each says so once,
+// opens nothing, and leaves the list window locked and the supply as it was.
+TEST_F(ListRunBesideTheUser, TheListsSupplyAndItsDiagramAreRefusedWhileTheRunGoesOn)
+{
+    list::Tvelmou5_form &window = list::velmou5_form();
+    ASSERT_TRUE(window.require<QWidget>(QStringLiteral("B_edit_sypply_Cabledata"))->isVisible()) << "the list has its own supply";
+    HeldRun held;
+    start_held(held);
+    // As the run holds it at its first row.
+    const model::lijst1 supply = model::data_model().basis_geg_supply;
+    const auto in_list = [&window](const char *name) { return [&window, name] { left_click(window.require<QWidget>(QString::fromLatin1(name))); }; };
+    const auto in_main = [this](const char *name) { return [this, name] { left_click(menu_control<QWidget>(name)); }; };
+    const std::pair<const char *, std::function<void()>> refused[] = {
+        {"B_edit_sypply_Cabledata", [&window] { window.require<QPushButton>(QStringLiteral("B_edit_sypply_Cabledata"))->click(); }},
+        {"IMG_trafo1", in_list("IMG_trafo1")},
+        {"L_trafomodule_busbar_Ik_2", in_list("L_trafomodule_busbar_Ik_2")},
+        {"IMG_stepup1", in_list("IMG_stepup1")},
+        {"L_extravelmo_voltagedrop1a", in_list("L_extravelmo_voltagedrop1a")},
+        {"L_seckanttrafo_inplaatje", in_list("L_seckanttrafo_inplaatje")},
+        {"P_extrastation2", in_main("P_extrastation2")},
+        {"P_extrastation3", in_main("P_extrastation3")},
+    };
+    for (const auto &[name, action] : refused) {
+        SCOPED_TRACE(name);
+        platform::ModalDriver none;
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+        action();
+        user.verify_done();
+        EXPECT_EQ(none.unexpected().join(QLatin1Char(' ')), QString()) << "no dialog opened";
+        EXPECT_FALSE(grid().isEnabled()) << "the list stays locked";
+        EXPECT_FALSE(window.require<QWidget>(QStringLiteral("B_bereken_velmolijst_lijst"))->isEnabled());
+    }
+    const model::lijst1 &now = model::data_model().basis_geg_supply;
+    EXPECT_EQ(model::differing_fields(model::describe<model::lijst1>(), &supply, &now).join(QLatin1Char(' ')), QString());
+    held.release();
+    wait_for_run();
+    user.verify_done();
+}
+
 // A trunk window open as the run starts edits what the run reads (the AC trunk's records its
 // rows are sized in, the supply): its inputs, Calculate, Save, Print and the import are locked
 // while the run goes on and as they were after it, as the list window's; Close stays free.
@@ -524,12 +576,7 @@ TEST_F(ListRunBesideTheUser, TheZudedWindowsProgramWideOptionsAreRefusedWhileThe
         },
         [&] {
             print_in("Edit_brandveilig_NL_al_form",
-                     [&] {
-                         QWidget *label = zuded_window.require<QWidget>(QStringLiteral("L_brand_en_rookklasse3"));
-                         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), label->mapToGlobal(QPointF(1, 1)),
-                                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-                         QApplication::sendEvent(label, &release);
-                     },
+                     [&] { left_click(zuded_window.require<QWidget>(QStringLiteral("L_brand_en_rookklasse3"))); },
                      "B_print");
         },
     };
