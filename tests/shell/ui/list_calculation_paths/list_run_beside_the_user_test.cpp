@@ -467,6 +467,42 @@ TEST_F(ListRunBesideTheUser, TheListsSupplyAndItsDiagramAreRefusedWhileTheRunGoe
     user.verify_done();
 }
 
+// The result window of the run before stays on the screen while the next run goes on, which
+// rewrites the result it shows: its export, prints, sheets, single-line diagram and the load to
+// the station are refused until the run has ended, and what it shows stays.
+TEST_F(ListRunBesideTheUser, TheResultWindowOfTheRunBeforeIsRefusedWhileTheNextRunGoesOn)
+{
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+    wait_for_run();
+    user.verify_done();
+    list::TVelmou53_form &result = list::Velmou53_form();
+    ASSERT_TRUE(result.isVisible());
+    const QStringList shown = result.getoonde_regels();
+    HeldRun held;
+    start_held(held);
+    const std::pair<const char *, std::function<void()>> refused[] = {
+        {"B_export", [&] { EXPECT_TRUE(platform::click(result, QStringLiteral("B_export"))); }},
+        {"PMNU_velmolijstprinten_beperkt", [&] { result.require<QAction>(QStringLiteral("PMNU_velmolijstprinten_beperkt"))->trigger(); }},
+        {"B_velmobladen", [&] { EXPECT_TRUE(platform::click(result, QStringLiteral("B_velmobladen"))); }},
+        {"BB_singleline", [&] { EXPECT_TRUE(platform::click(result, QStringLiteral("BB_singleline"))); }},
+        {"B_ToTrafo", [&] { EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToTrafo"))); }},
+    };
+    for (const auto &[name, action] : refused) {
+        SCOPED_TRACE(name);
+        platform::ModalDriver none;
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+        action();
+        user.verify_done();
+        EXPECT_EQ(none.unexpected().join(QLatin1Char(' ')), QString()) << "no dialog opened";
+        EXPECT_FALSE(QApplication::activeModalWidget());
+        EXPECT_FALSE(Form::find_form(QStringLiteral("velmou3_form")) && Form::find_form(QStringLiteral("velmou3_form"))->isVisible());
+    }
+    EXPECT_EQ(result.getoonde_regels(), shown);
+    held.release();
+    wait_for_run();
+    user.verify_done();
+}
+
 // A trunk window open as the run starts edits what the run reads (the AC trunk's records its
 // rows are sized in, the supply): its inputs, Calculate, Save, Print and the import are locked
 // while the run goes on and as they were after it, as the list window's; Close stays free.
