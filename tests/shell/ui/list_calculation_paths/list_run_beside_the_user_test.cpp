@@ -282,6 +282,37 @@ TEST_F(ListRunBesideTheUser, CountryAndLanguageAreRefusedWhileTheRunGoesOn)
     EXPECT_GE(shown.filter(QStringLiteral("P-10")).size(), 2);
 }
 
+// New and the main window's prints (the list's, and the file pop-up's Print, which prints the
+// window used last: here the list's outputs, whose own button the run locks) are refused while
+// the run goes on: one notice each, no dialog or popup.
+TEST_F(ListRunBesideTheUser, NewAndTheMainWindowsPrintsAreRefusedWhileTheRunGoesOn)
+{
+    const int language = services::taal;
+    HeldRun held;
+    start_held(held);
+    QMenu *outputs = list::velmou5_form().findChild<QMenu *>(QStringLiteral("PMNU_imexport"));
+    ASSERT_NE(outputs, nullptr);
+    const std::pair<const char *, std::function<void()>> refused[] = {
+        {"MNU_New1", [this] { menu_item("MNU_New1")->trigger(); }},
+        {"MNU_print_list_cables", [this] { menu_item("MNU_print_list_cables")->trigger(); }},
+        {"PMNU_afdrukken", [this] { menu_item("PMNU_afdrukken")->trigger(); }},
+    };
+    for (const auto &[name, action] : refused) {
+        SCOPED_TRACE(name);
+        platform::ModalDriver none;
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+        action();
+        user.verify_done();
+        EXPECT_EQ(none.unexpected().join(QLatin1Char(' ')), QString()) << "no dialog opened";
+        EXPECT_FALSE(outputs->isVisible()) << "the list's outputs stay closed";
+        EXPECT_EQ(services::taal, language);
+    }
+    EXPECT_TRUE(list::velmou5_form().isVisible()) << "New closed no window";
+    held.release();
+    wait_for_run();
+    user.verify_done();
+}
+
 // A power typed in the zuded window while the run goes on is the user's, not the run's: Cancel
 // puts back what the run wrote and leaves the typed power in the record and in its control.
 TEST_F(ListRunBesideTheUser, APowerTypedInTheZudedWindowDuringTheRunStaysThroughCancel)
