@@ -4,6 +4,7 @@
 #include "list/calculation/list_calculation_run.h"
 
 #include "files/calculate_run.h"
+#include "list/calculation/list_run_program_values.h"
 #include "list/rollup/list_power_rollup.h"
 #include "list/walk/list_run_state.h"
 #include "list/walk/list_walk.h"
@@ -11,8 +12,6 @@
 #include "model/data_model.h"
 #include "model/list_rows.h"
 #include "model/list_table.h"
-#include "model/program_state.h"
-#include "model/project_globals.h"
 #include "platform/background_task.h"
 #include "platform/state_reset.h"
 #include "platform/thread_interaction.h"
@@ -48,8 +47,7 @@ struct AchtergrondRun {
     std::unique_ptr<model::ListTable> tabel_vooraf;
     // The project as it was, put back after Cancel.
     std::unique_ptr<model::DataModel> model_vooraf;
-    model::ProgramState program_state_vooraf;
-    model::ProjectGlobals project_globals_vooraf;
+    RunProgrammawaarden programmawaarden_vooraf;
     ListZudedRun uitvoer_vooraf;
     BoardRollup rollup_vooraf;
     std::function<void()> daarna;  // after a run that completed
@@ -219,31 +217,6 @@ void andere_vensters_houden(model::DataModel &vooraf, const model::DataModel &nu
 #undef VELMO_HOUDEN
 }
 
-// The program's and the project's values that a run writes: the rows counted, the coupling of
-// the network and the trunks to the station, the rating series each row loads again, the
-// station's source impedance. Every other value is a setting the run only reads, and what the
-// user set there during the run (in the zuded, economic or details window) stays.
-void programmawaarden_terugzetten(const AchtergrondRun &run)
-{
-    model::ProgramState &ps = model::program_state();
-    const model::ProgramState &ps_vooraf = run.program_state_vooraf;
-    ps.ingevulde_regels_aantal = ps_vooraf.ingevulde_regels_aantal;
-    ps.stringgrid_regels_aantal = ps_vooraf.stringgrid_regels_aantal;
-    ps.trafomodule_verbonden_netwerk = ps_vooraf.trafomodule_verbonden_netwerk;
-    ps.trafomodule_verbonden_stamvelmo = ps_vooraf.trafomodule_verbonden_stamvelmo;
-    ps.zekering = ps_vooraf.zekering;
-    ps.zekering_trafo = ps_vooraf.zekering_trafo;
-    ps.automaat = ps_vooraf.automaat;
-    model::ProjectGlobals &pg = model::project_globals();
-    const model::ProjectGlobals &pg_vooraf = run.project_globals_vooraf;
-    pg.r_MS_trafo_generator_MCC_max = pg_vooraf.r_MS_trafo_generator_MCC_max;
-    pg.x_MS_trafo_generator_MCC_max = pg_vooraf.x_MS_trafo_generator_MCC_max;
-    pg.r_MS_trafo_generator_MCC_min = pg_vooraf.r_MS_trafo_generator_MCC_min;
-    pg.x_MS_trafo_generator_MCC_min = pg_vooraf.x_MS_trafo_generator_MCC_min;
-    pg.r_MS_trafo_generator_MCC_lus = pg_vooraf.r_MS_trafo_generator_MCC_lus;
-    pg.x_MS_trafo_generator_MCC_lus = pg_vooraf.x_MS_trafo_generator_MCC_lus;
-}
-
 // After Cancel: what the run wrote (the list's rows and supply, its parameter sets and boards,
 // the station and trunk records its rows size with, the program's and project's values it
 // writes) as it was when the run started; the other windows' records and the settings as they
@@ -252,7 +225,7 @@ void terugzetten(AchtergrondRun &run)
 {
     andere_vensters_houden(*run.model_vooraf, model::data_model());
     model::install_data_model(std::move(run.model_vooraf));
-    programmawaarden_terugzetten(run);
+    programmawaarden_terugzetten(run.programmawaarden_vooraf);
     list_zuded_run() = std::move(run.uitvoer_vooraf);
     board_rollup() = std::move(run.rollup_vooraf);
 }
@@ -332,8 +305,7 @@ bool start_velmolijst_berekening(bool domberekenen, bool zonder_info, std::funct
     run->cellen = std::make_unique<model::ListTable>(model::list_table());
     run->tabel_vooraf = std::make_unique<model::ListTable>(model::list_table());
     run->model_vooraf = model::clone_data_model(model::data_model());
-    run->program_state_vooraf = model::program_state();
-    run->project_globals_vooraf = model::project_globals();
+    run->programmawaarden_vooraf = programmawaarden_bewaren();
     run->uitvoer_vooraf = list_zuded_run();
     run->rollup_vooraf = board_rollup();
 

@@ -20,6 +20,7 @@
 #include "ui_Velmou501_form.h"
 #include "ui_velmou5_form.h"
 #include "ui_velmou5_supply_diagram.h"
+#include "files/calculate_run.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -265,6 +266,10 @@ void verbind_optielabels_u5(Tvelmou5_form &window)
 
 void B_diverse_optiesClick(Tvelmou5_form &window, OptieVeld focus)
 {
+    // Also reached from the supply diagram's label while the button is locked: the options are
+    // what a list run on its worker reads.
+    if (files::project_wacht_op_berekening())
+        return;
     TVelmou501_form &form = Velmou501_form();
     form.vullen();
     if (focus)

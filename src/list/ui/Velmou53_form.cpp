@@ -29,6 +29,7 @@
 #include "texts/ui/window_texts.h"
 #include "transformer/transformer_impedance.h"
 #include "transformer/ui/velmou3_form.h"
+#include "files/calculate_run.h"
 
 #include "ui_Velmou53_form.h"
 
@@ -304,6 +305,9 @@ bool TVelmou53_form::toets(QKeyEvent &event)
 
 void TVelmou53_form::B_exportClick()
 {
+    // A run going on rewrites the result the export reads.
+    if (files::project_wacht_op_berekening())
+        return;
     Ui::Velmou53_form &u = *ui_;
     u.B_export->setEnabled(false);
     // The export goes on whatever the answer to the notice on the CSV settings.
@@ -338,6 +342,9 @@ void TVelmou53_form::B_exportClick()
 
 void TVelmou53_form::B_ToTrafoClick()
 {
+    // A run going on rewrites the load, and the station's records are the run's.
+    if (files::project_wacht_op_berekening())
+        return;
     Ui::Velmou53_form &u = *ui_;
     // No second action while this one waits for the user.
     QWidget *const knoppen[] = {u.B_Close, u.B_printlijst, u.BB_singleline, u.B_velmobladen, u.B_ToTrafo, u.B_export};
@@ -380,6 +387,9 @@ void TVelmou53_form::B_ToTrafoClick()
 
 void TVelmou53_form::B_ToCoolingClick()
 {
+    // A run going on rewrites the balance the cabinet takes.
+    if (files::project_wacht_op_berekening())
+        return;
     kastventilatie_overzetten(overdrachtswaarden());
     velmou5_kastventilatie_tonen();
 }

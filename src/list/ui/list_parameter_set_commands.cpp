@@ -30,6 +30,7 @@
 
 #include "ui_velmou51_form.h"
 #include "ui_velmou5_form.h"
+#include "files/calculate_run.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -242,6 +243,9 @@ void PMNU_exporterenalleparameterstofileClick(Tvelmou5_form &window)
 
 void B_edit_sypply_CabledataClick(Tvelmou5_form &window)
 {
+    // The list's supply zuded is what a list run on its worker reads and sizes.
+    if (files::project_wacht_op_berekening())
+        return;
     model::DataModel &m = model::data_model();
     model::project_globals().lijst_supplyvelmo_aanwezig = true;
     Tvelmou51_form &form = velmou51_form();

@@ -9,6 +9,7 @@
 #include "services/catalogue.h"
 #include "services/language.h"
 #include "services/report_printer.h"
+#include "files/calculate_run.h"
 
 #include "ui_Velmou53_form.h"
 
@@ -65,7 +66,11 @@ void verbind_afdrukken_u53(TVelmou53_form &form)
 {
     for (const auto &[item, uitgebreid] : {std::pair{form.PMNU_velmolijstprinten_uitgebreid(), true},
                                            std::pair{form.PMNU_velmolijstprinten_beperkt(), false}})
-        QObject::connect(item, &QAction::triggered, &form, [&form, uitgebreid = uitgebreid] { Afdrukken_velmolijst(form, uitgebreid); });
+        QObject::connect(item, &QAction::triggered, &form, [&form, uitgebreid = uitgebreid] {
+            // A run going on rewrites the result, and the dialog switches the language it reads.
+            if (!files::project_wacht_op_berekening())
+                Afdrukken_velmolijst(form, uitgebreid);
+        });
 }
 
 }  // namespace velmo::list

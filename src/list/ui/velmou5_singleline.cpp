@@ -19,6 +19,7 @@
 #include "services/program_state.h"
 #include "services/start_checks.h"
 #include "services/taskbar_progress.h"
+#include "files/calculate_run.h"
 
 #include "ui_velmou5_form.h"
 
@@ -163,6 +164,9 @@ void verbind_singleline_u5(Tvelmou5_form &window)
 void verbind_singleline_u53(platform::Form &window, QWidget *button, QList<QWidget *> meanwhile)
 {
     window.on_click(button, [meanwhile] {
+        // A run going on rewrites the list the diagram is drawn from.
+        if (files::project_wacht_op_berekening())
+            return;
         QList<bool> aan;
         for (QWidget *knop : meanwhile) {
             aan << knop->isEnabled();

@@ -29,6 +29,7 @@
 #include "ui_Velmou501_form.h"
 #include "ui_velmou5_form.h"
 #include "ui_velmou5_supply_diagram.h"
+#include "files/calculate_run.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -303,6 +304,9 @@ void vergeet_voedingsschema_resultaat() { schema_na_run().reset(); }
 
 void IMG_trafo1Click(Tvelmou5_form &window)
 {
+    // The list's supply and the station are what a list run on its worker reads and sizes.
+    if (files::project_wacht_op_berekening())
+        return;
     window.bereken_knoppen_visible_u5(false, false, true, true, true, true);
     if (!trafo_tip_doorgaan()) {
         set_knop_supplyvelmo(window);
@@ -321,6 +325,9 @@ void IMG_trafo1Click(Tvelmou5_form &window)
 
 void doe_B_extravelmo_u5(Tvelmou5_form &window, int n)
 {
+    // The list's supply and the station are what a list run on its worker reads and sizes.
+    if (files::project_wacht_op_berekening())
+        return;
     if (extravelmo_dialoog_u5())
         extravelmo_dialoog_u5()(n);
     zet_extravelmo_in_formu5(window);
@@ -329,6 +336,9 @@ void doe_B_extravelmo_u5(Tvelmou5_form &window, int n)
 
 void IMG_stepup1Click(Tvelmou5_form &window)
 {
+    // The list's supply and the station are what a list run on its worker reads and sizes.
+    if (files::project_wacht_op_berekening())
+        return;
     model::DataModel &m = model::data_model();
     model::lijst1 &b = m.basis_geg_supply;
     model::lijst5 &s = m.schakeling_supply;

@@ -17,6 +17,7 @@
 
 #include "ui_velmou5_form.h"
 #include "ui_velmou5_supply_diagram.h"
+#include "files/calculate_run.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,6 +54,10 @@ QString voedingskracht_tekst_u5(double max_kA, double min_kA) { return voedingsk
 
 void B_instellen_voedingskracht_u5Click(Tvelmou5_form &window)
 {
+    // Also reached from the supply diagram's label while the button is locked: the supply's
+    // strength is what a list run on its worker reads.
+    if (files::project_wacht_op_berekening())
+        return;
     window.bereken_knoppen_visible_u5(false, false, true, true, true, true);
     model::DataModel &m = model::data_model();
     model::lijst1 &base = m.basis_geg_supply;

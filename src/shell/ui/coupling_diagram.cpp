@@ -13,6 +13,7 @@
 #include "shell/ui/velmomnu_form.h"
 
 #include "ui_velmomnu_form.h"
+#include "files/calculate_run.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -125,6 +126,9 @@ void toon_koppelschema(Tvelmomnu_form &main)
 
 void extra_supply_cables(Tvelmomnu_form &main, int module)
 {
+    // The trunk's and the list's supplies are what a list run on its worker reads and sizes.
+    if (module != 1 && files::project_wacht_op_berekening())
+        return;
     model::DataModel &m = model::data_model();
     model::ProgramState &state = model::program_state();
     model::lijst1 &base = module == 1 ? m.basis_geg_afgaand : module == 4 ? m.basis_geg_trunk[0] : m.basis_geg_supply;

@@ -1,6 +1,7 @@
 #include "shell/ui/grey_panels.h"
 
 #include "engineering/rating_series.h"
+#include "files/calculate_run.h"
 #include "list/ui/velmou5_panel_colours.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -14,6 +15,9 @@ namespace velmo::shell {
 
 void zet_panelen_tochgrijs()
 {
+    // A list run's questions take their colours from the option on the worker.
+    if (files::project_wacht_op_berekening())
+        return;
     model::ProgramState &g = model::program_state();
     const int grey = g.advanced_version_tochgrijs == 1 ? 0 : 1;
     engineering::advanced_version_advancedmode_naar_registry_en_instellen(g.advanced_version_advancedmode, grey);

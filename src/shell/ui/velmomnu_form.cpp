@@ -772,6 +772,10 @@ void Tvelmomnu_form::make_popups()
 
 void Tvelmomnu_form::print_command(int module)
 {
+    // Every print's dialog switches the language a list run on its worker formats with, and the
+    // list's outputs (reached here while the list window's own button is locked) read its table.
+    if (files::project_wacht_op_berekening())
+        return;
     // The file commands are off while a report is made; afterwards the print commands of the
     // module in use are as they were.
     QAction *const items[] = {ui->MNU_Print_zuded, ui->MNU_Plot_graph, ui->MNU_print_transformer, ui->MNU_Print_trunk,

@@ -38,19 +38,20 @@ void frequency_notices()
         model::toon_melding(model::NoticeFlag::getoond_anderefreq_wijzigtautomaat_karakteristiek1, services::catalogue_message(QStringLiteral("zuded.frequency.breaker_reacts_differently"), {g, f}));
 }
 
-void phases_changed(Tvelmou1_form &form, int item)
+// False when the change was refused.
+bool phases_changed(Tvelmou1_form &form, int item)
 {
     // The phases set the voltage of every place, the list's supply and sets too, which a list run
     // on its worker reads: refused while one goes on, and the box shows the supply as it is.
     if (files::project_wacht_op_berekening()) {
         form.zet_basis_geg_controls_u1();
-        return;
+        return false;
     }
     model::lijst1 &b = rec().basis_geg_afgaand;
     const bool was_3 = b.fasen_is_3;
     const bool was_ac = b.acdc_is_ac;
     if (item < 0 || item > 2)
-        return;
+        return true;
     b.fasen_is_3 = item == 1;
     b.acdc_is_ac = item != 2;
     if (b.fasen_is_3 != was_3 && !model::program_state().trafomodule_verbonden_afgaand) {
@@ -88,6 +89,7 @@ void phases_changed(Tvelmou1_form &form, int item)
     form.zet_basis_geg_controls_u1();
     form.zet_velmo_konstruktie_controls_u1();
     form.zet_veiligheid_controls_u1();
+    return true;
 }
 
 void touch_safety_changed(Tvelmou1_form &form)
@@ -129,7 +131,12 @@ std::function<void(model::Change &)> base_data_step(Tvelmou1_form &form, dialogs
             f->zet_basis_geg_controls_u1();
             f->zet_veiligheid_controls_u1();
         };
-    case PanelInput::phases: return [f](model::Change &) { phases_changed(*f, f->ui().CbB_aantalfasen->currentIndex()); };
+    case PanelInput::phases:
+        return [f](model::Change &change) {
+            // A refused change leaves the result and the undo history as they were.
+            if (!phases_changed(*f, f->ui().CbB_aantalfasen->currentIndex()))
+                change.marks_stale = change.undo = false;
+        };
     case PanelInput::voltage: return [f](model::Change &) { f->zet_images_en_teksten_inschema_linksboven(); };
     case PanelInput::earthing_system:
         return [f](model::Change &) { stroomstelsel_gekozen(*f, f->ui().CbB_stroomstelsel->currentIndex()); };

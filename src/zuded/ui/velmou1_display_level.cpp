@@ -70,8 +70,10 @@ void set_advanced_u1(Tvelmou1_form &form, int level, bool from_user)
     level = qBound(0, level, 2);
     const int current = g.advanced_version_advancedmode;
     // The level decides which checks and questions every sizing makes, a list run's on its
-    // worker too: refused while one goes on.
-    if (level != current && files::project_wacht_op_berekening()) {
+    // worker too, and the grey option (lifted by the same level again) their colours: refused
+    // while one goes on.
+    const bool lifts_grey = from_user && level == current && current >= 1 && g.advanced_version_tochgrijs == 1;
+    if ((level != current || lifts_grey) && files::project_wacht_op_berekening()) {
         focus_calculate(form);
         return;
     }

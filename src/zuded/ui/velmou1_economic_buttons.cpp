@@ -1,5 +1,6 @@
 #include "zuded/ui/velmou1_economic_buttons.h"
 
+#include "files/calculate_run.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -76,7 +77,10 @@ void install_velmou1_economic_buttons(Tvelmou1_form &form)
     form.on_click(form.ui().B_calculate_eco, [f] { B_calculate_ecoClick(*f); });
     form.on_click(form.ui().B_optimum_bij_belastingvariatie, [f] { B_optimum_bij_belastingvariatieClick(*f); });
     // New prices change what the results cost: they are reset, whatever the dialog's answer.
+    // Refused while a list run goes on (the prices are the program's): the results stay then.
     form.on_click(form.ui().B_editvelmoprijsinfo, [f] {
+        if (files::project_wacht_op_berekening())
+            return;
         model::DataModel &m = model::data_model();
         doe_velmoprijsinfo(1, m.basis_geg_afgaand, m.zlk_afgaand);
         reset_hints_met_berekeningsresultaat_u1(*f, false, 62);

@@ -3,6 +3,7 @@
 #include "zuded/ui/velmou1_state_ui.h"
 
 #include "engineering/rating_series.h"
+#include "files/calculate_run.h"
 #include "model/program_state.h"
 #include "zuded/ui/VelmoColorconvention_form.h"
 #include "zuded/ui/velmou1_controls.h"
@@ -60,8 +61,13 @@ void install_display_level_menu(Tvelmou1_form &form)
         start_hints_gezien_u1(form);
     });
     QObject::connect(form.ui().PMNU_tochgrijs, &QAction::triggered, &form, [&form] {
-        // The grey option toggles and is kept in the settings.
+        // The grey option toggles and is kept in the settings. A list run's questions take their
+        // colours from it on the worker: refused while one goes on.
         model::ProgramState &g = model::program_state();
+        if (files::project_wacht_op_berekening()) {
+            form.ui().PMNU_tochgrijs->setChecked(g.advanced_version_tochgrijs == 1);
+            return;
+        }
         engineering::advanced_version_advancedmode_naar_registry_en_instellen(g.advanced_version_advancedmode,
                                                                               g.advanced_version_tochgrijs == 1 ? 0 : 1);
         form.set_kleuren_vande_panelen_u1();

@@ -2,12 +2,18 @@
 // the other windows: the run is held at its first row by the evaluator (never by a wait of some
 // length), the user acts, and the run is let go. Open, the country, the language and the settings
 // are refused with the notice and change nothing; a value typed in the zuded window meanwhile
-// stays through Cancel; the run may end while the notice is on the screen; the trunk windows
-// open beside it are locked until it ends.
+// stays through Cancel, which puts back every program value the run changed; the run may end
+// while the notice is on the screen; the trunk windows open beside it are locked until it ends.
 #include "shell/ui/list_window_path_fixture.h"
 
+#include "engineering/fire_class.h"
+#include "engineering/transformer_coupling.h"
 #include "files/calculate_run.h"
+#include "list/calculation/list_run_program_values.h"
 #include "list/walk/list_walk.h"
+#include "model/field_descriptor.h"
+#include "model/record_fields.h"
+#include "model/list_rows.h"
 #include "pv/ui/velmou8_form.h"
 #include "services/language.h"
 #include "support/user_input.h"
@@ -19,7 +25,11 @@
 #include "zuded/ui/velmou16_form.h"
 #include "zuded/ui/velmou1_form.h"
 
+#include <QMouseEvent>
+
+#include <algorithm>
 #include <condition_variable>
+#include <string_view>
 #include <mutex>
 
 namespace velmo::shell {
@@ -108,6 +118,54 @@ private:
     platform::UserInteraction *previous_;
 };
 
+// Every value of the program's state as it was when made, to say which of them have changed
+// since: the definition file's and the project's values through their records' fields, the
+// program's own beside them one by one.
+class ProgramValues {
+public:
+    QStringList changed() const
+    {
+        const model::ProgramState &now = model::program_state();
+        QStringList names;
+        const auto add = [&names](const char *holder, const QString &path) {
+            // "zekering.range[3]" is the value "zekering"
+            names << QLatin1String(holder) + QLatin1Char('.') + path.section(QLatin1Char('['), 0, 0).section(QLatin1Char('.'), 0, 0);
+        };
+        for (const QString &path : model::differing_fields(model::describe<model::DefinitionGlobals>(),
+                                                          static_cast<const model::DefinitionGlobals *>(&program_),
+                                                          static_cast<const model::DefinitionGlobals *>(&now)))
+            add("program_state", path);
+        for (const QString &path : model::differing_fields(model::describe<model::ProjectGlobals>(), &project_, &model::project_globals()))
+            add("project_globals", path);
+        const auto series = [](const model::RatingSeries &a, const model::RatingSeries &b) {
+            return a.aantal != b.aantal || a.range != b.range;
+        };
+        const model::ProgramState &was = program_;
+        const std::pair<const char *, bool> own[] = {
+            {"trafomodule_verbonden_afgaand", was.trafomodule_verbonden_afgaand != now.trafomodule_verbonden_afgaand},
+            {"trafomodule_verbonden_stamvelmo", was.trafomodule_verbonden_stamvelmo != now.trafomodule_verbonden_stamvelmo},
+            {"trafomodule_verbonden_netwerk", was.trafomodule_verbonden_netwerk != now.trafomodule_verbonden_netwerk},
+            {"zekering", series(was.zekering, now.zekering)},
+            {"zekering_trafo", series(was.zekering_trafo, now.zekering_trafo)},
+            {"automaat", series(was.automaat, now.automaat)},
+            {"weerstandcorrigerenvooriec60228", was.weerstandcorrigerenvooriec60228 != now.weerstandcorrigerenvooriec60228},
+            {"aardenul_enkeladerig_werkelijkhalvedoorsnede",
+             was.aardenul_enkeladerig_werkelijkhalvedoorsnede != now.aardenul_enkeladerig_werkelijkhalvedoorsnede},
+            {"advanced_version_advancedmode", was.advanced_version_advancedmode != now.advanced_version_advancedmode},
+            {"advanced_version_tochgrijs", was.advanced_version_tochgrijs != now.advanced_version_tochgrijs},
+        };
+        for (const auto &[name, differs] : own)
+            if (differs)
+                add("program_state", QString::fromLatin1(name));
+        names.removeDuplicates();
+        return names;
+    }
+
+private:
+    const model::ProgramState program_ = model::program_state();
+    const model::ProjectGlobals project_ = model::project_globals();
+};
+
 class ListRunBesideTheUser : public ListWindowPath {
 protected:
     void SetUp() override
@@ -137,11 +195,12 @@ protected:
         model::program_state().calculate_mainspower_of_subdistributors = rollup_option;
         ListWindowPath::TearDown();
     }
-    // The list button pressed; the run stands at its first row when this returns.
-    void start_held(HeldRun &held)
+    // The list button (or another) pressed; the run stands at its first row when this returns.
+    void start_held(HeldRun &held, const char *button = "B_bereken_velmolijst_lijst")
     {
-        user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
-        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+        if (button == std::string_view("B_bereken_velmolijst_lijst"))
+            user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QString::fromLatin1(button)));
         ASSERT_TRUE(held.wait_until_held());
         ASSERT_TRUE(list::velmolijst_run_loopt());
     }
@@ -151,6 +210,15 @@ protected:
         while (list::velmolijst_run_loopt() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_FALSE(list::velmolijst_run_loopt());
+    }
+    // A left click on a control that is no button, as the mouse gives it.
+    static void left_click(QWidget *w)
+    {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
     }
     static constexpr auto still_running = "A calculation is still running";
     bool rollup_option = false;
@@ -212,6 +280,37 @@ TEST_F(ListRunBesideTheUser, CountryAndLanguageAreRefusedWhileTheRunGoesOn)
     const QStringList shown = list::Velmou53_form().getoonde_regels();
     EXPECT_EQ(shown.filter(QStringLiteral("AWG")).size(), 0);
     EXPECT_GE(shown.filter(QStringLiteral("P-10")).size(), 2);
+}
+
+// New and the main window's prints (the list's, and the file pop-up's Print, which prints the
+// window used last: here the list's outputs, whose own button the run locks) are refused while
+// the run goes on: one notice each, no dialog or popup.
+TEST_F(ListRunBesideTheUser, NewAndTheMainWindowsPrintsAreRefusedWhileTheRunGoesOn)
+{
+    const int language = services::taal;
+    HeldRun held;
+    start_held(held);
+    QMenu *outputs = list::velmou5_form().findChild<QMenu *>(QStringLiteral("PMNU_imexport"));
+    ASSERT_NE(outputs, nullptr);
+    const std::pair<const char *, std::function<void()>> refused[] = {
+        {"MNU_New1", [this] { menu_item("MNU_New1")->trigger(); }},
+        {"MNU_print_list_cables", [this] { menu_item("MNU_print_list_cables")->trigger(); }},
+        {"PMNU_afdrukken", [this] { menu_item("PMNU_afdrukken")->trigger(); }},
+    };
+    for (const auto &[name, action] : refused) {
+        SCOPED_TRACE(name);
+        platform::ModalDriver none;
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+        action();
+        user.verify_done();
+        EXPECT_EQ(none.unexpected().join(QLatin1Char(' ')), QString()) << "no dialog opened";
+        EXPECT_FALSE(outputs->isVisible()) << "the list's outputs stay closed";
+        EXPECT_EQ(services::taal, language);
+    }
+    EXPECT_TRUE(list::velmou5_form().isVisible()) << "New closed no window";
+    held.release();
+    wait_for_run();
+    user.verify_done();
 }
 
 // A power typed in the zuded window while the run goes on is the user's, not the run's: Cancel
@@ -287,6 +386,52 @@ TEST_F(ListRunBesideTheUser, SettingsOfTheWindowsBesideTheListStayThroughCancelA
     zuded::release_Velmou12_form();
 }
 
+// Cancel puts back the program's values a run writes from one declared list. A run cancelled
+// after the station was calculated for it leaves every value of the program's state as it was;
+// every value a whole run changes, in list mode (which uncouples the station) and in network mode
+// fed by the station, is in that list.
+TEST_F(ListRunBesideTheUser, EveryProgramValueARunChangesIsOneCancelPutsBack)
+{
+    const QStringList put_back = list::programmawaarden_namen();
+    const char *const network = "BB_bereken_velmolijst_netwerk";
+    // The list coupled to the station as the station's window couples it, seen by the list
+    // window as it comes forward; the rows counted as the run counts them as it starts.
+    const auto couple = [] {
+        engineering::do_verbonden_aanzetten(5, 0);
+        list::velmou5_form().FormActivate();
+        model::bepaal_aantal_regels_in_de_tabel();
+    };
+    {
+        couple();
+        const ProgramValues before;
+        HeldRun held;
+        start_held(held, network);
+        EXPECT_TRUE(before.changed().contains(QStringLiteral("project_globals.r_MS_trafo_generator_MCC_max")))
+            << "the station was calculated for the run";
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_velmolijst_annuleren")));
+        held.release();
+        wait_for_run();
+        user.verify_done();
+        EXPECT_EQ(before.changed().join(QLatin1Char(' ')), QString()) << "after Cancel";
+    }
+    for (const char *button : {"B_bereken_velmolijst_lijst", network}) {
+        SCOPED_TRACE(button);
+        couple();
+        const ProgramValues before;
+        if (button != network) {
+            user->answer_message(platform::ResultFirst, QStringLiteral("The transformer module is now disconnected."));
+            user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+        }
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QString::fromLatin1(button)));
+        wait_for_run();
+        user.verify_done();
+        const QStringList changed = before.changed();
+        EXPECT_FALSE(changed.isEmpty());
+        for (const QString &name : changed)
+            EXPECT_TRUE(put_back.contains(name)) << name.toStdString() << " is written by the run and not put back by Cancel";
+    }
+}
+
 // The walk closes the station's window as it starts, which does not open again meanwhile; the
 // list window's close box does nothing while its run goes on (its Close button is off).
 TEST_F(ListRunBesideTheUser, TheWalkClosesTheStationsWindowAndTheListWindowStaysWhileTheRunGoesOn)
@@ -309,6 +454,84 @@ TEST_F(ListRunBesideTheUser, TheWalkClosesTheStationsWindowAndTheListWindowStays
     user.verify_done();
     window.close();
     EXPECT_FALSE(window.isVisible()) << "closes once the run has ended";
+}
+
+// The list's supply and its diagram, which the run reads and sizes, are refused while it goes
+// on, also where a label or a picture stands in for a locked button: the supply zuded's
+// parameters, the station's picture, the supply's strength, the step-up, an extra cable, the
+// options, and the main window's extra cables of the list and the trunk. Each says so once,
+// opens nothing, and leaves the list window locked and the supply as it was.
+TEST_F(ListRunBesideTheUser, TheListsSupplyAndItsDiagramAreRefusedWhileTheRunGoesOn)
+{
+    list::Tvelmou5_form &window = list::velmou5_form();
+    ASSERT_TRUE(window.require<QWidget>(QStringLiteral("B_edit_sypply_Cabledata"))->isVisible()) << "the list has its own supply";
+    HeldRun held;
+    start_held(held);
+    // As the run holds it at its first row.
+    const model::lijst1 supply = model::data_model().basis_geg_supply;
+    const auto in_list = [&window](const char *name) { return [&window, name] { left_click(window.require<QWidget>(QString::fromLatin1(name))); }; };
+    const auto in_main = [this](const char *name) { return [this, name] { left_click(menu_control<QWidget>(name)); }; };
+    const std::pair<const char *, std::function<void()>> refused[] = {
+        {"B_edit_sypply_Cabledata", [&window] { window.require<QPushButton>(QStringLiteral("B_edit_sypply_Cabledata"))->click(); }},
+        {"IMG_trafo1", in_list("IMG_trafo1")},
+        {"L_trafomodule_busbar_Ik_2", in_list("L_trafomodule_busbar_Ik_2")},
+        {"IMG_stepup1", in_list("IMG_stepup1")},
+        {"L_extravelmo_voltagedrop1a", in_list("L_extravelmo_voltagedrop1a")},
+        {"L_seckanttrafo_inplaatje", in_list("L_seckanttrafo_inplaatje")},
+        {"P_extrastation2", in_main("P_extrastation2")},
+        {"P_extrastation3", in_main("P_extrastation3")},
+    };
+    for (const auto &[name, action] : refused) {
+        SCOPED_TRACE(name);
+        platform::ModalDriver none;
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+        action();
+        user.verify_done();
+        EXPECT_EQ(none.unexpected().join(QLatin1Char(' ')), QString()) << "no dialog opened";
+        EXPECT_FALSE(grid().isEnabled()) << "the list stays locked";
+        EXPECT_FALSE(window.require<QWidget>(QStringLiteral("B_bereken_velmolijst_lijst"))->isEnabled());
+    }
+    const model::lijst1 &now = model::data_model().basis_geg_supply;
+    EXPECT_EQ(model::differing_fields(model::describe<model::lijst1>(), &supply, &now).join(QLatin1Char(' ')), QString());
+    held.release();
+    wait_for_run();
+    user.verify_done();
+}
+
+// The result window of the run before stays on the screen while the next run goes on, which
+// rewrites the result it shows: its export, prints, sheets, single-line diagram and the load to
+// the station are refused until the run has ended, and what it shows stays.
+TEST_F(ListRunBesideTheUser, TheResultWindowOfTheRunBeforeIsRefusedWhileTheNextRunGoesOn)
+{
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+    wait_for_run();
+    user.verify_done();
+    list::TVelmou53_form &result = list::Velmou53_form();
+    ASSERT_TRUE(result.isVisible());
+    const QStringList shown = result.getoonde_regels();
+    HeldRun held;
+    start_held(held);
+    const std::pair<const char *, std::function<void()>> refused[] = {
+        {"B_export", [&] { EXPECT_TRUE(platform::click(result, QStringLiteral("B_export"))); }},
+        {"PMNU_velmolijstprinten_beperkt", [&] { result.require<QAction>(QStringLiteral("PMNU_velmolijstprinten_beperkt"))->trigger(); }},
+        {"B_velmobladen", [&] { EXPECT_TRUE(platform::click(result, QStringLiteral("B_velmobladen"))); }},
+        {"BB_singleline", [&] { EXPECT_TRUE(platform::click(result, QStringLiteral("BB_singleline"))); }},
+        {"B_ToTrafo", [&] { EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToTrafo"))); }},
+    };
+    for (const auto &[name, action] : refused) {
+        SCOPED_TRACE(name);
+        platform::ModalDriver none;
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+        action();
+        user.verify_done();
+        EXPECT_EQ(none.unexpected().join(QLatin1Char(' ')), QString()) << "no dialog opened";
+        EXPECT_FALSE(QApplication::activeModalWidget());
+        EXPECT_FALSE(Form::find_form(QStringLiteral("velmou3_form")) && Form::find_form(QStringLiteral("velmou3_form"))->isVisible());
+    }
+    EXPECT_EQ(result.getoonde_regels(), shown);
+    held.release();
+    wait_for_run();
+    user.verify_done();
 }
 
 // A trunk window open as the run starts edits what the run reads (the AC trunk's records its
@@ -357,7 +580,10 @@ TEST_F(ListRunBesideTheUser, TrunkWindowsOpenBesideTheRunAreLockedUntilItEnds)
 // goes on, as the settings windows are: the CO2 per kWh, the prices, the phases (which set every
 // place's voltage, the list's supply too), the restriction to one standard (which sets the
 // country and the copper resistivity), the display level (which decides the sizing's checks and
-// questions) and the print (whose dialog switches the language). Nothing of them changes.
+// questions), the grey option (in the window's menu, the main menu, and lifted by the same level
+// again; the run's questions take their colours from it) and the prints whose dialog switches
+// the language (the window's, the request form's, the Dutch fire-class page's). Nothing of them
+// changes, and the feeder's result stays.
 TEST_F(ListRunBesideTheUser, TheZudedWindowsProgramWideOptionsAreRefusedWhileTheRunGoesOn)
 {
     menu_item("MNU_velmo_berekening")->trigger();
@@ -379,17 +605,47 @@ TEST_F(ListRunBesideTheUser, TheZudedWindowsProgramWideOptionsAreRefusedWhileThe
     const int country = services::land, language = services::taal, level = ps.advanced_version_advancedmode;
     const bool nen1010 = model::data_model().zlk_afgaand.is_NEN1010;
     const int touch = model::data_model().basis_geg_afgaand.aanraak_veilig;
+    // The grey option on, as the user may have it: the same level chosen again lifts it.
+    model::ProgramState &options = model::program_state();
+    const int grey_before = options.advanced_version_tochgrijs;
+    options.advanced_version_tochgrijs = 1;
+    // The fire class under the Dutch rules, whose dialog prints its own page.
+    model::data_model().zlk_afgaand.brandklassen.land = engineering::cpr_nl;
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) { form.close(); });
     HeldRun held;
     start_held(held);
+    // A print from a dialog of the zuded window: the dialog opens, its print opens nothing.
+    const auto print_in = [](const char *dialog, const std::function<void()> &open, const char *print) {
+        platform::ModalDriver host;
+        host.expect(QString::fromLatin1(dialog), [print](platform::Form &form) {
+            EXPECT_TRUE(platform::click(form, QString::fromLatin1(print)));
+            form.close();
+        });
+        open();
+        EXPECT_EQ(host.pending(), 0) << dialog;
+        EXPECT_EQ(host.unexpected(), QStringList()) << "no print dialog from " << dialog;
+    };
     const std::function<void()> refused[] = {
         [&] { EXPECT_TRUE(platform::click(zuded_window, QStringLiteral("B_CO2"))); },
         [&] { EXPECT_TRUE(platform::click(zuded_window, QStringLiteral("B_editvelmoprijsinfo"))); },
         [&] { test::choose_item(zuded_window, "CbB_aantalfasen", phases_item == 1 ? 0 : 1); },
         [&] { zuded_window.require<QAction>(QStringLiteral("PMNU_NEN1010"))->trigger(); },
         [&] { zuded_window.require<QAction>(QString::fromLatin1(level == 2 ? "PMNU_advanced1" : "PMNU_advanced2"))->trigger(); },
+        [&] { zuded_window.require<QAction>(QStringLiteral("PMNU_advanced%1").arg(std::max(level, 1)))->trigger(); },
+        [&] { zuded_window.require<QAction>(QStringLiteral("PMNU_tochgrijs"))->trigger(); },
+        [&] { menu_item("MNU_tochgrijs")->trigger(); },
         [&] { zuded_window.require<QAction>(QStringLiteral("PMNU_afdrukken"))->trigger(); },
+        [&] {
+            print_in("Edit_aanvraagformulier_al_form",
+                     [&] { zuded_window.require<QAction>(QStringLiteral("PMNU_aanvraagformulier_offerteaanvraag"))->trigger(); },
+                     "B_print");
+        },
+        [&] {
+            print_in("Edit_brandveilig_NL_al_form",
+                     [&] { left_click(zuded_window.require<QWidget>(QStringLiteral("L_brand_en_rookklasse3"))); },
+                     "B_print");
+        },
     };
     for (std::size_t i = 0; i < std::size(refused); ++i) {
         SCOPED_TRACE(i);
@@ -398,6 +654,7 @@ TEST_F(ListRunBesideTheUser, TheZudedWindowsProgramWideOptionsAreRefusedWhileThe
         user.verify_done();
         EXPECT_FALSE(QApplication::activeModalWidget()) << "no dialog opened";
     }
+    EXPECT_TRUE(zuded_window.require<QWidget>(QStringLiteral("B_print"))->isEnabled()) << "the feeder's result stays";
     EXPECT_EQ(driver.pending(), 1) << "the print dialog stays closed";
     driver.clear_steps();
     EXPECT_EQ(phases->currentIndex(), phases_item);
@@ -408,11 +665,15 @@ TEST_F(ListRunBesideTheUser, TheZudedWindowsProgramWideOptionsAreRefusedWhileThe
     EXPECT_EQ(model::data_model().zlk_afgaand.is_NEN1010, nen1010);
     EXPECT_EQ(model::data_model().basis_geg_afgaand.aanraak_veilig, touch);
     EXPECT_EQ(ps.advanced_version_advancedmode, level);
+    EXPECT_EQ(ps.advanced_version_tochgrijs, 1);
+    EXPECT_TRUE(menu_item("MNU_tochgrijs")->isChecked()) << "the marks show the option as it is";
+    EXPECT_TRUE(zuded_window.require<QAction>(QStringLiteral("PMNU_tochgrijs"))->isChecked());
     held.release();
     wait_for_run();
     user.verify_done();
     EXPECT_EQ(model::program_state().CO2_kg_per_kWh, co2);
     EXPECT_EQ(model::data_model().basis_geg_supply.Unet, unet);
+    options.advanced_version_tochgrijs = grey_before;
 }
 
 // The PV, ventilation and lighting windows' prints are refused while the run goes on before their dialog
