@@ -302,6 +302,9 @@ QString double_to_label(double value, bool exponent, bool rounding, int width, i
         }
     }
 
+    // The zero forms below all end in a zero; most labels do not.
+    if (text.size() > 0 && !text.ends_with(u'0'))
+        return text.text(leading, taal);
     if (text.ends_like(QLatin1String("0,0E+0")) || text.ends_like(QLatin1String("0.0E+0"))) {
         text.assign(QLatin1String("0.00"));
         text.pad_left(width);
