@@ -25,45 +25,41 @@ bool is_blank(QChar c)
 
 // Every device the engine sizes reads its rating series again, a list of rows as often: the
 // numbers of each file are kept with the file (lees_data_tabel), read again when it changed.
-// False (after the message) when the file cannot be read; the series is then left as it was.
-bool load_checked(RatingSeries &series, const QString &path, int context_number)
-{
-    const std::shared_ptr<const RatingSeries> kept = lees_data_tabel(path, context_number, &lees_rating_series);
-    if (!kept)
-        return false;
-    series = *kept;
-    return true;
-}
+using KeptSeries = std::shared_ptr<const RatingSeries>;
 
 // The series the outermost RatingSeriesEenmaal of this thread found, by path; null outside one.
-std::map<QString, RatingSeries> *&gecontroleerd()
+// It holds the kept series itself: a series is some 2.4 KB, copied into the device's only.
+std::map<QString, KeptSeries> *&gecontroleerd()
 {
-    thread_local std::map<QString, RatingSeries> *kept = nullptr;
+    thread_local std::map<QString, KeptSeries> *kept = nullptr;
     return kept;
 }
 
+// False (after the message) when the file cannot be read; the series is then left as it was.
 bool load(RatingSeries &series, const QString &file_name, int context_number)
 {
     const QString path = data_pad(model::dir_data_alg, file_name);
-    std::map<QString, RatingSeries> *kept = gecontroleerd();
+    std::map<QString, KeptSeries> *kept = gecontroleerd();
     if (kept != nullptr) {
         const auto found = kept->find(path);
         if (found != kept->end()) {
-            series = found->second;
+            series = *found->second;
             return true;
         }
     }
-    if (!load_checked(series, path, context_number))
+    KeptSeries read = lees_data_tabel(path, context_number, &lees_rating_series);
+    if (!read)
         return false;
+    series = *read;
     if (kept != nullptr)
-        kept->emplace(path, series);
+        kept->emplace(path, std::move(read));
     return true;
 }
 
 } // namespace
 
 struct RatingSeriesEenmaal::Gelezen {
-    std::map<QString, RatingSeries> series;
+    std::map<QString, KeptSeries> series;
 };
 
 RatingSeriesEenmaal::RatingSeriesEenmaal()

@@ -302,6 +302,9 @@ QString double_to_label(double value, bool exponent, bool rounding, int width, i
         }
     }
 
+    // The zero forms below all end in a zero; most labels do not.
+    if (text.size() > 0 && !text.ends_with(u'0'))
+        return text.text(leading, taal);
     if (text.ends_like(QLatin1String("0,0E+0")) || text.ends_like(QLatin1String("0.0E+0"))) {
         text.assign(QLatin1String("0.00"));
         text.pad_left(width);
@@ -355,11 +358,16 @@ QString input_number_text(double value, int leading)
         return blanks(leading) + infinity_sign;
     // Twelve significant figures are more than any entry has, and fewer than the noise of a
     // value the program computed (0.1 + 0.2 shows 0.3). Below 1e-5 the general form takes an
-    // exponent, which the number fields read.
-    QString text = QString::number(value, 'g', 12);
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return punt_naar_komma(blanks(leading) + text);
+    // exponent, which the number fields read. std::to_chars writes what QString::number(value,
+    // 'g', 12) writes (printf's %.12g) without its locale machinery, a tenth of its cost.
+    char buf[40];
+    const char *end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 12).ptr;
+    const char *begin = buf;
+    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
+        ++begin;
+    LabelBuffer text;
+    text.assign(begin, end);
+    return text.text(leading, taal);
 }
 
 QString int_to_label(int value, int width, int leading)

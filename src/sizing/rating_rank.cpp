@@ -82,7 +82,8 @@ int bepaal_zekering_rang_nummer(const engineering::Origin &from, int type_row, d
     if (!model::is_zekering_uitgebreid(device))
         return i;
     // A fuse type with its own sizes: its file must offer the rating found in the series.
-    const QString n_text = QString::number(place_number);
+    // The place's number is written out for a message only.
+    const auto n_text = [place_number] { return QString::number(place_number); };
     const QString file_name = model::VeiligheidtypeTable::contains(type_row) ? model::veiligheidtypen()[type_row].filename_l
                                                                               : QString();
     const Karakteristiek *sizes = lees_veiligheidtype_karakteristiek(file_name, 951);
@@ -93,7 +94,7 @@ int bepaal_zekering_rang_nummer(const engineering::Origin &from, int type_row, d
         if (show) {
             engineering::zet_voortgang_fout();
             meld(kind_error, origin(),
-                 engineering::bericht_teksten(QStringLiteral("sizing.fuse.type_not_available"), {n_text, type_text}));
+                 engineering::bericht_teksten(QStringLiteral("sizing.fuse.type_not_available"), {n_text(), type_text}));
         }
         stop = true;
         return i;
@@ -113,7 +114,7 @@ int bepaal_zekering_rang_nummer(const engineering::Origin &from, int type_row, d
             const QString have = getal_tekst(offered);
             engineering::zet_voortgang_fout();
             meld(kind_error, origin(),
-                 engineering::bericht_teksten(QStringLiteral("sizing.fuse.size_out_of_range"), {n_text, size, have, type_text}));
+                 engineering::bericht_teksten(QStringLiteral("sizing.fuse.size_out_of_range"), {n_text(), size, have, type_text}));
         }
         stop = true;
     }

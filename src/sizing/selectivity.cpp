@@ -8,6 +8,8 @@
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
 
+#include <optional>
+
 namespace velmo::sizing {
 
 bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineering::Origin &origin,
@@ -27,7 +29,9 @@ bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineeri
     model::lijst1 upstream_base = downstream_base;
     if (model::automaat_Ik_wordt_berekend_op_stroom_ipv_size(origin.module, origin.context, origin.text, su) && sd.zekering > 0)
         upstream_base.nom_stroom = downstream_base.nom_stroom * su.zekering / sd.zekering;
-    const QString down_text = services::interface_text(u"sizing.selectivity.selective_below", {origin.text});
+    // The downstream side's text names it in its messages only; with its currents kept it is
+    // mostly not asked for at all.
+    std::optional<QString> down_text;
     const QString up_text = QLatin1Char('\'') + origin.text + QLatin1Char('\'');
     bool selective = true;
     // The messages of a failed downstream current carry the search's number.
@@ -38,7 +42,9 @@ bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineeri
     const auto downstream_current = [&](int check, double td, int ed) {
         if (kept != nullptr && kept->known[check] && kept->time[check] == td)
             return kept->current[check];
-        const double i = bereken_ik_veiligheid(origin.module, origin.context, down_text, sd, downstream_base,
+        if (!down_text)
+            down_text = services::interface_text(u"sizing.selectivity.selective_below", {origin.text});
+        const double i = bereken_ik_veiligheid(origin.module, origin.context, *down_text, sd, downstream_base,
             {.t = td, .th_index = sd.th_bev, .converter_limit = true, .result_factor = ratio,
             .apply_factor = sd.stepup.bevlgng_is_prim_op_stepup, .e1 = error_number, .e2 = ed, .right = true}, stop);
         if (kept != nullptr && !stop) {

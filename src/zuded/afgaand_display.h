@@ -8,6 +8,7 @@
 #include "zuded/zuded_window_results.h"
 
 #include <memory>
+#include <new>
 
 namespace velmo::zuded {
 
@@ -24,11 +25,12 @@ struct AfgaandDisplay {
     ImpedantieTeksten impedantie_teksten;
 
     // Made afresh in place: a fresh copy assigned over it built and took down a second display
-    // on every Calculate.
+    // on every Calculate. Every member starts from its own initializer, so it is built without
+    // first zeroing its 12 KB (as std::construct_at would).
     void clear()
     {
         std::destroy_at(this);
-        std::construct_at(this);
+        ::new (static_cast<void *>(this)) AfgaandDisplay;
     }
 };
 

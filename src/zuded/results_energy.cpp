@@ -83,7 +83,8 @@ void toon_stromen_en_dalingen(const model::lijst1 &b, const model::lijst2 &k, co
                               const VoedingEnergieWaarden &v, AfgaandDisplay &display)
 {
     const double i = b.nom_stroom;
-    toon_detail(display, Detail::resultaat_stroom_in, getal(i, f1001));
+    const QString i_tekst = getal(i, f1001);
+    toon_detail(display, Detail::resultaat_stroom_in, i_tekst);
     if (engineering::is_motor(s)) {
         if (auto t = in_interface_language(u"zuded.results_energy.starting_current_ratio", {str_vast(v.aanloopverhouding, 4, 1)}))
             toon_detail(display, Detail::aanloopstroom_bijschrift, *t);
@@ -103,8 +104,9 @@ void toon_stromen_en_dalingen(const model::lijst1 &b, const model::lijst2 &k, co
     toon_kortsluitstroom(display, b.kortsluitstroom_max, Detail::ik_max3_label,
                          Detail::resultaat_stroom_ik_max, b.doeGeenKortsluitberekening);
 
+    const QString du_tekst = getal(k.du_over_velmo, f1001);
+    toon_detail(display, Detail::resultaat_du_velmo, du_tekst);
     const std::pair<Detail, double> velden[] = {
-        {Detail::resultaat_du_velmo, k.du_over_velmo},
         {Detail::resultaat_du_velmo_kortsluiting, k.du_over_velmo_tijdens_kortsluiting},
         {Detail::legfactor_grondweerstand, k.f_grondweerstand},
         {Detail::legfactor_gronddiepte, k.f_gronddiepte},
@@ -112,11 +114,11 @@ void toon_stromen_en_dalingen(const model::lijst1 &b, const model::lijst2 &k, co
         {Detail::legfactor_velmosnaastelkaar, k.f_naastelkaar},
         {Detail::stroom_door_de_nul, k.Stroom_door_de_nul},
         {Detail::spanning_op_de_nul, k.Spanning_op_de_nul},
-        {Detail::in, i},
-        {Detail::du, k.du_over_velmo},
     };
     for (const auto &[veld, waarde] : velden)
         toon_detail(display, veld, getal(waarde, f1001));
+    toon_detail(display, Detail::in, i_tekst);
+    toon_detail(display, Detail::du, du_tekst);
 }
 
 // The loss of the phase conductors of route 1 over a year and the years of operation, its
@@ -145,13 +147,15 @@ void toon_verliezen(AfgaandRun &run, model::lijst1 &b, const model::lijst2 &k, V
     v.co2_kton_over_jaren = v.kwh_per_jaar * y * g.CO2_kg_per_kWh / 1000000;
     v.mwh_over_jaren = v.kwh_per_jaar * y / 1000;
 
+    const QString kwh_tekst = getal(v.kwh_per_jaar, f0101);
+    const QString co2_tekst = getal(v.co2_ton_per_jaar, f0001);
     toon_detail(display, Detail::w_loss, getal(v.W, f0101));
-    toon_detail(display, Detail::kwh_loss, getal(v.kwh_per_jaar, f0101));
+    toon_detail(display, Detail::kwh_loss, kwh_tekst);
     // The report prints the loss, its energy and its CO2 as shown here.
-    print::single_zuded_loss_figures() = {v.W, getal(v.kwh_per_jaar, f0101), getal(v.co2_ton_per_jaar, f0001)};
+    print::single_zuded_loss_figures() = {v.W, kwh_tekst, co2_tekst};
     toon_detail(display, Detail::f_loss, getal(v.kosten_per_jaar, f0101));
     toon_detail(display, Detail::f_loss_years, getal(v.kosten_over_jaren, f0101));
-    toon_detail(display, Detail::co2footprint, getal(v.co2_ton_per_jaar, f0001));
+    toon_detail(display, Detail::co2footprint, co2_tekst);
     toon_detail(display, Detail::resultaat_netto_prijs, getal(k.netto_prijs, f0101));
     toon_detail(display, Detail::resultaat_montage_tijd, getal(k.montage_tijd, f0101));
     toon_detail(display, Detail::resultaat_prijs_plus_montage,

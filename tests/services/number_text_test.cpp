@@ -3,9 +3,13 @@
 #include "services/number_text.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace velmo::services;
 
@@ -310,4 +314,36 @@ TEST(NumberText, InputNumbersShowAsEntered)
     }
     LanguageScope english(1);
     EXPECT_EQ(input_number_text(std::numeric_limits<double>::infinity()), QStringLiteral("∞"));
+}
+
+// An input box's text is Qt's twelve-figure general form, written without Qt: compared with it
+// over the decades, the form changes (1e-5, 1e12), the halves at the twelfth figure and
+// scattered bit patterns of the whole displayable range.
+TEST(NumberText, InputNumbersAreQtsTwelveFigureForm)
+{
+    LanguageScope english(1);
+    std::vector<double> values = {0.0, -0.0, 1e-5, 9.99999999999e-6, 1e-4, 0.1 + 0.2, 999999999999.0,
+                                  999999999999.5, 1e12, 999999999999.4, 1.0000000000005, 2.5e-308, 1e18, -1e18};
+    const double mantissas[] = {1, 1.5, 2.25, 3.68, 9.999999999995, 9.9999999999949, 1.23456789012345, 7.0000000000005};
+    for (int e = -30; e <= 18; ++e)
+        for (double m : mantissas)
+            for (double sign : {1.0, -1.0})
+                values.push_back(sign * m * std::pow(10.0, e));
+    std::uint64_t bits = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 20000; ++i) {
+        bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v) && std::fabs(v) <= 1e18)
+            values.push_back(v);
+        values.push_back(double(bits % 100000000) / 1000.0);
+    }
+    for (double v : values) {
+        if (!check_double_ivm_Round(v))
+            continue;  // "∞", above
+        QString qt = QString::number(v, 'g', 12);
+        if (qt == QLatin1String("-0"))
+            qt = QStringLiteral("0");
+        ASSERT_EQ(input_number_text(v), qt) << v;
+    }
 }
