@@ -404,6 +404,12 @@ void TextReader::skip_line()
 {
     if (!readable() || pos >= end)
         return;
+    if (bytes_1252 != nullptr && pos + 3 <= end && bytes_1252[pos] == '0' && bytes_1252[pos + 1] == '\r' &&
+        bytes_1252[pos + 2] == '\n') {
+        pos += 3;  // the "0" of nearly every line passed over
+        ++lines_read;
+        return;
+    }
     qsizetype next = pos;
     if (bytes_1252 != nullptr)
         line_end(bytes_1252, pos, end, next, odd_line_ends);

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace velmo::platform {
@@ -50,6 +52,29 @@ public:
         if (bytes_1252 == nullptr || pos >= end)
             return false;
         const unsigned char *const d = bytes_1252;
+        if (pos + 8 <= end) {
+            // Up to seven digits and CR, looked at as eight bytes at once: no branch per digit.
+            std::uint64_t v = 0;
+            std::memcpy(&v, d + pos, 8);
+            const std::uint64_t high = 0xF0F0F0F0F0F0F0F0u, digits = 0x3030303030303030u;
+            std::uint64_t other = ((v & high) ^ digits) | (((v + 0x0606060606060606u) & high) ^ digits);
+            other = (other | other << 1 | other << 2 | other << 3) & 0x8080808080808080u;
+            // The first byte that is no digit (a carry from a byte that is none reaches only later ones).
+            const int count = other == 0 ? 8 : std::countr_zero(other) / 8;
+            if (count >= 1 && count <= 7 && d[pos + count] == '\r' && pos + count + 1 < end && d[pos + count + 1] == '\n') {
+                // The digits moved to the top, the first the most significant, and added up in pairs.
+                std::uint64_t w = (v - digits) << (8 * (8 - count));
+                w = w * 10 + (w >> 8);
+                w = (((w & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+                     (((w >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >> 32;
+                word_start = pos;
+                word_length = count;
+                pos += count + 2;
+                ++lines_read;
+                value = int(w);
+                return true;
+            }
+        }
         const bool negative = d[pos] == '-';
         const qsizetype first = pos + (negative ? 1 : 0);
         const qsizetype stop = std::min(end, first + 9);
