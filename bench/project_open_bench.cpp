@@ -146,7 +146,8 @@ bool open_without_pause(const QString &file_name)
     model::InitializeOptions options = model::program_initialize_options();
     options.closing_pause_ms = 0;
     options.definition.halt_when_missing = false;
-    options.fill_before_install = [&](model::DataModel &m, model::DefinitionGlobals &values) {
+    options.fill_before_install = [&](model::DataModel &m, model::DefinitionGlobals &values,
+                                      const std::function<void()> &) {
         return files::load_761(file, m, values, read, 1, 1).ok();
     };
     return model::initialize_variables(model::dir_data_alg + QStringLiteral("/velmo.def"), 0, options);

@@ -850,6 +850,13 @@ std::vector<BoundLine> bind(const LineRun& run, const ProjectSources& sources)
     }
     if (faulty)
         std::abort();
+    for (std::size_t i = bound.size(); i-- > 0;) {
+        BoundLine& b = bound[i];
+        const bool plain = b.trunk < 0 && b.no_steps && b.scope == Scope::Record && b.extent == Extent::AsNamed &&
+                           (b.form == LineForm::Integer || b.form == LineForm::Real || b.form == LineForm::Boolean ||
+                            b.form == LineForm::Text || b.form == LineForm::Zero);
+        b.plain_run = plain ? 1 + (i + 1 < bound.size() ? bound[i + 1].plain_run : 0) : 0;
+    }
     return bound;
 }
 
@@ -986,6 +993,11 @@ void walk_run(const LineRun& run, ProjectSources& sources, ProjectVisitor& visit
                 line.source->steps.then(&sources.model);
             if (line.source->steps.after_read != nullptr)
                 visitor.read_step(line.source->steps.after_read, sources);
+            continue;
+        }
+        if (line.plain_run > 0 && record != nullptr &&
+            visitor.record_lines(at, line.plain_run, static_cast<char*>(record))) {
+            at += line.plain_run - 1;
             continue;
         }
         // A record's own field, as most lines name: found here without line_element's tests.

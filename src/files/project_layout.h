@@ -134,6 +134,9 @@ struct BoundLine {
     const BoundLine* otherwise = nullptr;  // a line with a condition: the text line read when it fails
     const model::RecordDescriptor* record = nullptr;  // the run's record type (Scope::Record)
     int trunk = -1;  // a data-model line in a trunk record: the trunk (`offset` lies in its record)
+    // Lines from this one on that are the record's own numbers, flags, texts or "0" lines with
+    // no step (0 for any other line): a visitor may take them in one go (record_lines).
+    int plain_run = 0;
     QString fixed{};
     QString path{};  // the element's path, for messages ("zlk.lengte", "rail.kVA_generator[2]")
 };
@@ -328,6 +331,9 @@ public:
     // element may live no longer than the call: a trunk that was never written is visited in a
     // scratch record, which becomes the trunk's own only when the visit changed it.
     virtual void line(const BoundLine& line, void* element) = 0;
+    // The `count` lines from `first` on, a stretch of `plain_run` lines of `record`, in one go:
+    // true when taken as line() would take them one by one, false to have line() take each.
+    virtual bool record_lines(const BoundLine* /*first*/, int /*count*/, char* /*record*/) { return false; }
     virtual void text(QString& value) = 0;  // a text line outside the records (descriptions)
     virtual void list_cell(QString& cell) = 0;
     virtual void column_width(int& pixels) = 0;

@@ -194,6 +194,31 @@ public:
             field_step(line);
     }
 
+    // Most lines of a file, in a section read whole: the record's own numbers, flags, texts
+    // and "0" lines with no step, read as line() reads them.
+    bool record_lines(const BoundLine* first, int count, char* record) override
+    {
+        if (!plain_section)
+            return false;
+        const BoundLine* line = first;
+        try {
+            for (const BoundLine* const last = first + count; line != last; ++line) {
+                char* const element = record + line->offset;
+                if (number_or_flag_line(*line, element))
+                    continue;
+                if (line->form == LineForm::Text)
+                    text_line(*line, element);
+                else
+                    pass_line();
+            }
+        } catch (const ReadStop&) {
+            at = {Where::Path, &line->path};
+            throw;
+        }
+        at = {Where::Path, &first[count - 1].path};
+        return true;
+    }
+
     void field_step(const BoundLine& line)
     {
         for (PendingStep& pending : field_steps)
@@ -265,21 +290,49 @@ public:
         case LineForm::Integer:
         case LineForm::Real:
         case LineForm::Boolean: number_or_flag_line(line, element); return;
-        case LineForm::Text: {
-            need_line();
-            QStringView value = file.read_line_view();
+        case LineForm::Text: text_line(line, element); return;
+        }
+    }
+
+    // A text line into its field (nothing stored for a null element).
+    void text_line(const BoundLine& line, void* element)
+    {
+        need_line();
+        if (file.reads_bytes()) {
+            // From the file's bytes, decoded only where the field does not hold the text already.
+            QByteArrayView bytes = file.read_line_bytes();
             if (element == nullptr)
                 return;
-            if (line.capacity > 0 && value.size() > line.capacity)
-                value.truncate(line.capacity);
-            // A ShortText holds nothing but its QString (checked beside the writer). A text the
-            // field holds already (a New's "-", "black" or "Cu") keeps its string: no copy made.
+            if (line.capacity > 0 && bytes.size() > line.capacity)
+                bytes.truncate(line.capacity);  // one character per byte
             QString& field = *static_cast<QString*>(element);
-            if (value.isEmpty() || field != value)
-                field = value.toString();
+            if (bytes.isEmpty()) {
+                static const QString empty = QStringView(u"").toString();
+                field = empty;
+                return;
+            }
+            bool ascii = true;
+            for (const char c : bytes)
+                ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+            if (!ascii) {
+                QString decoded = platform::decode_1252(bytes);
+                if (field != decoded)
+                    field = std::move(decoded);
+            } else if (field != QLatin1StringView(bytes.data(), bytes.size())) {
+                field = QString::fromLatin1(bytes.data(), bytes.size());
+            }
             return;
         }
-        }
+        QStringView value = file.read_line_view();
+        if (element == nullptr)
+            return;
+        if (line.capacity > 0 && value.size() > line.capacity)
+            value.truncate(line.capacity);
+        // A ShortText holds nothing but its QString (checked beside the writer). A text the
+        // field holds already (a New's "-", "black" or "Cu") keeps its string: no copy made.
+        QString& field = *static_cast<QString*>(element);
+        if (value.isEmpty() || field != value)
+            field = value.toString();
     }
 
     void text(QString& value) override
@@ -525,12 +578,15 @@ private:
     void pass_line()
     {
         need_line();
-        file.read_line_view();
+        file.skip_line();
     }
     // A whole number; anything else (a value beyond 32 bits included) is a fault of the file,
     // never a wrapped value.
     std::int32_t integer()
     {
+        std::int32_t plain = 0;
+        if (file.error().ok() && file.take_plain_integer(plain))
+            return plain;
         need_line();
         const std::int32_t value = file.read_integer();
         if (!file.error().ok())
@@ -561,6 +617,9 @@ private:
     }
     double real()
     {
+        double plain = 0;
+        if (file.error().ok() && file.take_plain_real(plain))
+            return plain;
         need_line();
         const double value = file.read_real();
         if (!file.error().ok() || !std::isfinite(value))
@@ -569,6 +628,9 @@ private:
     }
     bool boolean(bool reserve)
     {
+        bool plain = false;
+        if (file.take_plain_flag(plain))
+            return plain;
         need_line();
         if (file.reads_bytes()) {
             const QByteArrayView bytes = file.read_line_bytes();

@@ -400,6 +400,25 @@ QStringView TextReader::next_line_view()
 
 QString TextReader::read_line() { return next_line_view().toString(); }
 
+void TextReader::skip_line()
+{
+    if (!readable() || pos >= end)
+        return;
+    if (bytes_1252 != nullptr && pos + 3 <= end && bytes_1252[pos] == '0' && bytes_1252[pos + 1] == '\r' &&
+        bytes_1252[pos + 2] == '\n') {
+        pos += 3;  // the "0" of nearly every line passed over
+        ++lines_read;
+        return;
+    }
+    qsizetype next = pos;
+    if (bytes_1252 != nullptr)
+        line_end(bytes_1252, pos, end, next, odd_line_ends);
+    else
+        line_end(chars, pos, end, next, odd_line_ends);
+    pos = next;
+    ++lines_read;
+}
+
 QByteArrayView TextReader::read_line_bytes()
 {
     if (!readable() || pos >= end || bytes_1252 == nullptr)
@@ -498,43 +517,34 @@ Number TextReader::read_number(bool (*parse_units)(const char16_t *, qsizetype, 
 
 int TextReader::read_integer()
 {
-    // The line of nearly every integer a project file holds, read without the general scans: up
-    // to nine digits, maybe after a '-', then CR LF.
-    if (bytes_1252 != nullptr && pos < end) {
-        const unsigned char *const d = bytes_1252;
-        const bool negative = d[pos] == '-';
-        qsizetype i = pos + (negative ? 1 : 0);
-        const qsizetype first = i;
-        int magnitude = 0;
-        for (unsigned digit = 0; i < end && i - first < 9 && (digit = unsigned(d[i]) - unsigned('0')) <= 9; ++i)
-            magnitude = magnitude * 10 + int(digit);
-        if (i > first && i + 1 < end && d[i] == '\r' && d[i + 1] == '\n') {
-            word_start = pos;
-            word_length = i - pos;
-            pos = i + 2;
-            ++lines_read;
-            return negative ? -magnitude : magnitude;
-        }
-    }
+    // The line of nearly every integer a project file holds, read without the general scans.
+    int value = 0;
+    if (take_plain_integer(value))
+        return value;
     return read_number<int>(parse_integer<char16_t>, parse_integer<unsigned char>);
+}
+
+bool TextReader::take_plain_real(double &value)
+{
+    if (bytes_1252 == nullptr || pos + 25 > end || (bytes_1252[pos] != ' ' && bytes_1252[pos] != '-') ||
+        bytes_1252[pos + 23] != '\r' || bytes_1252[pos + 24] != '\n')
+        return false;
+    const qsizetype first = pos + (bytes_1252[pos] == ' ' ? 1 : 0);
+    if (!fixed_form_real(bytes_1252 + first, pos + 23 - first, value))
+        return false;
+    word_start = first;
+    word_length = pos + 23 - first;
+    pos += 25;
+    ++lines_read;
+    return true;
 }
 
 double TextReader::read_real()
 {
-    // The line of nearly every real a project file holds: a blank or '-' and the 22 characters of
-    // the written form, then CR LF.
-    if (bytes_1252 != nullptr && pos + 25 <= end && (bytes_1252[pos] == ' ' || bytes_1252[pos] == '-') &&
-        bytes_1252[pos + 23] == '\r' && bytes_1252[pos + 24] == '\n') {
-        const qsizetype first = pos + (bytes_1252[pos] == ' ' ? 1 : 0);
-        double value = 0;
-        if (fixed_form_real(bytes_1252 + first, pos + 23 - first, value)) {
-            word_start = first;
-            word_length = pos + 23 - first;
-            pos += 25;
-            ++lines_read;
-            return value;
-        }
-    }
+    // The line of nearly every real a project file holds, read without the general scans.
+    double value = 0;
+    if (take_plain_real(value))
+        return value;
     return read_number<double>(parse_real<char16_t>, parse_real<unsigned char>);
 }
 

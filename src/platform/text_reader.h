@@ -8,6 +8,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace velmo::platform {
 
@@ -37,6 +40,75 @@ public:
     QByteArrayView read_line_bytes();
     // The next line without moving on (an empty view at the end).
     QStringView peek_line_view();
+    // Passes over the current line without making a text of it.
+    void skip_line();
+    // The lines nearly every number and flag of a project file is written on, read from a
+    // Windows-1252 file's bytes: up to nine digits after an optional '-'; a blank or '-' and a
+    // real in the written form "d.ddddddddddddddE+dddd"; "TRUE" or "FALSE"; each ending in CR LF.
+    // They give what read_integer, read_real and the flag's text give; false, with nothing read,
+    // for any other line (which the general reads then take).
+    bool take_plain_integer(int &value)
+    {
+        if (bytes_1252 == nullptr || pos >= end)
+            return false;
+        const unsigned char *const d = bytes_1252;
+        if (pos + 8 <= end) {
+            // Up to seven digits and CR, looked at as eight bytes at once: no branch per digit.
+            std::uint64_t v = 0;
+            std::memcpy(&v, d + pos, 8);
+            const std::uint64_t high = 0xF0F0F0F0F0F0F0F0u, digits = 0x3030303030303030u;
+            std::uint64_t other = ((v & high) ^ digits) | (((v + 0x0606060606060606u) & high) ^ digits);
+            other = (other | other << 1 | other << 2 | other << 3) & 0x8080808080808080u;
+            // The first byte that is no digit (a carry from a byte that is none reaches only later ones).
+            const int count = other == 0 ? 8 : std::countr_zero(other) / 8;
+            if (count >= 1 && count <= 7 && d[pos + count] == '\r' && pos + count + 1 < end && d[pos + count + 1] == '\n') {
+                // The digits moved to the top, the first the most significant, and added up in pairs.
+                std::uint64_t w = (v - digits) << (8 * (8 - count));
+                w = w * 10 + (w >> 8);
+                w = (((w & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+                     (((w >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >> 32;
+                word_start = pos;
+                word_length = count;
+                pos += count + 2;
+                ++lines_read;
+                value = int(w);
+                return true;
+            }
+        }
+        const bool negative = d[pos] == '-';
+        const qsizetype first = pos + (negative ? 1 : 0);
+        const qsizetype stop = std::min(end, first + 9);
+        qsizetype i = first;
+        int magnitude = 0;
+        for (unsigned digit = 0; i < stop && (digit = unsigned(d[i]) - unsigned('0')) <= 9; ++i)
+            magnitude = magnitude * 10 + int(digit);
+        if (i == first || i + 1 >= end || d[i] != '\r' || d[i + 1] != '\n')
+            return false;
+        word_start = pos;
+        word_length = i - pos;
+        pos = i + 2;
+        ++lines_read;
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
+    bool take_plain_real(double &value);
+    bool take_plain_flag(bool &value)
+    {
+        if (bytes_1252 == nullptr || pos + 6 > end)
+            return false;
+        const unsigned char *const d = bytes_1252 + pos;
+        if (std::memcmp(d, "TRUE\r\n", 6) == 0) {
+            value = true;
+            pos += 6;
+        } else if (pos + 7 <= end && std::memcmp(d, "FALSE\r\n", 7) == 0) {
+            value = false;
+            pos += 7;
+        } else {
+            return false;
+        }
+        ++lines_read;
+        return true;
+    }
     // Passes over up to `most` empty lines in a row, as read_line would read them; the number
     // passed. A project file holds runs of hundreds of thousands of them (its empty sheets).
     qsizetype skip_empty_lines(qsizetype most);

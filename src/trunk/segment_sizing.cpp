@@ -191,8 +191,7 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
         // The trunk end as the far end of the last segment, through the engine's fault
         // calculation (source, voltage factor c, voltage dip and the devices' limiting included).
         bool gestopt = false;
-        for (int w = 1; w <= n && !gestopt; ++w)
-            bewaar_segment_lussen(run, w, gestopt);
+        bewaar_lussen_van_segmenten(run, n, gestopt);
         if (!gestopt) {
             // The engine would limit by a current-limiting feed device without a word; the trunk
             // tells its user once that the setting lowered the current.

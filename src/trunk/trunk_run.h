@@ -3,6 +3,8 @@
 // with its segment and branch sizing, the ring passes and the results.
 #include "model/checked_array.h"
 
+#include <memory>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
@@ -44,6 +46,9 @@ struct StamvelmoRun {
     // A; single-phase loads rotated over the phases: the current whose drop on a segment is the
     // drop from its worst phase to the neutral (0: the segment's own current).
     model::PArray<double, 1, 56> du_stroom{};
+    // The segments' fault loops as worked out last in this run, with what they were worked out
+    // of (trunk_short_circuit.cpp).
+    std::shared_ptr<struct SegmentLussenBewaard> lussen_bewaard;
 };
 
 // Per segment 1..n the currents the rotation puts on L1, L2 and L3 (from the far end), its most

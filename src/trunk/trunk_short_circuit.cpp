@@ -1,9 +1,16 @@
 #include "trunk/trunk_short_circuit.h"
 
 #include "model/data_model.h"
+#include "model/field_descriptor.h"
+#include "model/record_fields.h"
 #include "model/program_state.h"
 #include "sizing/short_circuit_currents.h"
 #include "sizing/upstream_impedance.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
 
 namespace velmo::trunk {
 
@@ -33,6 +40,123 @@ void bewaar_segment_lussen(StamvelmoRun &run, int w, bool &stop)
     // counts a zuded's own.
     run.r_lus_min[w] = min.r + sizing::kontaktweerstand_halve_lus(origin, seg);
     run.x_lus_min[w] = min.x;
+}
+
+struct SegmentLussenBewaard {
+    bool geldig = false;
+    lijst1 basis;
+    lijst2 velmo;
+    lijst5 schakeling;
+    struct Segment {
+        bool geldig = false;
+        int doorsnedenr = 0, parallel = 0;
+        double lengte = 0, adertemp = 0;
+        double r_max = 0, x_max = 0, r_min = 0, x_min = 0;
+    };
+    std::array<Segment, 57> segmenten{};
+};
+
+namespace {
+
+bool zelfde_bits(const void *a, const void *b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
+
+// The fields of `type` named in `namen`, by their place in its table.
+std::vector<bool> velden_genaamd(const model::RecordDescriptor &type, std::initializer_list<const char *> namen)
+{
+    std::vector<bool> genaamd(type.fields.size());
+    for (std::size_t i = 0; i < type.fields.size(); ++i)
+        genaamd[i] = std::any_of(namen.begin(), namen.end(),
+                                 [&](const char *naam) { return std::strcmp(naam, type.fields[i].name) == 0; });
+    return genaamd;
+}
+
+// Every field of two records of one type holds the same value (numbers and flags bit for bit),
+// the fields marked in `behalve` aside.
+bool zelfde_waarden(const model::RecordDescriptor &type, const void *a, const void *b,
+                    const std::vector<bool> *behalve = nullptr)
+{
+    for (std::size_t veld = 0; veld < type.fields.size(); ++veld) {
+        if (behalve != nullptr && (*behalve)[veld])
+            continue;
+        const model::FieldDescriptor &f = type.fields[veld];
+        const int n = f.element_count();
+        switch (f.type) {
+        case model::FieldType::Text:
+        case model::FieldType::ShortText:
+            // A short text holds nothing but its QString.
+            for (int i = 0; i < n; ++i)
+                if (*static_cast<const QString *>(f.element(a, i)) != *static_cast<const QString *>(f.element(b, i)))
+                    return false;
+            break;
+        case model::FieldType::Record:
+            for (int i = 0; i < n; ++i)
+                if (!zelfde_waarden(f.nested(), f.element(a, i), f.element(b, i)))
+                    return false;
+            break;
+        default:
+            // Numbers and flags, their elements side by side.
+            if (!zelfde_bits(f.element(a, 0), f.element(b, 0), std::size_t(n) * f.element_size))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+// The zuded fields that segment_velmo sets for each segment, and the voltage-drop limit, which
+// the fault loops do not read.
+constexpr std::initializer_list<const char *> eigen_velden_van_segment = {"doorsnedenr", "parallel", "lengte",
+                                                                          "zlk_adertemp", "dubbele_legwijze", "dumax"};
+
+// The fault currents the engine leaves in the base record (the trunk end's of the step before),
+// which the fault loops do not read.
+constexpr std::initializer_list<const char *> kortsluit_uitkomsten = {
+    "kortsluitstroom_max_onbegrensd", "kortsluitstroom_min_onbegrensd", "kortsluitstroom_piek",
+    "kortsluitstroom_piek_onbegrensd", "kortsluitstroom_max", "kortsluitstroom_min",
+    "kortsluitstroom_max_asymmetrisch_1", "kortsluitstroom_max_asymmetrisch_2", "kortsluitstroom_max_symmetrisch",
+    "kortsluitstroom_foutstroom", "kortsluitstroom_afschakeltijd", "kortsluitstroom_afschakeltemp",
+    "kortsluitstroom_afschakeltemp_r2"};
+
+} // namespace
+
+void bewaar_lussen_van_segmenten(StamvelmoRun &run, int n, bool &stop)
+{
+    const model::DataModel &m = model::data_model();
+    const lijst1 &bt = m.basis_geg_trunk[run.v];
+    const lijst2 &kt = m.zlk_trunk[run.v];
+    const lijst5 &st = m.schakeling_trunk[run.v];
+    if (!run.lussen_bewaard)
+        run.lussen_bewaard = std::make_shared<SegmentLussenBewaard>();
+    SegmentLussenBewaard &b = *run.lussen_bewaard;
+    static const std::vector<bool> basis_behalve = velden_genaamd(model::describe<lijst1>(), kortsluit_uitkomsten);
+    static const std::vector<bool> velmo_behalve = velden_genaamd(model::describe<lijst2>(), eigen_velden_van_segment);
+    const bool zelfde = b.geldig && zelfde_waarden(model::describe<lijst1>(), &bt, &b.basis, &basis_behalve) &&
+                        zelfde_waarden(model::describe<lijst5>(), &st, &b.schakeling) &&
+                        zelfde_waarden(model::describe<lijst2>(), &kt, &b.velmo, &velmo_behalve);
+    if (!zelfde) {
+        b.basis = bt;
+        b.schakeling = st;
+        b.velmo = kt;
+        b.segmenten.fill({});
+        b.geldig = true;
+    }
+    const lijst41 &t = std::as_const(m.trunk)[run.v];
+    for (int w = 1; w <= n && !stop; ++w) {
+        SegmentLussenBewaard::Segment &s = b.segmenten[std::size_t(w)];
+        const int doorsnedenr = run.segment_doorsnedenr[w], parallel = run.segment_parallel[w];
+        const double lengte = t.main_lengte[w], adertemp = run.segment_adertemp[w];
+        if (s.geldig && s.doorsnedenr == doorsnedenr && s.parallel == parallel && zelfde_bits(&s.lengte, &lengte, sizeof lengte) &&
+            zelfde_bits(&s.adertemp, &adertemp, sizeof adertemp)) {
+            run.r_lus_max[w] = s.r_max;
+            run.x_lus_max[w] = s.x_max;
+            run.r_lus_min[w] = s.r_min;
+            run.x_lus_min[w] = s.x_min;
+            continue;
+        }
+        bewaar_segment_lussen(run, w, stop);
+        s = {!stop, doorsnedenr, parallel, lengte, adertemp, run.r_lus_max[w], run.x_lus_max[w], run.r_lus_min[w],
+             run.x_lus_min[w]};
+    }
 }
 
 double kortsluitstroom_na_segment(const StamvelmoRun &run, int w, bool maximum, lijst1 &basis, bool &stop)

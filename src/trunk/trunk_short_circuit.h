@@ -20,6 +20,14 @@ lijst2 segment_velmo(const StamvelmoRun &run, int w);
 // impedance.
 void bewaar_segment_lussen(StamvelmoRun &run, int w, bool &stop);
 
+// The same for segments 1 to n (up to a stop). The short-circuit-length loop sizes the trunk
+// again at each of its steps, and most steps leave most segments as they were: a segment's loops
+// are taken over from the step before when the trunk's base data, device and zuded records hold
+// the same values as then (the voltage-drop limit that the loop lowers, and the segment fields
+// each segment sets for itself, aside) and the segment has the same size, count, length and
+// running temperature.
+void bewaar_lussen_van_segmenten(StamvelmoRun &run, int n, bool &stop);
+
 // The largest or smallest short-circuit current (A) at the end of segment w, on `basis` (a
 // copy of the trunk's base record, or the record itself at the trunk end: the engine writes
 // its partial, peak and unlimited currents there).

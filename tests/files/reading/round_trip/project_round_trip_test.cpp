@@ -173,6 +173,33 @@ TEST_F(ProjectOpen, WhatSaveWritesOpenReadsBack)
     EXPECT_EQ(services::notitieblok2().regels(), QStringList{QStringLiteral("pad two")});
 }
 
+// Texts are read from the file's bytes: the code page's characters above ASCII and an emptied
+// text come back as written, in a record of the file's blocks and in a single record.
+TEST_F(ProjectOpen, TextsOfTheCodePageReadBackAsWritten)
+{
+    model::DataModel& m = model::data_model();
+    m.tabel_paramsets_omschr[7] = QStringLiteral("set seven");
+    m.basis_geg_paramset[7].tag_nr = QStringLiteral("Küche € 3 – ä");
+    m.basis_geg_paramset[7].kast_naam = QStringLiteral("board 1");
+    m.basis_geg_afgaand.tag_nr = QStringLiteral("Pumpe Ölbad €");
+    m.basis_geg_afgaand.kast_naam = QString();
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("texts")), QStringLiteral(".zlk"), false));
+    }
+    ASSERT_TRUE(test::fresh_shipped_new_project());
+    model::data_model().basis_geg_afgaand.kast_naam = QStringLiteral("left from before");
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("texts"), 0));
+    }
+    const model::DataModel& read = model::data_model();
+    EXPECT_EQ(read.basis_geg_paramset[7].tag_nr, QStringLiteral("Küche € 3 – ä"));
+    EXPECT_EQ(read.basis_geg_paramset[7].kast_naam, QStringLiteral("board 1"));
+    EXPECT_EQ(read.basis_geg_afgaand.tag_nr, QStringLiteral("Pumpe Ölbad €"));
+    EXPECT_TRUE(read.basis_geg_afgaand.kast_naam.isEmpty());
+}
+
 // The voltage factor cmax is the program's, from its definition file: no project file holds it,
 // so a project saved while the model held another value, older files among them, opens with
 // the shipped 1.10 (IEC 60909-0 Table 1 for IEC 60038's +10 %), whatever the model held before.
