@@ -17,8 +17,6 @@ namespace velmo::list {
 
 namespace {
 
-QString schema_nummer(int n) { return QString::number(n); }
-
 // "400 VAC": the voltage as entered, the unit and the kind of current without a blank between.
 QString schema_spanning(const model::lijst1 &base)
 {
@@ -106,27 +104,25 @@ VoedingsSchema bepaal_schema_u5(const model::DataModel &m, const TrafoVelmoTekst
     zien.busbar_ik_2 = true;
     s.busbar_ik_onder_rail = engineering::er_is_een_extra_velmo(voeding) > 0 || B;
 
-    tekst.insert(QStringLiteral("L_stepup_V_prim"), schema_spanning(m.basis_geg_trafo));
-    tekst.insert(QStringLiteral("L_stepup_V_sec"), schema_spanning(m.basis_geg_supply));
-    tekst.insert(QStringLiteral("L_supplyvoltage"), tekst.value(QStringLiteral("L_stepup_V_sec")));
+    tekst.stepup_v_prim = schema_spanning(m.basis_geg_trafo);
+    tekst.stepup_v_sec = schema_spanning(m.basis_geg_supply);
+    tekst.supplyvoltage = tekst.stepup_v_sec;
 
     // Another language keeps the text the label has.
     const int overdimensionering = m.zlk_supply.overdimensionering;
     if (overdimensionering < 1)
-        tekst.insert(QStringLiteral("L_overdimensionering"), QString());
+        tekst.overdimensionering = QString();
     else if (taal >= 0 && taal <= 2)
-        tekst.insert(QStringLiteral("L_overdimensionering"),
-                     services::catalogue_text(u"list.u5.overdimensionering_label", taal, {QString::number(overdimensionering)}));
+        tekst.overdimensionering =
+            services::catalogue_text(u"list.u5.overdimensionering_label", taal, {QString::number(overdimensionering)});
 
     if (T >= 1) {
-        tekst.insert(QStringLiteral("L_primkanttrafo_inplaatje"), middenspanning_tekst(m.basis_geg_MS.Unet));
-        tekst.insert(QStringLiteral("L_seckanttrafo_inplaatje"),
-                     QString::number(std::llround(m.basis_geg_trafo.Unet)) + QStringLiteral(" V"));
-        tekst.insert(QStringLiteral("L_doorsnede_trafovelmo"),
-                     trafovelmo.lengte + QStringLiteral(" / ") + trafovelmo.doorsnede +
-                         services::catalogue_text(u"list.u5.trafovelmo_achtervoegsel", taal));
+        tekst.primkanttrafo = middenspanning_tekst(m.basis_geg_MS.Unet);
+        tekst.seckanttrafo = QString::number(std::llround(m.basis_geg_trafo.Unet)) + QStringLiteral(" V");
+        tekst.doorsnede_trafovelmo = trafovelmo.lengte + QStringLiteral(" / ") + trafovelmo.doorsnede +
+                                     services::catalogue_text(u"list.u5.trafovelmo_achtervoegsel", taal);
     }
-    tekst.insert(QStringLiteral("L_kva_trafo"), trafo_u3 ? trafo_vermogen_tekst(rail.kVA_trafo, rail.aantal_trafos) : QString());
+    tekst.kva_trafo = trafo_u3 ? trafo_vermogen_tekst(rail.kVA_trafo, rail.aantal_trafos) : QString();
     s.supply_unet = services::int_to_label(int(std::lround(m.basis_geg_supply.Unet)), 0, 1);
 
     // Generators, drawn only when the module feeds the list.
@@ -137,7 +133,7 @@ VoedingsSchema bepaal_schema_u5(const model::DataModel &m, const TrafoVelmoTekst
         const int p = rail.kVA_generator[k];
         const bool met_vermogen = getekend && p > 0;
         zien.generator[std::size_t(k)] = {met_vermogen && op_ms, met_vermogen && !op_ms, met_vermogen, met_vermogen};
-        tekst.insert(QStringLiteral("L_generator") + schema_nummer(k), QString::number(p));
+        tekst.generator[std::size_t(k)] = QString::number(p);
     }
     return s;
 }

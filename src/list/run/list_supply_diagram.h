@@ -3,10 +3,10 @@
 // supply (its supply zuded, a step-up transformer or UPS, up to three extra cables with their
 // substations) or the transformer module's medium-voltage busbar with its transformers and
 // generators. The window only applies the decision to its pictures and labels.
-#include <QHash>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace velmo::model {
 struct DataModel;
@@ -45,10 +45,22 @@ struct SchemaZichtbaar {
     std::array<GeneratorZichtbaar, 7> generator{};  // generator k (1..6)
 };
 
+// The labels' new texts; a label left empty keeps the text it has.
+struct SchemaTeksten {
+    std::optional<QString> stepup_v_prim;    // the step-up's primary voltage
+    std::optional<QString> stepup_v_sec;     // its secondary voltage
+    std::optional<QString> supplyvoltage;    // the list's supply voltage
+    std::optional<QString> overdimensionering;
+    std::optional<QString> primkanttrafo;    // the transformers' medium voltage
+    std::optional<QString> seckanttrafo;     // their low voltage
+    std::optional<QString> doorsnede_trafovelmo;
+    std::optional<QString> kva_trafo;
+    std::array<std::optional<QString>, 7> generator{};  // generator k's (1..6) power
+};
+
 struct VoedingsSchema {
     SchemaZichtbaar zichtbaar;
-    // New texts by label name; a label not named keeps its text.
-    QHash<QString, QString> tekst;
+    SchemaTeksten tekst;
     // Design pixels right of the supply zuded's image for the elements that move sideways.
     int trafo_velmo_links = 0;
     int doorsnede_trafovelmo_links = 0;

@@ -127,13 +127,32 @@ void zichtbaarheid_toepassen(Ui::velmou5_supply_diagram &ui, const SchemaZichtba
     }
 }
 
+// Each label the diagram gives a text gets it; the others keep theirs.
+void teksten_toepassen(Ui::velmou5_supply_diagram &ui, const SchemaTeksten &t)
+{
+    const auto zet = [](QLabel *label, const std::optional<QString> &text) {
+        if (text)
+            label->setText(*text);
+    };
+    zet(ui.L_stepup_V_prim, t.stepup_v_prim);
+    zet(ui.L_stepup_V_sec, t.stepup_v_sec);
+    zet(ui.L_supplyvoltage, t.supplyvoltage);
+    zet(ui.L_overdimensionering, t.overdimensionering);
+    zet(ui.L_primkanttrafo_inplaatje, t.primkanttrafo);
+    zet(ui.L_seckanttrafo_inplaatje, t.seckanttrafo);
+    zet(ui.L_doorsnede_trafovelmo, t.doorsnede_trafovelmo);
+    zet(ui.L_kva_trafo, t.kva_trafo);
+    QLabel *const generator[] = {nullptr, ui.L_generator1, ui.L_generator2, ui.L_generator3,
+                                 ui.L_generator4, ui.L_generator5, ui.L_generator6};
+    for (std::size_t k = 1; k <= 6; ++k)
+        zet(generator[k], t.generator[k]);
+}
+
 void schema_toepassen(Tvelmou5_form &window, const VoedingsSchema &s)
 {
     Velmou5SupplyDiagram &panel = *window.ui().P_voedingsschema;
     zichtbaarheid_toepassen(panel.ui(), s.zichtbaar);
-    for (auto it = s.tekst.cbegin(); it != s.tekst.cend(); ++it)
-        if (auto *label = panel.findChild<QLabel *>(it.key()))
-            label->setText(it.value());
+    teksten_toepassen(panel.ui(), s.tekst);
     // The elements that move sideways keep their place in the layout and shift their drawing.
     panel.ui().IMG_trafo_velmo1->setContentsMargins(window.pixels(schema_basis + s.trafo_velmo_links), 0, 0, 0);
     panel.ui().L_doorsnede_trafovelmo->setContentsMargins(window.pixels(schema_basis + s.doorsnede_trafovelmo_links), 0, 0, 0);

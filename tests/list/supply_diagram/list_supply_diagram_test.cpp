@@ -198,17 +198,17 @@ TEST_F(SupplyDiagram, LabelsSayWhatThePartsSay)
                      {2, "  (Transformatorvelmo)", "Überdimensionierung: 15 %"}};
     for (const auto &l : languages) {
         const VoedingsSchema s = bepaal_schema_u5(m(), trafovelmo, l.taal);
-        EXPECT_EQ(s.tekst.value(QStringLiteral("L_doorsnede_trafovelmo")),
+        EXPECT_EQ(s.tekst.doorsnede_trafovelmo.value_or(QString()),
                   QStringLiteral("12 m / 4x(1x240) mm²") + QString::fromUtf8(l.suffix));
-        EXPECT_EQ(s.tekst.value(QStringLiteral("L_overdimensionering")), QString::fromUtf8(l.oversizing));
-        EXPECT_EQ(s.tekst.value(QStringLiteral("L_primkanttrafo_inplaatje")), QStringLiteral("10.50 kV"));
-        EXPECT_EQ(s.tekst.value(QStringLiteral("L_seckanttrafo_inplaatje")), QStringLiteral("400 V"));
-        EXPECT_EQ(s.tekst.value(QStringLiteral("L_kva_trafo")), QStringLiteral("2 x 1000 kVA"));
+        EXPECT_EQ(s.tekst.overdimensionering.value_or(QString()), QString::fromUtf8(l.oversizing));
+        EXPECT_EQ(s.tekst.primkanttrafo.value_or(QString()), QStringLiteral("10.50 kV"));
+        EXPECT_EQ(s.tekst.seckanttrafo.value_or(QString()), QStringLiteral("400 V"));
+        EXPECT_EQ(s.tekst.kva_trafo.value_or(QString()), QStringLiteral("2 x 1000 kVA"));
     }
     // Another language keeps the oversizing text; none at all below 1 %.
-    EXPECT_FALSE(bepaal_schema_u5(m(), trafovelmo, 3).tekst.contains(QStringLiteral("L_overdimensionering")));
+    EXPECT_FALSE(bepaal_schema_u5(m(), trafovelmo, 3).tekst.overdimensionering.has_value());
     m().zlk_supply.overdimensionering = 0;
-    EXPECT_EQ(bepaal_schema_u5(m(), trafovelmo, 1).tekst.value(QStringLiteral("L_overdimensionering")), QString());
+    EXPECT_EQ(bepaal_schema_u5(m(), trafovelmo, 1).tekst.overdimensionering.value_or(QString()), QString());
 
     // The voltages: the step-up's sides as entered with the kind of current, the options field
     // as a whole number after one blank.
@@ -216,9 +216,9 @@ TEST_F(SupplyDiagram, LabelsSayWhatThePartsSay)
     m().basis_geg_supply.acdc_is_ac = true;
     m().basis_geg_trafo.acdc_is_ac = false;
     const VoedingsSchema v = bepaal_schema_u5(m(), trafovelmo, 1);
-    EXPECT_EQ(v.tekst.value(QStringLiteral("L_stepup_V_prim")), QStringLiteral("400 VDC"));
-    EXPECT_EQ(v.tekst.value(QStringLiteral("L_stepup_V_sec")), QStringLiteral("690 VAC"));
-    EXPECT_EQ(v.tekst.value(QStringLiteral("L_supplyvoltage")), QStringLiteral("690 VAC"));
+    EXPECT_EQ(v.tekst.stepup_v_prim.value_or(QString()), QStringLiteral("400 VDC"));
+    EXPECT_EQ(v.tekst.stepup_v_sec.value_or(QString()), QStringLiteral("690 VAC"));
+    EXPECT_EQ(v.tekst.supplyvoltage.value_or(QString()), QStringLiteral("690 VAC"));
     EXPECT_EQ(v.supply_unet, QStringLiteral(" 690"));
 
     // Both a step-up and a UPS: one image, the UPS picture.
