@@ -78,7 +78,7 @@ DcStop bereken_dc_segmenten_en_takken(int v);
 // its branch point, the row set-up and the summary of the rows area. A supply voltage of 0 or
 // below is refused with a message before anything is calculated, and the press gives back what
 // a press that another calculation held does (`uitgevoerd` false); `gestopt` says a branch or a
-// segment, of the trunk or of a sub-trunk, could not be sized.
+// segment of trunk `v` could not be sized.
 using DcBerekenUitkomst = StamvelmoBerekenUitkomst;
 DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen &stappen, const QString &kriterium);
 

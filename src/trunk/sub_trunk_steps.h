@@ -183,8 +183,8 @@ void sub_voeding_overnemen(const SubTrunkRecords<Trunk> &r, int a, int b, int c,
 
 // A Calculate of trunk `hoofd`, once it is calculated: each sub-trunk coupled at one of its
 // branches in turn takes the feed at its branch point as now calculated (`overnemen`) and is
-// calculated on it (`berekenen`, true when it stopped), its number in the status. The first that
-// stops ends the round with the notice on a weak branch point. True when one stopped.
+// calculated on it (`berekenen`, true when that ends the round), its number in the status.
+// True when the round was ended.
 template <class Trunk, class Overnemen, class Berekenen>
 bool subs_voeden_en_berekenen(const model::RowArray<Trunk> &trunks, int hoofd, const Overnemen &overnemen,
                               const Berekenen &berekenen)
@@ -197,10 +197,8 @@ bool subs_voeden_en_berekenen(const model::RowArray<Trunk> &trunks, int hoofd, c
         services::icontaskbarprograss_update(30 + 40 * static_cast<int>(std::nearbyint(double(i) / n)));
         zet_status(services::interface_text(u"trunk.status.sub", {QString::number(s)}));
         overnemen(hoofd, s, i, false);
-        if (berekenen(s)) {
-            services::toon_bericht(u"trunk.overflow");
+        if (berekenen(s))
             return true;
-        }
     }
     return false;
 }

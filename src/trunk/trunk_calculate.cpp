@@ -82,13 +82,15 @@ bool stamvelmo_passen(const StamvelmoBerekenStappen &stappen, int &hoofd)
     services::icontaskbarprograss_update(30);
 
     // The branches are read from the trunk the press started on, also while a sub-trunk is
-    // being calculated.
+    // being calculated; a sub-trunk that stops stops the press.
     if (!stop)
         stop = subs_voeden_en_berekenen(std::as_const(m.trunk), hoofd, overnemen_fromtrunk_to_trunk, [&m](int s) {
             const int bewaard = m.stamvelmo_volgnr;
             m.stamvelmo_volgnr = s;
             bool gestopt = false;
             bereken("2/3", gestopt);
+            if (gestopt)
+                services::toon_bericht(u"trunk.overflow");
             m.stamvelmo_volgnr = bewaard;
             return gestopt;
         });
