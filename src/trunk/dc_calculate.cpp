@@ -132,8 +132,8 @@ void zet_dc_basis_op_dc(int v)
 
 namespace {
 
-// The sizing of a press on DC trunk `v`, after its sub-trunks' powers: true when a branch or a
-// segment could not be sized.
+// The sizing of a press on DC trunk `v`, after its sub-trunks' powers, then of its sub-trunks:
+// true when a branch or a segment of trunk `v` could not be sized.
 bool dc_passen(int v, const StamvelmoBerekenStappen &stappen)
 {
     platform::UserInteraction &ui = platform::interaction();
@@ -149,6 +149,16 @@ bool dc_passen(int v, const StamvelmoBerekenStappen &stappen)
     const bool gestopt = stop.tak || stop.trunk;
 
     services::icontaskbarprograss_update(30);
+    // Sub-trunks hang from the main trunk only; each is fed at its branch point as now calculated.
+    // One that cannot be sized keeps its own stop, shown on its page and by its own Calculate, and
+    // the others are still fed.
+    if (!gestopt && v == 0)
+        subs_voeden_en_berekenen(std::as_const(model::data_model().trunk_DC), v, overnemen_dc_fromtrunk_to_trunk,
+                                 [](int s) {
+                                     zet_dc_substamvelmo_vermogens(s);
+                                     bereken_dc_segmenten_en_takken(s);
+                                     return false;
+                                 });
     doe_stap(stappen.resultaten_tonen, gestopt);
     services::icontaskbarprograss_update(70);
     if (!gestopt)

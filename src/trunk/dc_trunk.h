@@ -74,10 +74,11 @@ struct DcStop {
 DcStop bereken_dc_segmenten_en_takken(int v);
 
 // One Calculate press on DC trunk `v` with the window's steps (empty ones are skipped): the
-// branch count, the sizing, the row set-up and the summary of the rows area. A supply voltage
-// of 0 or below is refused with a message before anything is calculated, and the press gives
-// back what a press that another calculation held does (`uitgevoerd` false); `gestopt` says a
-// branch or a segment could not be sized.
+// branch count, the sizing, on the main trunk each coupled sub-trunk calculated on the feed at
+// its branch point, the row set-up and the summary of the rows area. A supply voltage of 0 or
+// below is refused with a message before anything is calculated, and the press gives back what
+// a press that another calculation held does (`uitgevoerd` false); `gestopt` says a branch or a
+// segment of trunk `v` could not be sized.
 using DcBerekenUitkomst = StamvelmoBerekenUitkomst;
 DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen &stappen, const QString &kriterium);
 

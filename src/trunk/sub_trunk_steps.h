@@ -5,10 +5,12 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "services/catalogue.h"
+#include "services/taskbar_progress.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_calculate.h"
 #include "trunk/trunk_status.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -177,6 +179,28 @@ void sub_voeding_overnemen(const SubTrunkRecords<Trunk> &r, int a, int b, int c,
         r.zlk_branch[b] = std::as_const(r.zlk_branch)[a];
     }
     voeding_uit_aftakpunt(r.basis_trunk[b], van.sub_Ik_voedingspunt[c], van.sub_Ik_min_voedingspunt[c]);
+}
+
+// A Calculate of trunk `hoofd`, once it is calculated: each sub-trunk coupled at one of its
+// branches in turn takes the feed at its branch point as now calculated (`overnemen`) and is
+// calculated on it (`berekenen`, true when that ends the round), its number in the status.
+// True when the round was ended.
+template <class Trunk, class Overnemen, class Berekenen>
+bool subs_voeden_en_berekenen(const model::RowArray<Trunk> &trunks, int hoofd, const Overnemen &overnemen,
+                              const Berekenen &berekenen)
+{
+    const int n = trunks[hoofd].aantal_aftakkingen;
+    for (int i = 1; i <= n; ++i) {
+        const int s = gekoppelde_substamvelmo(trunks[hoofd], i);
+        if (s == 0)
+            continue;
+        services::icontaskbarprograss_update(30 + 40 * static_cast<int>(std::nearbyint(double(i) / n)));
+        zet_status(services::interface_text(u"trunk.status.sub", {QString::number(s)}));
+        overnemen(hoofd, s, i, false);
+        if (berekenen(s))
+            return true;
+    }
+    return false;
 }
 
 // The summary of trunk `nr` after a run (see `stamvelmo_samenvatting`): for a sub-trunk the

@@ -17,7 +17,6 @@
 #include "trunk/trunk_totals.h"
 #include "trunk/trunk_window_steps.h"
 
-#include <cmath>
 #include <utility>
 
 namespace velmo::trunk {
@@ -83,28 +82,18 @@ bool stamvelmo_passen(const StamvelmoBerekenStappen &stappen, int &hoofd)
     services::icontaskbarprograss_update(30);
 
     // The branches are read from the trunk the press started on, also while a sub-trunk is
-    // being calculated.
-    const model::lijst41 &t = std::as_const(m.trunk)[hoofd];
-    bool met_subs = false;
-    for (int i = 1; !stop && i <= t.aantal_aftakkingen; ++i)
-        met_subs = met_subs || gekoppelde_substamvelmo(t, i) != 0;
-    if (met_subs) {
-        const int n = t.aantal_aftakkingen;
-        for (int i = 1; i <= n && !stop; ++i) {
-            const int s = gekoppelde_substamvelmo(t, i);
-            if (s == 0)
-                continue;
-            services::icontaskbarprograss_update(30 + 40 * static_cast<int>(std::nearbyint(double(i) / n)));
-            zet_status(services::interface_text(u"trunk.status.sub", {QString::number(s)}));
-            overnemen_fromtrunk_to_trunk(hoofd, s, i, false);
+    // being calculated; a sub-trunk that stops stops the press.
+    if (!stop)
+        stop = subs_voeden_en_berekenen(std::as_const(m.trunk), hoofd, overnemen_fromtrunk_to_trunk, [&m](int s) {
             const int bewaard = m.stamvelmo_volgnr;
             m.stamvelmo_volgnr = s;
-            bereken("2/3", stop);
-            if (stop)
+            bool gestopt = false;
+            bereken("2/3", gestopt);
+            if (gestopt)
                 services::toon_bericht(u"trunk.overflow");
             m.stamvelmo_volgnr = bewaard;
-        }
-    }
+            return gestopt;
+        });
     services::icontaskbarprograss_update(70);
     if (!stop) {
         zet_status(services::interface_text(u"trunk.status.pass3"));

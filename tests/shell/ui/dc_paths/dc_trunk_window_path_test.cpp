@@ -344,6 +344,58 @@ TEST_F(DcTrunkWindowPath, ASubTrunkOpensFromItsBranchAndTheAcWindowKeepsItsOwnTr
     EXPECT_EQ(control<QPushButton>(QStringLiteral("BB_Close"))->text(), QStringLiteral("&Close"));
 }
 
+// A sub-trunk coupled at branch 7 of the main DC trunk: after a longer segment in front of that
+// branch, Calculate on the main trunk feeds the sub-trunk from its branch point as now calculated
+// and calculates it on that weaker feed.
+TEST_F(DcTrunkWindowPath, CalculateOnTheMainTrunkFeedsItsSubTrunkFromTheNewBranchPoint)
+{
+    open();
+    new_project();
+    trunk::Tvelmou2_form &window = open();
+    {
+        ModalDriver driver;
+        driver.expect(QStringLiteral("velmou41_form"), [](Form &form) {
+            type_in_box(form, "CbB_Br_secundaire_trafo_spanning", QStringLiteral("220"));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        });
+        ASSERT_TRUE(platform::click(window, QStringLiteral("B_editCabledata")));
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    for (int i = 0; i < model::notice_flag_count(); ++i)
+        model::niet_meer_tonen(model::notice_flag_at(i), 1);
+    user->answer_values(QStringList{QStringLiteral(" 3   ()"), {}, {}, {}}, QStringLiteral("on branch nr 7"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Open trunk zuded nr. 3"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Take over the zuded-parameters"));
+    choose(7, 6);
+    user.verify_done();
+    ASSERT_EQ(trunk::dc_stamvelmo_volgnr(), 3);
+    type(QStringLiteral("E_kw_sub_1"), QStringLiteral("2"));
+    type(QStringLiteral("E_lengte_sub_1"), QStringLiteral("5"));
+    type(QStringLiteral("E_lengte_main_1"), QStringLiteral("10"));
+    EXPECT_TRUE(platform::click(window, QStringLiteral("BB_Close")));
+    ASSERT_EQ(trunk::dc_stamvelmo_volgnr(), 0);
+
+    const model::DataModel &m = model::data_model();
+    const model::lijst1 &voeding = std::as_const(m.basis_geg_trunk_DC)[3];
+    calculate();
+    EXPECT_EQ(window.status(1).toStdString(), " Calculation done, data on display updated");
+    const double ik_voor = voeding.kortsluitvermogen_voeding_max;
+    const double eind_voor = voeding.kortsluitstroom_max;
+    ASSERT_GT(ik_voor, 0);
+    ASSERT_GT(eind_voor, 0) << "the sub-trunk is calculated on its feed";
+
+    type(QStringLiteral("E_lengte_main_3"), QStringLiteral("20"));
+    calculate();
+    EXPECT_EQ(window.status(1).toStdString(), " Calculation done, data on display updated");
+    EXPECT_EQ(voeding.keuze_kortsluitvermogen_voeding, 1);
+    EXPECT_DOUBLE_EQ(voeding.kortsluitvermogen_voeding_max, dc().sub_Ik_voedingspunt[7] / 1000);
+    EXPECT_DOUBLE_EQ(voeding.kortsluitvermogen_voeding_min, dc().sub_Ik_min_voedingspunt[7] / 1000);
+    EXPECT_DOUBLE_EQ(voeding.kortsluitvermogen_voeding_min_onbegrensd, dc().sub_Ik_min_voedingspunt[7] / 1000);
+    EXPECT_LT(voeding.kortsluitvermogen_voeding_max, ik_voor) << "15 m more in front of the branch";
+    EXPECT_GT(voeding.kortsluitstroom_max, 0);
+    EXPECT_LT(voeding.kortsluitstroom_max, eind_voor) << "the sub-trunk's far end on the weaker feed";
+}
+
 // The branch number's menu inserts an empty branch at row 3 of the example's 15 and deletes it
 // again: the entries move with their sub-trunk link, the moved rows show no result until the
 // next Calculate, and an insertion that would push out a used row 55 is refused naming it.
