@@ -422,6 +422,12 @@ void Form::scale_by(int percent)
     };
     zoom_ = new_zoom;
     const QList<QWidget *> children = findChildren<QWidget *>();
+    // A control under a style sheet took its font from its parent once, when the sheet was
+    // applied, and follows no later change of it: it is given its scaled font of its own.
+    QList<std::pair<QWidget *, QFont>> sheet_fonts;
+    for (QWidget *child : children)
+        if (!child->isWindow() && child->testAttribute(Qt::WA_StyleSheet) && !child->testAttribute(Qt::WA_SetFont))
+            sheet_fonts.append({child, child->font()});
     for (QWidget *child : children) {
         if (child->isWindow())
             continue;
@@ -431,6 +437,13 @@ void Form::scale_by(int percent)
             scale_font(child);
     }
     scale_font(this);
+    for (auto &[child, font] : sheet_fonts) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * f);
+        else if (font.pixelSize() > 0)
+            font.setPixelSize(round_half_even(font.pixelSize() * f));
+        child->setFont(font);
+    }
     resize(scaled(width()), scaled(height()));
     if (isVisible())
         fit_to_screen();

@@ -2,6 +2,7 @@
 
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
+#include "platform/ui/form.h"
 #include "services/language.h"
 #include "zuded/ui/design_pixels.h"
 
@@ -103,6 +104,14 @@ constexpr BandPlace band_places[] = {
     {225, {"IMG_UPS_sec", 18, 4, 28, 28}},
 };
 
+// A design length of the diagram in screen pixels at its window's zoom, as the window's
+// controls and fonts are scaled.
+int zoomed(const QWidget &panel, int design)
+{
+    const platform::Form *form = platform::form_of(&panel);
+    return form ? form->pixels(design) : scaled(design);
+}
+
 bool visible_child(const QWidget &panel, const char *name)
 {
     const QWidget *w = panel.findChild<QWidget *>(QString::fromLatin1(name));
@@ -132,13 +141,13 @@ int shift(const QWidget &panel, int y, bool in_band)
 QRect scaled_rect(const QWidget &panel, const Place &p)
 {
     const int y = p.y + shift(panel, p.y, false);
-    return {scaled(p.x), scaled(y), scaled(p.w), scaled(p.h)};
+    return {zoomed(panel, p.x), zoomed(panel, y), zoomed(panel, p.w), zoomed(panel, p.h)};
 }
 
 QRect scaled_rect(const QWidget &panel, const BandPlace &b)
 {
     const int y = b.at + b.place.y + shift(panel, b.at, true);
-    return {scaled(b.place.x), scaled(y), scaled(b.place.w), scaled(b.place.h)};
+    return {zoomed(panel, b.place.x), zoomed(panel, y), zoomed(panel, b.place.w), zoomed(panel, b.place.h)};
 }
 
 QRect rect_of(const QWidget &panel, const char *name)
@@ -177,7 +186,7 @@ void place_parts(QFrame &panel)
     const QWidget *sec = panel.findChild<QWidget *>(QStringLiteral("IMG_stepup_sec"));
     const QWidget *shown = prim && !prim->isHidden() ? prim : sec && !sec->isHidden() ? sec : nullptr;
     if (prim && shown) {
-        const int left = prim->x() + prim->width() + scaled(5);
+        const int left = prim->x() + prim->width() + zoomed(panel, 5);
         const struct {
             const char *name;
             int down;
@@ -185,10 +194,10 @@ void place_parts(QFrame &panel)
         for (const auto &row : rows)
             if (QWidget *label = panel.findChild<QWidget *>(QString::fromLatin1(row.name))) {
                 label->adjustSize();
-                label->move(left, shown->y() + scaled(row.down));
+                label->move(left, shown->y() + zoomed(panel, row.down));
             }
     }
-    panel.setMinimumSize(scaled(262), scaled(330 + shift(panel, 330, false)));
+    panel.setMinimumSize(zoomed(panel, 262), zoomed(panel, 330 + shift(panel, 330, false)));
     panel.update();
 }
 
@@ -212,7 +221,7 @@ public:
 private:
     QRect rect_of(const char *name) const { return zuded::rect_of(panel_, name); }
     // A fixed height of the diagram, moved down by the bands open above it.
-    int at(int design) const { return scaled(design + shift(panel_, design, false)); }
+    int at(int design) const { return zoomed(panel_, design + shift(panel_, design, false)); }
 
     // A transformer symbol on the line: two overlapping circles.
     void transformer(QPainter &painter, const QRect &r, int cx) const
@@ -229,19 +238,19 @@ private:
         QPainter painter(&panel_);
         painter.setRenderHint(QPainter::Antialiasing);
         QPen pen(panel_.palette().color(QPalette::WindowText));
-        pen.setWidthF(std::max(1.0, scaled(2) * 0.75));
+        pen.setWidthF(std::max(1.0, zoomed(panel_, 2) * 0.75));
         painter.setPen(pen);
-        const int cx = scaled(32);
+        const int cx = zoomed(panel_, 32);
         const auto vline = [&](int y1, int y2) { painter.drawLine(cx, y1, cx, y2); };
         if (visible_child(panel_, "IMG_trafo")) {
             const QRect r = rect_of("IMG_trafo");
-            const int d = scaled(26);
+            const int d = zoomed(panel_, 26);
             painter.drawEllipse(QRect(cx - d / 2, r.top(), d, d));
-            painter.drawEllipse(QRect(cx - d / 2, r.top() + scaled(16), d, d));
-            vline(r.top() + scaled(42), at(76));
+            painter.drawEllipse(QRect(cx - d / 2, r.top() + zoomed(panel_, 16), d, d));
+            vline(r.top() + zoomed(panel_, 42), at(76));
         }
         if (visible_child(panel_, "IMG_veiligheid_trafo")) {
-            painter.drawRect(rect_of("IMG_veiligheid_trafo").adjusted(scaled(5), 0, -scaled(5), 0));
+            painter.drawRect(rect_of("IMG_veiligheid_trafo").adjusted(zoomed(panel_, 5), 0, -zoomed(panel_, 5), 0));
             vline(at(106), rect_of("P_rail_in_MCC").top());
         }
         // The extra supply cables from the main distributor to this one's busbar.
@@ -250,7 +259,7 @@ private:
             painter.fillRect(rail, panel_.palette().color(QPalette::WindowText));
             const QRect cable = rect_of("IMG_velmo_extravelmo2");
             vline(cable.top(), rail.top());
-            painter.drawLine(cx - scaled(7), cable.center().y() + scaled(6), cx + scaled(7), cable.center().y() - scaled(6));
+            painter.drawLine(cx - zoomed(panel_, 7), cable.center().y() + zoomed(panel_, 6), cx + zoomed(panel_, 7), cable.center().y() - zoomed(panel_, 6));
             vline(rail.bottom(), rect_of("P_rail_in_MCC").top());
         }
         // The busbar of the distributor.
@@ -265,16 +274,16 @@ private:
         if (visible_child(panel_, "P_extra1")) {
             const QRect rail = rect_of("P_extra1");
             painter.fillRect(rail, panel_.palette().color(QPalette::WindowText));
-            painter.drawLine(cx - scaled(7), rail.top() - scaled(12), cx + scaled(7), rail.top() - scaled(24));
+            painter.drawLine(cx - zoomed(panel_, 7), rail.top() - zoomed(panel_, 12), cx + zoomed(panel_, 7), rail.top() - zoomed(panel_, 24));
         }
         int y = at(164);
         if (visible_child(panel_, "IMG_veiligheid")) {
-            painter.drawRect(rect_of("IMG_veiligheid").adjusted(scaled(5), 0, -scaled(5), 0));
+            painter.drawRect(rect_of("IMG_veiligheid").adjusted(zoomed(panel_, 5), 0, -zoomed(panel_, 5), 0));
             y = at(194);
         }
         if (visible_child(panel_, "IMG_veiligheid_r2")) {
             vline(y, at(198));
-            painter.drawRect(rect_of("IMG_veiligheid_r2").adjusted(scaled(5), 0, -scaled(5), 0));
+            painter.drawRect(rect_of("IMG_veiligheid_r2").adjusted(zoomed(panel_, 5), 0, -zoomed(panel_, 5), 0));
             y = at(224);
         }
         if (visible_child(panel_, "IMG_stepup_prim")) {
@@ -296,13 +305,13 @@ private:
         // The zuded down to the load, with a slash marking the cable.
         const QRect load = rect_of("IMG_verbruiker");
         vline(y, load.top());
-        painter.drawLine(cx - scaled(7), at(262), cx + scaled(7), at(250));
+        painter.drawLine(cx - zoomed(panel_, 7), at(262), cx + zoomed(panel_, 7), at(250));
         const bool motor = model::is_motor(model::data_model().schakeling_afgaand);
         if (motor) {
-            painter.drawEllipse(load.adjusted(scaled(4), 0, -scaled(4), -scaled(8)));
-            painter.drawText(load.adjusted(scaled(4), 0, -scaled(4), -scaled(8)), Qt::AlignCenter, QStringLiteral("M"));
+            painter.drawEllipse(load.adjusted(zoomed(panel_, 4), 0, -zoomed(panel_, 4), -zoomed(panel_, 8)));
+            painter.drawText(load.adjusted(zoomed(panel_, 4), 0, -zoomed(panel_, 4), -zoomed(panel_, 8)), Qt::AlignCenter, QStringLiteral("M"));
         } else {
-            const QRect box = load.adjusted(scaled(6), 0, -scaled(6), -scaled(12));
+            const QRect box = load.adjusted(zoomed(panel_, 6), 0, -zoomed(panel_, 6), -zoomed(panel_, 12));
             painter.drawRect(box);
             painter.drawLine(box.topLeft(), box.bottomRight());
         }

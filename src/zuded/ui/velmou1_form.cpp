@@ -23,6 +23,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/column_layout.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/scroll_fit.h"
 #include "services/language.h"
@@ -93,6 +94,8 @@ Tvelmou1_form::Tvelmou1_form(QWidget *parent)
     ui.P_bargraaf->setGeometry(2, 2, 1, 1);
     // The buttons wrap onto a second row where the screen is narrower than their row.
     platform::make_row_wrap(*ui.P_knoppen);
+    // The columns of panels go under each other where the screen is narrower than their row.
+    platform::make_column_wrap(*ui.P_panelen_inhoud);
     on_click(ui.B_calculate, [this] { B_calculateClick(); });
     on_click(ui.B_naar_max_afstand, [this] { B_naar_max_afstandClick(); });
     on_click(ui.B_close, [this] { hide(); });

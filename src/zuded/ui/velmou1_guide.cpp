@@ -9,7 +9,6 @@
 #include "model/veiligheidtype_lookup.h"
 #include "platform/ui/floating_panel.h"
 #include "services/language.h"
-#include "zuded/ui/design_pixels.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_form.h"
@@ -21,9 +20,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QEvent>
 #include <QLayout>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -101,13 +102,13 @@ void grow_progress_bar(Tvelmou1_form &form)
     // The sub-steps just shown or hidden move the steps below them.
     if (QLayout *layout = ui.P_gids->layout())
         layout->activate();
-    int height = 20;
+    int height = form.pixels(20);
     if (QWidget *lowest = lowest_ticked(form))
-        height = lowest->y() - ui.CbB_gids_belastingtype->y() + 20;
+        height = lowest->y() - ui.CbB_gids_belastingtype->y() + form.pixels(20);
     QWidget *background = ui.P_gids_voortgang_achtergrond;
     if (background->minimumHeight() < height)
         background->setMinimumHeight(height);
-    ui.P_gids_voortgang->setGeometry(1, 0, 6, height);
+    ui.P_gids_voortgang->setGeometry(1, 0, form.pixels(6), height);
 }
 
 // Every step that applies is ticked: "Gereed" may close the guide and Calculate comes next.
@@ -146,6 +147,42 @@ QRect in_window(Tvelmou1_form &form, const QWidget *widget)
     return QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
 }
 
+// The guide moves up, never above the top, where the bottom of the window would cut it: once
+// the window has its size, so that the passing sizes of a refill move nothing.
+class GuideInWindow final : public QObject {
+public:
+    GuideInWindow(QWidget &window, QWidget &guide) : QObject(&guide), window_(window), guide_(guide)
+    {
+        window.installEventFilter(this);
+        guide.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool shown_or_sized = event->type() == QEvent::Show || event->type() == QEvent::Resize;
+        if (shown_or_sized && (watched == &window_ || watched == &guide_) && !pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] { keep_in(); });
+        }
+        return false;
+    }
+
+private:
+    void keep_in()
+    {
+        pending_ = false;
+        if (!window_.isVisible() || !guide_.isVisible())
+            return;
+        const int top = std::max(0, std::min(guide_.y(), window_.height() - guide_.height()));
+        if (top != guide_.y())
+            guide_.move(guide_.x(), top);
+    }
+
+    QWidget &window_;
+    QWidget &guide_;
+    bool pending_ = false;
+};
+
 void move_guide(Tvelmou1_form &form, int left)
 {
     const Velmou1Controls &ui = form.ui();
@@ -157,10 +194,10 @@ void move_guide(Tvelmou1_form &form, int left)
 void point_at(Tvelmou1_form &form, const QWidget *control, int guide_left, int width_less = 0)
 {
     const Velmou1Controls &ui = form.ui();
-    move_guide(form, guide_left - scaled(10));
+    move_guide(form, guide_left - form.pixels(10));
     const QRect at = in_window(form, control);
     QWidget *marker = ui.P_gids_lokatieaanduiding;
-    marker->setGeometry(at.left() - scaled(10), at.bottom() + 1, at.width() + scaled(20) - width_less, scaled(11));
+    marker->setGeometry(at.left() - form.pixels(10), at.bottom() + 1, at.width() + form.pixels(20) - width_less, form.pixels(11));
     marker->show();
     marker->raise();
     ui.P_gids->raise();
@@ -168,9 +205,9 @@ void point_at(Tvelmou1_form &form, const QWidget *control, int guide_left, int w
 
 int right_of(Tvelmou1_form &form, const QWidget *panel, int distance)
 {
-    return in_window(form, panel).right() + 1 + scaled(distance);
+    return in_window(form, panel).right() + 1 + form.pixels(distance);
 }
-int left_of(Tvelmou1_form &form, const QWidget *panel, int distance) { return in_window(form, panel).left() - scaled(distance); }
+int left_of(Tvelmou1_form &form, const QWidget *panel, int distance) { return in_window(form, panel).left() - form.pixels(distance); }
 
 void focus_and_point(Tvelmou1_form &form, QWidget *control, int guide_left)
 {
@@ -250,7 +287,7 @@ void zet_gids_u1(Tvelmou1_form &form)
 void reset_gids_u1(Tvelmou1_form &form)
 {
     const Velmou1Controls &ui = form.ui();
-    ui.P_gids->move(scaled(450), scaled(190));
+    ui.P_gids->move(form.pixels(450), form.pixels(190));
     ui.P_gids_lokatieaanduiding->hide();
     for (QAbstractButton *box : ui.P_gids->findChildren<QAbstractButton *>()) {
         if (box->isCheckable()) {
@@ -271,10 +308,12 @@ void install_velmou1_guide(Tvelmou1_form &form)
     QWidget *guide = ui.P_gids;
     // The guide floats over the panels: it, its progress fill and the red marker are placed by
     // the guide itself, not by the window's layouts.
-    guide->setGeometry(scaled(450), scaled(190), scaled(426), scaled(559));
-    ui.P_gids_voortgang->setGeometry(1, 0, 6, 20);
-    ui.P_gids_lokatieaanduiding->resize(scaled(20), scaled(11));
+    guide->setGeometry(form.pixels(450), form.pixels(190), form.pixels(426), form.pixels(559));
+    ui.P_gids_voortgang->setGeometry(1, 0, form.pixels(6), form.pixels(20));
+    ui.P_gids_lokatieaanduiding->resize(form.pixels(20), form.pixels(11));
     platform::make_floating_panel(guide, ui.L_gids_ukuntditpanelverplaatsenmetdemuis);
+    // A window made smaller (a zoom, a smaller screen) takes the guide back in from the bottom.
+    new GuideInWindow(form, *guide);
 
     on_step(form, ui.CbB_gids_belastingtype,
             [f] { focus_and_point(*f, f->ui().CbB_belastingtype, right_of(*f, f->ui().P_basis_geg, 50)); });
@@ -297,7 +336,7 @@ void install_velmou1_guide(Tvelmou1_form &form)
         QWidget *box = f->ui().CB_berekenenopbasisIbipvI2;
         if (box->isVisible())
             box->setFocus();
-        point_at(*f, f->ui().CB_berekenenopbasisIbipvI2, left_of(*f, f->ui().P_velmo_konstruktie, 150), scaled(20));
+        point_at(*f, f->ui().CB_berekenenopbasisIbipvI2, left_of(*f, f->ui().P_velmo_konstruktie, 150), f->pixels(20));
     });
     on_step(form, ui.CB_gids_velmo_lengte,
             [f] { focus_and_point(*f, f->ui().CbB_velmo_lengte, left_of(*f, f->ui().P_velmo_ligging, 20)); });
@@ -324,7 +363,7 @@ void install_velmou1_guide(Tvelmou1_form &form)
             if (base.keuze_kortsluitvermogen_voeding == 3)
                 base.keuze_kortsluitvermogen_voeding = 1;
             focus_and_point(*f, f->ui().B_instellen_voedingskracht,
-                            in_window(*f, f->ui().P_voeding).left() + scaled(100));
+                            in_window(*f, f->ui().P_voeding).left() + f->pixels(100));
             f->ui().B_instellen_voedingskracht->click();
         } else {
             base.keuze_kortsluitvermogen_voeding = 3;

@@ -6,6 +6,7 @@
 #include "platform/windows_colour.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLayout>
@@ -108,6 +109,25 @@ TEST(Controls, DesignGeometryFollowsScreenFactorAndZoom)
     EXPECT_EQ(label->geometry(), QRect(150, 150, 1500, 300));
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 100.0);
     set_screen_factor(saved);
+}
+
+// A panel under a style sheet (the zuded window's guide) takes its parent's font once only;
+// a zoom scales its texts all the same, and a second zoom scales them once more, not twice.
+TEST(Controls, AZoomScalesTheFontsUnderAStyleSheet)
+{
+    Form form(QStringLiteral("sheet_form"));
+    auto *panel = new QFrame(&form);
+    panel->setStyleSheet(QStringLiteral("QFrame { background-color: rgb(255, 181, 106); }"));
+    auto *label = new QLabel(QStringLiteral("Guide"), panel);
+    form.show();
+    QApplication::processEvents();
+    const double design = label->font().pointSizeF();
+    ASSERT_GT(design, 0);
+    form.scale_by(150);
+    EXPECT_DOUBLE_EQ(panel->font().pointSizeF(), design * 1.5);
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), design * 1.5);
+    form.scale_by(200);
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), design * 3);
 }
 
 TEST(Controls, RoundingStopsAtTheEndsOfInt)

@@ -1,0 +1,250 @@
+#include "platform/ui/column_layout.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace velmo::platform {
+
+ColumnLayout::ColumnLayout(QWidget *parent) : QLayout(parent) {}
+
+ColumnLayout::~ColumnLayout()
+{
+    while (QLayoutItem *item = takeAt(0))
+        delete item;
+}
+
+void ColumnLayout::addItem(QLayoutItem *item)
+{
+    if (QLayout *nested = item->layout())
+        addChildLayout(nested);
+    items_.append(item);
+    invalidate();
+}
+
+int ColumnLayout::count() const { return int(items_.size()); }
+
+QLayoutItem *ColumnLayout::itemAt(int index) const { return index >= 0 && index < items_.size() ? items_[index] : nullptr; }
+
+QLayoutItem *ColumnLayout::takeAt(int index)
+{
+    if (index < 0 || index >= items_.size())
+        return nullptr;
+    QLayoutItem *item = items_.takeAt(index);
+    if (QLayout *nested = item->layout(); nested && nested->parent() == this)
+        nested->setParent(nullptr);
+    invalidate();
+    return item;
+}
+
+Qt::Orientations ColumnLayout::expandingDirections() const
+{
+    Qt::Orientations directions;
+    for (const QLayoutItem *item : items_)
+        if (!item->isEmpty())
+            directions |= item->expandingDirections();
+    return directions;
+}
+
+bool ColumnLayout::hasHeightForWidth() const { return true; }
+
+int ColumnLayout::heightForWidth(int width) const { return arrange(QRect(0, 0, width, 0), false); }
+
+QSize ColumnLayout::minimumSize() const
+{
+    QSize size;
+    for (const QLayoutItem *item : items_)
+        if (!item->isEmpty())
+            size = size.expandedTo(item->minimumSize());
+    const QMargins m = contentsMargins();
+    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+QSize ColumnLayout::sizeHint() const
+{
+    int width = 0, height = 0, shown = 0;
+    for (const QLayoutItem *item : items_) {
+        if (item->isEmpty())
+            continue;
+        const QSize hint = item->sizeHint();
+        width += hint.width();
+        height = std::max(height, hint.height());
+        ++shown;
+    }
+    if (shown > 1)
+        width += (shown - 1) * std::max(0, spacing());
+    const QMargins m = contentsMargins();
+    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
+}
+
+void ColumnLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+namespace {
+
+// The height of a column at `width`.
+int column_height(const QLayoutItem &item, int width)
+{
+    return item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
+}
+
+struct Lane {
+    QList<QLayoutItem *> items;
+    int minimum = 0;
+    int hint = 0;
+    int height = 0;
+    bool expanding = false;
+};
+
+// The first `count` columns side by side, each later one under the shortest lane so far.
+QList<Lane> lanes_of(const QList<QLayoutItem *> &shown, qsizetype count, int gap)
+{
+    QList<Lane> lanes(count);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        qsizetype at = i;
+        if (i >= count)
+            at = std::min_element(lanes.begin(), lanes.end(), [](const Lane &a, const Lane &b) { return a.height < b.height; })
+                 - lanes.begin();
+        Lane &lane = lanes[at];
+        QLayoutItem *item = shown[i];
+        lane.height += (lane.items.isEmpty() ? 0 : gap) + item->sizeHint().height();
+        lane.minimum = std::max(lane.minimum, item->minimumSize().width());
+        lane.hint = std::max(lane.hint, item->sizeHint().width());
+        lane.expanding = lane.expanding || (item->expandingDirections() & Qt::Horizontal);
+        lane.items.append(item);
+    }
+    return lanes;
+}
+
+// The widths of the lanes in `room`: each its hint where they all fit, the extra shared by those
+// that grow; short of that each gives way alike, none below its minimum (as a row of boxes
+// does).
+QList<int> lane_widths(const QList<Lane> &lanes, int room)
+{
+    QList<int> widths;
+    int hints = 0, growing = 0;
+    for (const Lane &lane : lanes) {
+        widths.append(lane.hint);
+        hints += lane.hint;
+        growing += lane.expanding ? 1 : 0;
+    }
+    if (hints <= room) {
+        int extra = room - hints;
+        for (qsizetype i = 0; i < lanes.size() && growing > 0; ++i)
+            if (lanes[i].expanding) {
+                const int share = extra / growing;
+                widths[i] += share;
+                extra -= share;
+                --growing;
+            }
+        return widths;
+    }
+    // The shortfall is taken from each lane alike, in steps of 1/256 pixel carried from lane to
+    // lane; a lane that reaches its minimum keeps it and the rest is shared again.
+    const auto fixed = [](long long pixels) { return pixels * 256; };
+    const auto rounded = [](long long value) { return value % 256 < 128 ? value / 256 : 1 + value / 256; };
+    QList<bool> done(lanes.size(), false);
+    int left = int(lanes.size());
+    for (qsizetype i = 0; i < lanes.size(); ++i)
+        if (lanes[i].minimum >= lanes[i].hint) {
+            done[i] = true;
+            --left;
+        }
+    int overdraft = hints - room;
+    bool finished = left == 0;
+    while (!finished) {
+        finished = true;
+        long long share = 0;
+        for (qsizetype i = 0; i < lanes.size(); ++i) {
+            if (done[i])
+                continue;
+            share += fixed(overdraft) / left;
+            const long long cut = rounded(share);
+            widths[i] = lanes[i].hint - int(cut);
+            share -= fixed(cut);
+            if (widths[i] < lanes[i].minimum) {
+                done[i] = true;
+                widths[i] = lanes[i].minimum;
+                finished = false;
+                overdraft -= lanes[i].hint - lanes[i].minimum;
+                --left;
+                break;
+            }
+        }
+    }
+    return widths;
+}
+
+} // namespace
+
+int ColumnLayout::arrange(const QRect &rect, bool apply) const
+{
+    const QMargins m = contentsMargins();
+    const QRect area = rect.marginsRemoved(m);
+    const int gap = std::max(0, spacing());
+    QList<QLayoutItem *> shown;
+    for (QLayoutItem *item : items_)
+        if (!item->isEmpty())
+            shown.append(item);
+    if (shown.isEmpty())
+        return m.top() + m.bottom();
+    // As many lanes as fit at their minimum widths; one lane at least.
+    QList<Lane> lanes;
+    for (qsizetype count = shown.size(); count >= 1; --count) {
+        lanes = lanes_of(shown, count, gap);
+        int needed = int(count - 1) * gap;
+        for (const Lane &lane : lanes)
+            needed += lane.minimum;
+        if (needed <= area.width())
+            break;
+    }
+    const QList<int> widths = lane_widths(lanes, area.width() - int(lanes.size() - 1) * gap);
+    int x = area.x(), tallest = 0;
+    for (qsizetype i = 0; i < lanes.size(); ++i) {
+        int y = area.y();
+        for (qsizetype k = 0; k < lanes[i].items.size(); ++k) {
+            QLayoutItem *item = lanes[i].items[k];
+            int height = column_height(*item, widths[i]);
+            // The last column of a lane reaches down to the bottom, as a row of columns does.
+            if (k + 1 == lanes[i].items.size())
+                height = std::max(height, area.bottom() + 1 - y);
+            if (apply)
+                item->setGeometry(QRect(x, y, widths[i], height));
+            y += column_height(*item, widths[i]) + gap;
+        }
+        tallest = std::max(tallest, y - gap - area.y());
+        x += widths[i] + gap;
+    }
+    return tallest + m.top() + m.bottom();
+}
+
+ColumnLayout *make_column_wrap(QWidget &panel)
+{
+    QLayout *row = panel.layout();
+    // A row without a spacing of its own takes the 6 px between controls of every window.
+    const int spacing = row && row->spacing() >= 0 ? row->spacing() : 6;
+    const QString name = row ? row->objectName() : QString();
+    const QMargins margins = row ? row->contentsMargins() : QMargins();
+    QList<QLayoutItem *> items;
+    if (row) {
+        while (QLayoutItem *item = row->takeAt(0)) {
+            if (item->widget() || item->layout())
+                items.append(item);
+            else
+                delete item;
+        }
+        delete row;
+    }
+    auto *columns = new ColumnLayout(&panel);
+    columns->setObjectName(name);
+    columns->setSpacing(spacing);
+    columns->setContentsMargins(margins);
+    for (QLayoutItem *item : std::as_const(items))
+        columns->addItem(item);
+    return columns;
+}
+
+} // namespace velmo::platform
