@@ -6,6 +6,7 @@
 #include "model/circuit_codes.h"
 #include "model/lijst1.h"
 #include "model/lijst5.h"
+#include "support/recorded_text.h"
 
 #include <QFile>
 #include <cmath>
@@ -192,18 +193,7 @@ TEST_F(EnergyResult, TheClosingTextOfAPricedInstallationIsTheOneRecordedForIt)
     test::ScriptedScope user;
     write();
     const QString drawn = energie_run().regels.join(u'\n');
-    QFile file(QStringLiteral(VELMO_TEST_DATA_DIR "/list/energy_closing_text.txt"));
-    if (qEnvironmentVariableIsSet("VELMO_WRITE_SHIPPED_DATA")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(drawn.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList want = QString::fromUtf8(file.readAll()).split(u'\n');
-    const QStringList got = drawn.split(u'\n');
-    for (qsizetype i = 0; i < std::min(want.size(), got.size()); ++i)
-        ASSERT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i;
-    EXPECT_EQ(got.size(), want.size());
+    test::expect_recorded_text(QStringLiteral(VELMO_TEST_DATA_DIR "/list/energy_closing_text.txt"), drawn);
 }
 
 TEST(EnergyRow, MotorLossIsTheLossAtTheShaftPowerAndEfficiency)

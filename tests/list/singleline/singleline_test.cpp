@@ -17,6 +17,7 @@
 #include "services/dxf_drawing.h"
 #include "services/program_state.h"
 #include "services/words.h"
+#include "support/recorded_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -600,18 +601,7 @@ TEST_F(SingleLine, TheA0SheetsHoldTheEntitiesRecordedForThem)
         ASSERT_EQ(run.bestanden.size(), 1) << recorded;
         const QString drawn = entities_of(run.bestanden[0]);
         ASSERT_FALSE(drawn.isEmpty()) << recorded;
-        QFile file(QStringLiteral(VELMO_TEST_DATA_DIR "/list/singleline/") + QLatin1String(recorded));
-        if (qEnvironmentVariableIsSet("VELMO_WRITE_SHIPPED_DATA")) {
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(drawn.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << recorded;
-        const QStringList want = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        const QStringList got = drawn.split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < std::min(want.size(), got.size()); ++i)
-            ASSERT_EQ(got[i], want[i]) << recorded << " line " << i;
-        EXPECT_EQ(got.size(), want.size()) << recorded;
+        test::expect_recorded_text(QStringLiteral(VELMO_TEST_DATA_DIR "/list/singleline/") + QLatin1String(recorded), drawn);
     };
     coupled_station_with_three_levels();
     sheet("a0_coupled_station.entities");

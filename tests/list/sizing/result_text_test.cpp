@@ -6,6 +6,7 @@
 #include "engineering/zuded_dimensions.h"
 #include "list/run/list_result_text.h"
 #include "services/number_text.h"
+#include "support/recorded_text.h"
 
 #include <QFile>
 #include <functional>
@@ -179,18 +180,7 @@ TEST_F(ListResultText, TheRecordsAndLinesOfASmallListAreThoseRecordedForIt)
     }
     written << lines();
     const QString drawn = written.join(u'\n');
-    QFile file(QStringLiteral(VELMO_TEST_DATA_DIR "/list/result_rows.txt"));
-    if (qEnvironmentVariableIsSet("VELMO_WRITE_SHIPPED_DATA")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(drawn.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList want = QString::fromUtf8(file.readAll()).split(u'\n');
-    const QStringList got = drawn.split(u'\n');
-    for (qsizetype i = 0; i < std::min(want.size(), got.size()); ++i)
-        ASSERT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i;
-    EXPECT_EQ(got.size(), want.size());
+    test::expect_recorded_text(QStringLiteral(VELMO_TEST_DATA_DIR "/list/result_rows.txt"), drawn);
 }
 
 TEST_F(ListResultText, ANewRunLeavesNothingOfALongerEarlierRun)

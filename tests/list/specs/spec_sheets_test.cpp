@@ -12,6 +12,7 @@
 #include "print/text_printer.h"
 #include "services/language.h"
 #include "support/scripted.h"
+#include "support/recorded_text.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -393,18 +394,7 @@ TEST_F(SheetPrints, ABoardSheetWithEverySlotFilledPrintsTheLinesRecordedForIt)
     const QString drawn = lines_of([] { print_kast_specificaties(project_cells(), {}, false, nothing); })
                               .filter(QRegularExpression(QStringLiteral("^(?!.*PRINTDATE)")))
                               .join(u'\n');
-    QFile file(QStringLiteral(VELMO_TEST_DATA_DIR "/list/board_sheet_lines.txt"));
-    if (qEnvironmentVariableIsSet("VELMO_WRITE_SHIPPED_DATA")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(drawn.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList want = QString::fromUtf8(file.readAll()).split(u'\n');
-    const QStringList got = drawn.split(u'\n');
-    for (qsizetype i = 0; i < std::min(want.size(), got.size()); ++i)
-        ASSERT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i;
-    EXPECT_EQ(got.size(), want.size());
+    test::expect_recorded_text(QStringLiteral(VELMO_TEST_DATA_DIR "/list/board_sheet_lines.txt"), drawn);
 }
 
 } // namespace
