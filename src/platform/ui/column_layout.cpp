@@ -6,81 +6,15 @@
 
 namespace velmo::platform {
 
-ColumnLayout::ColumnLayout(QWidget *parent) : QLayout(parent) {}
-
-ColumnLayout::~ColumnLayout()
-{
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
-}
-
-void ColumnLayout::addItem(QLayoutItem *item)
-{
-    if (QLayout *nested = item->layout())
-        addChildLayout(nested);
-    items_.append(item);
-    invalidate();
-}
-
-int ColumnLayout::count() const { return int(items_.size()); }
-
-QLayoutItem *ColumnLayout::itemAt(int index) const { return index >= 0 && index < items_.size() ? items_[index] : nullptr; }
-
-QLayoutItem *ColumnLayout::takeAt(int index)
-{
-    if (index < 0 || index >= items_.size())
-        return nullptr;
-    QLayoutItem *item = items_.takeAt(index);
-    if (QLayout *nested = item->layout(); nested && nested->parent() == this)
-        nested->setParent(nullptr);
-    invalidate();
-    return item;
-}
+ColumnLayout::ColumnLayout(QWidget *parent) : WrappingLayout(parent) {}
 
 Qt::Orientations ColumnLayout::expandingDirections() const
 {
     Qt::Orientations directions;
-    for (const QLayoutItem *item : items_)
+    for (const QLayoutItem *item : items())
         if (!item->isEmpty())
             directions |= item->expandingDirections();
     return directions;
-}
-
-bool ColumnLayout::hasHeightForWidth() const { return true; }
-
-int ColumnLayout::heightForWidth(int width) const { return arrange(QRect(0, 0, width, 0), false); }
-
-QSize ColumnLayout::minimumSize() const
-{
-    QSize size;
-    for (const QLayoutItem *item : items_)
-        if (!item->isEmpty())
-            size = size.expandedTo(item->minimumSize());
-    const QMargins m = contentsMargins();
-    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
-}
-
-QSize ColumnLayout::sizeHint() const
-{
-    int width = 0, height = 0, shown = 0;
-    for (const QLayoutItem *item : items_) {
-        if (item->isEmpty())
-            continue;
-        const QSize hint = item->sizeHint();
-        width += hint.width();
-        height = std::max(height, hint.height());
-        ++shown;
-    }
-    if (shown > 1)
-        width += (shown - 1) * std::max(0, spacing());
-    const QMargins m = contentsMargins();
-    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
-}
-
-void ColumnLayout::setGeometry(const QRect &rect)
-{
-    QLayout::setGeometry(rect);
-    arrange(rect, true);
 }
 
 namespace {
@@ -186,7 +120,7 @@ int ColumnLayout::arrange(const QRect &rect, bool apply) const
     const QRect area = rect.marginsRemoved(m);
     const int gap = std::max(0, spacing());
     QList<QLayoutItem *> shown;
-    for (QLayoutItem *item : items_)
+    for (QLayoutItem *item : items())
         if (!item->isEmpty())
             shown.append(item);
     if (shown.isEmpty())
@@ -223,28 +157,10 @@ int ColumnLayout::arrange(const QRect &rect, bool apply) const
 
 ColumnLayout *make_column_wrap(QWidget &panel)
 {
-    QLayout *row = panel.layout();
-    // A row without a spacing of its own takes the 6 px between controls of every window.
-    const int spacing = row && row->spacing() >= 0 ? row->spacing() : 6;
-    const QString name = row ? row->objectName() : QString();
-    const QMargins margins = row ? row->contentsMargins() : QMargins();
-    QList<QLayoutItem *> items;
-    if (row) {
-        while (QLayoutItem *item = row->takeAt(0)) {
-            if (item->widget() || item->layout())
-                items.append(item);
-            else
-                delete item;
-        }
-        delete row;
-    }
-    auto *columns = new ColumnLayout(&panel);
-    columns->setObjectName(name);
-    columns->setSpacing(spacing);
-    columns->setContentsMargins(margins);
-    for (QLayoutItem *item : std::as_const(items))
-        columns->addItem(item);
-    return columns;
+    wrap_box_layout(
+        panel, [](QLayoutItem &item) { return item.widget() || item.layout(); },
+        [](QWidget &p) -> WrappingLayout * { return new ColumnLayout(&p); });
+    return static_cast<ColumnLayout *>(panel.layout());
 }
 
 } // namespace velmo::platform

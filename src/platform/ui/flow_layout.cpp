@@ -5,60 +5,9 @@
 
 namespace velmo::platform {
 
-FlowLayout::FlowLayout(QWidget *parent) : QLayout(parent) {}
-
-FlowLayout::~FlowLayout()
-{
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
-}
-
-void FlowLayout::addItem(QLayoutItem *item) { items_.append(item); }
-
-int FlowLayout::count() const { return int(items_.size()); }
-
-QLayoutItem *FlowLayout::itemAt(int index) const { return index >= 0 && index < items_.size() ? items_[index] : nullptr; }
-
-QLayoutItem *FlowLayout::takeAt(int index) { return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr; }
+FlowLayout::FlowLayout(QWidget *parent) : WrappingLayout(parent) {}
 
 Qt::Orientations FlowLayout::expandingDirections() const { return {}; }
-
-bool FlowLayout::hasHeightForWidth() const { return true; }
-
-int FlowLayout::heightForWidth(int width) const { return arrange(QRect(0, 0, width, 0), false); }
-
-QSize FlowLayout::minimumSize() const
-{
-    QSize size;
-    for (const QLayoutItem *item : items_)
-        if (!item->isEmpty())
-            size = size.expandedTo(item->minimumSize());
-    const QMargins m = contentsMargins();
-    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
-}
-
-QSize FlowLayout::sizeHint() const
-{
-    int width = 0, height = 0, shown = 0;
-    for (const QLayoutItem *item : items_) {
-        if (item->isEmpty())
-            continue;
-        const QSize hint = item->sizeHint();
-        width += hint.width();
-        height = std::max(height, hint.height());
-        ++shown;
-    }
-    if (shown > 1)
-        width += (shown - 1) * std::max(0, spacing());
-    const QMargins m = contentsMargins();
-    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
-}
-
-void FlowLayout::setGeometry(const QRect &rect)
-{
-    QLayout::setGeometry(rect);
-    arrange(rect, true);
-}
 
 namespace {
 
@@ -98,7 +47,7 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const
         row.clear();
         stretched = false;
     };
-    for (QLayoutItem *item : items_) {
+    for (QLayoutItem *item : items()) {
         if (is_stretch(item)) {
             stretched = true;
             continue;
@@ -122,28 +71,10 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const
 
 FlowLayout *make_row_wrap(QWidget &panel)
 {
-    QLayout *row = panel.layout();
-    // A row without a spacing of its own takes the 6 px between controls of every window.
-    const int spacing = row && row->spacing() >= 0 ? row->spacing() : 6;
-    const QString name = row ? row->objectName() : QString();
-    const QMargins margins = row ? row->contentsMargins() : QMargins();
-    QList<QLayoutItem *> items;
-    if (row) {
-        while (QLayoutItem *item = row->takeAt(0)) {
-            if (item->widget() || item->spacerItem())
-                items.append(item);
-            else
-                delete item;
-        }
-        delete row;
-    }
-    auto *flow = new FlowLayout(&panel);
-    flow->setObjectName(name);
-    flow->setSpacing(spacing);
-    flow->setContentsMargins(margins);
-    for (QLayoutItem *item : std::as_const(items))
-        flow->addItem(item);
-    return flow;
+    wrap_box_layout(
+        panel, [](QLayoutItem &item) { return item.widget() || item.spacerItem(); },
+        [](QWidget &p) -> WrappingLayout * { return new FlowLayout(&p); });
+    return static_cast<FlowLayout *>(panel.layout());
 }
 
 } // namespace velmo::platform

@@ -3,32 +3,18 @@
 // button row of a window narrower than its buttons in a long language). Its size hint is the
 // single row; its minimum width is that of the widest control; the height follows the width.
 // A stretching spacer sends the controls after it to the right end of their row.
-#include <QLayout>
-#include <QList>
+#include "platform/ui/wrapping_layout.h"
 
 namespace velmo::platform {
 
-class FlowLayout final : public QLayout {
+class FlowLayout final : public WrappingLayout {
 public:
     explicit FlowLayout(QWidget *parent = nullptr);
-    ~FlowLayout() override;
 
-    void addItem(QLayoutItem *item) override;
-    int count() const override;
-    QLayoutItem *itemAt(int index) const override;
-    QLayoutItem *takeAt(int index) override;
     Qt::Orientations expandingDirections() const override;
-    bool hasHeightForWidth() const override;
-    int heightForWidth(int width) const override;
-    QSize minimumSize() const override;
-    QSize sizeHint() const override;
-    void setGeometry(const QRect &rect) override;
 
 private:
-    // Places the items in `rect` when `apply`; answers the height the rows take.
-    int arrange(const QRect &rect, bool apply) const;
-
-    QList<QLayoutItem *> items_;
+    int arrange(const QRect &rect, bool apply) const override;
 };
 
 // Moves the controls of the box layout on `panel` into a FlowLayout on the panel, in the same
