@@ -78,10 +78,21 @@ private:
 
 // The leak check at exit stops every thread, and it crashes on a thread that is ending just
 // then. The background saves' pool and the threads Qt keeps for itself end with the
-// application; the check waits (a few seconds at most) until they are gone.
+// application; the check waits (a few seconds at most) until they are gone. The list walks'
+// pool ("velmo-ploeg") ends only when the process does, its threads joined before the check
+// runs: waiting for it would only wait out the deadline.
 void wait_for_the_other_threads_to_end()
 {
-    const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    const auto threads = [] {
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        int ending = 0;
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+            if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "velmo-ploeg")
+                ++ending;
+        }
+        return ending;
+    };
     QDeadlineTimer deadline(5000);
     while (threads() > 1 && !deadline.hasExpired())
         QThread::msleep(20);
