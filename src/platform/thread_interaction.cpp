@@ -179,6 +179,19 @@ void run_on_ui_thread(QObject *ui, const std::function<void()> &call)
 
 void run_on_ui_thread(const std::function<void()> &call) { run_on_ui_thread(QCoreApplication::instance(), call); }
 
+void post_to_ui_thread(QObject *ui, std::function<void()> call)
+{
+    if (QThread::currentThread() == ui->thread()) {
+        call();
+        return;
+    }
+    // The same queue as the waiting hand-offs, so a later message or the run's end comes after.
+    if (HandoffReceiver *to = receiver_owner.load() == ui ? receiver.load() : nullptr)
+        to->post(std::make_unique<HandoffItem>(std::move(call)));
+    else
+        QMetaObject::invokeMethod(ui, std::move(call), Qt::QueuedConnection);
+}
+
 ThreadInteraction::ThreadInteraction(QObject *ui) : ui_(ui) { prepare_ui_handoff(ui); }
 
 int ThreadInteraction::show_message(const MessageRequest &request)
@@ -211,24 +224,24 @@ int ThreadInteraction::show_info_text(const InfoText &text)
 
 void ThreadInteraction::set_progress(int percent, ProgressState state)
 {
-    on_ui([&] {
+    post_to_ui_thread(ui_, [percent, state, follow = on_progress] {
         interaction().set_progress(percent, state);
-        if (on_progress)
-            on_progress(percent, state);
+        if (follow)
+            follow(percent, state);
     });
 }
 
 void ThreadInteraction::set_busy(bool busy)
 {
-    on_ui([&] { interaction().set_busy(busy); });
+    post_to_ui_thread(ui_, [busy] { interaction().set_busy(busy); });
 }
 
 void ThreadInteraction::set_status(const QString &text)
 {
-    on_ui([&] {
+    post_to_ui_thread(ui_, [text, follow = on_status] {
         interaction().set_status(text);
-        if (on_status)
-            on_status(text);
+        if (follow)
+            follow(text);
     });
 }
 

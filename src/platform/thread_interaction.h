@@ -1,9 +1,11 @@
 #pragma once
 // The user-interaction channel of a run that goes on on a worker thread (installed for that
 // thread alone, install_thread_interaction). Every call is put to the interaction the
-// user-interface thread has installed, on that thread, and the worker waits
-// until it returns: the user answers the run's messages and questions in the order the run asks
-// them, and the windows are only ever touched on their own thread. A call made on the
+// user-interface thread has installed, on that thread, in the order the run makes them: the
+// user answers the run's messages and questions in the order the run asks them, and the windows
+// are only ever touched on their own thread. The worker waits for a call that answers; progress,
+// busy and status answer nothing and are only queued (a run shows them a few thousand times, and
+// waiting for the window thread each time cost more than the calls). A call made on the
 // user-interface thread itself goes straight through.
 #include "platform/user_interaction.h"
 
@@ -18,6 +20,9 @@ namespace velmo::platform {
 void run_on_ui_thread(QObject *ui, const std::function<void()> &call);
 // The same on the application's thread.
 void run_on_ui_thread(const std::function<void()> &call);
+// Runs `call` on the thread of `ui` without waiting for it (at once on that thread): after the
+// calls handed there before it, and before those handed there after it.
+void post_to_ui_thread(QObject *ui, std::function<void()> call);
 // Makes, on the thread of `ui` (called there; elsewhere nothing), what the hand-offs to it run
 // on; a ThreadInteraction does so when it is made. Unprepared, a hand-off is Qt's queued call.
 void prepare_ui_handoff(QObject *ui);
@@ -38,7 +43,7 @@ public:
     explicit ThreadInteraction(QObject *ui);
 
     // Seen on the user-interface thread after the target had each progress or status call
-    // (the window that shows the run's progress follows them).
+    // (the window that shows the run's progress follows them). Set before the run's first call.
     std::function<void(int percent, ProgressState state)> on_progress;
     std::function<void(const QString &text)> on_status;
 

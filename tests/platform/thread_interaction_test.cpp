@@ -1,5 +1,6 @@
-// The hand-off of a worker's calls to the user-interface thread: each runs there while the worker
-// waits, and a channel installed for the worker's thread is that thread's alone.
+// The hand-off of a worker's calls to the user-interface thread: each runs there in order, the
+// worker waiting for those that answer, and a channel installed for the worker's thread is that
+// thread's alone.
 #include "platform/thread_interaction.h"
 #include "platform/user_interaction.h"
 #include "support/scripted.h"
@@ -45,6 +46,49 @@ TEST(ThreadHandOff, AWorkersCallsRunOnTheWindowThreadInOrderWhileItWaits)
     EXPECT_EQ(order, std::vector<int>({1, 2, 3, 30}));
     for (QThread *t : threads)
         EXPECT_EQ(t, ui.thread());
+}
+
+// Progress, busy and status are queued without waiting, yet reach the window thread's user in
+// the order the worker made them, before and after a message it waits for.
+TEST(ThreadHandOff, AWorkersProgressAndStatusKeepTheirPlaceAroundItsMessages)
+{
+    test::ScriptedScope user;
+    user->answer_message(ResultSecond, QStringLiteral("question"));
+    ThreadInteraction channel(QCoreApplication::instance());
+    QStringList followed;
+    channel.on_status = [&](const QString &text) { followed << text; };
+    std::atomic<bool> queued{false}, done{false};
+    int answer = 0;
+    std::thread worker([&] {
+        channel.set_status(QStringLiteral("a"));
+        channel.set_progress(5, ProgressState::Normal);
+        channel.set_busy(true);
+        queued = true;
+        MessageRequest question;
+        question.line1 = QStringLiteral("question");
+        answer = channel.show_message(question);
+        channel.set_status(QStringLiteral("b"));
+        done = true;
+    });
+    // Nothing is pumped yet: the worker got past its first three calls without the window thread.
+    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (!queued && !deadline.hasExpired())
+        QThread::yieldCurrentThread();
+    EXPECT_TRUE(queued.load());
+    EXPECT_TRUE(user->journal().empty());
+    pump_until(done);
+    worker.join();
+    // The last status may still wait in the queue.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answer, ResultSecond);
+    using Kind = ScriptedInteraction::CallKind;
+    std::vector<Kind> kinds;
+    for (const ScriptedInteraction::Call &call : user->journal())
+        kinds.push_back(call.kind);
+    EXPECT_EQ(kinds, std::vector<Kind>({Kind::Status, Kind::Progress, Kind::Busy, Kind::Message, Kind::Status}));
+    EXPECT_EQ(user->statuses(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(user->progress(), (std::vector<std::pair<int, ProgressState>>{{5, ProgressState::Normal}}));
+    EXPECT_EQ(followed, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 TEST(ThreadHandOff, AThreadsOwnChannelIsThatThreadsAlone)

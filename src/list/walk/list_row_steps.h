@@ -32,7 +32,8 @@ struct WalkState {
     int fase_teller = 0;   // phase rotation of single-phase rows without a letter
     int unet_voeding = 0;  // the main supply's voltage at the start of the walk
     // Board codes in capitals: the main board, every level-1 and level-2 board, and the boards
-    // of the walk now calculated; built once per walk.
+    // of the walk now calculated; set at the walk's start (the level-1 and level-2 set shared
+    // with the walks before while the codes stay the same).
     QString kast0;
     QSet<QString> kasten_laag12;
     QString kast1_actueel, kast2_actueel;

@@ -7,6 +7,7 @@
 #include "model/data_model.h"
 #include "model/list_rows.h"
 #include "model/program_state.h"
+#include "model/shared_text.h"
 #include "platform/state_reset.h"
 #include "platform/thread_interaction.h"
 #include "platform/user_interaction.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace velmo::list {
 
@@ -39,6 +41,37 @@ QString status_in_taal(const QString &nl, const QString &en, const QString &de)
 
 void toon_status(const QString &text) { platform::interaction().set_status(text); }
 
+// The level-1 and level-2 board codes in capitals. A network run walks some 850 times over the
+// same boards, and making the set took as long as a lowest board's reading; the set is made
+// again only when a code differs from the ones it was made from.
+QSet<QString> kasten_laag12_van(const model::lijst55 &kast)
+{
+    struct Gemaakt {
+        std::vector<QString> codes;  // level 1's, then level 2's, as they were
+        int aantal1 = -1;
+        QSet<QString> hoofdletters;
+    };
+    thread_local Gemaakt gemaakt;
+    const int aantal1 = std::clamp(kast.coden_1stelaag_aantal, 0, 150);
+    const int aantal = aantal1 + std::clamp(kast.coden_2delaag_aantal, 0, 150);
+    const auto code = [&](int i) -> const QString & {
+        return i < aantal1 ? kast.coden_1stelaag[i + 1] : kast.coden_2delaag[i - aantal1 + 1];
+    };
+    bool zelfde = gemaakt.aantal1 == aantal1 && int(gemaakt.codes.size()) == aantal;
+    for (int i = 0; zelfde && i < aantal; ++i)
+        zelfde = model::same_text(code(i), gemaakt.codes[std::size_t(i)]) || code(i) == gemaakt.codes[std::size_t(i)];
+    if (!zelfde) {
+        gemaakt.codes.clear();
+        gemaakt.hoofdletters.clear();
+        for (int i = 0; i < aantal; ++i) {
+            gemaakt.codes.push_back(code(i));
+            gemaakt.hoofdletters.insert(code(i).toUpper());
+        }
+        gemaakt.aantal1 = aantal1;
+    }
+    return gemaakt.hoofdletters;
+}
+
 void begin_walk(WalkState &state)
 {
     ListWalk &walk = state.walk;
@@ -57,10 +90,7 @@ void begin_walk(WalkState &state)
 
     const model::lijst55 &kast = model::data_model().kast;
     state.kast0 = kast.coden_0delaag.toUpper();
-    for (int i = 1; i <= kast.coden_1stelaag_aantal && i <= 150; ++i)
-        state.kasten_laag12.insert(kast.coden_1stelaag[i].toUpper());
-    for (int i = 1; i <= kast.coden_2delaag_aantal && i <= 150; ++i)
-        state.kasten_laag12.insert(kast.coden_2delaag[i].toUpper());
+    state.kasten_laag12 = kasten_laag12_van(kast);
     if (kast.codenr_1stelaag >= 0 && kast.codenr_1stelaag <= 150)
         state.kast1_actueel = kast.coden_1stelaag[kast.codenr_1stelaag].toUpper();
     if (kast.codenr_2delaag >= 0 && kast.codenr_2delaag <= 150)

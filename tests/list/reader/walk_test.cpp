@@ -113,6 +113,41 @@ TEST_F(ListWalkRules, ZeroPowerNeedsATrunkLink)
     EXPECT_EQ(list_run_state().number_of_errors_lijst, 1);
 }
 
+// A row named after a level-1 or level-2 board feeds it and needs no power of its own; a walk
+// takes the board codes as they stand at its start, also after the walk before had other codes.
+TEST_F(ListWalkRules, ARowFeedsABoardByTheCodesAtTheWalksStart)
+{
+    row(1, "SUB1", "V", "0,00001", {{kolom::opties, QStringLiteral("0")}});
+    struct Case {
+        std::vector<const char *> level1, level2;
+        bool feeds;
+    };
+    const Case cases[] = {
+        {{}, {"sub1"}, true},
+        {{}, {"SUB2"}, false},
+        {{"Sub1"}, {"SUB2"}, true},
+        {{"SUB2"}, {"SUB3", "SUB1"}, true},
+        {{"SUB2"}, {}, false},
+    };
+    model::lijst55 &kast = model::data_model().kast;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.level1.size()) + "/" + std::to_string(c.level2.size()) + (c.feeds ? " feeds" : ""));
+        kast.coden_1stelaag_aantal = int(c.level1.size());
+        for (std::size_t i = 0; i < c.level1.size(); ++i)
+            kast.coden_1stelaag[int(i) + 1] = QString::fromUtf8(c.level1[i]);
+        kast.coden_2delaag_aantal = int(c.level2.size());
+        for (std::size_t i = 0; i < c.level2.size(); ++i)
+            kast.coden_2delaag[int(i) + 1] = QString::fromUtf8(c.level2[i]);
+        list_run_state() = {};
+        test::ScriptedScope user;
+        if (!c.feeds)
+            user->answer_message(1, QStringLiteral("Power not filled in"));
+        ListWalk walk = whole_walk();
+        lees_script(walk);
+        EXPECT_EQ(list_run_state().number_of_errors_lijst, c.feeds ? 0 : 1);
+    }
+}
+
 TEST_F(ListWalkRules, LevelFiltersTakeTheRowsOfTheBoardNowCalculated)
 {
     // MCC1 feeds the motor P-1 and the board DB1; DB1 feeds a heater and the board DB2; DB2
