@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +94,24 @@ TEST(FileWatch, TellsEachChangeToTheFileOrItsPath)
         // A change stays told; times set are told once, for the caller to compare the stamp.
         EXPECT_EQ(file_change(*watch), c.told == FileChange::attributes ? FileChange::none : c.told);
     }
+}
+
+// A mount over a folder of the path gives no inotify notice; the mount table tells it.
+TEST(FileWatch, TellsAMountOverItsFolder)
+{
+    QTemporaryDir dir;
+    const QString root = QDir::cleanPath(dir.path());
+    ASSERT_TRUE(QDir().mkpath(root + "/data"));
+    write(root + "/data/table.dat", "abc");
+    const std::shared_ptr<FileWatch> watch = watch_file(root + "/data/table.dat");
+    if (!watch)
+        GTEST_SKIP() << "no watch on the file system of " << root.toStdString();
+    const QByteArray folder = QFile::encodeName(root + "/data");
+    if (::mount("none", folder.constData(), "tmpfs", 0, nullptr) != 0)
+        GTEST_SKIP() << "no mount allowed here";
+    const FileChange told = file_change(*watch);
+    ::umount2(folder.constData(), MNT_DETACH);
+    EXPECT_EQ(told, FileChange::changed);
 }
 
 TEST(FileWatch, NoWatchWhereAChangeCouldGoUntold)
