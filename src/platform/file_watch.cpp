@@ -30,9 +30,10 @@ public:
 
 namespace {
 
-// A folder tells what comes, goes or is renamed in it, and when it goes itself.
-constexpr std::uint32_t folder_notices =
-    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+// A folder tells what comes, goes or is renamed in it, and when it goes itself; its rights set
+// may bar the way to the file (told as attributes, for the stamp to decide).
+constexpr std::uint32_t folder_notices = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF
+                                         | IN_MOVE_SELF | IN_ATTRIB | IN_ONLYDIR | IN_DONT_FOLLOW;
 // A file tells a write or truncation, and its times or rights set (IN_CLOSE_WRITE adds nothing
 // to IN_MODIFY: a file opened for writing and closed unwritten is as it was).
 constexpr std::uint32_t file_notices = IN_MODIFY | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_DONT_FOLLOW;
@@ -182,9 +183,15 @@ private:
                     watch->change = FileChange::attributes;
             }
             for (const auto &[wd, name] : watch->folders) {
-                if (wd == notice.wd
-                    && ((notice.mask & gone) != 0 || (notice.len > 0 && std::strcmp(notice.name, name.constData()) == 0)))
+                if (wd != notice.wd)
+                    continue;
+                // A notice with a name is about that entry of the folder, one without about the
+                // folder itself.
+                const bool on_the_way = notice.len == 0 || std::strcmp(notice.name, name.constData()) == 0;
+                if ((notice.mask & gone) != 0 || (on_the_way && (notice.mask & ~IN_ATTRIB & ~IN_ISDIR) != 0))
                     watch->change = FileChange::changed;
+                else if (on_the_way && (notice.mask & IN_ATTRIB) != 0 && watch->change == FileChange::none)
+                    watch->change = FileChange::attributes;
             }
         }
         if ((notice.mask & IN_IGNORED) != 0) {

@@ -52,6 +52,17 @@ TEST(FileWatch, TellsEachChangeToTheFileOrItsPath)
         {"its rights set",
          [](const QString &, const QString &f) { ASSERT_TRUE(QFile::setPermissions(f, QFileDevice::ReadOwner)); },
          FileChange::attributes},
+        {"its folder's rights set",
+         [](const QString &root, const QString &) {
+             const auto owner_only = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+             ASSERT_TRUE(QFile::setPermissions(root + "/a", owner_only));
+         },
+         FileChange::attributes},
+        {"another file's rights set", [](const QString &root, const QString &) {
+             write(root + "/a/data/other.dat", "x");
+             ASSERT_TRUE(QFile::setPermissions(root + "/a/data/other.dat", QFileDevice::ReadOwner));
+         },
+         FileChange::none},
         {"its modification time alone set (the system tells a write)",
          [](const QString &, const QString &f) {
              const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
