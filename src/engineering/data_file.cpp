@@ -1,12 +1,14 @@
 #include "engineering/data_file.h"
 
 #include "platform/file_stamp.h"
+#include "platform/file_watch.h"
 #include "platform/text_reader.h"
 #include "services/text_file_helpers.h"
 
 #include <QDir>
 
 #include <mutex>
+#include <unordered_map>
 
 namespace velmo::engineering {
 
@@ -32,15 +34,17 @@ DataRegelsEenmaal *&huidige_scope()
 
 struct Bewaard {
     platform::FileStamp stempel;
+    // Tells of a change without a look at the file; null where the file is looked at each time.
+    std::shared_ptr<platform::FileWatch> wacht;
     QStringList regels;
     std::map<std::pair<std::type_index, void *>, std::shared_ptr<const void>> tabellen;
 };
 
 // The files read in this process; the list's worker threads read them too.
 std::mutex bewaard_slot;
-std::map<QString, Bewaard> &bewaard()
+std::unordered_map<QString, Bewaard> &bewaard()
 {
-    static std::map<QString, Bewaard> files;
+    static std::unordered_map<QString, Bewaard> files;
     return files;
 }
 
@@ -52,27 +56,50 @@ std::optional<QStringList> lees_uit_bestand(const QString &path, int context_num
     return reader.read_all_lines();
 }
 
-// The kept entry of a file, read anew when it changed; null when it cannot be read (then the
-// user is told, and nothing is kept, so the next command tells again).
-Bewaard *bewaarde_regels(const QString &path, int context_number, const std::optional<platform::FileStamp> &stempel)
+// Whether a kept entry is still the file as it is: asked of its watch, or of the file's stamp
+// where it has none or its times or rights were set.
+bool ongewijzigd(Bewaard &entry, const QString &path)
 {
-    auto found = bewaard().find(path);
-    if (stempel && found != bewaard().end() && found->second.stempel == *stempel)
-        return &found->second;
-    if (found != bewaard().end())
-        bewaard().erase(found);
+    if (entry.wacht) {
+        switch (platform::file_change(*entry.wacht)) {
+        case platform::FileChange::none:
+            return true;
+        case platform::FileChange::changed:
+            return false;
+        case platform::FileChange::attributes:
+            break;
+        }
+    }
+    const std::optional<platform::FileStamp> stempel = platform::file_stamp(path);
+    return stempel && *stempel == entry.stempel;
+}
+
+// The file read anew and kept; null when it cannot be read (then the user is told, and nothing
+// is kept, so the next command tells again).
+Bewaard *lees_en_bewaar(const QString &path, int context_number)
+{
+    // Watch and stamp are taken before the read: a file written while it is read is read
+    // again next time. The new watch comes before the old one goes, so the folders' watches
+    // they share stay.
+    std::shared_ptr<platform::FileWatch> wacht = platform::watch_file(path);
+    bewaard().erase(path);
+    const std::optional<platform::FileStamp> stempel = platform::file_stamp(path);
     std::optional<QStringList> lines = lees_uit_bestand(path, context_number);
     if (!lines)
         return nullptr;
-    // A file written while it was read is read again next time: its stamp is taken before.
-    Bewaard entry{stempel.value_or(platform::FileStamp{-1, 0, 0}), std::move(*lines), {}};
+    if (!stempel)
+        wacht.reset();
+    Bewaard entry{stempel.value_or(platform::FileStamp{-1, 0, 0}), std::move(wacht), std::move(*lines), {}};
     return &bewaard().insert_or_assign(path, std::move(entry)).first->second;
 }
 
-// One stat, no time-zone conversion: the lookups run for every row of a list.
+// The kept entry of a file, read anew when it changed.
 Bewaard *bewaarde_regels(const QString &path, int context_number)
 {
-    return bewaarde_regels(path, context_number, platform::file_stamp(path));
+    const auto found = bewaard().find(path);
+    if (found != bewaard().end() && ongewijzigd(found->second, path))
+        return &found->second;
+    return lees_en_bewaar(path, context_number);
 }
 
 std::optional<QStringList> gedeelde_regels(const QString &path, int context_number)
@@ -125,13 +152,17 @@ std::optional<QStringList> lees_aanwezige_data_regels(const QString &path, int c
     afwezig = true;
     if (huidige_scope() != nullptr)
         return std::nullopt;
-    // The stat that tells whether the file is there is the one that checks the kept lines.
-    const std::optional<platform::FileStamp> stempel = platform::file_stamp(path);
-    if (!stempel)
+    const std::lock_guard lock(bewaard_slot);
+    // A kept file is there as a regular file while it is unchanged; else the stamp tells.
+    const auto found = bewaard().find(path);
+    if (found != bewaard().end() && ongewijzigd(found->second, path)) {
+        afwezig = false;
+        return found->second.regels;
+    }
+    if (!platform::file_stamp(path))
         return std::nullopt;
     afwezig = false;
-    const std::lock_guard lock(bewaard_slot);
-    const Bewaard *entry = bewaarde_regels(path, context_number, stempel);
+    const Bewaard *entry = lees_en_bewaar(path, context_number);
     if (entry == nullptr)
         return std::nullopt;
     return entry->regels;

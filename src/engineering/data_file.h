@@ -1,8 +1,10 @@
 #pragma once
 // Reading the reference data files of the data folders: the whole file as lines, or a table
-// parsed from them. Both are kept for the process while the file stays as it was read (its
-// size and modification time), so a Calculate does not read and parse the same file again;
-// a file changed on disk, or another data folder after a New or Open, is read anew.
+// parsed from them. Both are kept for the process while the file stays as it was read, so a
+// Calculate does not read and parse the same file again; a file changed on disk, or another
+// data folder after a New or Open, is read anew. The system's change notices tell whether a
+// file changed (platform::watch_file); where they cannot be trusted, the file's size and
+// modification time are compared at every use.
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -44,11 +46,6 @@ public:
 
 private:
     friend std::optional<QStringList> lees_data_regels(const QString &path, int context_number);
-
-// As lees_data_regels for a regular file of exactly that name; `afwezig` is set, nothing is
-// read and nothing told when there is none (or a DataRegelsEenmaal lives on this thread), so
-// the caller looks for the name in another case first and reads with lees_data_regels.
-std::optional<QStringList> lees_aanwezige_data_regels(const QString &path, int context_number, bool &afwezig);
     friend struct DataRegelsScope;
     DataRegelsEenmaal *vorige_;
     std::map<QString, std::optional<QStringList>> bestanden_;

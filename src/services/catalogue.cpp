@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <unordered_map>
@@ -345,9 +346,24 @@ QStringList catalogue_faults(const QList<CatalogueTable> &tables)
 
 const CatalogueRow *catalogue_row(QStringView key)
 {
+    // Most keys are literals, asked for at every Calculate from the same place in memory: the
+    // row found last for a key at that place is taken again once its key reads the same, which
+    // costs less than the key's hash. The rows stay where they are once read.
+    struct Found {
+        const QChar *data = nullptr;
+        qsizetype size = 0;
+        const CatalogueRow *row = nullptr;
+    };
+    thread_local std::array<Found, 64> found_before;
+    Found &before = found_before[((quintptr(key.data()) >> 3) ^ quintptr(key.size())) % found_before.size()];
+    if (before.row != nullptr && before.data == key.data() && before.size == key.size() && before.row->key == key)
+        return before.row;
     const auto &rows = catalogue().rows;
     const auto found = rows.find(key);
-    return found == rows.end() ? nullptr : found->second;
+    if (found == rows.end())
+        return nullptr;
+    before = {key.data(), key.size(), found->second};
+    return found->second;
 }
 
 QString catalogue_text(QStringView key, int language, const QStringList &arguments)

@@ -37,7 +37,7 @@ std::optional<QString> mcc_systeem()
     const QString naam = QStringLiteral("Mccdimensions_list.dat");
     // Kept while the file is unchanged: every Calculate shows the MCC page. The name as it is
     // spelled is what the search in any case would find first, so a file of that name is read
-    // with one stat.
+    // without the search.
     QString bestand = platform::join_path(model::dir_data_alg, naam);
     bool afwezig = false;
     std::optional<QStringList> regels = engineering::lees_aanwezige_data_regels(bestand, mcc_lijst_fout, afwezig);

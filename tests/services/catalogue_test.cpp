@@ -1,7 +1,10 @@
 #include "services/catalogue.h"
 #include "test_scopes.h"
 
+#include <QHash>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace velmo::services;
 
@@ -129,4 +132,32 @@ TEST(Catalogue, InterfaceTextFallsBackToEnglish)
         LanguageScope language(c.language);
         EXPECT_EQ(interface_text(u"services.dxf.caption_cabinet", {QStringLiteral("K1")}), QString::fromUtf8(c.text)) << c.language;
     }
+}
+
+TEST(Catalogue, AKeyRewrittenInPlaceFindsItsOwnRow)
+{
+    // Two keys of one length, the second written over the first in the same characters: a
+    // lookup that went by the place alone would give the first key's row again.
+    QString first, second;
+    QHash<qsizetype, QString> by_length;
+    for (const CatalogueTable &table : catalogue_tables()) {
+        for (const CatalogueRow &row : table.rows) {
+            const auto other = by_length.constFind(row.key.size());
+            if (other != by_length.constEnd() && *other != row.key && first.isEmpty()) {
+                first = *other;
+                second = row.key;
+            }
+            by_length.insert(row.key.size(), row.key);
+        }
+    }
+    ASSERT_FALSE(first.isEmpty());
+    QString key(first.size(), Qt::Uninitialized);
+    std::copy(first.cbegin(), first.cend(), key.begin());
+    const QChar *place = key.constData();
+    ASSERT_NE(catalogue_row(key), nullptr);
+    EXPECT_EQ(catalogue_row(key)->key, first);
+    std::copy(second.cbegin(), second.cend(), key.begin());
+    ASSERT_EQ(key.constData(), place);
+    ASSERT_NE(catalogue_row(key), nullptr);
+    EXPECT_EQ(catalogue_row(key)->key, second);
 }
