@@ -65,6 +65,19 @@ bool conductor_is_copper(const model::lijst2 &zuded, int conductor_kind)
     return conductor_material_is(zuded, conductor_kind, "CU") || conductor_material_is(zuded, conductor_kind, "CU GRAFEEN");
 }
 
+// The same for a zuded whose type is known to have copper (`is_koper`) or aluminium
+// (`is_aluminium`) phases: those are the phase conductor's material already, so only an earth or
+// neutral needs its own text compared.
+bool conductor_is_copper_of_copper_type(const model::lijst2 &zuded, int conductor_kind)
+{
+    return conductor_kind == 0 || conductor_is_copper(zuded, conductor_kind);
+}
+
+bool conductor_is_aluminium_of_aluminium_type(const model::lijst2 &zuded, int conductor_kind)
+{
+    return conductor_kind == 0 || conductor_material_is(zuded, conductor_kind, "AL");
+}
+
 const Band &band_of(double section)
 {
     for (const Band &band : bands) {
@@ -80,36 +93,87 @@ double iec60228_factor_copper(double section_mm2) { return band_of(section_mm2).
 double iec60228_factor_aluminium(double section_mm2) { return band_of(section_mm2).aluminium; }
 double iec60228_factor_flexible(double section_mm2) { return band_of(section_mm2).flexible; }
 
-double doe_weerstandcorrigerenvoor_IEC60228(const model::lijst2 &zuded, double section_mm2,
-                                            int conductor_kind, double &resistivity)
+namespace {
+
+// `koper()` is is_koper of the zuded's type row, asked only where a correction depends on it.
+template <class Koper>
+double iec60228(const model::lijst2 &zuded, Koper koper, double section_mm2, int conductor_kind, double &resistivity)
 {
     if (!model::program_state().weerstandcorrigerenvooriec60228 || conductor_kind > 2 || zuded.is_awg != 0)
         return resistivity;
-    if (is_koper(zuded.velmotype_volgnr)) {
-        if (conductor_is_copper(zuded, conductor_kind))
+    if (koper()) {
+        if (conductor_is_copper_of_copper_type(zuded, conductor_kind))
             resistivity = calibration_copper * iec60228_factor_copper(section_mm2);
     } else if (is_aluminium(zuded) && section_mm2 > smallest_aluminium_band
-               && conductor_material_is(zuded, conductor_kind, "AL")) {
+               && conductor_is_aluminium_of_aluminium_type(zuded, conductor_kind)) {
         resistivity = calibration_aluminium * iec60228_factor_aluminium(section_mm2);
     }
     return resistivity;
 }
 
-double doe_weerstandcorrigerenvoor_flexible(const model::lijst2 &zuded, double section_mm2,
-                                            int conductor_kind, double &resistivity)
+template <class Koper>
+double flexible(const model::lijst2 &zuded, Koper koper, double section_mm2, int conductor_kind, double &resistivity)
 {
     if (model::program_state().weerstandcorrigerenvooriec60228 && is_flexibelclass56(zuded.flexibel)
-        && is_koper(zuded.velmotype_volgnr) && conductor_kind != 3 && zuded.is_awg == 0
-        && conductor_is_copper(zuded, conductor_kind))
+        && koper() && conductor_kind != 3 && zuded.is_awg == 0
+        && conductor_is_copper_of_copper_type(zuded, conductor_kind))
         resistivity = calibration_copper * iec60228_factor_flexible(section_mm2);
     return resistivity;
 }
 
-double doe_weerstandcorrigerenvoor_vertind(const model::lijst2 &zuded, double, int, double &resistivity)
+template <class Koper>
+double vertind(const model::lijst2 &zuded, Koper koper, double &resistivity)
 {
-    if (zuded.vertind == 1 && is_koper(zuded.velmotype_volgnr) && !eenvande_Enormen_b(zuded))
+    if (zuded.vertind == 1 && koper() && !eenvande_Enormen_b(zuded))
         resistivity *= tinned_copper_factor;
     return resistivity;
+}
+
+auto koper_of(const model::lijst2 &zuded)
+{
+    return [&zuded] { return is_koper(zuded.velmotype_volgnr); };
+}
+
+auto known(bool koper)
+{
+    return [koper] { return koper; };
+}
+
+} // namespace
+
+double doe_weerstandcorrigerenvoor_IEC60228(const model::lijst2 &zuded, double section_mm2,
+                                            int conductor_kind, double &resistivity)
+{
+    return iec60228(zuded, koper_of(zuded), section_mm2, conductor_kind, resistivity);
+}
+
+double doe_weerstandcorrigerenvoor_flexible(const model::lijst2 &zuded, double section_mm2,
+                                            int conductor_kind, double &resistivity)
+{
+    return flexible(zuded, koper_of(zuded), section_mm2, conductor_kind, resistivity);
+}
+
+double doe_weerstandcorrigerenvoor_vertind(const model::lijst2 &zuded, double, int, double &resistivity)
+{
+    return vertind(zuded, koper_of(zuded), resistivity);
+}
+
+double doe_weerstandcorrigerenvoor_IEC60228(const model::lijst2 &zuded, bool koper, double section_mm2,
+                                            int conductor_kind, double &resistivity)
+{
+    return iec60228(zuded, known(koper), section_mm2, conductor_kind, resistivity);
+}
+
+double doe_weerstandcorrigerenvoor_flexible(const model::lijst2 &zuded, bool koper, double section_mm2,
+                                            int conductor_kind, double &resistivity)
+{
+    return flexible(zuded, known(koper), section_mm2, conductor_kind, resistivity);
+}
+
+double doe_weerstandcorrigerenvoor_vertind(const model::lijst2 &zuded, bool koper, double, int,
+                                           double &resistivity)
+{
+    return vertind(zuded, known(koper), resistivity);
 }
 
 } // namespace velmo::engineering

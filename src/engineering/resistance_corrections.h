@@ -32,5 +32,13 @@ double doe_weerstandcorrigerenvoor_flexible(const model::lijst2 &zuded, double s
                                             int conductor_kind, double &resistivity);
 double doe_weerstandcorrigerenvoor_vertind(const model::lijst2 &zuded, double section_mm2,
                                            int conductor_kind, double &resistivity);
+// The same with `koper`, is_koper of the zuded's type row, asked already: the impedance of
+// every conductor at every heating step needs it for the sections of earth and neutral too.
+double doe_weerstandcorrigerenvoor_IEC60228(const model::lijst2 &zuded, bool koper, double section_mm2,
+                                            int conductor_kind, double &resistivity);
+double doe_weerstandcorrigerenvoor_flexible(const model::lijst2 &zuded, bool koper, double section_mm2,
+                                            int conductor_kind, double &resistivity);
+double doe_weerstandcorrigerenvoor_vertind(const model::lijst2 &zuded, bool koper, double section_mm2,
+                                           int conductor_kind, double &resistivity);
 
 } // namespace velmo::engineering

@@ -152,6 +152,8 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
     const model::lijst2 &k = patched ? *patched : zuded;
     const model::velmotype &type = engineering::velmotype_row(row);
     const model::SizeSystems &sizes = model::conductor_tables().sizes;
+    // Asked once: the sections of earth and neutral and the corrections below all need it.
+    const bool koper = engineering::is_koper(row);
 
     double s = 0;
     double rho = 0;
@@ -162,7 +164,7 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
         bool error = false;
         s = engineering::bepaal_aarde_doorsnede_bij_fasedoorsnede(origin, k.aarde, row, size,
                                                                    k.aardevastedoorsnedenr, count,
-                                                                   engineering::is_koper(row), error);
+                                                                   koper, error);
         rho = type.soortelijke_weerstand_aarde;
         alpha = type.soortelijke_weerstand_versus_temp_aarde;
         break;
@@ -172,7 +174,7 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
         bool error = false;
         s = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(origin, k.nul, row, size,
                                                                  k.nulvastedoorsnedenr, count,
-                                                                 engineering::is_koper(row), error);
+                                                                 koper, error);
         rho = type.soortelijke_weerstand_nul;
         alpha = type.soortelijke_weerstand_versus_temp_nul;
         break;
@@ -202,7 +204,7 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
         break;
     }
 
-    engineering::doe_weerstandcorrigerenvoor_IEC60228(k, s, kind, rho);
+    engineering::doe_weerstandcorrigerenvoor_IEC60228(k, koper, s, kind, rho);
     if (kind <= geleider_nul) {
         if (base.acdc_is_ac)
             s = engineering::bereken_netto_doorsnede_ivm_skineffect(s, temperature, base, k);
@@ -218,8 +220,8 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
         s = 1;
         stop = true;
     }
-    engineering::doe_weerstandcorrigerenvoor_flexible(k, s, kind, rho);
-    engineering::doe_weerstandcorrigerenvoor_vertind(k, s, kind, rho);
+    engineering::doe_weerstandcorrigerenvoor_flexible(k, koper, s, kind, rho);
+    engineering::doe_weerstandcorrigerenvoor_vertind(k, koper, s, kind, rho);
 
     r = rho * ((temperature - 20) * alpha + 1) * length / s / parallel;
     const double l = bereken_inductie(origin.module, origin.context, origin.text, s, base, k) * length / parallel;
