@@ -2,6 +2,7 @@
 #include "engineering/k_factor.h"
 #include "engineering/resistance_corrections.h"
 #include "engineering/skin_effect.h"
+#include "engineering/zuded_predicates.h"
 #include "message_recorder.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <utility>
 
 using namespace velmo;
 using namespace velmo::engineering;
@@ -123,6 +125,47 @@ TEST_F(ZudedResistance, CorrectionsFollowTheSettingMaterialSizeSeriesAndKind)
     EXPECT_DOUBLE_EQ(corrected(2.5, 3, doe_weerstandcorrigerenvoor_vertind), rho * 1.01);
     zuded.is_BS7671 = true;
     EXPECT_EQ(corrected(2.5, 0, doe_weerstandcorrigerenvoor_vertind), rho);
+}
+
+// The impedance passes whether the type is copper, asked once: the corrections then give what
+// they give asking it themselves, for every material of phases, earth and neutral.
+TEST_F(ZudedResistance, CorrectionsWithTheTypesCopperGivenAgreeWithAskingIt)
+{
+    make_type(12, "cu grafeen");
+    row(10).nul_materiaal = QStringLiteral("CU");  // aluminium phases, a copper neutral
+    row(9).aarde_materiaal = QStringLiteral("Al");  // copper phases, an aluminium earth
+    using Plain = double (*)(const model::lijst2 &, double, int, double &);
+    using Given = double (*)(const model::lijst2 &, bool, double, int, double &);
+    const std::pair<Plain, Given> corrections[] = {
+        {doe_weerstandcorrigerenvoor_IEC60228, doe_weerstandcorrigerenvoor_IEC60228},
+        {doe_weerstandcorrigerenvoor_flexible, doe_weerstandcorrigerenvoor_flexible},
+        {doe_weerstandcorrigerenvoor_vertind, doe_weerstandcorrigerenvoor_vertind},
+    };
+    int changed = 0;
+    for (const bool setting : {true, false})
+        for (const int type : {9, 10, 11, 12})
+            for (const int flexibel : {0, 5})
+                for (const int kind : {0, 1, 2, 3})
+                    for (const double s : {2.5, 16.0, 240.0}) {
+                        model::program_state().weerstandcorrigerenvooriec60228 = setting;
+                        zuded.velmotype_volgnr = type;
+                        zuded.flexibel = flexibel;
+                        zuded.vertind = 1;
+                        for (const auto &[plain, given] : corrections) {
+                            double asked = 0.02, passed = 0.02;
+                            plain(zuded, s, kind, asked);
+                            given(zuded, is_koper(type), s, kind, passed);
+                            EXPECT_EQ(asked, passed) << type << " " << kind << " " << s;
+                            changed += asked != 0.02;
+                        }
+                    }
+    EXPECT_GT(changed, 0);
+    // The aluminium standard's value reaches aluminium phases only, not their copper neutral.
+    model::program_state().weerstandcorrigerenvooriec60228 = true;
+    zuded.velmotype_volgnr = 10;
+    zuded.flexibel = 0;
+    EXPECT_DOUBLE_EQ(corrected(16, 0, doe_weerstandcorrigerenvoor_IEC60228), 0.0283 * 1.08);
+    EXPECT_EQ(corrected(16, 2, doe_weerstandcorrigerenvoor_IEC60228), 0.017241);
 }
 
 TEST_F(ZudedResistance, SkinEffectOfTheZudedUsesItsTypeAndFrequency)
