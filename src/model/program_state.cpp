@@ -4,9 +4,21 @@
 
 namespace velmo::model {
 
-ProgramState &program_state()
+namespace {
+
+[[gnu::cold, gnu::noinline]] ProgramState &made_state()
 {
     static ProgramState state;
+    return state;
+}
+
+} // namespace
+
+// The state is made apart, so that the millions of reads of a list run pass only the guard of a
+// reference and save no registers for the making.
+ProgramState &program_state()
+{
+    static ProgramState &state = made_state();
     return state;
 }
 
