@@ -121,6 +121,18 @@ std::atomic<HandoffReceiver *> receiver{nullptr};
 
 namespace {
 
+// Puts `item` on the thread of `ui`: in the receiver's queue where one was prepared there, else
+// (not prepared on that thread) as Qt's own queued call, which drops an item unrun with `ui`
+// just as the receiver does.
+void deliver(QObject *ui, std::unique_ptr<HandoffItem> item)
+{
+    if (HandoffReceiver *to = receiver_owner.load() == ui ? receiver.load() : nullptr)
+        to->post(std::move(item));
+    else
+        QMetaObject::invokeMethod(
+            ui, [kept = std::shared_ptr<HandoffItem>(std::move(item))] { kept->run(); }, Qt::QueuedConnection);
+}
+
 HandoffReceiver *receiver_of(QObject *owner)
 {
     static const QString name = QStringLiteral("velmo_handoff_receiver");
@@ -166,13 +178,7 @@ void run_on_ui_thread(QObject *ui, const std::function<void()> &call)
         return;
     }
     auto handoff = std::make_shared<Handoff>();
-    if (HandoffReceiver *to = receiver_owner.load() == ui ? receiver.load() : nullptr) {
-        to->post(std::make_unique<HandoffItem>(call, handoff));
-    } else {
-        // Not prepared on that thread: Qt's own queued call, with the same wake-up.
-        QMetaObject::invokeMethod(
-            ui, [item = std::make_shared<HandoffItem>(call, handoff)] { item->run(); }, Qt::QueuedConnection);
-    }
+    deliver(ui, std::make_unique<HandoffItem>(call, handoff));
     std::unique_lock guard(handoff->lock);
     handoff->signal.wait(guard, [&] { return handoff->done; });
 }
@@ -186,10 +192,7 @@ void post_to_ui_thread(QObject *ui, std::function<void()> call)
         return;
     }
     // The same queue as the waiting hand-offs, so a later message or the run's end comes after.
-    if (HandoffReceiver *to = receiver_owner.load() == ui ? receiver.load() : nullptr)
-        to->post(std::make_unique<HandoffItem>(std::move(call)));
-    else
-        QMetaObject::invokeMethod(ui, std::move(call), Qt::QueuedConnection);
+    deliver(ui, std::make_unique<HandoffItem>(std::move(call)));
 }
 
 ThreadInteraction::ThreadInteraction(QObject *ui) : ui_(ui) { prepare_ui_handoff(ui); }
