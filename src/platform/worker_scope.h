@@ -54,6 +54,11 @@ std::uint64_t pool_batch();
 // Raised by the calculation's own thread before it hands the next batch to the pool.
 void begin_pool_batch();
 
+// The name each pool thread carries (at most 15 characters, the system's limit), so that a
+// debugger, top and the tests' wait at exit (these threads end only with the process) can tell
+// them from the others.
+inline constexpr char pool_thread_name[] = "velmo-ploeg";
+
 // Answers that the threads of one batch share: what a pool thread checks against the shared
 // state at the start of a batch (is the series in use the one this row wants?) does not change
 // during the batch, since the calculation's own thread changes that state only between batches.

@@ -11,6 +11,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/user_interaction.h"
+#include "platform/worker_scope.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -79,8 +80,8 @@ private:
 // The leak check at exit stops every thread, and it crashes on a thread that is ending just
 // then. The background saves' pool and the threads Qt keeps for itself end with the
 // application; the check waits (a few seconds at most) until they are gone. The list walks'
-// pool ("velmo-ploeg") ends only when the process does, its threads joined before the check
-// runs: waiting for it would only wait out the deadline.
+// pool (`platform::pool_thread_name`) ends only when the process does, its threads joined
+// before the check runs: waiting for it would only wait out the deadline.
 void wait_for_the_other_threads_to_end()
 {
     const auto threads = [] {
@@ -88,7 +89,7 @@ void wait_for_the_other_threads_to_end()
         int ending = 0;
         for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-            if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "velmo-ploeg")
+            if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != velmo::platform::pool_thread_name)
                 ++ending;
         }
         return ending;

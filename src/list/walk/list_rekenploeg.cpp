@@ -149,9 +149,7 @@ void Rekenploeg::meedoen(std::size_t nummer, std::uint64_t stand)
 
 void Rekenploeg::draaien(std::size_t nummer)
 {
-    // Named, so that a debugger, top and the tests' wait at exit (these threads end only with
-    // the process) can tell them from the others.
-    pthread_setname_np(pthread_self(), rekenploeg_draadnaam);
+    pthread_setname_np(pthread_self(), platform::pool_thread_name);
     std::uint64_t gezien = 0;
     for (;;) {
         const std::uint64_t stand = wachten(nummer, gezien);

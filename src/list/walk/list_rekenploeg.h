@@ -75,9 +75,6 @@ private:
     std::vector<std::thread> draden_;
 };
 
-// The name each of the pool's threads carries (at most 15 characters, the system's limit).
-inline constexpr char rekenploeg_draadnaam[] = "velmo-ploeg";
-
 // The one pool of the walks.
 Rekenploeg &rekenploeg();
 
