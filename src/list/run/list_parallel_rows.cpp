@@ -18,6 +18,7 @@
 #include "list/walk/list_run_state.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
+#include "model/shared_text.h"
 #include "platform/worker_scope.h"
 #include "services/string_helpers.h"
 
@@ -95,8 +96,9 @@ struct Maat {
 // One row of a group: its cells and records before it was read, the row as read, and the
 // pool's work. On the way back every row of the group gets its cells and records back, so that
 // a row the walk in order no longer reaches (it stops before it) is left as one thread leaves it.
-// The records are not copied: they are put aside as they are, and the row is read into fresh
-// ones that get what the reading keeps of them (`vorige_uitkomst_overnemen`).
+// The records are not copied: they are put aside as they are, and the row is read into the
+// records the place held before, which get what the reading keeps of the old ones
+// (`vorige_uitkomst_overnemen`); the reading takes everything else from the parameter set.
 struct GroepsRegel {
     RowRead row;
     ListRow cellen_vooraf;
@@ -106,6 +108,39 @@ struct GroepsRegel {
     bool evalueren = false;  // the walk evaluates the row
     std::unique_ptr<Maat> maat;  // the pool sizes it
 };
+
+// The places of the groups, kept for the next group of the same thread, which is mostly the
+// next walk's. The records a place holds carry the texts of the parameter sets it was read from,
+// and reading a row of the same set into them assigns those texts again, which leaves them
+// alone (`model::assign_keeping_shared`): fresh records would take every text anew and give it
+// back at the group's end. Nothing a place holds is read before it is written.
+struct Plaatsen {
+    std::vector<std::unique_ptr<GroepsRegel>> regels;
+    std::vector<std::unique_ptr<Records5>> records;
+
+    std::unique_ptr<GroepsRegel> regel()
+    {
+        if (regels.empty())
+            return std::make_unique<GroepsRegel>();
+        std::unique_ptr<GroepsRegel> g = std::move(regels.back());
+        regels.pop_back();
+        return g;
+    }
+    std::unique_ptr<Records5> records5()
+    {
+        if (records.empty())
+            return std::make_unique<Records5>();
+        std::unique_ptr<Records5> r = std::move(records.back());
+        records.pop_back();
+        return r;
+    }
+};
+
+Plaatsen &plaatsen()
+{
+    thread_local Plaatsen p;
+    return p;
+}
 
 bool poolbaar(const WalkState &state, const RowRead &row)
 {
@@ -224,19 +259,31 @@ public:
                                       basis.kortsluitvermogen_voeding_max_onbegrensd,
                                       basis.kortsluitvermogen_voeding_min_onbegrensd},
                                   nullptr});
+        // Copied, not taken: the records kept for the reading's own way back then keep their
+        // texts for the next row, as the place here does.
         return list::rij_van_andere_kast(state_, row, [this](RecordsVooraf vooraf) {
-            andere_kasten_.back().records = std::make_unique<Records5>(
-                Records5{std::move(vooraf.basis), std::move(vooraf.zlk), std::move(vooraf.zlk_r2), std::move(vooraf.schakeling),
-                         std::move(vooraf.schakeling_r2)});
+            std::unique_ptr<Records5> records = plaatsen().records5();
+            records->basis = vooraf.basis;
+            records->zlk = vooraf.zlk;
+            records->zlk_r2 = vooraf.zlk_r2;
+            records->schakeling = vooraf.schakeling;
+            records->schakeling_r2 = vooraf.schakeling_r2;
+            andere_kasten_.back().records = std::move(records);
         });
     }
 
     GroepsRegel &nieuwe_regel(int r)
     {
-        auto regel = std::make_unique<GroepsRegel>();
+        std::unique_ptr<GroepsRegel> regel = plaatsen().regel();
+        regel->row = RowRead{};
         regel->row.r = r;
         if (r >= 1 && r <= model::list_rows)
-            regel->cellen_vooraf = state_.cells.row(r);
+            for (int c = 0; c < model::list_columns; ++c)
+                model::assign_keeping_shared(regel->cellen_vooraf[std::size_t(c)], state_.cells.text(r, c));
+        regel->opzij = false;
+        regel->lezen = {};
+        regel->evalueren = false;
+        regel->maat.reset();
         regels_.push_back(std::move(regel));
         return *regels_.back();
     }
@@ -330,6 +377,13 @@ public:
 private:
     void leegmaken()
     {
+        Plaatsen &p = plaatsen();
+        for (std::unique_ptr<GroepsRegel> &g : regels_)
+            if (p.regels.size() < groepsgrootte)
+                p.regels.push_back(std::move(g));
+        for (AndereKast &a : andere_kasten_)
+            if (a.records && p.records.size() < groepsgrootte)
+                p.records.push_back(std::move(a.records));
         regels_.clear();
         andere_kasten_.clear();
         gepoold_ = 0;
