@@ -96,9 +96,8 @@ struct Maat {
 // One row of a group: its cells and records before it was read, the row as read, and the
 // pool's work. On the way back every row of the group gets its cells and records back, so that
 // a row the walk in order no longer reaches (it stops before it) is left as one thread leaves it.
-// The records are not copied: they are put aside as they are, and the row is read into the
-// records the place held before, which get what the reading keeps of the old ones
-// (`vorige_uitkomst_overnemen`); the reading takes everything else from the parameter set.
+// The row is read from its own records, as the walk in order reads it; the place keeps a copy
+// of them.
 struct GroepsRegel {
     RowRead row;
     ListRow cellen_vooraf;
@@ -110,10 +109,10 @@ struct GroepsRegel {
 };
 
 // The places of the groups, kept for the next group of the same thread, which is mostly the
-// next walk's. The records a place holds carry the texts of the parameter sets it was read from,
-// and reading a row of the same set into them assigns those texts again, which leaves them
-// alone (`model::assign_keeping_shared`): fresh records would take every text anew and give it
-// back at the group's end. Nothing a place holds is read before it is written.
+// next walk's. The records and cells a place keeps mostly hold the texts of the parameter sets
+// the next row holds too, and copying that row's into them leaves those texts alone
+// (`model::assign_keeping_shared`): fresh ones would take every text anew and give it back at
+// the group's end. Nothing a place holds is read before it is written.
 struct Plaatsen {
     std::vector<std::unique_ptr<GroepsRegel>> regels;
     std::vector<std::unique_ptr<Records5>> records;
@@ -288,17 +287,19 @@ public:
         return *regels_.back();
     }
 
-    // The row's records put aside for the way back, just before the row is read: the reading
-    // gets fresh records with what it keeps of the old ones.
+    // The row's records kept for the way back, just before the row is read: the reading then
+    // starts from the row's own records, as the walk in order does.
     void opzij(GroepsRegel &regel)
     {
         const int r = regel.row.r;
-        records_ruilen(r, regel.records_vooraf);
+        const model::DataModel &dm = std::as_const(model::data_model());
+        Records5 &v = regel.records_vooraf;
+        v.basis = dm.basis_geg_grid[r];
+        v.zlk = dm.zlk_grid[r];
+        v.zlk_r2 = dm.zlk_grid_r2[r];
+        v.schakeling = dm.schakeling_grid[r];
+        v.schakeling_r2 = dm.schakeling_grid_r2[r];
         regel.opzij = true;
-        const Records5 &v = regel.records_vooraf;
-        model::DataModel &dm = model::data_model();
-        vorige_uitkomst_overnemen(v.basis, v.zlk, v.schakeling, v.schakeling_r2, dm.basis_geg_grid[r], dm.zlk_grid[r],
-                                  dm.schakeling_grid[r], dm.schakeling_grid_r2[r]);
     }
 
     // Sizes the group's ordinary rows on the pool and takes the group over in row order.

@@ -145,17 +145,6 @@ struct VorigeUitkomst {
     }
 };
 
-}  // namespace
-
-void vorige_uitkomst_overnemen(const model::lijst1 &basis, const model::lijst2 &zlk, const model::lijst5 &schakeling,
-                               const model::lijst5 &schakeling_r2, model::lijst1 &naar_basis, model::lijst2 &naar_zlk,
-                               model::lijst5 &naar_schakeling, model::lijst5 &naar_schakeling_r2)
-{
-    VorigeUitkomst::van(basis, zlk, schakeling, schakeling_r2).terugzetten(naar_basis, naar_zlk, naar_schakeling, naar_schakeling_r2);
-}
-
-namespace {
-
 // The row's parameter set, copied into its records with the results of earlier walks kept.
 Flow lees_paramset_en_records(WalkState &state, RowRead &row, model::DataModel &dm)
 {

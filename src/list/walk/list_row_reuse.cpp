@@ -557,8 +557,7 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<voi
         return false;
     VoorDeLezing &voor = voor_de_lezing();
     voor.bewaren(state, r);
-    // A group on the pool takes the kept records over (moves them); the next row's backup then
-    // copies them whole.
+    // A group on the pool copies the kept records for its own way back.
     const auto afgeven = [&] {
         if (na_volledige_lezing)
             na_volledige_lezing({voor.basis, voor.zlk, voor.zlk_r2, voor.schakeling, voor.schakeling_r2});

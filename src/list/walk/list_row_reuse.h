@@ -37,11 +37,11 @@ public:
 // ways against each other).
 void zet_rij_hergebruik(bool aan);
 
-// The records a row had before it was read in full, for the caller to take (move) from.
+// The records a row had before it was read in full, for the caller to copy.
 struct RecordsVooraf {
-    model::lijst1 &basis;
-    model::lijst2 &zlk, &zlk_r2;
-    model::lijst5 &schakeling, &schakeling_r2;
+    const model::lijst1 &basis;
+    const model::lijst2 &zlk, &zlk_r2;
+    const model::lijst5 &schakeling, &schakeling_r2;
 };
 
 // Row `row.r`, which the walk is about to read, outside a row of the walk: true when it was

@@ -71,12 +71,6 @@ int lees_regels_vanaf(WalkState &state, int r, bool &gestopt_bij_regel);
 int lees_regels_parallel(WalkState &state, int draden, bool &gestopt_bij_regel);
 
 Flow lees_regel_basis(WalkState &state, RowRead &row);
-// What `lees_regel_basis` keeps of the records a row had before (the results of earlier walks),
-// copied from those records into the ones it is about to read the row into; the rest of a row's
-// records the reading takes from its parameter set and cells.
-void vorige_uitkomst_overnemen(const model::lijst1 &basis, const model::lijst2 &zlk, const model::lijst5 &schakeling,
-                               const model::lijst5 &schakeling_r2, model::lijst1 &naar_basis, model::lijst2 &naar_zlk,
-                               model::lijst5 &naar_schakeling, model::lijst5 &naar_schakeling_r2);
 Flow lees_regel_typical(WalkState &state, RowRead &row);
 Flow lees_regel_checks(WalkState &state, RowRead &row);
 Flow evalueer_regel(WalkState &state, RowRead &row);
