@@ -102,7 +102,7 @@ struct GroepsRegel {
     RowRead row;
     ListRow cellen_vooraf;
     Records5 records_vooraf;
-    bool opzij = false;  // the row's records are in `records_vooraf`
+    bool opzij = false;  // `records_vooraf` holds the records the row had
     Zoekwoord lezen;
     bool evalueren = false;  // the walk evaluates the row
     std::unique_ptr<Maat> maat;  // the pool sizes it
@@ -113,26 +113,28 @@ struct GroepsRegel {
 // the next row holds too, and copying that row's into them leaves those texts alone
 // (`model::assign_keeping_shared`): fresh ones would take every text anew and give it back at
 // the group's end. Nothing a place holds is read before it is written.
-struct Plaatsen {
-    std::vector<std::unique_ptr<GroepsRegel>> regels;
-    std::vector<std::unique_ptr<Records5>> records;
+template <class T>
+struct VrijePlaatsen {
+    std::vector<std::unique_ptr<T>> vrij;
 
-    std::unique_ptr<GroepsRegel> regel()
+    std::unique_ptr<T> nemen()
     {
-        if (regels.empty())
-            return std::make_unique<GroepsRegel>();
-        std::unique_ptr<GroepsRegel> g = std::move(regels.back());
-        regels.pop_back();
-        return g;
+        if (vrij.empty())
+            return std::make_unique<T>();
+        std::unique_ptr<T> p = std::move(vrij.back());
+        vrij.pop_back();
+        return p;
     }
-    std::unique_ptr<Records5> records5()
+    void teruggeven(std::unique_ptr<T> p)
     {
-        if (records.empty())
-            return std::make_unique<Records5>();
-        std::unique_ptr<Records5> r = std::move(records.back());
-        records.pop_back();
-        return r;
+        if (p && vrij.size() < groepsgrootte)
+            vrij.push_back(std::move(p));
     }
+};
+
+struct Plaatsen {
+    VrijePlaatsen<GroepsRegel> regels;
+    VrijePlaatsen<Records5> records;
 };
 
 Plaatsen &plaatsen()
@@ -261,7 +263,7 @@ public:
         // Copied, not taken: the records kept for the reading's own way back then keep their
         // texts for the next row, as the place here does.
         return list::rij_van_andere_kast(state_, row, [this](RecordsVooraf vooraf) {
-            std::unique_ptr<Records5> records = plaatsen().records5();
+            std::unique_ptr<Records5> records = plaatsen().records.nemen();
             records->basis = vooraf.basis;
             records->zlk = vooraf.zlk;
             records->zlk_r2 = vooraf.zlk_r2;
@@ -273,7 +275,7 @@ public:
 
     GroepsRegel &nieuwe_regel(int r)
     {
-        std::unique_ptr<GroepsRegel> regel = plaatsen().regel();
+        std::unique_ptr<GroepsRegel> regel = plaatsen().regels.nemen();
         regel->row = RowRead{};
         regel->row.r = r;
         if (r >= 1 && r <= model::list_rows)
@@ -380,11 +382,9 @@ private:
     {
         Plaatsen &p = plaatsen();
         for (std::unique_ptr<GroepsRegel> &g : regels_)
-            if (p.regels.size() < groepsgrootte)
-                p.regels.push_back(std::move(g));
+            p.regels.teruggeven(std::move(g));
         for (AndereKast &a : andere_kasten_)
-            if (a.records && p.records.size() < groepsgrootte)
-                p.records.push_back(std::move(a.records));
+            p.records.teruggeven(std::move(a.records));
         regels_.clear();
         andere_kasten_.clear();
         gepoold_ = 0;
