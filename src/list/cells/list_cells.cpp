@@ -1,5 +1,6 @@
 #include "list/cells/list_cells.h"
 
+#include "model/shared_text.h"
 #include "platform/worker_scope.h"
 
 #include <algorithm>
@@ -33,6 +34,12 @@ ListRow ListCells::row(int r) const
     for (int c = 0; c < model::list_columns; ++c)
         out[std::size_t(c)] = text(r, c);
     return out;
+}
+
+void ListCells::row_into(int r, ListRow &into) const
+{
+    for (int c = 0; c < model::list_columns; ++c)
+        model::assign_keeping_shared(into[std::size_t(c)], text(r, c));
 }
 
 void ListCells::set_row(int r, const ListRow &cells)

@@ -57,6 +57,9 @@ public:
     void set_observer(Observer observer) { observer_ = std::move(observer); }
 
     ListRow row(int r) const;
+    // The same into a row kept before, leaving alone each text it already shares (a backup
+    // taken again of a row read before holds most of its texts already).
+    void row_into(int r, ListRow &into) const;
     void set_row(int r, const ListRow &cells);
     bool row_empty(int r) const;
     // Rows `from`..1999 one down; the former row 2000 is dropped, row `from` keeps its cells.

@@ -18,7 +18,6 @@
 #include "list/walk/list_run_state.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
-#include "model/shared_text.h"
 #include "platform/worker_scope.h"
 #include "services/string_helpers.h"
 
@@ -53,6 +52,15 @@ void records_ruilen(int r, Records5 &records)
     std::swap(dm.zlk_grid_r2[r], records.zlk_r2);
     std::swap(dm.schakeling_grid[r], records.schakeling);
     std::swap(dm.schakeling_grid_r2[r], records.schakeling_r2);
+}
+
+void records_kopieren(Records5 &naar, const RecordsVooraf &van)
+{
+    naar.basis = van.basis;
+    naar.zlk = van.zlk;
+    naar.zlk_r2 = van.zlk_r2;
+    naar.schakeling = van.schakeling;
+    naar.schakeling_r2 = van.schakeling_r2;
 }
 
 void records_schrijven(int r, const Records5 &records)
@@ -106,6 +114,20 @@ struct GroepsRegel {
     Zoekwoord lezen;
     bool evalueren = false;  // the walk evaluates the row
     std::unique_ptr<Maat> maat;  // the pool sizes it
+
+    // A place taken for row `r` (fresh or left by a group before): everything but the kept
+    // cells and records, which are written before they are read, as a fresh place has it.
+    void beginnen(int r, const ListCells &cells)
+    {
+        row = RowRead{};
+        row.r = r;
+        if (r >= 1 && r <= model::list_rows)
+            cells.row_into(r, cellen_vooraf);
+        opzij = false;
+        lezen = {};
+        evalueren = false;
+        maat.reset();
+    }
 };
 
 // The places of the groups, kept for the next group of the same thread, which is mostly the
@@ -264,11 +286,7 @@ public:
         // texts for the next row, as the place here does.
         return list::rij_van_andere_kast(state_, row, [this](RecordsVooraf vooraf) {
             std::unique_ptr<Records5> records = plaatsen().records.nemen();
-            records->basis = vooraf.basis;
-            records->zlk = vooraf.zlk;
-            records->zlk_r2 = vooraf.zlk_r2;
-            records->schakeling = vooraf.schakeling;
-            records->schakeling_r2 = vooraf.schakeling_r2;
+            records_kopieren(*records, vooraf);
             andere_kasten_.back().records = std::move(records);
         });
     }
@@ -276,15 +294,7 @@ public:
     GroepsRegel &nieuwe_regel(int r)
     {
         std::unique_ptr<GroepsRegel> regel = plaatsen().regels.nemen();
-        regel->row = RowRead{};
-        regel->row.r = r;
-        if (r >= 1 && r <= model::list_rows)
-            for (int c = 0; c < model::list_columns; ++c)
-                model::assign_keeping_shared(regel->cellen_vooraf[std::size_t(c)], state_.cells.text(r, c));
-        regel->opzij = false;
-        regel->lezen = {};
-        regel->evalueren = false;
-        regel->maat.reset();
+        regel->beginnen(r, state_.cells);
         regels_.push_back(std::move(regel));
         return *regels_.back();
     }
@@ -295,12 +305,8 @@ public:
     {
         const int r = regel.row.r;
         const model::DataModel &dm = std::as_const(model::data_model());
-        Records5 &v = regel.records_vooraf;
-        v.basis = dm.basis_geg_grid[r];
-        v.zlk = dm.zlk_grid[r];
-        v.zlk_r2 = dm.zlk_grid_r2[r];
-        v.schakeling = dm.schakeling_grid[r];
-        v.schakeling_r2 = dm.schakeling_grid_r2[r];
+        records_kopieren(regel.records_vooraf, {dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r],
+                                                dm.schakeling_grid_r2[r]});
         regel.opzij = true;
     }
 

@@ -301,8 +301,7 @@ struct VoorDeLezing {
         zlk_r2 = dm.zlk_grid_r2[r];
         schakeling = dm.schakeling_grid[r];
         schakeling_r2 = dm.schakeling_grid_r2[r];
-        for (int c = 0; c < model::list_columns; ++c)
-            model::assign_keeping_shared(cellen[std::size_t(c)], state.cells.text(r, c));
+        state.cells.row_into(r, cellen);
         run = list_run_state();
         gestopt = state.walk.gestopt;
         geteld = state.geteld;
