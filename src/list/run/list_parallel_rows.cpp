@@ -54,23 +54,28 @@ void records_ruilen(int r, Records5 &records)
     std::swap(dm.schakeling_grid_r2[r], records.schakeling_r2);
 }
 
-void records_kopieren(Records5 &naar, const RecordsVooraf &van)
+// Row `r`'s own five records.
+struct RecordsVanRij {
+    model::lijst1 &basis;
+    model::lijst2 &zlk, &zlk_r2;
+    model::lijst5 &schakeling, &schakeling_r2;
+};
+
+RecordsVanRij records_van_rij(int r)
+{
+    model::DataModel &dm = model::data_model();
+    return {dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r], dm.schakeling_grid_r2[r]};
+}
+
+// The five records of `van` into `naar`: a place's, or a row's own.
+template <class Naar, class Van>
+void records_kopieren(Naar &&naar, const Van &van)
 {
     naar.basis = van.basis;
     naar.zlk = van.zlk;
     naar.zlk_r2 = van.zlk_r2;
     naar.schakeling = van.schakeling;
     naar.schakeling_r2 = van.schakeling_r2;
-}
-
-void records_schrijven(int r, const Records5 &records)
-{
-    model::DataModel &dm = model::data_model();
-    dm.basis_geg_grid[r] = records.basis;
-    dm.zlk_grid[r] = records.zlk;
-    dm.zlk_grid_r2[r] = records.zlk_r2;
-    dm.schakeling_grid[r] = records.schakeling;
-    dm.schakeling_grid_r2[r] = records.schakeling_r2;
 }
 
 // A search word kept by a scope, set as the work would have set it.
@@ -179,13 +184,7 @@ bool poolbaar(const WalkState &state, const RowRead &row)
     return !(walk.modus == modus::per_kast && heeft_extra_velmo(schakeling));
 }
 
-struct RecordsVanRij {
-    model::lijst1 &basis;
-    model::lijst2 &zlk, &zlk_r2;
-    model::lijst5 &schakeling, &schakeling_r2;
-};
-
-RowEvaluation evaluatie(WalkState &state, const RowRead &row, RecordsVanRij &records, bool &gestopt)
+RowEvaluation evaluatie(WalkState &state, const RowRead &row, const RecordsVanRij &records, bool &gestopt)
 {
     const bool vooraf = state.walk.modus != modus::optellen;
     return {row.r, state.walk, records.basis, records.zlk, records.zlk_r2, records.schakeling, records.schakeling_r2,
@@ -201,11 +200,8 @@ RowEvaluation evaluatie(WalkState &state, const RowRead &row, RecordsVanRij &rec
 void maat_op_pool(WalkState &state, const RowRead &row, Maat &m, bool laatste)
 {
     platform::WorkerScope scope(platform::WorkerScope::Kind::pool);
-    model::DataModel &dm = model::data_model();
-    RecordsVanRij records{dm.basis_geg_grid[row.r], dm.zlk_grid[row.r], dm.zlk_grid_r2[row.r], dm.schakeling_grid[row.r],
-                          dm.schakeling_grid_r2[row.r]};
     bool gestopt = false;
-    RowEvaluation e = evaluatie(state, row, records, gestopt);
+    RowEvaluation e = evaluatie(state, row, records_van_rij(row.r), gestopt);
     e.zlk.max_afstand = std::as_const(model::data_model()).zlk_supply.max_afstand;
     double motor_kw = e.basis.kW;
     bepaal_velmodoorsnede(e, motor_kw, &m.grootste);
@@ -304,9 +300,7 @@ public:
     void opzij(GroepsRegel &regel)
     {
         const int r = regel.row.r;
-        const model::DataModel &dm = std::as_const(model::data_model());
-        records_kopieren(regel.records_vooraf, {dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r],
-                                                dm.schakeling_grid_r2[r]});
+        records_kopieren(regel.records_vooraf, records_van_rij(r));
         regel.opzij = true;
     }
 
@@ -349,7 +343,7 @@ public:
         for (auto it = andere_kasten_.rbegin(); it != andere_kasten_.rend(); ++it) {
             if (it->records) {
                 // Read in full before, so read in full again: known no longer.
-                records_schrijven(it->r, *it->records);
+                records_kopieren(records_van_rij(it->r), *it->records);
                 rij_gewijzigd(it->r);
                 continue;
             }
@@ -412,13 +406,7 @@ private:
             Maat &m = *g.maat;
             zuded_->voor_regel();
             model::DataModel &dm = model::data_model();
-            RowEvaluation e{r, walk, dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r],
-                            dm.schakeling_grid_r2[r],
-                            walk.modus != modus::optellen ? g.row.doorsnedenr_vooraf : 0,
-                            walk.modus != modus::optellen ? g.row.parallel_vooraf : 0,
-                            g.row.belasting, g.row.gelijktijdigheid, g.row.uren, g.row.noodvoeding, state_.unet_voeding,
-                            g.row.tag, g.row.omschrijving, g.row.reserve, state_.cells.text(r, kolom::kast),
-                            false, false, walk.gestopt, state_.cells, &state_.kasten_laag12};
+            RowEvaluation e = evaluatie(state_, g.row, records_van_rij(r), walk.gestopt);
             list_zuded_run().script_type = 1;
             walk.gestopt = false;
             GrootsteAfgaand grootste = grootste_afgaand(walk.uitkomst);
