@@ -148,6 +148,28 @@ function(velmo_module name)
   velmo_message_table(${name})
 endfunction()
 
+# The control lists and `control()` lookups of the circuit panels in `folder` of `target`'s
+# module, made from each panel's description by devtools/gen_panel_controls.py; after the folder,
+# each panel as its file name, its control enum and its class. The made files sit in the build
+# tree under the module path, so that they are included as "<folder>/<panel>_controls.h".
+function(velmo_panel_controls target folder)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_panel_controls)
+  set(generator ${PROJECT_SOURCE_DIR}/devtools/gen_panel_controls.py)
+  set(panels ${ARGN})
+  while(panels)
+    list(POP_FRONT panels panel enum class)
+    set(ui ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${panel}.ui)
+    set(header ${out}/${folder}/${panel}_controls.h)
+    set(source ${out}/${folder}/${panel}_controls.cpp)
+    add_custom_command(OUTPUT ${header} ${source}
+                       COMMAND ${Python3_EXECUTABLE} ${generator} ${ui} ${enum} ${class} ${folder}/${panel}.h ${header} ${source}
+                       DEPENDS ${ui} ${generator}
+                       COMMENT "Panel controls of ${panel}.ui" VERBATIM)
+    target_sources(${target} PRIVATE ${header} ${source})
+  endwhile()
+  target_include_directories(${target} PUBLIC ${out})
+endfunction()
+
 # The area's message table, compiled in as ":/messages/<area>.tsv". The resource's object file
 # travels with the library to every program and test that links it, which registers it.
 function(velmo_message_table name)

@@ -122,45 +122,4 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .number_entry = true});
 }
 
-QWidget *BaseDataPanel::control(BaseDataControl c)
-{
-    switch (c) {
-    case BaseDataControl::L_soortbelasting: return ui_.L_soortbelasting;
-    case BaseDataControl::CbB_belastingtype: return ui_.CbB_belastingtype;
-    case BaseDataControl::B_doe_edit_DCinstellingen: return ui_.B_doe_edit_DCinstellingen;
-    case BaseDataControl::L_vermogen1: return ui_.L_vermogen1;
-    case BaseDataControl::CbB_kw: return ui_.CbB_kw;
-    case BaseDataControl::L_vermogen2: return ui_.L_vermogen2;
-    case BaseDataControl::B_Tool_motorrendement: return ui_.B_Tool_motorrendement;
-    case BaseDataControl::L_stroomIb1: return ui_.L_stroomIb1;
-    case BaseDataControl::E_nom_stroom: return ui_.E_nom_stroom;
-    case BaseDataControl::L_stroomIb2: return ui_.L_stroomIb2;
-    case BaseDataControl::L_cosinus1: return ui_.L_cosinus1;
-    case BaseDataControl::E_cosinus: return ui_.E_cosinus;
-    case BaseDataControl::B_cosinus_standaardmotor: return ui_.B_cosinus_standaardmotor;
-    case BaseDataControl::CbB_secundaire_trafo_spanning: return ui_.CbB_secundaire_trafo_spanning;
-    case BaseDataControl::B_switch_ACDC: return ui_.B_switch_ACDC;
-    case BaseDataControl::B_switch_phases: return ui_.B_switch_phases;
-    case BaseDataControl::L_rpm1: return ui_.L_rpm1;
-    case BaseDataControl::CbB_rpm: return ui_.CbB_rpm;
-    case BaseDataControl::L_rpm2: return ui_.L_rpm2;
-    case BaseDataControl::B_motor_is_uit_standaard_reeks: return ui_.B_motor_is_uit_standaard_reeks;
-    case BaseDataControl::L_IE: return ui_.L_IE;
-    case BaseDataControl::CbB_IE: return ui_.CbB_IE;
-    case BaseDataControl::L_rendement_plus1: return ui_.L_rendement_plus1;
-    case BaseDataControl::SPIN_rendement_plus: return ui_.SPIN_rendement_plus;
-    case BaseDataControl::L_rendement_plus3: return ui_.L_rendement_plus3;
-    case BaseDataControl::L_asymmetrie1: return ui_.L_asymmetrie1;
-    case BaseDataControl::E_asymmetrie: return ui_.E_asymmetrie;
-    case BaseDataControl::L_asymmetrie2: return ui_.L_asymmetrie2;
-    case BaseDataControl::L_aanrakingsveilig_tijd: return ui_.L_aanrakingsveilig_tijd;
-    case BaseDataControl::L_is_eindgroep: return ui_.L_is_eindgroep;
-    case BaseDataControl::CbB_is_eindgroep: return ui_.CbB_is_eindgroep;
-    case BaseDataControl::P_wijze_van_aanloop: return ui_.P_wijze_van_aanloop;
-    case BaseDataControl::RG_voorachterFO: return ui_.RG_voorachterFO;
-    case BaseDataControl::P_voorachterFO: return ui_.P_voorachterFO;
-    }
-    return nullptr;
-}
-
 } // namespace velmo::dialogs

@@ -170,34 +170,4 @@ void LayingPanel::click_boxes_by_pictures(platform::Form &form)
         form.on_click(picture, [box] { box->click(); });
 }
 
-QWidget *LayingPanel::control(LayingControl c)
-{
-    switch (c) {
-    case LayingControl::L_ligging1: return ui_.L_ligging1;
-    case LayingControl::CbB_velmo_legwijze_r2: return ui_.CbB_velmo_legwijze_r2;
-    case LayingControl::L_ligging2: return ui_.L_ligging2;
-    case LayingControl::L_velmo_configuratie1: return ui_.L_velmo_configuratie1;
-    case LayingControl::L_velmo_configuratie2: return ui_.L_velmo_configuratie2;
-    case LayingControl::CbB_velmo_configuratie_r2: return ui_.CbB_velmo_configuratie_r2;
-    case LayingControl::CB_dubbele_legwijze: return ui_.CB_dubbele_legwijze;
-    case LayingControl::B_dubbele_legwijze: return ui_.B_dubbele_legwijze;
-    case LayingControl::L_velmo_lengte1: return ui_.L_velmo_lengte1;
-    case LayingControl::CbB_velmo_lengte: return ui_.CbB_velmo_lengte;
-    case LayingControl::L_velmo_lengte2: return ui_.L_velmo_lengte2;
-    case LayingControl::B_naast_elkaar_wizard: return ui_.B_naast_elkaar_wizard;
-    case LayingControl::IMG_platvlakgelegd: return ui_.IMG_platvlakgelegd;
-    case LayingControl::CB_eenaderig_bundelsopafstand: return ui_.CB_eenaderig_bundelsopafstand;
-    case LayingControl::IMG_eenaderig_bundelsopafstand: return ui_.IMG_eenaderig_bundelsopafstand;
-    case LayingControl::CB_EX: return ui_.CB_EX;
-    case LayingControl::CB_eris_windzonstof: return ui_.CB_eris_windzonstof;
-    case LayingControl::L_mantelkleur: return ui_.L_mantelkleur;
-    case LayingControl::CbB_mantelkleur: return ui_.CbB_mantelkleur;
-    case LayingControl::L_velmoofBedrading: return ui_.L_velmoofBedrading;
-    case LayingControl::B_wizard_toepassing: return ui_.B_wizard_toepassing;
-    case LayingControl::L_PVinfo: return ui_.L_PVinfo;
-    case LayingControl::B_wizardPV: return ui_.B_wizardPV;
-    }
-    return nullptr;
-}
-
 } // namespace velmo::dialogs

@@ -20,7 +20,7 @@ public:
     Ui::laying_panel &ui() { return ui_; }
     // The panel's binding table over the host's place.
     void bind(model::RecordBinder &binder, CircuitPanelHost &host);
-    // The control a host may leave out.
+    // The control of an enumerator; made from the description (panel_controls.h).
     QWidget *control(LayingControl c);
     // The pictures beside their boxes (the flat formation, the spaced bundles), on the form
     // that places the panel: a click on a picture ticks or clears its box as the user would, so

@@ -172,46 +172,4 @@ void ZudedConstructionPanel::bind(model::RecordBinder &binder, CircuitPanelHost 
     bind_option(binder, host, PanelInput::sheath_parameters, {.control = ui_.CB_mantelparameters});
 }
 
-QWidget *ZudedConstructionPanel::control(ConstructionControl c)
-{
-    switch (c) {
-    case ConstructionControl::B_type_velmo_vorig: return ui_.B_type_velmo_vorig;
-    case ConstructionControl::L_afscherming_vast: return ui_.L_afscherming_vast;
-    case ConstructionControl::B_afscherming_info: return ui_.B_afscherming_info;
-    case ConstructionControl::L_beschermingsader: return ui_.L_beschermingsader;
-    case ConstructionControl::CbB_aarde: return ui_.CbB_aarde;
-    case ConstructionControl::L_aarde_vast: return ui_.L_aarde_vast;
-    case ConstructionControl::L_nulader: return ui_.L_nulader;
-    case ConstructionControl::CbB_nul: return ui_.CbB_nul;
-    case ConstructionControl::L_nul_vast: return ui_.L_nul_vast;
-    case ConstructionControl::IMG_een_aderig: return ui_.IMG_een_aderig;
-    case ConstructionControl::B_wizard_enkeladerig: return ui_.B_wizard_enkeladerig;
-    case ConstructionControl::L_mm2: return ui_.L_mm2;
-    case ConstructionControl::L_brand_en_rookklasse2: return ui_.L_brand_en_rookklasse2;
-    case ConstructionControl::L_brand_en_rookklasse3: return ui_.L_brand_en_rookklasse3;
-    case ConstructionControl::CB_isolatie_extra: return ui_.CB_isolatie_extra;
-    case ConstructionControl::CB_is_fb: return ui_.CB_is_fb;
-    case ConstructionControl::CB_millikencompensatie: return ui_.CB_millikencompensatie;
-    case ConstructionControl::L_velmotype: return ui_.L_velmotype;
-    case ConstructionControl::CbB_type_velmo: return ui_.CbB_type_velmo;
-    case ConstructionControl::IMG_is_favoriet_velmo: return ui_.IMG_is_favoriet_velmo;
-    case ConstructionControl::B_type_velmo: return ui_.B_type_velmo;
-    case ConstructionControl::B_type_velmo_wizard: return ui_.B_type_velmo_wizard;
-    case ConstructionControl::L_afscherming: return ui_.L_afscherming;
-    case ConstructionControl::CbB_afscherming: return ui_.CbB_afscherming;
-    case ConstructionControl::L_een_aderig: return ui_.L_een_aderig;
-    case ConstructionControl::CbB_een_aderig: return ui_.CbB_een_aderig;
-    case ConstructionControl::L_awg: return ui_.L_awg;
-    case ConstructionControl::CbB_AWG: return ui_.CbB_AWG;
-    case ConstructionControl::L_brand_en_rookklasse1: return ui_.L_brand_en_rookklasse1;
-    case ConstructionControl::CbB_brand_en_rookklasse: return ui_.CbB_brand_en_rookklasse;
-    case ConstructionControl::L_max_core_temp1: return ui_.L_max_core_temp1;
-    case ConstructionControl::CbB_max_core_temp: return ui_.CbB_max_core_temp;
-    case ConstructionControl::L_max_core_temp2: return ui_.L_max_core_temp2;
-    case ConstructionControl::CB_flexibel: return ui_.CB_flexibel;
-    case ConstructionControl::CB_mantelparameters: return ui_.CB_mantelparameters;
-    }
-    return nullptr;
-}
-
 } // namespace velmo::dialogs

@@ -54,7 +54,7 @@ public:
     Ui::zuded_construction_panel &ui() { return ui_; }
     // The panel's binding table over the host's place.
     void bind(model::RecordBinder &binder, CircuitPanelHost &host);
-    // The control a host may leave out.
+    // The control of an enumerator; made from the description (panel_controls.h).
     QWidget *control(ConstructionControl c);
 
 private:

@@ -82,28 +82,4 @@ void ZudedParametersPanel::bind(model::RecordBinder &binder, CircuitPanelHost &h
     bind_option(binder, host, PanelInput::shorter_life, {.control = ui_.CB_korterelevensduur});
 }
 
-QWidget *ZudedParametersPanel::control(ParametersControl c)
-{
-    switch (c) {
-    case ParametersControl::L_stroomvoerendeaders: return ui_.L_stroomvoerendeaders;
-    case ParametersControl::CbB_stroomvoerendeaders: return ui_.CbB_stroomvoerendeaders;
-    case ParametersControl::L_harmonische1: return ui_.L_harmonische1;
-    case ParametersControl::CbB_harmonischen: return ui_.CbB_harmonischen;
-    case ParametersControl::L_harmonische2: return ui_.L_harmonische2;
-    case ParametersControl::L_aarde_buitenlangs_velmo: return ui_.L_aarde_buitenlangs_velmo;
-    case ParametersControl::CbB_aarde_buitenlangs_velmo: return ui_.CbB_aarde_buitenlangs_velmo;
-    case ParametersControl::B_naar_max_afstand: return ui_.B_naar_max_afstand;
-    case ParametersControl::CB_doeGeen_dumax_motor_start: return ui_.CB_doeGeen_dumax_motor_start;
-    case ParametersControl::CB_kontinuebelasting_enmaximaal: return ui_.CB_kontinuebelasting_enmaximaal;
-    case ParametersControl::CB_isboegschroef: return ui_.CB_isboegschroef;
-    case ParametersControl::CB_schip_intermittend: return ui_.CB_schip_intermittend;
-    case ParametersControl::CB_correctieRth_bij_lagetemp: return ui_.CB_correctieRth_bij_lagetemp;
-    case ParametersControl::CB_supergeleidend: return ui_.CB_supergeleidend;
-    case ParametersControl::CB_spanningsverlies_bij_stroom_iz: return ui_.CB_spanningsverlies_bij_stroom_iz;
-    case ParametersControl::P_parameterslevensduur1: return ui_.P_parameterslevensduur1;
-    case ParametersControl::P_parameterslevensduur2: return ui_.P_parameterslevensduur2;
-    }
-    return nullptr;
-}
-
 } // namespace velmo::dialogs
