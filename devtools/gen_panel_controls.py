@@ -4,8 +4,8 @@
     gen_panel_controls.py <panel.ui> <Enum> <Panel> <panel header> <out header> <out source>
 
 The header holds `enum class <Enum>`, one enumerator per named control of the description (the
-panel itself left out), in the description's order; the source defines `<Panel>::control`, which
-returns the panel's control of an enumerator. A host names a control it leaves out by its
+panel itself left out), in the description's order, and `<panel>_controls`, all of them; the
+source defines `<Panel>::control`, which returns the panel's control of an enumerator. A host names a control it leaves out by its
 enumerator, so a control renamed or removed in the description no longer compiles there. The
 files are written only when their text changes, so that an edit elsewhere in the description
 rebuilds nothing that includes them.
@@ -48,9 +48,13 @@ def main(argv):
     names = control_names(ui_path)
     made = f'// Made from {os.path.basename(ui_path)} by devtools/gen_panel_controls.py at build time; do not edit.\n'
     lines = [f'    {name},' for name in names]
-    header = (f'#pragma once\n{made}\nnamespace velmo::dialogs {{\n\n'
+    every = [f'    {enum}::{name},' for name in names]
+    header = (f'#pragma once\n{made}#include <array>\n\nnamespace velmo::dialogs {{\n\n'
               f'// The controls of the panel\'s description, by their names.\nenum class {enum} {{\n'
-              + '\n'.join(lines) + '\n};\n\n} // namespace velmo::dialogs\n')
+              + '\n'.join(lines) + '\n};\n\n'
+              f'// Every control of the description, in its order.\n'
+              f'inline constexpr std::array<{enum}, {len(names)}> {os.path.splitext(os.path.basename(ui_path))[0]}_controls{{\n'
+              + '\n'.join(every) + '\n};\n\n} // namespace velmo::dialogs\n')
     cases = [f'    case {enum}::{name}: return ui_.{name};' for name in names]
     source = (f'{made}#include "{panel_header}"\n\nnamespace velmo::dialogs {{\n\n'
               f'QWidget *{panel}::control({enum} c)\n{{\n    switch (c) {{\n' + '\n'.join(cases)

@@ -163,47 +163,12 @@ const dialogs::UnshownControls &wizard_pvkeuze_unshown()
     using dialogs::ConstructionControl;
     using dialogs::ProtectionControl;
     static const dialogs::UnshownControls unshown{
-        .construction = {
-            ConstructionControl::IMG_is_favoriet_velmo, ConstructionControl::B_type_velmo_wizard,
-            ConstructionControl::B_type_velmo_vorig, ConstructionControl::L_afscherming, ConstructionControl::CbB_afscherming,
-            ConstructionControl::L_afscherming_vast, ConstructionControl::B_afscherming_info,
-            ConstructionControl::L_beschermingsader, ConstructionControl::CbB_aarde, ConstructionControl::L_aarde_vast,
-            ConstructionControl::L_nulader, ConstructionControl::CbB_nul, ConstructionControl::L_nul_vast,
-            ConstructionControl::L_een_aderig, ConstructionControl::CbB_een_aderig, ConstructionControl::IMG_een_aderig,
-            ConstructionControl::B_wizard_enkeladerig, ConstructionControl::L_awg, ConstructionControl::CbB_AWG,
-            ConstructionControl::L_mm2, ConstructionControl::L_brand_en_rookklasse1,
-            ConstructionControl::CbB_brand_en_rookklasse, ConstructionControl::L_brand_en_rookklasse2,
-            ConstructionControl::L_brand_en_rookklasse3, ConstructionControl::CB_flexibel,
-            ConstructionControl::CB_isolatie_extra, ConstructionControl::CB_is_fb,
-            ConstructionControl::CB_millikencompensatie, ConstructionControl::CB_mantelparameters,
-        },
-        .protection = {
-            ProtectionControl::B_electronictrip, ProtectionControl::B_type_veiligheid_wizard,
-            ProtectionControl::B_type_veiligheid_vorig, ProtectionControl::L_veiligheid,
-            ProtectionControl::E_zekeringsterkte, ProtectionControl::L_zekeringsterkte2,
-            ProtectionControl::L_veiligheid_plus, ProtectionControl::SPIN_veiligheid_plus,
-            ProtectionControl::L_veiligheid_parallel_ingesteld_door_gebruiker,
-            ProtectionControl::SPIN_veiligheid_parallel_ingesteld_door_gebruiker,
-            ProtectionControl::L_thermisch_instelbaar, ProtectionControl::CbB_thermisch_instelbaar,
-            ProtectionControl::L_magnInstelbaar1, ProtectionControl::CbB_fuse_magnetisch,
-            ProtectionControl::L_magnInstelbaar2, ProtectionControl::CbB_fuse_magnetisch_r2,
-            ProtectionControl::L_instantaneous, ProtectionControl::CbB_instantaneous,
-            ProtectionControl::CbB_instantaneous_r2, ProtectionControl::L_aarddet, ProtectionControl::CbB_met_aardlek,
-            ProtectionControl::L_veiligheid_ik1, ProtectionControl::E_veiligheid_Icu,
-            ProtectionControl::L_veiligheid_ik2, ProtectionControl::CB_limiterend,
-            ProtectionControl::CB_veiligheid_in_serie, ProtectionControl::CB_parallel_gezamenlijk_beveiligd,
-            ProtectionControl::CB_automaat_is_n50Hz_geschikt, ProtectionControl::CB_kleinerezekeringtoegestaan,
-            ProtectionControl::CB_filiatie, ProtectionControl::P_afscheiding_veiligheid_r2,
-            ProtectionControl::L_type_veiligheid_r2, ProtectionControl::CbB_type_veiligheid_r2,
-            ProtectionControl::B_type_veiligheid_r2, ProtectionControl::L_zekeringsterkte_r2,
-            ProtectionControl::E_zekeringsterkte_r2, ProtectionControl::SPIN_veiligheid_plus_r2,
-            ProtectionControl::SPIN_veiligheid_parallel_ingesteld_door_gebruiker_r2,
-            ProtectionControl::L_typebeveiliging, ProtectionControl::CbB_type_veiligheid,
-            ProtectionControl::IMG_is_favoriet_veiligheid, ProtectionControl::B_type_veiligheid,
-            ProtectionControl::L_temp_panel1, ProtectionControl::CbB_temp_panel, ProtectionControl::L_temp_panel2,
-            ProtectionControl::CB_automaten_tegen_elkaar, ProtectionControl::CB_berekenenopbasisIbipvI2,
-            ProtectionControl::CB_prcnt80_is_nvt,
-        },
+        .construction = dialogs::every_control_but(
+            dialogs::zuded_construction_panel_controls,
+            {ConstructionControl::L_velmotype, ConstructionControl::CbB_type_velmo, ConstructionControl::B_type_velmo,
+             ConstructionControl::L_max_core_temp1, ConstructionControl::CbB_max_core_temp, ConstructionControl::L_max_core_temp2}),
+        .protection = dialogs::every_control_but(dialogs::protection_device_panel_controls,
+                                                 {ProtectionControl::CB_automaat_is_DC_geschikt}),
     };
     return unshown;
 }

@@ -9,6 +9,9 @@
 #include "dialogs/ui/panels/zuded_construction_panel_controls.h"
 #include "dialogs/ui/panels/zuded_parameters_panel_controls.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace velmo::dialogs {
@@ -21,5 +24,17 @@ struct UnshownControls {
     std::vector<ParametersControl> parameters{};
     std::vector<ProtectionControl> protection{};
 };
+
+// Every control of a panel (`every`, its `<panel>_controls`) but those in `shown`: the list of a
+// host that offers only a few of a panel's inputs.
+template <class Control, std::size_t N>
+std::vector<Control> every_control_but(const std::array<Control, N> &every, std::initializer_list<Control> shown)
+{
+    std::vector<Control> left;
+    for (Control c : every)
+        if (std::find(shown.begin(), shown.end(), c) == shown.end())
+            left.push_back(c);
+    return left;
+}
 
 } // namespace velmo::dialogs

@@ -1,6 +1,6 @@
 // Every window that places the circuit panels and leaves some of their inputs out: each input
 // it names is one control of its window, in a panel the window places, and is hidden once the
-// window is built.
+// window is built; the inputs it offers show.
 #include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "dialogs/ui/panels/base_data_panel.h"
 #include "dialogs/ui/panels/laying_panel.h"
@@ -89,6 +89,74 @@ TEST(PanelHosts, EveryInputAWindowLeavesOutIsOneHiddenControlOfItsPanels)
         EXPECT_EQ(std::size_t(checked), unshown.base.size() + unshown.construction.size() + unshown.laying.size() +
                                             unshown.parameters.size() + unshown.protection.size());
         EXPECT_GT(checked, 0);
+    }
+}
+
+// The controls of one panel kind in `window` that `shown` names: none is hidden.
+template <class Panel, class Control>
+void check_shown(platform::Form &window, const std::vector<Control> &shown)
+{
+    int checked = 0;
+    for (QWidget *w : window.findChildren<QWidget *>())
+        if (auto *panel = dynamic_cast<Panel *>(w))
+            for (Control c : shown) {
+                ++checked;
+                QWidget *control = panel->control(c);
+                SCOPED_TRACE(control->objectName().toStdString());
+                EXPECT_FALSE(control->isHidden());
+            }
+    if (!shown.empty()) {
+        EXPECT_GT(checked, 0) << "the window names inputs of a panel it does not place";
+    }
+}
+
+// The inputs each window offers of the panels it places show once it is built: a hide list that
+// names one too many fails here.
+TEST(PanelHosts, TheInputsEachWindowOffersShow)
+{
+    ASSERT_TRUE(test::make_shipped_new_project());
+    test::ScriptedScope user;
+    using C = ConstructionControl;
+    using L = LayingControl;
+    using P = ProtectionControl;
+    using Z = ParametersControl;
+    using B = BaseDataControl;
+    const struct {
+        const char *window;
+        std::function<platform::Form &()> make;
+        UnshownControls shown;  // the controls the window offers
+    } hosts[] = {
+        {"PV array zuded", []() -> platform::Form & { return pv::velmou81_form(); },
+         {.construction = {C::L_velmotype, C::CbB_type_velmo, C::B_type_velmo, C::CbB_brand_en_rookklasse},
+          .laying = {L::CbB_velmo_legwijze, L::CbB_omg_temp},
+          .parameters = {Z::CbB_maxspanningsverlies},
+          .protection = {P::L_typebeveiliging, P::CbB_type_veiligheid}}},
+        {"station parameter set", []() -> platform::Form & { return transformer::velmou31_form(); },
+         {.construction = {C::CbB_type_velmo, C::CbB_brand_en_rookklasse},
+          .laying = {L::CbB_velmo_legwijze},
+          .protection = {P::CbB_type_veiligheid}}},
+        {"list parameter set", []() -> platform::Form & { return list::velmou51_form(); },
+         {.base = {B::CbB_aanloopstroom},
+          .construction = {C::CbB_type_velmo, C::CbB_brand_en_rookklasse},
+          .laying = {L::CbB_velmo_legwijze},
+          .protection = {P::CbB_type_veiligheid}}},
+        {"list edit-row dialog", []() -> platform::Form & { return list::velmou52_form(); },
+         {.construction = {C::L_afscherming, C::CbB_afscherming}}},
+        {"second route", []() -> platform::Form & { return Edit_tweederoute_al_form(); },
+         {.laying = {L::CbB_velmo_legwijze, L::CbB_velmo_configuratie, L::CbB_omg_temp}}},
+        {"PV wizard", []() -> platform::Form & { return pv::Wizard_PVkeuze_al_form(); },
+         {.construction = {C::L_velmotype, C::CbB_type_velmo, C::B_type_velmo, C::L_max_core_temp1, C::CbB_max_core_temp,
+                           C::L_max_core_temp2},
+          .protection = {P::CB_automaat_is_DC_geschikt}}},
+    };
+    for (const auto &h : hosts) {
+        SCOPED_TRACE(h.window);
+        platform::Form &window = h.make();
+        check_shown<BaseDataPanel>(window, h.shown.base);
+        check_shown<ZudedConstructionPanel>(window, h.shown.construction);
+        check_shown<LayingPanel>(window, h.shown.laying);
+        check_shown<ZudedParametersPanel>(window, h.shown.parameters);
+        check_shown<ProtectionDevicePanel>(window, h.shown.protection);
     }
 }
 
