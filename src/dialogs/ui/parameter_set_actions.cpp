@@ -53,13 +53,6 @@ model::FieldRef ps_schakeling(ParameterSetForm *f, const char *path)
     return model::field_of([f]() -> model::lijst5 & { return *f->rec().schakeling; }, path);
 }
 
-// The fire class, as the construction panel has it for a parameter set.
-void brandklasse_gekozen(ParameterSetForm &form)
-{
-    fire_class_chosen(*form.construction().CbB_brand_en_rookklasse, *form.rec().zlk, {.parameter_set = true});
-    form.zet_brandklasse();
-}
-
 void fixed_section_label(ParameterSetForm &form, QLabel *label, std::function<void(model::lijst2 &)> ask)
 {
     ParameterSetForm *f = &form;
@@ -184,9 +177,6 @@ void ParameterSetForm::install_shared_actions()
     on_click(construction().B_type_velmo, [pick_zuded] { pick_zuded(false); });
     on_click(construction().IMG_is_favoriet_velmo, [pick_zuded] { pick_zuded(true); });
 
-    binder_->bind({.control = construction().CbB_brand_en_rookklasse, .step = [f](model::Change &) { brandklasse_gekozen(*f); }});
-    // Opening the list: it is the user's own choice from here on.
-    on_click(construction().CbB_brand_en_rookklasse, [f] { fire_class_list_opened(*f->construction().CbB_brand_en_rookklasse); });
     on_click(construction().B_type_velmo_wizard, [f] {
         if (do_Wizard_velmokeuze(f->own_number(), 0, QString(), *f->rec().zlk, true)) {
             f->zet_velmo_konstruktie_controls();

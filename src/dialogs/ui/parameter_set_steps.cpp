@@ -267,6 +267,8 @@ public:
     model::PlaceRecords place() override { return form_.rec(); }
     const UnshownControls &unshown() const override;
     bool binds_options() const override { return true; }
+    // The fire and smoke class as a parameter set has it.
+    std::optional<FireClassChoice> fire_class() const override { return FireClassChoice{.parameter_set = true}; }
     std::function<void(model::Change &)> step(PanelInput input) override;
 
 private:
@@ -337,6 +339,7 @@ std::function<void(model::Change &)> parameter_set_step(ParameterSetForm &form, 
 {
     ParameterSetForm *f = &form;
     switch (input) {
+    case PanelInput::fire_class: return [f](model::Change &) { f->zet_brandklasse(); };
     case PanelInput::earthing_system:
         return [f](model::Change &) {
                 do_voorbereiden_en_openen_aanrakingsveilig(f->module(), f->base().CbB_stroomstelsel->currentIndex(), *f->rec().basis_geg,

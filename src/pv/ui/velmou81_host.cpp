@@ -79,14 +79,6 @@ void tweede_route_u81()
     dialogs::doe_edit_tweederoute_al(pv_module_u81, d.basis_geg_u81, d.zlk_u81, d.zlk_u81_r2, d.schakeling_u81);
 }
 
-// The fire and smoke class list, as the construction panel has it for a calculation window.
-void brandklasse_gekozen_u81(Tvelmou81_form &form)
-{
-    dialogs::fire_class_chosen(*form.construction().CbB_brand_en_rookklasse, u81().zlk_u81,
-                               {.unsupported_country = u"pv.u81_brandklasse_land"});
-    form.zet_velmo_konstruktie_controls_u81();
-}
-
 // A type picked in the list opens the zuded data dialog; a cancel keeps the zuded as it was.
 void velmotype_gekozen_u81(Tvelmou81_form &form, model::Change &change)
 {
@@ -237,6 +229,11 @@ public:
     // The permitted drop is the array window's: this dialog shows it disabled.
     bool binds_itself(const QWidget *control) override { return control == form_.parameters().CbB_maxspanningsverlies; }
     bool binds_options() const override { return true; }
+    // The fire and smoke class as a calculation window has it.
+    std::optional<dialogs::FireClassChoice> fire_class() const override
+    {
+        return dialogs::FireClassChoice{.unsupported_country = u"pv.u81_brandklasse_land"};
+    }
     std::function<void(model::Change &)> step(PanelInput input) override;
 
 private:
@@ -248,6 +245,7 @@ std::function<void(model::Change &)> Velmou81PanelHost::step(PanelInput input)
     Tvelmou81_form *f = &form_;
     switch (input) {
     case PanelInput::zuded_type: return [f](model::Change &change) { velmotype_gekozen_u81(*f, change); };
+    case PanelInput::fire_class: return [f](model::Change &) { f->zet_velmo_konstruktie_controls_u81(); };
     case PanelInput::screen:
         return [f](model::Change &change) {
             model::lijst2 &k = u81().zlk_u81;
@@ -283,14 +281,10 @@ std::function<void(model::Change &)> Velmou81PanelHost::step(PanelInput input)
 void bind_knoppen_u81(Tvelmou81_form &form)
 {
     Tvelmou81_form *f = &form;
-    model::RecordBinder &binder = form.binder();
     Ui::laying_panel &l = form.laying();
     Ui::zuded_construction_panel &c = form.construction();
     Ui::protection_device_panel &p = form.protection();
 
-    binder.bind({.control = c.CbB_brand_en_rookklasse, .step = [f](model::Change &) { brandklasse_gekozen_u81(*f); }});
-    // Opening the list makes the class the user's own choice from here on.
-    form.on_click(c.CbB_brand_en_rookklasse, [f] { dialogs::fire_class_list_opened(*f->construction().CbB_brand_en_rookklasse); });
     form.ui().P_velmo_ligging->click_boxes_by_pictures(form);
     // The second route's own dialog; its changes are no step of this dialog.
     form.on_click(l.B_dubbele_legwijze, [f] {

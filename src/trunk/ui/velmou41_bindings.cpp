@@ -92,6 +92,8 @@ public:
     }
     // The panels bind the options too; the module's questions and refills follow below.
     bool binds_options() const override { return true; }
+    // The fire and smoke class as a parameter set has it.
+    std::optional<dialogs::FireClassChoice> fire_class() const override { return dialogs::FireClassChoice{.parameter_set = true}; }
     std::function<void(Change &)> step(PanelInput input) override;
 
 private:
@@ -298,6 +300,7 @@ std::function<void(Change &)> Velmou41Host::step(PanelInput input)
     const Helft h = h_;
     const int ctx = Tvelmou41_form::context(h);
     switch (input) {
+    case PanelInput::fire_class: return [f, h](Change &) { f->zet_brandklasse(h); };
     case PanelInput::phases: return [f, h](Change &) { fasen_gewijzigd(*f, h); };
     case PanelInput::frequency:
         // All trunks of a project run on one frequency.
@@ -420,15 +423,6 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
                      langer->setChecked(toegestaan);
                      f->zet_basis_geg_controls(h);
                  }});
-
-    // Construction.
-    QComboBox *brand = k.CbB_brand_en_rookklasse;
-    binder.bind({.control = brand, .step = [f, h, brand](Change &) {
-                     dialogs::fire_class_chosen(*brand, *f->records(h).zlk, {.parameter_set = true});
-                     f->zet_brandklasse(h);
-                 }});
-    // Opening the list: the class is the user's own choice from here on.
-    form.on_click(brand, [brand] { dialogs::fire_class_list_opened(*brand); });
 
     // The buttons that open other dialogs.
     form.on_click(l.B_grondweerstand_wizard, [f, h] {

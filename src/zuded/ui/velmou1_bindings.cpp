@@ -3,6 +3,7 @@
 #include "model/program_state.h"
 #include "services/boodschap.h"
 #include "zuded/ui/velmou1_construction_handlers.h"
+#include "zuded/ui/velmou1_fire_class.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_option_boxes.h"
 #include "model/places.h"
@@ -34,8 +35,16 @@ public:
     model::PlaceRecords place() override { return model::place_records(rec(), model::Place::afgaand); }
     model::PlaceRecords upstream_place() override { return model::place_records(rec(), model::Place::voorbev); }
     bool binds_options() const override { return true; }
+    std::optional<dialogs::FireClassChoice> fire_class() const override
+    {
+        return dialogs::FireClassChoice{.unsupported_country = u"zuded.fire_class.es_us_not_supported",
+                                        .typed_class = true,
+                                        .list_opened_is_entry = false};
+    }
     std::function<void(model::Change &)> step(dialogs::PanelInput input) override
     {
+        if (input == dialogs::PanelInput::fire_class)
+            return [f = &form_](model::Change &change) { CbB_brand_en_rookklasseChange(*f, change); };
         for (auto module_step : {base_data_step, zuded_step, device_step, option_box_step, option_field_step, construction_option_step,
                                  drive_tool_step})
             if (auto step = module_step(form_, input))

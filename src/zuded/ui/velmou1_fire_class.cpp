@@ -62,10 +62,9 @@ QString country_hint(const model::lijst210 &r, const QString &klasse)
 
 } // namespace
 
-void CbB_brand_en_rookklasseChange(Tvelmou1_form &form)
+void CbB_brand_en_rookklasseChange(Tvelmou1_form &form, model::Change &change)
 {
-    dialogs::fire_class_chosen(*form.ui().CbB_brand_en_rookklasse, rec().zlk_afgaand,
-                               {.unsupported_country = u"zuded.fire_class.es_us_not_supported", .typed_class = true});
+    change.marks_stale = false;
     form.zet_velmo_konstruktie_controls_u1();
 }
 
@@ -102,13 +101,6 @@ void install_velmou1_fire_class(Tvelmou1_form &form)
 {
     Velmou1Controls &ui = form.ui();
     Tvelmou1_form *f = &form;
-    form.binder().bind({.control = ui.CbB_brand_en_rookklasse,
-                        .reading = model::Reading::item_index,
-                        .step = [f](model::Change &change) {
-                            change.marks_stale = false;
-                            CbB_brand_en_rookklasseChange(*f);
-                        },
-                        .step_when_done = true});
     form.on_click(ui.L_brand_en_rookklasse2, [f] {
         f->ui().CbB_brand_en_rookklasse->setFocus();
         f->binder().user_changed(f->ui().CbB_brand_en_rookklasse);

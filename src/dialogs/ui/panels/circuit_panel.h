@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 
@@ -22,8 +23,8 @@ namespace velmo::dialogs {
 enum class PanelInput {
     // base data
     load_power, current, final_circuit, frequency, phases, voltage, earthing_system, touch_safety, speed,
-    // zuded construction
-    zuded_type, screen, earth_core,
+    // zuded construction (fire_class: the module's refill after the panel's step)
+    zuded_type, screen, earth_core, fire_class,
     // laying
     laying, laying_r2, configuration, configuration_r2, side_by_side, length, ambient_temperature, soil_resistance,
     // zuded parameters
@@ -45,6 +46,22 @@ enum class PanelInput {
     // protection device
     step_up_r2, instantaneous, panel_temperature, device_in_series, rated_current_basis, limiting, dc_suitable, n50hz_suitable,
     rule_80_percent,
+};
+
+// How a window's fire and smoke class box goes where windows differ. The calculation windows
+// (single zuded, PV array) ask whether the report prints a fixed class with a "do not show
+// again", refuse a country whose rules are not built yet and give the brittle-sheath tip; the
+// parameter-set dialogs ask the plain question and store the class the country's rules give.
+struct FireClassChoice {
+    bool parameter_set = false;
+    // The catalogue message for a country whose rules are not built (calculation windows).
+    const char16_t *unsupported_country = nullptr;
+    // A class typed over the top entry is a class of its own (the single-zuded window): the
+    // step waits until the entry is done.
+    bool typed_class = false;
+    // Opening the list colours the box as an entry, the class being the user's own choice from
+    // there on; the single-zuded window colours it in its refill instead.
+    bool list_opened_is_entry = true;
 };
 
 class CircuitPanelHost {
@@ -72,6 +89,9 @@ public:
     // table then leaves out (the trunk dialog's voltage boxes stand for the trunk's
     // phase-to-neutral voltage, not for the place's own); none by default.
     virtual bool binds_itself(const QWidget *control) { return false; }
+    // How the window's fire and smoke class box goes; none (the default) where the window does
+    // not offer it.
+    virtual std::optional<FireClassChoice> fire_class() const { return std::nullopt; }
     // Whether the panels bind their options too (the inputs listed after the plain ones in
     // `PanelInput`); a host that still binds them with rows of its own keeps false.
     virtual bool binds_options() const { return false; }

@@ -8,6 +8,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/help_reference.h"
@@ -158,6 +159,17 @@ void ZudedConstructionPanel::bind(model::RecordBinder &binder, CircuitPanelHost 
                          model::toon_melding(model::NoticeFlag::getoond_aardeisaarde_verkleind,
                                              services::catalogue_message(QStringLiteral("zuded.earth.larger_than_neutral")));
                  })});
+    // The fire and smoke class: the step is the panel's for every window, what differs the host's.
+    if (const std::optional<FireClassChoice> choice = host.fire_class()) {
+        QComboBox *box = ui_.CbB_brand_en_rookklasse;
+        binder.bind({.control = box,
+                     .reading = Reading::item_index,
+                     .step = then_host(host, PanelInput::fire_class,
+                                       [h, box, choice = *choice](model::Change &) { fire_class_chosen(*box, *h->place().zlk, choice); }),
+                     .step_when_done = choice->typed_class});
+        if (auto *form = qobject_cast<platform::Form *>(window()); form && choice->list_opened_is_entry)
+            form->on_click(box, [box] { fire_class_list_opened(*box); });
+    }
     const auto zuded = [h](const char *path) { return place_field(*h, &PlaceRecords::zlk, path); };
     bind_option(binder, host, PanelInput::neutral, {.control = ui_.CbB_nul, .field = zuded("nul"), .reading = Reading::item_index});
     bind_option(binder, host, PanelInput::single_core,

@@ -9,18 +9,6 @@
 
 namespace velmo::dialogs {
 
-// How a window's fire and smoke class box goes where windows differ. The calculation windows
-// (single zuded, PV array) ask whether the report prints a fixed class with a "do not show
-// again", refuse a country whose rules are not built yet and give the brittle-sheath tip; the
-// parameter-set dialogs ask the plain question and store the class the country's rules give.
-struct FireClassChoice {
-    bool parameter_set = false;
-    // The catalogue message for a country whose rules are not built (calculation windows).
-    const char16_t *unsupported_country = nullptr;
-    // A class typed over the top entry is a class of its own (the single-zuded window).
-    bool typed_class = false;
-};
-
 // The fire and smoke class chosen in `box` for `zuded`: the top entry asks whose CPR rules
 // apply, any other entry is a class the user fixes. The window refills after it.
 void fire_class_chosen(const QComboBox &box, model::lijst2 &zuded, const FireClassChoice &choice);

@@ -13,7 +13,15 @@
 #include "pv/ui/velmou81_form.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
+#include "model/program_state.h"
+#include "platform/ui/controls.h"
 #include "transformer/ui/velmou31_form.h"
+#include "trunk/ui/velmou41_form.h"
+#include "zuded/ui/velmou1_form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
 
 #include <functional>
 
@@ -157,6 +165,45 @@ TEST(PanelHosts, TheInputsEachWindowOffersShow)
         check_shown<LayingPanel>(window, h.shown.laying);
         check_shown<ZudedParametersPanel>(window, h.shown.parameters);
         check_shown<ProtectionDevicePanel>(window, h.shown.protection);
+    }
+}
+
+// The construction panel binds the fire and smoke class box for every window that offers it:
+// opening its list (a click on the box) makes the class the user's own, coloured as an entry;
+// the single-zuded window colours the box in its own refill instead.
+TEST(PanelHosts, TheFireClassBoxIsTheConstructionPanelsInEveryWindow)
+{
+    ASSERT_TRUE(test::make_shipped_new_project());
+    test::ScriptedScope user;
+    const model::ProgramState &g = model::program_state();
+    ASSERT_NE(g.Kleur_edit, g.Kleur_resultaat_edit);
+    const struct {
+        const char *window;
+        std::function<platform::Form &()> make;
+        bool entry_on_open;
+    } hosts[] = {
+        {"PV array zuded", []() -> platform::Form & { return pv::velmou81_form(); }, true},
+        {"station parameter set", []() -> platform::Form & { return transformer::velmou31_form(); }, true},
+        {"list parameter set", []() -> platform::Form & { return list::velmou51_form(); }, true},
+        {"trunk and branch", []() -> platform::Form & { return trunk::velmou41_form(); }, true},
+        {"single zuded", []() -> platform::Form & { return zuded::velmou1_form(); }, false},
+    };
+    for (const auto &h : hosts) {
+        SCOPED_TRACE(h.window);
+        platform::Form &window = h.make();
+        int boxes = 0;
+        for (QWidget *w : window.findChildren<QWidget *>())
+            if (auto *panel = dynamic_cast<ZudedConstructionPanel *>(w)) {
+                QComboBox *box = panel->ui().CbB_brand_en_rookklasse;
+                platform::set_colour(box, g.Kleur_resultaat_edit);
+                // A click as the window's hooks see it: the release inside the box.
+                QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), box->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(box, &release);
+                EXPECT_EQ(platform::colour(box), h.entry_on_open ? g.Kleur_edit : g.Kleur_resultaat_edit);
+                ++boxes;
+            }
+        EXPECT_GT(boxes, 0);
     }
 }
 
