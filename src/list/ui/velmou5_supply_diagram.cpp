@@ -23,6 +23,7 @@
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "transformer/trafo_zuded_texts.h"
 #include "transformer/ui/station_diagram.h"
 #include "transformer/ui/velmou3_form.h"
 
@@ -199,17 +200,11 @@ const SchemaNaRun *getoonde_run(Tvelmou5_form &window)
     return window.velmolijst_is_berekend() && schema_na_run() ? &*schema_na_run() : nullptr;
 }
 
-// The transformer window's texts of its zuded, when that window was made.
+// The transformer zuded's length and size, as the station's diagram shows them.
 TrafoVelmoTeksten trafovelmo_teksten()
 {
-    TrafoVelmoTeksten t;
-    if (const platform::Form *trafo = platform::Form::find_form(QStringLiteral("velmou3_form"))) {
-        if (const auto *lengte = trafo->findChild<QLabel *>(QStringLiteral("L_lengte_trafovelmo")))
-            t.lengte = lengte->text();
-        if (const auto *doorsnede = trafo->findChild<QLabel *>(QStringLiteral("L_doorsnede_trafovelmo")))
-            t.doorsnede = doorsnede->text();
-    }
-    return t;
+    return {.lengte = transformer::trafo_zuded_lengte_tekst(model::data_model()),
+            .doorsnede = transformer::trafo_zuded_doorsnede_tekst()};
 }
 
 // The once-only tip before the transformer window: false when the user stops.

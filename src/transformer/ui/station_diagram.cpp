@@ -8,8 +8,7 @@
 #include "model/program_state.h"
 #include "model/project_globals.h"
 #include "model/veiligheidtype_lookup.h"
-#include "model/conductor_tables.h"
-#include "transformer/station_zuded_results.h"
+#include "transformer/trafo_zuded_texts.h"
 #include "transformer/ui/station_diagram_parts.h"
 #include "transformer/ui/velmou3_form.h"
 
@@ -469,12 +468,7 @@ void zet_images_generators(Tvelmou3_form &form)
 void zet_diagram_resultaten(Tvelmou3_form &form)
 {
     // The transformer zuded's size from the last run; empty when there was none.
-    const std::optional<QString> &doorsnede = station_zuded_resultaat().trafo.doorsnede;
-    QString tekst;
-    if (doorsnede && engineering::er_is_een_trafo_u3())
-        tekst = doorsnede->trimmed().replace(QLatin1Char('+'), QStringLiteral("+\u200B")) + QLatin1Char(' ') +
-                model::conductor_tables().sizes.mm2AWG_caption;
-    form.ui().L_doorsnede_trafovelmo->setText(tekst);
+    form.ui().L_doorsnede_trafovelmo->setText(trafo_zuded_doorsnede_tekst());
     zet_trafo_diagram_labels(form);
     // Longer texts move the generators along and the busbar down.
     plaats_trafos(form, aantal_trafos_getekend());

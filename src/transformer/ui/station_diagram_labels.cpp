@@ -19,6 +19,7 @@
 #include "transformer/station_hooks.h"
 #include "transformer/station_results.h"
 #include "transformer/station_zuded_results.h"
+#include "transformer/trafo_zuded_texts.h"
 #include "transformer/station_zuded_texts.h"
 #include "transformer/ui/station_diagram_parts.h"
 #include "transformer/ui/velmou3_form.h"
@@ -83,7 +84,7 @@ void zet_trafo_diagram_labels(Tvelmou3_form &form)
 
     // The zuded to the main board: its size (placed with the generators), type, length, drop.
     form.ui().L_doorsnede_trafovelmo->setToolTip(t.doorsnede ? velmo_type_hint(m.zlk_trafo) : QString());
-    form.ui().L_lengte_trafovelmo->setText(heel(m.zlk_trafo.lengte) + QStringLiteral(" m"));
+    form.ui().L_lengte_trafovelmo->setText(trafo_zuded_lengte_tekst(m));
     form.ui().L_du_over_velmo->setText(t.doorsnede ? label_getal(m.zlk_trafo.du_over_velmo) + QStringLiteral(" %") : niet_berekend);
     QLabel *stroom = form.ui().L_Itrafovelmo;
     stroom->setText(r.kva_trafo ? QStringLiteral("In= ") + label_getal(m.basis_geg_trafo.nom_stroom) + QStringLiteral(" A")
