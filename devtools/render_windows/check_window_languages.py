@@ -8,8 +8,10 @@ language and family of windows, each family's in a subfolder. The screen-text ta
 tables and the catalogue (every .tsv file under the source folder with nl, en and de columns)
 say which texts belong to which language. A shown text fails when
   - it is a text of another language's column and of none of its own language's, or
-  - it is the same in all three languages while the tables give that text different wordings
-    (and no row keeps it the same in all three).
+  - it is a worded text (a word of three letters or more) that is the same in all three
+    languages, unless a row of the tables keeps it the same in all three, or
+  - it names a control ("PMNU_rchtrmuisnotitieblok1"): a copy of another control's text that
+    found nothing and left the control's name as its text.
 Texts listed in same_in_every_language.txt beside this script (units, codes, names) are the
 same in every language by nature. Failures listed in texts_awaiting_language.txt are known and
 still to be mended: they are reported as awaiting, not as failures; a listed line that no longer
@@ -29,6 +31,10 @@ def normal(text):
 def meaningful(text):
     # A word of at least three letters: numbers, units and symbols are the same everywhere.
     return re.search(r'[^\W\d_]{3}', text) is not None and '%' not in text and not text.startswith('$')
+
+
+# A control's name by the program's prefixes: what a window shows where a copied text was lost.
+control_name = re.compile(r'(PMNU|PAB|MNU|SMNU|SB|B|BB|L|E|CB|CbB|RB|RG|GB|P|IMG|Tr|Br)_[A-Za-z0-9]\w*|PMNU\w+')
 
 
 def table_texts(source):
@@ -107,11 +113,13 @@ def main():
             continue
         for key, text in sorted(renders[1][window].items()):
             texts = [render[window].get(key, '') for render in renders]
-            if texts[0] == texts[1] == texts[2] and meaningful(text) and text not in same and \
-                    any(text in column for column in own):
+            if texts[0] == texts[1] == texts[2] and meaningful(text) and text not in same:
                 failures.append(f'{window} {key}: "{text}" in every language')
         for language, render in enumerate(renders):
             for key, text in sorted(render[window].items()):
+                if control_name.fullmatch(text):
+                    failures.append(f'{window} {key}: the control name "{text}" shown in {names[language]}')
+                    continue
                 if not meaningful(text) or text in own[language] or text in same:
                     continue
                 other = [names[o] for o in range(3) if o != language and text in own[o]]
