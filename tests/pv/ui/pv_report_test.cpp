@@ -89,8 +89,8 @@ TEST_F(PvReport, PanelAndInstallationLinesWithUnequalPanelCounts)
     EXPECT_TRUE(lines.contains(value_line("Voltage all panels", QStringLiteral("400-480"), "   [V]"))) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.contains(value_line("Number of panels per string", QStringLiteral("10-12"))));
     EXPECT_TRUE(lines.contains(value_line("Number of strings with panels", QStringLiteral("3"))));
-    EXPECT_TRUE(lines.contains(value_line("Every string its own zuded to the inverter", QStringLiteral("yes"))) ||
-                lines.contains(value_line("Every string its own zuded to the inverter", QStringLiteral("Yes"))));
+    EXPECT_TRUE(lines.contains(value_line("Each string has its own zuded to inverter", QStringLiteral("yes"))) ||
+                lines.contains(value_line("Each string has its own zuded to inverter", QStringLiteral("Yes"))));
     // Each string says its panel count when they differ.
     const QStringList strings = texts(pv_rapport_string_regels());
     EXPECT_EQ(strings.count(QStringLiteral("String 2:")), 1);
@@ -137,7 +137,7 @@ TEST_F(PvReport, SharedTrunkStringsAndNumberedSegments)
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("   %")));
     EXPECT_EQ(lines[2], QString());
     EXPECT_EQ(lines[3], QStringLiteral("String 1:"));
-    EXPECT_TRUE(lines[4].startsWith(QStringLiteral(" Zuded length panel to trunc")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral(" Zuded length panel to trunk")));
     EXPECT_EQ(lines[7], QStringLiteral("String 2:"));
     EXPECT_TRUE(lines.contains(QStringLiteral("TRUNK ZUDED SEGMENTS ")));
     EXPECT_EQ(lines.count(QStringLiteral("Trunk zuded part 1:")), 1);
@@ -163,7 +163,7 @@ TEST_F(PvReport, PrintedFromTheWindowAsAPdfBesideTheProject)
     // Printed in German from an English window: the window is English again afterwards.
     const QString german = print(2);
     EXPECT_TRUE(german.contains(QStringLiteral("HANTIERTE REGELN:"))) << german.toStdString();
-    EXPECT_TRUE(german.contains(QStringLiteral("VELMO: DC, AM PANEELEN")));
+    EXPECT_TRUE(german.contains(QStringLiteral("VELMO: DC, AN DEN PANEELEN")));
     EXPECT_EQ(services::taal, 1);
 }
 

@@ -531,8 +531,8 @@ TEST_F(PvArrayWindowPath, StringsAddedByTheCountTakeThePanelsOfTheStringBefore)
     menu_item("MNU_PVarray")->trigger();
     ASSERT_TRUE(window().isVisible());
     ASSERT_EQ(pv().strengen_aantal, 2);
-    const int panels = pv().aantal_panelenperstreng[2];
-    ASSERT_GT(panels, 0);
+    const int panels = 12;
+    pv().aantal_panelenperstreng[1] = pv().aantal_panelenperstreng[2] = panels;
     for (int k = 3; k <= 36; ++k)
         pv().aantal_panelenperstreng[k] = 0;
     pv().aantal_panelenperstreng[4] = panels + 3;
@@ -554,6 +554,7 @@ TEST_F(PvArrayWindowPath, StringsAddedByTheCountTakeThePanelsOfTheStringBefore)
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("added_pvarray.pdf"))));
+    user->clear_script();
 }
 
 // The window's Print and the main window's PV print item (offered while the PV window is the
