@@ -413,7 +413,7 @@ public:
         if (!sideways_checked || !window.isVisible() || sideways_left.contains(window.objectName()))
             return;
         for (QScrollArea *area : window.findChildren<QScrollArea *>()) {
-            if (!area->isVisible() || !area->widget())
+            if (!area->isVisible() || !area->widget() || scrolls_sideways_by_design.contains(window.objectName() + u'/' + area->objectName()))
                 continue;
             // What the content needs beyond the visible width (the scroll bar's range once the
             // layout has run).
@@ -572,7 +572,12 @@ public:
     bool sideways_checked = false;
     QStringList sideways_left = {QStringLiteral("velmou4_form"), QStringLiteral("velmou41_form"),
                                  QStringLiteral("velmou42_form"), QStringLiteral("velmou2_form"),
-                                 QStringLiteral("velmou5_form")};
+                                 QStringLiteral("velmou5_form"),
+                                 // The fire-class dialogs of France and the Netherlands: their
+                                 // classes are long radio-button captions on one line each.
+                                 QStringLiteral("Edit_brandveilig_FR_al_form"), QStringLiteral("Edit_brandveilig_NL_al_form")};
+    // The PV array's scheme: up to 36 strings side by side in a box that scrolls sideways.
+    QStringList scrolls_sideways_by_design = {QStringLiteral("Velmou8_form/ScrollBox1")};
     bool images_written = true;
     bool shown_texts = false;
     QString family;          // the family asked for; empty for every window
