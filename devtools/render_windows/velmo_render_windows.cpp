@@ -568,11 +568,12 @@ public:
     bool frames_checked = false;
     bool values_checked = false;
     // No window's panels scroll sideways (--check-sideways), apart from the trunk windows with
-    // their dialogs and the zuded list's window, whose rows are being laid out afresh.
+    // their dialogs and the zuded list's window, whose rows are being laid out afresh, and the
+    // station window, whose inputs, diagram and results stand side by side.
     bool sideways_checked = false;
     QStringList sideways_left = {QStringLiteral("velmou4_form"), QStringLiteral("velmou41_form"),
                                  QStringLiteral("velmou42_form"), QStringLiteral("velmou2_form"),
-                                 QStringLiteral("velmou5_form"),
+                                 QStringLiteral("velmou5_form"), QStringLiteral("velmou3_form"),
                                  // The fire-class dialogs of France and the Netherlands: their
                                  // classes are long radio-button captions on one line each.
                                  QStringLiteral("Edit_brandveilig_FR_al_form"), QStringLiteral("Edit_brandveilig_NL_al_form")};

@@ -12,7 +12,6 @@
 #include "model/ui/record_binding.h"
 #include "platform/message_run.h"
 #include "platform/ui/busy_cursor.h"
-#include "platform/ui/column_layout.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/scroll_fit.h"
 #include "services/catalogue.h"
@@ -117,11 +116,6 @@ Tvelmou3_form::Tvelmou3_form(QWidget *parent)
     setWindowFlags(Qt::Window);
     // The command buttons wrap onto a second row where the screen is narrower than their row.
     platform::make_row_wrap(*ui_->P_knoppen);
-    // The inputs, the diagram and the results go under each other where the screen is narrower
-    // than their row (a large zoom), so that only the height scrolls.
-    platform::make_column_wrap(*ui_->P_panelen_inhoud);
-    // So do the generators' result boxes, two a row where they fit.
-    platform::make_column_wrap(*ui_->P_G_resultaten_inhoud);
     bind_velmou3_controls(*this);
     installeer_commando_knoppen_u3(*this);
     installeer_plaatje_knoppen_u3(*this);
