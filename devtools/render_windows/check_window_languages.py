@@ -8,14 +8,19 @@ language and family of windows, each family's in a subfolder. The screen-text ta
 tables and the catalogue (every .tsv file under the source folder with nl, en and de columns)
 say which texts belong to which language. A shown text fails when
   - it is a text of another language's column and of none of its own language's, or
-  - it is the same in all three languages while the tables give that text different wordings
-    (and no row keeps it the same in all three).
+  - it is a worded text (a word of three letters or more) that is the same in all three
+    languages and is the text a window description (.ui) gives its control, which no row of the
+    tables replaced (names and data, which no description holds, are left alone), unless a row
+    keeps it the same in all three, or
+  - it names a control ("PMNU_rchtrmuisnotitieblok1"): a copy of another control's text that
+    found nothing and left the control's name as its text.
 Texts listed in same_in_every_language.txt beside this script (units, codes, names) are the
-same in every language by nature. Failures listed in texts_awaiting_language.txt are known and
+same in every language by nature; a line "window: <name>" says so of every text of a window. Failures listed in texts_awaiting_language.txt are known and
 still to be mended: they are reported as awaiting, not as failures; a listed line that no longer
 fails is named so that it can be struck.
 Prints one line per failure and exits 1 when there is any.
 """
+import html
 import os
 import re
 import sys
@@ -29,6 +34,10 @@ def normal(text):
 def meaningful(text):
     # A word of at least three letters: numbers, units and symbols are the same everywhere.
     return re.search(r'[^\W\d_]{3}', text) is not None and '%' not in text and not text.startswith('$')
+
+
+# A control's name by the program's prefixes: what a window shows where a copied text was lost.
+control_name = re.compile(r'(PMNU|PAB|MNU|SMNU|SB|B|BB|L|E|CB|CbB|RB|RG|GB|P|IMG|Tr|Br)_[A-Za-z0-9]\w*|PMNU\w+')
 
 
 def table_texts(source):
@@ -52,6 +61,12 @@ def table_texts(source):
                     if len(cells) <= max(columns):
                         continue
                     texts = [normal(cells[c].replace('\\|', ' ')) for c in columns]
+                    # The entries of a list that read alike in all three are alike by the row.
+                    entries = [cells[c].split('\\|') for c in columns]
+                    if len(entries[0]) > 1 and len(entries[0]) == len(entries[1]) == len(entries[2]):
+                        for entry in zip(*entries):
+                            if normal(entry[0]) == normal(entry[1]) == normal(entry[2]):
+                                same.add(normal(entry[0]))
                     # A language left empty or "\-" (set in another row) says nothing.
                     given = [(language, text) for language, text in enumerate(texts) if meaningful(text)]
                     if len(given) == 3 and texts[0] == texts[1] == texts[2]:
@@ -64,6 +79,18 @@ def table_texts(source):
                         for language, text in given:
                             own[language].add(text)
     return own, same
+
+
+def described_texts(source):
+    # The texts the window descriptions give their controls before any table row is applied.
+    texts = set()
+    for folder, _, files in os.walk(source):
+        for name in files:
+            if name.endswith('.ui'):
+                with open(os.path.join(folder, name), encoding='utf-8') as description:
+                    for found in re.finditer(r'<string[^>]*>(.*?)</string>', description.read(), re.S):
+                        texts.add(normal(html.unescape(found.group(1))))
+    return texts
 
 
 def shown(folder):
@@ -96,7 +123,12 @@ def main():
         print(__doc__)
         return 2
     own, same = table_texts(sys.argv[1])
-    same |= {normal(text) for text in listed('same_in_every_language.txt')}
+    described = described_texts(sys.argv[1])
+    alike = listed('same_in_every_language.txt')
+    same |= {normal(text) for text in alike if not text.startswith('window: ')}
+    # Windows whose texts are alike in every language by design (a line "window: <name>"); the
+    # window's other renders ("<name>_page1") too.
+    alike_windows = tuple(text[len('window: '):] for text in alike if text.startswith('window: '))
     awaiting = listed('texts_awaiting_language.txt')
     renders = [shown(folder) for folder in sys.argv[2:5]]
     names = ('nl', 'en', 'de')
@@ -105,13 +137,18 @@ def main():
         if not all(window in render for render in renders):
             failures.append(f'{window}: not rendered in every language')
             continue
+        whole_window_alike = any(window == name or window.startswith(name + '_') for name in alike_windows)
         for key, text in sorted(renders[1][window].items()):
             texts = [render[window].get(key, '') for render in renders]
-            if texts[0] == texts[1] == texts[2] and meaningful(text) and text not in same and \
-                    any(text in column for column in own):
+            if whole_window_alike:
+                continue
+            if texts[0] == texts[1] == texts[2] and meaningful(text) and text not in same and text in described:
                 failures.append(f'{window} {key}: "{text}" in every language')
         for language, render in enumerate(renders):
             for key, text in sorted(render[window].items()):
+                if control_name.fullmatch(text):
+                    failures.append(f'{window} {key}: the control name "{text}" shown in {names[language]}')
+                    continue
                 if not meaningful(text) or text in own[language] or text in same:
                     continue
                 other = [names[o] for o in range(3) if o != language and text in own[o]]

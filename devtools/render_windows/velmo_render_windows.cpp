@@ -9,8 +9,8 @@
 // --check-fit fails every window that does not lie inside the screen's available area as it is
 // shown (the windows then size themselves to the screen instead of to their whole content), and
 // every result field that cuts its value; --check-values sizes the windows so too but checks
-// the result fields only; --check-sideways sizes them so too and fails the single zuded's window
-// where a panel of it scrolls sideways;
+// the result fields only; --check-sideways sizes them so too and fails every window (apart from
+// those of `sideways_left`) where a panel of it scrolls sideways;
 // --no-images builds, shows and checks every window but writes no files (the fit tests, which
 // need the windows' places and not their pictures); --shown-texts writes no pictures either, only
 // <folder>/<name>.shown with the texts a user can see or pop up (see write_shown_texts), which
@@ -410,10 +410,10 @@ public:
     // height alone may scroll.
     void check_sideways(QWidget &window, const QString &name)
     {
-        if (!sideways_checked || !window.isVisible() || !sideways_windows.contains(window.objectName()))
+        if (!sideways_checked || !window.isVisible() || sideways_left.contains(window.objectName()))
             return;
         for (QScrollArea *area : window.findChildren<QScrollArea *>()) {
-            if (!area->isVisible() || !area->widget())
+            if (!area->isVisible() || !area->widget() || scrolls_sideways_by_design.contains(window.objectName() + u'/' + area->objectName()))
                 continue;
             // What the content needs beyond the visible width (the scroll bar's range once the
             // layout has run).
@@ -567,9 +567,18 @@ public:
     bool fit_checked = false; // the windows size themselves to the screen
     bool frames_checked = false;
     bool values_checked = false;
-    // The windows whose panels must not scroll sideways (--check-sideways).
+    // No window's panels scroll sideways (--check-sideways), apart from the trunk windows with
+    // their dialogs and the zuded list's window, whose rows are being laid out afresh, and the
+    // station window, whose inputs, diagram and results stand side by side.
     bool sideways_checked = false;
-    QStringList sideways_windows = {QStringLiteral("velmou1_form")};
+    QStringList sideways_left = {QStringLiteral("velmou4_form"), QStringLiteral("velmou41_form"),
+                                 QStringLiteral("velmou42_form"), QStringLiteral("velmou2_form"),
+                                 QStringLiteral("velmou5_form"), QStringLiteral("velmou3_form"),
+                                 // The fire-class dialogs of France and the Netherlands: their
+                                 // classes are long radio-button captions on one line each.
+                                 QStringLiteral("Edit_brandveilig_FR_al_form"), QStringLiteral("Edit_brandveilig_NL_al_form")};
+    // The PV array's scheme: up to 36 strings side by side in a box that scrolls sideways.
+    QStringList scrolls_sideways_by_design = {QStringLiteral("Velmou8_form/ScrollBox1")};
     bool images_written = true;
     bool shown_texts = false;
     QString family;          // the family asked for; empty for every window

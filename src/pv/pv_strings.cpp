@@ -63,6 +63,13 @@ double ontwerpstroom_segment(const model::lijst800 &pv, int k)
 
 int strengen(const model::lijst800 &pv) { return std::clamp(int(pv.strengen_aantal), 0, 36); }
 
+void vul_lege_strengen(model::lijst800 &pv)
+{
+    for (int k = 2; k <= strengen(pv); ++k)
+        if (pv.aantal_panelenperstreng[k] <= 0)
+            pv.aantal_panelenperstreng[k] = pv.aantal_panelenperstreng[k - 1];
+}
+
 int combinerbox_stringnr(const model::lijst800 &pv)
 {
     if (pv.elke_streng_eigenvoedingsvelmo || !pv.eris_een_combinerbox_stamvelmo)

@@ -44,6 +44,11 @@ int combinerbox_stringnr(const model::lijst800 &pv);
 // The number of strings the calculation takes: `strengen_aantal` kept within 0..36.
 int strengen(const model::lijst800 &pv);
 
+// After the number of strings was raised: each string of the array that has no panels yet
+// takes the panel count of the string before it, so that a string added is calculated like
+// its neighbour instead of stopping the calculation.
+void vul_lege_strengen(model::lijst800 &pv);
+
 // The longest route in m from a panel to the inverter: with own cables the longest string
 // zuded; with a combiner box string zuded 1 plus the segment of the last string; on a shared
 // trunk string zuded 1 plus the segments of strings 2 to n (string 1 has no segment).

@@ -155,7 +155,8 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
                                                     services::taal));
         u.B_velmobladen->show();
         u.B_export->show();
-        u.BB_singleline->setEnabled(true);
+        // The single-line diagram needs the network's boards and supply: a plain list has none.
+        u.BB_singleline->setEnabled(modus_ == 51);
         // The extended report of a network comes from the main menu's print, after its own
         // network calculation.
         uitgebreid_->setEnabled(false);
@@ -171,7 +172,7 @@ void TVelmou53_form::form_53_gereed_zetten(int soort)
         u.B_export->hide();
         u.B_ToCooling->show();
         u.B_ToCooling->setEnabled(true);
-        u.BB_singleline->setEnabled(true);
+        u.BB_singleline->setEnabled(false);
         uitgebreid_->setEnabled(true);
     }
     u.Memo1->clear();

@@ -1,5 +1,6 @@
 #include "platform/ui/column_layout.h"
 
+#include <QBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -161,6 +162,36 @@ ColumnLayout *make_column_wrap(QWidget &panel)
         panel, [](QLayoutItem &item) { return item.widget() || item.layout(); },
         [](QWidget &p) -> WrappingLayout * { return new ColumnLayout(&p); });
     return static_cast<ColumnLayout *>(panel.layout());
+}
+
+void make_column_wraps_in(QLayout &column)
+{
+    auto *box = qobject_cast<QBoxLayout *>(&column);
+    if (!box || box->direction() != QBoxLayout::TopToBottom)
+        return;
+    for (int at = 0; at < box->count(); ++at) {
+        auto *row = qobject_cast<QBoxLayout *>(box->itemAt(at)->layout());
+        if (!row || row->direction() != QBoxLayout::LeftToRight || row->count() < 2)
+            continue;
+        bool columns = true;
+        for (int i = 0; i < row->count() && columns; ++i)
+            columns = row->itemAt(i)->widget() || row->itemAt(i)->layout();
+        if (!columns)
+            continue;
+        const int stretch = box->stretch(at);
+        auto *panel = new QWidget;
+        panel->setObjectName(row->objectName() + QStringLiteral("_columns"));
+        auto *wrap = new ColumnLayout;
+        wrap->setObjectName(row->objectName());
+        wrap->setSpacing(row->spacing() >= 0 ? row->spacing() : 6);
+        wrap->setContentsMargins(row->contentsMargins());
+        while (QLayoutItem *item = row->takeAt(0))
+            wrap->addItem(item);
+        delete box->takeAt(at);
+        // Installing the layout gives its widgets, those of nested layouts too, to the panel.
+        panel->setLayout(wrap);
+        box->insertWidget(at, panel, stretch);
+    }
 }
 
 } // namespace velmo::platform

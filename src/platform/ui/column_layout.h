@@ -21,4 +21,10 @@ private:
 // ColumnLayout on the panel, in the same order and with the same spacing and margins.
 ColumnLayout *make_column_wrap(QWidget &panel);
 
+// The same for the rows of columns directly inside `column` (a vertical box): each horizontal
+// box there whose items are all columns (layouts or widgets, no spacer) goes into a ColumnLayout
+// on a panel of its own in its place. A window whose content scrolls lets its columns go under
+// each other rather than scroll sideways.
+void make_column_wraps_in(QLayout &column);
+
 } // namespace velmo::platform

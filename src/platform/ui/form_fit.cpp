@@ -2,6 +2,7 @@
 // screen's available area, and content that asks more scrolls inside the form.
 #include "platform/ui/form.h"
 
+#include "platform/ui/column_layout.h"
 #include "platform/ui/scroll_fit.h"
 
 #include <QAbstractButton>
@@ -82,6 +83,8 @@ void Form::wrap_in_scroll_area()
     if (auto *column = qobject_cast<QBoxLayout *>(content_layout); column && column->direction() == QBoxLayout::TopToBottom)
         while (column->count() > 1 && is_button_row(column->itemAt(column->count() - 1)))
             kept.prepend(column->takeAt(column->count() - 1));
+    // Columns side by side go under each other where the width runs short.
+    make_column_wraps_in(*content_layout);
     const QMargins margins = content_layout->contentsMargins();
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("fit_content"));

@@ -405,6 +405,7 @@ void TVelmou8_form::bouw_menu()
 void TVelmou8_form::strengen_aantal_ingevoerd()
 {
     ui_->B_calculate->setFocus();
+    pv::vul_lege_strengen(array());
     zet_componenten();
     if (!array().elke_streng_eigenvoedingsvelmo)
         model::toon_melding(model::NoticeFlag::getoond_E_strengen_aantalChange,

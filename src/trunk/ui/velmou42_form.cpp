@@ -122,7 +122,7 @@ void Tvelmou42_form::schema_inladen_u42()
     ui.CbB_spanning->setEditText(services::double_to_label(v, false, false, 0, 1));
     if (services::taal >= 0 && services::taal <= 2)
         ui.L_secundaire_trafo_spanning1->setText(
-            velmou4_tekst(fasefase ? u"trunk.velmou42.spanning_fasefase" : u"trunk.velmou42.spanning_fasenul"));
+            velmou4_tekst(fasefase ? u"engineering.value.spanning.caption.3" : u"engineering.value.spanning.caption.1"));
     ui.CB_is_DC->setChecked(!r.basis_trunk.acdc_is_ac);
     ui.IMG_schema->update();
 }

@@ -188,8 +188,8 @@ void install_calculator(Tvelmou1_form &form)
     form.on_click(ui.IMG_close_rekenmachine, [f] { f->ui().GB_rekenmachine->hide(); });
 }
 
-// The right mouse button's menu, in its order; items another part of the window adds to the
-// description join it in their place.
+// The right mouse button's menu, in its order; the note pad and zoom items are connected with the
+// window's other note pad and zoom commands.
 void install_popup(Tvelmou1_form &form)
 {
     Velmou1Controls &ui = form.ui();
@@ -203,8 +203,8 @@ void install_popup(Tvelmou1_form &form)
     for (const char *name : order) {
         if (!name)
             menu->addSeparator();
-        else if (auto *item = form.findChild<QAction *>(QString::fromLatin1(name)))
-            menu->addAction(item);
+        else
+            menu->addAction(form.require<QAction>(QString::fromLatin1(name)));
     }
     const auto on = [&form](QAction *item, auto handler) { QObject::connect(item, &QAction::triggered, &form, handler); };
     on(ui.PAB_calaculate, [f] { f->B_calculateClick(); });

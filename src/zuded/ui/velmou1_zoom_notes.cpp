@@ -1,5 +1,6 @@
 // The zoom of the single-zuded window runs the main window's zoom of all calculation windows,
-// then shows the main window's percentage; the note picture offers the project's two note pads.
+// then shows the main window's percentage; the note picture and the window's popup offer the
+// project's two note pads.
 #include "zuded/ui/velmou1_zoom_notes.h"
 
 #include "services/language.h"
@@ -48,9 +49,8 @@ void install_velmou1_zoom_and_note_pads(Tvelmou1_form &form)
     form.on_click(form.ui().B_zoom115, [f] { zoom_u1(*f, zoom_in); });
     form.on_click(form.ui().B_zoom85, [f] { zoom_u1(*f, zoom_out); });
     // The window's popup carries the same two zoom steps.
-    for (const auto &[name, percent] : {std::pair{"PAB_zoom115", zoom_in}, std::pair{"PAB_zoom85", zoom_out}})
-        if (auto *item = form.findChild<QAction *>(QString::fromLatin1(name)))
-            QObject::connect(item, &QAction::triggered, &form, [f, percent] { zoom_u1(*f, percent); });
+    for (const auto &[item, percent] : {std::pair{form.ui().PAB_zoom115, zoom_in}, std::pair{form.ui().PAB_zoom85, zoom_out}})
+        QObject::connect(item, &QAction::triggered, &form, [f, percent] { zoom_u1(*f, percent); });
     // The percentage of a zoom restored at start, as the main window shows it.
     form.ui().L_zoom->hide();
     gezoomed_tonen_op_u1(form);
@@ -61,6 +61,10 @@ void install_velmou1_zoom_and_note_pads(Tvelmou1_form &form)
         pads->addAction(item);
         QObject::connect(item, &QAction::triggered, &form, [pad] { dialogs::open_project_note_pad(pad); });
     }
+    // The window's popup opens the same two pads.
+    for (const auto &[pad, item] :
+         {std::pair{1, form.ui().PAB_rchtrmuisnotitieblok1}, std::pair{2, form.ui().PAB_rchtrmuisnotitieblok2}})
+        QObject::connect(item, &QAction::triggered, &form, [pad] { dialogs::open_project_note_pad(pad); });
     QWidget *picture = form.ui().IMG_notitie;
     form.on_click(picture, [pads, picture] { pads->popup(picture->mapToGlobal(QPoint(scaled(30), -scaled(10)))); });
 }

@@ -105,5 +105,34 @@ TEST_F(ResultWindowPrint, CancelPrintsNothingAndKeepsTheLanguageAndTheButtons)
     EXPECT_TRUE(button("B_printlijst"));
 }
 
+TEST_F(ResultWindowPrint, TheButtonsFollowTheRunAndComeBackSoAfterAPrint)
+{
+    // A plain list has no boards' supply to draw a single line of; a network run has; an energy
+    // balance neither, and it leaves the extended print.
+    struct Case {
+        int soort;
+        bool singleline, velmobladen, export_, to_trafo;
+    };
+    for (const Case &c : {Case{11, false, true, true, false}, Case{1, true, true, true, true}, Case{52, false, false, false, true}}) {
+        SCOPED_TRACE(c.soort);
+        Velmou53_form().form_53_gereed_zetten(c.soort);
+        Velmou53_form().toon_resultaat(regels());
+        const auto shown = [](const char *name) { return !Velmou53_form().require<QWidget>(QString::fromLatin1(name))->isHidden(); };
+        const auto check = [&] {
+            EXPECT_EQ(button("BB_singleline"), c.singleline);
+            EXPECT_EQ(shown("B_velmobladen"), c.velmobladen);
+            EXPECT_EQ(shown("B_export"), c.export_);
+            EXPECT_EQ(shown("B_ToTrafo"), c.to_trafo);
+            EXPECT_TRUE(shown("B_printlijst"));
+        };
+        check();
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](platform::Form &form) { form.reject(); });
+        item("PMNU_velmolijstprinten_beperkt")->trigger();
+        EXPECT_EQ(driver.pending(), 0);
+        check();
+    }
+}
+
 }  // namespace
 }  // namespace velmo::list

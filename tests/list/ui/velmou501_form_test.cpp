@@ -308,7 +308,8 @@ TEST_F(ListOptions, SaveNewOpenKeepsTheOptions)
         test::type_into(form, "E_verliezen_schakelkast", QStringLiteral("104"));
         test::type_into(form, "E_gemiddeld_rendement_motoren_default", QStringLiteral("93"));
         for (const char *box : {"CB_show_info_mains_cables_in_list", "CB_calculate_mainspower_of_subdistributors",
-                                "CB_hierarchie_tonen_na_berekening", "CB_incl_voeding_analysermeetinstrument"})
+                                "CB_hierarchie_tonen_na_berekening", "CB_incl_voeding_analysermeetinstrument",
+                                "CB_max_afstand"})
             test::tick_box(form, box, true);
     });
     QTemporaryDir folder;
@@ -318,7 +319,10 @@ TEST_F(ListOptions, SaveNewOpenKeepsTheOptions)
         test::ScriptedScope quiet;
         ASSERT_TRUE(files::save(folder.filePath(QStringLiteral("options")), QStringLiteral(".zlk"), false));
     }
+    // Saving keeps the maximum-length choice for the session; the file holds no line for it.
+    EXPECT_EQ(m().zlk_supply.max_afstand, 1);
     ASSERT_TRUE(test::make_shipped_new_project());
+    EXPECT_EQ(m().zlk_supply.max_afstand, -1) << "a New starts without the maximum length";
     p().show_info_mains_cables_in_list = p().calculate_mainspower_of_subdistributors = false;
     p().hierarchie_tonen_na_berekening = p().incl_voedingsvelmo_analyser = false;
     ASSERT_NE(m().zlk_supply.overdimensionering, 20);
@@ -333,6 +337,9 @@ TEST_F(ListOptions, SaveNewOpenKeepsTheOptions)
     EXPECT_TRUE(p().calculate_mainspower_of_subdistributors);
     EXPECT_TRUE(p().hierarchie_tonen_na_berekening);
     EXPECT_TRUE(p().incl_voedingsvelmo_analyser);
+    // As the README says: after Open the maximum length is off again, and the dialog shows so.
+    EXPECT_EQ(m().zlk_supply.max_afstand, -1);
+    options([](Form &form) { EXPECT_FALSE(form.require<QCheckBox>(QStringLiteral("CB_max_afstand"))->isChecked()); });
 }
 
 TEST_F(ListOptions, TextsInEveryLanguage)

@@ -87,10 +87,10 @@ TEST_F(PvReport, PanelAndInstallationLinesWithUnequalPanelCounts)
     const QStringList lines = texts(pv_rapport_kop_regels());
     EXPECT_EQ(lines[0], QStringLiteral("**PANEL SPECIFICATIONS"));
     EXPECT_TRUE(lines.contains(value_line("Voltage all panels", QStringLiteral("400-480"), "   [V]"))) << lines.join(u'\n').toStdString();
-    EXPECT_TRUE(lines.contains(value_line("Number panels per strings", QStringLiteral("10-12"))));
+    EXPECT_TRUE(lines.contains(value_line("Number of panels per string", QStringLiteral("10-12"))));
     EXPECT_TRUE(lines.contains(value_line("Number of strings with panels", QStringLiteral("3"))));
-    EXPECT_TRUE(lines.contains(value_line("Every strang own zuded to inverter", QStringLiteral("yes"))) ||
-                lines.contains(value_line("Every strang own zuded to inverter", QStringLiteral("Yes"))));
+    EXPECT_TRUE(lines.contains(value_line("Each string has its own zuded to inverter", QStringLiteral("yes"))) ||
+                lines.contains(value_line("Each string has its own zuded to inverter", QStringLiteral("Yes"))));
     // Each string says its panel count when they differ.
     const QStringList strings = texts(pv_rapport_string_regels());
     EXPECT_EQ(strings.count(QStringLiteral("String 2:")), 1);
@@ -116,7 +116,7 @@ TEST_F(PvReport, OptimizersGiveOnlyTheOptimizerLines)
     ASSERT_TRUE(calculate());
     const QStringList lines = texts(pv_rapport_kop_regels());
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Current nominal optimizer")));
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Voltage U per panel)")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Voltage U per optimizer")));
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("K factor, of voltage")));
     EXPECT_EQ(lines[4], QStringLiteral("**INSTALLATION "));
 }
@@ -133,16 +133,16 @@ TEST_F(PvReport, SharedTrunkStringsAndNumberedSegments)
     pv().lengte[1][3] = 0.001;
     const QStringList lines = texts(pv_rapport_string_regels());
     EXPECT_EQ(lines[0], QStringLiteral("**STRINGS "));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Voltageloss longest zuded route**"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Voltage loss longest zuded route**"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("   %")));
     EXPECT_EQ(lines[2], QString());
     EXPECT_EQ(lines[3], QStringLiteral("String 1:"));
-    EXPECT_TRUE(lines[4].startsWith(QStringLiteral(" Zuded length panel to trunc")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral(" Zuded length panel to trunk")));
     EXPECT_EQ(lines[7], QStringLiteral("String 2:"));
     EXPECT_TRUE(lines.contains(QStringLiteral("TRUNK ZUDED SEGMENTS ")));
-    EXPECT_EQ(lines.count(QStringLiteral("Trunc zuded part 1:")), 1);
-    EXPECT_EQ(lines.count(QStringLiteral("Trunc zuded part 2:")), 1);
-    EXPECT_EQ(lines.count(QStringLiteral("Trunc zuded part 3:")), 0);
+    EXPECT_EQ(lines.count(QStringLiteral("Trunk zuded part 1:")), 1);
+    EXPECT_EQ(lines.count(QStringLiteral("Trunk zuded part 2:")), 1);
+    EXPECT_EQ(lines.count(QStringLiteral("Trunk zuded part 3:")), 0);
     EXPECT_TRUE(lines.contains(value_line(" Zuded length", QStringLiteral("30"), "   [m]"))) << lines.join(u'\n').toStdString();
 }
 
@@ -155,7 +155,7 @@ TEST_F(PvReport, PrintedFromTheWindowAsAPdfBesideTheProject)
     ASSERT_FALSE(text.isEmpty()) << written_.toStdString();
     EXPECT_TRUE(QFileInfo(written_).absolutePath() == QDir(folder_.path()).absolutePath()) << written_.toStdString();
     for (const char *expected : {"PV ARRAY ZUDED CALCULATION", "PANEL SPECIFICATIONS", "INSTALLATION", "Number of strings with panels",
-                                 "DC /", "/ AC", "STRINGS", "Voltageloss longest zuded route", "TRUNK ZUDED SEGMENTS",
+                                 "DC /", "/ AC", "STRINGS", "Voltage loss longest zuded route", "TRUNK ZUDED SEGMENTS",
                                  "ZUDED: DC, FROM INVERTER TO ARRAY", "ZUDED: DC, ON PANELS", "USED RULES:"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_EQ(services::taal, 1);
@@ -163,7 +163,7 @@ TEST_F(PvReport, PrintedFromTheWindowAsAPdfBesideTheProject)
     // Printed in German from an English window: the window is English again afterwards.
     const QString german = print(2);
     EXPECT_TRUE(german.contains(QStringLiteral("HANTIERTE REGELN:"))) << german.toStdString();
-    EXPECT_TRUE(german.contains(QStringLiteral("VELMO: DC, AM PANEELEN")));
+    EXPECT_TRUE(german.contains(QStringLiteral("VELMO: DC, AN DEN PANEELEN")));
     EXPECT_EQ(services::taal, 1);
 }
 

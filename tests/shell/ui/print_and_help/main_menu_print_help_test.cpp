@@ -9,6 +9,8 @@
 
 #include <QMenu>
 
+#include <tuple>
+
 namespace velmo::shell {
 namespace {
 
@@ -240,19 +242,30 @@ TEST_F(MainMenuCommands, ZudedWindowsGuideSavesItsZoomScalesAndItsNotePadsOpen)
     }
     EXPECT_EQ(services::gezoomed_aantalkeren, 0);
     EXPECT_EQ(window.y(), 20) << "the zoomed zuded window stays at the top";
+    // The window's popup zooms as the buttons do.
+    const double before_popup = window.zoom();
+    for (const auto &[item, factor, label] : {std::tuple{"PAB_zoom115", 1.15, "115%"}, std::tuple{"PAB_zoom85", 1.15 * 0.85, "100%"}}) {
+        user->answer_message(platform::ResultSecond, QStringLiteral("All calculation sheets will now be"));
+        window.require<QAction>(QString::fromLatin1(item))->trigger();
+        user.verify_done();
+        EXPECT_NEAR(window.zoom(), before_popup * factor, 1e-9) << item;
+        EXPECT_EQ(percent->text(), QString::fromLatin1(label)) << item;
+    }
 
     ASSERT_TRUE(platform::click(window, QStringLiteral("IMG_notitie")));
     auto *pads = window.findChild<QMenu *>(QStringLiteral("PMNU_notitieblok12"));
     ASSERT_NE(pads, nullptr);
     EXPECT_TRUE(pads->isVisible());
     pads->hide();
-    for (int pad = 1; pad <= 2; ++pad) {
-        window.require<QAction>(QStringLiteral("PMNU_notitieblok%1").arg(pad))->trigger();
-        Form *memo = Form::find_form(pad == 1 ? QStringLiteral("vqmmemo_form") : QStringLiteral("vqmmemo2_form"));
-        ASSERT_NE(memo, nullptr) << pad;
-        EXPECT_TRUE(memo->isVisible()) << pad;
-        memo->hide();
-    }
+    // The note picture's menu and the window's popup open the same two pads.
+    for (const char *item : {"PMNU_notitieblok%1", "PAB_rchtrmuisnotitieblok%1"})
+        for (int pad = 1; pad <= 2; ++pad) {
+            window.require<QAction>(QString::fromLatin1(item).arg(pad))->trigger();
+            Form *memo = Form::find_form(pad == 1 ? QStringLiteral("vqmmemo_form") : QStringLiteral("vqmmemo2_form"));
+            ASSERT_NE(memo, nullptr) << item << pad;
+            EXPECT_TRUE(memo->isVisible()) << item << pad;
+            memo->hide();
+        }
 
     // A zuded window made after a zoom step starts at the zoom of the others and shows it.
     user->answer_message(platform::ResultSecond, QStringLiteral("All calculation sheets will now be"));

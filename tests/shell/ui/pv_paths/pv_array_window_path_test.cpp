@@ -520,6 +520,43 @@ TEST_F(PvArrayWindowPath, TheStringCountNoticeComesOnceOnASharedTrunk)
     EXPECT_TRUE(user->messages().empty());
 }
 
+// Strings added by raising the count take the panels of the string before them, so that the
+// array calculates and prints at once; a string the user gave its own count keeps it.
+TEST_F(PvArrayWindowPath, StringsAddedByTheCountTakeThePanelsOfTheStringBefore)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("added");
+    menu_item("MNU_PVarray")->trigger();
+    ASSERT_TRUE(window().isVisible());
+    ASSERT_EQ(pv().strengen_aantal, 2);
+    const int panels = 12;
+    pv().aantal_panelenperstreng[1] = pv().aantal_panelenperstreng[2] = panels;
+    for (int k = 3; k <= 36; ++k)
+        pv().aantal_panelenperstreng[k] = 0;
+    pv().aantal_panelenperstreng[4] = panels + 3;
+    pv_type(QStringLiteral("E_strengen_aantal"), QStringLiteral("5"));
+    ASSERT_EQ(pv().strengen_aantal, 5);
+    EXPECT_EQ(pv().aantal_panelenperstreng[3], panels);
+    EXPECT_EQ(pv().aantal_panelenperstreng[4], panels + 3) << "a count of its own stays";
+    EXPECT_EQ(pv().aantal_panelenperstreng[5], panels + 3);
+    EXPECT_EQ(pv().aantal_panelenperstreng[6], 0) << "beyond the count nothing changes";
+
+    const QStringList shown = pv_calculate();
+    EXPECT_FALSE(shown[0].trimmed().isEmpty()) << "the array's voltage is calculated";
+    EXPECT_FALSE(shown[12].trimmed().isEmpty()) << "the added string 3 has its string zuded sized";
+    ModalDriver driver;
+    driver.expect(QStringLiteral("Velmoprinterinfo_al_form"), [](Form &form) { platform::click(form, QStringLiteral("B_next")); });
+    user->set_failure_handler([](const QString &) {});
+    for (int i = 0; i < 10; ++i)
+        user->answer_message(platform::ResultFirst);
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("added_pvarray.pdf"))));
+    user->clear_script();
+}
+
 // The window's Print and the main window's PV print item (offered while the PV window is the
 // active one) each write the array's report beside the project; the interface language is the
 // same afterwards.

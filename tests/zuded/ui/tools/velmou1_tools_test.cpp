@@ -241,9 +241,10 @@ TEST_F(ZudedTools, RightMouseMenu)
     for (QAction *item : menu->actions())
         if (!item->isSeparator())
             items << item->objectName();
-    EXPECT_EQ(items.mid(0, 3), QStringList({"PAB_calaculate", "PAB_Helponcurrentfield", "PAB_undo"}));
-    for (const char *item : {"PAB_save", "PAB_printen", "PAB_opentool", "PAB_rekenmachine", "PAB_tipsonoff", "PAB_meldingenonoff"})
-        EXPECT_TRUE(items.contains(QString::fromLatin1(item))) << item;
+    // Every item of the menu, in its order.
+    EXPECT_EQ(items, QStringList({"PAB_calaculate", "PAB_Helponcurrentfield", "PAB_undo", "PAB_toongrafiek", "PAB_clearvariables",
+                                  "PAB_save", "PAB_printen", "PAB_opentool", "PAB_rekenmachine", "PAB_rchtrmuisnotitieblok1",
+                                  "PAB_rchtrmuisnotitieblok2", "PAB_tipsonoff", "PAB_meldingenonoff", "PAB_zoom115", "PAB_zoom85"}));
     EXPECT_TRUE(window().require<QAction>(QStringLiteral("PAB_tipsonoff"))->isChecked());
     menu->hide();
     model::tips_worden_getoond_in_deze_sessie = false;
