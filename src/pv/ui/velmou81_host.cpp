@@ -158,6 +158,12 @@ std::function<void(model::Change &)> optie_stap_u81(Tvelmou81_form &form, PanelI
     case PanelInput::size_system:
         return [f](model::Change &) {
             model::lijst2 &k = u81().zlk_u81;
+            // The size system of every place and the active series are what a list run reads:
+            // refused while one goes on, the box showing the system as it is.
+            if (files::project_wacht_op_berekening()) {
+                dialogs::show_choice(*f->construction().CbB_AWG, k.is_awg);
+                return;
+            }
             k.is_awg = std::max(f->construction().CbB_AWG->currentIndex(), 0);
             if (k.velmotype_volgnr > 8)
                 model::instellen_mm2_AWG(k.is_awg);
