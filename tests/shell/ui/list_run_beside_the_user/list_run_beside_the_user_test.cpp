@@ -9,13 +9,17 @@
 #include "engineering/fire_class.h"
 #include "engineering/transformer_coupling.h"
 #include "files/calculate_run.h"
+#include "files/project_writer.h"
+#include "platform/settings_store.h"
 #include "list/calculation/list_run_program_values.h"
 #include "list/walk/list_walk.h"
+#include "model/conductor_tables.h"
 #include "model/field_descriptor.h"
 #include "model/record_fields.h"
 #include "model/list_rows.h"
 #include "pv/ui/velmou8_form.h"
 #include "services/language.h"
+#include "shell/ui/Velmou9_form.h"
 #include "support/user_input.h"
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
@@ -25,6 +29,7 @@
 #include "zuded/ui/velmou16_form.h"
 #include "zuded/ui/velmou1_form.h"
 
+#include <QFile>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -86,6 +91,58 @@ private:
     std::mutex lock_;
     std::condition_variable signal_;
     bool reached_ = false, released_ = false;
+};
+
+// Holds the run on its worker at one of the two moments its claim sits on this thread: before
+// the worker has taken it over, or after the run's last write there, when it has handed it back
+// and the end on this thread is still to come. Let go at the latest when it goes.
+class HeldAtAMoment {
+public:
+    explicit HeldAtAMoment(list::VelmolijstRunMoment at) : state_(std::make_shared<State>())
+    {
+        list::zet_velmolijst_run_haak([state = state_, at](list::VelmolijstRunMoment moment) {
+            if (moment != at)
+                return;
+            std::unique_lock guard(state->lock);
+            state->reached = true;
+            state->signal.notify_all();
+            state->signal.wait(guard, [&] { return state->released; });
+        });
+    }
+    ~HeldAtAMoment()
+    {
+        release();
+        list::zet_velmolijst_run_haak({});
+    }
+    bool wait_until_held()
+    {
+        const QDeadlineTimer deadline(std::chrono::minutes(2));
+        while (!deadline.hasExpired()) {
+            {
+                const std::lock_guard guard(state_->lock);
+                if (state_->reached)
+                    return true;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return false;
+    }
+    void release()
+    {
+        {
+            const std::lock_guard guard(state_->lock);
+            state_->released = true;
+        }
+        state_->signal.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex lock;
+        std::condition_variable signal;
+        bool reached = false, released = false;
+    };
+    std::shared_ptr<State> state_;
 };
 
 // Passes everything on to the test's user; at the first message whose text holds `at`, runs
@@ -735,6 +792,206 @@ TEST_F(ListRunBesideTheUser, ThePvAndToolsPrintsAndThePvStandardAreRefusedWhileT
     pv::release_Velmou8_form();
     tools::release_Velmou6_al_form();
     tools::release_Velmou7_form();
+}
+
+// The settings as the store holds them on disk, and every notice flag.
+QByteArray settings_file()
+{
+    QFile file(platform::SettingsStore::file_path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+std::vector<int> notice_flags()
+{
+    std::vector<int> flags;
+    for (int i = 0; i < model::notice_flag_count(); ++i) {
+        const model::NoticeFlag flag = model::notice_flag_at(i);
+        for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+            flags.push_back(model::getoond(flag, e));
+    }
+    return flags;
+}
+
+// The claim is taken at the click and given up after the run's last write: held on its worker
+// before it has taken the claim over, and again after its last write there, New, Open, the
+// language and the size system are each refused; the project and the result are then those of
+// a run left alone.
+TEST_F(ListRunBesideTheUser, NoCommandSlipsInAtEitherEndOfTheRun)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    ASSERT_TRUE(zuded_window.isVisible());
+    auto *sizes = zuded_window.require<QComboBox>(QStringLiteral("CbB_AWG"));
+    ASSERT_EQ(model::data_model().zlk_afgaand.is_awg, 0);
+    const auto run_alone = [this] {
+        user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+        wait_for_run();
+        user.verify_done();
+    };
+    run_alone();
+    const QStringList result_alone = list::Velmou53_form().getoonde_regels();
+    const QString project_alone = files::backup_text();
+    ASSERT_FALSE(result_alone.isEmpty());
+    const int language = services::taal;
+    for (const list::VelmolijstRunMoment moment : {list::VelmolijstRunMoment::aanvang, list::VelmolijstRunMoment::na_laatste_schrijven}) {
+        SCOPED_TRACE(int(moment));
+        HeldAtAMoment held(moment);
+        // Held at its first instant, the run asks its question after the commands.
+        const bool at_first = moment == list::VelmolijstRunMoment::aanvang;
+        if (!at_first)
+            user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+        ASSERT_TRUE(held.wait_until_held());
+        ASSERT_TRUE(list::velmolijst_run_loopt());
+        const std::pair<const char *, std::function<void()>> refused[] = {
+            {"MNU_New1", [this] { menu_item("MNU_New1")->trigger(); }},
+            {"MNU_Open1", [this] { menu_item("MNU_Open1")->trigger(); }},
+            {"SMNU_taal_de", [this] { menu_item("SMNU_taal_de")->trigger(); }},
+            {"CbB_AWG", [&] { test::choose_item(zuded_window, "CbB_AWG", 1); }},
+        };
+        for (const auto &[name, action] : refused) {
+            SCOPED_TRACE(name);
+            platform::ModalDriver none;
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+            action();
+            user.verify_done();
+            EXPECT_EQ(none.unexpected().join(QLatin1Char(' ')), QString()) << "no dialog opened";
+        }
+        EXPECT_EQ(services::taal, language);
+        EXPECT_FALSE(menu_item("SMNU_taal_de")->isChecked());
+        EXPECT_EQ(sizes->currentIndex(), 0) << "the box set back";
+        EXPECT_EQ(model::data_model().zlk_afgaand.is_awg, 0);
+        EXPECT_EQ(model::data_model().zlk_supply.is_awg, 0);
+        if (at_first)
+            user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+        held.release();
+        wait_for_run();
+        user.verify_done();
+        EXPECT_FALSE(files::berekening_loopt());
+        EXPECT_EQ(list::Velmou53_form().getoonde_regels(), result_alone);
+        EXPECT_EQ(files::backup_text(), project_alone);
+    }
+}
+
+// AWG chosen in the zuded window's size-system box, or in the PV zuded dialog's, while the run
+// sizes its rows is refused and the box set back: the finished table is in one size system,
+// the one a run left alone gives.
+TEST_F(ListRunBesideTheUser, TheSizeSystemChosenMidRunIsRefusedAndTheTableIsInOneSystem)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    model::lijst800 &array = model::data_model().PVarray;
+    array.strengen_aantal = 3;
+    array.elke_streng_eigenvoedingsvelmo = false;
+    menu_item("MNU_PVarray")->trigger();
+    pv::TVelmou8_form &pv_window = pv::Velmou8_form();
+    ASSERT_TRUE(pv_window.isVisible());
+    user.verify_done();
+    user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+    wait_for_run();
+    user.verify_done();
+    const QStringList alone = list::Velmou53_form().getoonde_regels();
+    const QString caption = model::conductor_tables().sizes.mm2AWG_caption;
+
+    HeldRun held;
+    start_held(held);
+    user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+    test::choose_item(zuded_window, "CbB_AWG", 1);
+    user.verify_done();
+    EXPECT_EQ(zuded_window.require<QComboBox>(QStringLiteral("CbB_AWG"))->currentIndex(), 0);
+    bool shown = false;
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("velmou81_form"), [&](platform::Form &form) {
+            shown = true;
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+            test::choose_item(form, "CbB_AWG", 1);
+            user.verify_done();
+            EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_AWG"))->currentIndex(), 0) << "the box set back";
+            EXPECT_EQ(model::data_model().zlk_u81.is_awg, 0);
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        });
+        EXPECT_TRUE(platform::click(pv_window, QStringLiteral("B_wijzigen1")));
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(model::conductor_tables().sizes.mm2AWG_caption, caption);
+    held.release();
+    wait_for_run();
+    user.verify_done();
+    const QStringList table = list::Velmou53_form().getoonde_regels();
+    EXPECT_EQ(table.filter(QStringLiteral("AWG")).size(), 0);
+    EXPECT_EQ(table, alone);
+    EXPECT_EQ(model::data_model().zlk_supply.is_awg, 0);
+    EXPECT_EQ(model::data_model().zlk_paramset[1].is_awg, 0);
+    pv::release_Velmou8_form();
+}
+
+// Every refused command checks first and changes after: with the run held at its first row,
+// each command of the refusal table says so once and leaves the project, the program's and the
+// project's values, the notice flags and the stored settings exactly as they were, the overall
+// scheme window's medium-voltage buttons among them.
+TEST_F(ListRunBesideTheUser, EveryRefusedCommandLeavesTheProjectAndTheSettingsAsTheyWere)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    menu_item("MNU_Cableandtransformercaculationcombined1")->trigger();
+    TVelmou9_form &scheme = Velmou9_form();
+    ASSERT_TRUE(scheme.isVisible());
+    HeldRun held;
+    start_held(held);
+    const auto in_scheme = [&scheme](const char *name) {
+        return [&scheme, name] { EXPECT_TRUE(platform::click(scheme, QString::fromLatin1(name))); };
+    };
+    const auto item = [this](const char *name) { return [this, name] { menu_item(name)->trigger(); }; };
+    const std::pair<const char *, std::function<void()>> refused[] = {
+        {"MNU_New1", item("MNU_New1")},
+        {"MNU_Open1", item("MNU_Open1")},
+        {"MNU_Save1", item("MNU_Save1")},
+        {"MNU_Saveas1", item("MNU_Saveas1")},
+        {"SMNU_land_us", item("SMNU_land_us")},
+        {"SMNU_taal_de", item("SMNU_taal_de")},
+        {"MNU_instellingen_algemeen", item("MNU_instellingen_algemeen")},
+        {"MNU_instellingen_berekening", item("MNU_instellingen_berekening")},
+        {"MNU_Trafo_berekening", item("MNU_Trafo_berekening")},
+        {"MNU_tochgrijs", item("MNU_tochgrijs")},
+        {"PMNU_meldingenonoff", item("PMNU_meldingenonoff")},
+        {"PMNU_tipsonoff", item("PMNU_tipsonoff")},
+        {"B_MS", in_scheme("B_MS")},
+        {"B_HS_velmo", in_scheme("B_HS_velmo")},
+        {"B_LS_extravelmo", in_scheme("B_LS_extravelmo")},
+        {"CbB_AWG", [&] { test::choose_item(zuded_window, "CbB_AWG", 1); }},
+    };
+    for (const auto &[name, action] : refused) {
+        SCOPED_TRACE(name);
+        const QString project = files::backup_text();
+        const ProgramValues values;
+        const QByteArray settings = settings_file();
+        const std::vector<int> flags = notice_flags();
+        const int written = platform::SettingsStore::files_written();
+        const bool notices = model::meldingen_worden_getoond_in_deze_sessie, tips = model::tips_worden_getoond_in_deze_sessie;
+        const int ms = model::project_globals().trafoform_MS_is_actief;
+        platform::ModalDriver none;
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+        action();
+        user.verify_done();
+        EXPECT_EQ(none.unexpected().join(QLatin1Char(' ')), QString()) << "no dialog opened";
+        EXPECT_EQ(files::backup_text(), project);
+        EXPECT_EQ(values.changed().join(QLatin1Char(' ')), QString());
+        EXPECT_EQ(settings_file(), settings);
+        EXPECT_EQ(platform::SettingsStore::files_written(), written);
+        EXPECT_EQ(notice_flags(), flags);
+        EXPECT_EQ(model::meldingen_worden_getoond_in_deze_sessie, notices);
+        EXPECT_EQ(model::tips_worden_getoond_in_deze_sessie, tips);
+        EXPECT_EQ(model::project_globals().trafoform_MS_is_actief, ms);
+        EXPECT_FALSE(Form::find_form(QStringLiteral("velmou3_form")) && Form::find_form(QStringLiteral("velmou3_form"))->isVisible());
+    }
+    EXPECT_EQ(menu_item("PMNU_meldingenonoff")->isChecked(), model::meldingen_worden_getoond_in_deze_sessie);
+    EXPECT_EQ(menu_item("PMNU_tipsonoff")->isChecked(), model::tips_worden_getoond_in_deze_sessie);
+    held.release();
+    wait_for_run();
+    user.verify_done();
+    release_Velmou9_form();
 }
 
 } // namespace
