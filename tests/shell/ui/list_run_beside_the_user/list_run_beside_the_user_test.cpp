@@ -994,5 +994,71 @@ TEST_F(ListRunBesideTheUser, EveryRefusedCommandLeavesTheProjectAndTheSettingsAs
     release_Velmou9_form();
 }
 
+// The module windows opened while the run sizes its rows write nothing it reads: the zuded, PV
+// and tools windows open and leave the program's and project's values, the notice flags, the
+// list's supply and parameter sets and the active size series as they were; the station's and
+// the AC and DC trunk windows, whose opening writes their records, stay closed with the notice.
+// The run's result is then the one of a run left alone.
+TEST_F(ListRunBesideTheUser, ModuleWindowsOpenedDuringTheRunWriteNothingItReads)
+{
+    user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+    wait_for_run();
+    user.verify_done();
+    const QStringList alone = list::Velmou53_form().getoonde_regels();
+    model::lijst800 &array = model::data_model().PVarray;
+    array.strengen_aantal = 3;
+    array.elke_streng_eigenvoedingsvelmo = false;
+    HeldRun held;
+    start_held(held);
+    const ProgramValues values;
+    const std::vector<int> flags = notice_flags();
+    const model::DataModel &m = model::data_model();
+    const model::lijst1 supply = m.basis_geg_supply;
+    const model::lijst2 supply_zuded = m.zlk_supply, set_zuded = m.zlk_paramset[1];
+    const model::SizeSystems sizes = model::conductor_tables().sizes;
+    const auto item = [this](const char *name) { return [this, name] { menu_item(name)->trigger(); }; };
+    const auto button = [this](const char *name) { return [this, name] { menu_control<QToolButton>(name)->click(); }; };
+    const std::tuple<const char *, std::function<void()>, bool> opened[] = {
+        {"MNU_velmo_berekening", item("MNU_velmo_berekening"), true},
+        {"MNU_PVarray", item("MNU_PVarray"), true},
+        {"MNU_Chestcooling1", item("MNU_Chestcooling1"), true},
+        {"MNU_diverse_berekening", item("MNU_diverse_berekening"), true},
+        {"MNU_Trafo_berekening", item("MNU_Trafo_berekening"), false},
+        {"IMG_stamvelmo", button("IMG_stamvelmo"), false},
+        {"IMG_stamvelmo_DC", button("IMG_stamvelmo_DC"), false},
+    };
+    for (const auto &[name, open_it, opens] : opened) {
+        SCOPED_TRACE(name);
+        if (!opens)
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+        if (name == std::string_view("MNU_diverse_berekening"))
+            user->answer_message(platform::ResultFirst, QStringLiteral("non-electrotechnical behaviour"));
+        open_it();
+        user.verify_done();
+        // The window used last is the one opened, which the project keeps and no run reads.
+        QStringList changed = values.changed();
+        changed.removeAll(QStringLiteral("project_globals.laatste_form_dat_aktief_was"));
+        EXPECT_EQ(changed.join(QLatin1Char(' ')), QString());
+        EXPECT_EQ(notice_flags(), flags);
+        EXPECT_EQ(model::differing_fields(model::describe<model::lijst1>(), &supply, &m.basis_geg_supply).join(QLatin1Char(' ')), QString());
+        EXPECT_EQ(model::differing_fields(model::describe<model::lijst2>(), &supply_zuded, &m.zlk_supply).join(QLatin1Char(' ')), QString());
+        EXPECT_EQ(model::differing_fields(model::describe<model::lijst2>(), &set_zuded, &m.zlk_paramset[1]).join(QLatin1Char(' ')), QString());
+        const model::SizeSystems &now = model::conductor_tables().sizes;
+        EXPECT_EQ(now.mm2AWG_caption, sizes.mm2AWG_caption);
+        EXPECT_EQ(now.doorsneden_aantal, sizes.doorsneden_aantal);
+        EXPECT_TRUE(now.mm2AWG == sizes.mm2AWG && now.mm2AWG_s == sizes.mm2AWG_s);
+    }
+    for (const char *form : {"velmou3_form", "velmou4_form", "velmou2_form"})
+        EXPECT_FALSE(Form::find_form(QString::fromLatin1(form)) && Form::find_form(QString::fromLatin1(form))->isVisible()) << form;
+    held.release();
+    wait_for_run();
+    user.verify_done();
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), alone);
+    pv::release_Velmou8_form();
+    tools::release_Velmou6_al_form();
+    tools::release_Velmou7_form();
+}
+
 } // namespace
 } // namespace velmo::shell
