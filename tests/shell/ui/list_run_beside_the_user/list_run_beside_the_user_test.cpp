@@ -1060,5 +1060,24 @@ TEST_F(ListRunBesideTheUser, ModuleWindowsOpenedDuringTheRunWriteNothingItReads)
     tools::release_Velmou7_form();
 }
 
+// The floating tools' buttons that write into the table do nothing while the run has it locked:
+// they are off until it has ended, and on again after it.
+TEST_F(ListRunBesideTheUser, TheToolsButtonsIntoTheListAreOffWhileTheRunGoesOn)
+{
+    list::Tvelmou5_form &window = list::velmou5_form();
+    const char *const buttons[] = {"B_tooltje1_kw_naar_grid", "B_tooltje2_kw_naar_grid", "B_rekenmachine_naar_grid"};
+    for (const char *name : buttons)
+        ASSERT_TRUE(window.require<QWidget>(QString::fromLatin1(name))->isEnabled()) << name;
+    HeldRun held;
+    start_held(held);
+    for (const char *name : buttons)
+        EXPECT_FALSE(window.require<QWidget>(QString::fromLatin1(name))->isEnabled()) << name;
+    held.release();
+    wait_for_run();
+    user.verify_done();
+    for (const char *name : buttons)
+        EXPECT_TRUE(window.require<QWidget>(QString::fromLatin1(name))->isEnabled()) << name;
+}
+
 } // namespace
 } // namespace velmo::shell
