@@ -1079,5 +1079,56 @@ TEST_F(ListRunBesideTheUser, TheToolsButtonsIntoTheListAreOffWhileTheRunGoesOn)
         EXPECT_TRUE(window.require<QWidget>(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
+// The module windows opened while a longer run sizes its rows freely, not held (so that the
+// thread checker sees the window's set-up beside the worker's sizing, with no hold between
+// them): the run's result is that of a run left alone. Only the windows that open whether or
+// not the run is still going are opened; the others are refused while it goes on (above).
+TEST_F(ListRunBesideTheUser, ModuleWindowsOpenedBesideAFreeRunLeaveItsResultAsARunAlone)
+{
+    constexpr int rows = 120;
+    model::ListTable &table = model::list_table();
+    for (int r = 4; r <= rows; ++r) {
+        table.cells[r] = std::as_const(table.cells)[3];
+        table.cells[r][list::kolom::tag] = QStringLiteral("P-%1").arg(100 + r);
+        table.cells[r][list::kolom::kw] = QString::number(1 + r % 6);
+    }
+    list::velmou5_form().vernieuw_tabel();
+    const QString filled = QStringLiteral("(%1 filled lines)").arg(rows);
+    const auto start = [&] {
+        user->answer_message(platform::ResultSecond, filled);
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+    };
+    start();
+    wait_for_run();
+    user.verify_done();
+    const QStringList alone = list::Velmou53_form().getoonde_regels();
+    ASSERT_GE(alone.filter(QStringLiteral("P-2")).size(), 10);
+    model::lijst800 &array = model::data_model().PVarray;
+    array.strengen_aantal = 3;
+    array.elke_streng_eigenvoedingsvelmo = false;
+
+    // The worker says it has begun its rows without any ordering between the threads.
+    const list::EvaluatorFunction evaluator = list::list_evaluator(list::Evaluator::velmo);
+    std::atomic<bool> sizing{false};
+    list::set_list_evaluator(list::Evaluator::velmo, [&](list::RowEvaluation &e) {
+        sizing.store(true, std::memory_order_relaxed);
+        evaluator(e);
+    });
+    start();
+    const QDeadlineTimer deadline(std::chrono::minutes(2));
+    while (!sizing.load(std::memory_order_relaxed) && list::velmolijst_run_loopt() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    user->answer_message(platform::ResultFirst, QStringLiteral("non-electrotechnical behaviour"));
+    for (const char *name : {"MNU_velmo_berekening", "MNU_PVarray", "MNU_Chestcooling1", "MNU_diverse_berekening"})
+        menu_item(name)->trigger();
+    wait_for_run();
+    list::set_list_evaluator(list::Evaluator::velmo, evaluator);
+    user.verify_done();
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), alone);
+    pv::release_Velmou8_form();
+    tools::release_Velmou6_al_form();
+    tools::release_Velmou7_form();
+}
+
 } // namespace
 } // namespace velmo::shell
