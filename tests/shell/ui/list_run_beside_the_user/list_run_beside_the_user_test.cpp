@@ -929,8 +929,11 @@ TEST_F(ListRunBesideTheUser, TheSizeSystemChosenMidRunIsRefusedAndTheTableIsInOn
 
 // Every refused command checks first and changes after: with the run held at its first row,
 // each command of the refusal table says so once and leaves the project, the program's and the
-// project's values, the notice flags and the stored settings exactly as they were, the overall
-// scheme window's medium-voltage buttons among them.
+// project's values, the notice flags and the stored settings exactly as they were: the main
+// window's file, country, language, settings, station and notice items, closing the program, the
+// overall scheme window's medium-voltage buttons and extra cable, the zuded window's size
+// system, a user's construction as its type, phases, standard, display level and grey option,
+// and the list's supply and diagram.
 TEST_F(ListRunBesideTheUser, EveryRefusedCommandLeavesTheProjectAndTheSettingsAsTheyWere)
 {
     menu_item("MNU_velmo_berekening")->trigger();
@@ -944,6 +947,16 @@ TEST_F(ListRunBesideTheUser, EveryRefusedCommandLeavesTheProjectAndTheSettingsAs
         return [&scheme, name] { EXPECT_TRUE(platform::click(scheme, QString::fromLatin1(name))); };
     };
     const auto item = [this](const char *name) { return [this, name] { menu_item(name)->trigger(); }; };
+    const auto in_zuded = [&zuded_window](const char *name) {
+        return [&zuded_window, name] { zuded_window.require<QAction>(QString::fromLatin1(name))->trigger(); };
+    };
+    list::Tvelmou5_form &list_window = list::velmou5_form();
+    const auto in_list = [&list_window](const char *name) {
+        return [&list_window, name] { left_click(list_window.require<QWidget>(QString::fromLatin1(name))); };
+    };
+    const auto in_main = [this](const char *name) { return [this, name] { left_click(menu_control<QWidget>(name)); }; };
+    const int phases_item = zuded_window.require<QComboBox>(QStringLiteral("CbB_aantalfasen"))->currentIndex();
+    const int level = model::program_state().advanced_version_advancedmode;
     const std::pair<const char *, std::function<void()>> refused[] = {
         {"MNU_New1", item("MNU_New1")},
         {"MNU_Open1", item("MNU_Open1")},
@@ -961,6 +974,20 @@ TEST_F(ListRunBesideTheUser, EveryRefusedCommandLeavesTheProjectAndTheSettingsAs
         {"B_HS_velmo", in_scheme("B_HS_velmo")},
         {"B_LS_extravelmo", in_scheme("B_LS_extravelmo")},
         {"CbB_AWG", [&] { test::choose_item(zuded_window, "CbB_AWG", 1); }},
+        {"CbB_type_velmo", [&] { test::choose_item(zuded_window, "CbB_type_velmo", 1); }},
+        {"CbB_aantalfasen", [&] { test::choose_item(zuded_window, "CbB_aantalfasen", phases_item == 1 ? 0 : 1); }},
+        {"PMNU_NEN1010", in_zuded("PMNU_NEN1010")},
+        {"PMNU_advanced", in_zuded(level == 2 ? "PMNU_advanced1" : "PMNU_advanced2")},
+        {"PMNU_tochgrijs", in_zuded("PMNU_tochgrijs")},
+        {"MNU_exit1", item("MNU_exit1")},
+        {"B_edit_sypply_Cabledata", [&list_window] { list_window.require<QPushButton>(QStringLiteral("B_edit_sypply_Cabledata"))->click(); }},
+        {"IMG_trafo1", in_list("IMG_trafo1")},
+        {"L_trafomodule_busbar_Ik_2", in_list("L_trafomodule_busbar_Ik_2")},
+        {"IMG_stepup1", in_list("IMG_stepup1")},
+        {"L_extravelmo_voltagedrop1a", in_list("L_extravelmo_voltagedrop1a")},
+        {"L_seckanttrafo_inplaatje", in_list("L_seckanttrafo_inplaatje")},
+        {"P_extrastation2", in_main("P_extrastation2")},
+        {"P_extrastation3", in_main("P_extrastation3")},
     };
     for (const auto &[name, action] : refused) {
         SCOPED_TRACE(name);
@@ -985,6 +1012,9 @@ TEST_F(ListRunBesideTheUser, EveryRefusedCommandLeavesTheProjectAndTheSettingsAs
         EXPECT_EQ(model::tips_worden_getoond_in_deze_sessie, tips);
         EXPECT_EQ(model::project_globals().trafoform_MS_is_actief, ms);
         EXPECT_FALSE(Form::find_form(QStringLiteral("velmou3_form")) && Form::find_form(QStringLiteral("velmou3_form"))->isVisible());
+        EXPECT_TRUE(velmomnu_form().isVisible()) << "the program stays";
+        EXPECT_EQ(zuded_window.require<QComboBox>(QStringLiteral("CbB_aantalfasen"))->currentIndex(), phases_item);
+        EXPECT_EQ(zuded_window.require<QComboBox>(QStringLiteral("CbB_type_velmo"))->currentIndex(), model::data_model().zlk_afgaand.velmotype_volgnr);
     }
     EXPECT_EQ(menu_item("PMNU_meldingenonoff")->isChecked(), model::meldingen_worden_getoond_in_deze_sessie);
     EXPECT_EQ(menu_item("PMNU_tipsonoff")->isChecked(), model::tips_worden_getoond_in_deze_sessie);
