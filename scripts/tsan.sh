@@ -37,14 +37,15 @@ mkdir -p "$logs"
 # A report's two access stacks each begin with a frame line "#0 function file:line". A stack is
 # the program's when its first frame in src/ is reached before any other frame, frames in an
 # inlined Qt or standard-library header (a file under an include/ folder) looked through: a
-# QString copy or a std::vector index inlined into our code is our access. The race is between
+# QString copy or a std::vector index inlined into our code is our access (our headers are also
+# reached through the build tree's links to them, module_headers/). The race is between
 # two accesses of the program's own code when both stacks are, or the first is and the earlier
 # one's stack could not be restored (then it is counted, not guessed at). The stacks after the
 # two (the heap block, the threads' creation) are not looked at.
 own_races() {
-  awk -v src="$top/src/" '
+  awk -v src="$top/src/" -v links="$build/module_headers/" '
     function frame_is_own(line) {
-      if (index(line, src) > 0) return 1
+      if (index(line, src) > 0 || index(line, links) > 0) return 1
       if (line ~ /\/include\//) return -1
       return 0
     }
