@@ -3,8 +3,8 @@
 # with ThreadSanitizer in a tree of their own and runs them headless. Qt is not instrumented, so
 # its own internals are suppressed (tests/support/tsan.supp); nothing of the program's code is.
 # Prints, per test executable and in all, the data races reported and how many of them are
-# between two accesses of the program's own code (both stacks start in src/): that figure
-# should be 0. Exits non-zero when it is not, or when a test failed.
+# between two accesses of the program's own code (both stacks reach src/ first, through inlined
+# Qt or standard-library headers at most): that figure should be 0. Exits non-zero when it is not, or when a test failed.
 #   scripts/tsan.sh [filter]   filter: a pattern of the executables to run (default: all three sets)
 # JOBS (default 3) limits the build; VELMO_TSAN_BUILD_DIR chooses the tree (build/tsan);
 # VELMO_TSAN_TIMEOUT (seconds, default 3600) ends an executable that runs longer, as failed.
@@ -34,16 +34,32 @@ export TSAN_OPTIONS="suppressions=$top/tests/support/tsan.supp:report_signal_uns
 rm -rf "$logs"
 mkdir -p "$logs"
 
-# A report's two access stacks each begin with a frame line "#0 function file:line"; the race
-# is between two accesses of the program's own code when the first access starts in src/ and the
-# earlier one does too, or its stack could not be restored (then it is counted, not guessed at).
+# A report's two access stacks each begin with a frame line "#0 function file:line". A stack is
+# the program's when its first frame in src/ is reached before any other frame, frames in an
+# inlined Qt or standard-library header (a file under an include/ folder) looked through: a
+# QString copy or a std::vector index inlined into our code is our access (our headers are also
+# reached through the build tree's links to them, module_headers/). The race is between
+# two accesses of the program's own code when both stacks are, or the first is and the earlier
+# one's stack could not be restored (then it is counted, not guessed at). The stacks after the
+# two (the heap block, the threads' creation) are not looked at.
 own_races() {
-  awk -v src="$top/src/" '
-    /WARNING: ThreadSanitizer: data race/ { in_race = 1; first = -1; next }
-    in_race && /^ *#0 / { if (first < 0) { first = index($0, src) > 0; next }
-                          if (first && index($0, src)) n++; in_race = 0; next }
-    in_race && /failed to restore the stack/ { if (first > 0) n++; in_race = 0 }
-    END { print n + 0 }' "$1"
+  awk -v src="$top/src/" -v links="$build/module_headers/" '
+    function frame_is_own(line) {
+      if (index(line, src) > 0 || index(line, links) > 0) return 1
+      if (line ~ /\/include\//) return -1
+      return 0
+    }
+    function finish() {
+      if (in_race && own[1] && (own[2] || lost)) n++
+      in_race = 0
+    }
+    /WARNING: ThreadSanitizer: data race/ { finish(); in_race = 1; side = 0; looking = 0; own[1] = own[2] = 0; lost = 0; next }
+    !in_race { next }
+    /^SUMMARY: ThreadSanitizer/ { finish(); next }
+    /^ *#0 / { side++; looking = side <= 2 }
+    looking && /^ *#[0-9]+ / { d = frame_is_own($0); if (d >= 0) { own[side] = d; looking = 0 }; next }
+    /failed to restore the stack/ { if (side == 1) lost = 1 }
+    END { finish(); print n + 0 }' "$1"
 }
 
 failed=0

@@ -32,6 +32,25 @@ std::atomic<const void *> &running_on()
 
 const void *this_thread() { return QThread::currentThread(); }
 
+// The claim is a worker's run (set at the claim, cleared at its release).
+std::atomic<bool> &voor_een_worker()
+{
+    static std::atomic<bool> ja{false};
+    return ja;
+}
+
+// True on the worker a running Calculate was moved to, for the life of the move.
+thread_local bool op_worker = false;
+
+// Whether the run holding the claim on `thread` is another's than the calling thread's: held
+// elsewhere, or meant for a worker and not being run here by it.
+bool claim_elders(const void *thread)
+{
+    if (thread == nullptr)
+        return false;
+    return thread != this_thread() || (voor_een_worker().load() && !op_worker);
+}
+
 // The windows locked while a run on a worker goes on; only the user-interface thread uses them.
 struct Vergrendeling {
     QPointer<QObject> venster;
@@ -62,6 +81,7 @@ void allen_vergrendelen(bool loopt)
 const platform::StateReset reset{[] {
     aanbod() = nullptr;
     running_on() = nullptr;
+    voor_een_worker() = false;
     vergrendelingen().clear();
     achtergrond() = false;
 }};
@@ -100,11 +120,7 @@ void doe_check_naargebruiker_filenognietopgeslagen()
 
 bool berekening_loopt() { return running_on().load() != nullptr; }
 
-bool berekening_elders_bezig()
-{
-    const void *thread = running_on().load();
-    return thread != nullptr && thread != this_thread();
-}
+bool berekening_elders_bezig() { return claim_elders(running_on().load()); }
 
 bool project_wacht_op_berekening()
 {
@@ -113,10 +129,6 @@ bool project_wacht_op_berekening()
     services::toon_bericht(u"files.calculate_run.bezig");
     return true;
 }
-
-namespace {
-thread_local bool op_worker = false;
-}  // namespace
 
 bool berekening_op_worker() { return op_worker; }
 
@@ -138,14 +150,22 @@ CalculateRun::CalculateRun()
     claimed_ = running_on().compare_exchange_strong(free, this_thread());
     // A run waiting for the user on this thread drops the click silently (it is one of the
     // wait's events); a run going on elsewhere leaves the window free, so say why nothing happens.
-    if (!claimed_ && free != this_thread())
+    if (!claimed_ && claim_elders(free))
         services::toon_bericht(u"files.calculate_run.bezig");
 }
 
 CalculateRun::~CalculateRun()
 {
+    if (!claimed_)
+        return;
+    voor_een_worker() = false;
+    running_on() = nullptr;
+}
+
+void CalculateRun::voor_worker()
+{
     if (claimed_)
-        running_on() = nullptr;
+        voor_een_worker() = true;
 }
 
 void CalculateRun::begin() const

@@ -32,7 +32,10 @@ void doe_check_naargebruiker_filenognietopgeslagen();
 // True while a Calculate runs.
 bool berekening_loopt();
 // True while a Calculate runs on another thread than the calling one: a driver asked for from
-// here must refuse, because the run is using the records it would calculate into.
+// here must refuse, because the run is using the records it would calculate into. A run meant
+// for a worker counts as elsewhere from its claim to its release, also while the claim still
+// sits on the user-interface thread before the worker takes it over and after it has handed it
+// back: no command slips in at either end.
 bool berekening_elders_bezig();
 
 // True while a Calculate runs on another thread, after telling the user so: the project's own
@@ -68,6 +71,9 @@ public:
     CalculateRun &operator=(const CalculateRun &) = delete;
 
     bool claimed() const { return claimed_; }
+    // The run goes on on a worker (the list run): from here until the claim is given up every
+    // other command of this thread is refused as while the worker holds it.
+    void voor_worker();
     // Before the run: the save offer, then the backup of the project as it is now.
     void begin() const;
     // After the run: the taskbar shows it ended, as failed or not.

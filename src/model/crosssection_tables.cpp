@@ -265,8 +265,11 @@ void activate_crosssection_tables(CrossSectionTables &tables, int code)
     const int count = code == 2 ? swg_rows : max_size_nr;
     CrossSectionSet &active = tables.mm2awg;
     auto copy = [&](Table to, Table source) {
+        // Only what differs is written: a run's worker makes the same tables active again
+        // while the windows read them.
         for (int nr = 1; nr <= count; ++nr)
-            (active.*to)[nr] = (from->*source)[nr];
+            if ((active.*to)[nr] != (from->*source)[nr])
+                (active.*to)[nr] = (from->*source)[nr];
     };
     for (Table t : same_name_tables)
         copy(t, t);

@@ -226,14 +226,20 @@ void activate_size_series(SizeSystems &sizes, int code)
     const SizeSeries *s = sizes.series(code);
     if (!s)
         return;
+    // Only what differs is written: every sizing makes its series active again, also on a run's
+    // worker while the windows read the same series, which no command changes meanwhile.
+    const auto zet = [](auto &to, const auto &from) {
+        if (to != from)
+            to = from;
+    };
     switch (code) {
-    case size_system_AWG: sizes.mm2AWG_caption = QStringLiteral("AWG"); break;
-    case size_system_SWG: sizes.mm2AWG_caption = QStringLiteral("SWG"); break;
+    case size_system_AWG: zet(sizes.mm2AWG_caption, QStringLiteral("AWG")); break;
+    case size_system_SWG: zet(sizes.mm2AWG_caption, QStringLiteral("SWG")); break;
     default:
-        sizes.mm2AWG_caption = services::catalogue_text(u"model.size_series.mm2", services::taal >= 0 && services::taal <= 5 ? services::taal : 1);
+        zet(sizes.mm2AWG_caption, services::catalogue_text(u"model.size_series.mm2", services::taal >= 0 && services::taal <= 5 ? services::taal : 1));
         break;
     }
-    sizes.doorsneden_aantal = s->count;
+    zet(sizes.doorsneden_aantal, s->count);
     // Every sizing makes its series active again: the captions in the language's decimal sign
     // are kept on the thread with the captions they were made from, and made again only for a
     // caption or a language that changed.
@@ -248,18 +254,18 @@ void activate_size_series(SizeSystems &sizes, int code)
     }
     // Above the count (SWG) the active arrays keep what they held.
     for (int nr = 1; nr <= s->count; ++nr) {
-        sizes.mm2AWG[nr] = s->value[nr];
+        zet(sizes.mm2AWG[nr], s->value[nr]);
         if (code == size_system_mm2) {
             if (mm2.van[nr].isNull() || mm2.van[nr] != s->caption[nr]) {
                 mm2.van[nr] = s->caption[nr];
                 mm2.naar[nr] = services::punt_naar_komma(s->caption[nr]).left(6);
             }
-            sizes.mm2AWG_s[nr] = mm2.naar[nr];
+            zet(sizes.mm2AWG_s[nr], mm2.naar[nr]);
         } else {
-            sizes.mm2AWG_s[nr] = s->caption[nr];
+            zet(sizes.mm2AWG_s[nr], s->caption[nr]);
         }
         for (int v = 0; v < rating_variant_count; ++v)
-            sizes.active_rating(RatingVariant(v))[nr] = s->rating[v][nr];
+            zet(sizes.active_rating(RatingVariant(v))[nr], s->rating[v][nr]);
     }
 }
 

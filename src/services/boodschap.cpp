@@ -25,11 +25,13 @@ int shown_language(int language) { return language <= 3 ? language : 1; }
 
 bool language_with_legend(int language) { return language >= 0 && language <= 2; }
 
-// The parts of the window that a message leaves as they were for the next one.
+// The parts of the window that a message leaves as they were for the next one, kept per thread:
+// a list run's messages are composed on its worker while the window thread composes its own.
 struct Carried {
     QString legend;
     int first_button_left = 0;
-} carried;
+};
+thread_local Carried carried;
 
 int N(double x) { return int(std::nearbyint(x)); }
 

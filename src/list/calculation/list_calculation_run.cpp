@@ -59,9 +59,16 @@ std::shared_ptr<AchtergrondRun> &lopende_run()
     return run;
 }
 
+std::function<void(VelmolijstRunMoment)> &run_haak()
+{
+    static std::function<void(VelmolijstRunMoment)> haak;
+    return haak;
+}
+
 const platform::StateReset run_reset{[] {
     run_vensters() = {};
     lopende_run().reset();
+    run_haak() = {};
 }};
 
 QObject *ui_object() { return QCoreApplication::instance(); }
@@ -93,17 +100,24 @@ VelmolijstVensters vensters_via_ui(std::shared_ptr<int> soort)
 // The worker's side: the driver over the copy of the cells, with the calculation held on the
 // worker's thread. True when Cancel stopped it; a Cancel that came after the last row leaves
 // the run as it ended.
-bool op_de_worker(AchtergrondRun &run, bool domberekenen, bool zonder_info)
+bool op_de_worker(AchtergrondRun &run, bool domberekenen, bool zonder_info,
+                  const std::function<void(VelmolijstRunMoment)> &haak)
 {
-    const files::BerekeningOpDezeDraad hier;
-    // Only this thread talks through the hand-off: what the user-interface thread installs
-    // meanwhile (the loading splash of an Open it refuses, a test's user) stays its own.
-    struct Kanaal {
-        explicit Kanaal(platform::UserInteraction *eigen) { platform::install_thread_interaction(eigen); }
-        ~Kanaal() { platform::install_thread_interaction(nullptr); }
-    } const kanaal(run.interactie.get());
-    ListCells cells(*run.cellen);
-    bereken_velmolijst(domberekenen, zonder_info, cells);
+    if (haak)
+        haak(VelmolijstRunMoment::aanvang);
+    {
+        const files::BerekeningOpDezeDraad hier;
+        // Only this thread talks through the hand-off: what the user-interface thread installs
+        // meanwhile (the loading splash of an Open it refuses, a test's user) stays its own.
+        struct Kanaal {
+            explicit Kanaal(platform::UserInteraction *eigen) { platform::install_thread_interaction(eigen); }
+            ~Kanaal() { platform::install_thread_interaction(nullptr); }
+        } const kanaal(run.interactie.get());
+        ListCells cells(*run.cellen);
+        bereken_velmolijst(domberekenen, zonder_info, cells);
+    }
+    if (haak)
+        haak(VelmolijstRunMoment::na_laatste_schrijven);
     return run.door_annuleren_gestopt;
 }
 
@@ -250,13 +264,15 @@ void afsluiten(const std::shared_ptr<AchtergrondRun> &run, bool door_annuleren_g
             run_vensters().vensters.knoppen(!run->domberekenen, true);
         services::boodschap(services::catalogue_message(u"list.calc.mislukt", {fout}));
     }
-    run->claim.reset();
-    lopende_run().reset();
     files::achtergrondrun_geeindigd();
     if (run_vensters().voortgang_tonen)
         run_vensters().voortgang_tonen(false);
     if (run_vensters().klaar)
         run_vensters().klaar();
+    // Given up after the last write to the project and the windows: until here every command
+    // that would replace or rewrite them is refused.
+    run->claim.reset();
+    lopende_run().reset();
     if (voltooid && !geannuleerd && run->daarna)
         run->daarna();
 }
@@ -272,6 +288,8 @@ void installeer_velmolijst_run_vensters(VelmolijstRunVensters vensters)
 }
 
 bool velmolijst_run_loopt() { return lopende_run() != nullptr; }
+
+void zet_velmolijst_run_haak(std::function<void(VelmolijstRunMoment)> haak) { run_haak() = std::move(haak); }
 
 void annuleer_velmolijst_berekening()
 {
@@ -289,6 +307,7 @@ bool start_velmolijst_berekening(bool domberekenen, bool zonder_info, std::funct
     run->claim = std::make_unique<files::CalculateRun>();
     if (!run->claim->claimed())
         return false;
+    run->claim->voor_worker();
     lopende_run() = run;
     run->domberekenen = domberekenen;
     run->daarna = std::move(daarna);
@@ -328,7 +347,8 @@ bool start_velmolijst_berekening(bool domberekenen, bool zonder_info, std::funct
     });
 
     platform::run_in_background(
-        ui_object(), [run, domberekenen, zonder_info] { return op_de_worker(*run, domberekenen, zonder_info); },
+        ui_object(),
+        [run, domberekenen, zonder_info, haak = run_haak()] { return op_de_worker(*run, domberekenen, zonder_info, haak); },
         [run](const platform::TaskResult<bool> &uitkomst) { afsluiten(run, uitkomst.value.value_or(false), uitkomst.error); });
     return true;
 }

@@ -38,4 +38,12 @@ void annuleer_velmolijst_berekening();
 // A background run was started and has not ended (the user-interface thread's view).
 bool velmolijst_run_loopt();
 
+// The two moments on the worker at which the run's claim sits on the user-interface thread:
+// before the worker takes it over, and after the run's last write on the worker, when it has
+// handed it back and the end on the user-interface thread is still to come.
+enum class VelmolijstRunMoment { aanvang, na_laatste_schrijven };
+// For tests: called on the worker at each of those moments, so that a test can hold the run
+// there while it tries the user's commands; an empty function removes it.
+void zet_velmolijst_run_haak(std::function<void(VelmolijstRunMoment)> haak);
+
 }  // namespace velmo::list

@@ -637,6 +637,7 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     u.BB_bereken_velmolijst_netwerk->setEnabled(wijzigen);
     menus_.PMNU_Berekennetwerk->setEnabled(wijzigen);
     grid().setEnabled(wijzigen);
+    naar_lijst_knoppen_u5(*this, wijzigen);
     u.B_close->setEnabled(wijzigen);
     u.IMG_save->setEnabled(wijzigen);
     // These follow a calculated list; the supply zuded only a network calculation sizes.

@@ -376,6 +376,14 @@ void toon_rekenmachine_u5(Tvelmou5_form &window, bool tonen)
     toon_paneel(window, gereedschap_u5(window).GB_rekenmachine, model::program_state().rekenmachine_u5_weergegeven, 500, tonen);
 }
 
+void naar_lijst_knoppen_u5(Tvelmou5_form &window, bool tabel_open)
+{
+    Ui::velmou5_tools &u = gereedschap_u5(window);
+    for (QWidget *knop : {static_cast<QWidget *>(u.B_tooltje1_kw_naar_grid), static_cast<QWidget *>(u.B_tooltje2_kw_naar_grid),
+                          static_cast<QWidget *>(u.B_rekenmachine_naar_grid)})
+        knop->setEnabled(tabel_open);
+}
+
 void zet_gereedschap_u5(Tvelmou5_form &window)
 {
     Ui::velmou5_tools &u = gereedschap_u5(window);

@@ -30,4 +30,8 @@ void zet_gereedschap_u5(Tvelmou5_form &window);
 void toon_omrekeningstool_u5(Tvelmou5_form &window, bool tonen);
 void toon_rekenmachine_u5(Tvelmou5_form &window, bool tonen);
 
+// The buttons that write into the table follow its lock (a calculation running): disabled while
+// it is locked, when they could do nothing.
+void naar_lijst_knoppen_u5(Tvelmou5_form &window, bool tabel_open);
+
 } // namespace velmo::list

@@ -13,6 +13,7 @@
 #include "engineering/soil_factors.h"
 #include "engineering/zuded_predicates.h"
 #include "engineering/zuded_texts.h"
+#include "files/calculate_run.h"
 #include "model/combo_fillers.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
@@ -289,7 +290,9 @@ void Tvelmou81_form::zet_velmo_konstruktie_controls_u81()
     platform::BusyCursor busy;
     model::lijst2 &k = model::data_model().zlk_u81;
     Ui::zuded_construction_panel &c = construction();
-    if (k.velmotype_volgnr > 8)
+    // A list run on its worker reads the places' size system and the active series, which no
+    // command changes meanwhile: the set-up leaves them as they are then.
+    if (k.velmotype_volgnr > 8 && !files::berekening_elders_bezig())
         model::instellen_mm2_AWG(k.is_awg);
     kies(*binder_, c.CbB_type_velmo, k.velmotype_volgnr);
     c.CB_flexibel->setChecked(engineering::is_flexibelclass56(k.flexibel));

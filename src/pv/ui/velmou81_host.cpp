@@ -27,6 +27,7 @@
 #include "engineering/zuded_predicates.h"
 #include "files/calculate_run.h"
 #include "model/conductor_tables.h"
+#include "model/definition_globals.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -86,6 +87,13 @@ void velmotype_gekozen_u81(Tvelmou81_form &form, model::Change &change)
     const model::lijst2 kept = d.zlk_u81;
     form.ui().B_close->setFocus();
     const int chosen = form.construction().CbB_type_velmo->currentIndex();
+    // A user's zuded construction makes its own sizes the active series, which a list run on its
+    // worker reads: refused while one goes on.
+    if (chosen >= 1 && chosen <= model::user_type_count && files::project_wacht_op_berekening()) {
+        change.undo = false;
+        dialogs::show_choice(*form.construction().CbB_type_velmo, d.zlk_u81.velmotype_volgnr);
+        return;
+    }
     if (!dialogs::do_opvragen_velmogegevens(pv_module_u81, 0, kept.velmotype_volgnr, chosen, d.basis_geg_u81, d.zlk_u81, d.schakeling_u81,
                                             false)) {
         d.zlk_u81 = kept;
@@ -150,6 +158,12 @@ std::function<void(model::Change &)> optie_stap_u81(Tvelmou81_form &form, PanelI
     case PanelInput::size_system:
         return [f](model::Change &) {
             model::lijst2 &k = u81().zlk_u81;
+            // The size system of every place and the active series are what a list run reads:
+            // refused while one goes on, the box showing the system as it is.
+            if (files::project_wacht_op_berekening()) {
+                dialogs::show_choice(*f->construction().CbB_AWG, k.is_awg);
+                return;
+            }
             k.is_awg = std::max(f->construction().CbB_AWG->currentIndex(), 0);
             if (k.velmotype_volgnr > 8)
                 model::instellen_mm2_AWG(k.is_awg);

@@ -1,5 +1,6 @@
 #include "shell/ui/Velmou9_form.h"
 
+#include "files/calculate_run.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
@@ -35,6 +36,10 @@ constexpr int pagina_hoogspanningsvelmo = 4;
 // own switch toggles, so the flag is set to the opposite first.
 void open_trafo_met_ms(bool ms_aan)
 {
+    // The medium-voltage part feeds the station's impedances, which a list run on its worker
+    // reads: refused before anything is switched.
+    if (files::project_wacht_op_berekening())
+        return;
     transformer::start_trafo(true, false);
     model::project_globals().trafoform_MS_is_actief = ms_aan ? 0 : 1;
     transformer::velmou3_form().B_activeer_hvClick();
@@ -83,6 +88,9 @@ void TVelmou9_form::B_HS_velmoClick() { open_trafo_met_ms(false); }
 
 void TVelmou9_form::B_LS_extravelmoClick()
 {
+    // Calculate is refused while a list run goes on: the extra cables are left as they are.
+    if (files::project_wacht_op_berekening())
+        return;
     model::DataModel &m = model::data_model();
     zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(1, m.basis_geg_afgaand, m.schakeling_afgaand,
                                              model::program_state().trafomodule_verbonden_afgaand, 0);
@@ -93,6 +101,10 @@ void TVelmou9_form::B_LS_velmoClick() { zuded::toon_velmou1(); }
 
 void TVelmou9_form::B_more_infoClick()
 {
+    // The basic display level is raised for the details, which a list run on its worker reads:
+    // refused then before the page is chosen.
+    if (model::program_state().advanced_version_advancedmode == 0 && files::project_wacht_op_berekening())
+        return;
     zuded::Velmou12_form().kies_pagina(pagina_hoogspanningsvelmo);
     zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
     // The high-voltage results need more than the basic display level shows.

@@ -1,6 +1,7 @@
 #include "shell/ui/help_commands.h"
 
 #include "dialogs/ui/help_notes_popup.h"
+#include "files/calculate_run.h"
 #include "model/animation_setting.h"
 #include "model/notice_flags.h"
 #include "services/boodschap.h"
@@ -57,6 +58,10 @@ void help_on_item()
 
 bool meldingen_of_tips_aanuit(bool tips)
 {
+    // The switch sets every notice flag, which a list run on its worker reads and sets: refused
+    // while one goes on, the mark showing the state as it is.
+    if (files::project_wacht_op_berekening())
+        return tips ? model::tips_worden_getoond_in_deze_sessie : model::meldingen_worden_getoond_in_deze_sessie;
     const SwitchTexts &texts = tips ? tips_switch : notices_switch;
     const QString stored = services::read_from_registry(services::keyname_registry_tbv_generalsettings,
                                                         QString::fromLatin1(texts.setting));

@@ -256,6 +256,10 @@ void release_velmou2_form() { delete trunkvenster_plek<Tvelmou2_form>().data(); 
 
 void start_dc_stamvelmo()
 {
+    // Its opening writes the DC trunk records and the size series a list run on its worker
+    // reads: the window stays closed until the run has ended, as the AC trunk window does.
+    if (files::project_wacht_op_berekening())
+        return;
     trunkvenster_openen(velmou2_form(), [] {
         dc_stamvelmo_volgnr() = 0;
         dc_voorbeeld_in_lege_hoofdtrunk();

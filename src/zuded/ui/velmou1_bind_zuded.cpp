@@ -5,6 +5,8 @@
 
 #include "dialogs/ui/Edit_tweederoute_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
+#include "files/calculate_run.h"
+#include "model/definition_globals.h"
 #include "model/prior_choice.h"
 #include "model/program_state.h"
 #include "model/velmotype.h"
@@ -49,6 +51,12 @@ void focus_open_construction_field(Tvelmou1_form &form)
 bool choose_zuded_type(Tvelmou1_form &form, int chosen_row, bool from_drawing)
 {
     model::DataModel &d = rec();
+    // A user's zuded construction makes its own sizes the active series, which a list run on its
+    // worker reads: refused while one goes on, the box showing the type the zuded keeps.
+    if (chosen_row >= 1 && chosen_row <= model::user_type_count && files::project_wacht_op_berekening()) {
+        form.ui().CbB_type_velmo->setCurrentIndex(d.zlk_afgaand.velmotype_volgnr);
+        return false;
+    }
     form.set_kleuren_vande_panelen_u1();
     const model::VorigeZlkKeuze kept_vorig(d);
     form.ui().B_calculate->setFocus();

@@ -95,7 +95,9 @@ void set_advanced_u1(Tvelmou1_form &form, int level, bool from_user)
         if (level == 2)
             lift_standard_restriction(m.zlk_afgaand);
     }
-    g.advanced_version_advancedmode = level;
+    // A window's set-up gives the stored level again, which a list run on its worker reads.
+    if (g.advanced_version_advancedmode != level)
+        g.advanced_version_advancedmode = level;
     if (level <= 1 && g.trafomodule_verbonden_afgaand)
         uncouple_transformer_module();
     {

@@ -10,6 +10,7 @@
 #include "engineering/transformer_coupling.h"
 #include "engineering/circuit_queries.h"
 #include "engineering/zuded_predicates.h"
+#include "files/calculate_run.h"
 #include "model/circuit_codes.h"
 #include "model/conductor_tables.h"
 #include "model/program_state.h"
@@ -171,6 +172,12 @@ void fire_retention(Tvelmou1_form &form)
 void size_system(Tvelmou1_form &form, int item)
 {
     model::lijst2 &k = rec().zlk_afgaand;
+    // The size system of every place and the active series are what a list run reads: refused
+    // while one goes on, the box showing the system as it is.
+    if (files::project_wacht_op_berekening()) {
+        dialogs::show_choice(*form.ui().CbB_AWG, k.is_awg);
+        return;
+    }
     k.is_awg = item;
     // The user asked for the zuded-type list: the type box takes the focus, its list one key
     // away.

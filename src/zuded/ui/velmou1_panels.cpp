@@ -9,6 +9,7 @@
 #include "engineering/soil_factors.h"
 #include "engineering/zuded_predicates.h"
 #include "engineering/zuded_texts.h"
+#include "files/calculate_run.h"
 #include "model/combo_fillers.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
@@ -134,7 +135,9 @@ void Tvelmou1_form::zet_velmo_konstruktie_controls_u1()
     const bool awg_shown = table_type && m2 && !restricted;
     ui_->L_awg->setVisible(awg_shown);
     ui_->CbB_AWG->setVisible(awg_shown);
-    if (table_type)
+    // A list run on its worker reads the places' size system and the active series, which no
+    // command changes meanwhile: the refill leaves them as they are then.
+    if (table_type && !files::berekening_elders_bezig())
         model::instellen_mm2_AWG(k.is_awg);
     set_index(ui_->CbB_AWG, k.is_awg);
     set_text(ui_->L_mm2, model::conductor_tables().sizes.mm2AWG_caption);

@@ -9,13 +9,17 @@
 #include "engineering/fire_class.h"
 #include "engineering/transformer_coupling.h"
 #include "files/calculate_run.h"
+#include "files/project_writer.h"
+#include "platform/settings_store.h"
 #include "list/calculation/list_run_program_values.h"
 #include "list/walk/list_walk.h"
+#include "model/conductor_tables.h"
 #include "model/field_descriptor.h"
 #include "model/record_fields.h"
 #include "model/list_rows.h"
 #include "pv/ui/velmou8_form.h"
 #include "services/language.h"
+#include "shell/ui/Velmou9_form.h"
 #include "support/user_input.h"
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
@@ -25,6 +29,7 @@
 #include "zuded/ui/velmou16_form.h"
 #include "zuded/ui/velmou1_form.h"
 
+#include <QFile>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -86,6 +91,58 @@ private:
     std::mutex lock_;
     std::condition_variable signal_;
     bool reached_ = false, released_ = false;
+};
+
+// Holds the run on its worker at one of the two moments its claim sits on this thread: before
+// the worker has taken it over, or after the run's last write there, when it has handed it back
+// and the end on this thread is still to come. Let go at the latest when it goes.
+class HeldAtAMoment {
+public:
+    explicit HeldAtAMoment(list::VelmolijstRunMoment at) : state_(std::make_shared<State>())
+    {
+        list::zet_velmolijst_run_haak([state = state_, at](list::VelmolijstRunMoment moment) {
+            if (moment != at)
+                return;
+            std::unique_lock guard(state->lock);
+            state->reached = true;
+            state->signal.notify_all();
+            state->signal.wait(guard, [&] { return state->released; });
+        });
+    }
+    ~HeldAtAMoment()
+    {
+        release();
+        list::zet_velmolijst_run_haak({});
+    }
+    bool wait_until_held()
+    {
+        const QDeadlineTimer deadline(std::chrono::minutes(2));
+        while (!deadline.hasExpired()) {
+            {
+                const std::lock_guard guard(state_->lock);
+                if (state_->reached)
+                    return true;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return false;
+    }
+    void release()
+    {
+        {
+            const std::lock_guard guard(state_->lock);
+            state_->released = true;
+        }
+        state_->signal.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex lock;
+        std::condition_variable signal;
+        bool reached = false, released = false;
+    };
+    std::shared_ptr<State> state_;
 };
 
 // Passes everything on to the test's user; at the first message whose text holds `at`, runs
@@ -732,6 +789,372 @@ TEST_F(ListRunBesideTheUser, ThePvAndToolsPrintsAndThePvStandardAreRefusedWhileT
     held.release();
     wait_for_run();
     user.verify_done();
+    pv::release_Velmou8_form();
+    tools::release_Velmou6_al_form();
+    tools::release_Velmou7_form();
+}
+
+// The settings as the store holds them on disk, and every notice flag.
+QByteArray settings_file()
+{
+    QFile file(platform::SettingsStore::file_path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+std::vector<int> notice_flags()
+{
+    std::vector<int> flags;
+    for (int i = 0; i < model::notice_flag_count(); ++i) {
+        const model::NoticeFlag flag = model::notice_flag_at(i);
+        for (int e = 1; e <= model::notice_flag_info(flag).elements; ++e)
+            flags.push_back(model::getoond(flag, e));
+    }
+    return flags;
+}
+
+// The claim is taken at the click and given up after the run's last write: held on its worker
+// before it has taken the claim over, and again after its last write there, New, Open, the
+// language and the size system are each refused; the project and the result are then those of
+// a run left alone.
+TEST_F(ListRunBesideTheUser, NoCommandSlipsInAtEitherEndOfTheRun)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    ASSERT_TRUE(zuded_window.isVisible());
+    auto *sizes = zuded_window.require<QComboBox>(QStringLiteral("CbB_AWG"));
+    ASSERT_EQ(model::data_model().zlk_afgaand.is_awg, 0);
+    const auto run_alone = [this] {
+        user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+        wait_for_run();
+        user.verify_done();
+    };
+    run_alone();
+    const QStringList result_alone = list::Velmou53_form().getoonde_regels();
+    const QString project_alone = files::backup_text();
+    ASSERT_FALSE(result_alone.isEmpty());
+    const int language = services::taal;
+    for (const list::VelmolijstRunMoment moment : {list::VelmolijstRunMoment::aanvang, list::VelmolijstRunMoment::na_laatste_schrijven}) {
+        SCOPED_TRACE(int(moment));
+        HeldAtAMoment held(moment);
+        // Held at its first instant, the run asks its question after the commands.
+        const bool at_first = moment == list::VelmolijstRunMoment::aanvang;
+        if (!at_first)
+            user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+        ASSERT_TRUE(held.wait_until_held());
+        ASSERT_TRUE(list::velmolijst_run_loopt());
+        const std::pair<const char *, std::function<void()>> refused[] = {
+            {"MNU_New1", [this] { menu_item("MNU_New1")->trigger(); }},
+            {"MNU_Open1", [this] { menu_item("MNU_Open1")->trigger(); }},
+            {"SMNU_taal_de", [this] { menu_item("SMNU_taal_de")->trigger(); }},
+            {"CbB_AWG", [&] { test::choose_item(zuded_window, "CbB_AWG", 1); }},
+        };
+        for (const auto &[name, action] : refused) {
+            SCOPED_TRACE(name);
+            platform::ModalDriver none;
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+            action();
+            user.verify_done();
+            EXPECT_EQ(none.unexpected().join(QLatin1Char(' ')), QString()) << "no dialog opened";
+        }
+        EXPECT_EQ(services::taal, language);
+        EXPECT_FALSE(menu_item("SMNU_taal_de")->isChecked());
+        EXPECT_EQ(sizes->currentIndex(), 0) << "the box set back";
+        EXPECT_EQ(model::data_model().zlk_afgaand.is_awg, 0);
+        EXPECT_EQ(model::data_model().zlk_supply.is_awg, 0);
+        if (at_first)
+            user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+        held.release();
+        wait_for_run();
+        user.verify_done();
+        EXPECT_FALSE(files::berekening_loopt());
+        EXPECT_EQ(list::Velmou53_form().getoonde_regels(), result_alone);
+        EXPECT_EQ(files::backup_text(), project_alone);
+    }
+}
+
+// AWG chosen in the zuded window's size-system box, or in the PV zuded dialog's, while the run
+// sizes its rows is refused and the box set back: the finished table is in one size system,
+// the one a run left alone gives.
+TEST_F(ListRunBesideTheUser, TheSizeSystemChosenMidRunIsRefusedAndTheTableIsInOneSystem)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    model::lijst800 &array = model::data_model().PVarray;
+    array.strengen_aantal = 3;
+    array.elke_streng_eigenvoedingsvelmo = false;
+    menu_item("MNU_PVarray")->trigger();
+    pv::TVelmou8_form &pv_window = pv::Velmou8_form();
+    ASSERT_TRUE(pv_window.isVisible());
+    user.verify_done();
+    user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+    wait_for_run();
+    user.verify_done();
+    const QStringList alone = list::Velmou53_form().getoonde_regels();
+    const QString caption = model::conductor_tables().sizes.mm2AWG_caption;
+
+    HeldRun held;
+    start_held(held);
+    user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+    test::choose_item(zuded_window, "CbB_AWG", 1);
+    user.verify_done();
+    EXPECT_EQ(zuded_window.require<QComboBox>(QStringLiteral("CbB_AWG"))->currentIndex(), 0);
+    bool shown = false;
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("velmou81_form"), [&](platform::Form &form) {
+            shown = true;
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+            test::choose_item(form, "CbB_AWG", 1);
+            user.verify_done();
+            EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_AWG"))->currentIndex(), 0) << "the box set back";
+            EXPECT_EQ(model::data_model().zlk_u81.is_awg, 0);
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+        });
+        EXPECT_TRUE(platform::click(pv_window, QStringLiteral("B_wijzigen1")));
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(model::conductor_tables().sizes.mm2AWG_caption, caption);
+    held.release();
+    wait_for_run();
+    user.verify_done();
+    const QStringList table = list::Velmou53_form().getoonde_regels();
+    EXPECT_EQ(table.filter(QStringLiteral("AWG")).size(), 0);
+    EXPECT_EQ(table, alone);
+    EXPECT_EQ(model::data_model().zlk_supply.is_awg, 0);
+    EXPECT_EQ(model::data_model().zlk_paramset[1].is_awg, 0);
+    pv::release_Velmou8_form();
+}
+
+// Every refused command checks first and changes after: with the run held at its first row,
+// each command of the refusal table says so once and leaves the project, the program's and the
+// project's values, the notice flags and the stored settings exactly as they were: the main
+// window's file, country, language, settings, station and notice items, closing the program, the
+// overall scheme window's medium-voltage buttons and extra cable, the zuded window's size
+// system, a user's construction as its type, phases, standard, display level and grey option,
+// and the list's supply and diagram.
+TEST_F(ListRunBesideTheUser, EveryRefusedCommandLeavesTheProjectAndTheSettingsAsTheyWere)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    menu_item("MNU_Cableandtransformercaculationcombined1")->trigger();
+    TVelmou9_form &scheme = Velmou9_form();
+    ASSERT_TRUE(scheme.isVisible());
+    HeldRun held;
+    start_held(held);
+    const auto in_scheme = [&scheme](const char *name) {
+        return [&scheme, name] { EXPECT_TRUE(platform::click(scheme, QString::fromLatin1(name))); };
+    };
+    const auto item = [this](const char *name) { return [this, name] { menu_item(name)->trigger(); }; };
+    const auto in_zuded = [&zuded_window](const char *name) {
+        return [&zuded_window, name] { zuded_window.require<QAction>(QString::fromLatin1(name))->trigger(); };
+    };
+    list::Tvelmou5_form &list_window = list::velmou5_form();
+    const auto in_list = [&list_window](const char *name) {
+        return [&list_window, name] { left_click(list_window.require<QWidget>(QString::fromLatin1(name))); };
+    };
+    const auto in_main = [this](const char *name) { return [this, name] { left_click(menu_control<QWidget>(name)); }; };
+    const int phases_item = zuded_window.require<QComboBox>(QStringLiteral("CbB_aantalfasen"))->currentIndex();
+    const int level = model::program_state().advanced_version_advancedmode;
+    const std::pair<const char *, std::function<void()>> refused[] = {
+        {"MNU_New1", item("MNU_New1")},
+        {"MNU_Open1", item("MNU_Open1")},
+        {"MNU_Save1", item("MNU_Save1")},
+        {"MNU_Saveas1", item("MNU_Saveas1")},
+        {"SMNU_land_us", item("SMNU_land_us")},
+        {"SMNU_taal_de", item("SMNU_taal_de")},
+        {"MNU_instellingen_algemeen", item("MNU_instellingen_algemeen")},
+        {"MNU_instellingen_berekening", item("MNU_instellingen_berekening")},
+        {"MNU_Trafo_berekening", item("MNU_Trafo_berekening")},
+        {"MNU_tochgrijs", item("MNU_tochgrijs")},
+        {"PMNU_meldingenonoff", item("PMNU_meldingenonoff")},
+        {"PMNU_tipsonoff", item("PMNU_tipsonoff")},
+        {"B_MS", in_scheme("B_MS")},
+        {"B_HS_velmo", in_scheme("B_HS_velmo")},
+        {"B_LS_extravelmo", in_scheme("B_LS_extravelmo")},
+        {"CbB_AWG", [&] { test::choose_item(zuded_window, "CbB_AWG", 1); }},
+        {"CbB_type_velmo", [&] { test::choose_item(zuded_window, "CbB_type_velmo", 1); }},
+        {"CbB_aantalfasen", [&] { test::choose_item(zuded_window, "CbB_aantalfasen", phases_item == 1 ? 0 : 1); }},
+        {"PMNU_NEN1010", in_zuded("PMNU_NEN1010")},
+        {"PMNU_advanced", in_zuded(level == 2 ? "PMNU_advanced1" : "PMNU_advanced2")},
+        {"PMNU_tochgrijs", in_zuded("PMNU_tochgrijs")},
+        {"MNU_exit1", item("MNU_exit1")},
+        {"B_edit_sypply_Cabledata", [&list_window] { list_window.require<QPushButton>(QStringLiteral("B_edit_sypply_Cabledata"))->click(); }},
+        {"IMG_trafo1", in_list("IMG_trafo1")},
+        {"L_trafomodule_busbar_Ik_2", in_list("L_trafomodule_busbar_Ik_2")},
+        {"IMG_stepup1", in_list("IMG_stepup1")},
+        {"L_extravelmo_voltagedrop1a", in_list("L_extravelmo_voltagedrop1a")},
+        {"L_seckanttrafo_inplaatje", in_list("L_seckanttrafo_inplaatje")},
+        {"P_extrastation2", in_main("P_extrastation2")},
+        {"P_extrastation3", in_main("P_extrastation3")},
+    };
+    for (const auto &[name, action] : refused) {
+        SCOPED_TRACE(name);
+        const QString project = files::backup_text();
+        const ProgramValues values;
+        const QByteArray settings = settings_file();
+        const std::vector<int> flags = notice_flags();
+        const int written = platform::SettingsStore::files_written();
+        const bool notices = model::meldingen_worden_getoond_in_deze_sessie, tips = model::tips_worden_getoond_in_deze_sessie;
+        const int ms = model::project_globals().trafoform_MS_is_actief;
+        platform::ModalDriver none;
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+        action();
+        user.verify_done();
+        EXPECT_EQ(none.unexpected().join(QLatin1Char(' ')), QString()) << "no dialog opened";
+        EXPECT_EQ(files::backup_text(), project);
+        EXPECT_EQ(values.changed().join(QLatin1Char(' ')), QString());
+        EXPECT_EQ(settings_file(), settings);
+        EXPECT_EQ(platform::SettingsStore::files_written(), written);
+        EXPECT_EQ(notice_flags(), flags);
+        EXPECT_EQ(model::meldingen_worden_getoond_in_deze_sessie, notices);
+        EXPECT_EQ(model::tips_worden_getoond_in_deze_sessie, tips);
+        EXPECT_EQ(model::project_globals().trafoform_MS_is_actief, ms);
+        EXPECT_FALSE(Form::find_form(QStringLiteral("velmou3_form")) && Form::find_form(QStringLiteral("velmou3_form"))->isVisible());
+        EXPECT_TRUE(velmomnu_form().isVisible()) << "the program stays";
+        EXPECT_EQ(zuded_window.require<QComboBox>(QStringLiteral("CbB_aantalfasen"))->currentIndex(), phases_item);
+        EXPECT_EQ(zuded_window.require<QComboBox>(QStringLiteral("CbB_type_velmo"))->currentIndex(), model::data_model().zlk_afgaand.velmotype_volgnr);
+    }
+    EXPECT_EQ(menu_item("PMNU_meldingenonoff")->isChecked(), model::meldingen_worden_getoond_in_deze_sessie);
+    EXPECT_EQ(menu_item("PMNU_tipsonoff")->isChecked(), model::tips_worden_getoond_in_deze_sessie);
+    held.release();
+    wait_for_run();
+    user.verify_done();
+    release_Velmou9_form();
+}
+
+// The module windows opened while the run sizes its rows write nothing it reads: the zuded, PV
+// and tools windows open and leave the program's and project's values, the notice flags, the
+// list's supply and parameter sets and the active size series as they were; the station's and
+// the AC and DC trunk windows, whose opening writes their records, stay closed with the notice.
+// The run's result is then the one of a run left alone.
+TEST_F(ListRunBesideTheUser, ModuleWindowsOpenedDuringTheRunWriteNothingItReads)
+{
+    user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+    wait_for_run();
+    user.verify_done();
+    const QStringList alone = list::Velmou53_form().getoonde_regels();
+    model::lijst800 &array = model::data_model().PVarray;
+    array.strengen_aantal = 3;
+    array.elke_streng_eigenvoedingsvelmo = false;
+    HeldRun held;
+    start_held(held);
+    const ProgramValues values;
+    const std::vector<int> flags = notice_flags();
+    const model::DataModel &m = model::data_model();
+    const model::lijst1 supply = m.basis_geg_supply;
+    const model::lijst2 supply_zuded = m.zlk_supply, set_zuded = m.zlk_paramset[1];
+    const model::SizeSystems sizes = model::conductor_tables().sizes;
+    const auto item = [this](const char *name) { return [this, name] { menu_item(name)->trigger(); }; };
+    const auto button = [this](const char *name) { return [this, name] { menu_control<QToolButton>(name)->click(); }; };
+    const std::tuple<const char *, std::function<void()>, bool> opened[] = {
+        {"MNU_velmo_berekening", item("MNU_velmo_berekening"), true},
+        {"MNU_PVarray", item("MNU_PVarray"), true},
+        {"MNU_Chestcooling1", item("MNU_Chestcooling1"), true},
+        {"MNU_diverse_berekening", item("MNU_diverse_berekening"), true},
+        {"MNU_Trafo_berekening", item("MNU_Trafo_berekening"), false},
+        {"IMG_stamvelmo", button("IMG_stamvelmo"), false},
+        {"IMG_stamvelmo_DC", button("IMG_stamvelmo_DC"), false},
+    };
+    for (const auto &[name, open_it, opens] : opened) {
+        SCOPED_TRACE(name);
+        if (!opens)
+            user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+        if (name == std::string_view("MNU_diverse_berekening"))
+            user->answer_message(platform::ResultFirst, QStringLiteral("non-electrotechnical behaviour"));
+        open_it();
+        user.verify_done();
+        // The window used last is the one opened, which the project keeps and no run reads.
+        QStringList changed = values.changed();
+        changed.removeAll(QStringLiteral("project_globals.laatste_form_dat_aktief_was"));
+        EXPECT_EQ(changed.join(QLatin1Char(' ')), QString());
+        EXPECT_EQ(notice_flags(), flags);
+        EXPECT_EQ(model::differing_fields(model::describe<model::lijst1>(), &supply, &m.basis_geg_supply).join(QLatin1Char(' ')), QString());
+        EXPECT_EQ(model::differing_fields(model::describe<model::lijst2>(), &supply_zuded, &m.zlk_supply).join(QLatin1Char(' ')), QString());
+        EXPECT_EQ(model::differing_fields(model::describe<model::lijst2>(), &set_zuded, &m.zlk_paramset[1]).join(QLatin1Char(' ')), QString());
+        const model::SizeSystems &now = model::conductor_tables().sizes;
+        EXPECT_EQ(now.mm2AWG_caption, sizes.mm2AWG_caption);
+        EXPECT_EQ(now.doorsneden_aantal, sizes.doorsneden_aantal);
+        EXPECT_TRUE(now.mm2AWG == sizes.mm2AWG && now.mm2AWG_s == sizes.mm2AWG_s);
+    }
+    for (const char *form : {"velmou3_form", "velmou4_form", "velmou2_form"})
+        EXPECT_FALSE(Form::find_form(QString::fromLatin1(form)) && Form::find_form(QString::fromLatin1(form))->isVisible()) << form;
+    held.release();
+    wait_for_run();
+    user.verify_done();
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), alone);
+    pv::release_Velmou8_form();
+    tools::release_Velmou6_al_form();
+    tools::release_Velmou7_form();
+}
+
+// The floating tools' buttons that write into the table do nothing while the run has it locked:
+// they are off until it has ended, and on again after it.
+TEST_F(ListRunBesideTheUser, TheToolsButtonsIntoTheListAreOffWhileTheRunGoesOn)
+{
+    list::Tvelmou5_form &window = list::velmou5_form();
+    const char *const buttons[] = {"B_tooltje1_kw_naar_grid", "B_tooltje2_kw_naar_grid", "B_rekenmachine_naar_grid"};
+    for (const char *name : buttons)
+        ASSERT_TRUE(window.require<QWidget>(QString::fromLatin1(name))->isEnabled()) << name;
+    HeldRun held;
+    start_held(held);
+    for (const char *name : buttons)
+        EXPECT_FALSE(window.require<QWidget>(QString::fromLatin1(name))->isEnabled()) << name;
+    held.release();
+    wait_for_run();
+    user.verify_done();
+    for (const char *name : buttons)
+        EXPECT_TRUE(window.require<QWidget>(QString::fromLatin1(name))->isEnabled()) << name;
+}
+
+// The module windows opened while a longer run sizes its rows freely, not held (so that the
+// thread checker sees the window's set-up beside the worker's sizing, with no hold between
+// them): the run's result is that of a run left alone. Only the windows that open whether or
+// not the run is still going are opened; the others are refused while it goes on (above).
+TEST_F(ListRunBesideTheUser, ModuleWindowsOpenedBesideAFreeRunLeaveItsResultAsARunAlone)
+{
+    constexpr int rows = 120;
+    model::ListTable &table = model::list_table();
+    for (int r = 4; r <= rows; ++r) {
+        table.cells[r] = std::as_const(table.cells)[3];
+        table.cells[r][list::kolom::tag] = QStringLiteral("P-%1").arg(100 + r);
+        table.cells[r][list::kolom::kw] = QString::number(1 + r % 6);
+    }
+    list::velmou5_form().vernieuw_tabel();
+    const QString filled = QStringLiteral("(%1 filled lines)").arg(rows);
+    const auto start = [&] {
+        user->answer_message(platform::ResultSecond, filled);
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+    };
+    start();
+    wait_for_run();
+    user.verify_done();
+    const QStringList alone = list::Velmou53_form().getoonde_regels();
+    ASSERT_GE(alone.filter(QStringLiteral("P-2")).size(), 10);
+    model::lijst800 &array = model::data_model().PVarray;
+    array.strengen_aantal = 3;
+    array.elke_streng_eigenvoedingsvelmo = false;
+
+    // The worker says it has begun its rows without any ordering between the threads.
+    const list::EvaluatorFunction evaluator = list::list_evaluator(list::Evaluator::velmo);
+    std::atomic<bool> sizing{false};
+    list::set_list_evaluator(list::Evaluator::velmo, [&](list::RowEvaluation &e) {
+        sizing.store(true, std::memory_order_relaxed);
+        evaluator(e);
+    });
+    start();
+    const QDeadlineTimer deadline(std::chrono::minutes(2));
+    while (!sizing.load(std::memory_order_relaxed) && list::velmolijst_run_loopt() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    user->answer_message(platform::ResultFirst, QStringLiteral("non-electrotechnical behaviour"));
+    for (const char *name : {"MNU_velmo_berekening", "MNU_PVarray", "MNU_Chestcooling1", "MNU_diverse_berekening"})
+        menu_item(name)->trigger();
+    wait_for_run();
+    list::set_list_evaluator(list::Evaluator::velmo, evaluator);
+    user.verify_done();
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), alone);
     pv::release_Velmou8_form();
     tools::release_Velmou6_al_form();
     tools::release_Velmou7_form();
