@@ -1,9 +1,7 @@
 #include "sizing/short_circuit_source.h"
 
 #include "sizing/disconnection_time.h"
-#include "sizing/disconnection_time.h"
 #include "sizing/impedance.h"
-#include "sizing/short_circuit_currents.h"
 #include "sizing/short_circuit_currents.h"
 
 #include "model/lijst1.h"
@@ -45,6 +43,16 @@ double BerekendeKortsluitstroom::grootste(int size, int parallel, double t1, dou
     return take_stop(bereken_kortsluitstroom(calc_, true, size, parallel, t1, t2, t));
 }
 
+double BerekendeKortsluitstroom::grootste_aan_begin(double t)
+{
+    // The calculation leaves its currents, peaks and partial currents in the base record; they
+    // are the zuded's far end's and stay so.
+    const model::lijst1 kept = *bron_.base;
+    const double i = kortsluitstroom_aan_begin(calc_, true, t);
+    *bron_.base = kept;
+    return take_stop(i);
+}
+
 double BerekendeKortsluitstroom::kleinste(int size, int parallel, double t1, double t2, double t, double &loop_r)
 {
     const double i = bereken_kortsluitstroom(calc_, false, size, parallel, t1, t2, t);
@@ -69,6 +77,11 @@ VasteKortsluitstroom::VasteKortsluitstroom(const KortsluitBronContext &ctx)
 }
 
 double VasteKortsluitstroom::grootste(int, int, double, double, double)
+{
+    return max_;
+}
+
+double VasteKortsluitstroom::grootste_aan_begin(double)
 {
     return max_;
 }

@@ -117,6 +117,53 @@ INSTANTIATE_TEST_SUITE_P(Feeders, SizingLoopFeederTest, ::testing::ValuesIn(loop
                          [](const ::testing::TestParamInfo<LoopFeeder> &info) { return std::string(info.param.name); });
 
 
+// A B16 breaker at a strong board: IEC 60364-4-43 434.5.2 holds the let-through at a fault
+// just behind it, the board's current, to k²S² (k 115 of PVC copper, Table 43A, from 70 to
+// 160 °C by IEC 60949). The let-through is the class-3 limit of IEC 60898-1 (EN 60898-1 Annex
+// ZA, up to 16 A), on log-log lines between its currents. Near the board 1.5 mm² withstands
+// 29 650 A²s: at 6 kA and 10 kA the breaker lets 35 000 and 70 000 A²s through and 2.5 mm²
+// is needed, although the far end of 20 m sees only some hundreds of amperes.
+TEST_F(SizingLoopTest, ABreakerNearAStrongBoardIsHeldToItsLetThroughAtTheBoard)
+{
+    silence(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom);
+    silence(model::NoticeFlag::getoond_zekering_grote_Iz_lagetemp);
+    const std::map<double, double> class3_b16 = {{3000, 15000}, {4500, 25000}, {6000, 35000}, {10000, 70000}};
+    const auto let_through = [&](double ik) {
+        auto hi = class3_b16.lower_bound(ik);
+        if (hi == class3_b16.end())
+            --hi;
+        if (hi == class3_b16.begin())
+            return hi->second;
+        const auto lo = std::prev(hi);
+        const double slope = std::log(hi->second / lo->second) / std::log(hi->first / lo->first);
+        return lo->second * std::pow(ik / lo->first, slope);
+    };
+    const double k = k_copper(70, 160);
+    for (const double board_kA : {3.0, 4.5, 6.0, 10.0}) {
+        SCOPED_TRACE(testing::Message() << board_kA << " kA");
+        circuit({"lighting", 51, false, 2, zuded_cu_pvc, 20, 1.5});
+        use_type(mcb_B, 16);
+        bool failed = false;
+        device.I2_div_145 = bepaal_I2_div_145(1, 0, QStringLiteral("F1"), zuded, device, base, 1, failed);
+        ASSERT_FALSE(failed);
+        device2 = device;
+        base.kortsluitvermogen_voeding_max = base.kortsluitvermogen_voeding_max_onbegrensd = board_kA;
+        base.kortsluitvermogen_voeding_min = base.kortsluitvermogen_voeding_min_onbegrensd = 0.6 * board_kA;
+        double expected = 0;
+        for (const double mm2 : {1.5, 2.5, 4.0}) {
+            if (k * k * mm2 * mm2 >= let_through(board_kA * 1000)) {
+                expected = mm2;
+                break;
+            }
+        }
+        size();
+        ASSERT_FALSE(stop);
+        EXPECT_EQ(area_of(zuded.doorsnedenr), expected);
+        EXPECT_LT(base.kortsluitstroom_max, 1000) << "the far end's current alone would keep 1.5 mm²";
+        EXPECT_LE(curve().stroom[995], 0.1) << "cleared within 0.1 s";
+    }
+}
+
 // The fault currents come from the supply and the chosen zuded, not from the record: a line
 // to earth fault at the far end of 50 m of 10 mm² Cu (phase and protective conductor of the
 // cable) by IEC 60909-0, c = 0.95, the conductors at θe (the type's short-circuit limit), the
