@@ -240,6 +240,17 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
     double stroom = Bereken_grootste_kleinste_kortsluitstroom({c.module, c.context, c.origin_text}, lus_r / 2,
         lus_x / 2, maximum, b.nom_stroom, b, dev, b.incl_terugwerking_en_nauwkeurigheidspanning,
         maximum ? 333123 : 333124, kleinste_fout(c, maximum));
+    // TT behind a residual-current device: the device's loop above stays for the overcurrent
+    // check, but an earth fault returns through the earth electrode RA; the earth-fault
+    // current shown and printed is that one (a copy of the record takes the rest).
+    if (!maximum && engineering::is_TT(b) && kortsluit_met_aardlek(c) && !engineering::is_vsd_achterfo(dev)
+        && k.aardverspreidingsweerstand > 0) {
+        model::lijst1 copy = b;
+        Bereken_grootste_kleinste_kortsluitstroom({c.module, c.context, c.origin_text},
+            (lus_r + k.aardverspreidingsweerstand) / 2, lus_x / 2, false, b.nom_stroom, copy, dev,
+            b.incl_terugwerking_en_nauwkeurigheidspanning, 333125);
+        b.kortsluitstroom_foutstroom = copy.kortsluitstroom_foutstroom;
+    }
 
     if (engineering::er_is_een_ups(dev)) {
         double limiet = dev.UPS.Ik;

@@ -135,6 +135,16 @@ TEST_F(ShortCircuitCurrents, MinimumAtTheCableEndInTN)
     b.stelsel = 2;
     k.aardverspreidingsweerstand = 10;
     EXPECT_NEAR(current(false, 70), c_min * 400 / std::sqrt(3.0) / std::hypot(loop_r + 10, loop_x), 0.01);
+    // TT behind a residual-current device: the overcurrent device keeps the loop without RA
+    // for its own check, and the earth-fault current shown is the L–PE current through RA,
+    // U0 / |Zs + RA| (IEC 60364-4-41 411.5), here 30 Ω: about 7.6 A.
+    s.aardlek = true;
+    k.aardverspreidingsweerstand = 30;
+    EXPECT_NEAR(current(false, 70), by_hand, 1e-6 * by_hand);
+    const double through_ra = 400 / std::sqrt(3.0) / std::hypot(loop_r + 30, loop_x);
+    EXPECT_NEAR(b.kortsluitstroom_foutstroom, through_ra, 1e-6 * through_ra);
+    EXPECT_LT(b.kortsluitstroom_foutstroom, 8);
+    s.aardlek = false;
     // IT, the second fault on another phase (IEC 60364-4-41 411.6.4, the other circuit's loop
     // taken as this one's): without a distributed neutral Zs of phase and protective conductor
     // with U, I = c U / (2 Zs); with one Z's of neutral and protective conductor with U0,
