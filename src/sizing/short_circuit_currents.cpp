@@ -47,7 +47,8 @@ KortsluitLusDeel kortsluit_geleider_impedantie(KortsluitContext &c, bool maximum
     auto add = [&](const model::lijst2 &zuded, double lengte, double temp) {
         double r = 0, x = 0;
         svc.bepaal_impedantie({c.module, c.context, c.origin_text}, geleider, zuded, c.basis,
-                              {.size = s, .parallel = p, .length = lengte, .temperature = temp, .error_number = 97720},
+                              {.size = s, .parallel = p, .length = lengte, .temperature = temp, .error_number = 97720,
+                               .fundamental = true},
                               r, x, c.stop);
         part.r += r;
         part.x += x;

@@ -344,6 +344,14 @@ TEST_F(ShortCircuitWithTheEnginesImpedance, MaximumAtTheEndOf95mm2CopperByHand)
     const double program = bereken_kortsluitstroom(c, true, size, 1, 20, 20, 0.01);
     const double by_hand = c_max * 400 / (std::sqrt(3.0) * std::hypot(r_src + 0.193 * 0.05, x_src + 0.0774 * 0.05));
     EXPECT_NEAR(program / by_hand, 1.0, 0.01) << program << " A against " << by_hand << " A";
+    // A fault current is a 50 Hz current: the load's harmonic content, which the drop and the
+    // losses take, changes neither the conductor's section nor its reactance here.
+    for (const int content : {20, 40, 60}) {
+        k.harmonischen = content;
+        user->answer_message(platform::ResultFirst, QStringLiteral("cross section number out of range"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("cross section number out of range"));
+        EXPECT_DOUBLE_EQ(bereken_kortsluitstroom(c, true, size, 1, 20, 20, 0.01), program) << content << " %";
+    }
 }
 
 } // namespace

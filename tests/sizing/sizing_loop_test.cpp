@@ -164,6 +164,34 @@ TEST_F(SizingLoopTest, ABreakerNearAStrongBoardIsHeldToItsLetThroughAtTheBoard)
     }
 }
 
+// Third harmonics in a three-phase load with a neutral (IEC 60364-5-52 Annex E): the neutral
+// carries 3·h·Ib, shown with the result; above 33 % it carries more than the phases and the
+// size must carry it with Table E.52.1's factor (0.86 up to 45 %, 1 above), on B.52.5 method C.
+TEST_F(SizingLoopTest, ThirdHarmonicsSizeOnTheNeutralAndShowItsCurrent)
+{
+    silence(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom);
+    silence(model::NoticeFlag::getoond_zekering_grote_Iz_lagetemp);
+    silence(model::NoticeFlag::getoond_15procenthogereharmonischen_versusnul);
+    silence(model::NoticeFlag::getoond_33procenthogereharmonischen_versusnul);
+    for (const int content : {0, 20, 40, 60}) {
+        SCOPED_TRACE(testing::Message() << content << " % third harmonics");
+        circuit({"heater", 51, true, 30, zuded_cu_xlpe, 20, 10});
+        zuded.harmonischen = content;
+        zuded.nul = 1;
+        const double ib = base.nom_stroom;
+        size();
+        ASSERT_FALSE(stop);
+        const double neutral = 3 * content / 100.0 * ib;
+        EXPECT_NEAR(zuded.Stroom_door_de_nul, neutral, 1e-9);
+        const double mm2 = area_of(zuded.doorsnedenr);
+        ASSERT_TRUE(iec_b52_5_cu_c.count(mm2)) << mm2;
+        if (content > 33) {
+            const double factor = content <= 45 ? 0.86 : 1.0;
+            EXPECT_GE(iec_b52_5_cu_c.at(mm2) * factor, neutral) << mm2 << " mm²";
+        }
+    }
+}
+
 // The fault currents come from the supply and the chosen zuded, not from the record: a line
 // to earth fault at the far end of 50 m of 10 mm² Cu (phase and protective conductor of the
 // cable) by IEC 60909-0, c = 0.95, the conductors at θe (the type's short-circuit limit), the
