@@ -322,6 +322,35 @@ TEST_F(SizingLoopTest, SecondRouteHoldsTheDropsOverBothRoutes)
     EXPECT_NEAR(route2.du_over_velmo1 / zuded.du_over_velmo1, 25.0 / 40.0, 0.05);
 }
 
+// A long direct-on-line start: the size the start's step takes holds the drop at the start
+// current at the temperature the result gives it, the one its final drop is told at; by
+// Annex G of IEC 60364-5-52 with the IEC 60228 resistance at that temperature (at 225 m a size
+// taken at the ambient temperature gave 8.02 % where 8 % are allowed).
+TEST_F(SizingLoopTest, AMotorStartsDropIsHeldAtOneTemperature)
+{
+    silence(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom);
+    silence(model::NoticeFlag::getoond_zekering_grote_Iz_lagetemp);
+    silence(model::NoticeFlag::getoond_motorbeveiliging_en_aanloopvoorziening);
+    for (const double length : {120.0, 180.0, 225.0, 300.0}) {
+        SCOPED_TRACE(testing::Message() << length << " m");
+        circuit({"motor", 10, true, 15, zuded_cu_xlpe, length, 0});
+        zuded.dumax = 10;
+        zuded.dumax_motor_start = 8;
+        zuded.doeGeen_dumax_motor_start = false;
+        size();
+        ASSERT_FALSE(stop) << zuded.kriteriumgrens.s_keuze.toStdString();
+        const double start_current = engineering::motor_aanloopstroom(1, device, base);
+        const double start_cosphi = engineering::cosinus_tijdens_aanloop(base.kW, false, true);
+        const double mm2 = area_of(zuded.doorsnedenr);
+        ASSERT_TRUE(iec60228_cu.count(mm2)) << mm2;
+        const double r = iec60228_cu.at(mm2) * (1 + loop_alpha_cu * (zuded.zlk_adertemp - 20));
+        const double by_hand = std::sqrt(3.0) * start_current * length / 1000
+            * (r * start_cosphi + 0.08 * std::sqrt(1 - start_cosphi * start_cosphi)) * 100 / 400;
+        EXPECT_LE(zuded.du_over_velmo_tijdens_motor_start, 8 + 1e-9);
+        EXPECT_LE(by_hand, 8 * 1.03) << mm2 << " mm² at " << zuded.zlk_adertemp << " °C";
+    }
+}
+
 // Extra cables stop at the largest parallel count, without a message.
 TEST_F(SizingLoopTest, ExtraParallelCablesStopAtTheLargestCount)
 {
