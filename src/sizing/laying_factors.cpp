@@ -129,7 +129,10 @@ double sheath_factor(int size, const model::lijst1 &b, const model::lijst2 &k)
 
 double factor_meerdere_banen(const model::lijst2 &k)
 {
-    if (k.legwijze == 6 || k.een_aderig || (k.aantalbanen_eronder < 1 && k.aantalbanen_ernaast < 1))
+    // One zuded per tray has no one-layer factor that the trays' factor could count twice: it
+    // keeps the trays' own rule, which lies below the table's.
+    if (k.legwijze == 6 || k.een_aderig || k.naast_elkaar < 2
+        || (k.aantalbanen_eronder < 1 && k.aantalbanen_ernaast < 1))
         return 0;
     model::TraySystem system = model::TraySystem::perforated;
     switch (k.configuratie) {

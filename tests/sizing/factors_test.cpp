@@ -105,8 +105,16 @@ TEST_F(SizingTest, SeveralTraysTakeTheTableOfTraysTimesZudedsPerTray)
         bepaal_leg_faktor(1, 0, QString(), base, zuded);
         EXPECT_NEAR(zuded.f_naastelkaar, c.factor, 1e-12);
     }
-    // One tray, in the ground, or single cores: the one-layer factor as before.
+    // One tray, one zuded per tray (no one-layer factor to count twice), in the ground, or single
+    // cores: the factors as before.
     zuded.vertikaalgelegd = false;
+    zuded.configuratie = 2;
+    zuded.naast_elkaar = 1;
+    zuded.aantalbanen_eronder = zuded.aantalbanen_ernaast = 1;
+    EXPECT_EQ(factor_meerdere_banen(zuded), 0);
+    bepaal_leg_faktor(1, 0, QString(), base, zuded);
+    EXPECT_NEAR(zuded.f_naastelkaar, bereken_faktor_aantalbanen_ernaastonder(zuded), 1e-12);
+    zuded.naast_elkaar = 3;
     zuded.aantalbanen_eronder = zuded.aantalbanen_ernaast = 0;
     EXPECT_EQ(factor_meerdere_banen(zuded), 0);
     zuded.aantalbanen_eronder = 1;
