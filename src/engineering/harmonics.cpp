@@ -14,6 +14,23 @@
 
 namespace velmo::engineering {
 
+namespace {
+
+// IEC 60364-5-52 Table E.52.1 for a three-phase zuded with a neutral, referred to the phase
+// current: up to 15 % third harmonics 1, to 33 % 0.86; above, the neutral's 3·h·I decides,
+// with 0.86 up to 45 % and 1 above.
+double annex_e_factor(int content)
+{
+    if (content <= 15)
+        return 1;
+    if (content <= 33)
+        return 0.86;
+    const double neutral_per_phase = 3 * content / 100.0;
+    return (content <= 45 ? 0.86 : 1.0) / neutral_per_phase;
+}
+
+} // namespace
+
 double bereken_faktor_hogere_harmonischen(int size_index, const model::lijst1 &base, const model::lijst2 &zuded,
                                           bool skip)
 {
@@ -24,15 +41,16 @@ double bereken_faktor_hogere_harmonischen(int size_index, const model::lijst1 &b
         return 1;
     const bool national = eenvande_Enormen_b(zuded);
     if (base.fasen_is_3 && zuded.nul >= 1) {
+        double band = 1;
         if (!national)
-            return 1 - content * 0.00688523011746582;
-        if (content > 45)
-            return 0.33;
-        if (content >= 34)
-            return 0.64;
-        if (content >= 16)
-            return 0.86;
-        return 1;
+            band = 1 - content * 0.00688523011746582;
+        else if (content > 45)
+            band = 0.33;
+        else if (content >= 34)
+            band = 0.64;
+        else if (content >= 16)
+            band = 0.86;
+        return std::min(band, annex_e_factor(content));
     }
     if (content < 10 || size_index <= 0 || size_index > 31 || national || base.freq >= 1000)
         return 1;
@@ -66,6 +84,15 @@ double bereken_tijdconstante_schip_intermitterend(int module, int context, const
     int fault = 0;
     const double power = services::Power_(diameter, 1.35, fault);
     return fault != 0 ? 0 : 0.245 * power;
+}
+
+double stroom_door_de_nul(const model::lijst1 &base, const model::lijst2 &zuded, double current)
+{
+    const double asymmetric = bereken_stroomdoornul_bij_asymetrischebelasting(current, base.asymmetrie);
+    if (!base.fasen_is_3 || zuded.nul < 1)
+        return asymmetric;
+    const double third = 3 * std::clamp(zuded.harmonischen, 0, 100) / 100.0 * current;
+    return std::max(asymmetric, third);
 }
 
 double bereken_stroomdoornul_bij_asymetrischebelasting(double current, double asymmetry)

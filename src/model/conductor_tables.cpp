@@ -28,9 +28,13 @@ bool build_conductor_tables(ConductorTables &tables, const QString &dir_data_alg
     ReactanceTable reactance = tables.reactance;
     if (!read_reactance_table(reactance_file_name(dir_data_alg), reactance))
         return false;
+    TrayGroupingTable trays = tables.trays;
+    if (!read_tray_grouping_table(tray_grouping_file_name(dir_data_alg), trays))
+        return false;
     if (!read_crosssection_tables(dir_data_alg, tables.sections))
         return false;
     tables.reactance = std::move(reactance);
+    tables.trays = std::move(trays);
     return true;
 }
 

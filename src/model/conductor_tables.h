@@ -6,6 +6,7 @@
 #include "model/grouping_factors.h"
 #include "model/reactance_table.h"
 #include "model/size_series.h"
+#include "model/tray_grouping_table.h"
 
 class QString;
 
@@ -19,6 +20,7 @@ struct ConductorTables {
     CrossSectionTables sections;
     ReactanceTable reactance;
     GroupingFactors grouping;
+    TrayGroupingTable trays;
 };
 
 // The tables every window and calculation reads; built on first use (all zero until the
@@ -28,7 +30,8 @@ ConductorTables &conductor_tables();
 // The size number from which the size system `code` offers Milliken conductors (0: none).
 int doorsnedenr_voor_milliken(int code);
 
-// Builds the size series and reads every cross-section table and the reactance table from
+// Builds the size series and reads every cross-section table, the reactance table and the
+// trays' grouping table from
 // `dir_data_alg`. False, after the message, when a table cannot be read: the New or Open that
 // asked must stop. The tables then keep what they held.
 bool build_conductor_tables(ConductorTables &tables, const QString &dir_data_alg);

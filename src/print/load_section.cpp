@@ -127,7 +127,7 @@ void printen_overigevoeding_gegevens(int module, int context, const QString &ori
         print_value_line(load_column, l_real_load, whole(int(std::nearbyint(base.werkelijke_werktuig_belasting))),
                          load_percent);
     }
-    if (base.asymmetrie > 0) {
+    if (base.asymmetrie > 0 || zuded.Stroom_door_de_nul > 0) {
         const QString label = neutral_current_label(base);
         if (!label.isEmpty())
             section_line(load_column, label_value_unit(label, load_number(zuded.Stroom_door_de_nul), QStringLiteral("   A")));

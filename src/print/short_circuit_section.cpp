@@ -1,6 +1,7 @@
 #include "print/short_circuit_section.h"
 
 #include "engineering/zuded_type_row.h"
+#include "model/circuit_codes.h"
 #include "model/conductor_tables.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
@@ -53,6 +54,7 @@ const LanguageTexts l_series_core_temperature{u"print.short_circuit_section.l_se
 const LanguageTexts l_calculated_at_max{u"print.short_circuit_section.l_calculated_at_max"};
 const LanguageTexts l_calculated_at_min{u"print.short_circuit_section.l_calculated_at_min"};
 const LanguageTexts n_mounting{u"print.short_circuit_section.n_mounting"};
+const LanguageTexts n_it_second_fault{u"print.short_circuit_section.n_it_second_fault"};
 
 QString text_of(const LanguageTexts &texts)
 {
@@ -191,6 +193,8 @@ void print_section(const engineering::Origin &origin,
     row(l_max, number(b.kortsluitstroom_max / 1000), kiloamp);
     row(l_min, number(b.kortsluitstroom_min / 1000), kiloamp);
     row(l_fault, number(b.kortsluitstroom_foutstroom / 1000), kiloamp);
+    if (model::is_IT(b))
+        print_note_line(column, n_it_second_fault);
     print_energy_line(zuded);
     if (b.fasen_is_3) {
         row(l_symmetric, number(b.kortsluitstroom_max_symmetrisch / 1000), kiloamp);

@@ -62,7 +62,8 @@ double aanraak_weerstand(KortsluitContext &c, int geleider, int s, int p, double
     double r = 0, x = 0;
     supply_path_services().bepaal_impedantie(
         {c.module, c.context, c.origin_text}, geleider, zuded, c.basis,
-        {.size = s, .parallel = p, .length = lengte, .temperature = temp, .error_number = 97710}, r, x, c.stop);
+        {.size = s, .parallel = p, .length = lengte, .temperature = temp, .error_number = 97710, .fundamental = true},
+        r, x, c.stop);
     return r;
 }
 

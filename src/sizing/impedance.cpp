@@ -205,10 +205,11 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
     }
 
     engineering::doe_weerstandcorrigerenvoor_IEC60228(k, koper, s, kind, rho);
+    const double harmonics = query.fundamental ? 0.0 : double(k.harmonischen);
     if (kind <= geleider_nul) {
         if (base.acdc_is_ac)
             s = engineering::bereken_netto_doorsnede_ivm_skineffect(s, temperature, base, k);
-        s *= 1 - k.harmonischen * 0.0017;
+        s *= 1 - harmonics * 0.0017;
     }
     if (!k.voldoet_aan_iec60228)
         s *= k.voldoet_aan_iec60228_faktor_dU;
@@ -235,7 +236,7 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
         : 0;
 
     const double f = base.freq;
-    const double harmonic = k.harmonischen / 100.0 + 1;
+    const double harmonic = harmonics / 100.0 + 1;
     if (base.acdc_is_ac) {
         const double u = base.Unet;
         // c is the capacitance of the whole route already: the loss grows with the length, once.

@@ -32,6 +32,9 @@ struct ImpedanceQuery {
     double temperature = 20;
     int error_number = 0;
     bool capacitance = true;
+    // The 50 Hz impedance alone, for the fault currents: the harmonic content, which the drop
+    // and the losses take, leaves the conductor's section and reactance as they are.
+    bool fundamental = false;
 };
 
 // R (Ω), inductive reactance XL (Ω), capacitive reactance XC (Ω) and dielectric loss (W) of

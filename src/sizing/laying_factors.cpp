@@ -127,6 +127,25 @@ double sheath_factor(int size, const model::lijst1 &b, const model::lijst2 &k)
 
 } // namespace
 
+double factor_meerdere_banen(const model::lijst2 &k)
+{
+    // One zuded per tray has no one-layer factor that the trays' factor could count twice: it
+    // keeps the trays' own rule, which lies below the table's.
+    if (k.legwijze == 6 || k.een_aderig || k.naast_elkaar < 2
+        || (k.aantalbanen_eronder < 1 && k.aantalbanen_ernaast < 1))
+        return 0;
+    model::TraySystem system = model::TraySystem::perforated;
+    switch (k.configuratie) {
+    case 2: system = model::TraySystem::unperforated; break;
+    case 4: system = k.vertikaalgelegd ? model::TraySystem::vertical : model::TraySystem::perforated; break;
+    case 5: system = model::TraySystem::ladder; break;
+    default: return 0;
+    }
+    const int trays = 1 + std::max(k.aantalbanen_eronder, 0) + std::max(k.aantalbanen_ernaast, 0);
+    return model::conductor_tables().trays.factor(system, k.onderlinge_afstand >= 1, trays,
+                                                  std::max(k.naast_elkaar, 1));
+}
+
 double bepaal_leg_faktor(int module, int context, const QString &origin, const model::lijst1 &b, model::lijst2 &k)
 {
     k.f_naastelkaar = 1;
@@ -135,7 +154,10 @@ double bepaal_leg_faktor(int module, int context, const QString &origin, const m
     k.f_omgevingstemp = 1;
     double l = 1;
 
-    k.f_naastelkaar = grouping_factor(k) * bereken_faktor_aantalbanen_ernaastonder(k);
+    // Table B.52.20 holds the grouping on the tray and of the trays together: in place of the
+    // one-layer factor, not on top of it.
+    const double trays = factor_meerdere_banen(k);
+    k.f_naastelkaar = trays > 0 ? trays : grouping_factor(k) * bereken_faktor_aantalbanen_ernaastonder(k);
     l *= k.f_naastelkaar;
 
     if (k.legwijze == 6) {

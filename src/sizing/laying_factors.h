@@ -12,6 +12,13 @@ struct lijst2;
 
 namespace velmo::sizing {
 
+// The grouping of multi-core zudeds on several trays (those under and beside the zuded's own
+// tray): IEC 60364-5-52 Table B.52.20 for the tray system (configuration 2 unperforated, 4
+// perforated, vertical when laid vertically, 5 ladder), the spacing, the trays and the zudeds
+// per tray, which holds the zudeds beside each other on a tray too. 0 where the table does not
+// apply (in the ground, single cores, one tray, one zuded per tray, another configuration).
+double factor_meerdere_banen(const model::lijst2 &zuded);
+
 double bepaal_leg_faktor(int module, int context, const QString &origin, const model::lijst1 &base,
                          model::lijst2 &zuded);
 

@@ -47,7 +47,8 @@ KortsluitLusDeel kortsluit_geleider_impedantie(KortsluitContext &c, bool maximum
     auto add = [&](const model::lijst2 &zuded, double lengte, double temp) {
         double r = 0, x = 0;
         svc.bepaal_impedantie({c.module, c.context, c.origin_text}, geleider, zuded, c.basis,
-                              {.size = s, .parallel = p, .length = lengte, .temperature = temp, .error_number = 97720},
+                              {.size = s, .parallel = p, .length = lengte, .temperature = temp, .error_number = 97720,
+                               .fundamental = true},
                               r, x, c.stop);
         part.r += r;
         part.x += x;
@@ -116,7 +117,21 @@ KortsluitLus kortsluit_lus_velmo(KortsluitContext &c, bool maximum, int s, int p
     if (c.stop)
         return {};
     if (!maximum) {
-        if (b.fasen_is_3) {
+        if (b.fasen_is_3 && engineering::is_IT(b)) {
+            // A second fault (IEC 60364-4-41 411.6.4): the loop of the protective conductor with
+            // the phase, or with the neutral where the circuit distributes one; without a
+            // protective conductor of its own the return is taken as a phase conductor.
+            const bool pe = k.aarde > 0 || kortsluit_type_heeft(k, false);
+            const KortsluitLusDeel terug =
+                pe ? kortsluit_geleider_impedantie(c, false, geleider_aarde, s, k.aarde == 3 ? 1 : p, temp_r1, temp_r2)
+                   : fase;
+            const KortsluitLusDeel heen =
+                k.nul > 0 ? kortsluit_geleider_impedantie(c, false, geleider_nul, s, k.nul == 3 ? 1 : p, temp_r1,
+                                                          temp_r2)
+                          : fase;
+            lus_r = heen.r + terug.r;
+            lus_x = heen.x + terug.x;
+        } else if (b.fasen_is_3) {
             int loops = 0;
             auto evaluate = [&](int geleider, int p_terug, bool aarde_erbij, bool altijd) {
                 KortsluitLusDeel terug = geleider == geleider_fase ? fase
@@ -132,15 +147,14 @@ KortsluitLus kortsluit_lus_velmo(KortsluitContext &c, bool maximum, int s, int p
                 }
             };
             const bool rcd = kortsluit_met_aardlek(c);
-            const bool it = engineering::is_IT(b);
-            if (engineering::is_afgeschermd(k) && !rcd && !engineering::is_vsd_achterfo(dev) && !it)
+            if (engineering::is_afgeschermd(k) && !rcd && !engineering::is_vsd_achterfo(dev))
                 evaluate(geleider_afscherming, p, true, false);
             const bool nul_aarde = k.aarde == 0 && k.nul > 0;
             const bool gereduceerd = (k.nul >= 2 && !(k.nul == 2 && dev.InN50prcnt)) ||
                                      ((k.nul < 2 || (k.nul == 2 && dev.InN50prcnt)) && kortsluit_type_heeft(k, true));
             if (gereduceerd)
                 evaluate(geleider_nul, k.nul == 3 ? 1 : p, nul_aarde, false);
-            if (!it && ((k.aarde >= 2 && k.aarde > k.nul) || k.aarde > 0 || kortsluit_type_heeft(k, false)))
+            if ((k.aarde >= 2 && k.aarde > k.nul) || k.aarde > 0 || kortsluit_type_heeft(k, false))
                 evaluate(geleider_aarde, k.aarde == 3 ? 1 : p, true, false);
             if (k.nul == 1)
                 evaluate(geleider_nul, p, nul_aarde, false);
@@ -183,6 +197,13 @@ KortsluitLus kortsluit_halve_lus_bovenstrooms(const engineering::Origin &origin,
 
 namespace {
 
+KleinsteFout kleinste_fout(const KortsluitContext &c, bool maximum)
+{
+    if (maximum || !engineering::is_IT(c.basis))
+        return KleinsteFout::gewoon;
+    return c.basis.fasen_is_3 && c.zuded.nul > 0 ? KleinsteFout::it_met_nul : KleinsteFout::it_zonder_nul;
+}
+
 // The current (A) of a fault loop whose part in the zuded is `zuded_lus`, with the supply path in
 // front of the zuded, the voltage factor and the limits of the supply and the devices. With
 // `leeg_is_nul` a loop of no impedance at all gives 0, without a word.
@@ -219,7 +240,18 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
 
     double stroom = Bereken_grootste_kleinste_kortsluitstroom({c.module, c.context, c.origin_text}, lus_r / 2,
         lus_x / 2, maximum, b.nom_stroom, b, dev, b.incl_terugwerking_en_nauwkeurigheidspanning,
-        maximum ? 333123 : 333124);
+        maximum ? 333123 : 333124, kleinste_fout(c, maximum));
+    // TT behind a residual-current device: the device's loop above stays for the overcurrent
+    // check, but an earth fault returns through the earth electrode RA; the earth-fault
+    // current shown and printed is that one (a copy of the record takes the rest).
+    if (!maximum && engineering::is_TT(b) && kortsluit_met_aardlek(c) && !engineering::is_vsd_achterfo(dev)
+        && k.aardverspreidingsweerstand > 0) {
+        model::lijst1 copy = b;
+        Bereken_grootste_kleinste_kortsluitstroom({c.module, c.context, c.origin_text},
+            (lus_r + k.aardverspreidingsweerstand) / 2, lus_x / 2, false, b.nom_stroom, copy, dev,
+            b.incl_terugwerking_en_nauwkeurigheidspanning, 333125);
+        b.kortsluitstroom_foutstroom = copy.kortsluitstroom_foutstroom;
+    }
 
     if (engineering::er_is_een_ups(dev)) {
         double limiet = dev.UPS.Ik;

@@ -56,7 +56,7 @@ bool kleinste_stroom_is_fase_aarde()
 double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &origin, double r,
                                                  double x, bool grootste, double terugwerking_stroom,
                                                  model::lijst1 &basis, const model::lijst5 &schakeling,
-                                                 bool deelstromen, int foutnummer)
+                                                 bool deelstromen, int foutnummer, KleinsteFout fout)
 {
     double z = std::sqrt(r * r + x * x);
     if (z < 1e-5) {
@@ -96,12 +96,19 @@ double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &orig
             basis.kortsluitstroom_max_asymmetrisch_2 = i_pp;
             basis.kortsluitstroom_max_symmetrisch = i_3;
         } else {
-            basis.kortsluitstroom_foutstroom = i_pn;
+            if (fout == KleinsteFout::it_zonder_nul)
+                stroom = std::min(stroom, i_pp / 2);
+            else if (fout == KleinsteFout::it_met_nul)
+                stroom = std::min(stroom, i_pn / 2);
+            basis.kortsluitstroom_foutstroom = fout == KleinsteFout::gewoon ? i_pn : stroom;
         }
     } else {
         // A DC loop has no reactance: its resistance alone (the same lower bound as the loop).
         const double r_dc = r < 1e-5 ? 0.1 : r;
         stroom = basis.acdc_is_ac ? u / (2 * z) : u / (2 * r_dc);
+        // A second fault in IT meets a like loop of another circuit: half the loop's current.
+        if (!grootste && fout != KleinsteFout::gewoon)
+            stroom /= 2;
         if (grootste) {
             basis.kortsluitstroom_max_asymmetrisch_1 = stroom;
             basis.kortsluitstroom_max_asymmetrisch_2 = stroom;
@@ -115,9 +122,11 @@ double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &orig
                       &basis.kortsluitstroom_max_symmetrisch};
     stroom = nauwkeurigheidnetspanningverrekenen(grootste, basis, stroom);
     const double terug = terugwerking_stroom * model::definition_globals().terugwerking;
-    if (grootste && deelstromen) {
+    // The partial maxima are maxima as Ik max is: c always, the option adds the back-feed only.
+    if (grootste)
         for (double *d : deel)
             *d = nauwkeurigheidnetspanningverrekenen(true, basis, *d);
+    if (grootste && deelstromen) {
         if (basis.incl_terugwerking_en_nauwkeurigheidspanning)
             stroom += terug;
         for (double *d : deel)

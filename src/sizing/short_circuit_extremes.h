@@ -33,6 +33,12 @@ double nauwkeurigheidnetspanningverrekenen(bool grootste, const model::lijst1 &b
 // positive-sequence impedance alone.
 bool kleinste_stroom_is_fase_aarde();
 
+// Which current the smallest is. In IT the smallest is that of a second fault on another
+// phase (IEC 60364-4-41 411.6.4, exposed parts interconnected): U / (2 Zs) over the loop of
+// phase and protective conductor where the neutral is not distributed, U0 / (2 Z's) over the
+// loop of neutral and protective conductor where it is.
+enum class KleinsteFout { gewoon, it_zonder_nul, it_met_nul };
+
 // The current in A for R and X (Ω) of half the loop. `deelstromen` applies the factors to the
 // partial currents too and adds the motor feedback (`terugwerking` × `terugwerking_stroom`).
 // The transformer's impedance correction is applied to the transformer's R and X in the
@@ -40,6 +46,7 @@ bool kleinste_stroom_is_fase_aarde();
 double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &origin, double r,
                                                  double x, bool grootste, double terugwerking_stroom,
                                                  model::lijst1 &basis, const model::lijst5 &schakeling,
-                                                 bool deelstromen, int foutnummer);
+                                                 bool deelstromen, int foutnummer,
+                                                 KleinsteFout fout = KleinsteFout::gewoon);
 
 } // namespace velmo::sizing

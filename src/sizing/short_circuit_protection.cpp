@@ -421,10 +421,24 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
             stop);
     };
 
+    // A fault just behind the device is the heaviest a breaker must clear (IEC 60364-4-43 434.5.2:
+    // a fault at any point): its let-through rises with the current. The supply path in front of
+    // the zuded is the same for every candidate. A fuse without a published let-through keeps the
+    // far end's largest current: there it is bounded as if it did not limit the current (Ik² over
+    // half a cycle), which at a board's current would hold every fuse-link to ten times what it
+    // lets through. Never below the far end's largest current, which a supply path of no
+    // impedance would leave at 0.
+    const bool at_start =
+        !model::is_zekering(device) || gepubliceerde_doorlaat_i2t(device, base, base.kortsluitstroom_max).has_value();
+    const double start_max = at_start ? source.grootste_aan_begin(device.tijd_magn_vanaf) : 0;
+    if (stop) {
+        finish();
+        return;
+    }
+
     // IEC 60364-4-43 434.5.2 with the k of Table 43A, besides the heating simulation (which starts
     // from the running temperature and may accept more): a device that clears within 0.1 s lets
-    // through no more than k²S² at the largest prospective current at the zuded's start; a
-    // slower one keeps I²t of the fault current within k²S² over its disconnection time.
+    // through no more than k²S² at the largest prospective current above; a slower one keeps I²t of the fault current within k²S² over its disconnection time.
     const model::velmotype &zuded_type = model::velmotypen()[type_row];
     const auto iec_rule_holds = [&] {
         const double k = engineering::k_factor(zuded_type.kern_materiaal.text(), zuded_type.velmomaxbedrijfstemp,
@@ -434,7 +448,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
         // The parallel cables share the fault current, as the heating simulation shares it.
         r.let_through_failed = false;
         if (r.t <= 0.1 + 1e-9) {
-            r.prospective = base.kortsluitstroom_max;
+            r.prospective = std::max(start_max, base.kortsluitstroom_max);
             r.let_through = doorlaat_i2t(from.module, from.context, from.text, device, base, r.prospective, r.t);
             r.k = k;
             r.k2s2 = k2s2 * r.p * r.p;

@@ -1,9 +1,7 @@
 #include "sizing/short_circuit_source.h"
 
 #include "sizing/disconnection_time.h"
-#include "sizing/disconnection_time.h"
 #include "sizing/impedance.h"
-#include "sizing/short_circuit_currents.h"
 #include "sizing/short_circuit_currents.h"
 
 #include "model/lijst1.h"
@@ -45,6 +43,16 @@ double BerekendeKortsluitstroom::grootste(int size, int parallel, double t1, dou
     return take_stop(bereken_kortsluitstroom(calc_, true, size, parallel, t1, t2, t));
 }
 
+double BerekendeKortsluitstroom::grootste_aan_begin(double t)
+{
+    // The calculation leaves its currents, peaks and partial currents in the base record; they
+    // are the zuded's far end's and stay so.
+    const model::lijst1 kept = *bron_.base;
+    const double i = kortsluitstroom_aan_begin(calc_, true, t);
+    *bron_.base = kept;
+    return take_stop(i);
+}
+
 double BerekendeKortsluitstroom::kleinste(int size, int parallel, double t1, double t2, double t, double &loop_r)
 {
     const double i = bereken_kortsluitstroom(calc_, false, size, parallel, t1, t2, t);
@@ -73,17 +81,22 @@ double VasteKortsluitstroom::grootste(int, int, double, double, double)
     return max_;
 }
 
+double VasteKortsluitstroom::grootste_aan_begin(double)
+{
+    return max_;
+}
+
 double VasteKortsluitstroom::kleinste(int size, int parallel, double t1, double t2, double, double &loop_r)
 {
     double r = 0, xl = 0, xc = 0, loss = 0;
     bepaal_impedantie({ctx_.module, ctx_.context, ctx_.text}, geleider_fase, *ctx_.route1, *ctx_.base, {.size = size,
-        .parallel = parallel, .length = ctx_.route1->lengte, .temperature = t1, .error_number = 77320}, r, xl, xc,
+        .parallel = parallel, .length = ctx_.route1->lengte, .temperature = t1, .error_number = 77320, .fundamental = true}, r, xl, xc,
         loss, *ctx_.stop);
     double phase = r;
     if (ctx_.route1->dubbele_legwijze && ctx_.route2) {
         bepaal_impedantie({ctx_.module, ctx_.context, ctx_.text}, geleider_fase, *ctx_.route2, *ctx_.base,
             {.size = size, .parallel = parallel, .length = ctx_.route2->lengte, .temperature = t2,
-            .error_number = 77321}, r, xl, xc, loss, *ctx_.stop);
+            .error_number = 77321, .fundamental = true}, r, xl, xc, loss, *ctx_.stop);
         phase += r;
     }
     loop_r = 2 * phase;

@@ -38,6 +38,9 @@ public:
     // Largest prospective current (A) at the supply end for size number `size` with
     // `parallel` cables, the routes at `t1` and `t2` °C, at time `t` s.
     virtual double grootste(int size, int parallel, double t1, double t2, double t) = 0;
+    // Largest prospective current (A) at the zuded's start, the supply path in front of it
+    // alone: a fault just behind the device, the heaviest the device must clear.
+    virtual double grootste_aan_begin(double t) = 0;
     // Smallest current (A) at the far end; `loop_r` receives the resistance (Ω) of the fault
     // loop's part in the zuded, what heats its conductors (the upstream part heats the source).
     virtual double kleinste(int size, int parallel, double t1, double t2, double t, double &loop_r) = 0;
@@ -71,6 +74,7 @@ class BerekendeKortsluitstroom : public KortsluitBron {
 public:
     explicit BerekendeKortsluitstroom(const KortsluitBronContext &ctx);
     double grootste(int size, int parallel, double t1, double t2, double t) override;
+    double grootste_aan_begin(double t) override;
     double kleinste(int size, int parallel, double t1, double t2, double t, double &loop_r) override;
     double max_afschakeltijd(int size, int parallel, double t1, double t2) override;
     void vaste_kandidaat(bool aan) override;
@@ -92,6 +96,8 @@ class VasteKortsluitstroom : public KortsluitBron {
 public:
     explicit VasteKortsluitstroom(const KortsluitBronContext &ctx);
     double grootste(int size, int parallel, double t1, double t2, double t) override;
+    // The given largest current, which is the supply end's.
+    double grootste_aan_begin(double t) override;
     double kleinste(int size, int parallel, double t1, double t2, double t, double &loop_r) override;
     double max_afschakeltijd(int size, int parallel, double t1, double t2) override;
 

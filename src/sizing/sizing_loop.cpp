@@ -319,7 +319,7 @@ void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &e
             loop_final_values(origin.module, origin.context, origin.text, B, K2, &K, S, route2_sites, failed);
         K.Spanning_op_de_nul = engineering::bereken_spanning_over_de_nul(B, K, B.nom_stroom, K.zlk_R + r_extra_max,
                                                                          K.zlk_XL + x_extra_max, false);
-        K.Stroom_door_de_nul = engineering::bereken_stroomdoornul_bij_asymetrischebelasting(B.nom_stroom, B.asymmetrie);
+        K.Stroom_door_de_nul = engineering::stroom_door_de_nul(B, K, B.nom_stroom);
         if (failed)
             ctx.stop = true;
 

@@ -2,6 +2,8 @@
 
 #include "services/catalogue.h"
 #include "sizing/capacity.h"
+#include "sizing/laying_factors.h"
+#include "sizing/table_current.h"
 #include "sizing/conductor_temperature.h"
 #include "sizing/short_circuit_protection.h"
 #include "sizing/temperature_checks.h"
@@ -148,6 +150,61 @@ void doe_bereken_bepaal_ader_temp_incl_r2(SizingContext &ctx, int module, int co
         .parallel = k.parallel, .current = ctx.base->nom_stroom, .code1 = error_number, .code2 = 11030}, surface,
         ctx.stop);
     k2.zlk_buitenkanttemp = surface;
+}
+
+// The routes' own parallel cables counted in their grouping, as the capacity step counts them,
+// for the parallel count the pass ended with; none when the user counts them out.
+void regroup_added_parallels(SizingContext &ctx, int module, int context, const QString &text)
+{
+    model::lijst2 &k = *ctx.route1;
+    model::lijst2 &k2 = *ctx.route2;
+    const model::lijst5 &s = *ctx.device;
+    const model::lijst1 &b = *ctx.base;
+    const bool two = k.dubbele_legwijze;
+    if (k.naast_elkaar_ivmparallmeetellen < 1 || ctx.kept_group1 >= 19)
+        return;
+    const int parallel_max = std::max(model::definition_globals().velmo_parallel_max, 1);
+    for (int round = 0; round < parallel_max && !ctx.stop; ++round) {
+        const int counted =
+            k.naast_elkaar_ivmparallberekend >= 1 ? k.naast_elkaar_ivmparallberekend - ctx.kept_group1 + 1 : 1;
+        if (k.parallel <= counted || ctx.kept_group1 + k.parallel - 1 >= 23)
+            return;
+        const int size = k.doorsnedenr, count = k.parallel;
+        const QString criterion = k.kriteriumgrens.s_keuze;
+        const int criterion_kind = k.kriteriumgrens.i_keuze;
+        const auto regroup = [&](model::lijst2 &route, int kept) {
+            route.naast_elkaar_ivmparallberekend = kept + count - 1;
+            tabel_52(module, context, text, s.I2_div_145, route, b, s, 0, ctx.stop);
+            // The search starts from the smallest size: what it gives is a floor, never less than
+            // the other steps reached.
+            route.doorsnedenr = std::max(route.doorsnedenr, size);
+            route.parallel = std::max(route.parallel, count);
+            if (ctx.stop)
+                return;
+            // The search leaves the capacity of the size it found; the route keeps its own.
+            const int kept_group = route.naast_elkaar;
+            route.naast_elkaar = route.naast_elkaar_ivmparallberekend;
+            double laying = 0;
+            route.iz_velmo_tabelA52_config_en_legfaktoren =
+                zoek_stroom_in_tabel_52_op(module, context, text, route.doorsnedenr, b, route, s, 63116)
+                * bepaal_configuratie_factor(module, context, text, route.doorsnedenr, laying, b, route, ctx.stop);
+            route.naast_elkaar = kept_group;
+        };
+        regroup(k, ctx.kept_group1);
+        if (two && !ctx.stop) {
+            regroup(k2, ctx.kept_group2);
+            const int n = std::max(k.doorsnedenr, k2.doorsnedenr), p = std::max(k.parallel, k2.parallel);
+            k.doorsnedenr = k2.doorsnedenr = n;
+            k.parallel = k2.parallel = p;
+        }
+        if (k.doorsnedenr == size && k.parallel == count) {
+            k.kriteriumgrens.s_keuze = criterion;
+            k.kriteriumgrens.i_keuze = criterion_kind;
+        }
+        doe_bereken_bepaal_ader_temp_incl_r2(ctx, module, context, text, 89794);
+        if (k.parallel == count)
+            return;
+    }
 }
 
 void controle(SizingContext &ctx, int module, int context, const QString &text)
@@ -382,6 +439,15 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
             k.kriteriumgrens.s_keuze = criterion;
         }
     }
+
+    // A later step (drop, short circuit, motor start) that added cables in parallel leaves them
+    // out of the grouping that the capacity counted: the grouping is counted again with them,
+    // and the size must still carry I2/1.45 (so In) at the new factor; it only grows, so the
+    // checks above still hold.
+    if (!stop)
+        regroup_added_parallels(ctx, module, context, text);
+    if (stop)
+        return restore_grouping();
 
     // 18. The drop at the size reached, without raising it.
     if (!stop)

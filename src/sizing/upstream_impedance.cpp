@@ -43,10 +43,11 @@ void meld_motorstart_te_groot(int module, int context, const QString &origin_tex
 }
 
 // One extra cable's route at `temperature`, as its impedance is asked.
-ImpedanceQuery extra_cable_query(const model::lijst514 &cable, double temperature)
+// `fault`: the fault current's 50 Hz impedance, without the harmonic content the drops take.
+ImpedanceQuery extra_cable_query(const model::lijst514 &cable, double temperature, bool fault = false)
 {
     return {.size = cable.doorsnedenr, .parallel = cable.parallel, .length = static_cast<double>(cable.lengte),
-            .temperature = temperature, .error_number = 97700};
+            .temperature = temperature, .error_number = 97700, .fundamental = fault};
 }
 
 } // namespace
@@ -240,8 +241,8 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
             kw.flexibel = ev.flexibel;
             kw.velmotype_volgnr = extravelmo_type(ev.cu_ipv_al);
             kw.temp_core_maxbedrijfstemp = engineering::velmotype_row(kw.velmotype_volgnr).velmomaxbedrijfstemp;
-            auto impedantie = [&](int geleider, double temperatuur, double &rr, double &xx) {
-                svc.bepaal_impedantie(origin, geleider, kw, b, extra_cable_query(ev, temperatuur), rr, xx, stop);
+            auto impedantie = [&](int geleider, double temperatuur, double &rr, double &xx, bool fault = false) {
+                svc.bepaal_impedantie(origin, geleider, kw, b, extra_cable_query(ev, temperatuur, fault), rr, xx, stop);
                 if (s.stepup.voedingsvelmo_is_prim_op_stepup) {
                     rr /= r2;
                     xx /= r2;
@@ -257,7 +258,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
                 if (motorstart)
                     du.extravelmo_start += du_at(i_start / ratio, cos_start, er, ex, 587655) / ratio;
                 du.extravelmo_kortsluiting += du_at(i_kmin / ratio, 0.999, er, ex, 587656) / ratio;
-                svc.bepaal_impedantie(origin, geleider_fase, kw, b, extra_cable_query(ev, t_kort), er, ex, stop);
+                svc.bepaal_impedantie(origin, geleider_fase, kw, b, extra_cable_query(ev, t_kort, true), er, ex, stop);
             }
             if (!maximum && ev.nul >= 2) {
                 double rp = 0, xp = 0, rn = 0, xn = 0;
@@ -265,8 +266,8 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
                 impedantie(geleider_nul, ev.adertemp, rn, xn);
                 du.extravelmo += (du_at(i_last, b.cosphi, rp, xp, 587654) + du_at(i_last, b.cosphi, rn, xn, 587654)) /
                                  (2 * ratio);
-                impedantie(geleider_fase, t_kort, rp, xp);
-                impedantie(geleider_nul, t_kort, rn, xn);
+                impedantie(geleider_fase, t_kort, rp, xp, true);
+                impedantie(geleider_nul, t_kort, rn, xn, true);
                 er = (rp + rn) / 2;
                 ex = (xp + xn) / 2;
             }
@@ -278,8 +279,8 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
                 du.extravelmo += (du_at(i_last / ratio, b.cosphi, rp, xp, 587654) +
                                   du_at(i_last / ratio, b.cosphi, rsc, xsc, 587654)) /
                                  (2 * ratio);
-                impedantie(geleider_fase, t_kort, rp, xp);
-                impedantie(geleider_afscherming, t_kort, rsc, xsc);
+                impedantie(geleider_fase, t_kort, rp, xp, true);
+                impedantie(geleider_afscherming, t_kort, rsc, xsc, true);
                 er = std::max(er, (rp + rsc) / 2);
                 ex = std::max(ex, (xp + xsc) / 2);
             }

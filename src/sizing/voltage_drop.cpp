@@ -118,19 +118,16 @@ double bepaal_du_over_velmo(int module, int context, const QString &origin, cons
     const double length = query.length;
     const double current = query.current;
     const double cosphi = query.cosphi;
-    const bool motor_start = query.motor_start;
     const bool temperature_from_load = query.temperature_from_load;
     const double temperature = query.temperature;
     const int error_number = query.error_number;
     double t = temperature;
+    // A motor start's drop too at the running temperature of the candidate: the one its final
+    // drop is told at, and a start may follow a run (the warmer, safer of the two).
     if (temperature_from_load) {
-        if (motor_start) {
-            t = zuded.temp_amb;
-        } else {
-            double surface = 0;
-            t = bepaal_ader_temp(module, context, origin, zuded, device, base, {.size = size, .parallel = parallel,
-                .current = base.nom_stroom, .code1 = error_number, .code2 = 11028}, surface, stop);
-        }
+        double surface = 0;
+        t = bepaal_ader_temp(module, context, origin, zuded, device, base, {.size = size, .parallel = parallel,
+            .current = base.nom_stroom, .code1 = error_number, .code2 = 11028}, surface, stop);
     }
     double r = 0, xl = 0, xc = 0, loss = 0;
     bepaal_impedantie({module, context, origin}, geleider_fase, zuded, base, {.size = size, .parallel = parallel,

@@ -20,7 +20,7 @@ double spanningsverlies_du(const engineering::Origin &origin, const model::lijst
 
 // One route evaluated for a trial size number (`doorsnedenr`) and parallel count, at `current`
 // (A) and `cosphi`. With `temperature_from_load` the conductor runs at its temperature at the
-// design current (at ambient during motor start); otherwise at `temperature` (°C).
+// design current, during a motor start too; otherwise at `temperature` (°C).
 // `error_number` is carried by the messages.
 struct VoltageDropQuery {
     int size = 0;

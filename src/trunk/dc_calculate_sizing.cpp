@@ -99,7 +99,8 @@ double dc_pool_weerstand(int w, const model::lijst21 &T, const model::lijst1 &ba
     double r = 0, xl = 0, xc = 0, verlies = 0;
     sizing::bepaal_impedantie({dc_module, dc_segment_context + w, QString()}, sizing::geleider_fase, k, b,
         {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
-         .temperature = sizing::kortsluit_temperatuur(k, grootste, k.zlk_adertemp), .error_number = 97740},
+         .temperature = sizing::kortsluit_temperatuur(k, grootste, k.zlk_adertemp), .error_number = 97740,
+         .fundamental = true},
         r, xl, xc, verlies, stop);
     return grootste ? r : r + sizing::kontaktweerstand_halve_lus({dc_module, dc_segment_context + w, QString()}, k);
 }

@@ -22,14 +22,28 @@ TEST_F(Harmonics, ThreePhaseWithNeutral)
     model::lijst2 k;
     k.nul = 1;
     k.is_NEN1010 = true;
-    const struct { int content; double factor; } national[] = {{15, 1}, {16, 0.86}, {33, 0.86}, {34, 0.64}, {40, 0.64}, {60, 0.33}};
+    // The national bands where they are below IEC 60364-5-52 Table E.52.1 referred to the phase
+    // current (15-33 %: 0.86; above 33 % sized on the neutral's 3·h·I: 0.86 / 3h up to 45 %,
+    // 1 / 3h above); at 45 % the table's 0.86 / 1.35 = 0.637 is below the band's 0.64.
+    const struct { int content; double factor; } national[] = {{15, 1},    {16, 0.86}, {33, 0.86},
+                                                               {34, 0.64}, {40, 0.64}, {45, 0.86 / 1.35},
+                                                               {60, 0.33}};
     for (const auto &c : national) {
         k.harmonischen = c.content;
-        EXPECT_EQ(bereken_faktor_hogere_harmonischen(14, base, k, false), c.factor) << c.content;
+        EXPECT_NEAR(bereken_faktor_hogere_harmonischen(14, base, k, false), c.factor, 1e-12) << c.content;
     }
+    // Elsewhere the linear rule, where Table E.52.1 asks no more: at 60 % the neutral carries
+    // 1.8 times the phase current, so 1 / 1.8 in place of the rule's 0.58689; at 16 % the
+    // table's 0.86 in place of 0.88984; at 25 % and 50 % the rule's 0.82787 and 0.65574.
     k.is_NEN1010 = false;
+    const struct { int content; double factor; } iec[] = {{16, 0.86}, {25, 1 - 25 * 0.00688523011746582},
+                                                          {40, 0.86 / 1.2}, {50, 1 - 50 * 0.00688523011746582},
+                                                          {60, 1 / 1.8}};
+    for (const auto &c : iec) {
+        k.harmonischen = c.content;
+        EXPECT_NEAR(bereken_faktor_hogere_harmonischen(14, base, k, false), c.factor, 1e-12) << c.content;
+    }
     k.harmonischen = 60;
-    EXPECT_NEAR(bereken_faktor_hogere_harmonischen(14, base, k, false), 0.58689, 0.00001);
     EXPECT_EQ(bereken_faktor_hogere_harmonischen(14, base, k, true), 1);
     // The factor falls with the content but never reaches zero, however large the input.
     double previous = 1;
@@ -94,6 +108,31 @@ TEST(NeutralLoad, CurrentAndVoltage)
     EXPECT_EQ(bereken_spanning_over_de_nul(base, k, 100, 0.3, 0.4, false), 0);
     base.asymmetrie = 20;
     EXPECT_NEAR(bereken_spanning_over_de_nul(base, k, 100, 0.3, 0.4, false), 20 * std::sqrt(3.0) * 0.5, 1e-9);
+}
+
+// The neutral of a three-phase zuded carries the larger of the asymmetry's current and the
+// third harmonics' 3·h·I (IEC 60364-5-52 Annex E): 90 A with 60 % gives 162 A.
+TEST(NeutralLoad, TheThirdHarmonicsAddInTheNeutral)
+{
+    model::lijst1 base;
+    base.fasen_is_3 = true;
+    model::lijst2 k;
+    k.nul = 1;
+    const struct { int content; double asymmetry, expected; } cases[] = {
+        {60, 0, 3 * 0.6 * 90}, {10, 0, 3 * 0.1 * 90}, {10, 50, 45}, {0, 20, 18}, {0, 0, 0}};
+    for (const auto &c : cases) {
+        k.harmonischen = c.content;
+        base.asymmetrie = c.asymmetry;
+        EXPECT_NEAR(stroom_door_de_nul(base, k, 90), c.expected, 1e-9) << c.content << " %, " << c.asymmetry << " %";
+    }
+    // Without a neutral, or single-phase, the asymmetry's alone.
+    k.harmonischen = 60;
+    base.asymmetrie = 20;
+    k.nul = 0;
+    EXPECT_NEAR(stroom_door_de_nul(base, k, 90), 18, 1e-9);
+    k.nul = 1;
+    base.fasen_is_3 = false;
+    EXPECT_NEAR(stroom_door_de_nul(base, k, 90), 18, 1e-9);
 }
 
 TEST_F(Harmonics, ShipTimeConstantFromTheDiameter)

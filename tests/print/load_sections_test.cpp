@@ -178,7 +178,11 @@ TEST_F(LoadSections, LoadLinesFollowTheirConditions)
                                    QStringLiteral("   A")))
             << lines.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(lines.contains(line("Voltage on the neutral", "1.5", "   V"))) << lines.join(QLatin1Char('\n')).toStdString();
+        // A symmetric load whose neutral carries the third harmonics (3·h·I) prints it too.
         b.asymmetrie = 0;
+        k.Stroom_door_de_nul = 3 * 0.6 * 20;
+        EXPECT_TRUE(has(load(), "Neutral current")) << "third harmonics in the neutral";
+        k.Stroom_door_de_nul = 0;
         EXPECT_FALSE(has(load(), "Neutral current"));
         EXPECT_FALSE(has(load(), "Voltage on the neutral"));
     }

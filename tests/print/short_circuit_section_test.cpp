@@ -275,5 +275,13 @@ TEST_F(ShortCircuitSection, SinglePhasePrintsNoSymmetricLines)
     EXPECT_TRUE(has_line_with(lines, "Largest short-circuit unlimited"));
 }
 
+// In IT the fault current printed is a second fault's, and the block names the rule it follows.
+TEST_F(ShortCircuitSection, AnItCircuitNamesTheSecondFaultRule)
+{
+    EXPECT_FALSE(has_line_with(block(), "411.6.4"));
+    b.stelsel = 3;
+    EXPECT_TRUE(has_line_with(block(), "IT: smallest and fault current at a second fault, IEC 60364-4-41 411.6.4"));
+}
+
 } // namespace
 } // namespace velmo::print::short_circuit_test

@@ -69,6 +69,62 @@ TEST_F(SizingTest, ScreenAndTrayDeratingFactors)
     EXPECT_NEAR(bereken_faktor_aantalbanen_ernaastonder(zuded), 1 - 0.259 / 2, 1e-12);
 }
 
+// Several trays of several multi-core zudeds: the grouping is IEC 60364-5-52 Table B.52.20's
+// for trays x zudeds per tray, in place of the one-layer factor (not multiplied by it): 6 on
+// each of 2 perforated trays 0.73, where the one-layer factor times a tray factor gave about
+// 0.55. Counts between the table's take the next larger (4 trays: the 6-tray row; 5 zudeds:
+// the 6 column).
+TEST_F(SizingTest, SeveralTraysTakeTheTableOfTraysTimesZudedsPerTray)
+{
+    plain_three_phase_circuit();
+    use_type(cu_xlpe);
+    zuded.legwijze = 5;
+    zuded.een_aderig = false;
+    zuded.stroomvoerendeaders = 0;
+    zuded.vertikaalgelegd = false;
+    const struct {
+        int configuratie, below, beside, per_tray, spacing;
+        bool vertical;
+        double factor;
+    } cases[] = {
+        {4, 1, 0, 6, 0, false, 0.73}, {4, 2, 0, 3, 0, false, 0.79}, {4, 3, 0, 5, 0, false, 0.68},
+        {4, 1, 0, 4, 1, false, 0.92}, {4, 1, 0, 9, 1, false, 0.68}, {4, 0, 1, 4, 0, true, 0.76},
+        {2, 1, 0, 3, 0, false, 0.76}, {2, 2, 0, 12, 0, false, 0.61}, {5, 1, 0, 6, 0, false, 0.76},
+        {5, 0, 1, 2, 1, false, 0.99},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "configuration " << c.configuratie << ", " << 1 + c.below + c.beside
+                                        << " trays of " << c.per_tray << (c.spacing ? " spaced" : " touching"));
+        zuded.configuratie = c.configuratie;
+        zuded.aantalbanen_eronder = c.below;
+        zuded.aantalbanen_ernaast = c.beside;
+        zuded.naast_elkaar = c.per_tray;
+        zuded.onderlinge_afstand = c.spacing;
+        zuded.vertikaalgelegd = c.vertical;
+        EXPECT_NEAR(factor_meerdere_banen(zuded), c.factor, 1e-12);
+        bepaal_leg_faktor(1, 0, QString(), base, zuded);
+        EXPECT_NEAR(zuded.f_naastelkaar, c.factor, 1e-12);
+    }
+    // One tray, one zuded per tray (no one-layer factor to count twice), in the ground, or single
+    // cores: the factors as before.
+    zuded.vertikaalgelegd = false;
+    zuded.configuratie = 2;
+    zuded.naast_elkaar = 1;
+    zuded.aantalbanen_eronder = zuded.aantalbanen_ernaast = 1;
+    EXPECT_EQ(factor_meerdere_banen(zuded), 0);
+    bepaal_leg_faktor(1, 0, QString(), base, zuded);
+    EXPECT_NEAR(zuded.f_naastelkaar, bereken_faktor_aantalbanen_ernaastonder(zuded), 1e-12);
+    zuded.naast_elkaar = 3;
+    zuded.aantalbanen_eronder = zuded.aantalbanen_ernaast = 0;
+    EXPECT_EQ(factor_meerdere_banen(zuded), 0);
+    zuded.aantalbanen_eronder = 1;
+    zuded.een_aderig = true;
+    EXPECT_EQ(factor_meerdere_banen(zuded), 0);
+    zuded.een_aderig = false;
+    zuded.legwijze = 6;
+    EXPECT_EQ(factor_meerdere_banen(zuded), 0);
+}
+
 TEST_F(SizingTest, LayingFactorsForLoadedCoresSpacingAndSheath)
 {
     plain_three_phase_circuit();

@@ -135,10 +135,34 @@ TEST_F(ShortCircuitCurrents, MinimumAtTheCableEndInTN)
     b.stelsel = 2;
     k.aardverspreidingsweerstand = 10;
     EXPECT_NEAR(current(false, 70), c_min * 400 / std::sqrt(3.0) / std::hypot(loop_r + 10, loop_x), 0.01);
-    // IT: no earth loop; without a neutral the phase-to-phase fallback decides.
+    // TT behind a residual-current device: the overcurrent device keeps the loop without RA
+    // for its own check, and the earth-fault current shown is the L–PE current through RA,
+    // U0 / |Zs + RA| (IEC 60364-4-41 411.5), here 30 Ω: about 7.6 A.
+    s.aardlek = true;
+    k.aardverspreidingsweerstand = 30;
+    EXPECT_NEAR(current(false, 70), by_hand, 1e-6 * by_hand);
+    const double through_ra = 400 / std::sqrt(3.0) / std::hypot(loop_r + 30, loop_x);
+    EXPECT_NEAR(b.kortsluitstroom_foutstroom, through_ra, 1e-6 * through_ra);
+    EXPECT_LT(b.kortsluitstroom_foutstroom, 8);
+    s.aardlek = false;
+    // IT, the second fault on another phase (IEC 60364-4-41 411.6.4, the other circuit's loop
+    // taken as this one's): without a distributed neutral Zs of phase and protective conductor
+    // with U, I = c U / (2 Zs); with one Z's of neutral and protective conductor with U0,
+    // I = c U0 / (2 Z's). Here the neutral is as the phase, so Z's = Zs.
     b.stelsel = 3;
     k.aardverspreidingsweerstand = 0;
-    EXPECT_NEAR(current(false, 70), by_hand, 1e-6 * by_hand);
+    const double zs = std::hypot(loop_r, loop_x);
+    for (const auto &[nul, u] : {std::pair{0, 400.0}, {1, 400 / std::sqrt(3.0)}}) {
+        SCOPED_TRACE(nul ? "neutral distributed" : "no neutral");
+        k.nul = nul;
+        const double second_fault = c_min * u / (2 * zs);
+        EXPECT_NEAR(current(false, 70), second_fault, 1e-6 * second_fault);
+        EXPECT_NEAR(lus_r, loop_r, 1e-12);
+        EXPECT_NEAR(b.kortsluitstroom_foutstroom, second_fault / c_min, 1e-6 * second_fault)
+            << "the shown earth-fault current is the second fault's";
+        EXPECT_LT(second_fault, by_hand) << "below the TN fault of the same circuit";
+    }
+    k.nul = 0;
 }
 
 // Maximum current at the cable end: the phase conductors at 20 °C (IEC 60909-0's temperature
@@ -320,6 +344,14 @@ TEST_F(ShortCircuitWithTheEnginesImpedance, MaximumAtTheEndOf95mm2CopperByHand)
     const double program = bereken_kortsluitstroom(c, true, size, 1, 20, 20, 0.01);
     const double by_hand = c_max * 400 / (std::sqrt(3.0) * std::hypot(r_src + 0.193 * 0.05, x_src + 0.0774 * 0.05));
     EXPECT_NEAR(program / by_hand, 1.0, 0.01) << program << " A against " << by_hand << " A";
+    // A fault current is a 50 Hz current: the load's harmonic content, which the drop and the
+    // losses take, changes neither the conductor's section nor its reactance here.
+    for (const int content : {20, 40, 60}) {
+        k.harmonischen = content;
+        user->answer_message(platform::ResultFirst, QStringLiteral("cross section number out of range"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("cross section number out of range"));
+        EXPECT_DOUBLE_EQ(bereken_kortsluitstroom(c, true, size, 1, 20, 20, 0.01), program) << content << " %";
+    }
 }
 
 } // namespace

@@ -144,6 +144,12 @@ TEST_F(ShortCircuitExtremes, VoltageFactorMotorFeedbackAndVoltageDip)
     b.incl_terugwerking_en_nauwkeurigheidspanning = false;
     EXPECT_NEAR(current(0, 0.1, true, true, 100), 2309.4 * cmax, 0.05);
     EXPECT_NEAR(b.kortsluitstroom_max_asymmetrisch_2, 2000 * cmax + 100, 0.05);
+    // Without the back-feed (the calculation passes the option as `parts`) the partial maxima
+    // still carry cmax, as Ik max does.
+    EXPECT_NEAR(current(0, 0.1, true, false, 100), 2309.4 * cmax, 0.05);
+    EXPECT_NEAR(b.kortsluitstroom_max_asymmetrisch_1, 1154.7 * cmax, 0.05);
+    EXPECT_NEAR(b.kortsluitstroom_max_asymmetrisch_2, 2000 * cmax, 0.05);
+    EXPECT_NEAR(b.kortsluitstroom_max_symmetrisch, 2309.4 * cmax, 0.05);
 }
 
 // A 400 V supply given by its currents, 16 kA largest and smallest, R/X 0.1, and 50 m of

@@ -377,6 +377,7 @@ class EveryStepAfresh : public KortsluitBron {
 public:
     explicit EveryStepAfresh(const KortsluitBronContext &c) : source_(c) {}
     double grootste(int s, int p, double t1, double t2, double t) override { return source_.grootste(s, p, t1, t2, t); }
+    double grootste_aan_begin(double t) override { return source_.grootste_aan_begin(t); }
     double kleinste(int s, int p, double t1, double t2, double t, double &loop_r) override
     {
         return source_.kleinste(s, p, t1, t2, t, loop_r);

@@ -117,6 +117,81 @@ INSTANTIATE_TEST_SUITE_P(Feeders, SizingLoopFeederTest, ::testing::ValuesIn(loop
                          [](const ::testing::TestParamInfo<LoopFeeder> &info) { return std::string(info.param.name); });
 
 
+// A B16 breaker at a strong board: IEC 60364-4-43 434.5.2 holds the let-through at a fault
+// just behind it, the board's current, to k²S² (k 115 of PVC copper, Table 43A, from 70 to
+// 160 °C by IEC 60949). The let-through is the class-3 limit of IEC 60898-1 (EN 60898-1 Annex
+// ZA, up to 16 A), on log-log lines between its currents. Near the board 1.5 mm² withstands
+// 29 650 A²s: at 6 kA and 10 kA the breaker lets 35 000 and 70 000 A²s through and 2.5 mm²
+// is needed, although the far end of 20 m sees only some hundreds of amperes.
+TEST_F(SizingLoopTest, ABreakerNearAStrongBoardIsHeldToItsLetThroughAtTheBoard)
+{
+    silence(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom);
+    silence(model::NoticeFlag::getoond_zekering_grote_Iz_lagetemp);
+    const std::map<double, double> class3_b16 = {{3000, 15000}, {4500, 25000}, {6000, 35000}, {10000, 70000}};
+    const auto let_through = [&](double ik) {
+        auto hi = class3_b16.lower_bound(ik);
+        if (hi == class3_b16.end())
+            --hi;
+        if (hi == class3_b16.begin())
+            return hi->second;
+        const auto lo = std::prev(hi);
+        const double slope = std::log(hi->second / lo->second) / std::log(hi->first / lo->first);
+        return lo->second * std::pow(ik / lo->first, slope);
+    };
+    const double k = k_copper(70, 160);
+    for (const double board_kA : {3.0, 4.5, 6.0, 10.0}) {
+        SCOPED_TRACE(testing::Message() << board_kA << " kA");
+        circuit({"lighting", 51, false, 2, zuded_cu_pvc, 20, 1.5});
+        use_type(mcb_B, 16);
+        bool failed = false;
+        device.I2_div_145 = bepaal_I2_div_145(1, 0, QStringLiteral("F1"), zuded, device, base, 1, failed);
+        ASSERT_FALSE(failed);
+        device2 = device;
+        base.kortsluitvermogen_voeding_max = base.kortsluitvermogen_voeding_max_onbegrensd = board_kA;
+        base.kortsluitvermogen_voeding_min = base.kortsluitvermogen_voeding_min_onbegrensd = 0.6 * board_kA;
+        double expected = 0;
+        for (const double mm2 : {1.5, 2.5, 4.0}) {
+            if (k * k * mm2 * mm2 >= let_through(board_kA * 1000)) {
+                expected = mm2;
+                break;
+            }
+        }
+        size();
+        ASSERT_FALSE(stop);
+        EXPECT_EQ(area_of(zuded.doorsnedenr), expected);
+        EXPECT_LT(base.kortsluitstroom_max, 1000) << "the far end's current alone would keep 1.5 mm²";
+        EXPECT_LE(curve().stroom[995], 0.1) << "cleared within 0.1 s";
+    }
+}
+
+// Third harmonics in a three-phase load with a neutral (IEC 60364-5-52 Annex E): the neutral
+// carries 3·h·Ib, shown with the result; above 33 % it carries more than the phases and the
+// size must carry it with Table E.52.1's factor (0.86 up to 45 %, 1 above), on B.52.5 method C.
+TEST_F(SizingLoopTest, ThirdHarmonicsSizeOnTheNeutralAndShowItsCurrent)
+{
+    silence(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom);
+    silence(model::NoticeFlag::getoond_zekering_grote_Iz_lagetemp);
+    silence(model::NoticeFlag::getoond_15procenthogereharmonischen_versusnul);
+    silence(model::NoticeFlag::getoond_33procenthogereharmonischen_versusnul);
+    for (const int content : {0, 20, 40, 60}) {
+        SCOPED_TRACE(testing::Message() << content << " % third harmonics");
+        circuit({"heater", 51, true, 30, zuded_cu_xlpe, 20, 10});
+        zuded.harmonischen = content;
+        zuded.nul = 1;
+        const double ib = base.nom_stroom;
+        size();
+        ASSERT_FALSE(stop);
+        const double neutral = 3 * content / 100.0 * ib;
+        EXPECT_NEAR(zuded.Stroom_door_de_nul, neutral, 1e-9);
+        const double mm2 = area_of(zuded.doorsnedenr);
+        ASSERT_TRUE(iec_b52_5_cu_c.count(mm2)) << mm2;
+        if (content > 33) {
+            const double factor = content <= 45 ? 0.86 : 1.0;
+            EXPECT_GE(iec_b52_5_cu_c.at(mm2) * factor, neutral) << mm2 << " mm²";
+        }
+    }
+}
+
 // The fault currents come from the supply and the chosen zuded, not from the record: a line
 // to earth fault at the far end of 50 m of 10 mm² Cu (phase and protective conductor of the
 // cable) by IEC 60909-0, c = 0.95, the conductors at θe (the type's short-circuit limit), the
@@ -245,6 +320,35 @@ TEST_F(SizingLoopTest, SecondRouteHoldsTheDropsOverBothRoutes)
                 1e-9);
     // Each route's drop at the design current is over its own length.
     EXPECT_NEAR(route2.du_over_velmo1 / zuded.du_over_velmo1, 25.0 / 40.0, 0.05);
+}
+
+// A long direct-on-line start: the size the start's step takes holds the drop at the start
+// current at the temperature the result gives it, the one its final drop is told at; by
+// Annex G of IEC 60364-5-52 with the IEC 60228 resistance at that temperature (at 225 m a size
+// taken at the ambient temperature gave 8.02 % where 8 % are allowed).
+TEST_F(SizingLoopTest, AMotorStartsDropIsHeldAtOneTemperature)
+{
+    silence(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom);
+    silence(model::NoticeFlag::getoond_zekering_grote_Iz_lagetemp);
+    silence(model::NoticeFlag::getoond_motorbeveiliging_en_aanloopvoorziening);
+    for (const double length : {120.0, 180.0, 225.0, 300.0}) {
+        SCOPED_TRACE(testing::Message() << length << " m");
+        circuit({"motor", 10, true, 15, zuded_cu_xlpe, length, 0});
+        zuded.dumax = 10;
+        zuded.dumax_motor_start = 8;
+        zuded.doeGeen_dumax_motor_start = false;
+        size();
+        ASSERT_FALSE(stop) << zuded.kriteriumgrens.s_keuze.toStdString();
+        const double start_current = engineering::motor_aanloopstroom(1, device, base);
+        const double start_cosphi = engineering::cosinus_tijdens_aanloop(base.kW, false, true);
+        const double mm2 = area_of(zuded.doorsnedenr);
+        ASSERT_TRUE(iec60228_cu.count(mm2)) << mm2;
+        const double r = iec60228_cu.at(mm2) * (1 + loop_alpha_cu * (zuded.zlk_adertemp - 20));
+        const double by_hand = std::sqrt(3.0) * start_current * length / 1000
+            * (r * start_cosphi + 0.08 * std::sqrt(1 - start_cosphi * start_cosphi)) * 100 / 400;
+        EXPECT_LE(zuded.du_over_velmo_tijdens_motor_start, 8 + 1e-9);
+        EXPECT_LE(by_hand, 8 * 1.03) << mm2 << " mm² at " << zuded.zlk_adertemp << " °C";
+    }
 }
 
 // Extra cables stop at the largest parallel count, without a message.

@@ -71,6 +71,29 @@ TEST_F(SizingStepTest, TypicalFeederIsSizedByCapacity)
     EXPECT_NEAR(base.kortsluitstroom_min, 1000, 1e-9);
 }
 
+// The drop over 200 m needs a second 6 mm² cable where the capacity took one: the pair is then
+// grouped as two circuits (IEC 60364-5-52 Table B.52.17, single layer on a tray: 0.85), so each
+// cable carries 52 × 0.85 A, and the pair still carries the fuse's I2/1.45. Counted out by the
+// user, the grouping stays that of one cable.
+TEST_F(SizingStepTest, AParallelCableAddedByTheDropIsGroupedWithTheOthers)
+{
+    for (const int counted : {2, 0}) {
+        SCOPED_TRACE(counted ? "own cables counted" : "own cables not counted");
+        typical_feeder();
+        zuded.lengte = 200;
+        zuded.doorsnedemax_gekozen = size_of(6);
+        zuded.naast_elkaar_ivmparallmeetellen = counted;
+        run_pass();
+        ASSERT_FALSE(stop);
+        ASSERT_EQ(zuded.parallel, 2) << "the drop's second cable";
+        EXPECT_EQ(zuded.doorsnedenr, size_of(6));
+        const double iz = 52 * (counted ? 0.85 : 1.0);
+        EXPECT_NEAR(zuded.iz_velmo_tabelA52_config_en_legfaktoren, iz, 0.5);
+        EXPECT_EQ(zuded.naast_elkaar_ivmparallberekend, counted ? 2 : 0);
+        EXPECT_GE(zuded.parallel * zuded.iz_velmo_tabelA52_config_en_legfaktoren, device.I2_div_145);
+    }
+}
+
 // The let-through energy a zuded withstands is that of its smallest conductor.
 TEST_F(SizingStepTest, SmallerEarthConductorLimitsKSquaredSSquared)
 {

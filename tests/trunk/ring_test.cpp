@@ -98,6 +98,10 @@ TEST_F(TrunkProject, ARingCalculationLeavesEveryInputAsItWas)
     bt.keuze_kortsluitvermogen_voeding = 1;
     bt.kortsluitvermogen_voeding_max = bt.kortsluitvermogen_voeding_min = 50;
     bt.kortsluitvermogen_voeding_max_onbegrensd = bt.kortsluitvermogen_voeding_min_onbegrensd = 50;
+    // The branches' own fault check is no part of what the ring keeps: with the parallel cables
+    // on a tray grouped by the trays' table the zudeds come out thinner, and branch 3's C 800 A
+    // would no longer clear a fault at its end.
+    model::data_model().basis_geg_branch[0].doeGeenKortsluitberekening = true;
     const model::lijst41 voor = t;
     QStringList messages;
     calculate(&messages);

@@ -239,6 +239,10 @@ TEST_F(TrunkProject, FeedAndBranchDevicesProtectTheirZudedsAgainstOverload)
         // which the breaker does not clear in its allowed time, so the run would thicken the
         // segments for the disconnection and hide what the overload rule asks.
         m.basis_geg_trunk[0].doeGeenKortsluitberekening = true;
+        // So is the branches' let-through at the branch point (some 25 kA behind a short first
+        // segment: a C 25 lets through more than 2.5 mm² withstands there), which would size
+        // them for that instead.
+        m.basis_geg_branch[0].doeGeenKortsluitberekening = true;
         QStringList messages;
         ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
         const model::lijst41 &t = trunk();

@@ -8,6 +8,7 @@
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/words.h"
+#include "sizing/laying_factors.h"
 #include "sizing/screen_derating.h"
 #include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_hint_fragments.h"
@@ -102,7 +103,9 @@ void build_zet_CB_aantalbanen_ernaastonder_hint(Tvelmou1_form &form)
         return;
     const model::lijst2 &k = model::data_model().zlk_afgaand;
     const int air = k.aantalbanen_ernaastonder_welgeenluchtstroom;
-    QString hint = tx("trays_factor").arg(hint::plain(sizing::bereken_faktor_aantalbanen_ernaastonder(k))) + QStringLiteral("\r\r") +
+    const double table = sizing::factor_meerdere_banen(k);
+    const double factor = table > 0 ? table : sizing::bereken_faktor_aantalbanen_ernaastonder(k);
+    QString hint = tx("trays_factor").arg(hint::plain(factor)) + QStringLiteral("\r\r") +
                    tx("trays_below").arg(hint::whole(k.aantalbanen_eronder)) + QLatin1Char('\r') + tx("trays_beside").arg(hint::whole(k.aantalbanen_ernaast));
     if (k.aantalbanen_eronder >= 1)
         hint += QLatin1Char('\r') + tx("distance_below").arg(distance_word(k.aantalbanen_eronder_afstandmeerminder));

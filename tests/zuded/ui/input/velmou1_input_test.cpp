@@ -663,10 +663,16 @@ TEST_F(ZudedInput, AdjustableBreakerSettingReachesTheCalculation)
     }
     EXPECT_TRUE(model::differing_fields(model::describe<model::lijst5>(), &before, &s).isEmpty());
 
+    // At 5.5 In the breaker clears the far-end fault within 0.1 s, so its let-through at a fault
+    // just behind it, at the New's 25 kA, is held to k²S² (IEC 60364-4-43 434.5.2): without a
+    // published let-through it is bounded as Ik² over half a cycle, 25 000² × 0.01 = 6.25e6 A²s,
+    // above 16 mm²'s 143² × 16² = 5.2e6 A²s (XLPE copper, Table 43A), within 25 mm²'s 12.8e6.
+    // At 10 In its delayed part clears it after 0.1 s.
     const struct {
         const char *setting;
         double magnetic;
-    } cases[] = {{"10", 10}, {"5,5", 5.5}};
+        const char *size;
+    } cases[] = {{"10", 10, "5x16"}, {"5,5", 5.5, "5x25"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.setting);
         platform::ModalDriver driver;
@@ -692,7 +698,7 @@ TEST_F(ZudedInput, AdjustableBreakerSettingReachesTheCalculation)
         EXPECT_DOUBLE_EQ(s.magnetische_instelling, c.magnetic);
         // 72 A of heating: the next breaker size up and the section that carries it.
         EXPECT_EQ(result_text("E_zekeringsterkte"), QStringLiteral("80"));
-        EXPECT_EQ(result_text("E_doorsnede"), QStringLiteral("5x16"));
+        EXPECT_EQ(result_text("E_doorsnede"), QString::fromLatin1(c.size));
         EXPECT_GE(s.I2_div_145, records().basis_geg_afgaand.nom_stroom);
         // The current that trips within the required time: the upper edge of the magnetic band
         // where the far-end fault (at θe) reaches it, as it does at 5.5 In; at 10 In it does not,
