@@ -242,7 +242,7 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     model::InitializeOptions options = model::program_initialize_options();
     options.definition.halt_when_missing = false;
     options.closing_pause_ms = 0;  // the pause is the start-up splash's; an Open is done when read
-    options.keep_dc_trunks = true;  // a file without DC trunks keeps the program's
+    options.opening_a_file = true;  // nothing of the open project survives into the opened one
     options.splash_text = services::interface_text(u"files.caption.loading_file");
     const int taal = services::taal;
     const double screen = services::schermfaktor;

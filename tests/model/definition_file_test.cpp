@@ -393,12 +393,21 @@ TEST_F(DefinitionFileTest, ANewKeepsWhatANewProjectKeeps)
     EXPECT_TRUE(list_table().cells[12][3].isEmpty()) << "the list table belongs to the project";
     EXPECT_FALSE(project_globals().lijst_supplyvelmo_aanwezig);
 
-    // The New an Open builds keeps them: a file without DC trunks leaves the program's.
+    // The New an Open builds keeps nothing of the project before: what the file does not hold
+    // is the New's at program start.
     data_model().trunk_DC[3].sub_kw[1] = 7;
+    data_model().kast.coden_0delaag = QStringLiteral("MSB");
+    data_model().vlamboog[2].Werkafstand = 77;
+    data_model().printinfo.DoPnr = QStringLiteral("D-12");
     InitializeOptions open_options = options;
-    open_options.keep_dc_trunks = true;
+    open_options.opening_a_file = true;
     ASSERT_TRUE(initialize_variables(shipped_file, 0, open_options));
-    EXPECT_EQ(std::as_const(data_model()).trunk_DC[3].sub_kw[1], 7);
+    const DataModel& opened = data_model();
+    EXPECT_EQ(opened.trunk_DC[3].sub_kw[1], 0);
+    EXPECT_EQ(opened.trunk_DC[3].werkelijkebelasting, 1.0);
+    EXPECT_TRUE(opened.kast.coden_0delaag.isEmpty());
+    EXPECT_NE(opened.vlamboog[2].Werkafstand, 77);
+    EXPECT_TRUE(opened.printinfo.DoPnr.isEmpty());
 }
 
 // A copy of the data folder without `left_out`: a type list or cross-section table that cannot
