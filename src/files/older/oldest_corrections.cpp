@@ -195,9 +195,12 @@ void correction_before_542(model::DataModel& m)
     }
 }
 
+// The first type of these versions' table, for the low-voltage places. The medium-voltage
+// zuded keeps the medium-voltage type the type reset has just given it: the first row is a
+// 0.6/1 kV type, which would size the 10 kV supply zuded as a low-voltage one.
 void correction_before_550(model::DataModel& m)
 {
-    for (model::lijst2* z : {&m.zlk_afgaand, &m.zlk_grid[old_list_circuit], &m.zlk_trafo, &m.zlk_MS, &m.zlk_trunk[0]})
+    for (model::lijst2* z : {&m.zlk_afgaand, &m.zlk_grid[old_list_circuit], &m.zlk_trafo, &m.zlk_trunk[0]})
         z->velmotype_volgnr = 1;
 }
 
