@@ -2,8 +2,10 @@
 
 #include "files/csv_fields.h"
 #include "platform/code_page.h"
+#include "platform/text_writer.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "services/text_file_helpers.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -312,6 +314,16 @@ CsvFileRows read_csv_rows(const QByteArray &bytes, int rows, int columns)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     return read_csv_rows(buffer, rows, columns);
+}
+
+bool write_csv_file(const QString &path, const QString &text)
+{
+    platform::TextWriter file(platform::TextEncoding::Utf8);
+    if (!services::open_file_write(file, path, false))
+        return false;
+    file.write(u"\uFEFF");
+    file.write(text);
+    return services::commit_file_write(file, false);
 }
 
 } // namespace velmo::files
