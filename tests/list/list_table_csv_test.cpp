@@ -207,6 +207,41 @@ TEST_F(ListTableCsv, ACtrlZOrAnUnclosedQuoteRefusesTheFileAndLeavesTheTable)
     EXPECT_EQ(read.laatste_rij, 2);
 }
 
+// A UTF-16 file (a spreadsheet's "Unicode text") and text after a closing quote each get a
+// message of their own, never "another separator" or a field cut short without a word.
+TEST_F(ListTableCsv, AUtf16FileAndTextAfterAClosingQuoteAreToldAsSuch)
+{
+    circuit(1, "KEEP", "MDP");
+    const QString content = QStringLiteral("Tag;Description\r\nP-1;pump\r\n");
+    QByteArray le("\xFF\xFE");
+    le += QByteArray(reinterpret_cast<const char *>(content.utf16()), content.size() * 2);
+    QByteArray without_bom = le.mid(2);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"UTF-16 LE with its mark", le, "Line 1: the file is UTF-16"},
+        {"UTF-16 LE without it", without_bom, "Line 1: the file is UTF-16"},
+        {"text after a quote", "Tag;Description\r\nP-1;\"pump\" north;5\r\n", "Line 2 holds text after a closing quote"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ListCells table = cells();
+        const LijstCsvImport read = import_bytes(table, c.bytes, true);
+        EXPECT_TRUE(read.geweigerd);
+        EXPECT_TRUE(read.fout.contains(QString::fromLatin1(c.said))) << read.fout.toStdString();
+        EXPECT_EQ(text(1, kolom::tag), "KEEP");
+    }
+    // Blanks after the closing quote are no text.
+    ListCells table = cells();
+    const LijstCsvImport read = import_bytes(table, "Tag;Description\r\n\"P-1\"  ;\"pump\" \r\n", true);
+    EXPECT_FALSE(read.geweigerd) << read.fout.toStdString();
+    EXPECT_EQ(text(1, kolom::tag), "P-1");
+    EXPECT_EQ(text(1, kolom::omschrijving), "pump");
+}
+
 // A file that gives no rows (no bytes, the title line alone, blank lines) replaces nothing.
 TEST_F(ListTableCsv, AFileWithoutRowsLeavesTheTable)
 {
