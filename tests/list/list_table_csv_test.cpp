@@ -270,8 +270,9 @@ TEST_F(ListTableCsv, AnImpossibleValueIsRefusedWithItsLineAndColumn)
         bool refused;
     };
     const Case cases[] = {
-        {kolom::rendement, "500", true}, {kolom::rendement, "-1", true}, {kolom::rendement, "0", true},
-        {kolom::rendement, "100", false}, {kolom::rendement, "1", false},
+        // The efficiency's correction in percentage points, 0 for none, as the row dialog takes it.
+        {kolom::rendement, "500", true}, {kolom::rendement, "-100", true}, {kolom::rendement, "100", true},
+        {kolom::rendement, "0", false}, {kolom::rendement, "-99", false}, {kolom::rendement, "99", false},
         {kolom::cos, "2", true}, {kolom::cos, "-0,5", true}, {kolom::cos, "0", true}, {kolom::cos, "1", false},
         {kolom::cos, "0,01", false}, {kolom::cos, "-", false},
         {kolom::spanning, "0", true}, {kolom::spanning, "-400", true}, {kolom::spanning, "400", false},

@@ -20,13 +20,15 @@ struct Grens {
 
 // The ranges of the cells that a calculation divides by or scales with. Power and voltage
 // follow the sizing's own checks (up to 450,000 kW; a voltage above 0); the length that of the
-// zuded window (up to 100 km); a power factor lies in (0, 1] and an efficiency in 1 to 100 %.
+// zuded window (up to 100 km); a power factor lies in (0, 1]; the motor efficiency's
+// correction ("η corr", percentage points on the standard efficiency, 0 for none) is what the
+// row dialog's spin box takes, -99 to 99.
 constexpr Grens grenzen[] = {
     {kolom::kw, 0, true, 450000, "0 ... 450000"},
     {kolom::spanning, 0, false, 1000000, "> 0 ... 1000000"},
     {kolom::cos, 0, false, 1, "> 0 ... 1"},
     {kolom::lengte, 0, true, 100000, "0 ... 100000"},
-    {kolom::rendement, 1, true, 100, "1 ... 100"},
+    {kolom::rendement, -99, true, 99, "-99 ... 99"},
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The numbers an imported list row may hold: what the list window's cells and the zuded
 // window's fields take when typed, so that a file cannot give the calculation a cos φ of 2, an
-// efficiency of 500 % or a voltage of 0 that nobody could have typed.
+// efficiency correction of 500 points or a voltage of 0 that nobody could have typed.
 #include <QString>
 #include <QStringList>
 

@@ -76,7 +76,7 @@ TEST_F(ListCsvImportWindow, AFileThatGivesNoRowsOrStopsOnAFaultLeavesTheList)
         {"header only", "Tag;Description\r\n", "no rows", "gave 0 rows"},
         {"broken quote", "Tag;Description\r\nP-1;one\r\nP-2;two\r\nP-3;\"three\r\nP-4;four\r\n",
          "Line 4 opens a quote that is never closed", "gave 2 rows"},
-        {"efficiency of 500 %", "Tag;Description\r\nP-1;one;;;5;;400;3;0,85;MDP;;;;;;;;;;500\r\n", "Line 2, column", "gave 1 rows"},
+        {"efficiency correction of 500", "Tag;Description\r\nP-1;one;;;5;;400;3;0,85;MDP;;;;;;;;;;500\r\n", "Line 2, column", "gave 1 rows"},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plant.csv"));
