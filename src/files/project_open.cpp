@@ -123,10 +123,10 @@ void take_what_was_read(ReadProject& read, std::int32_t top, std::int32_t left)
     model::calculator_state().Left = left;
     model::list_table() = std::move(*read.list);
     put_project_values(read.values);
-    if (read.memo1_read)
-        services::notitieblok1().set_regels(read.memo1);
-    if (read.memo2_read)
-        services::notitieblok2().set_regels(read.memo2);
+    // A file without note pads (4.0), or with the old single one, gives the pads it lacks empty,
+    // as a New does: the notes of the project open before belong to that project.
+    services::notitieblok1().set_regels(read.memo1_read ? read.memo1 : QStringList());
+    services::notitieblok2().set_regels(read.memo2_read ? read.memo2 : QStringList());
     if (read.resistivity_changed) {
         tell_resistivity(read.values);
         engineering::alle_velmotypen_soortelijke_elektrische_weerstand_aanpassen(

@@ -194,10 +194,12 @@ TEST_P(FlatFile, AnUnusedTrunkOpensAsTheNews)
     const TrunkPlace fresh_last = trunk_place(model::max_stamvelmo);
     write_flat(QStringLiteral("unused"));
     ASSERT_TRUE(test::make_shipped_new_project());
+    services::notitieblok2().set_regels({QStringLiteral("the open project's second pad")});
     {
         test::ScriptedScope user;
         ASSERT_TRUE(open_flat(QStringLiteral("unused"), user));
     }
+    EXPECT_TRUE(services::notitieblok2().regels().isEmpty()) << "these files hold one note pad";
     EXPECT_EQ(differing_fields(trunk_place(7), fresh), QStringList());
     EXPECT_EQ(differing_fields(trunk_place(model::max_stamvelmo), fresh_last), QStringList());
     const model::DataModel& m = model::data_model();

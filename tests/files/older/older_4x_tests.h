@@ -200,7 +200,8 @@ TEST_P(Older4x, OpensThroughOpenAndSavesAsTheCurrentVersion)
     if (version() >= 41) {
         EXPECT_EQ(m.schakeling_afgaand.extravelmo[1].lengte, 14);
     }
-    const QStringList notes = version() == 40 ? QStringList{QStringLiteral("open project's note")}
+    // 4.0 has no notes: the open project's are not carried into the opened one.
+    const QStringList notes = version() == 40 ? QStringList()
                                               : QStringList{QStringLiteral("note one"), QString(), QStringLiteral("last")};
     EXPECT_EQ(services::notitieblok1().regels(), notes);
     {
