@@ -272,6 +272,22 @@ TEST_F(DefinitionFileTest, BrokenFilesStopWithTheirMessageAndKeepTheProject)
         {"without its closing line", [](QStringList& l) { l.removeLast(); }, "the file ends before its closing line"},
         {"a line lost in the price section", [](QStringList& l) { l.removeAt(line_of(l, QStringLiteral("prices.prijs_kg_cu"))); },
          "not a valid number"},
+        // A number no field of its kind can hold, as a project file's reader refuses it.
+        {"an earthing system that does not exist", [](QStringList& l) {
+             const qsizetype i = line_of(l, QStringLiteral("basis_geg_trafo.stelsel "));
+             l[i] = l[i].left(80) + QStringLiteral("7");
+         },
+         "line 106: 7 is outside 0 ... 3"},
+        {"a 32-bit extreme", [](QStringList& l) {
+             const qsizetype i = line_of(l, QStringLiteral("basis_geg_afgaand.stelsel "));
+             l[i] = l[i].left(80) + QStringLiteral("-2147483648");
+         },
+         "is outside 0 ... 3"},
+        {"an endless length", [](QStringList& l) {
+             const qsizetype i = line_of(l, QStringLiteral("zlk_trafo.lengte "));
+             l[i] = l[i].left(80) + QStringLiteral("1e999");
+         },
+         "not a valid number"},
     };
     data_model().zlk_afgaand.lengte = 777;
     DefinitionGlobals marker;
