@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::dialogs {
@@ -91,6 +92,35 @@ QStringList upd_lines(const UserCharacteristicFields &f)
 
 bool upd_version_known(const QString &first_line) { return layout_of(first_line) != nullptr; }
 
+QString upd_shape_fault(const UserCharacteristicFields &fields)
+{
+    const int language = services::taal;
+    for (int side = 1; side <= 2; ++side) {
+        const QString side_text = services::catalogue_text(
+            side == 1 ? u"dialogs.user_devices.side_left" : u"dialogs.user_devices.side_right", language);
+        const auto points = user_side_points(fields, side);
+        bool any = false;
+        for (int a = 0; a < user_characteristic_points; ++a) {
+            const auto [current, time] = points[std::size_t(a)];
+            if ((current > 0) != (time > 0))
+                return services::catalogue_text(u"dialogs.user_devices.shape_half_point", language,
+                                                {QString::number(a + 1), side_text});
+            any = any || current > 0;
+            // Every other point at a higher current must trip no later.
+            for (int b = 0; b < user_characteristic_points && current > 0; ++b) {
+                const auto [other_current, other_time] = points[std::size_t(b)];
+                if (other_current > current && other_time > 0 && other_time > time)
+                    return services::catalogue_text(u"dialogs.user_devices.shape_rising", language,
+                                                    {QString::number(std::min(a, b) + 1),
+                                                     QString::number(std::max(a, b) + 1), side_text});
+            }
+        }
+        if (!any)
+            return services::catalogue_text(u"dialogs.user_devices.shape_no_points", language, {side_text});
+    }
+    return QString();
+}
+
 std::optional<UserCharacteristicFields> parse_upd(const QStringList &lines, const UserCharacteristicFields &fields,
                                                  QString *fault)
 {
@@ -168,6 +198,12 @@ bool import_upd(const QString &name, UserCharacteristicFields &fields)
             services::toon_bericht(QStringLiteral("dialogs.user_devices.file_incomplete"), {name});
         return false;
     }
+    // A damaged curve whose values are each in range: told, and loaded only when the user says
+    // so (another installation may have drawn it on purpose).
+    const QString shape = upd_shape_fault(*read);
+    if (!shape.isEmpty()
+        && services::toon_bericht(QStringLiteral("dialogs.user_devices.shape_warning"), {name, shape}) != platform::ResultFirst)
+        return false;
     fields = *read;
     return true;
 }

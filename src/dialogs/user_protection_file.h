@@ -22,12 +22,18 @@ std::optional<UserCharacteristicFields> parse_upd(const QStringList &lines, cons
                                                  QString *fault = nullptr);
 // Whether the first line names a version this program reads.
 bool upd_version_known(const QString &first_line);
+// What keeps the fields from being a characteristic, empty when nothing: on each side a point
+// with a current but no time (or a time but no current), no point at all, or a time that rises
+// with the current (a time-current curve falls).
+QString upd_shape_fault(const UserCharacteristicFields &fields);
 
 // Writes the file; false (after the write error's message) when it could not be written.
 bool write_upd(const QString &name, const UserCharacteristicFields &fields);
 // Reads the file into `fields`, with the program's messages: the open error, the wrong
 // version, the question whether to convert an older version (true from "&OK"), an
-// incomplete file, a damaged point naming its line and field. False, with `fields` unchanged, unless a characteristic was read.
+// incomplete file, a damaged point naming its line and field, and a curve that is no
+// time-current curve (upd_shape_fault), loaded only when the user says so. False, with
+// `fields` unchanged, unless a characteristic was read.
 bool import_upd(const QString &name, UserCharacteristicFields &fields);
 
 } // namespace velmo::dialogs

@@ -66,7 +66,7 @@ namespace {
 // Every circuit block a project file holds, in file order, with the place's module and sub
 // numbers.
 template <class F>
-void for_each_project_block(model::DataModel& m, F each)
+void for_each_project_block(model::DataModel& m, F each, bool with_trunk_0 = false)
 {
     for (const ProjectSection& section : project_file_sections()) {
         const auto block = [&](CircuitRecords records) { each(records, section.module, section.sub); };
@@ -79,7 +79,7 @@ void for_each_project_block(model::DataModel& m, F each)
         case SectionKind::TrunkBlocks:
             // The trunk and its branch share the place's numbers, as in the file.
             for (int t = 0; t <= model::max_stamvelmo; ++t)
-                if (std::as_const(m).trunk[t].sub_kw[1] > trunk_in_use_kw) {
+                if (std::as_const(m).trunk[t].sub_kw[1] > trunk_in_use_kw || (with_trunk_0 && t == 0)) {
                     block(section.place(m, t));
                     block({&m.basis_geg_branch[t], &m.zlk_branch[t], &m.zlk_branch_r2[t], &m.schakeling_branch[t],
                            &m.schakeling_branch_r2[t]});
@@ -115,7 +115,7 @@ void name_types_by_their_rows(model::DataModel& m)
         if (records.device->fuse_in_serie && records.series != records.device)
             model::veiligheidtype_volgnr_naar_serienr(module, sub, QString(), *records.series);
         map_block_type_serials(records, module, sub);
-    });
+    }, true);  // trunk 0, the window's own, has its types whether or not it has branches
 }
 
 }  // namespace velmo::files

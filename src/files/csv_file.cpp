@@ -2,8 +2,10 @@
 
 #include "files/csv_fields.h"
 #include "platform/code_page.h"
+#include "platform/text_writer.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "services/text_file_helpers.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -62,8 +64,8 @@ QString csv_fault(QStringView key, int line, const QStringList &more = {})
 
 // Splits decoded text into the fields of its lines as CsvFieldReader does: a field ends at the
 // separator or a line break (CR LF, LF or a lone CR), a quoted field may hold both and a doubled
-// quote, what follows its closing quote up to the field's end is not the field's, and a line
-// that ends right after a separator holds no empty last field.
+// quote, blanks after its closing quote are passed over and any other text there is a fault
+// (it would be lost), and a line that ends right after a separator holds no empty last field.
 class Splitter {
 public:
     Splitter(CsvFileRows &out, int rows, int columns) : out(out), rows(rows), columns(columns) {}
@@ -187,6 +189,9 @@ private:
                 end_line();
             } else if (c == separator) {
                 end_field();
+            } else if (c != u' ' && c != u'\t') {
+                fault(u"files.csv.after_quote", line);
+                return false;
             }
             break;
         }
@@ -284,10 +289,26 @@ QString csv_field_as_read(const QString &field)
     return field;
 }
 
+namespace {
+
+// UTF-16 text (a spreadsheet's "Unicode text"): its byte order mark, or the zero bytes that
+// its Latin letters have and no text of 8-bit characters holds.
+bool is_utf16(const QByteArray &head)
+{
+    return head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || head.contains('\0');
+}
+
+} // namespace
+
 CsvFileRows read_csv_rows(QIODevice &file, int rows, int columns)
 {
     CsvFileRows out;
     const qint64 start = file.pos();
+    if (is_utf16(file.peek(256))) {
+        out.fault_line = 1;
+        out.fault = csv_fault(u"files.csv.utf16", 1);
+        return out;
+    }
     const QByteArray head = file.peek(3);
     const bool bom = head == QByteArrayLiteral("\xEF\xBB\xBF");
     const bool utf8 = bom || is_valid_utf8(file);
@@ -312,6 +333,16 @@ CsvFileRows read_csv_rows(const QByteArray &bytes, int rows, int columns)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     return read_csv_rows(buffer, rows, columns);
+}
+
+bool write_csv_file(const QString &path, const QString &text)
+{
+    platform::TextWriter file(platform::TextEncoding::Utf8);
+    if (!services::open_file_write(file, path, false))
+        return false;
+    file.write(u"\uFEFF");
+    file.write(text);
+    return services::commit_file_write(file, false);
 }
 
 } // namespace velmo::files

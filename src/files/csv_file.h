@@ -34,4 +34,9 @@ CsvFileRows read_csv_rows(const QByteArray &bytes, int rows, int columns);
 // The text of an export field read back: "'" before a formula-like text taken off.
 QString csv_field_as_read(const QString &field);
 
+// Writes an export's `text` to `path` in UTF-8 with a byte order mark, which keeps every
+// character the table holds (a spreadsheet and the imports read it as UTF-8); the previous file
+// is replaced only when the whole text was written. A fault has been shown when false.
+bool write_csv_file(const QString &path, const QString &text);
+
 } // namespace velmo::files

@@ -1,24 +1,11 @@
-// The values each whole-number field of a project file can mean. A line outside its field's
-// range is damage, never a value the program wrote: the reader refuses the file instead of
-// taking a number that no window, calculation or table could have given.
 #pragma once
-
-#include <QStringView>
-#include <cstdint>
-#include <optional>
+// The project file's readers take the ranges of its whole-number fields from the model, which
+// the definition file's reader shares.
+#include "model/integer_ranges.h"
 
 namespace velmo::files {
 
-struct IntegerRange {
-    std::int32_t least;
-    std::int32_t most;
-    bool holds(std::int32_t value) const { return value >= least && value <= most; }
-};
-
-// The range of the field a layout line names ("extravelmo[2].doorsnedenr", "rail.kVA_generator[1-6]",
-// "user_zuded[3].doorsneden_max"): the row of its path without indices, else the row of its last
-// name. None when the table has no row for it (the layout stops at that, so that every field
-// has one).
-std::optional<IntegerRange> integer_range(QStringView field);
+using model::IntegerRange;
+using model::integer_range;
 
 }  // namespace velmo::files

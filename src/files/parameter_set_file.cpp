@@ -336,8 +336,9 @@ bool write_parameter_set_file(const QString &path, int module, int sub, bool all
 
 namespace {
 
-// The first reserve line of a file of this version against the lines before it: "0" in a file
-// written before it carried a checksum.
+// The first reserve line of a file of this version against the lines before it. A "0" there is
+// a changed line like any other, as in a project file of this version: every file of this
+// version was written with its checksum, and a "0" would let any change pass unseen.
 bool checksum_differs(platform::TextReader &file)
 {
     LineChecksum sum;
@@ -347,7 +348,7 @@ bool checksum_differs(platform::TextReader &file)
     else
         sum.add(file.read_so_far());
     const QString stored = file.read_line();
-    return stored != u"0" && stored != sum.line();
+    return stored != sum.line();
 }
 
 } // namespace

@@ -123,10 +123,10 @@ void take_what_was_read(ReadProject& read, std::int32_t top, std::int32_t left)
     model::calculator_state().Left = left;
     model::list_table() = std::move(*read.list);
     put_project_values(read.values);
-    if (read.memo1_read)
-        services::notitieblok1().set_regels(read.memo1);
-    if (read.memo2_read)
-        services::notitieblok2().set_regels(read.memo2);
+    // A file without note pads (4.0), or with the old single one, gives the pads it lacks empty,
+    // as a New does: the notes of the project open before belong to that project.
+    services::notitieblok1().set_regels(read.memo1_read ? read.memo1 : QStringList());
+    services::notitieblok2().set_regels(read.memo2_read ? read.memo2 : QStringList());
     if (read.resistivity_changed) {
         tell_resistivity(read.values);
         engineering::alle_velmotypen_soortelijke_elektrische_weerstand_aanpassen(
@@ -242,7 +242,7 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     model::InitializeOptions options = model::program_initialize_options();
     options.definition.halt_when_missing = false;
     options.closing_pause_ms = 0;  // the pause is the start-up splash's; an Open is done when read
-    options.keep_dc_trunks = true;  // a file without DC trunks keeps the program's
+    options.opening_a_file = true;  // nothing of the open project survives into the opened one
     options.splash_text = services::interface_text(u"files.caption.loading_file");
     const int taal = services::taal;
     const double screen = services::schermfaktor;

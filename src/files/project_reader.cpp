@@ -168,12 +168,19 @@ public:
             any_marker = s.any_marker;
         }
         passed_over = s.file_end == ProjectSection::FileEnd::BeforeSection && file.at_end();
-        // A file written before the DC trunks were kept has none: the program keeps its own.
-        if (s.kind == SectionKind::DcTrunks)
+        // A file written before the DC trunks were kept has none: they are the New's.
+        if (s.kind == SectionKind::DcTrunks) {
             passed_over = file.at_end() || file.peek_line_view() != dc_trunks_marker;
-        // A file of an earlier build ends after its note pads (and DC trunks) without a checksum.
-        if (s.sum_may_be_absent)
+            dc_trunks_held = !passed_over;
+        }
+        // A file of an earlier build ends after its note pads without a checksum. One that holds
+        // the DC trunks comes of a build that wrote the checksum after them: without it, its
+        // line was taken out, and the lines it guarded count as changed.
+        if (s.sum_may_be_absent) {
             passed_over = file.at_end() || file.peek_line_view() == u"end_of_all_memos";
+            if (passed_over && dc_trunks_held)
+                read.note_pad_checksum = ReadProject::Checksum::Differs;
+        }
         ends_anywhere = s.file_end == ProjectSection::FileEnd::Anywhere;
         marker_search = s.kind == SectionKind::NotePadToEnd && s.marker_search;
         marker_found = false;
@@ -885,6 +892,7 @@ private:
     bool pad_to_end = false;        // the single note pad of an older file
     int marker_error = 0;           // its number for a wrong marker
     bool any_marker = false;        // the marker line holds any text
+    bool dc_trunks_held = false;    // the file holds the DC trunks' section
     bool passed_over = false;       // the file ended before this section, which it may
     bool ends_anywhere = false;     // the file may end anywhere in this section
     bool marker_search = false;     // the lines before the note marker are searched (4.1)

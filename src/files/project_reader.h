@@ -39,8 +39,8 @@ struct ReadProject {
     std::unique_ptr<model::ListTable> list;
     QStringList memo1;
     QStringList memo2;
-    bool memo2_read = false;  // false for a file with the old single note pad
-    bool memo1_read = false;  // false for a file without notes (4.0): the note pad keeps its text
+    bool memo2_read = false;  // false for a file with the old single note pad: pad 2 is empty
+    bool memo1_read = false;  // false for a file without notes (4.0): the note pads are empty
     // The resistivities of the file differ from those of the definition file.
     bool resistivity_changed = false;
     // The file's checksum line: none in an older file, or what it says of the lines before it (a

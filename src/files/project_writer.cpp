@@ -5,6 +5,7 @@
 #include "files/line_forms.h"
 #include "files/project_layout.h"
 #include "files/project_values.h"
+#include "files/stale_temporaries.h"
 #include "model/calculator_state.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
@@ -398,6 +399,8 @@ bool save(const QString& name, const QString& extension, bool background)
             tell_about_backup_copy();
     }
 
+    // What an interrupted Save of this file left beside it goes before this Save begins.
+    remove_stale_save_temporaries(name + extension);
     platform::TextWriter file;
     bool written = services::open_file_write(file, name + extension, false);
     ProjectWriteResult result;

@@ -1,6 +1,7 @@
 #include "files/version_corrections.h"
 
 #include "files/build_version.h"
+#include "files/held_rows.h"
 #include "files/older/early_corrections.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
@@ -75,11 +76,11 @@ void panel_temperature_default(model::DataModel& m)
         with_series(m.schakeling_generator[g], m.schakeling_generator_r2[g]);
     for (model::RowArray<model::lijst5>* rows :
          {&m.schakeling_trunk, &m.schakeling_trunk_r2, &m.schakeling_branch, &m.schakeling_branch_r2})
-        rows->for_each_row(0, model::max_stamvelmo, device);
-    m.schakeling_paramset.for_each_row(device);
-    m.schakeling_paramset_r2.for_each_row(device);
-    m.schakeling_grid.for_each_row(1, model::max_stamvelmo, device);
-    m.schakeling_grid_r2.for_each_row(1, model::max_stamvelmo, device);
+        for_held_rows(*rows, 0, model::max_stamvelmo, device);
+    for_held_rows(m.schakeling_paramset, device);
+    for_held_rows(m.schakeling_paramset_r2, device);
+    for_held_rows(m.schakeling_grid, 1, model::max_stamvelmo, device);
+    for_held_rows(m.schakeling_grid_r2, 1, model::max_stamvelmo, device);
 }
 
 void normal_screen(model::lijst2& zuded) { model::zet_afschermd_normaal(zuded.afgeschermd, services::land); }
@@ -118,24 +119,24 @@ void for_zuded(model::DataModel& m, const Places& p, ZudedChange change)
     if (p.u31)
         both(m.zlk_u31, m.zlk_u31_r2);
     if (p.trunks) {
-        m.zlk_trunk.for_each_row(1, model::max_stamvelmo, change);
-        m.zlk_trunk_r2.for_each_row(1, model::max_stamvelmo, change);
+        for_held_rows(m.zlk_trunk, 1, model::max_stamvelmo, change);
+        for_held_rows(m.zlk_trunk_r2, 1, model::max_stamvelmo, change);
     }
     if (p.branches) {
-        m.zlk_branch.for_each_row(1, model::max_stamvelmo, change);
-        m.zlk_branch_r2.for_each_row(1, model::max_stamvelmo, change);
+        for_held_rows(m.zlk_branch, 1, model::max_stamvelmo, change);
+        for_held_rows(m.zlk_branch_r2, 1, model::max_stamvelmo, change);
     }
     if (p.supply)
         both(m.zlk_supply, m.zlk_supply_r2);
     if (p.supply_route1_only)
         change(m.zlk_supply);
     if (p.paramsets) {
-        m.zlk_paramset.for_each_row(change);
-        m.zlk_paramset_r2.for_each_row(change);
+        for_held_rows(m.zlk_paramset, change);
+        for_held_rows(m.zlk_paramset_r2, change);
     }
     if (p.grid) {
-        m.zlk_grid.for_each_row(1, model::max_stamvelmo, change);
-        m.zlk_grid_r2.for_each_row(1, model::max_stamvelmo, change);
+        for_held_rows(m.zlk_grid, 1, model::max_stamvelmo, change);
+        for_held_rows(m.zlk_grid_r2, 1, model::max_stamvelmo, change);
     }
     if (p.pv) {
         both(m.zlk_pvarray1, m.zlk_pvarray1_r2);
@@ -241,13 +242,13 @@ void for_records(model::DataModel& m, const RecordPlaces& p, const RecordMembers
     for (int g = 1; g <= p.generators; ++g)
         change((m.*generator)[g]);
     if (p.trunks_from >= 0) {
-        (m.*trunk).for_each_row(p.trunks_from, model::max_stamvelmo, change);
-        (m.*branch).for_each_row(p.trunks_from, model::max_stamvelmo, change);
+        for_held_rows(m.*trunk, p.trunks_from, model::max_stamvelmo, change);
+        for_held_rows(m.*branch, p.trunks_from, model::max_stamvelmo, change);
     }
     if (p.supply)
         change(m.*supply);
     if (p.paramsets)
-        (m.*paramset).for_each_row(change);
+        for_held_rows(m.*paramset, change);
     if (p.pv) {
         change(m.*pv1);
         change(m.*pv2);

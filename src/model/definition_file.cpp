@@ -4,6 +4,7 @@
 #include "model/definition_layout.h"
 #include "model/definition_lines.h"
 #include "model/field_descriptor.h"
+#include "model/integer_ranges.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 #include "platform/user_interaction.h"
@@ -14,7 +15,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -34,6 +38,26 @@ void show_bad_number(const QString& path, const TextReader& file)
 {
     services::toon_bericht(QStringLiteral("model.definitions.line_not_number"),
                            {path, QString::number(file.line_number()), file.error().text});
+}
+
+void show_out_of_range(const QString& path, const TextReader& file, const QString& value, const QString& range)
+{
+    services::toon_bericht(QStringLiteral("model.definitions.line_out_of_range"),
+                           {path, QString::number(file.line_number()), value, range});
+}
+
+// The range of the whole-number field a line fills, as the project file's readers hold it;
+// none for a line that fills nothing or a field without one. Looked up once a line.
+std::optional<IntegerRange> range_of(const DefLine& line)
+{
+    static QHash<const DefLine*, std::optional<IntegerRange>> found;
+    if (const auto it = found.constFind(&line); it != found.cend())
+        return *it;
+    std::optional<IntegerRange> range;
+    if (line.target[0] != '\0')
+        range = integer_range(QString::fromLatin1(line.target));
+    found.insert(&line, range);
+    return range;
 }
 
 void show_wrong_version(const QString& path, const QString& found, const DefinitionReadOptions& options)
@@ -182,7 +206,7 @@ void store(const DefinitionReadState& s, const DefLine& line, const LineTargets&
     }
 }
 
-enum class LineResult { Ok, BadNumber, WrongVersion, Misplaced };
+enum class LineResult { Ok, BadNumber, OutOfRange, WrongVersion, Misplaced };
 
 // `targets` is the reading's one list for the elements of a line that are looked up each time.
 LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlock& block, const DefLine& line,
@@ -228,9 +252,21 @@ LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlo
         break;
     case DefKind::Real:
         s.real = file.real_line();
+        // A damaged line can read as a number no field holds ("1e999" is infinite).
+        if (file.ok() && !std::isfinite(s.real))
+            return LineResult::BadNumber;
         break;
     case DefKind::Integer:
         s.integer = file.integer_line();
+        // A whole number outside what its field can mean is damage, as in a project file (the
+        // replay of a reading that passed needs no second look).
+        if (file.ok() && !file.replaying())
+            if (const std::optional<IntegerRange> range = range_of(line); range && !range->holds(s.integer)) {
+                if (file.reader())
+                    show_out_of_range(path, *file.reader(), QString::number(s.integer),
+                                      QString::number(range->least) + QStringLiteral(" ... ") + QString::number(range->most));
+                return LineResult::OutOfRange;
+            }
         break;
     case DefKind::YesNo:
         s.yes = file.yes_line();
@@ -302,6 +338,7 @@ DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, 
                 if (file.reader())
                     show_bad_number(path, *file.reader());
                 return DefinitionReadResult::BadNumber;
+            case LineResult::OutOfRange: return DefinitionReadResult::BadNumber;
             }
         }
         if (block.after)

@@ -169,10 +169,9 @@ void complete_type_rows(StagedProject& p, const InitializeHooks& hooks)
 bool build_project(const QString& deffile, const InitializeOptions& options, LoadingSplash& splash, StagedProject& p)
 {
     DataModel& m = *p.model;
-    if (const DataModel* previous = installed_data_model())
+    if (const DataModel* previous = installed_data_model(); previous && !options.opening_a_file)
         carry_over_kept_records(*previous, m);
-    if (!options.keep_dc_trunks)
-        new_project_dc_trunks(m);
+    new_project_dc_trunks(m);
     set_new_project_values(m);
     if (options.hooks.load_rating_series && !options.hooks.load_rating_series(p.zekering, p.zekering_trafo, p.automaat))
         return false;

@@ -41,9 +41,11 @@ struct InitializeOptions {
     std::function<bool(DataModel& model, DefinitionGlobals& values, const std::function<void()>& splash_step)>
         fill_before_install;
     int fill_steps = 0;
-    // The DC trunks of the project in use are kept (an Open: a file without them keeps them, one
-    // with them replaces them); a New starts them anew.
-    bool keep_dc_trunks = false;
+    // An Open starts from nothing of the project in use: what its file does not hold (the DC
+    // trunks of a file before they were saved, the arc-flash records of one before them) is the
+    // New's at program start, never the previous project's. A New keeps the records a new
+    // project keeps.
+    bool opening_a_file = false;
 };
 
 // The options of the running program: its version text, whether it got a project file on its

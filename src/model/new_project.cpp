@@ -52,7 +52,6 @@ void new_project_dc_trunks(DataModel& m)
 
 void carry_over_kept_records(const DataModel& previous, DataModel& fresh)
 {
-    fresh.trunk_DC = previous.trunk_DC;
     fresh.kast = previous.kast;
     fresh.vlamboog = previous.vlamboog;
     fresh.grafische_info = previous.grafische_info;

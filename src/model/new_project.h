@@ -14,10 +14,10 @@ void set_new_project_values(DataModel& model);
 // trunk whose rows are numbered from 1.
 void new_project_dc_trunks(DataModel& model);
 
-// Copies into `fresh` the records that a new project leaves as they were: the DC trunks (a New
-// then starts them anew; an Open of a file that holds none keeps them), the switchboard hierarchy, the arc-flash records,
-// the single-zuded graphic's key figures, the short-circuit curve, the busbar record and the
-// print data; set_new_project_values and the definition file then overwrite the fields they set.
+// Copies into `fresh` the records that a New leaves as they were: the switchboard hierarchy,
+// the arc-flash records, the single-zuded graphic's key figures, the short-circuit curve, the
+// busbar record and the print data; set_new_project_values and the definition file then
+// overwrite the fields they set. An Open carries none of them.
 void carry_over_kept_records(const DataModel& previous, DataModel& fresh);
 
 }  // namespace velmo::model

@@ -130,6 +130,12 @@ QString trunk_csv_fout_negatief(int regel, int kolom, const QString &field)
                                     {QString::number(regel), QString::number(kolom), field});
 }
 
+QString trunk_csv_fout_te_groot(int regel, int kolom, const QString &field, double grens)
+{
+    return services::catalogue_text(u"trunk.csv.fout_te_groot", services::taal,
+                                    {QString::number(regel), QString::number(kolom), field, QString::number(grens, 'f', 0)});
+}
+
 QString trunk_csv_code_gemeld(int regel, int code)
 {
     return services::catalogue_text(u"trunk.csv.code_gemeld", services::taal,

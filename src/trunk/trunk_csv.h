@@ -2,8 +2,9 @@
 // The trunk table as a CSV text and back, in the CSV settings of the project (separator,
 // quotes, decimal sign): a header line of the twelve captions, then one line per branch row.
 // Reading checks the whole text first: a line without twelve fields, an input field that is no
-// number or a length, power or rating below 0 refuses the file, naming the line, and changes
-// no row; so does a fault of the file itself (a Ctrl-Z, an unclosed quote, another separator).
+// number, a length, power or rating below 0 or a length or power above what the trunk window
+// takes refuses the file, naming the line, and changes no row; so does a fault of the file
+// itself (a Ctrl-Z, an unclosed quote, another separator).
 #include "files/csv_file.h"
 #include "trunk/trunk_csv_table.h"
 
@@ -33,8 +34,14 @@ struct TrunkCsvInlezen {
     bool geweigerd = false; // nothing was written
     QString melding;        // the refusal, naming the line
     int gelezen = 0;        // rows written
+    int niet_gelezen = 0;   // lines of the file past row 55, not read
     QStringList gemeld;     // notices on rows read: a load code kept
 };
+
+// The largest length (m) and power (kW) a trunk row takes: what the trunk window and the
+// sizing take when typed.
+inline constexpr double trunk_csv_max_lengte = 100000;
+inline constexpr double trunk_csv_max_kw = 450000;
 
 // The text of the whole table (rows 1..`rijen`) in the print language `taal`.
 template <typename Trunk>
@@ -56,6 +63,7 @@ QString trunk_csv_fout_getal(int regel, int kolom, const QString &field);
 QString trunk_csv_code_gemeld(int regel, int code);
 
 QString trunk_csv_fout_negatief(int regel, int kolom, const QString &field);
+QString trunk_csv_fout_te_groot(int regel, int kolom, const QString &field, double grens);
 
 // The data lines a file may give from row `vanaf` on: up to row 55.
 inline int trunk_csv_rijen_vanaf(int vanaf) { return std::max(0, 55 - vanaf + 1); }
@@ -81,7 +89,12 @@ TrunkCsvInlezen trunk_csv_inlezen(TrunkCsvTabel<Trunk> &tabel, const files::CsvF
         std::array<CsvWaarde, trunk_csv_kolommen> waarden;
     };
     std::vector<Rij> rijen;
-    for (std::size_t r = 1; r < regels.size() && vanaf + int(rijen.size()) <= 55; ++r) {
+    uitkomst.niet_gelezen = gelezen.lines_after;
+    for (std::size_t r = 1; r < regels.size(); ++r) {
+        if (vanaf + int(rijen.size()) > 55) {
+            ++uitkomst.niet_gelezen;
+            continue;
+        }
         const QStringList &velden = regels[r];
         const int regel = gelezen.line_numbers[r];
         if (velden.size() != trunk_csv_kolommen) {
@@ -107,6 +120,13 @@ TrunkCsvInlezen trunk_csv_inlezen(TrunkCsvTabel<Trunk> &tabel, const files::CsvF
             if (w.getal && *w.getal < 0 && c != csv_circuit && c != csv_grootte_plus) {
                 uitkomst.geweigerd = true;
                 uitkomst.melding = trunk_csv_fout_negatief(regel, c + 1, velden[c]);
+                return uitkomst;
+            }
+            const bool lengte = c == csv_lengte_stam || c == csv_lengte_aftak;
+            const double grens = lengte ? trunk_csv_max_lengte : c == csv_kw ? trunk_csv_max_kw : 0;
+            if (w.getal && grens > 0 && *w.getal > grens) {
+                uitkomst.geweigerd = true;
+                uitkomst.melding = trunk_csv_fout_te_groot(regel, c + 1, velden[c], grens);
                 return uitkomst;
             }
         }

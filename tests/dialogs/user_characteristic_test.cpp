@@ -223,5 +223,50 @@ TEST_F(UserCharacteristic, BadFilesChangeNothing)
     }
 }
 
+// A curve whose values are each in range but that is no time-current curve (a time that rises
+// with the current, a current without its time, a side without points) is told with the points
+// named and loaded only when the user says so; the file's format is not touched.
+TEST_F(UserCharacteristic, ACurveThatIsNoTimeCurrentCurveIsWarned)
+{
+    QTemporaryDir dir;
+    const QStringList whole = upd_lines(fields);
+    const auto file_with = [&dir](const char *name, QStringList lines, std::vector<std::pair<int, const char *>> changes) {
+        for (const auto &[at, text] : changes)
+            lines[at] = QString::fromLatin1(text);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines.join(QStringLiteral("\r\n")).toLatin1());
+        return path;
+    };
+    // Line 2 + 2 (p - 1) holds the left side's current of point p, the line after it its time;
+    // the right side's points follow from line 22.
+    const struct {
+        QString path;
+        const char *said;
+    } cases[] = {
+        {file_with("rising.upd", whole, {{2 + 2 * 4 + 1, "0.001"}}),
+         "the time rises with the current between points 1 and 5 (left side of the band)"},
+        {file_with("half.upd", whole, {{22 + 2 * 2, "0"}}), "point 3 (right side of the band) has a current without a time"},
+        {file_with("empty.upd", whole, {{22, ""}, {23, ""}, {24, ""}, {25, ""}, {26, "0"}, {27, "0"}, {28, ""}, {29, ""},
+                                        {30, ""}, {31, ""}, {32, ""}, {33, ""}, {34, ""}, {35, ""}, {36, ""}, {37, ""},
+                                        {38, ""}, {39, ""}, {40, ""}, {41, ""}}),
+         "no point at all (right side of the band)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.said);
+        UserCharacteristicFields shown;
+        user->answer_message(platform::ResultSecond, QString::fromLatin1(c.said));
+        EXPECT_FALSE(import_upd(c.path, shown)) << "cancelled";
+        EXPECT_EQ(shown, UserCharacteristicFields{});
+        user.verify_done();
+        user->answer_message(1, QString::fromLatin1(c.said));
+        EXPECT_TRUE(import_upd(c.path, shown)) << "loaded anyway";
+        EXPECT_EQ(shown.naam, fields.naam);
+        user.verify_done();
+    }
+    EXPECT_EQ(upd_shape_fault(fields), QString()) << "the fixture is a curve";
+}
+
 } // namespace
 } // namespace velmo::dialogs

@@ -157,8 +157,7 @@ TEST_F(ParameterSetFile, AFileCutShortOrOfAnotherVersionChangesNothing)
 }
 
 // A set changed outside the program is read with the checksum's warning, as a project file is;
-// one written before the files carried a checksum ("0" on its first reserve line) is read
-// without a word.
+// so is one whose checksum line was made "0", as a project file's "0" is.
 TEST_F(ParameterSetFile, AChangedFileIsReadWithTheChecksumsWarning)
 {
     model::DataModel &m = model::data_model();
@@ -185,7 +184,7 @@ TEST_F(ParameterSetFile, AChangedFileIsReadWithTheChecksumsWarning)
     } cases[] = {
         {"as written", lines, false, "S"},
         {"a line changed", changed, true, "S2"},
-        {"written before the checksum", unsummed, false, "S2"},
+        {"checksum line made 0", unsummed, true, "S2"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

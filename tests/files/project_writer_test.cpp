@@ -18,7 +18,9 @@
 #include "services/settings_access.h"
 #include "services/startup_state.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 #include <QRegularExpression>
 #include <QSet>
@@ -674,6 +676,35 @@ TEST_F(ProjectWriter, AFailedWriteKeepsThePreviousFileAndSaysSo)
         EXPECT_FALSE(save(folder.filePath(QStringLiteral("missing/project")), QStringLiteral(".zlk"), false));
     }
     EXPECT_FALSE(services::file_opslaan_inladen_is_actief);
+}
+
+// A Save that was killed leaves its temporary file beside the project; the next Save of that
+// project removes it, but not a temporary file that is still being written (a Save of another
+// program), nor files of other names.
+TEST_F(ProjectWriter, ASaveRemovesTheTemporaryFileAnInterruptedSaveLeft)
+{
+    const QString base = QFileInfo(name).fileName();
+    const auto make = [&](const QString& file, int age_seconds) {
+        QFile f(folder.filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        ASSERT_TRUE(f.flush());  // a write after the time would set it again
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-age_seconds), QFileDevice::FileModificationTime));
+    };
+    const QString stale = base + QStringLiteral(".zlk.aB3dE9");
+    const QString running = base + QStringLiteral(".zlk.Qx7Lm2");
+    const QStringList kept = {running, base + QStringLiteral(".zlk.notes"), base + QStringLiteral(".zlk.aB3dE9.txt"),
+                              QStringLiteral("other.zlk.aB3dE9"), base + QStringLiteral(".bk.aB3dE9")};
+    make(stale, 3600);
+    for (const QString& file : kept)
+        make(file, file == running ? 0 : 3600);
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(stale)));
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFile::exists(folder.filePath(file))) << file.toStdString();
 }
 
 // The tip that a ".bak" was made comes only after a copy that was made: a failed copy has

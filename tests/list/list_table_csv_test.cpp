@@ -169,9 +169,10 @@ TEST_F(ListTableCsv, TagsThatLookLikeFormulasAndAccentsComeBackAsTheyWereInEithe
     EXPECT_EQ(text(6, kolom::tag), "'-kept");
 }
 
-// A Ctrl-Z or a quote that is never closed ends the import with the line named; the rows before
-// it are in the table, none after it. A Ctrl-Z at the very end of a file is no fault.
-TEST_F(ListTableCsv, ACtrlZOrAnUnclosedQuoteStopsAtItsLineAndKeepsTheRowsBefore)
+// A Ctrl-Z or a quote that is never closed refuses the file with its line named and the rows
+// read before it counted: the table stays as it was, since the rows before the fault are not
+// the file the user meant to take over. A Ctrl-Z at the very end of a file is no fault.
+TEST_F(ListTableCsv, ACtrlZOrAnUnclosedQuoteRefusesTheFileAndLeavesTheTable)
 {
     const QByteArray head = "titles;a;b\r\nP-1;one\r\nP-2;two\r\n";
     struct Case {
@@ -186,19 +187,126 @@ TEST_F(ListTableCsv, ACtrlZOrAnUnclosedQuoteStopsAtItsLineAndKeepsTheRowsBefore)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         model::list_table().clear();
-        circuit(9, "OLD", "MDP");
-        ListCells table = cells();
-        const LijstCsvImport read = import_bytes(table, head + c.rest, true);
-        EXPECT_TRUE(read.fout.contains(QString::fromLatin1(c.said))) << read.fout.toStdString();
-        EXPECT_EQ(read.laatste_rij, 2);
-        EXPECT_EQ(text(2, kolom::tag), "P-2");
-        EXPECT_EQ(text(3, kolom::tag), "");
-        EXPECT_EQ(text(4, kolom::tag), "");
+        for (int r = 1; r <= 300; ++r)
+            circuit(r, "OLD", "MDP");
+        const model::ListTable before = model::list_table();
+        for (bool overwrite : {true, false}) {
+            ListCells table = cells();
+            const LijstCsvImport read = import_bytes(table, head + c.rest, overwrite);
+            EXPECT_TRUE(read.geweigerd);
+            EXPECT_TRUE(read.fout.contains(QString::fromLatin1(c.said))) << read.fout.toStdString();
+            EXPECT_EQ(read.rijen_gelezen, 2) << "the rows before the fault";
+            EXPECT_EQ(read.laatste_rij, 0);
+            EXPECT_TRUE(model::list_table().cells == before.cells) << "overwrite " << overwrite;
+        }
     }
     ListCells table = cells();
     const LijstCsvImport read = import_bytes(table, head + "\x1A", true);
+    EXPECT_FALSE(read.geweigerd);
     EXPECT_EQ(read.fout, QString());
     EXPECT_EQ(read.laatste_rij, 2);
+}
+
+// A UTF-16 file (a spreadsheet's "Unicode text") and text after a closing quote each get a
+// message of their own, never "another separator" or a field cut short without a word.
+TEST_F(ListTableCsv, AUtf16FileAndTextAfterAClosingQuoteAreToldAsSuch)
+{
+    circuit(1, "KEEP", "MDP");
+    const QString content = QStringLiteral("Tag;Description\r\nP-1;pump\r\n");
+    QByteArray le("\xFF\xFE");
+    le += QByteArray(reinterpret_cast<const char *>(content.utf16()), content.size() * 2);
+    QByteArray without_bom = le.mid(2);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"UTF-16 LE with its mark", le, "Line 1: the file is UTF-16"},
+        {"UTF-16 LE without it", without_bom, "Line 1: the file is UTF-16"},
+        {"text after a quote", "Tag;Description\r\nP-1;\"pump\" north;5\r\n", "Line 2 holds text after a closing quote"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ListCells table = cells();
+        const LijstCsvImport read = import_bytes(table, c.bytes, true);
+        EXPECT_TRUE(read.geweigerd);
+        EXPECT_TRUE(read.fout.contains(QString::fromLatin1(c.said))) << read.fout.toStdString();
+        EXPECT_EQ(text(1, kolom::tag), "KEEP");
+    }
+    // Blanks after the closing quote are no text.
+    ListCells table = cells();
+    const LijstCsvImport read = import_bytes(table, "Tag;Description\r\n\"P-1\"  ;\"pump\" \r\n", true);
+    EXPECT_FALSE(read.geweigerd) << read.fout.toStdString();
+    EXPECT_EQ(text(1, kolom::tag), "P-1");
+    EXPECT_EQ(text(1, kolom::omschrijving), "pump");
+}
+
+// A file that gives no rows (no bytes, the title line alone, blank lines) replaces nothing.
+TEST_F(ListTableCsv, AFileWithoutRowsLeavesTheTable)
+{
+    for (int r = 1; r <= 300; ++r)
+        circuit(r, "OLD", "MDP");
+    const model::ListTable before = model::list_table();
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("Tag;Description\r\n"), QByteArray("Tag;Description\r\n\r\n;;\r\n"),
+                                   QByteArray("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(bytes.toStdString());
+        ListCells table = cells();
+        const LijstCsvImport read = import_bytes(table, bytes, true);
+        EXPECT_TRUE(read.geweigerd);
+        EXPECT_EQ(read.rijen_gelezen, 0);
+        EXPECT_TRUE(read.fout.contains(QStringLiteral("no rows"))) << read.fout.toStdString();
+        EXPECT_TRUE(model::list_table().cells == before.cells);
+    }
+}
+
+// A number no cell of the list takes when typed is refused with its line and column named, the
+// table unchanged; the edges of each range and the markers the column knows are taken.
+TEST_F(ListTableCsv, AnImpossibleValueIsRefusedWithItsLineAndColumn)
+{
+    struct Case {
+        int column;
+        const char *value;
+        bool refused;
+    };
+    const Case cases[] = {
+        // The efficiency's correction in percentage points, 0 for none, as the row dialog takes it.
+        {kolom::rendement, "500", true}, {kolom::rendement, "-100", true}, {kolom::rendement, "100", true},
+        {kolom::rendement, "0", false}, {kolom::rendement, "-99", false}, {kolom::rendement, "99", false},
+        {kolom::cos, "2", true}, {kolom::cos, "-0,5", true}, {kolom::cos, "0", true}, {kolom::cos, "1", false},
+        {kolom::cos, "0,01", false}, {kolom::cos, "-", false},
+        {kolom::spanning, "0", true}, {kolom::spanning, "-400", true}, {kolom::spanning, "400", false},
+        {kolom::lengte, "1E308", true}, {kolom::lengte, "-5", true}, {kolom::lengte, "120", false},
+        {kolom::kw, "1E308", true}, {kolom::kw, "-3", true}, {kolom::kw, "0", false}, {kolom::kw, "o", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + " " + c.value);
+        model::list_table().clear();
+        row(0, {{kolom::tag, "Tagnumber"}, {kolom::kw, "kW"}, {kolom::spanning, "V"}, {kolom::cos, "Cos"},
+                {kolom::lengte, "Length"}, {kolom::rendement, "Eff"}});
+        circuit(1, "OLD", "MDP");
+        const model::ListTable before = model::list_table();
+        QStringList fields(model::list_columns);
+        fields[kolom::tag] = QStringLiteral("P-2");
+        fields[kolom::kast] = QStringLiteral("MDP");
+        fields[kolom::kw] = QStringLiteral("5");
+        fields[kolom::spanning] = QStringLiteral("400");
+        fields[kolom::cos] = QStringLiteral("0,85");
+        fields[c.column] = QString::fromLatin1(c.value);
+        const QString good = QStringLiteral("P-1;;;;5;;400;3;0,85;MDP");
+        const QString file = QStringLiteral("titles\r\n") + good + QStringLiteral("\r\n") + fields.join(QLatin1Char(';'))
+                             + QStringLiteral("\r\n");
+        ListCells table = cells();
+        const LijstCsvImport read = lijst_tabel_van_csv(table, file, true, QStringLiteral("list.csv"));
+        EXPECT_EQ(read.geweigerd, c.refused) << read.fout.toStdString();
+        if (c.refused) {
+            const QString heading = before.cells[0][c.column];
+            EXPECT_TRUE(read.fout.contains(QStringLiteral("Line 3, column \"%1\"").arg(heading))) << read.fout.toStdString();
+            EXPECT_TRUE(model::list_table().cells == before.cells);
+        } else {
+            EXPECT_EQ(text(2, c.column), c.value);
+        }
+    }
 }
 
 // A file written with commas read under the ";" setting would put each whole line into the tag

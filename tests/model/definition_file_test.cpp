@@ -272,6 +272,22 @@ TEST_F(DefinitionFileTest, BrokenFilesStopWithTheirMessageAndKeepTheProject)
         {"without its closing line", [](QStringList& l) { l.removeLast(); }, "the file ends before its closing line"},
         {"a line lost in the price section", [](QStringList& l) { l.removeAt(line_of(l, QStringLiteral("prices.prijs_kg_cu"))); },
          "not a valid number"},
+        // A number no field of its kind can hold, as a project file's reader refuses it.
+        {"an earthing system that does not exist", [](QStringList& l) {
+             const qsizetype i = line_of(l, QStringLiteral("basis_geg_trafo.stelsel "));
+             l[i] = l[i].left(80) + QStringLiteral("7");
+         },
+         "line 106: 7 is outside 0 ... 3"},
+        {"a 32-bit extreme", [](QStringList& l) {
+             const qsizetype i = line_of(l, QStringLiteral("basis_geg_afgaand.stelsel "));
+             l[i] = l[i].left(80) + QStringLiteral("-2147483648");
+         },
+         "is outside 0 ... 3"},
+        {"an endless length", [](QStringList& l) {
+             const qsizetype i = line_of(l, QStringLiteral("zlk_trafo.lengte "));
+             l[i] = l[i].left(80) + QStringLiteral("1e999");
+         },
+         "not a valid number"},
     };
     data_model().zlk_afgaand.lengte = 777;
     DefinitionGlobals marker;
@@ -393,12 +409,21 @@ TEST_F(DefinitionFileTest, ANewKeepsWhatANewProjectKeeps)
     EXPECT_TRUE(list_table().cells[12][3].isEmpty()) << "the list table belongs to the project";
     EXPECT_FALSE(project_globals().lijst_supplyvelmo_aanwezig);
 
-    // The New an Open builds keeps them: a file without DC trunks leaves the program's.
+    // The New an Open builds keeps nothing of the project before: what the file does not hold
+    // is the New's at program start.
     data_model().trunk_DC[3].sub_kw[1] = 7;
+    data_model().kast.coden_0delaag = QStringLiteral("MSB");
+    data_model().vlamboog[2].Werkafstand = 77;
+    data_model().printinfo.DoPnr = QStringLiteral("D-12");
     InitializeOptions open_options = options;
-    open_options.keep_dc_trunks = true;
+    open_options.opening_a_file = true;
     ASSERT_TRUE(initialize_variables(shipped_file, 0, open_options));
-    EXPECT_EQ(std::as_const(data_model()).trunk_DC[3].sub_kw[1], 7);
+    const DataModel& opened = data_model();
+    EXPECT_EQ(opened.trunk_DC[3].sub_kw[1], 0);
+    EXPECT_EQ(opened.trunk_DC[3].werkelijkebelasting, 1.0);
+    EXPECT_TRUE(opened.kast.coden_0delaag.isEmpty());
+    EXPECT_NE(opened.vlamboog[2].Werkafstand, 77);
+    EXPECT_TRUE(opened.printinfo.DoPnr.isEmpty());
 }
 
 // A copy of the data folder without `left_out`: a type list or cross-section table that cannot

@@ -160,6 +160,9 @@ TEST_F(TrunkCsv, NegativeOrEndlessValuesAndAnInnerCtrlZRefuseTheFile)
         {2, csv_kw, "1E+400", "Line 2, column 11"},
         {3, csv_lengte_stam, "inf", "Line 3, column 1"},
         {4, csv_lengte_aftak, "nan", "Line 4, column 5"},
+        {2, csv_lengte_stam, "1e308", "Line 2, column 1: \"1e308\" is above 100000"},
+        {3, csv_lengte_aftak, "100001", "Line 3, column 5: \"100001\" is above 100000"},
+        {4, csv_kw, "1E308", "Line 4, column 11: \"1E308\" is above 450000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
@@ -224,6 +227,9 @@ TEST_F(TrunkCsv, ImportFromRowFiftyStopsAfterRowFiftyFive)
     EXPECT_EQ(trunk().sub_kw[50], 3);
     EXPECT_EQ(trunk().sub_kw[55], 3);
     EXPECT_EQ(trunk().aantal_aftakkingen, 55);
+    EXPECT_EQ(read.niet_gelezen, 4) << "the lines past row 55 are counted";
+    TrunkCsvTabel<model::lijst41> whole = tabel();
+    EXPECT_EQ(trunk_csv_inlezen(whole, text, 1).niet_gelezen, 0);
 }
 
 // The same description serves the DC trunk's record.

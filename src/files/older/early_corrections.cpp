@@ -1,5 +1,6 @@
 #include "files/older/early_corrections.h"
 
+#include "files/held_rows.h"
 #include "files/version_corrections.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
@@ -45,10 +46,10 @@ void for_numbered(model::RowArray<R>& trunks, model::RowArray<R>& branches, mode
                   int paramsets, F change)
 {
     if (first >= 0) {
-        trunks.for_each_row(first, model::max_stamvelmo, change);
-        branches.for_each_row(first, model::max_stamvelmo, change);
+        for_held_rows(trunks, first, model::max_stamvelmo, change);
+        for_held_rows(branches, first, model::max_stamvelmo, change);
     }
-    sets.for_each_row(1, paramsets, change);
+    for_held_rows(sets, 1, paramsets, change);
 }
 
 // A protection row out of the table is row 10; a row whose second description starts with "="
@@ -102,7 +103,7 @@ void correction_before_670(model::DataModel& m)
     if (m.basis_geg_afgaand.lichaamsvochtigheid <= 0)
         m.basis_geg_afgaand.lichaamsvochtigheid = 0;
     feeder_in_kw(m.schakeling_supply);
-    m.schakeling_paramset.for_each_row(1, sets, feeder_in_kw);
+    for_held_rows(m.schakeling_paramset, 1, sets, feeder_in_kw);
     for (model::lijst5* device : {&m.schakeling_MS, &m.schakeling_trafo, &m.schakeling_trunk[0]})
         if (model::is_motor(*device))
             device->circuit = 51;
@@ -154,7 +155,7 @@ void correction_before_672(model::DataModel& m)
             base->zonnepaneelomv = copy;
         for (int g = 1; g <= 4; ++g)
             m.basis_geg_generator[g].zonnepaneelomv = copy;
-        m.basis_geg_paramset.for_each_row([&copy](model::lijst1& b) { b.zonnepaneelomv = copy; });
+        for_held_rows(m.basis_geg_paramset, [&copy](model::lijst1& b) { b.zonnepaneelomv = copy; });
     }
     limit_of_type_everywhere(m, 99);
 }
@@ -168,7 +169,7 @@ void correction_before_681(model::DataModel& m)
         supply.keuze_kortsluitvermogen_voeding = 1;
         supply.kortsluit_spanningsdaling_voeding = 20.0;
     }
-    m.basis_geg_paramset.for_each_row([](model::lijst1& b) {
+    for_held_rows(m.basis_geg_paramset, [](model::lijst1& b) {
         if (b.keuze_kortsluitvermogen_voeding == 0) {
             b.keuze_kortsluitvermogen_voeding = 4;
             b.kortsluit_spanningsdaling_voeding = 20.0;
@@ -184,9 +185,9 @@ void correction_before_702(model::DataModel& m)
             p.series = p.device;
     });
     const auto copy = [](model::lijst5& device, model::lijst5& series) { series = device; };
-    model::for_each_row_pair(m.schakeling_trunk, m.schakeling_trunk_r2, copy);
-    model::for_each_row_pair(m.schakeling_branch, m.schakeling_branch_r2, copy);
-    model::for_each_row_pair(m.schakeling_paramset, m.schakeling_paramset_r2, copy);
+    for_held_row_pairs(m.schakeling_trunk, m.schakeling_trunk_r2, copy);
+    for_held_row_pairs(m.schakeling_branch, m.schakeling_branch_r2, copy);
+    for_held_row_pairs(m.schakeling_paramset, m.schakeling_paramset_r2, copy);
     for_single_places(m, true, [](EarlyPlace p) { time_shift_check(p.device); });
     for_numbered(m.schakeling_trunk, m.schakeling_branch, m.schakeling_paramset, 0, model::max_paramset,
                  time_shift_check);

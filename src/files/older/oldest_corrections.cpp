@@ -3,6 +3,7 @@
 // table's columns of the 5.x and 6.x layouts, and their notices.
 #include "files/older/early_corrections.h"
 
+#include "files/held_rows.h"
 #include "files/older/line_conversions.h"
 #include "files/version_corrections.h"
 #include "model/velmotype.h"
@@ -45,7 +46,7 @@ void for_old_zuded(model::DataModel& m, F change)
     change(m.zlk_branch[0]);
     change(m.zlk_supply);
     change(m.zlk_u51);
-    m.zlk_paramset.for_each_row(1, 100, change);
+    for_held_rows(m.zlk_paramset, 1, 100, change);
 }
 
 // A type row of an older table moved up. The type reset of files before 6.6.0 runs first and
@@ -131,7 +132,7 @@ void correction_before_632(model::DataModel& m)
                              &m.schakeling_generator[1], &m.schakeling_trunk[0], &m.schakeling_branch[0],
                              &m.schakeling_supply})
         panel(*d);
-    m.schakeling_paramset.for_each_row(1, 50, panel);
+    for_held_rows(m.schakeling_paramset, 1, 50, panel);
 }
 
 void correction_before_633(model::DataModel& m)
@@ -153,7 +154,7 @@ void correction_before_660(model::DataModel& m)
     reset_types(m.zlk_branch[0], m.schakeling_branch[0]);
     reset_types(m.zlk_supply, m.schakeling_supply);
     reset_types(m.zlk_u51, m.schakeling_u51);
-    model::for_each_row_pair(m.zlk_paramset, m.schakeling_paramset, 1, 100, reset_types);
+    for_held_row_pairs(m.zlk_paramset, m.schakeling_paramset, 1, 100, reset_types);
     services::toon_bericht(QStringLiteral("files.version_corrections.650_types"));
     const QString device = QString::number(m.schakeling_u51.veiligheidtype_serienr_default);
     model::ListTable& list = model::list_table();
@@ -166,8 +167,10 @@ void correction_before_660(model::DataModel& m)
 
 void correction_before_541(model::DataModel& m)
 {
-    for (int t = 0; t <= model::max_stamvelmo; ++t)
-        m.schakeling_branch[t] = m.schakeling_trunk[t];
+    // Trunk 0 is the trunk window's own; the other trunks only where the file held them.
+    m.schakeling_branch[0] = m.schakeling_trunk[0];
+    for_held_row_pairs(m.schakeling_branch, m.schakeling_trunk, 1, model::max_stamvelmo,
+                       [](model::lijst5& branch, const model::lijst5& trunk) { branch = trunk; });
 }
 
 // The list rows of 5.4.0 and older: columns 6 to 23 move four places to the right, and the old
@@ -192,9 +195,12 @@ void correction_before_542(model::DataModel& m)
     }
 }
 
+// The first type of these versions' table, for the low-voltage places. The medium-voltage
+// zuded keeps the medium-voltage type the type reset has just given it: the first row is a
+// 0.6/1 kV type, which would size the 10 kV supply zuded as a low-voltage one.
 void correction_before_550(model::DataModel& m)
 {
-    for (model::lijst2* z : {&m.zlk_afgaand, &m.zlk_grid[old_list_circuit], &m.zlk_trafo, &m.zlk_MS, &m.zlk_trunk[0]})
+    for (model::lijst2* z : {&m.zlk_afgaand, &m.zlk_grid[old_list_circuit], &m.zlk_trafo, &m.zlk_trunk[0]})
         z->velmotype_volgnr = 1;
 }
 
@@ -236,7 +242,7 @@ void correction_before_640(model::DataModel& m)
         d->is_eindgroep = 0;
     for (int g = 1; g <= 4; ++g)
         m.schakeling_generator[g].is_eindgroep = 0;
-    m.schakeling_paramset.for_each_row(1, 100, [](model::lijst5& d) { d.is_eindgroep = 0; });
+    for_held_rows(m.schakeling_paramset, 1, 100, [](model::lijst5& d) { d.is_eindgroep = 0; });
 }
 
 void correction_before_650(model::DataModel& m)

@@ -2,9 +2,11 @@
 
 #include "files/csv_fields.h"
 #include "files/csv_file.h"
+#include "list/commands/list_csv_value_checks.h"
 #include "list/walk/list_hierarchy.h"
 #include "model/list_rows.h"
 #include "model/list_table.h"
+#include "services/language.h"
 #include "services/string_helpers.h"
 
 #include <QBuffer>
@@ -77,10 +79,28 @@ LijstCsvImport lijst_tabel_van_csv(ListCells &cells, QIODevice &file, bool overs
         lines.pop_back();
 
     LijstCsvImport result;
-    result.fout = read.fault;
-    // A file refused before its first row (another separator) changes nothing.
-    if (!read.fault.isEmpty() && lines.empty())
+    result.rijen_gelezen = int(lines.size());
+    // A file that gives no rows, or whose reading ended on a fault, replaces nothing: the rows
+    // before a fault are not the file the user meant to take over.
+    const auto refused = [&result](const QString &why) {
+        result.geweigerd = true;
+        result.fout = why;
         return result;
+    };
+    if (!read.fault.isEmpty())
+        return refused(read.fault);
+    if (lines.empty())
+        return refused(services::interface_text(u"list.csv.geen_rijen"));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (const std::optional<CsvWaardeFout> fout = csv_rij_buiten_grenzen(lines[i])) {
+            // Line i + 2: the title line comes first.
+            const int line = read.line_numbers.size() > i + 1 ? read.line_numbers[i + 1] : int(i) + 2;
+            QString heading = cells.text(0, fout->kolom);
+            if (heading.trimmed().isEmpty())
+                heading = QString::number(fout->kolom + 1);
+            return refused(services::interface_text(u"list.csv.buiten_grenzen",
+                                                    {QString::number(line), heading, fout->waarde, fout->grenzen}));
+        }
     int row = overschrijven ? 1 : begin_rij_na_huidige_regels(cells);
     result.eerste_rij = row;
     const ListRow empty{};

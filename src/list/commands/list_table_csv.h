@@ -24,7 +24,9 @@ struct LijstCsvImport {
     int eerste_rij = 0;       // the first row the file filled (an append: its name row)
     int laatste_rij = 0;      // the last row the file filled, 0 when none
     int niet_gelezen = 0;     // lines of the file beyond row 2000
-    QString fout;             // what ended the reading early, naming the line; the rows before it are read
+    bool geweigerd = false;   // nothing was taken over: the table is as it was
+    int rijen_gelezen = 0;    // the rows the file gave (when refused: before its fault)
+    QString fout;             // why it was refused, naming the line and column
 };
 
 // Reads `text` (its first line skipped) into the table. Overwrite replaces the whole list (rows
@@ -35,8 +37,10 @@ struct LijstCsvImport {
 // leaves the rest of its row empty, fields beyond 28 are ignored; every field is stored as
 // text (the list's reader checks the cells when it calculates), an apostrophe the export put
 // before a formula-like text taken off. The file is read as files::read_csv_rows reads it: in
-// UTF-8 or Windows-1252, only as far as the table's rows, a Ctrl-Z, an unclosed quote or a
-// separator that matches nothing ending it with `fout`.
+// UTF-8 or Windows-1252, only as far as the table's rows. The table is left as it was
+// (`geweigerd`, with `fout` saying why) for a file that gives no rows, one whose reading ends on
+// a fault (a Ctrl-Z, an unclosed quote, a separator that matches nothing) and one with a number
+// that no row may hold (list_csv_value_checks.h), naming its line and column.
 LijstCsvImport lijst_tabel_van_csv(ListCells &cells, QIODevice &file, bool overschrijven,
                                    const QString &bestandsnaam);
 // The same of a text in memory.

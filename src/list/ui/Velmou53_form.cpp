@@ -4,6 +4,7 @@
 #include "list/ui/velmou5_panel_colours.h"
 
 #include "files/csv_fields.h"
+#include "files/csv_file.h"
 #include "list/network/list_transformer_transfer.h"
 #include "list/run/list_zuded_run.h"
 #include "list/ui/velmou53_print.h"
@@ -323,20 +324,11 @@ void TVelmou53_form::B_exportClick()
     if (chosen && !chosen->isEmpty()) {
         if (QFileInfo(*chosen).suffix().isEmpty())
             *chosen += QStringLiteral(".csv");
-        const QString text = export_tabel_als_csv(list_zuded_run().lijst_velmo_export);
-        platform::TextWriter file;
-        if (services::open_file_write(file, *chosen, false)) {
-            file.write(text);
-            if (services::commit_file_write(file, false)) {
-                // The file's code page writes a character it has no byte for as "?": the user
-                // hears which.
-                if (const QStringList lost = platform::characters_outside_1252(text); !lost.isEmpty())
-                    services::toon_bericht(u"zuded.csv_export.lost_characters",
-                                           {lost.join(QLatin1Char(' ')), QDir::toNativeSeparators(*chosen)});
-                if (services::toon_bericht(u"list.velmou53.csv_gereed", {QDir::toNativeSeparators(*chosen)}) == 7)
-                    services::launch_applicatie(*chosen, false, false);
-            }
-        }
+        // UTF-8 with its byte order mark, as the table's export: every character of the
+        // results' texts is kept.
+        if (files::write_csv_file(*chosen, export_tabel_als_csv(list_zuded_run().lijst_velmo_export))
+            && services::toon_bericht(u"list.velmou53.csv_gereed", {QDir::toNativeSeparators(*chosen)}) == 7)
+            services::launch_applicatie(*chosen, false, false);
     }
     u.B_export->setEnabled(true);
 }

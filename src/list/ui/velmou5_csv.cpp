@@ -2,6 +2,7 @@
 // the table or behind its rows.
 #include "list/ui/velmou5_form.h"
 
+#include "files/csv_file.h"
 #include "list/cells/list_cells.h"
 #include "list/commands/list_table_csv.h"
 #include "list/ui/list_table_model.h"
@@ -62,11 +63,7 @@ void Tvelmou5_form::PMNU_ExportClick()
     {
         const platform::BusyCursor busy;
         zet_status(1, u5_csv_tekst(u"trunk.csv.status_export_start"));
-        platform::TextWriter file;
-        if (services::open_file_write(file, path, false)) {
-            file.write(lijst_tabel_naar_csv(project_cells()));
-            geschreven = services::commit_file_write(file, false);
-        }
+        geschreven = files::write_csv_file(path, lijst_tabel_naar_csv(project_cells()));
         zet_status(1, u5_csv_tekst(u"trunk.csv.status_export_klaar"));
     }
     // A file that could not be written has had its message; the list is not told it exists.
@@ -104,12 +101,17 @@ void Tvelmou5_form::PMNU_ImportClick()
         ListCells cells = project_cells();
         gelezen = lijst_tabel_van_csv(cells, file, overschrijven, *gekozen);
         tabel_->alles_vernieuwd();
-        zet_status(1, u5_csv_tekst(u"list.csv.status_geimporteerd"));
+        if (!gelezen.geweigerd)
+            zet_status(1, u5_csv_tekst(u"list.csv.status_geimporteerd"));
     }
     file.close();
+    // A refused file changed nothing: the table, its results and the buttons stay as they were.
+    if (gelezen.geweigerd) {
+        zet_status(1, QString());
+        services::toon_bericht(u"list.csv.geweigerd", {gelezen.fout, QString::number(gelezen.rijen_gelezen)});
+        return;
+    }
     bereken_knoppen_visible_u5(false, false, true, true, true, true);
-    if (!gelezen.fout.isEmpty())
-        services::toon_bericht(u"list.csv.gestopt", {gelezen.fout});
     if (gelezen.niet_gelezen > 0)
         services::toon_bericht(u"list.csv.niet_gelezen", {QString::number(gelezen.niet_gelezen)});
 }

@@ -1,5 +1,6 @@
 #include "trunk/ui/trunk_csv_menu.h"
 
+#include "files/csv_file.h"
 #include "model/notice_flags.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
@@ -39,14 +40,7 @@ QString csv_bestand_met_extensie(QString path)
     return path;
 }
 
-bool trunk_csv_schrijven(const QString &path, const QString &text)
-{
-    platform::TextWriter file;
-    if (!services::open_file_write(file, path, false))
-        return false;
-    file.write(text);
-    return services::commit_file_write(file, false);
-}
+bool trunk_csv_schrijven(const QString &path, const QString &text) { return files::write_csv_file(path, text); }
 
 TrunkCsvInlezen trunk_csv_lezen(const QString &path, int vanaf, const TrunkCsvVenster &v)
 {
@@ -176,6 +170,8 @@ void trunk_csv_importeren(const TrunkCsvVenster &v)
     if (!uitkomst.gemeld.isEmpty())
         services::toon_bericht(u"trunk.csv.gemeld", {uitkomst.gemeld.join(QLatin1Char('\n'))});
     services::toon_bericht(u"trunk.csv.geimporteerd", {QString::number(uitkomst.gelezen)});
+    if (uitkomst.niet_gelezen > 0)
+        services::toon_bericht(u"trunk.csv.niet_gelezen", {QString::number(uitkomst.niet_gelezen)});
 }
 
 } // namespace velmo::trunk

@@ -184,4 +184,26 @@ TEST_P(FlatFile, MutatedFilesEndInAResult)
     EXPECT_GT(open_mutants(lines, quint32(version()), 6), 0) << "damage is found";
 }
 
+// The corrections of these files change the trunks the file held only: an unused trunk and its
+// branches open as the New has them (not the trunk's device in every branch, nor a renumbered
+// laying method).
+TEST_P(FlatFile, AnUnusedTrunkOpensAsTheNews)
+{
+    ASSERT_TRUE(test::make_shipped_new_project());
+    const TrunkPlace fresh = trunk_place(7);
+    const TrunkPlace fresh_last = trunk_place(model::max_stamvelmo);
+    write_flat(QStringLiteral("unused"));
+    ASSERT_TRUE(test::make_shipped_new_project());
+    services::notitieblok2().set_regels({QStringLiteral("the open project's second pad")});
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_flat(QStringLiteral("unused"), user));
+    }
+    EXPECT_TRUE(services::notitieblok2().regels().isEmpty()) << "these files hold one note pad";
+    EXPECT_EQ(differing_fields(trunk_place(7), fresh), QStringList());
+    EXPECT_EQ(differing_fields(trunk_place(model::max_stamvelmo), fresh_last), QStringList());
+    const model::DataModel& m = model::data_model();
+    EXPECT_EQ(m.schakeling_branch[7].is_eindgroep, fresh.schakeling_branch.is_eindgroep);
+}
+
 }  // namespace velmo::files

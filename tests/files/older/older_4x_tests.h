@@ -200,7 +200,8 @@ TEST_P(Older4x, OpensThroughOpenAndSavesAsTheCurrentVersion)
     if (version() >= 41) {
         EXPECT_EQ(m.schakeling_afgaand.extravelmo[1].lengte, 14);
     }
-    const QStringList notes = version() == 40 ? QStringList{QStringLiteral("open project's note")}
+    // 4.0 has no notes: the open project's are not carried into the opened one.
+    const QStringList notes = version() == 40 ? QStringList()
                                               : QStringList{QStringLiteral("note one"), QString(), QStringLiteral("last")};
     EXPECT_EQ(services::notitieblok1().regels(), notes);
     {
@@ -548,6 +549,60 @@ TEST_P(Older4x, MutatedFilesEndInAResult)
 {
     const QList<QByteArray> lines = write_4x(QStringLiteral("old"));
     EXPECT_GT(open_mutants(lines, quint32(version()), 8), 0) << "damage is found";
+}
+
+// The type reset and the first type of these versions: the medium-voltage zuded keeps the
+// medium-voltage type the reset gives it (the New's), and trunk 0 without branches names by its
+// serial number the type of its row, so that Save and Open give every place the same type.
+TEST_P(Older4x, TheSupplyZudedKeepsItsMediumVoltageTypeAndTrunk0ItsRow)
+{
+    const QList<QByteArray> written = write_4x(QStringLiteral("base"));
+    const QList<QByteArray> lines = with_line(written, line_of(&model::data_model().trunk[0].sub_kw[1]), "0");
+    write_bytes(QStringLiteral("old"), lines.join('\n'));
+    ASSERT_TRUE(test::make_shipped_new_project());
+    const int ms_serial = model::data_model().zlk_MS.velmotype_serienr;
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_4x(QStringLiteral("old"), user));
+        const auto& said = user->messages();
+        EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const platform::MessageRequest& r) {
+            return r.line1.contains(QStringLiteral("Upto version 6.5.0"))
+                   && r.line2.contains(QStringLiteral("the medium-voltage zuded"));
+        })) << "the notice names the places whose types were reset";
+    }
+    const auto types = [] {
+        const model::DataModel& m = model::data_model();
+        std::vector<std::pair<int, int>> rows_and_serials;
+        for (const model::lijst2* zuded : {&m.zlk_afgaand, &m.zlk_trafo, &m.zlk_MS, &m.zlk_trunk[0]}) {
+            const int row = zuded->velmotype_volgnr;
+            EXPECT_TRUE(row >= 1 && row <= model::max_velmotypen) << row;
+            if (row >= 1 && row <= model::max_velmotypen) {
+                EXPECT_EQ(model::velmotypen()[row].serienr, zuded->velmotype_serienr) << "row " << row;
+            }
+            rows_and_serials.emplace_back(row, zuded->velmotype_serienr);
+        }
+        return rows_and_serials;
+    };
+    EXPECT_EQ(model::data_model().trunk[0].sub_kw[1], 0);
+    EXPECT_EQ(model::data_model().zlk_MS.velmotype_serienr, ms_serial);
+    EXPECT_NE(model::data_model().zlk_MS.velmotype_serienr, model::data_model().zlk_afgaand.velmotype_serienr)
+        << "a medium-voltage type, not the outgoing zuded's";
+    // A trunk without branches has nothing to calculate and no block in a current file: a
+    // Save and Open give it the New's type, the other places keep theirs.
+    auto opened = types();
+    opened.pop_back();
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("current")), QStringLiteral(".zlk"), false));
+    }
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("current"), 0));
+    }
+    auto reopened = types();
+    reopened.pop_back();
+    EXPECT_EQ(reopened, opened);
 }
 
 }  // namespace velmo::files

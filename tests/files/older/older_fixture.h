@@ -11,6 +11,8 @@
 #include "files/project_reader.h"
 #include "files/project_writer.h"
 #include "model/data_model.h"
+#include "model/field_descriptor.h"
+#include "model/record_fields.h"
 #include "model/list_table.h"
 #include "model/program_state.h"
 #include "platform/text_reader.h"
@@ -174,6 +176,48 @@ inline void set_older_project()
     model::list_table().cells[3][0] = QStringLiteral("M-3");
     model::list_table().cells[3][25] = QStringLiteral("2.5");
     services::notitieblok1().set_regels({QStringLiteral("old note")});
+}
+
+// The records of trunk t, its branches and its DC twin, taken at one moment: an unused trunk
+// after an Open must be field for field what a New gives it.
+struct TrunkPlace {
+    model::lijst41 trunk;
+    model::lijst21 trunk_DC;
+    model::lijst1 basis_trunk, basis_branch;
+    model::lijst2 zlk_trunk, zlk_trunk_r2, zlk_branch, zlk_branch_r2;
+    model::lijst5 schakeling_trunk, schakeling_trunk_r2, schakeling_branch, schakeling_branch_r2;
+};
+
+inline TrunkPlace trunk_place(int t)
+{
+    const model::DataModel& m = model::data_model();
+    return {m.trunk[t],          m.trunk_DC[t],          m.basis_geg_trunk[t],     m.basis_geg_branch[t],
+            m.zlk_trunk[t],      m.zlk_trunk_r2[t],      m.zlk_branch[t],          m.zlk_branch_r2[t],
+            m.schakeling_trunk[t], m.schakeling_trunk_r2[t], m.schakeling_branch[t], m.schakeling_branch_r2[t]};
+}
+
+// "zlk_branch.legwijze" for each field that differs.
+inline QStringList differing_fields(const TrunkPlace& a, const TrunkPlace& b)
+{
+    QStringList out;
+    const auto add = [&out](const char* record, const auto& x, const auto& y) {
+        using R = std::decay_t<decltype(x)>;
+        for (const QString& field : model::differing_fields(model::describe<R>(), &x, &y))
+            out << QString::fromLatin1(record) + QLatin1Char('.') + field;
+    };
+    add("trunk", a.trunk, b.trunk);
+    add("trunk_DC", a.trunk_DC, b.trunk_DC);
+    add("basis_geg_trunk", a.basis_trunk, b.basis_trunk);
+    add("basis_geg_branch", a.basis_branch, b.basis_branch);
+    add("zlk_trunk", a.zlk_trunk, b.zlk_trunk);
+    add("zlk_trunk_r2", a.zlk_trunk_r2, b.zlk_trunk_r2);
+    add("zlk_branch", a.zlk_branch, b.zlk_branch);
+    add("zlk_branch_r2", a.zlk_branch_r2, b.zlk_branch_r2);
+    add("schakeling_trunk", a.schakeling_trunk, b.schakeling_trunk);
+    add("schakeling_trunk_r2", a.schakeling_trunk_r2, b.schakeling_trunk_r2);
+    add("schakeling_branch", a.schakeling_branch, b.schakeling_branch);
+    add("schakeling_branch_r2", a.schakeling_branch_r2, b.schakeling_branch_r2);
+    return out;
 }
 
 // `bytes` with each line of `changes` (file line, 1-based, and its text without the line end)

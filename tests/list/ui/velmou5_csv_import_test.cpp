@@ -1,7 +1,7 @@
 // The list window's CSV import as the user runs it: the question whether to overwrite, the file
 // chosen, then the table filled from a spreadsheet's UTF-8 file with its BOM, its reference
-// designations and accents as they were, and the line of a fault told with the rows before it
-// kept.
+// designations and accents as they were, and a file that gives no rows or stops on a fault
+// refused with the list left as it was.
 #include "list/reader/list_fixture.h"
 
 #include "files/csv_fields.h"
@@ -36,7 +36,7 @@ protected:
     QChar kept_separator;
 };
 
-TEST_F(ListCsvImportWindow, AUtf8FileWithItsBomFillsTheTableAndACtrlZIsToldWithItsLine)
+TEST_F(ListCsvImportWindow, AUtf8FileWithItsBomFillsTheTable)
 {
     files::csv_settings() = {.quotes = true, .decimal_index = 0, .separator_text = QStringLiteral(";")};
     files::CSV_seperator = QLatin1Char(';');
@@ -45,20 +45,110 @@ TEST_F(ListCsvImportWindow, AUtf8FileWithItsBomFillsTheTableAndACtrlZIsToldWithI
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBFTag;Description\r\n\"'-Q1\";\"Pumpe S\xC3\xBC" "d\"\r\n\"'=A1+B2-Q1\";two\r\nP-3;th\x1Aree\r\n");
+        file.write("\xEF\xBB\xBFTag;Description\r\n\"'-Q1\";\"Pumpe S\xC3\xBC" "d\"\r\n\"'=A1+B2-Q1\";two\r\n");
     }
     cell(9, kolom::tag) = QStringLiteral("OLD");
     test::ScriptedScope user;
     user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite existing lines"));
     user->answer_file(path, QStringLiteral("Open"));
-    user->answer_message(platform::ResultFirst, QStringLiteral("Line 4 holds a Ctrl-Z"));
     velmou5_form().PMNU_ImportClick();
     user.verify_done();
     EXPECT_EQ(cell(1, kolom::tag), QStringLiteral("-Q1"));
     EXPECT_EQ(cell(1, kolom::omschrijving), QString::fromUtf8("Pumpe Süd"));
     EXPECT_EQ(cell(2, kolom::tag), QStringLiteral("=A1+B2-Q1"));
-    EXPECT_EQ(cell(3, kolom::tag), QString()) << "the line of the Ctrl-Z is not read";
     EXPECT_EQ(cell(9, kolom::tag), QString()) << "an overwrite replaces the list";
+}
+
+// Over a list of 300 rows, an Overwrite with a file that gives no rows or stops on a fault
+// leaves every row; the message says what was read and that nothing was taken over.
+TEST_F(ListCsvImportWindow, AFileThatGivesNoRowsOrStopsOnAFaultLeavesTheList)
+{
+    files::csv_settings() = {.quotes = true, .decimal_index = 0, .separator_text = QStringLiteral(";")};
+    files::CSV_seperator = QLatin1Char(';');
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        const char *said;  // in the message's second line
+        const char *rows;  // the rows the file gave
+    };
+    const Case cases[] = {
+        {"0 bytes", QByteArray(), "no rows", "gave 0 rows"},
+        {"header only", "Tag;Description\r\n", "no rows", "gave 0 rows"},
+        {"broken quote", "Tag;Description\r\nP-1;one\r\nP-2;two\r\nP-3;\"three\r\nP-4;four\r\n",
+         "Line 4 opens a quote that is never closed", "gave 2 rows"},
+        {"efficiency correction of 500", "Tag;Description\r\nP-1;one;;;5;;400;3;0,85;MDP;;;;;;;;;;500\r\n", "Line 2, column", "gave 1 rows"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plant.csv"));
+    (void)velmou5_form();  // the window, once made, writes its headings into row 0
+    for (int r = 1; r <= 300; ++r) {
+        cell(r, kolom::tag) = QStringLiteral("M-%1").arg(r);
+        cell(r, kolom::kw) = QStringLiteral("7.5");
+        cell(r, kolom::kast) = QStringLiteral("MDP");
+    }
+    const model::ListTable before = model::list_table();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.bytes);
+        }
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite existing lines"));
+        user->answer_file(path, QStringLiteral("Open"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("the table is unchanged"));
+        velmou5_form().PMNU_ImportClick();
+        user.verify_done();
+        const auto &said = user->messages();
+        ASSERT_FALSE(said.empty());
+        EXPECT_TRUE(said.back().line1.contains(QString::fromLatin1(c.rows))) << said.back().line1.toStdString();
+        EXPECT_TRUE(said.back().line2.contains(QString::fromLatin1(c.said))) << said.back().line2.toStdString();
+        EXPECT_TRUE(model::list_table().cells == before.cells);
+    }
+}
+
+// The export keeps every character the table holds, also those Windows-1252 has no place for
+// (from a UTF-8 import, say): it is UTF-8 with its byte order mark, which the import reads back
+// into the same cells.
+TEST_F(ListCsvImportWindow, AnExportReadBackGivesEveryCharacterAgain)
+{
+    files::csv_settings() = {.quotes = true, .decimal_index = 0, .separator_text = QStringLiteral(";")};
+    files::CSV_seperator = QLatin1Char(';');
+    cell(0, kolom::tag) = QStringLiteral("Tagnumber");
+    cell(1, kolom::tag) = QString::fromUtf8("P-Ω1");
+    cell(1, kolom::omschrijving) = QString::fromUtf8("Pomp ✓ 3 × 5,5 kW – Zürich „Nord“ 日本");
+    cell(1, kolom::kw) = QStringLiteral("16.5");
+    cell(1, kolom::kast) = QStringLiteral("MDP");
+    const model::ListTable before = model::list_table();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.csv"));
+    {
+        test::ScriptedScope user;
+        user->answer_file(path, QStringLiteral(""));
+        user->answer_message(platform::ResultFirst, QStringLiteral("export list is created"));
+        velmou5_form().PMNU_ExportClick();
+        user.verify_done();
+    }
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its byte order mark";
+    EXPECT_TRUE(bytes.contains(QString::fromUtf8("Pomp ✓ 3 × 5,5 kW – Zürich „Nord“ 日本").toUtf8()));
+    EXPECT_FALSE(bytes.contains('?'));
+    model::list_table().clear();
+    cell(0, kolom::tag) = QStringLiteral("Tagnumber");
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite existing lines"));
+        user->answer_file(path, QStringLiteral("Open"));
+        velmou5_form().PMNU_ImportClick();
+        user.verify_done();
+    }
+    EXPECT_EQ(cell(1, kolom::tag), before.cells[1][kolom::tag]);
+    EXPECT_EQ(cell(1, kolom::omschrijving), before.cells[1][kolom::omschrijving]);
+    EXPECT_EQ(cell(1, kolom::kw), QStringLiteral("16,5")) << "in the settings' decimal sign";
+    EXPECT_EQ(cell(1, kolom::kast), QStringLiteral("MDP"));
 }
 
 } // namespace

@@ -161,4 +161,29 @@ TEST_F(OlderProject, v741_DiscountWidthsAndNotePadMarker)
 INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(741),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
+// The laying methods of files before 7.5.0 are renumbered in the trunks the file held only: an
+// unused trunk and its branches open as the New has them (not from C to E/F), and a trunk in
+// use gets its method renumbered (old 3, C, is 5 now).
+TEST_F(OlderProject, v741_AnUnusedTrunkOpensAsTheNews)
+{
+    ASSERT_TRUE(test::make_shipped_new_project());
+    const TrunkPlace fresh = trunk_place(5);
+    const TrunkPlace fresh_last = trunk_place(model::max_stamvelmo);
+    set_older_project();
+    model::data_model().zlk_trunk[9].legwijze = 3;
+    model::data_model().zlk_branch[9].legwijze = 3;
+    write_older(QStringLiteral("unused"), 741, QStringLiteral("7.4.1-12"));
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_older(QStringLiteral("unused"), user, true, 741));
+    }
+    EXPECT_EQ(differing_fields(trunk_place(5), fresh), QStringList());
+    EXPECT_EQ(differing_fields(trunk_place(model::max_stamvelmo), fresh_last), QStringList());
+    const model::DataModel& m = model::data_model();
+    EXPECT_EQ(m.zlk_trunk[9].legwijze, 5);
+    EXPECT_EQ(m.zlk_branch[9].legwijze, 5);
+    EXPECT_EQ(m.zlk_trunk[9].lengte, 44);
+}
+
 }  // namespace velmo::files

@@ -60,4 +60,50 @@ TEST_F(OlderProject, v760_BlockConversions)
 INSTANTIATE_TEST_SUITE_P(Versions, OlderFile, ::testing::Values(760),
                          [](const ::testing::TestParamInfo<int>& info) { return "v" + std::to_string(info.param); });
 
+// A 7.6.0 file holds no DC trunks: after its Open they are the New's, not those of the project
+// open before, and the next Save writes none of them; nothing of that project's DC trunk places
+// is left either.
+TEST_F(OlderProject, v760_OpenKeepsNoDcTrunksOfTheProjectBefore)
+{
+    ASSERT_TRUE(test::make_shipped_new_project());
+    const TrunkPlace fresh = trunk_place(3);
+    set_older_project();
+    write_older(QStringLiteral("no dc"), 760, QStringLiteral("7.6.0-45"));
+    // The project open before the Open has DC trunks of its own.
+    model::DataModel& before = model::data_model();
+    for (int t : {0, 3, 20}) {
+        before.trunk_DC[t].aantal_aftakkingen = 20;
+        before.trunk_DC[t].sub_kw[1] = 4.5;
+        before.trunk_DC[t].sub_omschr[2] = QStringLiteral("lamp post 2");
+        before.zlk_trunk_DC[t].lengte = 321;
+        before.basis_geg_branch_DC[t].Unet = 48;
+    }
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(open_older(QStringLiteral("no dc"), user, true, 760));
+    }
+    const model::DataModel& m = model::data_model();
+    EXPECT_EQ(differing_fields(trunk_place(3), fresh).filter(QStringLiteral("DC")), QStringList());
+    for (int t : {0, 3, 20}) {
+        EXPECT_EQ(m.trunk_DC[t].aantal_aftakkingen, 0) << t;
+        EXPECT_EQ(m.trunk_DC[t].sub_kw[1], 0) << t;
+        EXPECT_TRUE(m.trunk_DC[t].sub_omschr[2].isEmpty()) << t;
+        EXPECT_NE(m.zlk_trunk_DC[t].lengte, 321) << t;
+        EXPECT_NE(m.basis_geg_branch_DC[t].Unet, 48) << t;
+    }
+    EXPECT_EQ(m.zlk_afgaand.lengte, 87.5) << "the file's own data are read";
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("saved")), QStringLiteral(".zlk"), false));
+    }
+    EXPECT_FALSE(bytes_of(folder.filePath(QStringLiteral("saved.zlk"))).contains("lamp post 2"));
+    ASSERT_TRUE(test::make_shipped_new_project());
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("saved"), 0));
+    }
+    for (int t = 0; t <= model::max_stamvelmo; ++t)
+        ASSERT_EQ(std::as_const(model::data_model()).trunk_DC[t].aantal_aftakkingen, 0) << t;
+}
+
 }  // namespace velmo::files

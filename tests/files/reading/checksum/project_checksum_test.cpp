@@ -58,7 +58,9 @@ namespace velmo::files {
 
 // The note pads, the DC trunks and the reserve lines after the data's checksum have a checksum
 // of their own after them: a change there warns as a change of the data does, once however
-// many lines changed; a file of an earlier build, which ends without that line, opens silently.
+// many lines changed, and so does a file that holds the DC trunks without that line (it was
+// taken out); a file of an earlier build, which ends after its note pads without either, opens
+// silently.
 TEST_F(ProjectOpen, TheNotePadsAreUnderAChecksumToo)
 {
     const QList<QByteArray> lines = lines_of(write_distinct());
@@ -79,10 +81,14 @@ TEST_F(ProjectOpen, TheNotePadsAreUnderAChecksumToo)
     ring_changed[ring] = " 5.00000000000000E+0000\r";
     QList<QByteArray> both_changed = note_changed;
     both_changed[lines_of_field(&model::data_model().zlk_afgaand.lengte).found.value(0)] = " 1.23350000000000E+0002\r";
-    QList<QByteArray> earlier = lines;
-    earlier.removeAt(at.note_pad_checksum);
-    QList<QByteArray> earlier_changed = note_changed;
-    earlier_changed.removeAt(at.note_pad_checksum);
+    QList<QByteArray> sum_taken_out = note_changed;
+    sum_taken_out.removeAt(at.note_pad_checksum);
+    // An earlier build wrote neither the DC trunks nor the checksum after them.
+    const int dc_marker = int(lines.indexOf("DC trunks\r"));
+    ASSERT_GT(dc_marker, note);
+    ASSERT_LT(dc_marker, at.note_pad_checksum);
+    QList<QByteArray> earlier = lines.mid(0, dc_marker) + lines.mid(at.note_pad_checksum + 1);
+    QList<QByteArray> earlier_changed = note_changed.mid(0, dc_marker) + note_changed.mid(at.note_pad_checksum + 1);
     QList<QByteArray> lf = lines;
     for (QByteArray& line : lf)
         line.replace('\r', "");
@@ -100,6 +106,7 @@ TEST_F(ProjectOpen, TheNotePadsAreUnderAChecksumToo)
         {"a note and a data line changed", joined(both_changed), true, "first notf", false},
         {"note changed with its checksum made again", with_renewed_checksum(note_changed), false, "first notf", false},
         {"line ends changed", joined(lf), false, "first note", false},
+        {"a note line changed and the checksum line taken out", joined(sum_taken_out), true, "first notf", false},
         // Earlier builds wrote no checksum after the note pads: nothing there to go by.
         {"earlier build", joined(earlier), false, "first note", false},
         {"earlier build, a note line changed", joined(earlier_changed), false, "first notf", false},

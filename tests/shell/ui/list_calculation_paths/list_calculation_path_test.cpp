@@ -108,7 +108,9 @@ TEST_F(ListCalculationPath, TheButtonCalculatesTheTypedListAndTheResultWindowSho
     user.verify_done();
     QFile csv(file);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromLatin1(csv.readAll()).split(QStringLiteral("\r\n"));
+    QByteArray bytes = csv.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its byte order mark";
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 7);  // six lines and the empty rest after the last CR LF
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Nr;Tagnr;Description;Switchboard;")));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral(";Mains;"))) << "the list's own supply zuded";
@@ -289,7 +291,9 @@ TEST_F(ListCalculationPath, TheTableGoesToACsvFileAndBackAndCalculatesTheSame)
     user.verify_done();
     QFile csv(file);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromLatin1(csv.readAll()).split(QStringLiteral("\r\n"));
+    QByteArray bytes = csv.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its byte order mark";
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 4) << "the titles, the two rows and the empty rest";
     const QStringList p101 = lines[1].split(QLatin1Char(';'));
     ASSERT_EQ(p101.size(), 28);

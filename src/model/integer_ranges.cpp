@@ -1,4 +1,4 @@
-#include "files/integer_ranges.h"
+#include "model/integer_ranges.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <limits>
 
-namespace velmo::files {
+namespace velmo::model {
 
 namespace {
 
@@ -257,4 +257,4 @@ std::optional<IntegerRange> integer_range(QStringView field)
     return std::nullopt;
 }
 
-}  // namespace velmo::files
+}  // namespace velmo::model

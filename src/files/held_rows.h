@@ -1,0 +1,51 @@
+// The numbered rows (trunks, branches, list circuits, parameter sets) that an older file held.
+#pragma once
+
+#include "model/sparse_array.h"
+
+#include <vector>
+
+namespace velmo::files {
+
+// After an Open every row the file held has a record of its own; a row it did not hold still
+// reads as the New's shared record. A correction of the file's data therefore changes only
+// the rows with a record of their own in first..last: the rows the file never held, and the
+// shared record that every new trunk, branch or set starts from, stay the New's.
+template <class T, int Low, int High, class F>
+void for_held_rows(model::SparseArray<T, Low, High>& rows, long first, long last, F&& change)
+{
+    std::vector<long> held;
+    std::as_const(rows).for_each_written([&](long i) {
+        if (i >= first && i <= last)
+            held.push_back(i);
+    });
+    for (long i : held)
+        change(rows[i]);
+}
+
+template <class T, int Low, int High, class F>
+void for_held_rows(model::SparseArray<T, Low, High>& rows, F&& change)
+{
+    for_held_rows(rows, Low, High, change);
+}
+
+// As for_held_rows over the pairs of rows with the same index: a row held in either array.
+template <class A, class B, int Low, int High, class F>
+void for_held_row_pairs(model::SparseArray<A, Low, High>& a, model::SparseArray<B, Low, High>& b, long first,
+                        long last, F&& change)
+{
+    std::vector<long> held;
+    for (long i = first < Low ? Low : first; i <= (last > High ? High : last); ++i)
+        if (a.is_written(i) || b.is_written(i))
+            held.push_back(i);
+    for (long i : held)
+        change(a[i], b[i]);
+}
+
+template <class A, class B, int Low, int High, class F>
+void for_held_row_pairs(model::SparseArray<A, Low, High>& a, model::SparseArray<B, Low, High>& b, F&& change)
+{
+    for_held_row_pairs(a, b, Low, High, change);
+}
+
+}  // namespace velmo::files

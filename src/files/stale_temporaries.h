@@ -1,0 +1,14 @@
+#pragma once
+// A Save writes the project beside its file under a temporary name and renames it over the file
+// only when it is complete; a Save that was killed leaves that temporary file behind.
+#include <QString>
+
+namespace velmo::files {
+
+// Removes what interrupted Saves of `path` left: the regular files named as the temporary
+// files of a Save of it ("<file name>.XXXXXX", six letters or digits) that nothing has written
+// for a minute, so that a Save going on in another program is never touched. Returns how
+// many were removed.
+int remove_stale_save_temporaries(const QString &path);
+
+}  // namespace velmo::files
