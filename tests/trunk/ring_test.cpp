@@ -112,5 +112,33 @@ TEST_F(TrunkProject, ARingCalculationLeavesEveryInputAsItWas)
     EXPECT_GE(t.main_doorsnedenr[1][56], 1) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
+// A ring whose closing segment has no length is refused before anything runs: one message that
+// names the segment by the branch it closes from, no engine error, the trunk as it was.
+TEST_F(TrunkProject, ARingWithoutAClosingLengthIsRefusedWithOneMessage)
+{
+    for (double sluitstuk : {0.0, -5.0}) {
+        SCOPED_TRACE(sluitstuk);
+        branches(4, 10, 30, 8);
+        model::lijst41 &t = trunk();
+        t.ring = 2;
+        t.main_lengte[56] = sluitstuk;
+        const model::lijst41 voor = t;
+        const lijst1 basis_voor = basis();
+        QStringList messages;
+        EXPECT_FALSE(calculate(&messages));
+        ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("back to the supply point, after branch 4"))) << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains(QStringLiteral("Error nr")));
+        for (int i = 1; i <= 56; ++i) {
+            EXPECT_EQ(t.main_lengte[i], voor.main_lengte[i]) << i;
+            EXPECT_EQ(t.main_doorsnedenr[1][i], voor.main_doorsnedenr[1][i]) << i;
+            EXPECT_EQ(t.sub_doorsnedenr[i], voor.sub_doorsnedenr[i]) << i;
+            EXPECT_EQ(t.sub_kw[i], voor.sub_kw[i]) << i;
+        }
+        EXPECT_EQ(t.main_zekering, voor.main_zekering);
+        EXPECT_EQ(basis().kortsluitstroom_max, basis_voor.kortsluitstroom_max);
+    }
+}
+
 } // namespace
 } // namespace velmo::trunk
