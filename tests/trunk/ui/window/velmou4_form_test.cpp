@@ -488,8 +488,11 @@ TEST_F(TrunkWindow, TheFeedShowsTheCurrentBehindExtraCablesAndStepUp)
     s.extravelmo[1].cu_ipv_al = true;
     window().zet_stamvelmo_controls();
     ASSERT_TRUE(ik->isVisibleTo(&window()));
-    ASSERT_TRUE(ik->text().startsWith(QStringLiteral("Ik = ")) && ik->text().endsWith(QStringLiteral(" kA"))) << ik->text().toStdString();
-    const double ka = ik->text().mid(5).chopped(3).toDouble();
+    // The run's smallest current where the trunk starts, named as the smallest; the supply's
+    // given current beside it as the largest.
+    ASSERT_TRUE(ik->text().startsWith(QStringLiteral("Ik min = ")) && ik->text().endsWith(QStringLiteral(" kA"))) << ik->text().toStdString();
+    EXPECT_EQ(control<QLabel>(QStringLiteral("L_Ik_trafomodule"))->text(), QStringLiteral("Ik max = 10.0 kA"));
+    const double ka = ik->text().mid(9).chopped(3).toDouble();
     // At least the step-up's own impedance lies behind the supply: 400 V / √3 / 16.8 mΩ = 13.8 kA
     // is the ceiling without the supply, the supply's 10 kA the ceiling without the step-up.
     EXPECT_GT(ka, 1.0);
@@ -511,7 +514,7 @@ TEST_F(TrunkWindow, TheFeedShowsTheCurrentBehindExtraCablesAndStepUp)
         window().zet_stamvelmo_controls();
         EXPECT_TRUE(user->messages().empty());
     }
-    EXPECT_EQ(ik->text(), QStringLiteral("Ik = 0.0 kA"));
+    EXPECT_EQ(ik->text(), QStringLiteral("Ik max = 0.0 kA"));
 }
 
 // Where the panels above would leave the rows less than a third of the room, or less than half
