@@ -16,7 +16,9 @@
 #include "trunk/dc_trunk.h"
 #include "trunk/ui/velmou2_form.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QDir>
 #include <QRegularExpression>
@@ -179,6 +181,40 @@ TEST_F(DcTrunkPrint, ContentsMainTrunkAndBothSubTrunksWithTheirCurrents)
     EXPECT_EQ(dc_stamvelmo_volgnr(), 0);
     EXPECT_TRUE(window().find<QWidget>(QStringLiteral("B_print"))->isEnabled());
     EXPECT_TRUE(window().find<QWidget>(QStringLiteral("ScrollBox1"))->isVisible());
+}
+
+// A DC ring is drawn as the AC window draws it: the way back from under the closing segment
+// across to the right of the rows, up beside them and through the headings, whose bar ends just
+// past the line.
+TEST_F(DcTrunkPrint, ARingsWayBackRunsBesideTheRowsUpToTheHeadings)
+{
+    const auto ctl = [](const char *name) { return window().require<QWidget>(QString::fromLatin1(name)); };
+    window().require<QCheckBox>(QStringLiteral("CB_ring"))->click();
+    ASSERT_EQ(std::as_const(model::data_model()).trunk_DC[0].ring, 2);
+    window().resize(1500, 900);
+    QCoreApplication::processEvents();
+    for (const char *stuk : {"IMG_stamvelmo2_ring", "IMG_stamvelmo3_ring", "IMG_stamvelmo4_ring", "IMG_stamvelmo5_ring",
+                             "IMG_stamvelmo6_ring", "IMG_stamvelmo7_ring"})
+        EXPECT_TRUE(ctl(stuk)->isVisibleTo(&window())) << stuk;
+    const auto rect_of = [&ctl](const char *name) { return ctl(name)->geometry(); };
+    const QRect terug = rect_of("IMG_stamvelmo2_ring"), over = rect_of("IMG_stamvelmo3_ring"),
+                hoek = rect_of("IMG_stamvelmo4_ring"), sluit = rect_of("IMG_stamvelmo5_ring"),
+                naast = rect_of("IMG_stamvelmo6_ring"), kop = rect_of("IMG_stamvelmo7_ring"),
+                balk = rect_of("P_titelbalk1"), segment56 = rect_of("E_lengte_main_56");
+    EXPECT_NEAR(over.left(), terug.center().x(), 1);
+    EXPECT_NEAR(over.right(), hoek.center().x(), 2);
+    for (const QRect &stuk : {hoek, sluit, naast, kop})
+        EXPECT_EQ(stuk.center().x(), naast.center().x());
+    EXPECT_EQ(kop.top(), 0);
+    EXPECT_EQ(kop.bottom() + 1, naast.top());
+    EXPECT_EQ(sluit.top(), segment56.top());
+    for (int n : {1, 4, 55, 56})
+        EXPECT_LT(rect_of(("E_omschr" + std::to_string(n)).c_str()).right(), naast.center().x()) << n;
+    EXPECT_TRUE(balk.contains(rect_of("P_main_lengte"))) << "the headings lie on the bar";
+    EXPECT_NEAR(balk.right() + 1, naast.center().x() - 1 + window().pixels(13), 1);
+    window().require<QCheckBox>(QStringLiteral("CB_ring"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ctl("IMG_stamvelmo6_ring")->isVisibleTo(&window()));
 }
 
 TEST_F(DcTrunkPrint, ATrunkWithoutSubTrunksPrintsItsHeaderAndNoContents)
