@@ -772,7 +772,8 @@ TEST_F(DcTrunkWindowPath, TheCsvExportAndImportKeepEveryInputOfTheDcTrunk)
             const QStringList fields = lines[n].split(QLatin1Char(';'));
             ASSERT_EQ(fields.size(), 12) << n;
             EXPECT_NE(fields[2], q + QStringLiteral("-") + q) << "segment " << n << " has a size";
-            EXPECT_EQ(fields[8], q + QStringLiteral("-") + q) << "no branch devices: " << n;
+            // Each branch is sized behind a device of its own, which the export gives.
+            EXPECT_NE(fields[8], q + QStringLiteral("-") + q) << "the branch's device: " << n;
         }
 
         // Other inputs typed over, then the file read back from row 1.
