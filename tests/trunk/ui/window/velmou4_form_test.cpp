@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QSpinBox>
 
+#include <cmath>
+
 namespace velmo::trunk::fixtures {
 namespace {
 
@@ -328,6 +330,55 @@ TEST_F(TrunkWindow, CalculateShowsTheRecordsResultsInTheRows)
     ASSERT_TRUE(r.kw_totaal);
     EXPECT_EQ(text(QStringLiteral("E_kw_totaal")), services::double_to_label(*r.kw_totaal, false, false, 0, 1));
     EXPECT_FALSE(control(QStringLiteral("ScrollBox1"))->toolTip().isEmpty()) << "the summary in the rows' hint";
+}
+
+// Ten lamp posts phase to neutral on a three-phase trunk of 16 mm² copper, typed in as a user
+// does: the window's voltage loss is the drop from the worst phase to the neutral, as the report
+// prints it. By hand (IEC 60364-5-52 Annex G, b = 1 on the phase with the neutral's current in
+// line with it; IEC 60228's R20 1.15 Ω/km for 16 mm², 0.004 1/K, λ = 0.08 mΩ/m; in % of 230 V)
+// it lies between the drop at 20 °C and at PVC's 70 °C; L1 carries four of the ten.
+TEST_F(TrunkWindow, ALightingTrunkShowsTheDropOfItsWorstPhaseWithTheNeutral)
+{
+    branches(10, 0.5, 30, 5);
+    basis().driefase_velmo_gebruikt_voor_1fasenul_permast = true;
+    trunk().sub_cos_ingestelde_waarde = 0.87;
+    takken().fasen_is_3 = false;
+    takken().Unet = 230;
+    model::lijst2 &kt = model::data_model().zlk_trunk[0];
+    kt.doorsnedemin_gekozen = kt.doorsnedemax_gekozen = size_nr(16);
+    for (int i = 1; i <= 10; ++i)
+        trunk().sub_kw[i] = 0;
+    start_stamvelmo();
+    for (int i = 1; i <= 10; ++i)
+        type(QStringLiteral("E_kw_sub_%1").arg(i), QStringLiteral("0.5"));
+    ASSERT_EQ(trunk().aantal_aftakkingen, 10);
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        EXPECT_TRUE(platform::click(window(), QStringLiteral("B_Calculate")));
+    }
+    const double cos_phi = 0.87, sin_phi = std::sqrt(1 - cos_phi * cos_phi);
+    const auto hand = [&](double theta) {
+        double du = 0;
+        for (int w = 1; w <= 10; ++w) {
+            double phase[4] = {};
+            for (int j = w; j <= 10; ++j)
+                phase[(j - 1) % 3 + 1] += 500 / (230 * cos_phi);
+            double current = 0;
+            for (int p = 1; p <= 3; ++p)
+                current = std::max(current, phase[p] + std::max(0.0, phase[p] - (phase[1] + phase[2] + phase[3] - phase[p]) / 2));
+            du += (1.15e-3 * 30 * (1 + 0.004 * (theta - 20)) * cos_phi + 0.08e-3 * 30 * sin_phi) * current;
+        }
+        return 100 * du / 230;
+    };
+    const double shown = text(QStringLiteral("E_dU_totaal")).trimmed().toDouble();
+    EXPECT_GE(shown, hand(20) * 0.99) << "the phase conductor alone would show about half";
+    EXPECT_LE(shown, hand(70) * 1.01);
+    ASSERT_TRUE(stamvelmo_resultaat().spanningsverlies_stamvelmo);
+    EXPECT_NEAR(*stamvelmo_resultaat().dU_totaal, *stamvelmo_resultaat().spanningsverlies_stamvelmo,
+                1e-3 * *stamvelmo_resultaat().dU_totaal) << "the window and the report give one drop";
+    EXPECT_TRUE(control(QStringLiteral("E_dU_totaal"))->toolTip().contains(QStringLiteral("phase L1 to the neutral")))
+        << control(QStringLiteral("E_dU_totaal"))->toolTip().toStdString();
 }
 
 // A trunk whose drop stays over its limit after the sizing (here: the segments near the feed
