@@ -68,6 +68,8 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     setup_ui(*ui_);
     setWindowFlags(Qt::Window);
     platform::make_row_wrap(*ui_->P_kop);
+    // In a small room they scroll, so that the rows keep their least count in sight.
+    kop_schuifbaar_maken(*ui_->P_kop);
     platform::make_row_wrap(*ui_->P_knoppen);
     auto *grid = qobject_cast<QGridLayout *>(ui_->P_rijen->layout());
     bouw_rijset(*grid, rijen_, RijsetOpties{.met_restart = false, .help_voorvoegsel = QStringLiteral("velmou2.")},

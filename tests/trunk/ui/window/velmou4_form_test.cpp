@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 
 #include <cmath>
@@ -591,6 +593,38 @@ TEST_F(TrunkWindow, TheStartHintsGiveWayToTheRowsInASmallRoom)
     QCoreApplication::processEvents();
     EXPECT_EQ(hints_shown(), 0);
     EXPECT_GE(control<QWidget>(QStringLiteral("ScrollBox1"))->height(), 560 / 3);
+}
+
+// At 150 % a screen of 1600 x 1000 with a window manager leaves the window some 1067 x 627: the
+// panels above, wrapped to that width, give up height and scroll, so that at least ten branch
+// rows stay in sight; in a room of 1600 x 960 they keep their full height.
+TEST_F(TrunkWindow, TenBranchRowsStayInSightAt150Percent)
+{
+    branches(12, 10, 20, 15);
+    start_stamvelmo();
+    const auto rijen_in_zicht = [] {
+        auto *scroll = control<QScrollArea>(QStringLiteral("ScrollBox1"));
+        const QRect zicht(scroll->viewport()->mapTo(&window(), QPoint(0, 0)), scroll->viewport()->size());
+        int n = 0;
+        for (int i = 1; i <= 55; ++i) {
+            const QWidget *rij = control(QStringLiteral("E_kw_sub_%1").arg(i));
+            n += zicht.contains(QRect(rij->mapTo(&window(), QPoint(0, 0)), rij->size()));
+        }
+        return n;
+    };
+    auto *kop = control<QScrollArea>(QStringLiteral("ScrollBoxKop"));
+    window().pas_grootte_aan(QSize(1600, 960));
+    QCoreApplication::processEvents();
+    EXPECT_GE(rijen_in_zicht(), 10);
+    EXPECT_GE(kop->height(), control(QStringLiteral("P_kop"))->sizeHint().height() - 1) << "the panels keep their height";
+    window().pas_grootte_aan(QSize(1067, 627));
+    QCoreApplication::processEvents();
+    EXPECT_LE(window().height(), 627);
+    EXPECT_GE(rijen_in_zicht(), 10);
+    // The panels above are all there, in their own scroll area: its scroll bar reaches them.
+    EXPECT_LT(kop->height(), control(QStringLiteral("P_kop"))->height());
+    EXPECT_TRUE(kop->verticalScrollBar()->isVisibleTo(&window()));
+    EXPECT_TRUE(control(QStringLiteral("B_editCabledata"))->isVisibleTo(&window()));
 }
 
 // The list opens the window on one of its trunk rows without fitting it first: the show fits it
