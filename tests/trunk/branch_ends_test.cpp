@@ -11,6 +11,7 @@
 #include "model/velmotype.h"
 #include "services/catalogue.h"
 #include "sizing/current_limiting.h"
+#include "sizing/short_circuit_protection.h"
 #include "trunk/trunk_run.h"
 
 #include <cmath>
@@ -104,8 +105,30 @@ protected:
 
     static double theta_e(const model::lijst2 &zuded) { return engineering::velmotype_of(zuded).velmomaxkortsltemp; }
 
+
+    // Half the smallest fault loop from the source to branch point `w`, with the branch's devices
+    // and its own connections, as the ends above take it.
+    static Z kleinste_lus_tot_punt(int w)
+    {
+        model::DataModel &m = model::data_model();
+        const model::lijst41 &t = trunk();
+        const model::lijst1 &bb = takken();
+        const model::lijst5 &sb = m.schakeling_branch[0];
+        model::lijst5 tak_voeding = sb;
+        tak_voeding.zekering *= 8;
+        Z half = bron(cmin) + sizing::bereken_weerstand_automaat(4, 42, QString(), bb, sb, true) +
+                 sizing::bereken_weerstand_automaat(4, 42, QString(), bb, tak_voeding, true);
+        const double te = theta_e(m.zlk_trunk[0]);
+        for (int i = 1; i <= w; ++i)
+            half += cable(t.main_doorsnedenr[1][i], t.main_lengte[i], te, t.main_parallel[1][i]) + contacten(i);
+        model::lijst2 tak = m.zlk_branch[0];
+        tak.doorsnedenr = t.sub_doorsnedenr[w];
+        tak.parallel = t.sub_parallel[w];
+        return half + engineering::bereken_kontaktweerstand(4, 42, QString(), tak) * 2 / 1.2;
+    }
+
     // Every branch end by hand on the segments as the run left them.
-    void vergelijk_takeinden(int n, double tak_m)
+    void vergelijk_takeinden(int n)
     {
         model::DataModel &m = model::data_model();
         const model::lijst41 &t = trunk();
@@ -134,10 +157,10 @@ protected:
             tak.parallel = t.sub_parallel[w];
             const double tak_contact = engineering::bereken_kontaktweerstand(4, 42, QString(), tak) * 2 / 1.2;
             const double hand_max =
-                ik_max(max_half + cable(t.sub_doorsnedenr[w], tak_m, 20, t.sub_parallel[w])) +
+                ik_max(max_half + cable(t.sub_doorsnedenr[w], t.sub_lengte[w], 20, t.sub_parallel[w])) +
                 terugwerking * t.sub_stroom[w];
             const double hand_min =
-                ik_min(min_half + tak_contact + cable(t.sub_doorsnedenr[w], tak_m, te_tak, t.sub_parallel[w]));
+                ik_min(min_half + tak_contact + cable(t.sub_doorsnedenr[w], t.sub_lengte[w], te_tak, t.sub_parallel[w]));
             EXPECT_NEAR(t.sub_ik_max[w], hand_max, tolerance * hand_max);
             EXPECT_NEAR(t.sub_ik_min[w], hand_min, tolerance * hand_min);
         }
@@ -153,7 +176,38 @@ TEST_F(LongTrunk, BranchEndsFollowTheSegmentsTheShortCircuitLengthLoopThickened)
     ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
     // The loop did thicken the segments after the branches were first sized on them.
     ASSERT_EQ(stamvelmo_resultaat().kriterium, services::interface_text(u"trunk.kriterium.kortsluitlengte"));
-    vergelijk_takeinden(n, tak_m);
+    vergelijk_takeinden(n);
+}
+
+// The last branch's zuded made so long that its device clears a fault at its end on the thinnest
+// size only with the end's current of the trunk as sized (by hand 3 % above the device's
+// tripping current; on the thinner segments the branches were first sized on it lies some 4 %
+// lower): it keeps that size, where a branch left as first sized takes a thicker one.
+TEST_F(LongTrunk, TheLastBranchKeepsTheSizeTheFinalSegmentsAllow)
+{
+    constexpr int n = 55;
+    opzetten(n, 2, 12, 10);
+    ASSERT_TRUE(calculate());
+    model::DataModel &m = model::data_model();
+    const model::lijst41 &t = trunk();
+    const int dunst = t.sub_doorsnedenr[n];
+    ASSERT_EQ(mm2(dunst), 1.5);
+    const double trip = sizing::kortsluit_afschakelstroom(4, 42 + n, m.schakeling_branch[0], takken());
+    ASSERT_GT(trip, 0);
+    const Z punt = kleinste_lus_tot_punt(n);
+    const double te_tak = theta_e(m.zlk_branch[0]);
+    // The length at which the end's smallest current is 1.03 times the tripping current.
+    double kort = 0, lang = 1000;
+    for (int i = 0; i < 60; ++i) {
+        const double l = (kort + lang) / 2;
+        (ik_min(punt + cable(dunst, l, te_tak, 1)) > 1.03 * trip ? kort : lang) = l;
+    }
+    trunk().sub_lengte[n] = std::floor(kort);
+    QStringList messages;
+    ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(t.sub_doorsnedenr[n], dunst) << "the end's current clears the device on " << mm2(dunst) << " mm²";
+    EXPECT_GT(t.sub_ik_min[n], trip);
+    vergelijk_takeinden(n);
 }
 
 } // namespace lange_trunk
