@@ -140,5 +140,41 @@ TEST_F(TrunkProject, ARingWithoutAClosingLengthIsRefusedWithOneMessage)
     }
 }
 
+// The merge thickens a ring's segments after the branches were sized on those of pass 1 (a heavy
+// first branch: pass 1 carries it on segment 1 only, the pass from the other end on every segment
+// after it): the trunk end and the branch ends are worked out again on the merged segments, so
+// that their currents rise with them, never stay those of the thinner segments.
+TEST_F(TrunkProject, RingBranchEndsFollowTheMergedSegments)
+{
+    branches(6, 1, 150, 8);
+    model::lijst41 &t = trunk();
+    t.sub_kw[1] = 30;
+    model::lijst1 &bt = basis();
+    bt.keuze_kortsluitvermogen_voeding = 1;
+    bt.kortsluitvermogen_voeding_max = bt.kortsluitvermogen_voeding_min = 20;
+    bt.kortsluitvermogen_voeding_max_onbegrensd = bt.kortsluitvermogen_voeding_min_onbegrensd = 20;
+    QStringList messages;
+    ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    const model::lijst41 open = t;
+    t.ring = 2;
+    t.main_lengte[56] = 150;
+    ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    int dikker = 0;
+    for (int w = 1; w <= 6; ++w) {
+        SCOPED_TRACE(w);
+        const bool hier = t.main_parallel[1][w] > open.main_parallel[1][w] ||
+                          (t.main_parallel[1][w] == open.main_parallel[1][w] && t.main_doorsnedenr[1][w] > open.main_doorsnedenr[1][w]);
+        dikker += hier;
+        EXPECT_GE(t.sub_Ik_voedingspunt[w], open.sub_Ik_voedingspunt[w] * (1 - 1e-9));
+        EXPECT_GE(t.sub_ik_max[w], open.sub_ik_max[w] * (1 - 1e-9));
+        EXPECT_GE(t.sub_ik_min[w], open.sub_ik_min[w] * (1 - 1e-9));
+        if (hier) {
+            EXPECT_GT(t.sub_ik_max[6], open.sub_ik_max[6]);
+        }
+    }
+    ASSERT_GE(dikker, 1) << "the pass from the other end thickened no segment";
+    EXPECT_GT(basis().kortsluitstroom_max, 0);
+}
+
 } // namespace
 } // namespace velmo::trunk
