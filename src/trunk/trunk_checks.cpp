@@ -159,7 +159,8 @@ bool volledig(int v)
     } else {
         bool lengten = true, takken = true, vermogens = true;
         for (int i = 1; i <= n; ++i) {
-            lengten = lengten && t.main_lengte[i] != 0;
+            // A negative or unreadable length is no length the run can take.
+            lengten = lengten && t.main_lengte[i] > 0;
             takken = takken && t.sub_lengte[i] != 0;
             vermogens = vermogens && t.sub_kw[i] >= 0.0001;
         }
