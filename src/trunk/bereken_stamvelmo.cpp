@@ -23,6 +23,7 @@
 #include "trunk/trunk_totals.h"
 #include "trunk/trunk_window_steps.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -106,8 +107,10 @@ struct VerliesDrop {
     double du = 0;
 };
 
-VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, double stroom, double cosphi, const Stuk &stuk,
-                            int context, const std::array<int, 3> &nummers, bool &stop)
+// `du_stroom` is the current the drop is taken on (a segment's worst phase with the neutral's
+// current in line with it); the conductor's temperature and loss follow `stroom`.
+VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, double stroom, double du_stroom, double cosphi,
+                            const Stuk &stuk, int context, const std::array<int, 3> &nummers, bool &stop)
 {
     const double lengte = stuk.lengte;
     const int size = stuk.size, par = stuk.par;
@@ -129,7 +132,32 @@ VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, double stroom
         r /= 2;
     const double fasen = b.fasen_is_3 ? 3 : 2;
     return {stroom * stroom * r * fasen / 1000,
-            sizing::spanningsverlies_du({4, context, QString()}, b, stroom, cosphi, r, xl, xc, k.harmonischen, 56875)};
+            sizing::spanningsverlies_du({4, context, QString()}, b, du_stroom, cosphi, r, xl, xc, k.harmonischen, 56875)};
+}
+
+// With single-phase loads rotated over the phases, the phase whose drop to the neutral over
+// all segments is the largest: each segment's drop shared by the phases' drop currents.
+int slechtste_fase(const StamvelmoRun &run, const lijst41 &T, const lijst1 &BT)
+{
+    if (!BT.driefase_velmo_gebruikt_voor_1fasenul_permast)
+        return 0;
+    const SegmentFaseStromen s = fase_stromen_per_segment(T, BT);
+    std::array<double, 4> du{};
+    for (int w = 1; w <= T.aantal_aftakkingen && w <= 55; ++w) {
+        const double I = spanningsverlies_stroom(run, T, w);
+        if (I <= 0)
+            continue;
+        for (int p = 1; p <= 3; ++p) {
+            const double fase = s.fase[p][w];
+            const double anderen = s.fase[1][w] + s.fase[2][w] + s.fase[3][w] - fase;
+            du[std::size_t(p)] += T.main_du[w] * (fase + std::max(0.0, fase - anderen / 2)) / I;
+        }
+    }
+    int slechtste = 1;
+    for (int p = 2; p <= 3; ++p)
+        if (du[std::size_t(p)] > du[std::size_t(slechtste)])
+            slechtste = p;
+    return slechtste;
 }
 
 // Steps 6 to 15.
@@ -152,7 +180,7 @@ void resultaten(StamvelmoRun &run)
     double verlies = 0, du_totaal = 0;
     for (int i = 1; i <= n; ++i) {
         const VerliesDrop s = verlies_en_drop(BT, m.zlk_trunk[v], m.schakeling_trunk[v], T.main_stroom[i],
-                                              run.cosphi_segment[i],
+                                              spanningsverlies_stroom(run, T, i), run.cosphi_segment[i],
                                               {T.main_lengte[i], T.main_doorsnedenr[1][i], T.main_parallel[1][i]}, 41,
                                               {22357, 40011, 97738}, run.stop);
         if (run.stop)
@@ -161,7 +189,7 @@ void resultaten(StamvelmoRun &run)
         du_totaal += s.du;
         if (T.sub_lengte[i] > 0.01 && T.sub_circuit[i] != 66) {
             const VerliesDrop b = verlies_en_drop(m.basis_geg_branch[v], m.zlk_branch[v], m.schakeling_branch[v],
-                                                  T.sub_stroom[i], run.cosphi_aftakking[i],
+                                                  T.sub_stroom[i], T.sub_stroom[i], run.cosphi_aftakking[i],
                                                   {T.sub_lengte[i], T.sub_doorsnedenr[i], T.sub_parallel[i]}, 42 + i,
                                                   {22358, 40012, 97739}, run.stop);
             if (run.stop)
@@ -180,6 +208,7 @@ void resultaten(StamvelmoRun &run)
         r.ik_afschakel_stamvelmo = run.ik_afschakel_stamvelmo;
     }
     r.dU_totaal = du_totaal;
+    r.du_fase = slechtste_fase(run, T, BT);
     r.A_totaal = T.main_stroom[1];
 
     // The branch points: each the far end of its segment, through the engine's fault

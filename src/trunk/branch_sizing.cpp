@@ -139,6 +139,10 @@ void bereken_doorsneden_branch(StamvelmoRun &run, bool &stop)
     const int n = T.aantal_aftakkingen;
     for (int w = 1; w <= n; ++w)
         run.du_aftakking_max[w] = std::as_const(m.zlk_branch)[run.v].dumax;
+    run.tak_r_lus_max = run.r_lus_max;
+    run.tak_x_lus_max = run.x_lus_max;
+    run.tak_r_lus_min = run.r_lus_min;
+    run.tak_x_lus_min = run.x_lus_min;
     for (int w = 1; w <= n; ++w) {
         // A branch that feeds a sub-trunk is sized by that sub-trunk's own calculation.
         if (T.sub_circuit[w] == 66)
@@ -150,6 +154,24 @@ void bereken_doorsneden_branch(StamvelmoRun &run, bool &stop)
             return;
         }
     }
+}
+
+void aftakkingen_op_segmenten_zoals_gedimensioneerd(StamvelmoRun &run, bool &stop)
+{
+    lijst41 &T = model::data_model().trunk[run.v];
+    const int n = T.aantal_aftakkingen;
+    bool zelfde = true;
+    for (int w = 1; w <= n && zelfde; ++w)
+        zelfde = run.tak_r_lus_max[w] == run.r_lus_max[w] && run.tak_x_lus_max[w] == run.x_lus_max[w] &&
+                 run.tak_r_lus_min[w] == run.r_lus_min[w] && run.tak_x_lus_min[w] == run.x_lus_min[w];
+    if (zelfde)
+        return;
+    // A size raised on the thinner segments' smaller fault current is no longer needed; the
+    // parallel cables the run chose stay.
+    for (int w = 1; w <= n; ++w)
+        if (T.sub_circuit[w] != 66)
+            T.sub_doorsnedenr[w] = 0;
+    bereken_doorsneden_branch(run, stop);
 }
 
 } // namespace velmo::trunk

@@ -175,6 +175,7 @@ void dc_tak_eind(int i, model::lijst21 &T, const model::lijst1 &BT, model::lijst
     KB.doorsnedenr = T.sub_doorsnedenr[i];
     KB.parallel = T.sub_parallel[i];
     // The branch's own device again: the record holds the last branch sized.
+    SB.fuse_plus = T.sub_fuse_plus[i];
     if (!dc_beveiliging(dc_tak_context + i, T.sub_stroom[i], BB, KB, SB, 33802, benodigd)) {
         f = true;
         return;
@@ -224,8 +225,12 @@ DcStop bereken_dc_segmenten_en_takken(int v)
     BB.Unet = BT.Unet;
     const int n = std::clamp(int(T.aantal_aftakkingen), 1, 55);
 
-    // Branches: each behind its own device, its drop within the branch zuded's own limit.
+    // Branches: each behind its own device, its drop within the branch zuded's own limit. The
+    // record says so, so that the rows, the report and the export show the device chosen and
+    // the user's size step for it.
+    T.subs_met_beveiliging = true;
     for (int i = n; i >= 1; --i) {
+        SB.fuse_plus = T.sub_fuse_plus[i];
         T.sub_stroom[i] = T.sub_kw[i] * 1000 / U;
         T.sub_zekering[i] = 0;
         T.sub_du[i] = 0;

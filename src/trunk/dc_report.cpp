@@ -8,6 +8,7 @@
 #include "engineering/report_header.h"
 #include "model/data_model.h"
 #include "print/dc_supply_section.h"
+#include "print/protection_device_section.h"
 #include "print/report_lines.h"
 #include "print/supply_point_section.h"
 #include "print/zuded_section.h"
@@ -34,7 +35,7 @@ void dc_parameters(int v, const QString &titel)
     model::DataModel &m = model::data_model();
     const QString leeg;
     const model::lijst21 &T = std::as_const(m.trunk_DC)[v];
-    const model::lijst1 &B = m.basis_geg_trunk_DC[v];
+    model::lijst1 &B = m.basis_geg_trunk_DC[v];
     const model::lijst5 &S = m.schakeling_trunk_DC[v];
     engineering::print_header_velmoberekening(1, true, 14, titel);
     print::printen_voedingspunt(dc_rapport_module, dc_rapport_trunk, leeg, B, m.zlk_trunk_DC[v], S,
@@ -46,6 +47,12 @@ void dc_parameters(int v, const QString &titel)
     regel();
     regel();
     kop(u"trunk.rapport.hoofdvelmo", true);
+    // The feed device the calculation chose for the trunk's current at the supply.
+    if (T.main_zekering > 0) {
+        B.nom_stroom = T.main_stroom[1];
+        print::printen_beveiliging({dc_rapport_module, dc_rapport_trunk, leeg}, B, m.zlk_trunk_DC[v], S, S,
+                                   dc_titels(u"trunk.rapport.veiligheid"), {}, leeg, true);
+    }
     print::printen_velmo(dc_rapport_module, dc_rapport_trunk, leeg, B, m.zlk_trunk_DC[v], m.zlk_trunk_DC_r2[v], S,
         {.titles = dc_titels(u"print.single_zuded_report.t_zuded"), .energy_loss_text = leeg, .co2_text = leeg,
         .bold_length = true, .reference = 766987});
@@ -56,6 +63,14 @@ void dc_parameters(int v, const QString &titel)
         regel();
         regel();
         kop(u"trunk.rapport.aftakkingen_algemeen", true);
+        if (T.subs_met_beveiliging) {
+            // The branches' device type and cabinet; each branch's rating is in the branch table.
+            print::ProtectionDeviceFlags flags;
+            flags.print_instellingen = false;
+            print::printen_beveiliging({dc_rapport_module, dc_rapport_tak, leeg}, m.basis_geg_branch_DC[v],
+                                       m.zlk_branch_DC[v], m.schakeling_branch_DC[v], m.schakeling_branch_DC[v],
+                                       dc_titels(u"trunk.rapport.veiligheid"), flags, leeg, false);
+        }
         print::printen_velmo(dc_rapport_module, dc_rapport_tak, leeg, m.basis_geg_branch_DC[v], m.zlk_branch_DC[v],
             m.zlk_branch_DC_r2[v], m.schakeling_branch_DC[v],
             {.titles = dc_titels(u"print.single_zuded_report.t_zuded"), .energy_loss_text = leeg, .co2_text = leeg,

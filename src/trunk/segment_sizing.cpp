@@ -84,6 +84,29 @@ void afschakeling(StamvelmoRun &run, const lijst41 &T, const lijst1 &BT, const l
 
 } // namespace
 
+void kortsluiting_aan_trunk_eind(StamvelmoRun &run, bool &gestopt)
+{
+    model::DataModel &m = model::data_model();
+    lijst1 &BT = m.basis_geg_trunk[run.v];
+    lijst5 &ST = m.schakeling_trunk[run.v];
+    const int n = std::as_const(m.trunk)[run.v].aantal_aftakkingen;
+    // The trunk end as the far end of the last segment, through the engine's fault
+    // calculation (source, voltage factor c, voltage dip and the devices' limiting included).
+    bewaar_lussen_van_segmenten(run, n, gestopt);
+    if (!gestopt) {
+        // The engine would limit by a current-limiting feed device without a word; the trunk
+        // tells its user once that the setting lowered the current.
+        const int limiterend = ST.limiterend;
+        ST.limiterend = 0;
+        BT.kortsluitstroom_max = kortsluitstroom_na_segment(run, n, true, BT, gestopt);
+        ST.limiterend = limiterend;
+        if (!gestopt && limiterend >= 1)
+            beperk_door_beveiliging(BT.kortsluitstroom_max, BT, ST);
+    }
+    if (!gestopt)
+        BT.kortsluitstroom_min = kortsluitstroom_na_segment(run, n, false, BT, gestopt);
+}
+
 void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim, int)
 {
     model::DataModel &m = model::data_model();
@@ -188,22 +211,8 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
             4, 41, {.contact_en_automaat = true}, rv, xv, BT.nom_stroom, BT, KT, ST, true, 33314);
         if (gekoppeld)
             beperk_door_beveiliging(ST.kortsluitvastheid_automaat, m.basis_geg_trafo, m.schakeling_trafo);
-        // The trunk end as the far end of the last segment, through the engine's fault
-        // calculation (source, voltage factor c, voltage dip and the devices' limiting included).
         bool gestopt = false;
-        bewaar_lussen_van_segmenten(run, n, gestopt);
-        if (!gestopt) {
-            // The engine would limit by a current-limiting feed device without a word; the trunk
-            // tells its user once that the setting lowered the current.
-            const int limiterend = ST.limiterend;
-            ST.limiterend = 0;
-            BT.kortsluitstroom_max = kortsluitstroom_na_segment(run, n, true, BT, gestopt);
-            ST.limiterend = limiterend;
-            if (!gestopt && limiterend >= 1)
-                beperk_door_beveiliging(BT.kortsluitstroom_max, BT, ST);
-        }
-        if (!gestopt)
-            BT.kortsluitstroom_min = kortsluitstroom_na_segment(run, n, false, BT, gestopt);
+        kortsluiting_aan_trunk_eind(run, gestopt);
         if (gestopt) {
             f = true;
         } else {

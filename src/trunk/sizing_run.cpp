@@ -29,6 +29,7 @@
 #include "sizing/rating_choice.h"
 #include "sizing/rating_rank.h"
 #include "trunk/trunk_result.h"
+#include "trunk/trunk_short_circuit.h"
 #include "trunk/trunk_status.h"
 #include "trunk/trunk_totals.h"
 
@@ -431,6 +432,11 @@ bool een_pass(StamvelmoRun &run, int p)
     kortsluitlengte(run, p);
     if (run.stop)
         return false;
+    // Steps G to J may have thickened segments after the branches were sized on them.
+    if (p == 1)
+        aftakkingen_op_segmenten_zoals_gedimensioneerd(run, run.stop);
+    if (run.stop)
+        return false;
     if (BT.doeGeenKortsluitberekening) {
         resultaat.kortsluitstroom_max.reset();
         resultaat.kortsluitstroom_min.reset();
@@ -439,6 +445,41 @@ bool een_pass(StamvelmoRun &run, int p)
         resultaat.kortsluitstroom_min = BT.kortsluitstroom_min / 1000;
     }
     return true;
+}
+
+// The merge gives a ring's segment the larger size of its two passes: the trunk end and the
+// branch ends are worked out again on the segments as merged (at pass 1's running temperatures,
+// which a thicker segment does not reach).
+void na_samenvoegen(StamvelmoRun &run)
+{
+    model::DataModel &m = model::data_model();
+    const lijst41 &T = std::as_const(m.trunk)[run.v];
+    lijst1 &BT = m.basis_geg_trunk[run.v];
+    lijst5 &ST = m.schakeling_trunk[run.v];
+    const int n = T.aantal_aftakkingen;
+    bool anders = false;
+    for (int w = 1; w <= n; ++w) {
+        anders = anders || run.segment_doorsnedenr[w] != T.main_doorsnedenr[1][w] ||
+                 run.segment_parallel[w] != T.main_parallel[1][w];
+        run.segment_doorsnedenr[w] = T.main_doorsnedenr[1][w];
+        run.segment_parallel[w] = T.main_parallel[1][w];
+    }
+    if (!anders || model::is_PV_kw(ST) || model::is_generator_kw(ST) || model::is_UPS_kw(ST) ||
+        BT.doeGeenKortsluitberekening)
+        return;
+    BT.nom_stroom = T.main_stroom[1];
+    ST.zekering = T.main_zekering;
+    bool gestopt = false;
+    kortsluiting_aan_trunk_eind(run, gestopt);
+    if (gestopt) {
+        run.stop = true;
+        return;
+    }
+    run.ik_min_stamvelmo = BT.kortsluitstroom_min;
+    StamvelmoResultaat &resultaat = stamvelmo_resultaat();
+    resultaat.kortsluitstroom_max = BT.kortsluitstroom_max / 1000;
+    resultaat.kortsluitstroom_min = BT.kortsluitstroom_min / 1000;
+    aftakkingen_op_segmenten_zoals_gedimensioneerd(run, run.stop);
 }
 
 } // namespace
@@ -485,8 +526,10 @@ void bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(Sta
         }
     }
     zet_status(QString());
-    if (ring)
+    if (ring) {
         ring_samenvoegen(m.trunk[run.v]);
+        na_samenvoegen(run);
+    }
 }
 
 } // namespace velmo::trunk

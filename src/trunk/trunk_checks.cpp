@@ -13,6 +13,7 @@
 #include "services/help_reference.h"
 #include "services/help_references.h"
 #include "services/language.h"
+#include "services/number_text.h"
 #include "services/startup_state.h"
 #include "sizing/check_pass.h"
 #include "trunk/connection_way.h"
@@ -158,7 +159,8 @@ bool volledig(int v)
     } else {
         bool lengten = true, takken = true, vermogens = true;
         for (int i = 1; i <= n; ++i) {
-            lengten = lengten && t.main_lengte[i] != 0;
+            // A negative or unreadable length is no length the run can take.
+            lengten = lengten && t.main_lengte[i] > 0;
             takken = takken && t.sub_lengte[i] != 0;
             vermogens = vermogens && t.sub_kw[i] >= 0.0001;
         }
@@ -180,6 +182,21 @@ bool volledig(int v)
                         (v > 1 ? services::catalogue_text(u"trunk.onvolledig.nummer", taal, {QString::number(v)})
                                : QString()));
     services::boodschap(b);
+    return false;
+}
+
+// A ring is closed by its segment back to the supply point: without a length (or with one the
+// run cannot take) the second pass would feed the ring through nothing. Told once, before
+// anything of the trunk is changed, naming the segment by the branch it closes from.
+bool ring_gesloten(int v)
+{
+    const lijst41 &t = std::as_const(model::data_model().trunk)[v];
+    if (t.ring != 2 || (std::isfinite(t.main_lengte[56]) && t.main_lengte[56] > 0.01))
+        return true;
+    statusbar_berekeningsfout();
+    services::toon_bericht(u"trunk.ring.sluitstuk_zonder_lengte",
+                           {QString::number(t.nummerfirstpole - 1 + t.aantal_aftakkingen),
+                            services::double_to_label(t.main_lengte[56], false, false, 0, 0).trimmed()});
     return false;
 }
 
@@ -221,8 +238,12 @@ bool controleer_stamvelmo(StamvelmoRun &run)
     if (services::escape_vqm == 99)
         return false;
     run.aantal_spanningsverlies = run.aantal_kortsluitlengte = 0;
-    reset_stamvelmo_resultaat(v);
     bepaal_variabele_aantal_aftakkingen(m.trunk[v]);
+    if (!ring_gesloten(v)) {
+        run.stop = true;
+        return false;
+    }
+    reset_stamvelmo_resultaat(v);
     const StamvelmoVensterStappen &vensters = stamvelmo_venster_stappen();
 
     if (std::as_const(m.trunk)[v].fase_nul_spanning < 1) {

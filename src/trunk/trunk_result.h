@@ -15,7 +15,10 @@ struct StamvelmoResultaat {
     std::optional<double> m_totaal;      // m, the total segment length
     QString lengte_main;                 // "Total length … [m]" of the sizing run
     QString kriterium;                   // " Thermical", " Voltagedrop" or " Shortcircuit length"
-    std::optional<double> dU_totaal;     // % over all segments
+    std::optional<double> dU_totaal;     // % over all segments, from the worst phase to the neutral
+    // Single-phase loads rotated over the phases: the phase (1 to 3) whose drop to the neutral is
+    // the largest; 0 for a balanced trunk.
+    int du_fase = 0;
     std::optional<double> A_totaal;      // A in segment 1
     QString fuse_main;                   // the feed device's rating text as the window shows it
     QString fuse_main_hint;              // the device type's description

@@ -33,6 +33,9 @@ struct StamvelmoRun {
     model::PArray<int, 1, 56> segment_parallel{};
     model::PArray<double, 1, 56> segment_adertemp{};  // °C, at the segment's current
     model::PArray<double, 1, 56> r_lus_max{}, x_lus_max{}, r_lus_min{}, x_lus_min{};
+    // The half loops the branch ends were last worked out on: a later step that changes a
+    // segment leaves them behind the trunk as sized.
+    model::PArray<double, 1, 56> tak_r_lus_max{}, tak_x_lus_max{}, tak_r_lus_min{}, tak_x_lus_min{};
     model::PArray<double, 1, 56> du_segment_max{};   // % share of the trunk's limit
     model::PArray<double, 1, 56> du_aftakking_max{}; // % limit of each branch zuded
     model::PArray<bool, 1, 56> segment_verkleind{};
@@ -86,6 +89,11 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
 
 // Sizes every branch zuded with its own device (or the trunk's) and its short circuit.
 void bereken_doorsneden_branch(StamvelmoRun &run, bool &stop);
+
+// After the last step that changed a segment: when the segments' loops are no longer those the
+// branches were sized on, every branch is sized again from its parallel count, so that its end
+// currents and its withstand and disconnection checks are those of the trunk as sized.
+void aftakkingen_op_segmenten_zoals_gedimensioneerd(StamvelmoRun &run, bool &stop);
 
 // Mirrors rows 1..n of trunk `v` (branch inputs and segment lengths) so that a ring's second
 // pass is fed from the other end; twice gives the rows back.

@@ -33,4 +33,8 @@ void bewaar_lussen_van_segmenten(StamvelmoRun &run, int n, bool &stop);
 // its partial, peak and unlimited currents there).
 double kortsluitstroom_na_segment(const StamvelmoRun &run, int w, bool maximum, lijst1 &basis, bool &stop);
 
+// The largest and smallest current at the trunk end (into the trunk's base record) on the
+// segments as `run` holds them, their loops kept for the points before it.
+void kortsluiting_aan_trunk_eind(StamvelmoRun &run, bool &gestopt);
+
 } // namespace velmo::trunk

@@ -49,11 +49,13 @@ TEST_F(TrunkChecks, IncompleteInputStopsWithTheFirstFailingTest)
         int zonder_vermogen; // branch without power
         int zonder_segment;  // segment without length
         const char *message; // nullptr: the run goes on
+        double segment_lengte = 0; // the length the segment without one holds
     };
     const Case cases[] = {
         {"one branch", 1, 0, 0, 0, "Only one or no branch filled in."},
         {"branch length and power missing", 10, 4, 7, 0, "Main trunk: not all tranches's (10x) do have a cablelength."},
         {"a segment length missing", 10, 0, 0, 3, "Main trunk: not all main trunk-length's (10x) do have a value."},
+        {"a negative segment length", 10, 0, 0, 3, "Main trunk: not all main trunk-length's (10x) do have a value.", -20},
         {"only a branch length missing", 10, 4, 0, 0, nullptr},
     };
     for (const Case &c : cases) {
@@ -64,7 +66,7 @@ TEST_F(TrunkChecks, IncompleteInputStopsWithTheFirstFailingTest)
         if (c.zonder_vermogen)
             trunk().sub_kw[c.zonder_vermogen] = 0;
         if (c.zonder_segment)
-            trunk().main_lengte[c.zonder_segment] = 0;
+            trunk().main_lengte[c.zonder_segment] = c.segment_lengte;
         const Outcome o = run();
         if (c.message) {
             EXPECT_TRUE(o.stopped);

@@ -116,5 +116,69 @@ TEST_F(TrunkProject, ARingCalculationLeavesEveryInputAsItWas)
     EXPECT_GE(t.main_doorsnedenr[1][56], 1) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
+// A ring whose closing segment has no length is refused before anything runs: one message that
+// names the segment by the branch it closes from, no engine error, the trunk as it was.
+TEST_F(TrunkProject, ARingWithoutAClosingLengthIsRefusedWithOneMessage)
+{
+    for (double sluitstuk : {0.0, -5.0}) {
+        SCOPED_TRACE(sluitstuk);
+        branches(4, 10, 30, 8);
+        model::lijst41 &t = trunk();
+        t.ring = 2;
+        t.main_lengte[56] = sluitstuk;
+        const model::lijst41 voor = t;
+        const lijst1 basis_voor = basis();
+        QStringList messages;
+        EXPECT_FALSE(calculate(&messages));
+        ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("back to the supply point, after branch 4"))) << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains(QStringLiteral("Error nr")));
+        for (int i = 1; i <= 56; ++i) {
+            EXPECT_EQ(t.main_lengte[i], voor.main_lengte[i]) << i;
+            EXPECT_EQ(t.main_doorsnedenr[1][i], voor.main_doorsnedenr[1][i]) << i;
+            EXPECT_EQ(t.sub_doorsnedenr[i], voor.sub_doorsnedenr[i]) << i;
+            EXPECT_EQ(t.sub_kw[i], voor.sub_kw[i]) << i;
+        }
+        EXPECT_EQ(t.main_zekering, voor.main_zekering);
+        EXPECT_EQ(basis().kortsluitstroom_max, basis_voor.kortsluitstroom_max);
+    }
+}
+
+// The merge thickens a ring's segments after the branches were sized on those of pass 1 (a heavy
+// first branch: pass 1 carries it on segment 1 only, the pass from the other end on every segment
+// after it): the trunk end and the branch ends are worked out again on the merged segments, so
+// that their currents rise with them, never stay those of the thinner segments.
+TEST_F(TrunkProject, RingBranchEndsFollowTheMergedSegments)
+{
+    branches(6, 1, 150, 8);
+    model::lijst41 &t = trunk();
+    t.sub_kw[1] = 30;
+    model::lijst1 &bt = basis();
+    bt.keuze_kortsluitvermogen_voeding = 1;
+    bt.kortsluitvermogen_voeding_max = bt.kortsluitvermogen_voeding_min = 20;
+    bt.kortsluitvermogen_voeding_max_onbegrensd = bt.kortsluitvermogen_voeding_min_onbegrensd = 20;
+    QStringList messages;
+    ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    const model::lijst41 open = t;
+    t.ring = 2;
+    t.main_lengte[56] = 150;
+    ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    int dikker = 0;
+    for (int w = 1; w <= 6; ++w) {
+        SCOPED_TRACE(w);
+        const bool hier = t.main_parallel[1][w] > open.main_parallel[1][w] ||
+                          (t.main_parallel[1][w] == open.main_parallel[1][w] && t.main_doorsnedenr[1][w] > open.main_doorsnedenr[1][w]);
+        dikker += hier;
+        EXPECT_GE(t.sub_Ik_voedingspunt[w], open.sub_Ik_voedingspunt[w] * (1 - 1e-9));
+        EXPECT_GE(t.sub_ik_max[w], open.sub_ik_max[w] * (1 - 1e-9));
+        EXPECT_GE(t.sub_ik_min[w], open.sub_ik_min[w] * (1 - 1e-9));
+        if (hier) {
+            EXPECT_GT(t.sub_ik_max[6], open.sub_ik_max[6]);
+        }
+    }
+    ASSERT_GE(dikker, 1) << "the pass from the other end thickened no segment";
+    EXPECT_GT(basis().kortsluitstroom_max, 0);
+}
+
 } // namespace
 } // namespace velmo::trunk

@@ -2,8 +2,11 @@
 
 #include "platform/ui/scroll_fit.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QSizePolicy>
 #include <QStyle>
@@ -13,11 +16,75 @@
 
 namespace velmo::trunk {
 
+namespace {
+
+constexpr const char *kop_schuifvak_naam = "ScrollBoxKop";
+// The branch rows a window keeps in sight, however small its room.
+constexpr int minste_rijen = 10;
+
+// The height the rows' scroll area needs to show the column headings and `rijen` branch rows:
+// each branch takes two lines of the rows' grid (its segment half a row above it).
+int hoogte_voor_rijen(QScrollArea &vak, int rijen)
+{
+    const QWidget *inhoud = vak.widget();
+    const auto *grid = inhoud ? qobject_cast<const QGridLayout *>(inhoud->layout()) : nullptr;
+    if (!grid || grid->rowCount() < 2)
+        return 0;
+    const double per_regel = double(inhoud->sizeHint().height()) / grid->rowCount();
+    // The headings' line is as high as a row, and the grid's spacing and margins add a little:
+    // a branch and a half more cover them.
+    const int regels = 2 * (rijen + 1) + 2;
+    const int balk = vak.horizontalScrollBar() ? vak.horizontalScrollBar()->sizeHint().height() : 0;
+    return int(per_regel * regels) + 2 * vak.frameWidth() + balk;
+}
+
+int volle_kop_hoogte(const QWidget &kop, int breedte)
+{
+    return kop.hasHeightForWidth() ? kop.heightForWidth(breedte) : kop.sizeHint().height();
+}
+
+} // namespace
+
+void kop_schuifbaar_maken(QWidget &kop)
+{
+    QWidget *ouder = kop.parentWidget();
+    auto *layout = ouder ? qobject_cast<QBoxLayout *>(ouder->layout()) : nullptr;
+    if (!layout)
+        return;
+    const int plaats = layout->indexOf(&kop);
+    if (plaats < 0)
+        return;
+    layout->removeWidget(&kop);
+    auto *vak = new QScrollArea(ouder);
+    vak->setObjectName(QLatin1String(kop_schuifvak_naam));
+    vak->setFrameShape(QFrame::NoFrame);
+    vak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vak->setWidgetResizable(true);
+    vak->viewport()->setAutoFillBackground(false);
+    vak->setWidget(&kop);
+    kop.setAutoFillBackground(false);
+    layout->insertWidget(plaats, vak);
+}
+
 void pas_trunkvenster_aan(QWidget &venster, QScrollArea &rijen, QSize room, const QList<QWidget *> &wijkend)
 {
     // The rows as high as they ask within what the panels above and the buttons leave.
     QLayout *layout = venster.layout();
     rijen.setMinimumSize(0, 0);
+    // The panels above first as high as they ask at the room's width.
+    auto *kop_vak = venster.findChild<QScrollArea *>(QLatin1String(kop_schuifvak_naam));
+    QWidget *kop = kop_vak ? kop_vak->widget() : nullptr;
+    int kop_hoogte = 0;
+    const auto kop_vol = [&] {
+        if (!kop)
+            return;
+        // Measured on settled panels: a control shown or hidden since leaves their measures stale.
+        platform::settle_layouts(*kop);
+        kop_hoogte = volle_kop_hoogte(*kop, room.width() - 24);
+        kop_vak->setFixedHeight(kop_hoogte);
+        platform::settle_layouts(venster);
+    };
+    kop_vol();
     // What the panels above and the buttons take at the room's width, where they wrap.
     const auto boven_rijen = [&] {
         const int hoog = layout->hasHeightForWidth() ? std::max(layout->totalSizeHint().height(), layout->totalHeightForWidth(room.width()))
@@ -60,7 +127,18 @@ void pas_trunkvenster_aan(QWidget &venster, QScrollArea &rijen, QSize room, cons
         }
         platform::settle_layouts(venster);
     }
-    const QSize rest = layout->totalSizeHint() - rijen.sizeHint();
+    kop_vol();
+    QSize rest = layout->totalSizeHint() - rijen.sizeHint();
+    // Still fewer than the least rows in sight: the panels above give up height and scroll.
+    if (kop) {
+        const int tekort = hoogte_voor_rijen(rijen, minste_rijen) - (room.height() - rest.height());
+        if (tekort > 0) {
+            const int ondergrens = std::min(kop_hoogte, 3 * kop_vak->fontMetrics().height());
+            kop_vak->setFixedHeight(std::max(ondergrens, kop_hoogte - tekort));
+            platform::settle_layouts(venster);
+            rest = layout->totalSizeHint() - rijen.sizeHint();
+        }
+    }
     const QSize rijen_ruimte(room.width() - 24, std::max(120, room.height() - rest.height()));
     rijen.setMinimumSize(platform::scroll_area_size_for(rijen, rijen_ruimte));
     QSize wanted = layout->totalSizeHint().expandedTo(layout->totalMinimumSize());

@@ -9,10 +9,16 @@ class QWidget;
 
 namespace velmo::trunk {
 
+// The panels above the rows (`kop`) go into a frameless scroll area of their own, in their
+// place in the window, so that a small room can give them less height than they ask.
+void kop_schuifbaar_maken(QWidget &kop);
+
 // `venster` as large as its rows (`rijen`) ask within `room` (the screen's available size less
 // the window's frame). Where the panels above would leave the rows less than a third of the
 // room's height, or less than half of the rows they show without the start-here hints
-// (`wijkend`), the hints give way: they are put away.
+// (`wijkend`), the hints give way: they are put away. Where the panels above (made scrollable)
+// would still leave fewer than ten branch rows, they take only what leaves the rows ten and
+// scroll within it.
 void pas_trunkvenster_aan(QWidget &venster, QScrollArea &rijen, QSize room, const QList<QWidget *> &wijkend = {});
 
 // The same within the screen the window is on, which it then keeps to.

@@ -2,6 +2,8 @@
 // activation, Calculate and Close.
 #include "trunk/ui/velmou2_form.h"
 
+#include "trunk/ui/ring_return.h"
+
 #include "files/calculate_run.h"
 
 #include "model/data_model.h"
@@ -66,6 +68,8 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     setup_ui(*ui_);
     setWindowFlags(Qt::Window);
     platform::make_row_wrap(*ui_->P_kop);
+    // In a small room they scroll, so that the rows keep their least count in sight.
+    kop_schuifbaar_maken(*ui_->P_kop);
     platform::make_row_wrap(*ui_->P_knoppen);
     auto *grid = qobject_cast<QGridLayout *>(ui_->P_rijen->layout());
     bouw_rijset(*grid, rijen_, RijsetOpties{.met_restart = false, .help_voorvoegsel = QStringLiteral("velmou2.")},
@@ -73,6 +77,9 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     // The ring's return piece goes on under the closing segment, "back to the supply point" beside it.
     grid->addWidget(ui_->IMG_stamvelmo2_ring, 2 * (aantal_rijen + 1) + 1, 0, Qt::AlignHCenter);
     grid->addWidget(ui_->L_verklaring_laatste_stuk, 2 * (aantal_rijen + 1) + 1, 1, 1, 3);
+    // The way back beside the rows as the AC window draws it.
+    ring_terugweg_ = new RingTerugweg(*this, *ui_->P_rijen, *ui_->P_titelbalk1, *ui_->IMG_stamvelmo2_ring,
+                                      *rij(aantal_rijen + 1)[Kolom::E_lengte_main]);
     bind_rijen();
     bind_instellingen();
     bouw_bewerken();

@@ -26,6 +26,7 @@ class RecordBinder;
 namespace velmo::trunk {
 
 class KolomBewerken;
+class RingTerugweg;
 struct StamvelmoBerekenUitkomst;
 struct TrunkCsvVenster;
 
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<Ui::velmou2_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
     StamvelmoRijen rijen_;
+    RingTerugweg *ring_terugweg_ = nullptr; // a child of the rows' panel
     KolomBewerken *kolommen_ = nullptr; // a child of the form
     QMenu *branchnr_menu_ = nullptr;
     bool subtrunk_uiterlijk_ = false;

@@ -18,6 +18,8 @@
 #include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/trunk_window_twins.h"
 #include "trunk/ui/velmou2_form.h"
+#include "trunk/ui/ring_return.h"
+#include "trunk/ui/ring_return.h"
 
 #include "ui_velmou2_form.h"
 
@@ -66,6 +68,8 @@ void Tvelmou2_form::teken_ring()
     for (Kolom k : {Kolom::E_lengte_main, Kolom::E_doorsnede_main, Kolom::L_doorsnede_main, Kolom::E_omschr})
         rij_zet_zichtbaar(sluit[k], ring);
     rij_zet_zichtbaar(ui_->L_verklaring_laatste_stuk, ring);
+    // The way back beside the rows, and the headings' bar up to it.
+    ring_terugweg_->zet_zichtbaar(ring);
 }
 
 void Tvelmou2_form::vul_lasttypen()

@@ -3,6 +3,8 @@
 // Enter, Close and the results.
 #include "trunk/ui/velmou41_form.h"
 
+#include "trunk/ui/size_list_typing.h"
+
 #include "dialogs/ui/help_notes_popup.h"
 #include "dialogs/ui/panels/circuit_panel.h"
 #include "engineering/circuit_texts.h"
@@ -287,6 +289,9 @@ void Tvelmou41_form::vul_lijsten()
         Ui::laying_panel &l = half.ligging();
         Ui::zuded_parameters_panel &p = half.params();
         Ui::protection_device_panel &s = half.schakeling();
+        // A size typed as the user reads it picks that size.
+        for (QComboBox *maten : {p.CbB_minvelmodoorsnedenr, p.CbB_maxvelmodoorsnedenr})
+            kies_maat_door_typen(*maten);
         u41_vul(b.CbB_belastingtype, belastingtypen);
         u41_vul(b.CbB_aantalfasen, {woord("CbB_aantalfasen", 0, "1 ~"), woord("CbB_aantalfasen", 1, "3 ~"), woord("CbB_aantalfasen", 2, "DC")});
         u41_vul(b.CbB_secundaire_trafo_spanning, u41_getallen({12, 24, 48, 110, 220, 230, 237, 240, 380, 400, 440, 460, 500, 660, 690, 750, 1000}));

@@ -69,6 +69,8 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     setWindowFlags(Qt::Window);
     // The panels above the rows and the command buttons wrap where the screen is narrow.
     platform::make_row_wrap(*ui_->P_kop);
+    // In a small room they scroll, so that the rows keep their least count in sight.
+    kop_schuifbaar_maken(*ui_->P_kop);
     platform::make_row_wrap(*ui_->P_knoppen);
     bouw_rijen();
     bind_rijen();

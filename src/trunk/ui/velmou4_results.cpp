@@ -103,6 +103,10 @@ void Tvelmou4_form::zet_totalen(bool getoond)
     zet_veld(ui.E_kw_totaal, waarde(als_eigen(r.kw_totaal)));
     zet_veld(ui.E_m_totaal, waarde(als_eigen(r.m_totaal)));
     zet_veld(ui.E_dU_totaal, waarde(als_eigen(r.dU_totaal)));
+    // Single-phase loads on a three-phase trunk: the drop shown is that of the worst phase.
+    ui.E_dU_totaal->setToolTip(eigen && r.du_fase >= 1
+                                   ? services::interface_text(u"trunk.velmou4.du_fase", {QString::number(r.du_fase)})
+                                   : QString());
     zet_veld(ui.E_A_totaal, waarde(als_eigen(r.A_totaal)));
     zet_veld(ui.E_kortsluitstroom_max, waarde(als_eigen(r.kortsluitstroom_max)));
     zet_veld(ui.E_kortsluitstroom_min, waarde(als_eigen(r.kortsluitstroom_min)));

@@ -226,19 +226,21 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     if (model::program_state().trafomodule_verbonden_stamvelmo[std::size_t(v)]) {
         const double r = g.r_MS_trafo_generator_MCC_min, x = g.x_MS_trafo_generator_MCC_min;
         if (r > 0.00001)
-            ik_bron = getal(m.basis_geg_trafo.Unet / std::sqrt(3.0) / std::sqrt(r * r + x * x) / 1000) + QStringLiteral(" kA");
+            ik_bron = services::interface_text(u"trunk.velmou4.ik_max",
+                {getal(m.basis_geg_trafo.Unet / std::sqrt(3.0) / std::sqrt(r * r + x * x) / 1000)});
     } else if (basis.keuze_kortsluitvermogen_voeding == 1) {
-        ik_bron = getal(basis.kortsluitvermogen_voeding_max) + QStringLiteral(" kA");
+        ik_bron = services::interface_text(u"trunk.velmou4.ik_max", {getal(basis.kortsluitvermogen_voeding_max)});
     }
     zet_tekst(ui.L_Ik_trafomodule, ik_bron);
     // Behind extra cables and a step-up transformer the trunk starts with a current of its own:
     // on the main trunk the calculated minimum, else the one given with the supply.
+    // Each says which current it is: the supply's largest, or the run's smallest.
     QString ik_begin = hoofd && basis.keuze_kortsluitvermogen_voeding == 1
-                           ? QStringLiteral("Ik = ") + getal(basis.kortsluitvermogen_voeding_max) + QStringLiteral(" kA")
+                           ? services::interface_text(u"trunk.velmou4.ik_max", {getal(basis.kortsluitvermogen_voeding_max)})
                            : QString();
     if (hoofd)
         if (const std::optional<double> ik = ik_begin_hoofdstamvelmo())
-            ik_begin = QStringLiteral("Ik = ") + getal(*ik / 1000) + QStringLiteral(" kA");
+            ik_begin = services::interface_text(u"trunk.velmou4.ik_min", {getal(*ik / 1000)});
     zet_tekst(ui.L_Ik_voeding, ik_begin);
     const model::lijst5 &schakeling = std::as_const(m).schakeling_trunk[v];
     zet_zichtbaar(ui.L_Ik_voeding, basis.keuze_kortsluitvermogen_voeding >= 1 && engineering::er_is_een_extra_velmo(schakeling) >= 1

@@ -284,6 +284,12 @@ TEST_F(DcTrunkWindowPath, AProjectSavedInTheDcWindowOpensInIt)
     trunk::Tvelmou2_form &window = open();
     model::data_model().basis_geg_trunk_DC[0].Unet = 230;
     calculate();
+    // The branches' devices the calculation chose show in the rows, and come back with the file.
+    ASSERT_TRUE(dc().subs_met_beveiliging);
+    const model::lijst21 berekend = dc();
+    ASSERT_GT(berekend.sub_zekering[1], 0);
+    const QString rij1 = control(QStringLiteral("E_fuse_sub_1"))->text();
+    EXPECT_TRUE(control(QStringLiteral("E_fuse_sub_1"))->isVisibleTo(&window));
     EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, trunk::dc_trunk_venster);
     EXPECT_NE(trunk::dc_trunk_venster, 4);
     {
@@ -297,6 +303,15 @@ TEST_F(DcTrunkWindowPath, AProjectSavedInTheDcWindowOpensInIt)
     EXPECT_TRUE(window.isVisible()) << "the project goes on in the window it was saved from";
     const platform::Form *ac = platform::Form::find_form(QStringLiteral("velmou4_form"));
     EXPECT_FALSE(ac && ac->isVisible());
+    EXPECT_TRUE(dc().subs_met_beveiliging);
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_EQ(dc().sub_zekering[n], berekend.sub_zekering[n]) << n;
+    // The rows show results only of a Calculate in this session; it gives the same devices.
+    calculate();
+    EXPECT_EQ(control(QStringLiteral("E_fuse_sub_1"))->text(), rij1);
+    EXPECT_TRUE(control(QStringLiteral("E_fuse_sub_1"))->isVisibleTo(&window));
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_EQ(dc().sub_zekering[n], berekend.sub_zekering[n]) << n;
 }
 
 TEST_F(DcTrunkWindowPath, ASubTrunkOpensFromItsBranchAndTheAcWindowKeepsItsOwnTrunk)
@@ -774,7 +789,8 @@ TEST_F(DcTrunkWindowPath, TheCsvExportAndImportKeepEveryInputOfTheDcTrunk)
             const QStringList fields = lines[n].split(QLatin1Char(';'));
             ASSERT_EQ(fields.size(), 12) << n;
             EXPECT_NE(fields[2], q + QStringLiteral("-") + q) << "segment " << n << " has a size";
-            EXPECT_EQ(fields[8], q + QStringLiteral("-") + q) << "no branch devices: " << n;
+            // Each branch is sized behind a device of its own, which the export gives.
+            EXPECT_NE(fields[8], q + QStringLiteral("-") + q) << "the branch's device: " << n;
         }
 
         // Other inputs typed over, then the file read back from row 1.

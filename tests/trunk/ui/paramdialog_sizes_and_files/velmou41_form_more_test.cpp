@@ -102,6 +102,29 @@ TEST_F(ParameterDialog, ALargestSizeBelowTheSmallestIsSetBackInRecordAndList)
     EXPECT_EQ(m().zlk_trunk[0].doorsnedemax_gekozen, smallest + 1);
 }
 
+// A smallest size typed into the list as the user reads it ("10", where the list shows " 10")
+// picks that size and is kept on Close, as a size picked from the list is.
+TEST_F(ParameterDialog, ATypedSmallestSizeIsKeptOnClose)
+{
+    const int tien = size_nr(10);
+    ASSERT_GE(tien, 1);
+    ASSERT_NE(m().zlk_trunk[0].doorsnedemin_gekozen, tien);
+    ASSERT_NE(m().zlk_branch[0].doorsnedemin_gekozen, tien);
+    open_dialog([](Form &form) {
+        // The list takes the keys as a search for the item that begins with them.
+        for (const char *name : {"CbB_Tr_minvelmodoorsnedenr", "CbB_Br_minvelmodoorsnedenr"}) {
+            auto *box = form.require<QComboBox>(QString::fromLatin1(name));
+            box->setFocus();
+            for (const QChar c : QStringLiteral("10"))
+                platform::press_key(box, c.unicode(), Qt::NoModifier, QString(c));
+            EXPECT_EQ(box->currentText().trimmed(), QStringLiteral("10")) << name;
+        }
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_EQ(m().zlk_trunk[0].doorsnedemin_gekozen, tien);
+    EXPECT_EQ(m().zlk_branch[0].doorsnedemin_gekozen, tien);
+}
+
 // The size series chosen on the trunk's panel is the one the trunk window's Calculate sizes in.
 TEST_F(ParameterDialog, TheSizeSeriesOfThePanelIsTheOneCalculateSizesIn)
 {

@@ -4,6 +4,7 @@
 #include "trunk/trunk_fixture.h"
 #include "trunk/ui/print/trunk_print_driver.h"
 
+#include "model/veiligheidtype_lookup.h"
 #include "model/definition_globals.h"
 #include "platform/recording_desktop.h"
 #include "platform/ui/form.h"
@@ -15,7 +16,10 @@
 #include "trunk/dc_trunk.h"
 #include "trunk/ui/velmou2_form.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -139,18 +143,35 @@ TEST_F(DcTrunkPrint, ContentsMainTrunkAndBothSubTrunksWithTheirCurrents)
     };
     EXPECT_EQ(schema(QStringLiteral("/── 20# m In = 30# A ")), 1) << text.toStdString();
     EXPECT_EQ(schema(QStringLiteral("/── 20# m In = 20# A ")), 2);
-    // Each branch shows the rating of the device chosen for it.
+    // Each branch shows the device chosen for it, drawn as its kind (a fuse's box or a breaker),
+    // and its rating.
     const auto rating = [](int v, int i) { return QString::number(std::as_const(model::data_model().trunk_DC)[v].sub_zekering[i]); };
     EXPECT_GE(std::as_const(model::data_model().trunk_DC)[0].sub_zekering[1], 10);
-    EXPECT_EQ(schema(QStringLiteral("1 ├──── 10# m ") + rating(0, 1) + QStringLiteral("# A In = 10# A ")), 1);
+    const bool zekering = model::is_zekering(std::as_const(model::data_model()).schakeling_branch_DC[0]);
+    const auto apparaat = [zekering](int nr, bool laatste) {
+        return QRegularExpression::escape(QString::number(nr) + (laatste ? QStringLiteral(" └──") : QStringLiteral(" ├──")) +
+                                          (zekering ? QStringLiteral("┤ │ ├─────") : QStringLiteral("X \\──────█"))) +
+               QLatin1Char(' ');
+    };
+    EXPECT_EQ(schema(apparaat(1, false) + QStringLiteral("10# m ") + rating(0, 1) + QStringLiteral("# A In = 10# A ")), 1)
+        << text.toStdString();
     EXPECT_EQ(schema(QStringLiteral("2 ├──────────────► connecte with sub-trunk zuded nr. 1")), 1);
-    EXPECT_EQ(schema(QStringLiteral("3 ├──── 10# m ") + rating(0, 3) + QStringLiteral("# A In = 20# A ")), 1);
+    EXPECT_EQ(schema(apparaat(3, false) + QStringLiteral("10# m ") + rating(0, 3) + QStringLiteral("# A In = 20# A ")), 1);
     EXPECT_EQ(schema(QStringLiteral("4 └──────────────► connecte with sub-trunk zuded nr. 2")), 1);
     EXPECT_EQ(schema(QStringLiteral("Inom = 30# A")), 1);
     EXPECT_EQ(schema(QStringLiteral("/── 15# m In = 10# A ")), 2);
     EXPECT_EQ(schema(QStringLiteral("/── 15# m In = 5# A ")), 2);
     ASSERT_EQ(rating(1, 2), rating(2, 2));
-    EXPECT_EQ(schema(QStringLiteral("2 └──── 6# m ") + rating(1, 2) + QStringLiteral("# A In = 5# A ")), 2);
+    EXPECT_EQ(schema(apparaat(2, true) + QStringLiteral("6# m ") + rating(1, 2) + QStringLiteral("# A In = 5# A ")), 2);
+    // The branch table and the window's row show the same device; the report has the protection
+    // sections of the feed and of the branches.
+    EXPECT_TRUE(std::as_const(model::data_model()).trunk_DC[0].subs_met_beveiliging);
+    const QString tabel = QStringLiteral("(^|\n)\\s*1\\s+2\\.2\\d*\\s+DC\\s+") + rating(0, 1) + QStringLiteral("(\\.0)?\\s");
+    EXPECT_EQ(text.count(QRegularExpression(tabel)), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("PROTECTION DEVICE")), 6) << text.toStdString();
+    EXPECT_DOUBLE_EQ(window().find<QLineEdit>(QStringLiteral("E_fuse_sub_1"))->text().toDouble(),
+                     std::as_const(model::data_model()).trunk_DC[0].sub_zekering[1]);
+    EXPECT_TRUE(window().find<QLineEdit>(QStringLiteral("E_fuse_sub_1"))->isVisibleTo(&window()));
     // The DC calculation gives each segment's and branch's voltage drop.
     EXPECT_TRUE(text.contains(QStringLiteral("dU = "))) << text.toStdString();
     // A supply with its short-circuit power given and no branch limits set: no warning.
@@ -160,6 +181,40 @@ TEST_F(DcTrunkPrint, ContentsMainTrunkAndBothSubTrunksWithTheirCurrents)
     EXPECT_EQ(dc_stamvelmo_volgnr(), 0);
     EXPECT_TRUE(window().find<QWidget>(QStringLiteral("B_print"))->isEnabled());
     EXPECT_TRUE(window().find<QWidget>(QStringLiteral("ScrollBox1"))->isVisible());
+}
+
+// A DC ring is drawn as the AC window draws it: the way back from under the closing segment
+// across to the right of the rows, up beside them and through the headings, whose bar ends just
+// past the line.
+TEST_F(DcTrunkPrint, ARingsWayBackRunsBesideTheRowsUpToTheHeadings)
+{
+    const auto ctl = [](const char *name) { return window().require<QWidget>(QString::fromLatin1(name)); };
+    window().require<QCheckBox>(QStringLiteral("CB_ring"))->click();
+    ASSERT_EQ(std::as_const(model::data_model()).trunk_DC[0].ring, 2);
+    window().resize(1500, 900);
+    QCoreApplication::processEvents();
+    for (const char *stuk : {"IMG_stamvelmo2_ring", "IMG_stamvelmo3_ring", "IMG_stamvelmo4_ring", "IMG_stamvelmo5_ring",
+                             "IMG_stamvelmo6_ring", "IMG_stamvelmo7_ring"})
+        EXPECT_TRUE(ctl(stuk)->isVisibleTo(&window())) << stuk;
+    const auto rect_of = [&ctl](const char *name) { return ctl(name)->geometry(); };
+    const QRect terug = rect_of("IMG_stamvelmo2_ring"), over = rect_of("IMG_stamvelmo3_ring"),
+                hoek = rect_of("IMG_stamvelmo4_ring"), sluit = rect_of("IMG_stamvelmo5_ring"),
+                naast = rect_of("IMG_stamvelmo6_ring"), kop = rect_of("IMG_stamvelmo7_ring"),
+                balk = rect_of("P_titelbalk1"), segment56 = rect_of("E_lengte_main_56");
+    EXPECT_NEAR(over.left(), terug.center().x(), 1);
+    EXPECT_NEAR(over.right(), hoek.center().x(), 2);
+    for (const QRect &stuk : {hoek, sluit, naast, kop})
+        EXPECT_EQ(stuk.center().x(), naast.center().x());
+    EXPECT_EQ(kop.top(), 0);
+    EXPECT_EQ(kop.bottom() + 1, naast.top());
+    EXPECT_EQ(sluit.top(), segment56.top());
+    for (int n : {1, 4, 55, 56})
+        EXPECT_LT(rect_of(("E_omschr" + std::to_string(n)).c_str()).right(), naast.center().x()) << n;
+    EXPECT_TRUE(balk.contains(rect_of("P_main_lengte"))) << "the headings lie on the bar";
+    EXPECT_NEAR(balk.right() + 1, naast.center().x() - 1 + window().pixels(13), 1);
+    window().require<QCheckBox>(QStringLiteral("CB_ring"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ctl("IMG_stamvelmo6_ring")->isVisibleTo(&window()));
 }
 
 TEST_F(DcTrunkPrint, ATrunkWithoutSubTrunksPrintsItsHeaderAndNoContents)

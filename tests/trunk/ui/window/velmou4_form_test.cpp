@@ -18,7 +18,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+
+#include <cmath>
 
 namespace velmo::trunk::fixtures {
 namespace {
@@ -330,6 +334,55 @@ TEST_F(TrunkWindow, CalculateShowsTheRecordsResultsInTheRows)
     EXPECT_FALSE(control(QStringLiteral("ScrollBox1"))->toolTip().isEmpty()) << "the summary in the rows' hint";
 }
 
+// Ten lamp posts phase to neutral on a three-phase trunk of 16 mm² copper, typed in as a user
+// does: the window's voltage loss is the drop from the worst phase to the neutral, as the report
+// prints it. By hand (IEC 60364-5-52 Annex G, b = 1 on the phase with the neutral's current in
+// line with it; IEC 60228's R20 1.15 Ω/km for 16 mm², 0.004 1/K, λ = 0.08 mΩ/m; in % of 230 V)
+// it lies between the drop at 20 °C and at PVC's 70 °C; L1 carries four of the ten.
+TEST_F(TrunkWindow, ALightingTrunkShowsTheDropOfItsWorstPhaseWithTheNeutral)
+{
+    branches(10, 0.5, 30, 5);
+    basis().driefase_velmo_gebruikt_voor_1fasenul_permast = true;
+    trunk().sub_cos_ingestelde_waarde = 0.87;
+    takken().fasen_is_3 = false;
+    takken().Unet = 230;
+    model::lijst2 &kt = model::data_model().zlk_trunk[0];
+    kt.doorsnedemin_gekozen = kt.doorsnedemax_gekozen = size_nr(16);
+    for (int i = 1; i <= 10; ++i)
+        trunk().sub_kw[i] = 0;
+    start_stamvelmo();
+    for (int i = 1; i <= 10; ++i)
+        type(QStringLiteral("E_kw_sub_%1").arg(i), QStringLiteral("0.5"));
+    ASSERT_EQ(trunk().aantal_aftakkingen, 10);
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        EXPECT_TRUE(platform::click(window(), QStringLiteral("B_Calculate")));
+    }
+    const double cos_phi = 0.87, sin_phi = std::sqrt(1 - cos_phi * cos_phi);
+    const auto hand = [&](double theta) {
+        double du = 0;
+        for (int w = 1; w <= 10; ++w) {
+            double phase[4] = {};
+            for (int j = w; j <= 10; ++j)
+                phase[(j - 1) % 3 + 1] += 500 / (230 * cos_phi);
+            double current = 0;
+            for (int p = 1; p <= 3; ++p)
+                current = std::max(current, phase[p] + std::max(0.0, phase[p] - (phase[1] + phase[2] + phase[3] - phase[p]) / 2));
+            du += (1.15e-3 * 30 * (1 + 0.004 * (theta - 20)) * cos_phi + 0.08e-3 * 30 * sin_phi) * current;
+        }
+        return 100 * du / 230;
+    };
+    const double shown = text(QStringLiteral("E_dU_totaal")).trimmed().toDouble();
+    EXPECT_GE(shown, hand(20) * 0.99) << "the phase conductor alone would show about half";
+    EXPECT_LE(shown, hand(70) * 1.01);
+    ASSERT_TRUE(stamvelmo_resultaat().spanningsverlies_stamvelmo);
+    EXPECT_NEAR(*stamvelmo_resultaat().dU_totaal, *stamvelmo_resultaat().spanningsverlies_stamvelmo,
+                1e-3 * *stamvelmo_resultaat().dU_totaal) << "the window and the report give one drop";
+    EXPECT_TRUE(control(QStringLiteral("E_dU_totaal"))->toolTip().contains(QStringLiteral("phase L1 to the neutral")))
+        << control(QStringLiteral("E_dU_totaal"))->toolTip().toStdString();
+}
+
 // A trunk whose drop stays over its limit after the sizing (here: the segments near the feed
 // made one size smaller) shows by how much next to that option; a trunk within its limit
 // shows nothing there.
@@ -488,8 +541,11 @@ TEST_F(TrunkWindow, TheFeedShowsTheCurrentBehindExtraCablesAndStepUp)
     s.extravelmo[1].cu_ipv_al = true;
     window().zet_stamvelmo_controls();
     ASSERT_TRUE(ik->isVisibleTo(&window()));
-    ASSERT_TRUE(ik->text().startsWith(QStringLiteral("Ik = ")) && ik->text().endsWith(QStringLiteral(" kA"))) << ik->text().toStdString();
-    const double ka = ik->text().mid(5).chopped(3).toDouble();
+    // The run's smallest current where the trunk starts, named as the smallest; the supply's
+    // given current beside it as the largest.
+    ASSERT_TRUE(ik->text().startsWith(QStringLiteral("Ik min = ")) && ik->text().endsWith(QStringLiteral(" kA"))) << ik->text().toStdString();
+    EXPECT_EQ(control<QLabel>(QStringLiteral("L_Ik_trafomodule"))->text(), QStringLiteral("Ik max = 10.0 kA"));
+    const double ka = ik->text().mid(9).chopped(3).toDouble();
     // At least the step-up's own impedance lies behind the supply: 400 V / √3 / 16.8 mΩ = 13.8 kA
     // is the ceiling without the supply, the supply's 10 kA the ceiling without the step-up.
     EXPECT_GT(ka, 1.0);
@@ -511,7 +567,7 @@ TEST_F(TrunkWindow, TheFeedShowsTheCurrentBehindExtraCablesAndStepUp)
         window().zet_stamvelmo_controls();
         EXPECT_TRUE(user->messages().empty());
     }
-    EXPECT_EQ(ik->text(), QStringLiteral("Ik = 0.0 kA"));
+    EXPECT_EQ(ik->text(), QStringLiteral("Ik max = 0.0 kA"));
 }
 
 // Where the panels above would leave the rows less than a third of the room, or less than half
@@ -537,6 +593,38 @@ TEST_F(TrunkWindow, TheStartHintsGiveWayToTheRowsInASmallRoom)
     QCoreApplication::processEvents();
     EXPECT_EQ(hints_shown(), 0);
     EXPECT_GE(control<QWidget>(QStringLiteral("ScrollBox1"))->height(), 560 / 3);
+}
+
+// At 150 % a screen of 1600 x 1000 with a window manager leaves the window some 1067 x 627: the
+// panels above, wrapped to that width, give up height and scroll, so that at least ten branch
+// rows stay in sight; in a room of 1600 x 960 they keep their full height.
+TEST_F(TrunkWindow, TenBranchRowsStayInSightAt150Percent)
+{
+    branches(12, 10, 20, 15);
+    start_stamvelmo();
+    const auto rijen_in_zicht = [] {
+        auto *scroll = control<QScrollArea>(QStringLiteral("ScrollBox1"));
+        const QRect zicht(scroll->viewport()->mapTo(&window(), QPoint(0, 0)), scroll->viewport()->size());
+        int n = 0;
+        for (int i = 1; i <= 55; ++i) {
+            const QWidget *rij = control(QStringLiteral("E_kw_sub_%1").arg(i));
+            n += zicht.contains(QRect(rij->mapTo(&window(), QPoint(0, 0)), rij->size()));
+        }
+        return n;
+    };
+    auto *kop = control<QScrollArea>(QStringLiteral("ScrollBoxKop"));
+    window().pas_grootte_aan(QSize(1600, 960));
+    QCoreApplication::processEvents();
+    EXPECT_GE(rijen_in_zicht(), 10);
+    EXPECT_GE(kop->height(), control(QStringLiteral("P_kop"))->sizeHint().height() - 1) << "the panels keep their height";
+    window().pas_grootte_aan(QSize(1067, 627));
+    QCoreApplication::processEvents();
+    EXPECT_LE(window().height(), 627);
+    EXPECT_GE(rijen_in_zicht(), 10);
+    // The panels above are all there, in their own scroll area: its scroll bar reaches them.
+    EXPECT_LT(kop->height(), control(QStringLiteral("P_kop"))->height());
+    EXPECT_TRUE(kop->verticalScrollBar()->isVisibleTo(&window()));
+    EXPECT_TRUE(control(QStringLiteral("B_editCabledata"))->isVisibleTo(&window()));
 }
 
 // The list opens the window on one of its trunk rows without fitting it first: the show fits it
