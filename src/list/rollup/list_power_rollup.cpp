@@ -257,7 +257,8 @@ void Rollup::do_L123(bool kop, int soort)
     const Sommen &s = soort == 0 ? hoofd_ : soort == 1 ? laag1_ : bord_;
     if (!(s.l1 > geen_vermogen || s.l2 > geen_vermogen || s.l3 > geen_vermogen))
         return;
-    const auto getal_tekst = [](double v) { return services::double_to_label(v, false, true, 7, 0); };
+    // Not coarsely rounded: the sum must read as the sum of its phases (23 kW is no 20 kW).
+    const auto getal_tekst = [](double v) { return services::double_to_label(v, false, false, 7, 0); };
     QString code;
     if (soort == 0)
         code = kast_.coden_0delaag;
@@ -356,7 +357,8 @@ Rollup::Verder Rollup::twee_lagen()
 
 Rollup::Verder Rollup::drie_lagen()
 {
-    walks_gepland_ = std::max(1, std::min(kast_.coden_1stelaag_aantal, 150));
+    // Each level-1 board, each of their sub-distributors, and the main board's own rows.
+    walks_gepland_ = std::max(1, std::min(kast_.coden_1stelaag_aantal, 150)) + 1;
     for (int k = 1; k <= std::min(kast_.coden_1stelaag_aantal, 150); ++k)
         for (int j = 1; j <= std::min(kast_.coden_2delaag_aantal, 150); ++j)
             if (kast_.coden_2delaag_voedingvan[j].toUpper() == kast_.coden_1stelaag[k].toUpper())
@@ -422,6 +424,10 @@ Rollup::Verder Rollup::drie_lagen()
         dm.zlk_grid[rij].harmonischen = procent(laag1_.harm_kw, laag1_.kw);
         schrijf_voedingsrij(rij, true);
     }
+    // The main board's own rows: its sum is the whole list's, as with two levels.
+    if (const Verder v = loop(modus::per_kast, true, false, false, 2, 2); v != Verder::ja)
+        return v;
+    tel_fasen_op(hoofd_, sommen_van(totalen()));
     do_L123(true, 0);
     return Verder::ja;
 }

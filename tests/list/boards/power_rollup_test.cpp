@@ -161,8 +161,9 @@ protected:
 
 constexpr double tolerance = 0.002;  // relative: the 1 m zudeds' losses
 
-// The overview shows its numbers rounded: to tens above 19 kW, to whole kW below.
-void expect_shown(double shown, double value) { EXPECT_NEAR(shown, value, value > 19 ? 5 : 0.5); }
+// The overview shows its numbers as the program shows a result: whole kW from 20 kW, one
+// decimal below.
+void expect_shown(double shown, double value) { EXPECT_NEAR(shown, value, value > 19 ? 0.5 : 0.05); }
 
 TEST_F(PowerRollup, TwoLevelsGiveEachFeedingRowItsBoardsHandSums)
 {
@@ -239,6 +240,17 @@ TEST_F(PowerRollup, ThreeLevelsCarryTheLowerBoardIntoTheUpperOne)
     // The level-1 board's phases hold its sub-distributor's load as its total does.
     expect_shown(overview_value(QStringLiteral("DB1"), QStringLiteral("  L2:")), (10.0 / 3 + 20.0 / 3 + 3) * f);
     expect_shown(overview_value(QStringLiteral("DB1"), QStringLiteral("  L1:")), (10.0 / 3 + 20.0 / 3) * f);
+    // The main board carries the whole list, its own row included.
+    expect_shown(overview_value(QStringLiteral("MCC1"), QStringLiteral("  ∑:")), 38 * f);
+    // Every block's sum reads as the sum of its phases as printed.
+    for (const char *board : {"MCC1", "DB1", "DB2"}) {
+        SCOPED_TRACE(board);
+        const QString b = QString::fromLatin1(board);
+        EXPECT_NEAR(overview_value(b, QStringLiteral("  ∑:")),
+                    overview_value(b, QStringLiteral("  L1:")) + overview_value(b, QStringLiteral("  L2:")) +
+                        overview_value(b, QStringLiteral("  L3:")),
+                    0.65);  // each figure as shown: whole kW from 20 kW, one decimal below
+    }
 }
 
 TEST_F(PowerRollup, ALevelOneBoardWithoutPowerHasNoShareOfAsymmetryOrHarmonics)
