@@ -55,6 +55,7 @@
 #include "services/ui/vqmlistbox_form.h"
 #include "services/value_query.h"
 #include "texts/ui/window_texts.h"
+#include "transformer/ui/velmou3_form.h"
 #include "trunk/ui/trunk_window_activation.h"
 
 #include "ui_velmou5_form.h"
@@ -213,7 +214,13 @@ void Tvelmou5_form::verbind_velmolijst_run()
                         self->bereken_knoppen_visible_u5(netwerk, berekend, true, berekend, berekend, berekend);
                 },
                 .resultaat_gereed_zetten = [](int soort) { Velmou53_form().form_53_gereed_zetten(soort); },
-                .resultaat_tonen = [] { Velmou53_form().toon_resultaat(list_zuded_run().resultaat); },
+                .resultaat_tonen = [] {
+                    Velmou53_form().toon_resultaat(list_zuded_run().resultaat);
+                    // A coupled run sized the station again: the main window's summary follows.
+                    if (const transformer::KoppelingGevolgen &g = transformer::koppeling_gevolgen();
+                        g.toon_in_hoofdvenster)
+                        g.toon_in_hoofdvenster();
+                },
             },
         // The bar with its Cancel button stands in for the busy indicators while a run goes on.
         .voortgang_tonen = [self](bool tonen) {
