@@ -299,4 +299,26 @@ bool export_en_resultaatregels(RowEvaluation &e, double motor_kw)
     return true;
 }
 
+void niet_berekende_regel(RowEvaluation &e, double motor_kw, const QString &reden)
+{
+    if (e.walk.uitvoer_vervalt)
+        return;
+    ListZudedRun &run = list_zuded_run();
+    const ExportRijSoort soort(e);
+    ListExportTable &tabel = run.lijst_velmo_export;
+    const int index = ++tabel.lijst_velmo_export_rij;
+    ExportRij &x = tabel.rij(index);
+    for (QString &veld : x)
+        veld = streep;
+    exportrij_belasting(x, e, soort, index, motor_kw);
+    const QString merk = woord(u"list.export.niet_berekend");
+    x[18] = merk;
+    const QChar s = u'│';
+    run.resultaat << print::marge_kantlijn(1) + QStringLiteral("   ") + s
+            + stringRechtsAfbreken(stringRechtsAanvullen(e.tag, 16), 16) + s
+            + StringLinksAanvullen(stringRechtsAfbreken(x[4], 7), 7) + s + StringLinksAanvullen(x[5], 6) + s
+            + StringLinksAanvullen(stringRechtsAfbreken(x[6], 4), 4) + s + StringLinksAanvullen(x[7], 5) + s + u' '
+            + merk + (reden.isEmpty() ? QString() : QStringLiteral(": ") + reden);
+}
+
 }  // namespace velmo::list
