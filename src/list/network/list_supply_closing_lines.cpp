@@ -45,6 +45,8 @@ void printen_L123(QStringList &regels)
     if (ps.calculate_mainspower_of_subdistributors) {
         for (const QString &regel : board_rollup().kW_L123_s)
             regels << marge + regel;
+        if (!board_rollup().getypt_vervangen.isEmpty() && taal_met_tekst())
+            regels << marge << marge + t(u"list.closing.getypt_vervangen", {board_rollup().getypt_vervangen.join(QStringLiteral(", "))});
     } else {
         regels << marge;
         if (taal_met_tekst())

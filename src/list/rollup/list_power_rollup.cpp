@@ -22,7 +22,9 @@
 #include "services/string_helpers.h"
 #include "services/taskbar_progress.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmo::list {
 
@@ -114,6 +116,8 @@ private:
     bool overflow_getoond_ = false;
     bool pv_getoond_ = false;
     bool gestopt_ = false;
+    // The feeding rows of the roll-up before this one (a row it wrote holds its figure).
+    QSet<QString> vorige_voedingsrijen_;
     // The roll-up's walks, counted for its depth before the first, and those begun: they move
     // the run's bar on by up to a tenth from where it stood.
     int walks_gepland_ = 1, walks_begonnen_ = 0, voortgang_vanaf_ = 0;
@@ -212,6 +216,11 @@ void Rollup::schrijf_voedingsrij(int rij, bool laag1)
     const model::DataModel &dm = model::data_model();
     const model::lijst1 &B = std::as_const(dm.basis_geg_grid)[rij];
     const int circuit = std::as_const(dm.schakeling_grid)[rij].circuit;
+    // A power the user typed on the row gives way to its board's: the result says so once.
+    const QString tag = cells_.text(rij, kolom::tag);
+    if (const std::optional<double> getypt = services::typed_number(cells_.text(rij, kolom::kw));
+        getypt && !vorige_voedingsrijen_.contains(tag.toUpper()) && std::fabs(*getypt - B.kW) > 0.005 * std::max(1.0, B.kW))
+        board_rollup().getypt_vervangen << tag;
     // Every figure of the power: the next walk reads the row's power back from its cell, and a
     // shown 23 for 23.35 kW would size the feeding zuded on less than its board draws.
     cells_.set_text(rij, kolom::kw, services::input_number_text(B.kW));
@@ -473,7 +482,8 @@ void Rollup::run(bool &gestopt)
     model::ProgramState &ps = model::program_state();
     const int codenr1 = kast_.codenr_1stelaag, codenr2 = kast_.codenr_2delaag;
     board_rollup().kW_L123_s.clear();
-    board_rollup().voedingsrijen.clear();
+    board_rollup().getypt_vervangen.clear();
+    vorige_voedingsrijen_ = std::exchange(board_rollup().voedingsrijen, {});
     voortgang_vanaf_ = services::icontaskbar_getoond();
 
     // The parameter set's harmonics and asymmetry come back into every row before the walks.

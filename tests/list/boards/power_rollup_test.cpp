@@ -5,6 +5,7 @@
 
 #include "list/walk/list_hierarchy.h"
 #include "list/rollup/list_power_rollup.h"
+#include "list/network/list_supply_closing_lines.h"
 #include "list/run/list_zuded_run.h"
 #include "services/string_helpers.h"
 #include "transformer/transformer_impedance.h"
@@ -217,6 +218,26 @@ TEST_F(PowerRollup, TwoLevelsGiveEachFeedingRowItsBoardsHandSums)
     roll_up();
     EXPECT_EQ(cell(2, kolom::gelijktijdigheid), QStringLiteral("∑"));
     EXPECT_EQ(cell(2, kolom::noodvoeding), QStringLiteral("0"));
+}
+
+// The power typed on a feeding row gives way to its board's: the first roll-up notes the rows
+// for the result text to say so once; a roll-up after it, which finds its own figures there,
+// notes none.
+TEST_F(PowerRollup, APowerTypedOnAFeedingRowIsReplacedAndToldOnce)
+{
+    two_levels();
+    roll_up();
+    EXPECT_EQ(board_rollup().getypt_vervangen, (QStringList{QStringLiteral("DB1"), QStringLiteral("DB2")}));
+    EXPECT_NEAR(number(2, kolom::kw), 13 * losses(), 13 * tolerance);
+    QStringList closing;
+    printen_L123(closing);
+    EXPECT_EQ(closing.filter(QStringLiteral("The power typed on the feeding row(s) DB1, DB2 was replaced by the summed power")).size(), 1)
+        << closing.join(QLatin1Char('\n')).toStdString();
+    roll_up();
+    EXPECT_TRUE(board_rollup().getypt_vervangen.isEmpty());
+    closing.clear();
+    printen_L123(closing);
+    EXPECT_TRUE(closing.filter(QStringLiteral("was replaced")).isEmpty());
 }
 
 TEST_F(PowerRollup, ThreeLevelsCarryTheLowerBoardIntoTheUpperOne)
