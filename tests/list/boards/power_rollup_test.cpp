@@ -231,7 +231,7 @@ TEST_F(PowerRollup, APowerTypedOnAFeedingRowIsReplacedAndToldOnce)
     EXPECT_NEAR(number(2, kolom::kw), 13 * losses(), 13 * tolerance);
     QStringList closing;
     printen_L123(closing);
-    EXPECT_EQ(closing.filter(QStringLiteral("The power typed on the feeding row(s) DB1, DB2 was replaced by the summed power")).size(), 1)
+    EXPECT_EQ(closing.filter(QStringLiteral("The power typed on the feeding row(s) DB1, DB2 was replaced by the summed")).size(), 1)
         << closing.join(QLatin1Char('\n')).toStdString();
     roll_up();
     EXPECT_TRUE(board_rollup().getypt_vervangen.isEmpty());
