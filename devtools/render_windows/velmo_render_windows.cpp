@@ -190,6 +190,7 @@
 #include <QMouseEvent>
 #include <QMetaProperty>
 #include <QTabWidget>
+#include <QTableView>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
@@ -442,6 +443,20 @@ public:
                                 .arg(frame.y())
                                 .arg(room.width())
                                 .arg(room.height()));
+    }
+
+    // On a screen a thousand pixels high the table `grid` of `window` shows at least `rows` rows
+    // without scrolling the window, whatever stands above it.
+    void check_table_rows(QWidget &window, const char *grid, int rows, const QString &name)
+    {
+        if (!frames_checked || !window.isVisible() || !window.screen() || window.screen()->geometry().height() < 1000)
+            return;
+        const auto *table = window.findChild<QTableView *>(QString::fromLatin1(grid));
+        if (!table || table->rowHeight(0) <= 0)
+            return;
+        const int shown = table->viewport()->visibleRegion().boundingRect().height() / table->rowHeight(0);
+        if (shown < rows)
+            failures.append(QStringLiteral("window %1 shows %2 rows of its table, fewer than %3").arg(name).arg(shown).arg(rows));
     }
 
     // A window checked without its files: the fields a refusal would name, and its name.
@@ -1576,6 +1591,7 @@ void render_all(Renderer &r)
         velmo::list::toon_velmou5();
         velmo::list::Tvelmou5_form &list = velmo::list::velmou5_form();
         r.save_as(list, QStringLiteral("velmou5_form_starthier"));
+        r.check_table_rows(list, "StringGrid1", 15, QStringLiteral("velmou5_form_starthier"));
         velmo::model::zet_getoond(velmo::model::NoticeFlag::getoond_starthint_u5, 1);
         list.starthier_u5_visible();
         r.save(list);

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace velmo::platform {
 namespace {
@@ -41,6 +42,10 @@ struct GatheringState {
 
 thread_local MessageGathering *gathering = nullptr;
 thread_local GatheringState *gathered = nullptr;
+// The first lines of the last few messages, by their number.
+constexpr int kept_lines = 8;
+thread_local quint64 raised = 0;
+thread_local std::array<QString, kept_lines> lines;
 
 const StateReset message_run_reset([] {
     depth = 0;
@@ -90,8 +95,22 @@ MessageRun::~MessageRun()
 
 bool message_run_open() { return depth > 0; }
 
+quint64 messages_on_this_thread() { return raised; }
+
+QString first_message_after(quint64 count)
+{
+    if (count >= raised)
+        return {};
+    // Older than the lines kept: the oldest one kept.
+    const quint64 first = std::max(count + 1, raised > kept_lines ? raised - kept_lines + 1 : 1);
+    return lines[std::size_t(first % kept_lines)];
+}
+
 int show_message_in_run(const MessageRequest &request)
 {
+    // Also when it is not shown again: the row it was met for learns its reason.
+    ++raised;
+    lines[std::size_t(raised % kept_lines)] = request.line1;
     UserInteraction &user = interaction();
     // Inside a worker scope every message is refused, and must be each time: an answer kept
     // there, or one kept outside it, would let the work pass where it has to be done again.

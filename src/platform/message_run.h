@@ -50,4 +50,11 @@ bool message_run_open();
 // message again) is not kept.
 int show_message_in_run(const MessageRequest &request);
 
+// The messages raised on this thread, shown or answered from what was kept, are counted; a row
+// that could not be sized names the first one raised while it was sized as its reason.
+quint64 messages_on_this_thread();
+// The first line of the first message raised on this thread after `count` were, of the last few
+// kept; empty when none was.
+QString first_message_after(quint64 count);
+
 } // namespace velmo::platform

@@ -105,8 +105,10 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
         QString connection_point;
         if (transformer_connected) {
             if (!generator) {
+                // The busbar's fault current as the station window shows it, never coarsely rounded
+                // below it.
                 print_line(l9_feed_point,
-                           services::double_to_label(device.kortsluitvastheid_automaat / 1000.0, false, true, 19, 0),
+                           services::double_to_label(device.kortsluitvastheid_automaat / 1000.0, false, false, 19, 0),
                            unit_brackets(QStringLiteral("kA")));
                 double peak = base.kortsluitstroom_piek / 1000.0;
                 if (module == 1) {

@@ -127,8 +127,10 @@ void pause_to_show(int milliseconds)
 void wacht_op_file_opslaan_inladen_is_actief()
 {
     platform::interaction().set_busy(true);
+    // Looked at every 10 ms: the wait ends when the file is done, not up to a second later
+    // (an Exit, New or Open behind a backup being written took a whole second more).
     while (file_opslaan_inladen_is_actief)
-        Delay(1000);
+        Delay(10);
     file_opslaan_inladen_is_actief = true;
 }
 

@@ -22,8 +22,10 @@ void line(const QString &text = QString());
 // Number texts right-aligned in 19: display, with the exponent form (e), rounded (r), both.
 QString display(double value);
 QString display_e(double value);
-QString display_r(double value);
 QString display_er(double value);
+// A short-circuit current or breaking capacity in kA as the window shows it: never the coarse
+// rounding, which would print a 23 kA busbar as 20 kA, below what its switchboard must withstand.
+QString fault_current(double kiloamps);
 QString integer(int value);
 QString whole(double value);
 QString left_filled(const QString &text);

@@ -101,7 +101,7 @@ void print_network_lines()
     if (ms.doeGeenKortsluitberekening)
         value_line(u"transformer.station_report.mv_short_circuit", left_filled(services::nvt()));
     else
-        value_line(u"transformer.station_report.mv_short_circuit", display_er(station_zuded_end_current() / 1000.0),
+        value_line(u"transformer.station_report.mv_short_circuit", fault_current(station_zuded_end_current() / 1000.0),
                    QStringLiteral("   [kA]"));
 }
 
@@ -235,10 +235,9 @@ void print_secondary_currents()
     for (int k = 1; k <= 4; ++k)
         busbar += dm.basis_geg_generator[k].nom_stroom;
     value_line(u"transformer.station_report.busbar_current", whole(busbar), QStringLiteral("   [A]"));
-    value_line(u"transformer.station_report.busbar_ik", display_r(rail.Ik / 1000.0), QStringLiteral("   [kA]"));
-    // The peak as the window and the drawing give it, not coarsely rounded (38.4 kA is no 40 kA).
-    value_line(u"transformer.station_report.busbar_ip", display(rail.Ip / 1000.0), QStringLiteral("   [kA]"));
-    value_line(u"transformer.station_report.busbar_ith", display_r(res.Ith.value_or(0) / 1000.0),
+    value_line(u"transformer.station_report.busbar_ik", fault_current(rail.Ik / 1000.0), QStringLiteral("   [kA]"));
+    value_line(u"transformer.station_report.busbar_ip", fault_current(rail.Ip / 1000.0), QStringLiteral("   [kA]"));
+    value_line(u"transformer.station_report.busbar_ith", fault_current(res.Ith.value_or(0) / 1000.0),
                services::taal == 2 ? QStringLiteral("   [kA], 1 Sek") : QStringLiteral("   [kA], 1 sec"));
     // The busbar's R/X as the window shows it: that of the whole source the busbar sees (network,
     // medium-voltage zuded, transformers, their zuded and the generators), not of the transformers

@@ -79,6 +79,16 @@ QString busbar_kortsluitstroom_tekst()
            QStringLiteral(" kA");
 }
 
+QString trafo_vermogen_tekst()
+{
+    const StationResults &r = station_resultaat();
+    if (!r.kva_trafo)
+        return QStringLiteral(" ?");
+    if (*r.kva_trafo < 2401)
+        return getal(*r.kva_trafo) + QStringLiteral(" kVA");
+    return getal(*r.kva_trafo / 1000) + QStringLiteral(" MVA");
+}
+
 QString busbar_rx_tekst()
 {
     const model::ProjectGlobals &g = model::project_globals();

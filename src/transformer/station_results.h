@@ -74,6 +74,8 @@ void vergeet_station_resultaten();
 // "In = … A" and "Ik = … / … kA" (the reset markers " ? A" and " ? kA" without results).
 QString busbar_stroom_tekst();
 QString busbar_kortsluitstroom_tekst();
+// The chosen transformer's power: "630 kVA", "2.5 MVA" above 2400 kVA, " ?" without a result.
+QString trafo_vermogen_tekst();
 // "R/X = …" of the station's source at the busbar ("R/X = .." before a run found it).
 QString busbar_rx_tekst();
 // "≥ … A": the low-voltage main device of the transformers, when the last run sized one as a

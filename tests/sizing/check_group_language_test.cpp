@@ -38,7 +38,7 @@ TEST_F(CheckPassTest, LanguageReminderUntilSwitchedOff)
         user->answer_message(second, QStringLiteral("Make sure the language (English) and country (NL) are set correctly."));
         EXPECT_TRUE(run_pass());
         EXPECT_EQ(user->messages()[0].line2, QStringLiteral("You can set the language and the country for this "
-                                                            "calculation at 'View', and set fixed at 'Settings'."));
+                                                            "calculation at 'Show', and set fixed at 'Options' > 'Settings general'."));
     }
     EXPECT_EQ(model::getoond(NoticeFlag::getoond_controle_land_tegen_taal), 1);
     test::ScriptedScope user;

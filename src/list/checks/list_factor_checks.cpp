@@ -40,9 +40,12 @@ void controleer_factor_tussen_0_en_n(ListCells &cells, int row, int column, doub
     }
     const std::optional<double> value = services::typed_number(text);
     if (!value) {
-        // Text is refused with its row and column named and left as typed.
+        // Text is refused with its row and column named, the column by the heading the user
+        // sees over it, and left as typed.
+        const QString kop = cells.text(0, column).simplified();
         services::toon_bericht(u"list.factor.geen_getal",
-                               {QString::number(row), cells.text(row, kolom::tag), QString::number(column + 1), text});
+                               {QString::number(row), cells.text(row, kolom::tag), kop.isEmpty() ? name_en : kop, text,
+                                QString::number(column + 1)});
         stop = true;
         return;
     }

@@ -161,6 +161,16 @@ private:
     const model::lijst2 &zuded(int r) const { return std::as_const(dm_.zlk_grid)[r]; }
     Ik4 bron() const { return {run_.bron_Ik[0], run_.bron_Ik[1], run_.bron_Ik[2], run_.bron_Ik[3]}; }
     void zet_bron(const Ik4 &ik) { std::copy(ik.begin(), ik.end(), run_.bron_Ik); }
+    // The supply record a board fed straight from the source prints its Icu from: the source
+    // currents this run used. The supply zuded's own record then holds what an earlier run, or
+    // none, left in it.
+    model::lijst1 gebruikte_voeding() const
+    {
+        model::lijst1 b = dm_.basis_geg_supply;
+        b.kortsluitstroom_max = run_.bron_Ik[0] * 1000;
+        b.kortsluitstroom_min = run_.bron_Ik[1] * 1000;
+        return b;
+    }
     // The result window made ready for the output pass: what the short-circuit passes wrote
     // is dropped.
     void resultaat_gereed()
@@ -204,7 +214,13 @@ private:
     }
     void blok_voeding(bool optie_1, int r, int code);
     void blok_extra_velmos(int code);
-    void blok_aantallen(bool optie_1, bool optie_2, double kwh_niveau);
+    // The counts block; its Icu is that of `voeding`, the supply of the board just printed.
+    void blok_aantallen(bool optie_1, bool optie_2, double kwh_niveau, const model::lijst1 &voeding);
+    // The record of a board's supply row as this run left it, or the source where the row is none.
+    model::lijst1 voeding_van_regel(int r) const
+    {
+        return geldige_regel(r) ? std::as_const(dm_.basis_geg_grid)[r] : gebruikte_voeding();
+    }
     void lijn_n() { lr_.resultaat << QStringLiteral("n"); }
     void dunne_voeding_melden();
 
@@ -488,10 +504,10 @@ void NetwerkBerekening::blok_extra_velmos(int code)
                                                           code);
 }
 
-void NetwerkBerekening::blok_aantallen(bool optie_1, bool optie_2, double kwh_niveau)
+void NetwerkBerekening::blok_aantallen(bool optie_1, bool optie_2, double kwh_niveau, const model::lijst1 &voeding)
 {
     print_resultaat_naar_memo_aantallen(lr_.resultaat, optie_1, optie_2, true, aantallen(), co2_som_, kwh_som_,
-                                        kwh_niveau, dm_.basis_geg_supply);
+                                        kwh_niveau, voeding);
 }
 
 void NetwerkBerekening::dunne_voeding_melden()
@@ -681,7 +697,7 @@ bool NetwerkBerekening::twee_uitvoer()
     if (met_voeding_) {
         if (!grootte(0, 89112, U(), lr_.laag_maxima[1], twee_hoofdkast_))
             return false;
-        blok_aantallen(false, true, kwh_niveau_[1]);
+        blok_aantallen(false, true, kwh_niveau_[1], dm_.basis_geg_supply);
         blok_voeding(false, 0, 90004);
     }
     return true;
@@ -882,7 +898,7 @@ bool NetwerkBerekening::drie_uitvoer()
     if (met_voeding_) {
         if (!grootte(0, 89214, U(), lr_.hoofdkast_maxima, drie_hoofdkast_))
             return false;
-        blok_aantallen(true, true, kwh_niveau_[0]);
+        blok_aantallen(true, true, kwh_niveau_[0], dm_.basis_geg_supply);
         blok_voeding(false, 0, 90008);
     }
     return true;
@@ -900,7 +916,7 @@ bool NetwerkBerekening::drie_uitvoer_kast(int i, int k)
     if (!grootte(l_regel(k), 89216, M().plus(F(i)), lr_.walk_maxima, l_code(k)))
         return false;
     samenvoegen(lr_.laag_maxima[std::size_t(i)], voeding_set(l_regel(k)), alles_drie_);
-    blok_aantallen(false, true, kwh_niveau_[std::size_t(i)]);
+    blok_aantallen(false, true, kwh_niveau_[std::size_t(i)], voeding_van_regel(l_regel(k)));
     blok_voeding(model::definition_globals().show_info_mains_cables_in_list, l_regel(k), 90005);
     lijn_n();
     return true;
@@ -921,7 +937,7 @@ bool NetwerkBerekening::drie_uitvoer_laag1(int i)
     // As after every sizing of a first-level supply zuded: the main supply zuded sized
     // last stays selective towards it.
     samenvoegen(lr_.hoofdkast_maxima, voeding_set(f_regel(i)), alles_drie_);
-    blok_aantallen(true, true, kwh_niveau_[std::size_t(i)]);
+    blok_aantallen(true, true, kwh_niveau_[std::size_t(i)], voeding_van_regel(f_regel(i)));
     blok_voeding(model::definition_globals().show_info_mains_cables_in_list, f_regel(i), 90006);
     if (i < drie_m_)
         lijn_n();
@@ -940,7 +956,7 @@ bool NetwerkBerekening::drie_uitvoer_hoofdkast()
     printer_script_velmo_footer_zetten();
     samenvoegen(lr_.hoofdkast_maxima, lr_.walk_maxima, alles_drie_);
     print_resultaat_naar_memo_aantallen(lr_.resultaat, true, false, !met_voeding_, aantallen(), co2_som_, kwh_som_,
-                                        kwh_niveau_[0], dm_.basis_geg_supply);
+                                        kwh_niveau_[0], gebruikte_voeding());
     blok_extra_velmos(90007);
     return true;
 }
@@ -999,13 +1015,13 @@ bool NetwerkBerekening::een_laag()
     kwh_niveau_[1] += laatste_.kwh_som;
     printer_script_velmo_footer_zetten();
     print_resultaat_naar_memo_aantallen(lr_.resultaat, false, false, !met_voeding_, aantallen(), co2_som_, kwh_som_,
-                                        kwh_niveau_[1], dm_.basis_geg_supply);
+                                        kwh_niveau_[1], gebruikte_voeding());
     blok_extra_velmos(90009);
     if (met_voeding_) {
         if (!grootte(0, 89302, U(), lr_.walk_maxima, kastcode))
             return false;
         zet_bron(ik_van_voeding());
-        blok_aantallen(false, true, kwh_niveau_[1]);
+        blok_aantallen(false, true, kwh_niveau_[1], dm_.basis_geg_supply);
         blok_voeding(false, 0, 90010);
     }
     printen_L123(lr_.resultaat);

@@ -28,6 +28,25 @@ QString t(QStringView key, const QStringList &arguments = {})
 QString d(double v) { return services::double_to_label(v, false, false, 0, 0); }
 QString dr(double v) { return services::double_to_label(v, false, true, 0, 0); }
 
+// A note broken at blanks into lines of at most 80 characters: no wider than the result's
+// tables, whose width the result window's page rules take.
+QStringList in_regels(const QString &tekst)
+{
+    constexpr qsizetype breedte = 80;
+    QStringList regels;
+    QString regel;
+    for (const QString &woord : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!regel.isEmpty() && regel.size() + 1 + woord.size() > breedte) {
+            regels << regel;
+            regel.clear();
+        }
+        regel += (regel.isEmpty() ? QString() : QStringLiteral(" ")) + woord;
+    }
+    if (!regel.isEmpty())
+        regels << regel;
+    return regels;
+}
+
 }  // namespace
 
 void printen_L123(QStringList &regels)
@@ -45,6 +64,10 @@ void printen_L123(QStringList &regels)
     if (ps.calculate_mainspower_of_subdistributors) {
         for (const QString &regel : board_rollup().kW_L123_s)
             regels << marge + regel;
+        if (!board_rollup().getypt_vervangen.isEmpty() && taal_met_tekst())
+            for (const QString &regel :
+                 in_regels(t(u"list.closing.getypt_vervangen", {board_rollup().getypt_vervangen.join(QStringLiteral(", "))})))
+                regels << marge + regel;
     } else {
         regels << marge;
         if (taal_met_tekst())

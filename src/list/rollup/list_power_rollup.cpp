@@ -22,7 +22,9 @@
 #include "services/string_helpers.h"
 #include "services/taskbar_progress.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmo::list {
 
@@ -114,6 +116,8 @@ private:
     bool overflow_getoond_ = false;
     bool pv_getoond_ = false;
     bool gestopt_ = false;
+    // The feeding rows of the roll-up before this one (a row it wrote holds its figure).
+    QSet<QString> vorige_voedingsrijen_;
     // The roll-up's walks, counted for its depth before the first, and those begun: they move
     // the run's bar on by up to a tenth from where it stood.
     int walks_gepland_ = 1, walks_begonnen_ = 0, voortgang_vanaf_ = 0;
@@ -212,6 +216,11 @@ void Rollup::schrijf_voedingsrij(int rij, bool laag1)
     const model::DataModel &dm = model::data_model();
     const model::lijst1 &B = std::as_const(dm.basis_geg_grid)[rij];
     const int circuit = std::as_const(dm.schakeling_grid)[rij].circuit;
+    // A power the user typed on the row gives way to its board's: the result says so once.
+    const QString tag = cells_.text(rij, kolom::tag);
+    if (const std::optional<double> getypt = services::typed_number(cells_.text(rij, kolom::kw));
+        getypt && !vorige_voedingsrijen_.contains(tag.toUpper()) && std::fabs(*getypt - B.kW) > 0.005 * std::max(1.0, B.kW))
+        board_rollup().getypt_vervangen << tag;
     // Every figure of the power: the next walk reads the row's power back from its cell, and a
     // shown 23 for 23.35 kW would size the feeding zuded on less than its board draws.
     cells_.set_text(rij, kolom::kw, services::input_number_text(B.kW));
@@ -257,7 +266,8 @@ void Rollup::do_L123(bool kop, int soort)
     const Sommen &s = soort == 0 ? hoofd_ : soort == 1 ? laag1_ : bord_;
     if (!(s.l1 > geen_vermogen || s.l2 > geen_vermogen || s.l3 > geen_vermogen))
         return;
-    const auto getal_tekst = [](double v) { return services::double_to_label(v, false, true, 7, 0); };
+    // Not coarsely rounded: the sum must read as the sum of its phases (23 kW is no 20 kW).
+    const auto getal_tekst = [](double v) { return services::double_to_label(v, false, false, 7, 0); };
     QString code;
     if (soort == 0)
         code = kast_.coden_0delaag;
@@ -356,7 +366,8 @@ Rollup::Verder Rollup::twee_lagen()
 
 Rollup::Verder Rollup::drie_lagen()
 {
-    walks_gepland_ = std::max(1, std::min(kast_.coden_1stelaag_aantal, 150));
+    // Each level-1 board, each of their sub-distributors, and the main board's own rows.
+    walks_gepland_ = std::max(1, std::min(kast_.coden_1stelaag_aantal, 150)) + 1;
     for (int k = 1; k <= std::min(kast_.coden_1stelaag_aantal, 150); ++k)
         for (int j = 1; j <= std::min(kast_.coden_2delaag_aantal, 150); ++j)
             if (kast_.coden_2delaag_voedingvan[j].toUpper() == kast_.coden_1stelaag[k].toUpper())
@@ -422,6 +433,10 @@ Rollup::Verder Rollup::drie_lagen()
         dm.zlk_grid[rij].harmonischen = procent(laag1_.harm_kw, laag1_.kw);
         schrijf_voedingsrij(rij, true);
     }
+    // The main board's own rows: its sum is the whole list's, as with two levels.
+    if (const Verder v = loop(modus::per_kast, true, false, false, 2, 2); v != Verder::ja)
+        return v;
+    tel_fasen_op(hoofd_, sommen_van(totalen()));
     do_L123(true, 0);
     return Verder::ja;
 }
@@ -467,7 +482,8 @@ void Rollup::run(bool &gestopt)
     model::ProgramState &ps = model::program_state();
     const int codenr1 = kast_.codenr_1stelaag, codenr2 = kast_.codenr_2delaag;
     board_rollup().kW_L123_s.clear();
-    board_rollup().voedingsrijen.clear();
+    board_rollup().getypt_vervangen.clear();
+    vorige_voedingsrijen_ = std::exchange(board_rollup().voedingsrijen, {});
     voortgang_vanaf_ = services::icontaskbar_getoond();
 
     // The parameter set's harmonics and asymmetry come back into every row before the walks.

@@ -241,7 +241,8 @@ void exportrij_serie_en_factoren(ExportRij &x, const RowEvaluation &e, const Exp
     x[36] = serie ? veiligheidtype_omschrijving(e.schakeling_r2) : QStringLiteral("-");
     x[37] = serie ? double_to_label(e.schakeling_r2.zekering, true, false, 4, 0) : QStringLiteral("-");
     x[12] = double_to_label(afschakelstroom / 1000, false, false, 0, 0);
-    x[13] = double_to_label(e.basis.kortsluitstroom_foutstroom / 1000, false, true, 0, 0);
+    // A fault current keeps the figures the calculation gave: the coarse rounding would print 23 kA as 20.
+    x[13] = double_to_label(e.basis.kortsluitstroom_foutstroom / 1000, false, false, 0, 0);
     const double factoren[] = {K.f_grondweerstand,   K.f_gronddiepte,  K.f_omgevingstemp,
                                K.f_naastelkaar,      K.f_grond_intermitterend, K.f_isboegschroef,
                                K.f_schip_intermittend, K.f_mantelinvloed, K.f_harmonischen,
@@ -296,6 +297,28 @@ bool export_en_resultaatregels(RowEvaluation &e, double motor_kw)
     if (opties.berekenen_incl_prijsinformatie)
         exportrij_prijs(run, x, e.zlk, tweede_velmo);
     return true;
+}
+
+void niet_berekende_regel(RowEvaluation &e, double motor_kw, const QString &reden)
+{
+    if (e.walk.uitvoer_vervalt)
+        return;
+    ListZudedRun &run = list_zuded_run();
+    const ExportRijSoort soort(e);
+    ListExportTable &tabel = run.lijst_velmo_export;
+    const int index = ++tabel.lijst_velmo_export_rij;
+    ExportRij &x = tabel.rij(index);
+    for (QString &veld : x)
+        veld = streep;
+    exportrij_belasting(x, e, soort, index, motor_kw);
+    const QString merk = woord(u"list.export.niet_berekend");
+    x[18] = merk;
+    const QChar s = u'│';
+    run.resultaat << print::marge_kantlijn(1) + QStringLiteral("   ") + s
+            + stringRechtsAfbreken(stringRechtsAanvullen(e.tag, 16), 16) + s
+            + StringLinksAanvullen(stringRechtsAfbreken(x[4], 7), 7) + s + StringLinksAanvullen(x[5], 6) + s
+            + StringLinksAanvullen(stringRechtsAfbreken(x[6], 4), 4) + s + StringLinksAanvullen(x[7], 5) + s + u' '
+            + merk + (reden.isEmpty() ? QString() : QStringLiteral(": ") + reden);
 }
 
 }  // namespace velmo::list

@@ -55,5 +55,9 @@ void goten_printen();
 // prices (`motor_kw`: the motor power the sizing chose). False when the cross-section text
 // failed: the record is then partly written and no line added.
 bool export_en_resultaatregels(RowEvaluation &e, double motor_kw);
+// A row that could not be sized keeps its place in the export table and the result text: its
+// load as for every row and "not calculated" where the size stands; its result line adds
+// `reden`, the message that stopped it.
+void niet_berekende_regel(RowEvaluation &e, double motor_kw, const QString &reden);
 
 }  // namespace velmo::list

@@ -7,15 +7,20 @@
 
 #include "engineering/input_guards.h"
 #include "engineering/zuded_price.h"
+#include "list/walk/list_board_rollup.h"
+#include "list/walk/list_hierarchy.h"
 #include "list/walk/list_row_steps.h"
 #include "list/walk/list_run_state.h"
 #include "list/checks/list_table_checks.h"
 #include "list/run/list_parallel_rows.h"
+#include "list/run/list_result_text.h"
 #include "list/run/list_trunk_row.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/size_indexed.h"
+#include "platform/message_run.h"
+#include "platform/user_interaction.h"
 #include "services/guarded_math.h"
 #include "services/language.h"
 #include "services/string_helpers.h"
@@ -169,6 +174,32 @@ void na_de_maat(RowEvaluation &e, double motor_kw, bool prijzen)
     }
 }
 
+// List mode does not size the boards' supplies for the user to judge: in each of its walks (the
+// roll-up's too) the row that feeds a sub-distributor is sized without boxes of its own (each
+// question takes its default answer); when it cannot be sized it is marked in the result and
+// named with the others at the end.
+class StilleVoedingsrij {
+public:
+    explicit StilleVoedingsrij(const RowEvaluation &e)
+        : aan_(board_rollup().is_lijst_domberekenen
+               && (zoek_kastnr_bij_kastnaam(1, e.tag) > 0 || zoek_kastnr_bij_kastnaam(2, e.tag) > 0))
+    {
+        if (aan_)
+            vorige_ = platform::install_thread_interaction(&platform::silent_interaction());
+    }
+    ~StilleVoedingsrij()
+    {
+        if (aan_)
+            platform::install_thread_interaction(vorige_);
+    }
+    StilleVoedingsrij(const StilleVoedingsrij &) = delete;
+    StilleVoedingsrij &operator=(const StilleVoedingsrij &) = delete;
+
+private:
+    bool aan_ = false;
+    platform::UserInteraction *vorige_ = nullptr;
+};
+
 }  // namespace
 
 void evaluate_script_velmo(RowEvaluation &e)
@@ -185,7 +216,11 @@ void evaluate_script_velmo(RowEvaluation &e)
             return;
         motor_kw = e.basis.kW;
     } else if (!e.maten_behouden) {
-        bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(e, motor_kw);
+        const quint64 meldingen_voor = platform::messages_on_this_thread();
+        {
+            const StilleVoedingsrij stil(e);
+            bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(e, motor_kw);
+        }
         if (e.gestopt || e.zlk.doorsnedenr == 0) {
             services::icontaskbar_foutstand();
             const QString tag_cel = s_tagnr(e.cells, e.row);
@@ -201,6 +236,8 @@ void evaluate_script_velmo(RowEvaluation &e)
             e.zlk.doorsnedenr = 0;
             e.zlk.parallel = 0;
             list_zuded_run().mislukte_regels.insert(e.row);
+            // It stays in the result, marked, with the message that stopped it.
+            niet_berekende_regel(e, motor_kw, platform::first_message_after(meldingen_voor).simplified());
             return;
         }
     }

@@ -2,8 +2,11 @@
 
 #include "list/cells/list_cell_input.h"
 #include "model/ui/record_binding.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/unit_conversion.h"
+
+#include <QFont>
 
 #include <algorithm>
 
@@ -44,6 +47,14 @@ int ListTableModel::columnCount(const QModelIndex &parent) const { return parent
 
 QVariant ListTableModel::data(const QModelIndex &index, int role) const
 {
+    if (index.isValid() && index.column() == kolom::kw && (role == Qt::FontRole || role == Qt::ToolTipRole)
+        && !opgeteld_.isEmpty() && opgeteld_.contains(model::list_table().cells[index.row() + 1][kolom::tag].toUpper())) {
+        if (role == Qt::ToolTipRole)
+            return services::interface_text(u"list.table.kw_opgeteld");
+        QFont font;
+        font.setItalic(true);
+        return font;
+    }
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     const QString &text = model::list_table().cells[index.row() + 1][index.column()];
@@ -116,8 +127,18 @@ void ListTableModel::rijen_gewijzigd(const RijResultaat &result)
         rijen_gewijzigd(result.eerste, result.laatste);
 }
 
+void ListTableModel::zet_opgetelde_rijen(const QSet<QString> &tags)
+{
+    if (tags == opgeteld_)
+        return;
+    opgeteld_ = tags;
+    Q_EMIT dataChanged(index(0, kolom::kw), index(model::list_rows - 1, kolom::kw), {Qt::FontRole, Qt::ToolTipRole});
+}
+
 void ListTableModel::alles_vernieuwd()
 {
+    // Other cells: no roll-up has calculated any of them yet.
+    opgeteld_.clear();
     beginResetModel();
     endResetModel();
 }

@@ -7,6 +7,8 @@
 #include "list/commands/list_row_commands.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
+#include <QString>
 
 namespace velmo::list {
 
@@ -32,6 +34,12 @@ public:
     void rijen_gewijzigd(const RijResultaat &result);
     // The cells were replaced as a whole (New, Open).
     void alles_vernieuwd();
+    // The rows (tags in capitals) whose kW a roll-up calculated: that cell shows in italics with
+    // a tip saying so. Set from the user-interface thread once a run has ended.
+    void zet_opgetelde_rijen(const QSet<QString> &tags);
+
+private:
+    QSet<QString> opgeteld_;
 
 Q_SIGNALS:
     // The user's entry changed a cell; for a tag the row and the new tag.

@@ -7,6 +7,7 @@
 #include "engineering/module_window.h"
 #include "list/calculation/list_calculation.h"
 #include "list/calculation/list_calculation_run.h"
+#include "list/walk/list_board_rollup.h"
 #include "list/cells/list_cell_help.h"
 #include "list/commands/list_batch_protection.h"
 #include "list/commands/list_board_rename.h"
@@ -55,6 +56,7 @@
 #include "services/ui/vqmlistbox_form.h"
 #include "services/value_query.h"
 #include "texts/ui/window_texts.h"
+#include "transformer/ui/velmou3_form.h"
 #include "trunk/ui/trunk_window_activation.h"
 
 #include "ui_velmou5_form.h"
@@ -66,6 +68,9 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QScrollBar>
+#include <QTableView>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
@@ -213,7 +218,16 @@ void Tvelmou5_form::verbind_velmolijst_run()
                         self->bereken_knoppen_visible_u5(netwerk, berekend, true, berekend, berekend, berekend);
                 },
                 .resultaat_gereed_zetten = [](int soort) { Velmou53_form().form_53_gereed_zetten(soort); },
-                .resultaat_tonen = [] { Velmou53_form().toon_resultaat(list_zuded_run().resultaat); },
+                .resultaat_tonen = [self] {
+                    Velmou53_form().toon_resultaat(list_zuded_run().resultaat);
+                    // The run has ended: the feeding rows it rolled up are marked in the table.
+                    if (self)
+                        self->tabel_->zet_opgetelde_rijen(board_rollup().voedingsrijen);
+                    // A coupled run sized the station again: the main window's summary follows.
+                    if (const transformer::KoppelingGevolgen &g = transformer::koppeling_gevolgen();
+                        g.toon_in_hoofdvenster)
+                        g.toon_in_hoofdvenster();
+                },
             },
         // The bar with its Cancel button stands in for the busy indicators while a run goes on.
         .voortgang_tonen = [self](bool tonen) {
@@ -660,6 +674,42 @@ void Tvelmou5_form::starthier_u5_visible()
     ui_->P_u5_4->setVisible(tonen);
     ui_->P_u5_5->setVisible(tonen);
     ui_->P_u5_2->setVisible(tonen && !ui_->P_u5_1->isVisibleTo(this));
+}
+
+void Tvelmou5_form::fit_to_screen()
+{
+    // The table shows at least this many rows in the window: for them the guide gives way, and
+    // then the start-here hints. Their height is taken away rather than the panels hidden:
+    // which hints show stays theirs to say.
+    constexpr int tabel_regels = 15;
+    QWidget *gids = ui_->P_gids, *uitleg = ui_->P_u5_5;
+    gids->setMaximumHeight(QWIDGETSIZE_MAX);
+    uitleg->setMaximumHeight(QWIDGETSIZE_MAX);
+    QLayout *inhoud = gids->parentWidget() ? gids->parentWidget()->layout() : nullptr;
+    if (inhoud && gids->layout()) {
+        inhoud->activate();
+        // The hints wrap into rows: their height at the width the window has (or will have).
+        const QSize room = screen_room();
+        const int breedte = std::min(room.width(), std::max(width(), inhoud->totalSizeHint().width()));
+        const int gids_hoogte = gids->layout()->hasHeightForWidth() ? gids->layout()->totalHeightForWidth(breedte)
+                                                                     : gids->sizeHint().height();
+        // What stands beside the table's rows: every other part at its least, the table's
+        // heading, frame and scroll bar.
+        QTableView &tabel = grid();
+        const int naast = inhoud->totalMinimumSize().height() - gids->minimumSizeHint().height()
+                          - std::max(tabel.minimumHeight(), tabel.minimumSizeHint().height())
+                          + tabel.horizontalHeader()->sizeHint().height() + 2 * tabel.frameWidth()
+                          + tabel.horizontalScrollBar()->sizeHint().height();
+        const int regel = std::max(tabel.verticalHeader()->defaultSectionSize(), 1);
+        const auto past = [&](int boven) { return (room.height() - naast - boven) / regel >= tabel_regels; };
+        const int uitleg_hoogte = uitleg->isVisibleTo(gids) ? uitleg->sizeHint().height() + gids->layout()->spacing() : 0;
+        if (!past(gids_hoogte)) {
+            uitleg->setMaximumHeight(0);
+            if (!past(gids_hoogte - uitleg_hoogte))
+                gids->setMaximumHeight(0);
+        }
+    }
+    Form::fit_to_screen();
 }
 
 void Tvelmou5_form::zet_kolom_breedten()

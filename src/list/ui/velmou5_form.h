@@ -86,6 +86,9 @@ public:
     void bereken_knoppen_visible_u5(bool netwerk, bool berekend, bool getoond, bool wijzigen, bool invoegen, bool kopieren);
     // The start-here guide while `getoond_starthint_u5` is 0.
     void starthier_u5_visible();
+    // At a large zoom or on a small screen the start-here hints and the guide give way to the
+    // table, which then keeps its own height in view; they come back where the room returns.
+    void fit_to_screen() override;
     // The 28 column widths from the table's width.
     void zet_kolom_breedten();
     // Every data cell empty, the widths set, row 1 selected.

@@ -23,6 +23,9 @@ struct BoardRollup {
     // is counted in its board's own walk, so a walk reads its factors as 0 whatever the user
     // typed there; the typed factors stay in the cells. Empty when the option is off.
     QSet<QString> voedingsrijen;
+    // The tags of the feeding rows whose typed power this roll-up replaced by their board's (a
+    // row the roll-up before wrote is not among them): the result text says so once.
+    QStringList getypt_vervangen;
     bool is_voedingsrij(const QString &tag) const { return !voedingsrijen.isEmpty() && voedingsrijen.contains(tag.toUpper()); }
 };
 BoardRollup &board_rollup();

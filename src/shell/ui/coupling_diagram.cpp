@@ -11,6 +11,7 @@
 #include "services/catalogue.h"
 #include "shell/ui/settings_openers.h"
 #include "shell/ui/velmomnu_form.h"
+#include "transformer/station_results.h"
 
 #include "ui_velmomnu_form.h"
 #include "files/calculate_run.h"
@@ -58,19 +59,16 @@ bool any_extra_length(const model::lijst5 &schakeling)
     return false;
 }
 
-// The transformer window's text of `label`, empty while that window is not there.
-QString transformer_label(const char *label)
-{
-    const platform::Form *transformer = platform::Form::find_form(QStringLiteral("velmou3_form"));
-    const auto *found = transformer ? transformer->findChild<QLabel *>(QString::fromLatin1(label)) : nullptr;
-    return found ? found->text() : QString();
-}
-
 } // namespace
 
 void set_extra_cables_dialog(ExtraCablesDialog dialog) { extra_cables_dialog() = std::move(dialog); }
 
-void Tonen_trafomodule_verbonden_en_extravelmo_in_velmomnu() { toon_koppelschema(velmomnu_form()); }
+void Tonen_trafomodule_verbonden_en_extravelmo_in_velmomnu()
+{
+    // Without a main window (yet) there is nothing to redraw, and none is made for it.
+    if (auto *main = qobject_cast<Tvelmomnu_form *>(platform::Form::find_form(QStringLiteral("velmomnu_form"))))
+        toon_koppelschema(*main);
+}
 
 void toon_koppelschema(Tvelmomnu_form &main)
 {
@@ -102,9 +100,11 @@ void toon_koppelschema(Tvelmomnu_form &main)
     auto *busbar_I = ui.L_trafomodule_busbar_I;
     auto *busbar_Ik = ui.L_trafomodule_busbar_Ik;
     if (any) {
-        busbar_I->setText(transformer_label("L_trafomodule_LS_busbar_I"));
-        busbar_Ik->setText(transformer_label("L_trafomodule_LS_busbar_Ik") + QStringLiteral("   ") +
-                           transformer_label("L_kva_trafo"));
+        // The station's last results themselves, as the transformer window shows them: the
+        // summary follows every station run, New and Open whether or not that window is open.
+        busbar_I->setText(transformer::busbar_stroom_tekst());
+        busbar_Ik->setText(transformer::busbar_kortsluitstroom_tekst() + QStringLiteral("   ") +
+                           transformer::trafo_vermogen_tekst());
     } else {
         busbar_I->clear();
         busbar_Ik->clear();

@@ -14,6 +14,7 @@
 #include "model/project_globals.h"
 #include "shell/active_module.h"
 #include "shell/new_project_data.h"
+#include "shell/ui/coupling_diagram.h"
 #include "shell/ui/splash_interaction.h"
 #include "shell/ui/velmomnu_form.h"
 #include "sizing/laying_wizard.h"
@@ -142,6 +143,8 @@ NewResult do_new(bool ask, bool close_windows, double fraction)
     else
         zuded::gids_u1_vrijgegevenomtetonen() = 1;
     release();
+    // The main window's station summary forgets the replaced project's station.
+    Tonen_trafomodule_verbonden_en_extravelmo_in_velmomnu();
     return NewResult::Made;
 }
 

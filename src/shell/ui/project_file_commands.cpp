@@ -22,6 +22,7 @@
 #include "services/startup_state.h"
 #include "model/project_globals.h"
 #include "shell/active_module.h"
+#include "shell/ui/coupling_diagram.h"
 #include "shell/ui/help_commands.h"
 #include "shell/ui/module_openers.h"
 #include "shell/ui/new_project.h"
@@ -121,6 +122,8 @@ bool open_project(const QString &folder, const QString &name, const QString &ext
         reopen_note_pads();
         // The calculator shows the opened project's sheet, evaluated again.
         tools::rekenmachine_toestand_vernieuwd();
+        // The main window's couplings and station summary are the opened project's.
+        Tonen_trafomodule_verbonden_en_extravelmo_in_velmomnu();
     }
     return opened;
 }

@@ -48,6 +48,7 @@
 #include "pv/ui/velmou8_form.h"
 #include "pv/ui/Wizard_PVkeuze_al_form.h"
 #include "pv/ui/velmou84_form.h"
+#include "list/network/list_transformer_transfer.h"
 #include "list/walk/list_walk.h"
 #include "list/run/list_zuded_run.h"
 #include "trunk/ui/feed_display.h"
@@ -226,6 +227,15 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
              if (gekoppeld)
                  zuded::set_advanced_u1(zuded_window, 2, false);
              zuded::toon_koppeling_u1(zuded_window, true);
+         },
+         .netwerk_vermogen_overnemen = []() -> std::optional<QStringList> {
+             // The power of the list's last completed network run, as its result window's
+             // "Calculate transformer" takes it.
+             const list::Overdrachtswaarden &w = list::overdrachtswaarden();
+             if (w.totaal_kw <= 0)
+                 return std::nullopt;
+             const list::TrafoTeksten t = list::vermogen_naar_trafomodule(w);
+             return QStringList{t.P, t.T, t.C, t.D};
          }});
     // A frequency typed in the transformer window reloads the single zuded's motor powers.
     transformer::installeer_motorlijst_herladen([] { zuded::inlezen_motor_kws_u1(zuded::velmou1_form()); });

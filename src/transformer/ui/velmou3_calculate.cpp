@@ -75,6 +75,9 @@ void Tvelmou3_form::B_calculateClick()
         zet_alle_controls();
         if (calculated)
             zet_hints(true);
+        // The main window's station summary shows this run's results (or that there are none).
+        if (const KoppelingGevolgen &g = koppeling_gevolgen(); g.toon_in_hoofdvenster)
+            g.toon_in_hoofdvenster();
     }
     run.finish(failed);
 }

@@ -8,6 +8,7 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "services/catalogue.h"
+#include "services/number_text.h"
 
 #include "ui_velmou3_form.h"
 
@@ -129,9 +130,20 @@ void Tvelmou3_form::B_connect_trafo_met_netwerkClick()
         return;
     }
     engineering::do_trafomodule_verbinden(true, 5);
-    // The list already counts the load and efficiency of its own circuits.
+    // The list already counts the load and efficiency of its own circuits. Its power comes with
+    // them, or the station would be sized on the typed power without those factors; what changed
+    // is said once, and the fields below show it.
+    const int load = m.rail.gemiddelde_load_werktuigen, efficiency = m.rail.gemiddeld_rendement_motoren;
     m.rail.gemiddelde_load_werktuigen = 100;
     m.rail.gemiddeld_rendement_motoren = 100;
+    const std::optional<QStringList> taken =
+        gevolgen().netwerk_vermogen_overnemen ? gevolgen().netwerk_vermogen_overnemen() : std::nullopt;
+    if (taken)
+        services::toon_bericht(u"transformer.velmou3.netwerk_vermogen_overgenomen", *taken);
+    else if (load != 100 || efficiency != 100)
+        services::toon_bericht(u"transformer.velmou3.netwerk_factoren_100",
+                               {QString::number(load), QString::number(efficiency),
+                                services::double_to_label(m.basis_geg_trafo.kW, false, false, 0, 0).trimmed()});
     zet_verbonden_componenten();
     zet_trafo_controls_in_form();
     toon_in_hoofdvenster();

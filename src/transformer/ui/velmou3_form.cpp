@@ -280,12 +280,7 @@ void Tvelmou3_form::zet_resultaten()
         edit->setText(value ? getal(*value * scale) : QStringLiteral("?"));
     };
     show(ui_->E_kva_trafo, r.kva_trafo, 1);
-    if (!r.kva_trafo)
-        ui_->L_kva_trafo->setText(QStringLiteral(" ?"));
-    else if (*r.kva_trafo < 2401)
-        ui_->L_kva_trafo->setText(getal(*r.kva_trafo) + QStringLiteral(" kVA"));
-    else
-        ui_->L_kva_trafo->setText(getal(*r.kva_trafo / 1000) + QStringLiteral(" MVA"));
+    ui_->L_kva_trafo->setText(trafo_vermogen_tekst());
     zet_diagram_resultaten(*this);
     show(ui_->E_Imax_trafo_sec, r.imax_trafo_sec, 1);
     show(ui_->E_Irailsystem, r.nom_stroom_rail, 1);

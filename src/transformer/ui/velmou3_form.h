@@ -8,6 +8,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <QStringList>
 
 namespace Ui {
 class velmou3_form;
@@ -104,6 +107,10 @@ void start_trafo(bool vanuit_hoofdmenu, bool modaal);
 struct KoppelingGevolgen {
     std::function<void()> toon_in_hoofdvenster;
     std::function<void(bool gekoppeld)> afgaand_gewijzigd;
+    // Coupling the list: its last calculated power written into the station with the list's
+    // factors; the texts of what was taken (list power, station power, power factor, derating),
+    // or nothing when the list has no calculated power to give.
+    std::function<std::optional<QStringList>()> netwerk_vermogen_overnemen;
 };
 void installeer_koppeling_gevolgen(KoppelingGevolgen gevolgen);
 // An uncoupled trunk 0 and list take their default supply strength.

@@ -5,6 +5,7 @@
 
 #include "list/walk/list_hierarchy.h"
 #include "list/rollup/list_power_rollup.h"
+#include "list/network/list_supply_closing_lines.h"
 #include "list/run/list_zuded_run.h"
 #include "services/string_helpers.h"
 #include "transformer/transformer_impedance.h"
@@ -161,8 +162,9 @@ protected:
 
 constexpr double tolerance = 0.002;  // relative: the 1 m zudeds' losses
 
-// The overview shows its numbers rounded: to tens above 19 kW, to whole kW below.
-void expect_shown(double shown, double value) { EXPECT_NEAR(shown, value, value > 19 ? 5 : 0.5); }
+// The overview shows its numbers as the program shows a result: whole kW from 20 kW, one
+// decimal below.
+void expect_shown(double shown, double value) { EXPECT_NEAR(shown, value, value > 19 ? 0.5 : 0.05); }
 
 TEST_F(PowerRollup, TwoLevelsGiveEachFeedingRowItsBoardsHandSums)
 {
@@ -218,6 +220,26 @@ TEST_F(PowerRollup, TwoLevelsGiveEachFeedingRowItsBoardsHandSums)
     EXPECT_EQ(cell(2, kolom::noodvoeding), QStringLiteral("0"));
 }
 
+// The power typed on a feeding row gives way to its board's: the first roll-up notes the rows
+// for the result text to say so once; a roll-up after it, which finds its own figures there,
+// notes none.
+TEST_F(PowerRollup, APowerTypedOnAFeedingRowIsReplacedAndToldOnce)
+{
+    two_levels();
+    roll_up();
+    EXPECT_EQ(board_rollup().getypt_vervangen, (QStringList{QStringLiteral("DB1"), QStringLiteral("DB2")}));
+    EXPECT_NEAR(number(2, kolom::kw), 13 * losses(), 13 * tolerance);
+    QStringList closing;
+    printen_L123(closing);
+    EXPECT_EQ(closing.filter(QStringLiteral("The power typed on the feeding row(s) DB1, DB2 was replaced by the summed")).size(), 1)
+        << closing.join(QLatin1Char('\n')).toStdString();
+    roll_up();
+    EXPECT_TRUE(board_rollup().getypt_vervangen.isEmpty());
+    closing.clear();
+    printen_L123(closing);
+    EXPECT_TRUE(closing.filter(QStringLiteral("was replaced")).isEmpty());
+}
+
 TEST_F(PowerRollup, ThreeLevelsCarryTheLowerBoardIntoTheUpperOne)
 {
     three_levels();
@@ -239,6 +261,17 @@ TEST_F(PowerRollup, ThreeLevelsCarryTheLowerBoardIntoTheUpperOne)
     // The level-1 board's phases hold its sub-distributor's load as its total does.
     expect_shown(overview_value(QStringLiteral("DB1"), QStringLiteral("  L2:")), (10.0 / 3 + 20.0 / 3 + 3) * f);
     expect_shown(overview_value(QStringLiteral("DB1"), QStringLiteral("  L1:")), (10.0 / 3 + 20.0 / 3) * f);
+    // The main board carries the whole list, its own row included.
+    expect_shown(overview_value(QStringLiteral("MCC1"), QStringLiteral("  ∑:")), 38 * f);
+    // Every block's sum reads as the sum of its phases as printed.
+    for (const char *board : {"MCC1", "DB1", "DB2"}) {
+        SCOPED_TRACE(board);
+        const QString b = QString::fromLatin1(board);
+        EXPECT_NEAR(overview_value(b, QStringLiteral("  ∑:")),
+                    overview_value(b, QStringLiteral("  L1:")) + overview_value(b, QStringLiteral("  L2:")) +
+                        overview_value(b, QStringLiteral("  L3:")),
+                    0.65);  // each figure as shown: whole kW from 20 kW, one decimal below
+    }
 }
 
 TEST_F(PowerRollup, ALevelOneBoardWithoutPowerHasNoShareOfAsymmetryOrHarmonics)

@@ -206,10 +206,14 @@ TEST_F(ListTableChecks, TextInAFactorCellIsRefusedAndLeftAsTyped)
 {
     row(1, "P-101", "DOL", "11", {{kolom::uren, QStringLiteral("abc")}});
     row(2, "P-102", "DOL", "11");
+    // The column is named by the heading over it, as the user sees it.
+    cell(0, kolom::uren) = QStringLiteral("hrs");
     const Outcome o = run({1});
     EXPECT_FALSE(o.ok);
     ASSERT_EQ(o.messages.size(), 1);
-    EXPECT_TRUE(o.messages[0].contains(QStringLiteral("line 1, tagnr. 'P-101': column 27 does not hold a number ('abc')")));
+    EXPECT_TRUE(o.messages[0].contains(
+        QStringLiteral("line 1, tagnr. 'P-101': the column 'hrs' (column 27) does not hold a number ('abc')")))
+        << o.messages[0].toStdString();
     EXPECT_EQ(cell(1, kolom::uren), QStringLiteral("abc"));
 }
 

@@ -4,6 +4,7 @@
 #include "list/sizing/list_sizing_fixture.h"
 
 #include "list/calculation/list_calculation.h"
+#include "list/run/list_zuded_run.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -134,8 +135,20 @@ TEST_F(DefaultSetList, ARowThatCannotBeSizedFailsAloneAndIsNamed)
             return m.kind == 3 && m.line1.contains(QLatin1String("could not be calculated (1): F-308"));
         });
         EXPECT_TRUE(named);
-        // The result window shows the other rows.
+        // The result window shows the other rows, and this one marked with its reason.
         EXPECT_TRUE(velmolijst_laatst_voltooid());
+        const QStringList &text = list_zuded_run().resultaat;
+        const auto line = std::find_if(text.begin(), text.end(), [](const QString &l) {
+            return l.contains(QStringLiteral("│F-308")) && l.contains(QLatin1String("not calculated: "));
+        });
+        ASSERT_NE(line, text.end()) << text.join(QLatin1Char('\n')).toStdString();
+        EXPECT_GT(line->section(QStringLiteral("not calculated: "), 1).trimmed().size(), 10) << line->toStdString();
+        const ListExportTable &table = list_zuded_run().lijst_velmo_export;
+        bool exported = false;
+        for (int i = 3; i <= table.lijst_velmo_export_rij; ++i)
+            if (table.cel(i, 1) == QLatin1String("F-308"))
+                exported = table.cel(i, 18) == QLatin1String("not calculated");
+        EXPECT_TRUE(exported);
     }
 }
 

@@ -4,6 +4,8 @@
 // switchboard to the cabinet ventilation.
 #include "shell/ui/list_window_path_fixture.h"
 
+#include <QRegularExpression>
+
 namespace velmo::shell {
 namespace {
 
@@ -192,13 +194,23 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
     EXPECT_GT(std::as_const(dm.schakeling_grid)[3].zekering, std::as_const(dm.schakeling_grid)[4].zekering)
         << "DB1's supply device above its fields";
 
+    // The first run replaced DB1's typed 40 kW by its board's power and says so once; the runs
+    // after it find the roll-up's own figure there.
+    const QString replaced = QStringLiteral("The power typed on the feeding row(s) DB1 was replaced by the summed");
+    const qsizetype note = shown.indexOf(QRegularExpression(QStringLiteral(".*") + QRegularExpression::escape(replaced) + QStringLiteral(".*")));
+    ASSERT_GE(note, 0);
+    EXPECT_EQ(shown.filter(replaced).size(), 1);
+    // The note's two lines.
+    QStringList again = shown;
+    again.remove(note, 2);
+
     // F9 in the table: the same network, without the information.
     grid().setFocus();
     network([] { key(&grid(), Qt::Key_F9); }, false);
-    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), again);
     // With Ctrl held too.
     network([] { key(&grid(), Qt::Key_F9, Qt::ControlModifier); }, false);
-    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), again);
 
     // DB1's factors stay as typed: the roll-up leaves no mark for the file to change.
     const QString project = folder.filePath(QStringLiteral("network.zlk"));
@@ -214,7 +226,7 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
     ASSERT_TRUE(list::velmou5_form().isVisible());
     grid().setFocus();
     network([] { key(&grid(), Qt::Key_F9); }, false);
-    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), again);
 
     // The main window's list print calculates the network first, with its information, and
     // then writes the extended report beside the project.
@@ -234,7 +246,7 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
         EXPECT_EQ(driver.pending(), 0);
         user.verify_done();
     }
-    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), shown);
+    EXPECT_EQ(list::Velmou53_form().getoonde_regels(), again);
     const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
     ASSERT_EQ(pdfs.size(), 1) << "the report beside the project";
     const QString report = test::pdf_text(folder.filePath(pdfs.first()));

@@ -10,6 +10,7 @@
 #include "services/number_text.h"
 #include "services/startup_state.h"
 #include "support/pdf_text.h"
+#include "transformer/station_results.h"
 #include "transformer/ui/velmou3_form.h"
 #include "support/child_process.h"
 
@@ -97,8 +98,6 @@ protected:
     platform::Desktop *previous_desktop = nullptr;
 };
 
-QString kilo(double value) { return services::double_to_label(value / 1000.0, false, true, 0, 0).trimmed(); }
-
 TEST_F(StationPrint, ReportOfTwoTransformersAndAGeneratorIsWrittenAsPdf)
 {
     platform::ModalDriver driver;
@@ -118,8 +117,6 @@ TEST_F(StationPrint, ReportOfTwoTransformersAndAGeneratorIsWrittenAsPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("- Generators sub distributor")));
     EXPECT_TRUE(text.contains(QStringLiteral("Chosen transformer : 630 [kVA]")));
     EXPECT_TRUE(text.contains(QStringLiteral("Number of transformers : 2")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Short circuit current bus bar (Ik) : ") + kilo(dm.rail.Ik) +
-                              QStringLiteral(" [kA]")));
     EXPECT_TRUE(text.contains(QStringLiteral("Generator power nr 1 : 200 [kVA]")));
     EXPECT_TRUE(text.contains(QStringLiteral("Current : ") +
                               QString::number(qint64(std::nearbyint(dm.basis_geg_generator[1].nom_stroom))) +
@@ -151,6 +148,25 @@ TEST_F(StationPrint, ReportOfTwoTransformersAndAGeneratorIsWrittenAsPdf)
         QRegularExpression(QStringLiteral("Peak short circ. current busbar \\(Ip\\) : ([0-9.,]+)")).match(text);
     ASSERT_TRUE(ip_line.hasMatch());
     EXPECT_EQ(number_of(ip_line.captured(1)), ip_shown) << ip_line.captured(0).toStdString();
+    // The busbar's fault current and its thermal equivalent read as the window shows them and
+    // never a step below the calculated value (a 23 kA busbar once printed as 20 kA).
+    const double ik_shown = number_of(window().findChild<QLineEdit *>(QStringLiteral("E_Ik"))->text());
+    const double ith_shown =
+        number_of(window().findChild<QLabel *>(QStringLiteral("L_trafomodule_LS_busbar_Ith"))->text().section(QLatin1Char('='), 1));
+    const std::optional<double> ith = station_resultaat().Ith;
+    ASSERT_TRUE(ith.has_value());
+    struct Figure {
+        const char *line;
+        double shown, calculated_kA;
+    };
+    for (const Figure &f : {Figure{"Short circuit current bus bar \\(Ik\\) : ([0-9.,]+) \\[kA\\]", ik_shown, dm.rail.Ik / 1000},
+                            Figure{"Shortc.current bus bar therm.eq.\\(Ith\\) : ([0-9.,]+) \\[kA\\]", ith_shown, *ith / 1000}}) {
+        SCOPED_TRACE(f.line);
+        const QRegularExpressionMatch m = QRegularExpression(QString::fromLatin1(f.line)).match(text);
+        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+        EXPECT_EQ(number_of(m.captured(1)), f.shown);
+        EXPECT_LE(std::fabs(number_of(m.captured(1)) - f.calculated_kA), 0.5);
+    }
     const QString rx_shown = window().findChild<QLabel *>(QStringLiteral("L_trafomodule_LS_busbar_RX"))->text();
     const QRegularExpressionMatch rx_line = QRegularExpression(QStringLiteral("\\bR/X : ([0-9.,]+)")).match(text);
     ASSERT_TRUE(rx_line.hasMatch()) << text.toStdString();

@@ -1,0 +1,80 @@
+// The breaking capacity each board section of a coupled three-level run prints: the supply that
+// run used (the board's supply zuded end, the station's busbar for the main board), not what an
+// earlier run on the list's own supply left in its supply record, and the same when that record
+// is empty, as after Open.
+#include "list/overviews/three_level_network.h"
+
+#include "engineering/transformer_coupling.h"
+#include "list/run/list_zuded_run.h"
+#include "services/number_text.h"
+
+#include <QRegularExpression>
+
+#include <utility>
+
+namespace velmo::list {
+namespace {
+
+class CoupledNetworkIcu : public fixtures::ThreeLevelNetwork {
+protected:
+    void TearDown() override
+    {
+        if (std::exchange(coupled_, false))
+            engineering::do_verbonden_afzetten(5, 1, 0);
+        ThreeLevelNetwork::TearDown();
+    }
+    // The run's printed Icu maxima and minima, in kA as printed, in their order.
+    static QStringList icu_lines()
+    {
+        QStringList found;
+        const QStringList &text = list_zuded_run().resultaat;
+        for (qsizetype i = 0; i + 1 < text.size(); ++i)
+            if (text[i].contains(QStringLiteral("Short circuit strength Icu:")))
+                found << text[i].trimmed() + QStringLiteral(" | ") + text[i + 1].trimmed();
+        return found;
+    }
+    QStringList calculate()
+    {
+        test::ScriptedScope user;
+        bereken_velmolijst(false, false);
+        user.verify_done();
+        EXPECT_FALSE(stopped());
+        return icu_lines();
+    }
+    bool coupled_ = false;
+};
+
+QString ka(double amps) { return services::double_to_label(amps / 1000, false, false, 0, 0); }
+
+TEST_F(CoupledNetworkIcu, EachBoardPrintsTheSupplyTheRunUsedAlsoWithAnEmptySupplyRecord)
+{
+    prepare_network();
+    ASSERT_TRUE(fixtures::couple_the_station(200));
+    coupled_ = true;
+    // What a run on the list's default supply left behind.
+    model::lijst1 &supply = model::data_model().basis_geg_supply;
+    supply.kortsluitstroom_max = 16800;
+    supply.kortsluitstroom_min = 2200;
+    const QStringList first = calculate();
+    ASSERT_FALSE(first.isEmpty()) << list_zuded_run().resultaat.join(QLatin1Char('\n')).toStdString();
+    for (const QString &line : first)
+        EXPECT_FALSE(line.contains(QStringLiteral("16.8 kA")) || line.contains(QStringLiteral("2.2 kA"))) << line.toStdString();
+
+    // DB1 (row 3) and SB1 (row 6) print their own supply zuded's end; the main board the busbar.
+    const model::lijst1 &db1 = basis(3), &sb1 = basis(6);
+    const model::lijst1 &busbar = model::data_model().basis_geg_trafo;
+    for (const model::lijst1 *b : {&db1, &sb1, &busbar}) {
+        const QString expected = QStringLiteral("Short circuit strength Icu: ") + ka(b->kortsluitstroom_max) +
+                                 QStringLiteral(" kA maximum | ") + ka(b->kortsluitstroom_min) +
+                                 QStringLiteral(" kA minimum");
+        EXPECT_TRUE(first.contains(expected)) << expected.toStdString() << "\n" << first.join('\n').toStdString();
+    }
+
+    // After Open the supply record holds no currents: the same run prints the same lines.
+    supply.kortsluitstroom_max = 0;
+    supply.kortsluitstroom_min = 0;
+    EXPECT_EQ(calculate(), first);
+}
+
+}  // namespace
+}  // namespace velmo::list

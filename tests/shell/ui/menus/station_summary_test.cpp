@@ -1,0 +1,129 @@
+// The station as the main window and the coupling show it after a real start: the main
+// window's station summary follows every station Calculate, New and Open, and coupling the
+// zuded list takes the list's power into the station with the factors it sets, saying so.
+#include "shell/ui/main_menu_fixture.h"
+
+#include "list/network/list_transformer_transfer.h"
+#include "transformer/station_results.h"
+#include "transformer/transformer_impedance.h"
+
+namespace velmo::shell {
+namespace {
+
+class StationSummary : public MainMenuCommands {
+protected:
+    void TearDown() override
+    {
+        list::overdrachtswaarden() = {};
+        model::program_state().trafomodule_verbonden_afgaand = false;
+        model::program_state().trafomodule_verbonden_netwerk = false;
+        transformer::release_velmou3_form();
+        model::reset_project_globals();
+        MainMenuCommands::TearDown();
+    }
+    QString summary() { return menu_control<QLabel>("L_trafomodule_busbar_Ik")->text(); }
+    transformer::Tvelmou3_form &station()
+    {
+        menu_item("MNU_Trafo_berekening")->trigger();
+        return transformer::velmou3_form();
+    }
+    void calculate_with(double kw)
+    {
+        transformer::Tvelmou3_form &window = station();
+        model::data_model().basis_geg_trafo.kW = kw;
+        window.zet_alle_controls();
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
+        platform::install_interaction(scripted);
+    }
+    static void no_tips_question()
+    {
+        model::zet_getoond(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening, 1);
+    }
+};
+
+TEST_F(StationSummary, FollowsEveryStationCalculateNewAndOpen)
+{
+    no_tips_question();
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    transformer::Tvelmou3_form &window = station();
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_afgaand")));
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_afgaand);
+
+    calculate_with(640);
+    const std::optional<double> big = transformer::station_resultaat().kva_trafo;
+    ASSERT_TRUE(big.has_value());
+    const QString first = summary();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Ik = "))) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(QString::number(*big) + QStringLiteral(" kVA"))) << first.toStdString();
+
+    // A smaller load chooses a smaller transformer: the summary follows at once.
+    calculate_with(150);
+    const std::optional<double> small = transformer::station_resultaat().kva_trafo;
+    ASSERT_TRUE(small.has_value());
+    ASSERT_LT(*small, *big);
+    EXPECT_EQ(summary(), window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text() +
+                             QStringLiteral("   ") + window.find<QLabel>(QStringLiteral("L_kva_trafo"))->text());
+    EXPECT_TRUE(summary().endsWith(QString::number(*small) + QStringLiteral(" kVA"))) << summary().toStdString();
+    window.hide();
+
+    // The saved project opened again has not been calculated: no figure of the run before.
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("coupled")), QStringLiteral(".zlk"), false));
+    }
+    ASSERT_TRUE(do_open(documents.path(), QStringLiteral("coupled")));
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_afgaand);
+    EXPECT_EQ(summary(), QStringLiteral(" ? kA    ?"));
+
+    calculate_with(150);
+    EXPECT_TRUE(summary().startsWith(QStringLiteral("Ik = "))) << summary().toStdString();
+    no_tips_question();
+    new_through_the_menu();
+    EXPECT_TRUE(summary().isEmpty()) << summary().toStdString();
+}
+
+// Coupling the list takes the power of its last run with the factors the coupling sets (load
+// and efficiency 100 %, the station's loss factors divided out), and says so once; without a
+// run the typed power stays and the notice says what was set to 100 %.
+TEST_F(StationSummary, CouplingTheListTakesItsPowerWithTheFactorsAndSaysSo)
+{
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    model::DataModel &m = model::data_model();
+    const auto couple = [&] {
+        transformer::Tvelmou3_form &window = station();
+        m.basis_geg_trafo.kW = 500;
+        m.rail.gemiddelde_load_werktuigen = 80;
+        m.rail.gemiddeld_rendement_motoren = 90;
+        window.zet_alle_controls();
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_netwerk")));
+        EXPECT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+        EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, 100);
+        EXPECT_EQ(m.rail.gemiddeld_rendement_motoren, 100);
+        return window.find<QLineEdit>(QStringLiteral("E_kw"))->text();
+    };
+    user->set_failure_handler([](const QString &) {});  // the first coupling's own notices
+
+    list::overdrachtswaarden() = {.totaal_kw = 168, .arbeidsfactor = 88, .asymmetrie = 0, .derating = 0,
+                                  .harmonischen = 0};
+    user->clear_records();
+    user->answer_message(platform::ResultFirst, QStringLiteral("takes the power of the zuded list's last calculation: 168 kW"));
+    const QString shown = couple();
+    const double f = transformer::bereken_verliezen_voor_berekening_trafo(m.rail, true);
+    ASSERT_GT(f, 0);
+    EXPECT_NEAR(m.basis_geg_trafo.kW, 168 / f, 1e-9);
+    EXPECT_NEAR(services::typed_number(shown).value_or(0), 168 / f, 1e-6) << shown.toStdString();
+    EXPECT_DOUBLE_EQ(m.basis_geg_trafo.cosphi, 0.88);
+    EXPECT_EQ(user->pending(), 0);
+
+    ASSERT_TRUE(platform::click(station(), QStringLiteral("B_connect_trafo_met_netwerk")));  // uncouple
+    list::overdrachtswaarden() = {};
+    user->clear_records();
+    user->answer_message(platform::ResultFirst, QStringLiteral("The average load (80 %) and the efficiency (90 %)"));
+    EXPECT_EQ(couple(), QStringLiteral("500"));
+    EXPECT_DOUBLE_EQ(m.basis_geg_trafo.kW, 500);
+    EXPECT_EQ(user->pending(), 0);
+}
+
+}  // namespace
+}  // namespace velmo::shell
