@@ -52,6 +52,7 @@ const LanguageTexts l_limiting_set{u"print.protection_device_settings.l_limiting
 const LanguageTexts l_breaking_entered{u"print.protection_device_settings.l_breaking_entered"};
 const LanguageTexts v_cascading{u"print.protection_device_settings.v_cascading"};
 const LanguageTexts l_breaking_required{u"print.protection_device_settings.l_breaking_required"};
+const LanguageTexts v_not_selective{u"print.protection_device_settings.v_not_selective"};
 
 bool is_switch_or_terminal(const model::lijst5 &device)
 {
@@ -76,6 +77,9 @@ void print_rating_value(const Call &call, bool rating_bold)
     if (call.flags.is_voorbeveiliging && call.device.fuse_plus == 0)
         value = QStringLiteral("≥ ") + value;
     value = services::StringLinksAanvullen(value, 21) + amp;
+    // An upstream search that found no selective size prints so, not a size of 0 A.
+    if (call.flags.is_voorbeveiliging && call.device.zekering < 0.0001 && text_for_print_language(v_not_selective, value))
+        value = services::StringLinksAanvullen(value, 21);
     TextPrinter *printer = current_text_printer();
     if (!printer)
         return;

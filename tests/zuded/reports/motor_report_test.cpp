@@ -162,10 +162,11 @@ TEST_F(MotorReport, PrintedToPdfFromTheZudedWindow)
     feeder(f);
     two_extra_cables();
     // A UPS of 100 A in the supply, of the kind that takes 2 % of the drop: with the extra
-    // cables' and the zuded's the total stays within the 5 % the standard allows.
+    // cables' and the zuded's the total stays within the 5 % the standard allows. Its 400 A of
+    // fault current clear the motor's 63 A gG fuse within 5 s (gate Imax(5 s) 320 A, IEC 60269-1).
     S().UPS.soort = 2;
     S().UPS.Inom = 100;
-    S().UPS.Ik = 300;
+    S().UPS.Ik = 400;
     calculate();
 
     QTemporaryDir folder;
