@@ -180,7 +180,8 @@ bool print_rating_block(const Call &call, bool rating_bold)
 void print_motor_fuse_lines(const Call &call)
 {
     const model::lijst5 &d = call.device;
-    if (!model::is_motor(d) || !model::is_zekering(d))
+    // The single zuded's report; a motor without a current has no start to tell.
+    if (call.module != 1 || !model::is_motor(d) || !model::is_zekering(d) || call.base.nom_stroom < 0.1)
         return;
     QString label;
     if (label_of(l_start_for_fuse, label)) {
