@@ -20,6 +20,7 @@
 #include "zuded/bereken_afgaande_velmo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmo::zuded {
 
@@ -182,7 +183,8 @@ bool do_selectiviteit(AfgaandRun &run)
                 stop = true;
                 services::toon_bericht(QStringLiteral("zuded.selectivity.no_selective_size"),
                                        {type.omschr[services::taal],
-                                        services::double_to_label(a.ik_begin / 1000, false, false, 0, 0)});
+                                        // A fault current is told rounded up, never down.
+                                        services::double_to_label(std::ceil(a.ik_begin / 100) / 10, false, false, 0, 0)});
                 break;
             }
             sizing::zekering_op_rang(module_selectiviteit, context_selectiviteit, QString(), rank, b, a.k, sv, 10012, stop);
