@@ -70,8 +70,12 @@ I2_TIME = 3600.0
 def gates(rating):
     if rating in GATES:
         return GATES[rating]
-    # Below 16 A: the 16 A gates as multiples of the rating.
-    return tuple(g / 16 * rating for g in GATES[16])
+    # Below 16 A: the 16 A gates as multiples of the rating, with Imax(0.1 s) at most Imin(0.1 s)
+    # of the first rating 1.6 times larger, as the published gates are built from 16 A up
+    # (63 A: 820 A = Imin(0.1 s) of 100 A); so fuse-links of ratio 1.6 stay selective here too.
+    imin10, imax5, imin01, imax01 = (g / 16 * rating for g in GATES[16])
+    larger = next(r for r in NH_RATINGS if r >= 1.6 * rating)
+    return imin10, imax5, imin01, min(imax01, gates(larger)[2])
 
 
 def conventional(rating):
@@ -86,7 +90,7 @@ def conventional(rating):
     return k[0] * rating, k[1] * rating, hours * 3600.0
 
 
-# The curves lie inside the gates, far enough from them that fuses of ratio 1.6 are selective.
+# The left side lies inside the gates, far enough from them that fuses of ratio 1.6 are selective.
 # Both sides reach the conventional currents at 1 h, where the program reads I2, also for the
 # ratings whose conventional time is longer: I_f then melts the link within 1 h on the right
 # side (IEC asks it within the conventional time, which the flat curve after 1 h still meets),
@@ -97,10 +101,19 @@ def gg_left(rating):
     return [(0.1, imin01 * 1.1), (10, imin10 * 1.15), (min(tconv, I2_TIME), inf), (LONGEST, inf)]
 
 
+# The right side runs through the gates Imax(0.1 s) and Imax(5 s) themselves: the most current
+# a fuse-link may need to clear in those times, so every disconnection proof read from it holds
+# for any gG fuse-link of the rating. IEC 60269-1 gives no gate at 0.4 s; the curve stores the
+# point of the straight log-log line between the two gates there (GG_04S), which needs more
+# current than the 0.4 s values published for gG fuse-links (see the README).
+GG_04S = 0.4
+
+
 def gg_right(rating):
     _, imax5, _, imax01 = gates(rating)
     _, i_f, tconv = conventional(rating)
-    return [(0.1, imax01 * 0.85), (5, imax5 * 0.85), (min(tconv, I2_TIME), i_f), (LONGEST, i_f)]
+    anchors = [(0.1, imax01), (5, imax5), (min(tconv, I2_TIME), i_f), (LONGEST, i_f)]
+    return anchors[:1] + [(GG_04S, loglog(anchors, GG_04S))] + anchors[1:]
 
 
 FUSE_TIMES = [0.004, 0.01, 0.1, 1, 5, 10, 100, 1000]
@@ -151,7 +164,22 @@ MCCB_LEFT = [(0.1, 18), (1, 5.7), (10, 3.0), (100, 1.9), (1000, 1.35), (7200, 1.
 MCCB_RIGHT = [(0.1, 25), (1, 8), (10, 4.2), (100, 2.5), (1000, 1.6), (7200, 1.3), (LONGEST, 1.3)]
 
 
+def check_gg_selectivity():
+    """A gG fuse-link stays selective under one of 1.6 times its rating or more: at every time
+    the right side of the smaller lies below the left side of the larger."""
+    times = [10 ** (k / 20) for k in range(-60, 101)]
+    for low in NH_RATINGS:
+        for high in NH_RATINGS:
+            if high < 1.6 * low - 1e-9:
+                continue
+            right, left = gg_right(low), gg_left(high)
+            for t in times:
+                if curve(right, [t])[0][1] >= curve(left, [t])[0][1]:
+                    raise SystemExit(f"gG {low} A under {high} A not selective at {t:g} s")
+
+
 def main():
+    check_gg_selectivity()
     write("gG_NH_l.chr", per_rating_file("l", NH_RATINGS))
     write("gG_NH_r.chr", per_rating_file("r", NH_RATINGS))
     # D-type gG: the gG gates and conventional currents per rating, like the knife fuses.

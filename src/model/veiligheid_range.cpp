@@ -3,7 +3,9 @@
 #include "model/definition_globals.h"
 #include "model/lijst5.h"
 #include "model/program_state.h"
+#include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 
@@ -25,7 +27,32 @@ const RatingSeries &series_of(const lijst5 &device)
 
 } // namespace
 
-int haal_beveiliging_aantal_uit_range(const lijst5 &device) { return series_of(device).aantal; }
+bool is_installatieautomaat(const lijst5 &device)
+{
+    if (!VeiligheidtypeTable::contains(device.veiligheidtype_volgnr))
+        return false;
+    const veiligheidtype &type = veiligheidtypen()[device.veiligheidtype_volgnr];
+    return type.soort == 4 && type.magnetisch >= 2 && type.magnetisch <= 97;
+}
+
+double grootste_zekering(const lijst5 &device)
+{
+    const RatingSeries &series = series_of(device);
+    const double last = series.aantal >= 1 ? series.range[std::size_t(series.aantal)] : 0;
+    return is_installatieautomaat(device) ? std::min(last, installatieautomaat_grootste) : last;
+}
+
+int haal_beveiliging_aantal_uit_range(const lijst5 &device)
+{
+    const RatingSeries &series = series_of(device);
+    if (!is_installatieautomaat(device))
+        return series.aantal;
+    // The shared breaker series goes on for the power breakers; an MCB's ends at its largest size.
+    int n = series.aantal;
+    while (n >= 1 && series.range[std::size_t(n)] > installatieautomaat_grootste + 0.0001)
+        --n;
+    return n;
+}
 
 double haal_zekering_uit_range(int index, const lijst5 &device)
 {

@@ -6,8 +6,18 @@ namespace velmo::model {
 
 struct lijst5;
 
+// IEC 60898-1 covers circuit-breakers for household and similar installations up to 125 A.
+inline constexpr double installatieautomaat_grootste = 125.0;
+
+// A breaker with a data file and a fixed magnetic release (the B, C and D types): an MCB to
+// IEC 60898-1, which exists up to `installatieautomaat_grootste`.
+bool is_installatieautomaat(const lijst5 &device);
+
+// The largest rating (A) the device can have: the last of its series, for an MCB at most 125 A.
+double grootste_zekering(const lijst5 &device);
+
 // The count of the device's series: fuses, transformer fuses, or circuit breakers (every
-// other device).
+// other device); for an MCB only the sizes up to 125 A, so that every choice stops there.
 int haal_beveiliging_aantal_uit_range(const lijst5 &device);
 
 // The rating (A) at position `index` of the device's series; a position past the count (or

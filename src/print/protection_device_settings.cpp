@@ -1,6 +1,8 @@
 // The rating and trip values of the device, its thermal, magnetic and instantaneous settings,
 // its current limiting and its breaking capacity.
 #include "engineering/protection_texts.h"
+#include "engineering/motor_starting.h"
+#include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/veiligheid_voorstellen.h"
 #include "model/veiligheidtype.h"
@@ -8,6 +10,7 @@
 #include "model/veiligheidtypen.h"
 #include "print/protection_device_lines.h"
 #include "print/text_printer.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/string_helpers.h"
@@ -52,6 +55,11 @@ const LanguageTexts l_limiting_set{u"print.protection_device_settings.l_limiting
 const LanguageTexts l_breaking_entered{u"print.protection_device_settings.l_breaking_entered"};
 const LanguageTexts v_cascading{u"print.protection_device_settings.v_cascading"};
 const LanguageTexts l_breaking_required{u"print.protection_device_settings.l_breaking_required"};
+const LanguageTexts v_not_selective{u"print.protection_device_settings.v_not_selective"};
+const LanguageTexts l_overload_relay{u"print.protection_device_settings.l_overload_relay"};
+const LanguageTexts v_overload_relay{u"print.protection_device_settings.v_overload_relay"};
+const LanguageTexts v_overload_fuse{u"print.protection_device_settings.v_overload_fuse"};
+const LanguageTexts l_start_for_fuse{u"print.protection_device_settings.l_start_for_fuse"};
 
 bool is_switch_or_terminal(const model::lijst5 &device)
 {
@@ -76,6 +84,9 @@ void print_rating_value(const Call &call, bool rating_bold)
     if (call.flags.is_voorbeveiliging && call.device.fuse_plus == 0)
         value = QStringLiteral("≥ ") + value;
     value = services::StringLinksAanvullen(value, 21) + amp;
+    // An upstream search that found no selective size prints so, not a size of 0 A.
+    if (call.flags.is_voorbeveiliging && call.device.zekering < 0.0001 && text_for_print_language(v_not_selective, value))
+        value = services::StringLinksAanvullen(value, 21);
     TextPrinter *printer = current_text_printer();
     if (!printer)
         return;
@@ -163,6 +174,31 @@ bool print_rating_block(const Call &call, bool rating_bold)
     return true;
 }
 
+// A motor behind a fuse: the start the fuse was chosen for, and which device guards the zuded
+// against overload: the fuse itself (the zuded sized to it), or the starter's overload relay the
+// user declared (thermal setting "yes" or sizing on Ib), which must be set at most at Iz.
+void print_motor_fuse_lines(const Call &call)
+{
+    const model::lijst5 &d = call.device;
+    // The single zuded's report; a motor without a current has no start to tell.
+    if (call.module != 1 || !model::is_motor(d) || !model::is_zekering(d) || call.base.nom_stroom < 0.1)
+        return;
+    QString label;
+    if (label_of(l_start_for_fuse, label)) {
+        const double start = engineering::motor_aanloopstroom(4061, d, call.base);
+        const double time = engineering::motor_aanlooptijd(d, call.base);
+        const double factor = call.base.nom_stroom > 0 ? start / call.base.nom_stroom : 0;
+        section_line(column, label + number(start) + QStringLiteral(" A, ") + number(time) + QStringLiteral(" s (")
+                                 + number(factor) + QStringLiteral(" x Ib)"));
+    }
+    if (!label_of(l_overload_relay, label))
+        return;
+    const bool relay = d.th_bev > 0 || d.berekenenopbasisIbipvI2;
+    const double iz = call.zuded.iz_velmo_tabelA52_config_en_legfaktoren * std::max(1, call.zuded.parallel);
+    section_line(column, label + (relay ? text_of(v_overload_relay) + QLatin1Char(' ') + number(iz) + QStringLiteral(" A")
+                                        : text_of(v_overload_fuse)));
+}
+
 void print_thermal_lines(const Call &call)
 {
     const model::lijst5 &d = call.device;
@@ -170,6 +206,7 @@ void print_thermal_lines(const Call &call)
         row(l_thermal_adjustable, not_applicable());
         return;
     }
+    print_motor_fuse_lines(call);
     if (!call.flags.print_instellingen) {
         row(l_thermal_adjustable,
             yes_no(model::automaat_is_therm_instelbaar(call.module, call.context, call.origin, 0, d, true)));

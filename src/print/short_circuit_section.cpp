@@ -26,6 +26,7 @@ constexpr int column = 1;
 const LanguageTexts l_length_calculated{u"print.short_circuit_section.l_length_calculated"};
 const LanguageTexts v_no{u"print.short_circuit_section.v_no"};
 const LanguageTexts n_unknown_supply{u"print.short_circuit_section.n_unknown_supply"};
+const LanguageTexts n_supply_both_legs{u"print.short_circuit_section.n_supply_both_legs"};
 const LanguageTexts l_dip_coupled{u"print.short_circuit_section.l_dip_coupled"};
 const LanguageTexts v_feeding_point{u"print.short_circuit_section.v_feeding_point"};
 const LanguageTexts l_dip_entered{u"print.short_circuit_section.l_dip_entered"};
@@ -127,6 +128,8 @@ void print_supply_lines(int module, const model::lijst1 &b, const model::lijst5 
                                         number(max, false, false, 0)
                                   : number(max, false, false, 5);
         literal_row(l_power_entered, power, kiloamp);
+        // The convention the earth-fault currents below rest on.
+        print_note_line(column, n_supply_both_legs);
         const double dip = device.kortsluitvastheid_automaat > 0.001
                                ? b.kortsluitstroom_max * 100 / device.kortsluitvastheid_automaat
                                : 0.0;

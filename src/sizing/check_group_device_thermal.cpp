@@ -110,7 +110,7 @@ bool check_device_thermal(CheckPassContext &c)
     if (s.th_bev > 0 && model::is_zekering(s) && model::is_motor(s) && !model::is_vsd_inkast(s)
         && !model::is_vsd_naastmotor(s) && c.module != 8 && model::mag_tonen(ThermalFlag::getoond_letop_zekering_enook_th_bev)) {
         thermal_notice(ThermalFlag::getoond_letop_zekering_enook_th_bev, services::soort_info, c.subject(),
-                       check_text(QStringLiteral("sizing.fuse.thermal_set_yes")), {}, u"sizing.captions.Ok_Niet_meer_tonen", 1);
+                       check_text(QStringLiteral("sizing.motor.starter_relay_declared")), {}, u"sizing.captions.Ok_Niet_meer_tonen", 1);
         s.th_bev = 1;
     }
     // Any other fuse or fixed-trip breaker has no thermal setting: the zuded is sized on its

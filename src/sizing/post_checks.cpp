@@ -15,6 +15,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
+#include "model/veiligheidtype_lookup.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/boodschap.h"
@@ -235,8 +236,23 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
 
     // 13-14. A device much larger than the load, with a cool conductor.
     const double in = s.zekering, ib = b.nom_stroom;
-    if (((in > 9.01 && in > 1.6 * ib) || (in <= 9.01 && in > 1.99 * ib)) && k.zlk_adertemp < k.temp_amb + 25
-        && s.th_bev == 0 && model::mag_tonen(NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom)) {
+    const bool much_larger = (in > 9.01 && in > 1.6 * ib) || (in <= 9.01 && in > 1.99 * ib);
+    // A motor's fuse sized for the start that is its only overload protection: the zuded is sized
+    // to the fuse, as it must be (IEC 60364-4-43 433.1), and the notice names the two ways to
+    // declare a starter's overload relay.
+    const bool motor_fuse_only = model::is_motor(s) && model::is_zekering(s) && s.th_bev == 0
+                                 && !s.berekenenopbasisIbipvI2;
+    if (much_larger && motor_fuse_only && k.zlk_adertemp < k.temp_amb + 25
+        && model::mag_tonen(NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom)) {
+        services::Boodschap m = post_message(services::soort_info, origin);
+        m.set_texts(QStringLiteral("sizing.motor.fuse_is_only_overload_protection"),
+                    {post_number(in) + QStringLiteral(" A"), post_number(ib) + QStringLiteral(" A")});
+        m.focus = 2;
+        post_with_help(NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom, m,
+                       helpsleutel_velmou1(QStringLiteral("CbB_thermisch_instelbaar")));
+    } else if (much_larger && k.zlk_adertemp < k.temp_amb + 25 && s.th_bev == 0
+               && !(model::is_motor(s) && model::is_zekering(s))
+               && model::mag_tonen(NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom)) {
         const QString temp = post_number(k.zlk_adertemp);
         services::Boodschap m = post_message(services::soort_info, origin);
         const QString a = post_number(in) + QStringLiteral(" A"), c = post_number(ib) + QStringLiteral(" A. ");

@@ -12,6 +12,7 @@
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/veiligheid_range.h"
 #include "model/veiligheid_voorstellen.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
@@ -175,6 +176,7 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
     const double ratio = s.stepup.overzet > 0 ? s.stepup.overzet : 1.0;
     int p = 1;
     bool skip_steps = false;  // a fixed rating skips the final size steps
+    bool beyond_series = false;  // the simple choice's current lies above the series
 
     const auto ending = [&] {
         if (stop)
@@ -280,6 +282,7 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
             const double f = do_corr_voor_kasttemp(from.module, from.context, from.text, s, true);
             p = bepaal_zekering_rang_nummer(from, s.veiligheidtype_volgnr, s.zekering / users / f, zuded,
                                             s, false, !model::is_zekering_uitgebreid(s), 17312, stop);
+            beyond_series = stop;
             stop = false;
             doe_fusesoort1_ophogen_indien_geselecteerd_niet_bestaat(from, p, 0, base, zuded, s, 10113,
                                                                     stop);
@@ -380,6 +383,20 @@ void bepaal_zekering(const engineering::Origin &from, bool full, double current,
             model::toon_melding(model::NoticeFlag::getoond_beveiligingvastewaarde_te_laag, warning);
         }
         s.zekering = type.vaste_waarde;
+    }
+    // An MCB exists up to 125 A: a current above its largest size (told by the rank), a minimum,
+    // a fixed value or extra steps beyond it are refused.
+    if (!stop && model::is_installatieautomaat(s)) {
+        if (beyond_series) {
+            choice_mark_device_limit(zuded, s, true);
+            stop = true;
+            ending();
+            return;
+        }
+        if (s.zekering > model::grootste_zekering(s) + 0.0001) {
+            fail_at_limit();
+            return;
+        }
     }
     ending();
 }

@@ -7,6 +7,10 @@
 #include "services/catalogue.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
+#include "sizing/short_circuit_context.h"
+#include "sizing/short_circuit_currents.h"
+
+#include <algorithm>
 
 #include <optional>
 
@@ -90,6 +94,20 @@ void check_vanaf_tijd_karakteristieken(model::lijst5 &device)
         device.tijd_magn_vanaf = 0.01;
     if (device.tijd_thermisch_vanaf < 5)
         device.tijd_thermisch_vanaf = 25;
+}
+
+double selectiviteit_kortsluitstroom(const engineering::Origin &origin, const model::lijst1 &basis,
+                                     const model::lijst2 &zuded, const model::lijst2 &zuded_r2,
+                                     const model::lijst5 &schakeling, bool gekoppeld)
+{
+    model::lijst1 b = basis;
+    model::lijst5 s = schakeling;
+    KortsluitContext c{origin.module, origin.context, origin.text, b, zuded, zuded_r2, s};
+    c.gekoppeld = gekoppeld;
+    const double ik = kortsluitstroom_aan_begin(c, true, s.tijd_magn_vanaf);
+    if (c.stop || !(ik > 0))
+        return basis.kortsluitstroom_max;
+    return std::max(ik, basis.kortsluitstroom_max);
 }
 
 } // namespace velmo::sizing

@@ -8,6 +8,7 @@
 
 namespace velmo::model {
 struct lijst1;
+struct lijst2;
 struct lijst5;
 }
 
@@ -37,6 +38,15 @@ bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineeri
                                                                 const model::lijst1 &upstream_base, int selectivity_kind,
                                                                 double ratio, int error_number, bool &stop,
                                                                 DownstreamCurrents *kept = nullptr);
+
+// The current (A) at which the upstream device of a selectivity check is judged: the largest
+// prospective short-circuit current where the circuit's own device sits, at the zuded's supply
+// end (`kortsluitstroom_aan_begin` on copies: the engine writes its partial currents into the
+// records it is given). Never less than the far end's `kortsluitstroom_max`, which is all there
+// is when nothing lies in front of the zuded.
+double selectiviteit_kortsluitstroom(const engineering::Origin &origin, const model::lijst1 &basis,
+                                     const model::lijst2 &zuded, const model::lijst2 &zuded_r2,
+                                     const model::lijst5 &schakeling, bool gekoppeld);
 
 // Lower limits on the start times of the magnetic (0.01 s) and thermal (25 s) parts.
 void check_vanaf_tijd_karakteristieken(model::lijst5 &device);

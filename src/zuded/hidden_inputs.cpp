@@ -324,7 +324,7 @@ const VerborgenInvoerRegel regels[] = {
     {Paneel::beveiliging, "schakeling_afgaand.fuse_parallel_ingesteld_door_gebruiker",
      [](const Stand &t) { return !kast_paneel_getoond(t); },
      [](Stand &t) { t.r.schakeling.fuse_parallel_ingesteld_door_gebruiker = 1; }},
-    {Paneel::beveiliging, "schakeling_afgaand.th_bev", [](const Stand &t) { return !(t.m1 && geen_schakelaar(t)); },
+    {Paneel::beveiliging, "schakeling_afgaand.th_bev", [](const Stand &t) { return !((t.m1 || motor(t)) && geen_schakelaar(t)); },
      [](Stand &t) {
          t.r.schakeling.th_bev =
              model::automaat_is_therm_instelbaar(1, 578867, QStringLiteral("velmou1"), 0, t.r.schakeling, true) ? 1 : 0;
@@ -342,7 +342,7 @@ const VerborgenInvoerRegel regels[] = {
      [](Stand &t) { t.r.schakeling.parallel_gezamenlijk_beveiligd = false; }},
     {Paneel::beveiliging, "schakeling_afgaand.automaten_tegen_elkaar", [](const Stand &t) { return !kast_paneel_getoond(t); },
      [](Stand &t) { t.r.schakeling.automaten_tegen_elkaar = false; }},
-    {Paneel::beveiliging, "schakeling_afgaand.berekenenopbasisIbipvI2", [](const Stand &t) { return !t.m1; },
+    {Paneel::beveiliging, "schakeling_afgaand.berekenenopbasisIbipvI2", [](const Stand &t) { return !(t.m1 || motor(t)); },
      [](Stand &t) { t.r.schakeling.berekenenopbasisIbipvI2 = false; }},
     {Paneel::beveiliging, "schakeling_afgaand.kleinerezekeringtoegestaan",
      [](const Stand &t) {

@@ -6,6 +6,7 @@
 #include "model/program_state.h"
 #include "services/number_text.h"
 #include "services/words.h"
+#include "zuded/result_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,10 @@ void toon_voorbev_groep(const AfgaandRun &, AfgaandDisplay &display)
         }
     } else if (trafo_beveiliging) {
         display.velmou1.zekering_voorbev.text = QStringLiteral(">=") + double_to_label(m.schakeling_trafo.zekering, false, false, 0, 0);
+    } else if (sv.selektiviteit >= 1) {
+        // No size of the upstream type is selective: said in words, never an earlier size.
+        if (const auto tekst = in_interface_language(u"zuded.result.voorbev_niet_selectief"))
+            display.velmou1.zekering_voorbev.text = *tekst;
     }
 }
 

@@ -9,6 +9,8 @@
 #include "model/veiligheidtypen.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/language.h"
+#include "services/number_text.h"
 #include "sizing/cabinet_derating.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
@@ -18,6 +20,7 @@
 #include "zuded/bereken_afgaande_velmo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmo::zuded {
 
@@ -47,6 +50,8 @@ struct Apparaten {
     bool &stop;
     // The own device's currents at the check times, the same for every upstream candidate.
     sizing::DownstreamCurrents &eigen;
+    // The largest prospective current where the own device sits (the zuded's supply end, A).
+    double ik_begin = 0;
 };
 
 // The delayed-stage rules of an upstream breaker above its instantaneous current: full
@@ -84,7 +89,7 @@ bool karakteristieken_selectief(const Apparaten &a, int nummer)
 // Whether the candidate rating of the upstream device is selective with the own device.
 bool kandidaat_selectief(const Apparaten &a, int rank, int count)
 {
-    const double ik = a.b.kortsluitstroom_max + a.bv.nom_stroom;
+    const double ik = a.ik_begin + a.bv.nom_stroom;
     const double t = a.sv.instantaneous == 1 ? a.s.tijd_instant_vanaf : a.s.tijd_magn_vanaf;
     const bool s_zekering = model::is_zekering(a.s);
     const bool sv_zekering = model::is_zekering(a.sv);
@@ -127,7 +132,10 @@ bool do_selectiviteit(AfgaandRun &run)
     model::lijst5 &sv = m.schakeling_voorbev;
     bool stop = false;
     sizing::DownstreamCurrents eigen;
-    const Apparaten a{b, m.zlk_afgaand, m.schakeling_afgaand, m.basis_geg_voorbev, sv, stop, eigen};
+    const Apparaten a{b, m.zlk_afgaand, m.schakeling_afgaand, m.basis_geg_voorbev, sv, stop, eigen,
+                      sizing::selectiviteit_kortsluitstroom({module_selectiviteit, context_selectiviteit, QString()}, b,
+                          m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand,
+                          model::program_state().trafomodule_verbonden_afgaand)};
     const int rij = sv.veiligheidtype_volgnr;
     if (rij < 1 || rij > model::max_veiligheidtypen) {
         sv.zekering = 0;
@@ -173,6 +181,10 @@ bool do_selectiviteit(AfgaandRun &run)
             if (rank > count) {
                 sv.zekering = 0;
                 stop = true;
+                services::toon_bericht(QStringLiteral("zuded.selectivity.no_selective_size"),
+                                       {type.omschr[services::taal],
+                                        // A fault current is told rounded up, never down.
+                                        services::double_to_label(std::ceil(a.ik_begin / 100) / 10, false, false, 0, 0)});
                 break;
             }
             sizing::zekering_op_rang(module_selectiviteit, context_selectiviteit, QString(), rank, b, a.k, sv, 10012, stop);

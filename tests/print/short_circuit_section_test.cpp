@@ -110,6 +110,7 @@ TEST_F(ShortCircuitSection, GoldenBlockPerLanguage)
 {
     const std::array<QStringList, 3> expected{
         QStringList{"GEGEVENS KORTSLUITING", "Opgegeven kortsluitvermogen              : (voedingspunt)    25   [kA]",
+                    "De in kA opgegeven voeding telt in beide benen van de aardfoutlus (fase en terugweg)",
                     "Spanningsdaling bij kortsluiting         : (voedingspunt)    52   %",
                     line("Volgende gegevens bij velmoafstand", "50", "   [m]"),
                     line("Kortsluitstroom maximaal", "12,4", "   [kA]"), line("Kortsluitstroom minimaal", "9,8", "   [kA]"),
@@ -126,6 +127,7 @@ TEST_F(ShortCircuitSection, GoldenBlockPerLanguage)
                     line("Kortsluitstroom maximaal berekend bij", "20", "   °C"),
                     line("Kortsluitstroom minimaal berekend bij", "250", "   °C")},
         QStringList{"SHORTCIRCUIT DATA", "User entered short circuit power         : (feedingpoint)    25   [kA]",
+                    "The supply entered in kA counts in both legs of the earth-fault loop (phase and return)",
                     "Voltagedrop when shortcut                : (feedingpoint)    52   %",
                     line("Next data at zuded distance", "50", "   [m]"),
                     line("Short-circuit current maximum", "12.4", "   [kA]"),
@@ -143,6 +145,7 @@ TEST_F(ShortCircuitSection, GoldenBlockPerLanguage)
                     line("Short-circuit current maximum calc. at", "20", "   °C"),
                     line("Short-circuit current minimum calc. at", "250", "   °C")},
         QStringList{"KURZSCHLUSS DATEN", "Eingegebene Kurzschlussleistung          : (Einsp.punkt)     25   [kA]",
+                    "Die in kA angegebene Einspeisung zählt in beiden Zweigen der Fehlerschleife (Phase und Rückleiter)",
                     "Spannungseinbruch bei Kurzschl.          : (Einsp.punkt)     52   %",
                     line("Nächste Daten bei Velmoabstand", "50", "   [m]"),
                     line("Kurzschlussstrom Maximum", "12,4", "   [kA]"),

@@ -134,7 +134,7 @@ TEST_F(ThermalChecks, ThermalSettingOfFusesAndConverters)
     device.th_bev = 2;
     {
         test::ScriptedScope user;
-        user->answer_message(first, QStringLiteral("Note that you have selected a fuse as the protection"));
+        user->answer_message(first, QStringLiteral("The overload relay of the motor starter is now the overload protection"));
         run_pass();
         EXPECT_EQ(device.th_bev, 1);
         EXPECT_EQ(user->messages()[0].kind, services::soort_info);

@@ -24,6 +24,8 @@ constexpr GgGates knife_gates[] = {
     {16, 33, 65, 85, 150, 1.25, 1.6, 3600},        {40, 95, 190, 260, 450, 1.25, 1.6, 3600},
     {63, 160, 320, 450, 820, 1.25, 1.6, 3600},     {100, 290, 580, 820, 1450, 1.25, 1.6, 7200},
     {250, 750, 1650, 2590, 4500, 1.25, 1.6, 10800}, {1000, 4000, 9500, 14140, 24000, 1.25, 1.6, 14400},
+    {20, 42, 85, 110, 200, 1.25, 1.6, 3600},       {32, 75, 150, 200, 350, 1.25, 1.6, 3600},
+    {160, 460, 950, 1450, 2590, 1.25, 1.6, 7200},  {400, 1420, 2840, 4500, 8060, 1.25, 1.6, 10800},
 };
 
 } // namespace
@@ -34,9 +36,15 @@ protected:
     {
         SCOPED_TRACE(g.rating);
         EXPECT_GE(left_at(10), g.imin_10s);
-        EXPECT_LE(right_at(5), g.imax_5s);
         EXPECT_GE(left_at(0.1), g.imin_01s);
-        EXPECT_LE(right_at(0.1), g.imax_01s);
+        // The right side is the most a fuse-link of the rating may need: on the gates, so that
+        // a proof of disconnection holds for any of them.
+        EXPECT_NEAR(right_at(5), g.imax_5s, 1e-6 * g.imax_5s);
+        EXPECT_NEAR(right_at(0.1), g.imax_01s, 1e-6 * g.imax_01s);
+        // No gate at 0.4 s: the straight line between the two on log-log axes.
+        const double f = std::log(0.4 / 0.1) / std::log(5 / 0.1);
+        const double at_04 = g.imax_01s * std::pow(g.imax_5s / g.imax_01s, f);
+        EXPECT_NEAR(right_at(0.4), at_04, 1e-4 * at_04);
         EXPECT_GE(left_at(g.conventional_time), g.i_nf * g.rating - 1e-9);  // does not melt at I_nf
         EXPECT_LE(right_at(g.conventional_time), g.i_f * g.rating + 1e-9);  // melts at I_f
         EXPECT_LT(left_at(1), right_at(1));

@@ -4,6 +4,7 @@
 
 #include "engineering/motor_starting.h"
 #include "model/program_state.h"
+#include "model/veiligheid_range.h"
 #include "services/string_helpers.h"
 #include "sizing/current_limiting.h"
 #include "sizing/overload_rule.h"
@@ -84,6 +85,43 @@ TEST_F(RatingChoice, BeyondTheSeriesStopsAndMarksTheZuded)
     EXPECT_EQ(position, model::program_state().zekering.aantal);
     EXPECT_EQ(zuded.kriteriumgrens.i_keuze, 4);
     EXPECT_TRUE(last_message().contains(QStringLiteral("    (while calculation of selectivity)")));
+}
+
+// IEC 60898-1 covers MCBs up to 125 A: each type's choice stops there with a message, also where a
+// minimum rating or extra steps ask for more; the power breakers keep the whole series.
+TEST_F(RatingChoice, MiniatureBreakersEndAt125A)
+{
+    for (int serial : {mcb_B, mcb_C, mcb_D}) {
+        SCOPED_TRACE(serial);
+        use_type(serial, 0);
+        EXPECT_DOUBLE_EQ(model::grootste_zekering(device), 125);
+        EXPECT_DOUBLE_EQ(model::haal_zekering_uit_range(model::haal_beveiliging_aantal_uit_range(device), device), 125);
+        EXPECT_DOUBLE_EQ(choose(118), 125);
+        EXPECT_FALSE(stop);
+        user->clear_records();
+        expect_message(QStringLiteral("at calculation of circuit breaker, out of range."));
+        EXPECT_EQ(choose(150), 0);
+        EXPECT_TRUE(stop);
+        EXPECT_TRUE(last_message().contains(QStringLiteral(">=150 A"))) << last_message().toStdString();
+
+        user->clear_records();
+        device.zekering_minimum = 160;
+        expect_message(QStringLiteral("is not available"));
+        EXPECT_EQ(choose(20), 0);
+        EXPECT_TRUE(stop);
+        device.zekering_minimum = 0;
+        device.fuse_plus = 3;
+        user->clear_records();
+        expect_message(QStringLiteral("could not be increased in size any more"));
+        EXPECT_LE(choose(90), 125);  // 100, then no three steps up within the type
+        device.fuse_plus = 0;
+    }
+    user->clear_records();
+    use_type(mccb, 0);
+    EXPECT_DOUBLE_EQ(choose(180), 200);
+    EXPECT_DOUBLE_EQ(choose(3000), 3200);
+    EXPECT_FALSE(stop);
+    EXPECT_TRUE(user->messages().empty());
 }
 
 // A list row's tag becomes the search word at every rank asked for, with or without a message,

@@ -219,14 +219,17 @@ TEST_F(SizingLoopTest, FarEndFaultCurrentIsComputedForTheChosenSize)
 }
 
 // The longest route for 10 mm² Cu at 43.7 A (30 kW, cos φ 0.99) is where the Annex G drop at
-// the conductor's temperature reaches the allowed 5 %: L = 5 % · U0 / (100 Ib (ρL cos φ + λ sin φ)).
-// The search lengthens in 2 m steps (margin above 3 %), so the result lies within one step.
+// the conductor's temperature reaches the allowed 4 %: L = 4 % · U0 / (100 Ib (ρL cos φ + λ sin φ)).
+// The search lengthens in 2 m steps (margin above 3 %), so the result lies within one step. (At
+// 5 % the route would be longer than the gG 50 A fuse allows: beyond about 118 m the smallest
+// fault current falls below the 250 A its gate Imax(5 s) asks for.)
 TEST_F(SizingLoopTest, MaximumLengthIsWhereTheDropReachesItsLimit)
 {
     silence(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom);
     silence(model::NoticeFlag::getoond_zekering_grote_Iz_lagetemp);
     circuit({"heater", 51, true, 30, zuded_cu_xlpe, 50, 10});
     zuded.max_afstand = 1;
+    zuded.dumax = 4;
     const double ib = base.nom_stroom;
     size();
     ASSERT_FALSE(stop);
@@ -234,8 +237,8 @@ TEST_F(SizingLoopTest, MaximumLengthIsWhereTheDropReachesItsLimit)
     EXPECT_DOUBLE_EQ(zuded.lengte, 50);
     const double r = 1.83 * (1 + loop_alpha_cu * (zuded.zlk_adertemp - 20));
     const double per_metre = annex_g_drop(true, r, 1, ib, base.cosphi);
-    const double limit = 5 / per_metre;
-    ASSERT_GT(limit, 100);
+    const double limit = 4 / per_metre;
+    ASSERT_GT(limit, 90);
     EXPECT_LE(zuded.max_afstand, limit + 1);
     EXPECT_GE(zuded.max_afstand, limit - 3);
     // The sizing after the search is that of the real length.

@@ -445,7 +445,7 @@ TEST_F(DcTrunk, TheSecondPassDecidesWhatEachSegmentCarries)
 // the same inputs give the same sizes whatever came before.
 TEST_F(DcTrunk, ALoweredLoadGetsTheSmallerSize)
 {
-    rows(2, 60, 10, 10);
+    rows(2, 20, 10, 10);  // 87 A a branch at 230 V: within the branches' MCB, which ends at 125 A
     calculate();
     const int groot_tak = dc().sub_doorsnedenr[1];
     const int groot_segment = dc().main_doorsnedenr[1][1];

@@ -90,10 +90,10 @@ TEST_F(TrunkProject, ARingCalculationLeavesEveryInputAsItWas)
     t.ring = 2;
     t.main_lengte[2] = 123.4;
     t.main_lengte[56] = 55.5;
-    t.sub_kw[3] = 400.4;
+    t.sub_kw[3] = 60.4;  // within the branch's MCB, which ends at 125 A
     t.sub_lengte[4] = 12.25;
     t.sub_circuit[1] = 10;
-    // A strong supply, so that the 400 kW branch's own device clears a fault at its end.
+    // A strong supply, so that the 60 kW branch's own device clears a fault at its end.
     model::lijst1 &bt = basis();
     bt.keuze_kortsluitvermogen_voeding = 1;
     bt.kortsluitvermogen_voeding_max = bt.kortsluitvermogen_voeding_min = 50;

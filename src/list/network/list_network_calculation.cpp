@@ -28,6 +28,7 @@
 #include "services/number_text.h"
 #include "services/string_helpers.h"
 #include "services/taskbar_progress.h"
+#include "sizing/selectivity.h"
 #include "sizing/short_circuit_currents.h"
 #include "transformer/bereken_transformator.h"
 
@@ -349,7 +350,10 @@ WalkResults NetwerkBerekening::voeding_set(int r) const
     g.fuse_plus = s.fuse_plus;
     g.magnetische_instelling = s.magnetische_instelling;
     g.th_bev = s.th_bev;
-    g.kortsluitstroom_max = b.kortsluitstroom_max;
+    // The supply row's device sits at the upstream board: judged at the current there.
+    g.kortsluitstroom_max = sizing::selectiviteit_kortsluitstroom({5, 52, QString()}, b,
+        std::as_const(dm_.zlk_grid)[r], std::as_const(dm_.zlk_grid_r2)[r], s,
+        model::program_state().trafomodule_verbonden_netwerk);
     g.nom_stroom = b.nom_stroom;
     g.ik_thermisch = uit_.voeding_ik_thermisch;
     g.ik_thermisch_2x = uit_.voeding_ik_thermisch_2x;

@@ -28,6 +28,7 @@
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
 #include "sizing/rating_rank.h"
+#include "sizing/selectivity.h"
 #include "sizing/sizing_loop.h"
 #include "transformer/transformer_impedance.h"
 
@@ -377,7 +378,9 @@ void grootste_waarden(Sizing &z, GrootsteVanRegel &w)
     w.selectief = !z.B.doetnietmeeinselectiviteitnaarboven;
     w.ik_telt = !z.e.andere_zijde_fo && w.selectief;
     if (w.ik_telt) {
-        double ik = z.B.kortsluitstroom_max;
+        // The supply device is judged at the current where this row's device sits, the board.
+        double ik = sizing::selectiviteit_kortsluitstroom({module_lijst, plaats_regel, z.tag}, z.B, z.K, z.K, S,
+                                                          model::program_state().trafomodule_verbonden_netwerk);
         if (model::is_vsd_achterfo(S))
             ik = std::min(ik, z.B.nom_stroom * S.freqomv.fo_kortsl_begrenzing);
         w.ik = ik / S.overzet_stroom_u5;

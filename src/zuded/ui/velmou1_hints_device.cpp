@@ -2,6 +2,7 @@
 
 #include "engineering/electrical_formulas.h"
 #include "engineering/supply_topology.h"
+#include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/veiligheidtype_lookup.h"
@@ -14,6 +15,7 @@
 #include "zuded/ui/velmou1_controls.h"
 #include "zuded/ui/velmou1_hint_fragments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -87,6 +89,16 @@ void zet_CbB_type_veiligheid_hint(Tvelmou1_form &form, bool calculated)
     text += CR + QStringLiteral(" Ik ") + device_text("unlimited") + QStringLiteral(" = ") + kA(b.kortsluitstroom_max_onbegrensd)
             + CR + QStringLiteral(" Ik ") + device_text("limited") + QStringLiteral(" = ") + kA(b.kortsluitstroom_max);
     text += CR + CR + QStringLiteral(" Ri ~ ") + plain(ri) + QStringLiteral(" mΩ ") + CR + CR;
+    // A motor behind a fuse: which device guards the zuded against overload.
+    if (model::is_motor(s) && model::is_zekering(s)) {
+        const model::lijst2 &k = m.zlk_afgaand;
+        if (s.th_bev > 0 || s.berekenenopbasisIbipvI2)
+            text += device_text("overload_by_relay")
+                    + plain(k.iz_velmo_tabelA52_config_en_legfaktoren * std::max(1, k.parallel)) + QStringLiteral(" A");
+        else
+            text += device_text("overload_by_fuse");
+        text += CR + CR;
+    }
     // The cabinet-temperature hint as it stands now; the refresh sets that one after this one.
     text += tip(form.ui().CbB_temp_panel);
     set_tip(form.ui().CbB_type_veiligheid, text);

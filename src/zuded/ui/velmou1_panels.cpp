@@ -408,7 +408,9 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
     ui_->SPIN_veiligheid_parallel_ingesteld_door_gebruiker->setVisible(parallel_shown);
     ui_->L_veiligheid_parallel_ingesteld_door_gebruiker->setVisible(parallel_shown);
     ui_->SPIN_veiligheid_parallel_ingesteld_door_gebruiker->setValue(s.fuse_parallel_ingesteld_door_gebruiker);
-    const bool thermal_shown = m1 && not_switch;
+    // A motor's starter relay is declared by these two at every display level.
+    const bool motor = model::is_motor(s);
+    const bool thermal_shown = (m1 || motor) && not_switch;
     ui_->CbB_thermisch_instelbaar->setVisible(thermal_shown);
     ui_->L_thermisch_instelbaar->setVisible(thermal_shown);
     set_index(ui_->CbB_thermisch_instelbaar, s.th_bev);
@@ -452,7 +454,7 @@ void Tvelmou1_form::zet_veiligheid_controls_u1()
         {ui_->CB_automaat_is_n50Hz_geschikt, m2 && b.acdc_is_ac && not_switch &&
                                               (b.freq < model::program_state().ondergrens_5060Hz || b.freq > model::program_state().bovengrens_5060Hz)},
         {ui_->CB_automaten_tegen_elkaar, m2 && not_switch},
-        {ui_->CB_berekenenopbasisIbipvI2, m1},
+        {ui_->CB_berekenenopbasisIbipvI2, m1 || motor},
         {ui_->CB_kleinerezekeringtoegestaan, m2 && model::is_zekering_uitgebreid(s) && b.Unet >= 2500 && !model::is_motor(s)},
         {ui_->CB_filiatie, m2 && invoer.voorbev.selektiviteit > 0},
         {ui_->CB_prcnt80_is_nvt, m2 && not_switch},

@@ -75,6 +75,14 @@ TEST_F(ParallelWalk, LevelsOfSeveralBoardsGiveTheSameRunOnEightThreads)
         SCOPED_TRACE(testing::Message() << "depth " << c.depth << (c.notices ? " with the rows' notices" : "")
                                         << (c.selective ? " selective" : ""));
         model::data_model().schakeling_paramset[1].selektiviteit = c.selective ? 2 : 1;
+        // Full selectivity takes the main fuse to 1250 A gG, which must clear at 13 kA within 5 s
+        // (IEC 60269-1): a supply strong enough for that.
+        model::lijst1 &supply = model::data_model().basis_geg_supply;
+        const double supply_max = supply.kortsluitvermogen_voeding_max, supply_min = supply.kortsluitvermogen_voeding_min;
+        if (c.selective) {
+            supply.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max_onbegrensd = 2 * supply_max;
+            supply.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min_onbegrensd = 2 * supply_min;
+        }
         model::list_table().clear();
         model::program_state().stringgrid_regels_aantal = 0;
         row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("60")}});

@@ -7,7 +7,9 @@
 #include "platform/recording_desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
+#include "model/veiligheidtype_lookup.h"
 #include "print/single_zuded_report.h"
+#include "services/boodschap.h"
 #include "print/ui/report_print.h"
 #include "services/program_state.h"
 
@@ -122,6 +124,55 @@ TEST_F(MotorReport, StartUpBlockPrintsTheCalculatedDips)
                             QStringLiteral("   %"));
 }
 
+// A direct-on-line motor whose only overload protection is its start-sized gG fuse: the zuded is
+// sized to the fuse (IEC 60364-4-43 433.1: In <= Iz, I2 = 1.6 In <= 1.45 Iz), the notice says so
+// as information and names the two ways to declare a starter's overload relay; with either of
+// them the report and the device hint name the relay, to be set at most at Iz.
+TEST_F(MotorReport, AMotorBehindItsStartFuseNamesItsOverloadDevice)
+{
+    Feeder f;
+    f.circuit = 10;
+    f.kw = 15;
+    feeder(f);
+    model::zet_getoond(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom, 0);
+    user->answer_message(platform::ResultFirst, QStringLiteral("is the circuit's only overload protection"));
+    calculate();
+    user.verify_done();
+    ASSERT_FALSE(user->messages().empty());
+    EXPECT_EQ(user->messages().back().kind, services::soort_info);
+    EXPECT_TRUE(user->messages().back().line2.contains(QStringLiteral("'Therm.adjust' 'yes'")));
+    ASSERT_TRUE(model::is_zekering(S()));
+    const double in = S().zekering;
+    const double iz_fuse = K().iz_velmo_tabelA52_config_en_legfaktoren * K().parallel;
+    EXPECT_GE(1.45 * iz_fuse, 1.6 * in - 1e-6) << "the zuded carries the fuse's conventional fusing current";
+    services::taal = 1;
+    QString all = report().join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("Overload protection                      :  the fuse alone: zuded sized to the fuse")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Start taken for the fuse choice          :  ")));
+
+    for (const bool on_ib : {false, true}) {
+        SCOPED_TRACE(on_ib);
+        S().th_bev = on_ib ? 0 : 1;
+        S().berekenenopbasisIbipvI2 = on_ib;
+        user->clear_records();
+        if (!on_ib)
+            user->answer_message(platform::ResultFirst, QStringLiteral("The overload relay of the motor starter is now the overload protection"));
+        calculate();
+        user.verify_done();
+        EXPECT_EQ(S().zekering, in) << "the fuse stays the one the start needs";
+        const double iz = K().iz_velmo_tabelA52_config_en_legfaktoren * K().parallel;
+        EXPECT_LE(iz, iz_fuse);
+        EXPECT_GE(iz, B().nom_stroom);
+        ASSERT_GT(iz, 0);
+        services::taal = 1;
+        all = report().join(QLatin1Char('\n'));
+        EXPECT_TRUE(all.contains(QStringLiteral("Overload protection                      :  overload relay of the starter, to be set at most at Iz = ")
+                                 + services::double_to_label(iz, false, false, 0, 0) + QStringLiteral(" A")))
+            << all.toStdString();
+    }
+}
+
 TEST_F(MotorReport, SinglePhaseMotorPrintsNoDropOverTheExtraCables)
 {
     Feeder f;
@@ -162,10 +213,11 @@ TEST_F(MotorReport, PrintedToPdfFromTheZudedWindow)
     feeder(f);
     two_extra_cables();
     // A UPS of 100 A in the supply, of the kind that takes 2 % of the drop: with the extra
-    // cables' and the zuded's the total stays within the 5 % the standard allows.
+    // cables' and the zuded's the total stays within the 5 % the standard allows. Its 400 A of
+    // fault current clear the motor's 63 A gG fuse within 5 s (gate Imax(5 s) 320 A, IEC 60269-1).
     S().UPS.soort = 2;
     S().UPS.Inom = 100;
-    S().UPS.Ik = 300;
+    S().UPS.Ik = 400;
     calculate();
 
     QTemporaryDir folder;

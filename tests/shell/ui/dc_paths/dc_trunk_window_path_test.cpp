@@ -401,14 +401,14 @@ TEST_F(DcTrunkWindowPath, CalculateOnTheMainTrunkFeedsItsSubTrunkFromTheNewBranc
     ASSERT_GT(ik_voor, 0);
     ASSERT_GT(eind_voor, 0) << "the sub-trunk is calculated on its feed";
 
-    type(QStringLiteral("E_lengte_main_3"), QStringLiteral("20"));
+    type(QStringLiteral("E_lengte_main_3"), QStringLiteral("12"));
     calculate();
     EXPECT_EQ(window.status(1).toStdString(), " Calculation done, data on display updated");
     EXPECT_EQ(voeding.keuze_kortsluitvermogen_voeding, 1);
     EXPECT_DOUBLE_EQ(voeding.kortsluitvermogen_voeding_max, dc().sub_Ik_voedingspunt[7] / 1000);
     EXPECT_DOUBLE_EQ(voeding.kortsluitvermogen_voeding_min, dc().sub_Ik_min_voedingspunt[7] / 1000);
     EXPECT_DOUBLE_EQ(voeding.kortsluitvermogen_voeding_min_onbegrensd, dc().sub_Ik_min_voedingspunt[7] / 1000);
-    EXPECT_LT(voeding.kortsluitvermogen_voeding_max, ik_voor) << "15 m more in front of the branch";
+    EXPECT_LT(voeding.kortsluitvermogen_voeding_max, ik_voor) << "7 m more in front of the branch";
     EXPECT_GT(voeding.kortsluitstroom_max, 0);
     EXPECT_LT(voeding.kortsluitstroom_max, eind_voor) << "the sub-trunk's far end on the weaker feed";
 }
@@ -1136,7 +1136,9 @@ TEST_F(DcTrunkWindowPath, EnterF9AndTheMenusCalculateRunTheDcCalculation)
         {"F9", [] { platform::press_key(control(QStringLiteral("E_kw_sub_1")), Qt::Key_F9); }},
         {"menu", [] { control<QAction>(QStringLiteral("PMNU_Calculate1"))->trigger(); }},
     };
-    int kw = 10;
+    // At 230 V the loads draw 22, 43 and 65 A: each well within the branch's MCB series, which
+    // ends at 125 A (IEC 60898-1).
+    int kw = 5;
     for (const Trigger &trigger : triggers) {
         SCOPED_TRACE(trigger.name);
         QLineEdit *edit = control(QStringLiteral("E_kw_sub_1"));
@@ -1152,9 +1154,9 @@ TEST_F(DcTrunkWindowPath, EnterF9AndTheMenusCalculateRunTheDcCalculation)
         EXPECT_NEAR(dc().sub_stroom[1], kw * 1000.0 / 230, 1e-9);
         EXPECT_NE(text(QStringLiteral("E_doorsnede_sub_1")), QStringLiteral(" -"));
         EXPECT_EQ(window.status(1), QStringLiteral(" Calculation done, data on display updated"));
-        kw += 10;
+        kw += 5;
     }
-    EXPECT_EQ(text(QStringLiteral("E_kw_sub_1")).trimmed(), QStringLiteral("30.00")) << "Enter types no character";
+    EXPECT_EQ(text(QStringLiteral("E_kw_sub_1")).trimmed(), QStringLiteral("15.00")) << "Enter types no character";
 }
 
 // The right-click menu holds the items in their order; its note pad 2, the note picture's menu

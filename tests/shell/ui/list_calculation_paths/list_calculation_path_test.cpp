@@ -159,12 +159,15 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
     for (int r : {4, 5})
         ASSERT_TRUE(type(r, list::kolom::kast, QStringLiteral("DB1")));
     model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 0);
-    // Selectivity gives DB1's supply a 315 A breaker, whose magnetic release a source of the
-    // shipped 5 kA minimum cannot trip in time at DB1: the network is fed from a firmer source.
+    // Selectivity would give DB1's supply a C breaker above 125 A, where MCBs end (IEC 60898-1):
+    // every run tells that none is selective. The network is fed from a firmer source than the
+    // shipped 5 kA minimum, so that DB1's supply device trips in time.
     model::data_model().basis_geg_supply.kortsluitvermogen_voeding_min = 20;
-    const auto network = [this](const std::function<void()> &start, bool information) {
+    const QString no_selective_mcb = QStringLiteral("Discrimination not possible when comparing curves of the protections for distributor: DB1");
+    const auto network = [this, no_selective_mcb](const std::function<void()> &start, bool information) {
         if (information)
             user->answer_message(platform::ResultSecond, QStringLiteral("2 levels of (sub)distributors.  (5 filled lines)"));
+        user->answer_message(platform::ResultFirst, no_selective_mcb);
         // With the shipped options the power roll-up ends in the boards' hierarchy.
         platform::ModalDriver driver;
         driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) { form.reject(); });
@@ -235,6 +238,7 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
     for (const QString &old : QDir(folder.path()).entryList({QStringLiteral("*.pdf")}))
         QFile::remove(folder.filePath(old));
     user->answer_message(platform::ResultSecond, QStringLiteral("2 levels of (sub)distributors.  (5 filled lines)"));
+    user->answer_message(platform::ResultFirst, no_selective_mcb);
     user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file:"));
     {
         platform::ModalDriver driver;

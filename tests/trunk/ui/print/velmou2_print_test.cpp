@@ -256,9 +256,10 @@ TEST_F(DcTrunkPrint, TheContentsNameASubTrunkByItsDescriptionOrItsNumber)
 TEST_F(DcTrunkPrint, ASubTrunkThatCannotBeSizedSaysSoOnItsPage)
 {
     model::DataModel &m = model::data_model();
-    // 2 x 22 kW at 220 V: 100 A per branch, more than the smallest size sub-trunk 1 may take.
+    // 2 x 12 kW at 220 V: 55 A per branch, more than the smallest size sub-trunk 1 may take; the
+    // 109 A the main trunk's branch then carries stays within its MCB, which ends at 125 A.
     for (int i = 1; i <= 2; ++i)
-        m.trunk_DC[1].sub_kw[i] = 22;
+        m.trunk_DC[1].sub_kw[i] = 12;
     m.zlk_branch_DC[1].doorsnedemax_gekozen = m.zlk_branch_DC[1].doorsnedemin_gekozen;
     // One zuded per branch only.
     const model::DefinitionGlobals was = model::definition_globals();

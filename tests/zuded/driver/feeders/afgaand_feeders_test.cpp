@@ -253,29 +253,55 @@ TEST_F(AfgaandDriverTest, UpstreamExtraStepsFromTheSelectiveSize)
     EXPECT_EQ(sv.fuse_parallel_ivm_met_fuse_out_of_range, 2);
 }
 
-// Two C-curve breakers with full selectivity: the upstream breaker must not trip
-// instantaneously at the fault current of the zuded's supply end, so it climbs until 5 In
-// (where a C curve may start to trip instantaneously, IEC 60898-1) reaches that current.
-TEST_F(AfgaandDriverTest, UpstreamBreakerClimbsAboveTheFaultCurrent)
+// A B breaker under a C breaker with full selectivity: the upstream breaker must not trip
+// instantaneously at the largest fault current where the own breaker sits, the zuded's supply
+// end, so it climbs until 5 In (where a C curve may start to trip instantaneously, IEC 60898-1)
+// reaches the board's current. IEC 60898-1 ends at 125 A: at a strong board no C breaker is
+// fully selective, and the window and a message say so.
+TEST_F(AfgaandDriverTest, UpstreamBreakerClimbsAboveTheFaultCurrentAtTheSupplyEnd)
 {
-    set_up_feeder(heater);
-    use_type(sizing::fixtures::mcb_C, 16);
-    publish();
-    model::DataModel &m = model::data_model();
-    m.basis_geg_voorbev.nom_stroom = 44;
-    model::lijst5 &sv = m.schakeling_voorbev;
-    sv.veiligheidtype_serienr = sizing::fixtures::mcb_C;
-    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), sv, true);
-    sv.selektiviteit = 2;
-    sv.fuse_plus = -1;
-    AfgaandRun run;
-    EXPECT_TRUE(Bereken_afgaande_velmo(run));
-    ASSERT_EQ(S().zekering, 50);
-    const double ik = B().kortsluitstroom_max + m.basis_geg_voorbev.nom_stroom;
-    ASSERT_GT(ik, 500);
-    EXPECT_GE(5 * sv.zekering, ik);
-    // And not far above it: the trip's tolerance may cost a size step, not more.
-    EXPECT_LE(sv.zekering, 2 * ik / 5);
+    const struct {
+        double board_ka;  // largest short-circuit current of the board the zuded starts from
+        bool selective_size;
+    } cases[] = {{0.5, true}, {10, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.board_ka);
+        set_up_feeder(heater);
+        base.kW = 10;  // 14.6 A: a B16 on a long thin zuded, whose far end sees far less than the board
+        zuded.lengte = 100;
+        base.kortsluitvermogen_voeding_max = base.kortsluitvermogen_voeding_max_onbegrensd = c.board_ka;
+        base.kortsluitvermogen_voeding_min = base.kortsluitvermogen_voeding_min_onbegrensd = 0.75 * c.board_ka;
+        use_type(sizing::fixtures::mcb_B, 16);
+        publish();
+        model::DataModel &m = model::data_model();
+        m.basis_geg_voorbev.nom_stroom = 44;
+        model::lijst5 &sv = m.schakeling_voorbev;
+        sv.veiligheidtype_serienr = sizing::fixtures::mcb_C;
+        model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), sv, true);
+        sv.selektiviteit = 2;
+        sv.fuse_plus = -1;
+        if (!c.selective_size)
+            user->answer_message(platform::ResultFirst, QStringLiteral("No size of the upstream protection type"));
+        AfgaandRun run;
+        EXPECT_TRUE(Bereken_afgaande_velmo(run));
+        ASSERT_EQ(S().zekering, 16);
+        // At the supply end at least the board's current flows, plus the upstream load; the far
+        // end's is much less.
+        const double ik_begin = c.board_ka * 1000 + m.basis_geg_voorbev.nom_stroom;
+        ASSERT_LT(B().kortsluitstroom_max, 0.7 * c.board_ka * 1000);
+        if (c.selective_size) {
+            EXPECT_GE(5 * sv.zekering, ik_begin);
+            EXPECT_LE(sv.zekering, 125);
+            EXPECT_TRUE(user->messages().empty());
+        } else {
+            EXPECT_EQ(sv.zekering, 0);
+            ASSERT_EQ(user->messages().size(), 1u);
+            EXPECT_TRUE(user->messages()[0].line1.contains(QStringLiteral("C MCB")));
+            EXPECT_EQ(zuded_window_text(display(), QStringLiteral("E_zekeringsterkte_voorbev")).trimmed(),
+                      QStringLiteral("not selective"));
+        }
+        user->clear_records();
+    }
 }
 
 // Full selectivity against an upstream type whose magnetic trip is delayed becomes the

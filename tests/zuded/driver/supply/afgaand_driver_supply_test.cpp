@@ -51,6 +51,9 @@ TEST_F(AfgaandDriverTest, SizeRaisedByTheChargingCurrentIsMarked)
         base.Unet = 10000;
         zuded.lengte = 2500;
         zuded.isolatie_extra = true;  // a zuded insulated for the voltage: no notices on its type
+        // The drop decides here: the fault loop of 2.5 km would let the gG fuse's disconnection
+        // time raise the size first.
+        base.doeGeenKortsluitberekening = true;
         user->answer_message(platform::ResultFirst, QStringLiteral("higher than the scope of the IEC 60364"));
         run = {};
         run.voortgang_tonen = false;
