@@ -230,9 +230,11 @@ void prijs_secties()
     label_regel(u"trunk.rapport.montage_uren", ca(r.montage_tijd.value_or(0)), tekst(u"trunk.rapport.uur"));
 }
 
+// The smallest fault current beside the current the device needs to clear: whole kA would print
+// 2 kA against 2 kA for 2.4 kA against 1.6 kA, so kA keep two decimals (10 A).
 QString stroom_tekst(double ik, bool ka)
 {
-    return ka ? QString::number(std::llround(ik / 1000)) + QStringLiteral(" [kA]") : QString::number(std::llround(ik)) + QStringLiteral(" [A]");
+    return ka ? QString::number(ik / 1000, 'f', 2) + QStringLiteral(" [kA]") : QString::number(std::llround(ik)) + QStringLiteral(" [A]");
 }
 
 void kortsluitlengte(const StamvelmoRun &run)

@@ -176,6 +176,36 @@ TEST_F(TrunkReport, TheShortCircuitLinesNameTheConductorTemperaturesOfTheirCurre
     EXPECT_TRUE(printer.lines[min].endsWith(QStringLiteral(":  %1 °C").arg(te))) << printer.lines[min].toStdString();
 }
 
+// The short-circuit length lines print the trunk end's smallest current and the current its
+// device needs as calculated, to 10 A, never rounded to whole kA: a light trunk whose end
+// currents are in A and a short heavy one whose are in kA.
+TEST_F(TrunkReport, TheShortCircuitLengthLinePrintsTheCurrentsAsCalculated)
+{
+    static const QRegularExpression currents(
+        QStringLiteral("Ik = ([0-9.]+) \\[(k?A)\\],  Ik\\(shutoff\\) = ([0-9.]+) \\[(k?A)\\]"));
+    for (const double kw : {5.0, 15.0}) {
+        SCOPED_TRACE(kw);
+        if (kw > 5)
+            branches(4, kw, 2, 2);  // short and heavy: its end currents in kA
+        printer.lines.clear();
+        ASSERT_TRUE(print(0));
+        const StamvelmoResultaat &r = stamvelmo_resultaat();
+        ASSERT_TRUE(r.min_kortsluitstroom_stamvelmo.has_value());
+        ASSERT_TRUE(r.ik_afschakel_stamvelmo.has_value());
+        qsizetype line = -1;
+        for (qsizetype i = 0; i < printer.lines.size() && line < 0; ++i)
+            if (printer.lines[i].contains(QStringLiteral("Ik(shutoff) =")))
+                line = i;
+        ASSERT_GE(line, 0);
+        const QRegularExpressionMatch m = currents.match(printer.lines[line]);
+        ASSERT_TRUE(m.hasMatch()) << printer.lines[line].toStdString();
+        EXPECT_EQ(m.captured(2), kw > 5 ? QStringLiteral("kA") : QStringLiteral("A")) << printer.lines[line].toStdString();
+        const auto amperes = [&](int value, int unit) { return m.captured(value).toDouble() * (m.captured(unit) == QStringLiteral("kA") ? 1000 : 1); };
+        EXPECT_NEAR(amperes(1, 2), *r.min_kortsluitstroom_stamvelmo, 5.01);
+        EXPECT_NEAR(amperes(3, 4), *r.ik_afschakel_stamvelmo, 5.01);
+    }
+}
+
 TEST_F(TrunkReport, SubTrunkReportNamesItsFeedingBranch)
 {
     ASSERT_TRUE(print(0));
