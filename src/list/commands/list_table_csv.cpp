@@ -6,6 +6,7 @@
 #include "list/walk/list_hierarchy.h"
 #include "model/list_rows.h"
 #include "model/list_table.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/string_helpers.h"
 
