@@ -26,7 +26,6 @@
 #include "trunk/ui/velmou4_intern.h"
 #include "trunk/ui/trunk_window_menus.h"
 
-#include "ui_velmou3_form.h"
 #include "ui_velmou4_form.h"
 
 #include <QAbstractButton>
@@ -238,7 +237,8 @@ void Velmou4Bewerken::trafo_klik()
     const QString vermogen = services::double_to_label(basis.kW, false, false, 0, 0).trimmed();
     if (m.basis_geg_trafo.kW > 0.5 && services::toon_bericht(u"trunk.velmou4.trafo_vraag", {vermogen}) == 1) {
         m.basis_geg_trafo.kW = basis.kW;
-        transformer::velmou3_form().ui().E_kw->setText(vermogen);
+        if (auto *kw = transformer::velmou3_form().findChild<QLineEdit *>(QStringLiteral("E_kw")))
+            kw->setText(vermogen);
     }
     transformer::start_trafo(false, true);
 }
