@@ -148,7 +148,7 @@ bool open_without_pause(const QString &file_name)
     options.definition.halt_when_missing = false;
     options.fill_before_install = [&](model::DataModel &m, model::DefinitionGlobals &values,
                                       const std::function<void()> &) {
-        return files::load_761(file, m, values, read, 1, 1).ok();
+        return files::load_project_file(file, files::project_file_sections(), m, values, read, 1, 1).ok();
     };
     return model::initialize_variables(model::dir_data_alg + QStringLiteral("/velmo.def"), 0, options);
 }
@@ -227,7 +227,7 @@ void BM_reader_over_the_file(benchmark::State &state)
         file.read_line();
         model::DefinitionGlobals definition = model::definition_globals();
         files::ReadProject read;
-        benchmark::DoNotOptimize(files::load_761(file, *model, definition, read, 1, 1).ok());
+        benchmark::DoNotOptimize(files::load_project_file(file, files::project_file_sections(), *model, definition, read, 1, 1).ok());
     }
     state.counters["bytes"] = double(QFile(p.file).size());
 }
@@ -248,7 +248,7 @@ void BM_reader_over_the_2000_row_file(benchmark::State &state)
         file.read_line();
         model::DefinitionGlobals definition = model::definition_globals();
         files::ReadProject read;
-        if (!files::load_761(file, *model, definition, read, 1, 1).ok())
+        if (!files::load_project_file(file, files::project_file_sections(), *model, definition, read, 1, 1).ok())
             state.SkipWithError("the reading failed");
     }
     state.SetBytesProcessed(state.iterations() * QFile(file_name).size());

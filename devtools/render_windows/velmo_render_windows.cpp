@@ -721,9 +721,9 @@ void render_all(Renderer &r)
         QStringList descriptions;
         for (const QString &item : items)
             descriptions.append(r.tr3("Koperen kabel ", "Copper cable ", "Kupferkabel ") + item.mid(2));
-        form.do_vqmlistbox_settings(438, 520, 0, 0, 0x00FFFFFF, QStringLiteral("-"), descriptions,
+        form.do_vqmlistbox_settings({438, 520, 0, 0, 0x00FFFFFF, QStringLiteral("-"), descriptions,
                                     QStringLiteral("Kies een kabeltype"), QStringLiteral("Choose a cable type"),
-                                    QStringLiteral("Wählen Sie einen Kabeltyp"), 2, true, true, true, false);
+                                    QStringLiteral("Wählen Sie einen Kabeltyp"), 2, true, true, true, false});
         r.answer(driver, "B_cancel");
         form.show_modal();
     });
@@ -984,8 +984,7 @@ void render_all(Renderer &r)
                 velmo::platform::click(form, QStringLiteral("B_cancel"));
             });
             velmo::model::lijst5 device = d.schakeling_afgaand;
-            velmo::dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), device.veiligheidtype_volgnr, row, d.basis_geg_afgaand,
-                                                           d.zlk_afgaand, device, false, false, false, false);
+            velmo::dialogs::do_opvragen_veiligheidgegevens({1, 0, QString()}, device.veiligheidtype_volgnr, row, {d.basis_geg_afgaand, d.zlk_afgaand, device}, false, false, false, false);
         }
         level = kept_level;
     });

@@ -191,7 +191,7 @@ std::optional<double> function_value(CalculatorState &state, double x, int index
     case 31: value = services::Power_(92, (36 - x) / 19.5, fout) * 0.012668; break;
     case 32: {
         int code = 0;
-        value = motor_rendement(x, true, true, 3, 1500, 1400, false, false, false, code);
+        value = motor_rendement({x, true, true, 3, 1500, 1400, false, false, false}, code);
         break;
     }
     case 33: value = Freq_omv_rendement(x * 0.8, x); break;

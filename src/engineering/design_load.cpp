@@ -70,8 +70,7 @@ bool motor_load(const engineering::Origin &origin, double &kw, double &elektrisc
         b.cosphi = is_vsd_naastmotor(s) ? s.freqomv.fo_arbeidsfactor : cosinus_standaardmotor(kw, b.IE, b.rpm);
 
     int error_code = 0;
-    const double table_eta = motor_rendement(kw, b.fasen_is_3, b.acdc_is_ac, b.IE, b.rpm, b.rpm, b.freq == 50,
-                                             is_vsd_inkast(s) || is_vsd_naastmotor(s), is_2speed(s) || is_ster_d(s),
+    const double table_eta = motor_rendement({kw, b.fasen_is_3, b.acdc_is_ac, b.IE, b.rpm, b.rpm, b.freq == 50, is_vsd_inkast(s) || is_vsd_naastmotor(s), is_2speed(s) || is_ster_d(s)},
                                              error_code);
     double eta = table_eta;
     if (is_vsd_naastmotor(s))

@@ -23,8 +23,7 @@ double tabel_motorrendement(double kw, const model::lijst1 &basis, const model::
     int error_code = 0;
     const bool omvormer = is_vsd_inkast(schakeling) || is_vsd_naastmotor(schakeling);
     const bool tweetoeren = is_2speed(schakeling) || is_ster_d(schakeling);
-    return std::min(1.0, motor_rendement(kw, basis.fasen_is_3, basis.acdc_is_ac, basis.IE, basis.rpm, basis.rpm,
-                                         basis.freq == 50, omvormer, tweetoeren, error_code) *
+    return std::min(1.0, motor_rendement({kw, basis.fasen_is_3, basis.acdc_is_ac, basis.IE, basis.rpm, basis.rpm, basis.freq == 50, omvormer, tweetoeren}, error_code) *
                              lijst_factor);
 }
 

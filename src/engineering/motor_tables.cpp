@@ -128,9 +128,10 @@ int toerental_naar_aantalpolen(int rpm)
     return 2;
 }
 
-double motor_rendement(double kw, bool fasen_is_3, bool acdc_is_ac, int ie, int rpm_nominaal, int rpm_bedrijf,
-                       bool is_50hz, bool met_frequentieomvormer, bool tweetoeren_of_ster_driehoek, int &error_code)
+double motor_rendement(const MotorRendementVraag &motor, int &error_code)
 {
+    const auto &[kw, fasen_is_3, acdc_is_ac, ie, rpm_nominaal, rpm_bedrijf, is_50hz, met_frequentieomvormer,
+                 tweetoeren_of_ster_driehoek] = motor;
     error_code = 0;
     if (!acdc_is_ac) {
         if (kw < 0.2)

@@ -20,10 +20,23 @@ int motor_vermogen_stap(double kw);
 
 int toerental_naar_aantalpolen(int rpm);
 
+// A motor as its efficiency is looked up: shaft power (kW), supply, efficiency class, rated
+// and running speed (rpm), frequency and how it is started or fed.
+struct MotorRendementVraag {
+    double kw = 0;
+    bool fasen_is_3 = true;
+    bool acdc_is_ac = true;
+    int ie = 3;
+    int rpm_nominaal = 0;
+    int rpm_bedrijf = 0;
+    bool is_50hz = true;
+    bool met_frequentieomvormer = false;
+    bool tweetoeren_of_ster_driehoek = false;
+};
+
 // Efficiency as a fraction. `error_code` receives the code of the power routine of the speed
 // factor (0 when it went well).
-double motor_rendement(double kw, bool fasen_is_3, bool acdc_is_ac, int ie, int rpm_nominaal, int rpm_bedrijf,
-                       bool is_50hz, bool met_frequentieomvormer, bool tweetoeren_of_ster_driehoek, int &error_code);
+double motor_rendement(const MotorRendementVraag &motor, int &error_code);
 
 double cosinus_standaardmotor(double kw, int ie, int rpm);
 double cosinus_tijdens_aanloop(double kw, bool met_frequentieomvormer, bool acdc_is_ac);

@@ -14,6 +14,8 @@ using Lines = std::vector<ProjectLine>;
 
 const char* kept_name(const std::string& name);
 ProjectLine marker_line(const char* text);
+// "[i]": an array element's suffix in a line list.
+std::string element_suffix(int i);
 // A whole-number line read and dropped (written as "0"), and a real one (written as "1").
 ProjectLine dropped_integer();
 ProjectLine dropped_real();

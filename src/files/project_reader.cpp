@@ -916,12 +916,6 @@ private:
 
 }  // namespace
 
-ReadOutcome load_761(platform::TextReader& file, model::DataModel& model, model::DefinitionGlobals& definition,
-                     ReadProject& read, int taal, double schermfaktor)
-{
-    return load_project_file(file, project_file_sections(), model, definition, read, taal, schermfaktor);
-}
-
 ReadOutcome load_project_file(platform::TextReader& file, std::span<const ProjectSection> sections,
                               model::DataModel& model, model::DefinitionGlobals& definition, ReadProject& read,
                               int taal, double schermfaktor, std::span<const LoadingStep> steps,

@@ -89,18 +89,15 @@ struct ReadOutcome {
     bool ok() const { return fault == ReadFault::None; }
 };
 
-// Reads the rest of `file` (positioned after its version line) into `model`, `definition` and
-// `read`, as the current version wrote them. `model` and `definition` hold a new project's
-// values before; fields the file does not hold keep them. Shows no message: a fault comes back
-// for the caller to report, and the caller drops what was read. From the file's language line on,
-// the file is read in its own language instead of `taal` (colour texts, list decimal signs). The notices about the note pad
-// markers are shown (they do not stop the load: a backup has no note pads).
-ReadOutcome load_761(platform::TextReader& file, model::DataModel& model, model::DefinitionGlobals& definition,
-                     ReadProject& read, int taal, double schermfaktor);
-
-// The same for a file in the layout `sections` of an older version (positioned after its
-// version line): its conversions are taken as its lines are read; a bad line is refused as in
-// a file of the current version.
+// Reads the rest of `file` (positioned after its version line) in the layout `sections` (those
+// of the current version are project_file_sections()) into `model`, `definition` and `read`.
+// `model` and `definition` hold a new project's values before; fields the file does not hold
+// keep them. An older version's conversions are taken as its lines are read; a bad line is
+// refused as in a file of the current version. Shows no message: a fault comes back for the
+// caller to report, and the caller drops what was read. From the file's language line on, the
+// file is read in its own language instead of `taal` (colour texts, list decimal signs). The
+// notices about the note pad markers are shown (they do not stop the load: a backup has no note
+// pads).
 // `step` is called at each of `steps` as the reader passes it, with the file line read last.
 ReadOutcome load_project_file(platform::TextReader& file, std::span<const ProjectSection> sections,
                               model::DataModel& model, model::DefinitionGlobals& definition, ReadProject& read,

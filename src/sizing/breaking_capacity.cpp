@@ -10,9 +10,9 @@ namespace velmo::sizing {
 
 double bereken_benodigde_kortsluitvastheid_automaat(int module, int context, UpstreamImpedanceOptions upstream,
                                                     double &lus_r, double &lus_x, double terugwerking_stroom,
-                                                    const model::lijst1 &basis, const model::lijst2 &zuded,
-                                                    const model::lijst5 &schakeling, bool grootste, int foutnummer)
+                                                    const CircuitInputs &circuit, bool grootste, int foutnummer)
 {
+    const auto &[basis, zuded, schakeling] = circuit;
     if (!grootste)
         return 0;
     model::lijst5 s = schakeling;

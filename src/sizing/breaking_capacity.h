@@ -13,12 +13,18 @@ struct lijst5;
 
 namespace velmo::sizing {
 
+// The records of the circuit whose breaker is checked.
+struct CircuitInputs {
+    const model::lijst1 &basis;
+    const model::lijst2 &zuded;
+    const model::lijst5 &schakeling;
+};
+
 // 0 unless `grootste`. The loop resistance and reactance are raised by the upstream part (the
 // caller sees the new values), which `upstream` describes (the extra impedance in front, the
 // contacts and breaker) and which is always taken at the largest current.
 double bereken_benodigde_kortsluitvastheid_automaat(int module, int context, UpstreamImpedanceOptions upstream,
                                                     double &lus_r, double &lus_x, double terugwerking_stroom,
-                                                    const model::lijst1 &basis, const model::lijst2 &zuded,
-                                                    const model::lijst5 &schakeling, bool grootste, int foutnummer);
+                                                    const CircuitInputs &circuit, bool grootste, int foutnummer);
 
 } // namespace velmo::sizing

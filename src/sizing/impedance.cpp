@@ -265,16 +265,15 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
 }
 
 void bepaal_impedantie_heen_en_terug(const engineering::Origin &origin, const model::lijst2 &zuded,
-                                     const model::lijst1 &base, const ImpedanceQuery &query, double &r_phase,
-                                     double &r_neutral, double &r_earth, double &xl, double &xc,
-                                     double &dielectric_loss, bool &stop)
+                                     const model::lijst1 &base, const ImpedanceQuery &query,
+                                     const RouteImpedances &out, bool &stop)
 {
-    bepaal_impedantie(origin, geleider_nul, zuded, base, query, r_neutral, xl, xc, dielectric_loss,
-                      stop);
-    bepaal_impedantie(origin, geleider_aarde, zuded, base, query, r_earth, xl, xc, dielectric_loss,
-                      stop);
-    bepaal_impedantie(origin, geleider_fase, zuded, base, query, r_phase, xl, xc, dielectric_loss,
-                      stop);
+    bepaal_impedantie(origin, geleider_nul, zuded, base, query, out.r_neutral, out.xl, out.xc,
+                      out.dielectric_loss, stop);
+    bepaal_impedantie(origin, geleider_aarde, zuded, base, query, out.r_earth, out.xl, out.xc,
+                      out.dielectric_loss, stop);
+    bepaal_impedantie(origin, geleider_fase, zuded, base, query, out.r_phase, out.xl, out.xc,
+                      out.dielectric_loss, stop);
 }
 
 } // namespace velmo::sizing

@@ -45,10 +45,20 @@ void bepaal_impedantie(const engineering::Origin &origin, int kind, const model:
                        const model::lijst1 &base, const ImpedanceQuery &query, double &r, double &xl, double &xc,
                        double &dielectric_loss, bool &stop);
 
+// Where the route's impedances go: R of phase, neutral and earth, and the phase's reactances and
+// dielectric loss.
+struct RouteImpedances {
+    double &r_phase;
+    double &r_neutral;
+    double &r_earth;
+    double &xl;
+    double &xc;
+    double &dielectric_loss;
+};
+
 // Neutral, earth and phase in one go; the reactances and loss are those of the phase.
 void bepaal_impedantie_heen_en_terug(const engineering::Origin &origin, const model::lijst2 &zuded,
-                                     const model::lijst1 &base, const ImpedanceQuery &query, double &r_phase,
-                                     double &r_neutral, double &r_earth, double &xl, double &xc,
-                                     double &dielectric_loss, bool &stop);
+                                     const model::lijst1 &base, const ImpedanceQuery &query,
+                                     const RouteImpedances &out, bool &stop);
 
 } // namespace velmo::sizing

@@ -153,7 +153,7 @@ void loop_final_values(int module, int context, const QString &text, model::lijs
             .code2 = site.temperature_after_grouping}, k.zlk_buitenkanttemp, stop);
     bepaal_impedantie_heen_en_terug({module, context, text}, first ? *first : k, b, {.size = k.doorsnedenr,
         .parallel = k.parallel, .length = k.lengte, .temperature = k.zlk_adertemp, .error_number = site.impedance},
-        k.zlk_R, k.zlk_Rnul, k.zlk_Raarde, k.zlk_XL, k.zlk_XC, k.zlk_diLoss, stop);
+        {k.zlk_R, k.zlk_Rnul, k.zlk_Raarde, k.zlk_XL, k.zlk_XC, k.zlk_diLoss}, stop);
     k.du_over_velmo1 = bepaal_du_over_velmo(module, context, text, b, k, s, {.size = k.doorsnedenr,
         .parallel = k.parallel, .length = k.lengte, .current = b.nom_stroom, .cosphi = b.cosphi, .motor_start = false,
         .temperature_from_load = true, .temperature = 0, .error_number = site.drop}, stop);

@@ -107,11 +107,19 @@ struct VerliesDrop {
     double du = 0;
 };
 
-// `du_stroom` is the current the drop is taken on (a segment's worst phase with the neutral's
-// current in line with it); the conductor's temperature and loss follow `stroom`.
-VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, double stroom, double du_stroom, double cosphi,
-                            const Stuk &stuk, int context, const std::array<int, 3> &nummers, bool &stop)
+// The current through one zuded. `du_stroom` is the current the drop is taken on (a segment's
+// worst phase with the neutral's current in line with it); the conductor's temperature and loss
+// follow `stroom`.
+struct StukStroom {
+    double stroom = 0;
+    double du_stroom = 0;
+    double cosphi = 0;
+};
+
+VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, const StukStroom &belasting, const Stuk &stuk,
+                            int context, const std::array<int, 3> &nummers, bool &stop)
 {
+    const double stroom = belasting.stroom, du_stroom = belasting.du_stroom, cosphi = belasting.cosphi;
     const double lengte = stuk.lengte;
     const int size = stuk.size, par = stuk.par;
     // The messages' numbers: those of the conductor temperature's two steps, then the impedance's.
@@ -179,8 +187,9 @@ void resultaten(StamvelmoRun &run)
     const int n = T.aantal_aftakkingen;
     double verlies = 0, du_totaal = 0;
     for (int i = 1; i <= n; ++i) {
-        const VerliesDrop s = verlies_en_drop(BT, m.zlk_trunk[v], m.schakeling_trunk[v], T.main_stroom[i],
-                                              spanningsverlies_stroom(run, T, i), run.cosphi_segment[i],
+        const VerliesDrop s = verlies_en_drop(BT, m.zlk_trunk[v], m.schakeling_trunk[v],
+                                              {T.main_stroom[i], spanningsverlies_stroom(run, T, i),
+                                               run.cosphi_segment[i]},
                                               {T.main_lengte[i], T.main_doorsnedenr[1][i], T.main_parallel[1][i]}, 41,
                                               {22357, 40011, 97738}, run.stop);
         if (run.stop)
@@ -189,7 +198,7 @@ void resultaten(StamvelmoRun &run)
         du_totaal += s.du;
         if (T.sub_lengte[i] > 0.01 && T.sub_circuit[i] != 66) {
             const VerliesDrop b = verlies_en_drop(m.basis_geg_branch[v], m.zlk_branch[v], m.schakeling_branch[v],
-                                                  T.sub_stroom[i], T.sub_stroom[i], run.cosphi_aftakking[i],
+                                                  {T.sub_stroom[i], T.sub_stroom[i], run.cosphi_aftakking[i]},
                                                   {T.sub_lengte[i], T.sub_doorsnedenr[i], T.sub_parallel[i]}, 42 + i,
                                                   {22358, 40012, 97739}, run.stop);
             if (run.stop)

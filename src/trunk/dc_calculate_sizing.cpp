@@ -163,9 +163,30 @@ double dc_kortsluitstroom_aan_begin(bool grootste, const model::lijst1 &basis, c
 // zuded behind its own device, the laid segments up to its branch point in front as the
 // engine's upstream pairs, fed by the trunk's supply; the engine's short-circuit step may raise
 // the branch zuded. A sub-trunk's branch or one of no length has no end of its own here.
-void dc_tak_eind(int i, model::lijst21 &T, const model::lijst1 &BT, model::lijst1 &BB, const model::lijst2 &KT,
-                 model::lijst2 &KB, model::lijst2 &KB2, const model::lijst5 &ST, model::lijst5 &SB, bool &f)
+// The trunk's own records, only read here.
+struct DcTrunkRecords {
+    const model::lijst1 &basis;
+    const model::lijst2 &zuded;
+    const model::lijst5 &beveiliging;
+};
+
+// The branch records that the short-circuit step works in.
+struct DcBranchRecords {
+    model::lijst1 &basis;
+    model::lijst2 &zuded;
+    model::lijst2 &zuded_r2;
+    model::lijst5 &beveiliging;
+};
+
+void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const DcBranchRecords &tak, bool &f)
 {
+    const model::lijst1 &BT = trunk.basis;
+    const model::lijst2 &KT = trunk.zuded;
+    const model::lijst5 &ST = trunk.beveiliging;
+    model::lijst1 &BB = tak.basis;
+    model::lijst2 &KB = tak.zuded;
+    model::lijst2 &KB2 = tak.zuded_r2;
+    model::lijst5 &SB = tak.beveiliging;
     if (BB.doeGeenKortsluitberekening || T.sub_lengte[i] <= 0.01 || T.sub_circuit[i] == 66 || T.sub_zekering[i] <= 0)
         return;
     const sizing::ExtraImpedances voor = dc_voor_segment(i + 1, T, BT, KT, ST, f);
@@ -343,7 +364,7 @@ DcStop bereken_dc_segmenten_en_takken(int v)
                 T.sub_Ik_min_voedingspunt[i] = dc_kortsluitstroom_na_segment(i, false, T, BT, KT, ST, f);
         }
         for (int i = 1; i <= n && !f && !stop.tak; ++i)
-            dc_tak_eind(i, T, BT, BB, KT, KB, KB2, ST, SB, f);
+            dc_tak_eind(i, T, {BT, KT, ST}, {BB, KB, KB2, SB}, f);
         if (f) {
             stop.trunk = true;
             BT.kortsluitstroom_max = BT.kortsluitstroom_min = 0;

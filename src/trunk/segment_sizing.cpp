@@ -208,7 +208,7 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
         BT.nom_stroom = T.main_stroom[1];
         ST.zekering = T.main_zekering;
         ST.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
-            4, 41, {.contact_en_automaat = true}, rv, xv, BT.nom_stroom, BT, KT, ST, true, 33314);
+            4, 41, {.contact_en_automaat = true}, rv, xv, BT.nom_stroom, {BT, KT, ST}, true, 33314);
         if (gekoppeld)
             beperk_door_beveiliging(ST.kortsluitvastheid_automaat, m.basis_geg_trafo, m.schakeling_trafo);
         bool gestopt = false;

@@ -68,9 +68,7 @@ double bereken_totale_vermogen_stamvelmo(int nr, double &L1, double &L2, double 
             p = t.sub_kw[j];
             if (model::is_motor(c)) {
                 int fout = 0;
-                p = t.sub_kw[j] / engineering::motor_rendement(t.sub_kw[j], takken.fasen_is_3, takken.acdc_is_ac,
-                                                                takken.IE, takken.rpm, takken.rpm, true, c == 40,
-                                                                c == 11, fout);
+                p = t.sub_kw[j] / engineering::motor_rendement({t.sub_kw[j], takken.fasen_is_3, takken.acdc_is_ac, takken.IE, takken.rpm, takken.rpm, true, c == 40, c == 11}, fout);
             }
             totaal += p * belastingsfactor(t) * t.gelijktijdigheid;
         }

@@ -87,7 +87,7 @@ double kortsluitvastheid_uit_trafomodule(model::lijst1 &b, const model::lijst2 &
     b.fasen_is_3 = true;
     double r = 0, x = 0;
     s.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
-        1, 0, {}, r, x, b.nom_stroom, b, k, s, model::program_state().trafomodule_verbonden_afgaand, 33311);
+        1, 0, {}, r, x, b.nom_stroom, {b, k, s}, model::program_state().trafomodule_verbonden_afgaand, 33311);
     sizing::check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(1, 0, QString(),
                                                                              s.kortsluitvastheid_automaat);
     s.stepup.overzet = overzet;

@@ -34,7 +34,7 @@ TEST(MotorTables, Ie3EfficienciesFollowIec60034_30_1)
                           {200, 1500, 96.0},  {375, 3000, 95.8}};
     for (const Case &c : cases) {
         int err = 0;
-        EXPECT_NEAR(motor_rendement(c.kw, true, true, 3, c.rpm, c.rpm, true, false, false, err), c.percent / 100, 1e-9)
+        EXPECT_NEAR(motor_rendement({c.kw, true, true, 3, c.rpm, c.rpm, true, false, false}, err), c.percent / 100, 1e-9)
             << c.kw << " kW " << c.rpm << " rpm";
     }
 }
@@ -48,7 +48,7 @@ TEST(MotorTables, Ie2AndIe4EfficienciesFollowIec60034_30_1)
                           {0.75, 1000, 4, 82.7}, {4, 1000, 4, 89.5}, {7.5, 1000, 4, 91.3}, {37, 1000, 4, 94.5}, {200, 1000, 4, 96.3}};
     for (const Case &c : cases) {
         int err = 0;
-        EXPECT_NEAR(motor_rendement(c.kw, true, true, c.ie, c.rpm, c.rpm, true, false, false, err), c.percent / 100, 1e-9)
+        EXPECT_NEAR(motor_rendement({c.kw, true, true, c.ie, c.rpm, c.rpm, true, false, false}, err), c.percent / 100, 1e-9)
             << c.kw << " kW " << c.rpm << " rpm IE" << c.ie;
     }
 }
@@ -57,16 +57,16 @@ TEST(MotorTables, EfficiencyCorrections)
 {
     MessageRecorder rec;
     int err = 0;
-    EXPECT_NEAR(motor_rendement(11, false, true, 3, 1450, 1450, true, false, false, err), 0.8226, 1e-9);
-    EXPECT_DOUBLE_EQ(motor_rendement(0.1, true, false, 3, 1450, 1450, true, true, true, err), 0.6);
-    EXPECT_NEAR(motor_rendement(11, true, true, 3, 750, 750, true, false, false, err), 0.89397, 1e-9);
-    EXPECT_NEAR(motor_rendement(11, true, true, 3, 1450, 1450, true, true, false, err), 0.90029, 1e-5);
+    EXPECT_NEAR(motor_rendement({11, false, true, 3, 1450, 1450, true, false, false}, err), 0.8226, 1e-9);
+    EXPECT_DOUBLE_EQ(motor_rendement({0.1, true, false, 3, 1450, 1450, true, true, true}, err), 0.6);
+    EXPECT_NEAR(motor_rendement({11, true, true, 3, 750, 750, true, false, false}, err), 0.89397, 1e-9);
+    EXPECT_NEAR(motor_rendement({11, true, true, 3, 1450, 1450, true, true, false}, err), 0.90029, 1e-5);
     EXPECT_EQ(err, 0);
-    EXPECT_NEAR(motor_rendement(11, true, true, 3, 1450, 1450, true, false, true, err), 0.914 * 0.99, 1e-9);
+    EXPECT_NEAR(motor_rendement({11, true, true, 3, 1450, 1450, true, false, true}, err), 0.914 * 0.99, 1e-9);
     // IE1 uses the IE2 row, class 5 the IE4 row.
-    EXPECT_NEAR(motor_rendement(11, true, true, 1, 1450, 1450, true, false, false, err), 0.898, 1e-9);
-    EXPECT_NEAR(motor_rendement(11, true, true, 5, 1450, 1450, true, false, false, err), 0.933, 1e-9);
-    EXPECT_NEAR(motor_rendement(0.75, true, true, 4, 1200, 1200, false, false, false, err), 0.855, 1e-9);
+    EXPECT_NEAR(motor_rendement({11, true, true, 1, 1450, 1450, true, false, false}, err), 0.898, 1e-9);
+    EXPECT_NEAR(motor_rendement({11, true, true, 5, 1450, 1450, true, false, false}, err), 0.933, 1e-9);
+    EXPECT_NEAR(motor_rendement({0.75, true, true, 4, 1200, 1200, false, false, false}, err), 0.855, 1e-9);
     EXPECT_TRUE(rec.messages.isEmpty());
 }
 
@@ -74,7 +74,7 @@ TEST(MotorTables, EfficiencyOutsideRangeIsReportedAndReturned)
 {
     MessageRecorder rec;
     int err = 0;
-    EXPECT_NEAR(motor_rendement(300, true, true, 4, 1800, 1800, false, false, false, err), 0.972, 1e-9);
+    EXPECT_NEAR(motor_rendement({300, true, true, 4, 1800, 1800, false, false, false}, err), 0.972, 1e-9);
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_EQ(rec.messages[0].kind, 3);
     EXPECT_EQ(rec.messages[0].line1, "Error in the efficiency calculation of the motor");
@@ -85,8 +85,8 @@ TEST(MotorTables, SpeedFactorIsOneAtRatedSpeedForEveryPolynomial)
     MessageRecorder rec;
     for (int rpm : {750, 1000, 1500, 3000}) {
         int err = 0;
-        const double plain = motor_rendement(30, true, true, 3, rpm, rpm, true, false, false, err);
-        const double fed = motor_rendement(30, true, true, 3, rpm, rpm, true, true, false, err);
+        const double plain = motor_rendement({30, true, true, 3, rpm, rpm, true, false, false}, err);
+        const double fed = motor_rendement({30, true, true, 3, rpm, rpm, true, true, false}, err);
         EXPECT_NEAR(fed / plain, 0.985, 1e-6) << rpm;
     }
 }

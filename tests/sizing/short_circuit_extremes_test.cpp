@@ -458,12 +458,11 @@ TEST_F(ShortCircuitExtremes, BreakingCapacityAddsTheUpstreamPartAtTheLargestCurr
     double r = 0.005, x = 0.01;
     test::ScriptedScope user;
     user->answer_message(platform::ResultFirst, QStringLiteral("The short circuit strength is zero"));
-    EXPECT_EQ(bereken_benodigde_kortsluitvastheid_automaat(1, 0, {.r_extra = 0.001, .x_extra = 0.002}, r, x, 0, b, k, s,
+    EXPECT_EQ(bereken_benodigde_kortsluitvastheid_automaat(1, 0, {.r_extra = 0.001, .x_extra = 0.002}, r, x, 0, {b, k, s},
                                                            false, 1),
               0);
     EXPECT_EQ(r, 0.005);
-    const double i = bereken_benodigde_kortsluitvastheid_automaat(1, 0, {.r_extra = 0.001, .x_extra = 0.002}, r, x, 0, b,
-                                                                  k, s, true, 1);
+    const double i = bereken_benodigde_kortsluitvastheid_automaat(1, 0, {.r_extra = 0.001, .x_extra = 0.002}, r, x, 0, {b, k, s}, true, 1);
     EXPECT_NEAR(r, 0.006, 1e-12);
     EXPECT_NEAR(x, 0.012, 1e-12);
     EXPECT_NEAR(i, cmax * 400 / sqrt3 / std::hypot(0.006, 0.012), 1e-6);  // cmax of IEC 60909-0

@@ -79,8 +79,7 @@ TEST_F(TrunkProject, SubTrunkAndMotorPowers)
     sub.gelijktijdigheid = 1;
     const model::lijst1 &tb = m.basis_geg_branch[7];
     int fout = 0;
-    const double motor = 4 / engineering::motor_rendement(4, tb.fasen_is_3, tb.acdc_is_ac, tb.IE, tb.rpm, tb.rpm, true,
-                                                          false, false, fout);
+    const double motor = 4 / engineering::motor_rendement({4, tb.fasen_is_3, tb.acdc_is_ac, tb.IE, tb.rpm, tb.rpm, true, false, false}, fout);
     double L1 = 0, L2 = 0, L3 = 0;
     EXPECT_NEAR(bereken_totale_vermogen_stamvelmo(0, L1, L2, L3), 10 + motor * 0.5, 1e-9);
     EXPECT_NEAR(L1 + L2 + L3, 10 + motor, 1e-9);

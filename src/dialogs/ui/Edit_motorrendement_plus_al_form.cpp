@@ -153,9 +153,7 @@ void TEdit_motorrendement_plus_al_form::standaard()
     const double power = *typed_power;
     int error_code = 0;
     // At the frequency the calculation compares with, so a standard motor comes out at 0 %.
-    const double efficiency = engineering::motor_rendement(power, b.fasen_is_3, b.acdc_is_ac, b.IE, b.rpm, b.rpm, b.freq == 50,
-                                                           model::is_vsd_inkast(s) || model::is_vsd_naastmotor(s),
-                                                           model::is_2speed(s) || model::is_ster_d(s), error_code);
+    const double efficiency = engineering::motor_rendement({power, b.fasen_is_3, b.acdc_is_ac, b.IE, b.rpm, b.rpm, b.freq == 50, model::is_vsd_inkast(s) || model::is_vsd_naastmotor(s), model::is_2speed(s) || model::is_ster_d(s)}, error_code);
     const double cosphi = model::is_vsd_naastmotor(s) ? s.freqomv.fo_arbeidsfactor : engineering::cosinus_standaardmotor(power, b.IE, b.rpm);
     ui_->E_cosinus->setText(three_decimals(cosphi));
     const double current = engineering::bereken_stroom_uit_kW_en_U(power / std::max(efficiency, 0.01) * 1000, b.Unet, cosphi, b.fasen_is_3,

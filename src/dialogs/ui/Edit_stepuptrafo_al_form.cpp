@@ -243,8 +243,8 @@ TEdit_stepuptrafo_al_form::TEdit_stepuptrafo_al_form(QWidget *parent)
     // The device and drive dialogs work on the working copies.
     const auto device = [this] {
         model::lijst5 &s = schakeling_edit_stepuptrafo;
-        do_opvragen_veiligheidgegevens(1, 0, QString(), s.veiligheidtype_volgnr, s.veiligheidtype_volgnr,
-                                       basis_geg_edit_stepuptrafo, zlk_edit_stepuptrafo, s, false, false, false, false);
+        do_opvragen_veiligheidgegevens({1, 0, QString()}, s.veiligheidtype_volgnr, s.veiligheidtype_volgnr,
+                                       {basis_geg_edit_stepuptrafo, zlk_edit_stepuptrafo, s}, false, false, false, false);
         zet_images();
     };
     on_click(ui.IMG_fuse_prim, device);

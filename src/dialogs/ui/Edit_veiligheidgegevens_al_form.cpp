@@ -549,10 +549,12 @@ int general_fuse_row()
 
 } // namespace
 
-bool do_opvragen_veiligheidgegevens(int modulenr, int modulenr_additional, const QString &tag, int oude_volgnr, int nieuwe_volgnr,
-                                    model::lijst1 &basis, const model::lijst2 &zlk, model::lijst5 &schakeling, bool stil,
-                                    bool voorbeveiliging, bool route2, bool vorige_tonen)
+bool do_opvragen_veiligheidgegevens(const DeviceDialogCaller &caller, int oude_volgnr, int nieuwe_volgnr,
+                                    const DeviceRecords &records, bool stil, bool voorbeveiliging, bool route2,
+                                    bool vorige_tonen)
 {
+    const auto &[modulenr, modulenr_additional, tag] = caller;
+    auto &[basis, zlk, schakeling] = records;
     device_work.basis = basis;
     device_work.zlk = zlk;
     device_work.schakeling = schakeling;

@@ -4,6 +4,7 @@
 // leaves open, checks the choices on OK and works on a copy of the records; the caller's
 // device record changes only when the dialog ends with OK.
 #include "dialogs/device_data.h"
+#include "dialogs/ui/device_dialog_caller.h"
 #include "platform/ui/form.h"
 
 #include <memory>
@@ -59,8 +60,8 @@ void release_Edit_veiligheidgegevens_al_form();
 // marks an upstream device, `route2` the device of the second route; `vorige_tonen` puts the
 // device's own settings back at once. True when the caller's records were updated; false
 // leaves `schakeling` untouched (cancelled, a refused row).
-bool do_opvragen_veiligheidgegevens(int modulenr, int modulenr_additional, const QString &tag, int oude_volgnr, int nieuwe_volgnr,
-                                    model::lijst1 &basis, const model::lijst2 &zlk, model::lijst5 &schakeling, bool stil,
-                                    bool voorbeveiliging, bool route2, bool vorige_tonen);
+bool do_opvragen_veiligheidgegevens(const DeviceDialogCaller &caller, int oude_volgnr, int nieuwe_volgnr,
+                                    const DeviceRecords &records, bool stil, bool voorbeveiliging, bool route2,
+                                    bool vorige_tonen);
 
 } // namespace velmo::dialogs

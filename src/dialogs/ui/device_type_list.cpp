@@ -42,11 +42,12 @@ QString device_list_long_text(int row) { return QString(model::veiligheidtypen()
 
 } // namespace
 
-bool vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(int modulenr, int modulenr_additional, const QString &tag,
-                                                              model::lijst1 &basis, const model::lijst2 &zlk,
-                                                              model::lijst5 &schakeling, int links, int boven, bool stil,
-                                                              bool voorbeveiliging, bool route2, bool favorieten)
+bool vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(const DeviceDialogCaller &caller, const DeviceRecords &records,
+                                                              int links, int boven, bool stil, bool voorbeveiliging,
+                                                              bool route2, bool favorieten)
 {
+    const auto &[modulenr, modulenr_additional, tag] = caller;
+    auto &[basis, zlk, schakeling] = records;
     if (!favorieten) {
         bool wizard = device_list_hint(model::NoticeFlag::getoond_aanwijzingvooralsnietbekendmettypezekering,
                                        u"dialogs.fuse.type_advice");
@@ -64,7 +65,7 @@ bool vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(int modulenr, int 
             const int row = schakeling.veiligheidtype_volgnr;
             if (modulenr == 52)
                 return true;
-            if (do_opvragen_veiligheidgegevens(modulenr, 0, QString(), row, row, basis, zlk, schakeling, stil,
+            if (do_opvragen_veiligheidgegevens({modulenr, 0, QString()}, row, row, {basis, zlk, schakeling}, stil,
                                                voorbeveiliging, route2, false))
                 return true;
             schakeling = kept;
@@ -102,9 +103,9 @@ bool vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(int modulenr, int 
     }
     const int colour = engineering::bepaal_velmoform_kleur(modulenr, voorbeveiliging ? 52 : 51);
     const QStringView title = u"dialogs.device_type_list.title";
-    picker.do_vqmlistbox_settings(435, 750, links, boven, colour, QString(), long_texts,
+    picker.do_vqmlistbox_settings({435, 750, links, boven, colour, QString(), long_texts,
                                   services::catalogue_text(title, 0), services::catalogue_text(title, 1),
-                                  services::catalogue_text(title, 2), preselected, true, true, !favorieten, true);
+                                  services::catalogue_text(title, 2), preselected, true, true, !favorieten, true});
     picker.show_modal();
     const int line = picker.selected_index();
     if (line < 0)
@@ -123,7 +124,7 @@ bool vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(int modulenr, int 
     }
     (void)modulenr_additional;
     (void)tag;
-    return do_opvragen_veiligheidgegevens(modulenr, 0, QString(), schakeling.veiligheidtype_volgnr, chosen, basis, zlk, schakeling, stil,
+    return do_opvragen_veiligheidgegevens({modulenr, 0, QString()}, schakeling.veiligheidtype_volgnr, chosen, {basis, zlk, schakeling}, stil,
                                           voorbeveiliging, route2, false);
 }
 

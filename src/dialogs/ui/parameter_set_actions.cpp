@@ -152,8 +152,8 @@ void ParameterSetForm::install_shared_actions()
             device.veiligheidtype_volgnr = own;
         }
         const QPoint corner = f->mapToGlobal(QPoint(0, 0));
-        if (vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(favourites ? f->favourites_module() : f->module(), 0, QString(),
-                                                                     *r.basis_geg, *r.zlk, device, corner.x() + f->pixels(40), corner.y(),
+        if (vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox({favourites ? f->favourites_module() : f->module(), 0, QString()},
+                                                                     {*r.basis_geg, *r.zlk, device}, corner.x() + f->pixels(40), corner.y(),
                                                                      false, false, route2, favourites)) {
             if (!route2)
                 f->zet_alles();

@@ -95,8 +95,8 @@ void ps_device_type_changed(ParameterSetForm &form, model::Change &change, bool 
         device.veiligheidtype_volgnr = own;
     }
     form.close_button()->setFocus();
-    if (!do_opvragen_veiligheidgegevens(f->module(), 0, QString(), kept.veiligheidtype_volgnr, box->currentIndex(),
-                                                 *f->rec().basis_geg, *f->rec().zlk, device, false, false, route2, false)) {
+    if (!do_opvragen_veiligheidgegevens({f->module(), 0, QString()}, kept.veiligheidtype_volgnr, box->currentIndex(),
+                                                 {*f->rec().basis_geg, *f->rec().zlk, device}, false, false, route2, false)) {
         device = kept;
         change.undo = false;
         show_choice(*box, device.veiligheidtype_volgnr);

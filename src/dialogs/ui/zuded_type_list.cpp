@@ -88,8 +88,8 @@ bool vullen_vqmlistbox_met_velmotypen_en_open_vqmlistbox(int module, int context
     const QString title_nl = services::catalogue_text(title, 0);
     const QString title_en = services::catalogue_text(title, 1);
     const QString title_de = services::catalogue_text(title, 2);
-    picker.do_vqmlistbox_settings(435, 750, left, top, engineering::bepaal_velmoform_kleur(module, 21), QString(), descriptions, title_nl,
-                                  title_en, title_de, initial, true, true, !favourites_only, true);
+    picker.do_vqmlistbox_settings({435, 750, left, top, engineering::bepaal_velmoform_kleur(module, 21), QString(), descriptions, title_nl,
+                                  title_en, title_de, initial, true, true, !favourites_only, true});
     busy.reset();
     picker.show_modal();
     const int selected = picker.selected_index();

@@ -460,7 +460,7 @@ void SupplySizing::minimum_maten()
         S.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
             module_netwerk, context_voeding,
             {.r_extra = bron_.r_min, .x_extra = bron_.x_min, .contact_en_automaat = true}, lus_r, lus_x, B.nom_stroom,
-            B, K, S, true, 33319);
+            {B, K, S}, true, 33319);
         int getoond = 1;
         sizing::check_veiligheid_is_limiting({module_netwerk, 0, naam_}, S.kortsluitvastheid_automaat, dm.basis_geg_trafo,
                                              dm.schakeling_trafo, false, QString(), QString(), QString(), getoond);

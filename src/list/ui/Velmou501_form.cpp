@@ -242,6 +242,8 @@ TVelmou501_form &Velmou501_form()
     return *form;
 }
 
+TVelmou501_form *Velmou501_form_if_made() { return u501_pointer(); }
+
 void release_Velmou501_form() { delete u501_pointer().data(); }
 
 void zet_gereedschap_panelen_u5(Tvelmou5_form &window)

@@ -41,6 +41,8 @@ private:
 };
 
 TVelmou501_form &Velmou501_form();
+// The window, if it was made.
+TVelmou501_form *Velmou501_form_if_made();
 void release_Velmou501_form();
 
 // A field of the options dialog, a member of its description.

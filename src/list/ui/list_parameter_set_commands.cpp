@@ -212,9 +212,9 @@ void PMNU_OverzichtparametersClick()
     picker.list()->clear();
     picker.list()->addItems(overzicht_parametersets(model::data_model()));
     const QStringView title = u"list.u5.overzicht_titel";
-    picker.do_vqmlistbox_settings(435, 600, 100, 100, 13358035, QString(), {}, services::catalogue_text(title, 0),
+    picker.do_vqmlistbox_settings({435, 600, 100, 100, 13358035, QString(), {}, services::catalogue_text(title, 0),
                                   services::catalogue_text(title, 1), services::catalogue_text(title, 2), -1, false, false, false,
-                                  true);
+                                  true});
     picker.show_modal();
 }
 

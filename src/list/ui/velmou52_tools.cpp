@@ -48,8 +48,7 @@ void Tvelmou52_form::kies_type_uit_lijst(bool tweede, bool favorieten)
     QComboBox *lijst = tweede ? u.CbB_type_veiligheid_r2 : u.CbB_type_veiligheid;
     // Beside the type list, a little above it.
     const QPoint hoek = lijst->mapToGlobal(QPoint(pixels(40), -pixels(50)));
-    if (!dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(52, 0, u.L_tagnummer->text(), m.basis_geg_u51, m.zlk_u51,
-                                                                           device, hoek.x(), hoek.y(), false, false, tweede,
+    if (!dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox({52, 0, u.L_tagnummer->text()}, {m.basis_geg_u51, m.zlk_u51, device}, hoek.x(), hoek.y(), false, false, tweede,
                                                                            favorieten))
         return;
     model::veiligheidtype_volgnr_naar_serienr(5, 0, u.L_tagnummer->text(), device);

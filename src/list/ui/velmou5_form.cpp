@@ -841,9 +841,9 @@ void toon_hierarchie_in_lijstvenster()
     picker.list()->clear();
     picker.list()->addItems(hierarchie_regels());
     const QStringView title = u"list.hierarchie.titel";
-    picker.do_vqmlistbox_settings(435, 600, -1, -1, 13358035, QString(), {}, services::catalogue_text(title, 0),
+    picker.do_vqmlistbox_settings({435, 600, -1, -1, 13358035, QString(), {}, services::catalogue_text(title, 0),
                                   services::catalogue_text(title, 1), services::catalogue_text(title, 2), -1, false,
-                                  false, false, false);
+                                  false, false, false});
     picker.show_modal();
 }
 

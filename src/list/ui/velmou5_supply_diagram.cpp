@@ -268,11 +268,11 @@ void zet_schema(Tvelmou5_form &window)
         weg->removeWidget(ik);
         naar->addWidget(ik);
     }
-    if (auto *opties = platform::Form::find_form(QStringLiteral("Velmou501_form")))
-        if (auto *unet = opties->findChild<QLineEdit *>(QStringLiteral("E_supplyUnet"))) {
-            const QSignalBlocker stil(unet);
-            unet->setText(s.supply_unet);
-        }
+    if (TVelmou501_form *opties = Velmou501_form_if_made()) {
+        QLineEdit *unet = opties->ui().E_supplyUnet;
+        const QSignalBlocker stil(unet);
+        unet->setText(s.supply_unet);
+    }
 }
 
 void zet_extravelmo_in_formu5(Tvelmou5_form &window)

@@ -109,8 +109,7 @@ void veiligheidtype_gekozen_u81(Tvelmou81_form &form, model::Change &change)
     const model::lijst5 kept = d.schakeling_u81;
     form.ui().B_close->setFocus();
     const int chosen = form.protection().CbB_type_veiligheid->currentIndex();
-    if (!dialogs::do_opvragen_veiligheidgegevens(pv_module_u81, 0, QString(), kept.veiligheidtype_volgnr, chosen, d.basis_geg_u81,
-                                                 d.zlk_u81, d.schakeling_u81, false, false, false, false)) {
+    if (!dialogs::do_opvragen_veiligheidgegevens({pv_module_u81, 0, QString()}, kept.veiligheidtype_volgnr, chosen, {d.basis_geg_u81, d.zlk_u81, d.schakeling_u81}, false, false, false, false)) {
         d.schakeling_u81 = kept;
         change.undo = false;
     }
@@ -343,8 +342,8 @@ void bind_knoppen_u81(Tvelmou81_form &form)
     const auto kies_veiligheid = [f](bool favourites) {
         model::DataModel &d = u81();
         const QPoint corner = f->mapToGlobal(QPoint(0, 0));
-        if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(favourites ? own_module_u81 : pv_module_u81, 0, QString(),
-                                                                              d.basis_geg_u81, d.zlk_u81, d.schakeling_u81,
+        if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox({favourites ? own_module_u81 : pv_module_u81, 0, QString()},
+                                                                              {d.basis_geg_u81, d.zlk_u81, d.schakeling_u81},
                                                                               corner.x() + f->pixels(40), corner.y(), false, false,
                                                                               false, favourites)) {
             if (favourites)

@@ -60,12 +60,10 @@ Tvqmlistbox_form::~Tvqmlistbox_form() = default;
 
 QListWidget *Tvqmlistbox_form::list() const { return ui_->ListBox1; }
 
-void Tvqmlistbox_form::do_vqmlistbox_settings(int width, int height, int left, int top, int colour,
-                                              const QString &description_none, const QStringList &descriptions,
-                                              const QString &title_nl, const QString &title_en,
-                                              const QString &title_de, int initial, bool picker,
-                                              bool cancel_shown, bool find_shown, bool use_position)
+void Tvqmlistbox_form::do_vqmlistbox_settings(const VqmListboxSettings &settings)
 {
+    const auto &[width, height, left, top, colour, description_none, descriptions, title_nl, title_en, title_de,
+                 initial, picker, cancel_shown, find_shown, use_position] = settings;
     resize(width, height);
     if (use_position) {
         move(left, top);

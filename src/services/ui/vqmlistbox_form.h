@@ -17,6 +17,27 @@ class vqmlistbox_form;
 
 namespace velmo::services {
 
+// How the list window is set up, in the order of its settings: its size and (with
+// `use_position`) its place, its panels' colour, the descriptions, the title per language, the
+// item selected first (-1 none) and its buttons.
+struct VqmListboxSettings {
+    int width = 0;
+    int height = 0;
+    int left = -1;
+    int top = -1;
+    int colour = 0;
+    QString description_none;
+    QStringList descriptions;
+    QString title_nl;
+    QString title_en;
+    QString title_de;
+    int initial = -1;
+    bool picker = false;
+    bool cancel_shown = false;
+    bool find_shown = false;
+    bool use_position = false;
+};
+
 class Tvqmlistbox_form final : public platform::Form {
     Q_OBJECT
 public:
@@ -32,11 +53,7 @@ public:
     // `description_none` is shown while no item is selected. `initial` is the selected item
     // (-1 none). Picker mode offers Select, Cancel, Find and the type-ahead with the list
     // focused; information mode only an OK button that has the focus.
-    void do_vqmlistbox_settings(int width, int height, int left, int top, int colour,
-                                const QString &description_none, const QStringList &descriptions,
-                                const QString &title_nl, const QString &title_en, const QString &title_de,
-                                int initial, bool picker, bool cancel_shown, bool find_shown,
-                                bool use_position);
+    void do_vqmlistbox_settings(const VqmListboxSettings &settings);
 
     // Shows the text in the description panel; "-" and the empty text show nothing.
     void invullen_label1(const QString &text);

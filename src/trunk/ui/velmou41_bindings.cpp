@@ -158,8 +158,8 @@ void veiligheidtype_gewijzigd(Tvelmou41_form &form, Helft h)
     const model::lijst5 bewaard = s;
     form.ui().B_close->setFocus();
     QComboBox *box = form.helft(h).schakeling().CbB_type_veiligheid;
-    if (!dialogs::do_opvragen_veiligheidgegevens(u41_module, Tvelmou41_form::context(h), QString(), bewaard.veiligheidtype_volgnr,
-                                                 box->currentIndex(), *r.basis_geg, *r.zlk, s, false, false, false, false)) {
+    if (!dialogs::do_opvragen_veiligheidgegevens({u41_module, Tvelmou41_form::context(h), QString()}, bewaard.veiligheidtype_volgnr,
+                                                 box->currentIndex(), {*r.basis_geg, *r.zlk, s}, false, false, false, false)) {
         s = bewaard;
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(s.veiligheidtype_volgnr);
@@ -450,8 +450,7 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
         const PlaceRecords r = f->records(h);
         QWidget *lijst = f->helft(h).schakeling().CbB_type_veiligheid;
         const QPoint hoek = lijst->mapToGlobal(QPoint(0, 0));
-        if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(u41_module, ctx, QString(), *r.basis_geg, *r.zlk,
-                                                                              *r.schakeling, hoek.x() + f->pixels(40),
+        if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox({u41_module, ctx, QString()}, {*r.basis_geg, *r.zlk, *r.schakeling}, hoek.x() + f->pixels(40),
                                                                               hoek.y() - f->pixels(50), false, false, false, false)) {
             if (h == Helft::trunk)
                 f->zet_controls_in_form(Helft::trunk);

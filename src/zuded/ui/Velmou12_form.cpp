@@ -1,4 +1,6 @@
 #include "zuded/ui/Velmou12_form.h"
+#include "zuded/ui/velmou1_controls.h"
+#include "zuded/ui/velmou1_form.h"
 
 #include "engineering/module_window.h"
 #include "engineering/zuded_predicates.h"
@@ -123,9 +125,8 @@ TVelmou12_form::TVelmou12_form(QWidget *parent)
                                          model::program_state().Kleur_resultaat_edit,
                                          model::program_state().Kleur_resultaat_edit_font});
     on_click(ui.B_calculate, [] {
-        if (QWidget *zuded = Form::find_form(QStringLiteral("velmou1_form")))
-            if (auto *calculate = zuded->findChild<QAbstractButton *>(QStringLiteral("B_calculate")))
-                calculate->click();
+        if (Tvelmou1_form *zuded = velmou1_form_if_made())
+            zuded->ui().B_calculate->click();
     });
     on_click(ui.B_close, [this] { hide(); });
 

@@ -45,9 +45,8 @@ void device_type_changed(Tvelmou1_form &form, model::Change &change)
     form.ui().B_calculate->setFocus();
     if (!design_current(d.basis_geg_afgaand))
         return;
-    if (!dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), d.schakeling_afgaand.veiligheidtype_volgnr,
-                                                 form.ui().CbB_type_veiligheid->currentIndex(), d.basis_geg_afgaand, d.zlk_afgaand,
-                                                 d.schakeling_afgaand, false, false, false, false)) {
+    if (!dialogs::do_opvragen_veiligheidgegevens({1, 0, QString()}, d.schakeling_afgaand.veiligheidtype_volgnr,
+                                                 form.ui().CbB_type_veiligheid->currentIndex(), {d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand}, false, false, false, false)) {
         prior.herstel();
         dialogs::show_choice(*form.ui().CbB_type_veiligheid, d.schakeling_afgaand.veiligheidtype_volgnr);
         return;
@@ -74,8 +73,7 @@ void own_device_from_list(Tvelmou1_form &form, bool favourites)
         return;
     form.set_kleuren_vande_panelen_u1();
     const QPoint corner = form.mapToGlobal(QPoint(0, 0));
-    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), d.basis_geg_afgaand, d.zlk_afgaand,
-                                                                          d.schakeling_afgaand, corner.x(), corner.y(), false, false,
+    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox({1, 0, QString()}, {d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand}, corner.x(), corner.y(), false, false,
                                                                           false, favourites)) {
         form.ui().B_type_veiligheid_vorig->setVisible(display_level_2());
         model::lijst5 &s = d.schakeling_afgaand;
@@ -110,8 +108,7 @@ void route2_device_from_list(Tvelmou1_form &form)
     }
     form.set_kleuren_vande_panelen_u1();
     const QPoint corner = form.mapToGlobal(QPoint(0, 0));
-    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), d.basis_geg_afgaand, d.zlk_afgaand,
-                                                                          d.schakeling_afgaand_r2, corner.x(), corner.y(), false,
+    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox({1, 0, QString()}, {d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand_r2}, corner.x(), corner.y(), false,
                                                                           false, true, false)) {
         form.zet_basis_geg_controls_u1();
         form.zet_veiligheid_controls_u1();
@@ -130,7 +127,7 @@ void upstream_device_from_favourites(Tvelmou1_form &form)
     const QPoint corner = form.mapToGlobal(QPoint(0, 0));
     model::lijst1 base = d.basis_geg_afgaand;
     const model::lijst2 zuded = d.zlk_afgaand;
-    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), base, zuded, d.schakeling_voorbev, corner.x(),
+    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox({1, 0, QString()}, {base, zuded, d.schakeling_voorbev}, corner.x(),
                                                                           corner.y(), false, true, false, true)) {
         form.ui().B_type_veiligheid_voorbev_vorig->setVisible(display_level_2());
         form.zet_voorbev_veiligheid_controls();
@@ -148,9 +145,8 @@ void device_type_r2_changed(Tvelmou1_form &form, model::Change &change)
         return;
     }
     form.ui().B_calculate->setFocus();
-    if (!dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), d.schakeling_afgaand_r2.veiligheidtype_volgnr,
-                                                 form.ui().CbB_type_veiligheid_r2->currentIndex(), d.basis_geg_afgaand, d.zlk_afgaand,
-                                                 d.schakeling_afgaand_r2, false, false, false, false)) {
+    if (!dialogs::do_opvragen_veiligheidgegevens({1, 0, QString()}, d.schakeling_afgaand_r2.veiligheidtype_volgnr,
+                                                 form.ui().CbB_type_veiligheid_r2->currentIndex(), {d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand_r2}, false, false, false, false)) {
         d.schakeling_afgaand_r2 = kept;
         dialogs::show_choice(*form.ui().CbB_type_veiligheid_r2, d.schakeling_afgaand_r2.veiligheidtype_volgnr);
     }
@@ -171,9 +167,8 @@ void upstream_type_changed(Tvelmou1_form &form, model::Change &change)
     // The upstream device feeds more than this circuit.
     base.kW *= 10;
     form.set_kleuren_vande_panelen_u1();
-    if (dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), d.schakeling_voorbev.veiligheidtype_volgnr,
-                                                form.ui().CbB_type_veiligheid_voorbev->currentIndex(), base, upstream_zuded,
-                                                d.schakeling_voorbev, false, true, false, false)) {
+    if (dialogs::do_opvragen_veiligheidgegevens({1, 0, QString()}, d.schakeling_voorbev.veiligheidtype_volgnr,
+                                                form.ui().CbB_type_veiligheid_voorbev->currentIndex(), {base, upstream_zuded, d.schakeling_voorbev}, false, true, false, false)) {
         form.ui().B_type_veiligheid_voorbev_vorig->setVisible(display_level_2() && d.schakeling_voorbev.selektiviteit > 0);
     } else {
         prior.herstel();

@@ -111,7 +111,7 @@ void set_advanced_u1(Tvelmou1_form &form, int level, bool from_user)
 
 void set_advanced_u1_opgeslagen()
 {
-    if (auto *form = qobject_cast<Tvelmou1_form *>(platform::Form::find_form(QStringLiteral("velmou1_form"))))
+    if (auto *form = velmou1_form_if_made())
         set_advanced_u1(*form, model::program_state().advanced_version_advancedmode, false);
 }
 

@@ -58,7 +58,7 @@ void device_wizard(Tvelmou1_form &form)
     }
     services::toon_bericht(QStringLiteral("zuded.wizard.device_type_selected"));
     const int row = d.schakeling_afgaand.veiligheidtype_volgnr;
-    if (!dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), row, row, d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand, false, false,
+    if (!dialogs::do_opvragen_veiligheidgegevens({1, 0, QString()}, row, row, {d.basis_geg_afgaand, d.zlk_afgaand, d.schakeling_afgaand}, false, false,
                                                  false, false))
         d.schakeling_afgaand = kept;
     form.zet_veiligheid_controls_u1();

@@ -62,7 +62,7 @@ void upstream_device_from_list(Tvelmou1_form &form)
     base.kW *= 10;
     form.set_kleuren_vande_panelen_u1();
     const QPoint corner = form.mapToGlobal(QPoint(0, 0));
-    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), base, zuded, d.schakeling_voorbev, corner.x(),
+    if (dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox({1, 0, QString()}, {base, zuded, d.schakeling_voorbev}, corner.x(),
                                                                           corner.y(), false, true, false, false)) {
         form.zet_voorbev_veiligheid_controls();
         onthoud_parameters_u1(form);

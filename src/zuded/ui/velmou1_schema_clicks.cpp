@@ -71,7 +71,7 @@ void upstream_protection(Tvelmou1_form &form)
         return;
     const model::VorigeSchakelingKeuze kept(m, model::PriorDevice::voorbev);
     const int row = m.schakeling_voorbev.veiligheidtype_volgnr;
-    if (dialogs::do_opvragen_veiligheidgegevens(1, 0, QString(), row, row, m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_voorbev, false,
+    if (dialogs::do_opvragen_veiligheidgegevens({1, 0, QString()}, row, row, {m.basis_geg_afgaand, m.zlk_afgaand, m.schakeling_voorbev}, false,
                                                 true, false, true))
         refresh(form, 128);
     else

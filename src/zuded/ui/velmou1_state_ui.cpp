@@ -157,7 +157,7 @@ void reset_hints_met_berekeningsresultaat_u1(Tvelmou1_form &form, bool calculate
 
 void vergeet_resultaten_u1()
 {
-    if (auto *form = qobject_cast<Tvelmou1_form *>(platform::Form::find_form(QStringLiteral("velmou1_form")))) {
+    if (auto *form = velmou1_form_if_made()) {
         wis_zuded_window_results(*form, afgaand_display().velmou1);
         clear_pure_results(*form);
     }

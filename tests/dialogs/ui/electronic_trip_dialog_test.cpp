@@ -223,8 +223,7 @@ TEST_F(ElectronicTripDialog, DeviceDialogOpensItAfterOk)
         retype(form, "E_i1", QStringLiteral("8"));
         platform::click(form, QStringLiteral("B_close"));
     });
-    ASSERT_TRUE(do_opvragen_veiligheidgegevens(1, 0, QString(), device.veiligheidtype_volgnr, probe.veiligheidtype_volgnr, m.basis_geg_afgaand,
-                                               m.zlk_afgaand, device, false, false, false, false));
+    ASSERT_TRUE(do_opvragen_veiligheidgegevens({1, 0, QString()}, device.veiligheidtype_volgnr, probe.veiligheidtype_volgnr, {m.basis_geg_afgaand, m.zlk_afgaand, device}, false, false, false, false));
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_DOUBLE_EQ(device.dt_i1, 8);
     EXPECT_DOUBLE_EQ(device.magnetische_instelling, 8);

@@ -205,8 +205,7 @@ TEST_F(UserCharacteristicsEditor, DeviceDialogEditsTheUserType)
             type(form, QStringLiteral("E_currentr1"), QStringLiteral("12"));
             platform::click(form, confirm ? QStringLiteral("B_close") : QStringLiteral("B_cancel"));
         });
-        const bool taken = do_opvragen_veiligheidgegevens(1, 0, QString(), device.veiligheidtype_volgnr, 1, m.basis_geg_afgaand, m.zlk_afgaand,
-                                                          device, false, false, false, false);
+        const bool taken = do_opvragen_veiligheidgegevens({1, 0, QString()}, device.veiligheidtype_volgnr, 1, {m.basis_geg_afgaand, m.zlk_afgaand, device}, false, false, false, false);
         EXPECT_EQ(taken, confirm);
         user.verify_done();
         if (confirm) {

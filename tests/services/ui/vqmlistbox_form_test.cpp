@@ -30,9 +30,9 @@ protected:
 
     void set_up(bool picker)
     {
-        form.do_vqmlistbox_settings(438, 720, 0, 0, 0x00FFFFFF, QStringLiteral("-"), descriptions,
+        form.do_vqmlistbox_settings({438, 720, 0, 0, 0x00FFFFFF, QStringLiteral("-"), descriptions,
                                     QStringLiteral("Kies"), QStringLiteral("Choose"), QStringLiteral("Wählen"),
-                                    -1, picker, true, true, false);
+                                    -1, picker, true, true, false});
     }
     // Types the characters into the window as a user would.
     static void type(Form &f, const QString &text)
@@ -139,9 +139,9 @@ TEST_F(ListPicker, TypingInTheSearchBoxIsNoTypeAhead)
 TEST_F(ListPicker, InformationModeHasOnlyOk)
 {
     set_up(false);
-    form.do_vqmlistbox_settings(300, 400, 10, 20, 0x00FFFFFF, QStringLiteral("the hierarchy"), descriptions,
+    form.do_vqmlistbox_settings({300, 400, 10, 20, 0x00FFFFFF, QStringLiteral("the hierarchy"), descriptions,
                                 QStringLiteral("Kies"), QStringLiteral("Overview"), QStringLiteral("Wählen"),
-                                -1, false, false, false, true);
+                                -1, false, false, false, true});
     EXPECT_EQ(caption(button("B_close")), QStringLiteral("OK"));
     EXPECT_EQ(label(), QStringLiteral("the hierarchy"));
     EXPECT_TRUE(button("B_cancel")->isHidden());

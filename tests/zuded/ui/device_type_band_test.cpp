@@ -198,7 +198,7 @@ TEST_F(DeviceTypeBand, EveryPathThatSetsATypeTakesItsBand)
             platform::click(form, QStringLiteral("B_close"));
         });
         EXPECT_TRUE(dialogs::vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(
-            52, 0, QString(), m.basis_geg_afgaand, m.zlk_afgaand, row_device, 0, 0, false, false, false, false));
+            {52, 0, QString()}, {m.basis_geg_afgaand, m.zlk_afgaand, row_device}, 0, 0, false, false, false, false));
         EXPECT_EQ(driver.pending(), 0);
         expect_c_band(row_device, c_breaker_rcd, "zuded list");
     }

@@ -103,7 +103,7 @@ protected:
     static bool ask(int row, model::lijst5 &device, bool upstream = false)
     {
         model::DataModel &d = model::data_model();
-        return do_opvragen_veiligheidgegevens(1, 0, QString(), device.veiligheidtype_volgnr, row, d.basis_geg_afgaand, d.zlk_afgaand, device,
+        return do_opvragen_veiligheidgegevens({1, 0, QString()}, device.veiligheidtype_volgnr, row, {d.basis_geg_afgaand, d.zlk_afgaand, device},
                                               false, upstream, false, false);
     }
     static QComboBox *box(Form &form, const char *name) { return form.require<QComboBox>(QString::fromLatin1(name)); }
@@ -416,7 +416,7 @@ TEST_F(DeviceDataDialog, ReopenedShowsTheDeviceAsItIs)
         platform::click(form, QStringLiteral("B_close"));
     });
     const int row = device.veiligheidtype_volgnr;
-    ASSERT_TRUE(do_opvragen_veiligheidgegevens(1, 0, QString(), row, row, d.basis_geg_afgaand, d.zlk_afgaand, device, false, true, false, true));
+    ASSERT_TRUE(do_opvragen_veiligheidgegevens({1, 0, QString()}, row, row, {d.basis_geg_afgaand, d.zlk_afgaand, device}, false, true, false, true));
     EXPECT_DOUBLE_EQ(device.magnetische_instelling, 12);
 }
 
@@ -561,7 +561,7 @@ TEST_F(DeviceDataDialog, FavouritesListPreselectsOnlyTheOwnType)
             EXPECT_EQ(picker.selected_index(), c.preselected);
             platform::click(form, QStringLiteral("B_cancel"));
         });
-        EXPECT_FALSE(vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), d.basis_geg_afgaand, d.zlk_afgaand, device, 0,
+        EXPECT_FALSE(vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox({1, 0, QString()}, {d.basis_geg_afgaand, d.zlk_afgaand, device}, 0,
                                                                               0, false, false, false, true));
         EXPECT_EQ(driver.pending(), 0);
     }
@@ -628,7 +628,7 @@ TEST_F(DeviceDataDialog, WholeListChoosesTheTypeOfItsLine)
         });
         if (c.applied)
             driver.expect(device_dialog, [](Form &form) { platform::click(form, QStringLiteral("B_close")); });
-        EXPECT_EQ(vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), d.basis_geg_afgaand, d.zlk_afgaand, device, 0, 0,
+        EXPECT_EQ(vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox({1, 0, QString()}, {d.basis_geg_afgaand, d.zlk_afgaand, device}, 0, 0,
                                                                            false, false, false, false),
                   c.applied);
         EXPECT_EQ(driver.pending(), 0);
@@ -674,7 +674,7 @@ TEST_F(DeviceDataDialog, ListHintStartsTheDeviceWizard)
                 platform::click(form, QStringLiteral("B_close"));
             });
         }
-        EXPECT_EQ(vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox(1, 0, QString(), base, d.zlk_afgaand, device, 0, 0, false,
+        EXPECT_EQ(vullen_vqmlistbox_met_veiligheidtypen_en_open_vqmlistbox({1, 0, QString()}, {base, d.zlk_afgaand, device}, 0, 0, false,
                                                                            false, false, false),
                   completed);
         EXPECT_EQ(driver.pending(), 0);
