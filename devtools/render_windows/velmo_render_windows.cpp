@@ -588,10 +588,7 @@ public:
     bool sideways_checked = false;
     QStringList sideways_left = {QStringLiteral("velmou4_form"), QStringLiteral("velmou41_form"),
                                  QStringLiteral("velmou42_form"), QStringLiteral("velmou2_form"),
-                                 QStringLiteral("velmou5_form"), QStringLiteral("velmou3_form"),
-                                 // The fire-class dialogs of France and the Netherlands: their
-                                 // classes are long radio-button captions on one line each.
-                                 QStringLiteral("Edit_brandveilig_FR_al_form"), QStringLiteral("Edit_brandveilig_NL_al_form")};
+                                 QStringLiteral("velmou5_form"), QStringLiteral("velmou3_form")};
     // The PV array's scheme: up to 36 strings side by side in a box that scrolls sideways.
     QStringList scrolls_sideways_by_design = {QStringLiteral("Velmou8_form/ScrollBox1")};
     bool images_written = true;

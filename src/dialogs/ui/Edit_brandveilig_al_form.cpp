@@ -4,6 +4,7 @@
 #include "engineering/rating_series.h"
 #include "model/notice_flags.h"
 #include "platform/state_reset.h"
+#include "platform/ui/column_layout.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
 #include "services/catalogue.h"
@@ -23,9 +24,11 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 
@@ -162,6 +165,9 @@ TEdit_brandveilig_al_form::TEdit_brandveilig_al_form(CprRegels rules, QWidget *p
     }
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::set_colour(this, fire_background_colour);
+    // The columns of classes go under each other where the screen is narrower than their row
+    // (the French and Dutch classes are long single lines), so that only the height scrolls.
+    platform::make_column_wraps_in(*controls_.panel->layout());
     // The answer lists are the rules' own; only the risk graph's follow the language.
     for (const Group &group : groups_)
         group.box->set_items(engineering::cpr_antwoorden(fire_list_name(rules, group.box->objectName()), services::taal));
@@ -239,7 +245,15 @@ void TEdit_brandveilig_al_form::run_rule()
     QLineEdit *box = controls_.klasse;
     box->setText(result.vak_tekst);
     platform::set_colour(box, result.kleur);
-    adjustSize();
+    // The dialog takes what the groups shown ask: as wide as its row of columns where the screen
+    // has room for it, as high as the columns are at that width.
+    if (QLayout *top = layout(); top && top->hasHeightForWidth()) {
+        const QSize room = screen_room();
+        const int width = std::min(top->totalSizeHint().width(), room.width());
+        resize(QSize(width, top->totalHeightForWidth(width)).expandedTo(top->totalMinimumSize()).boundedTo(room));
+    } else {
+        adjustSize();
+    }
 }
 
 void TEdit_brandveilig_al_form::group_chosen(const Group &group)

@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace velmo::platform {
 namespace {
 
@@ -125,7 +127,13 @@ void Form::fit_to_screen()
         top->activate();
         const QSize least = top->totalMinimumSize();
         const bool scrolls_itself = !fit_area_ && findChild<QScrollArea *>();
-        if (!fit_area_ && !scrolls_itself && (least.width() > room.width() || least.height() > room.height())) {
+        // Columns that go under each other where the width runs short make the content higher
+        // at the width the screen leaves it than its single row is.
+        const int width = std::min(std::max(size().width(), top->totalSizeHint().width()), room.width());
+        const bool follows_width = top->hasHeightForWidth();
+        if (!fit_area_ && !scrolls_itself
+            && (least.width() > room.width() || least.height() > room.height()
+                || (follows_width && top->totalMinimumHeightForWidth(width) > room.height()))) {
             wrap_in_scroll_area();
             top = layout();
             top->activate();
@@ -141,14 +149,26 @@ void Form::fit_to_screen()
                 rest_width = std::max(rest_width, hint.width());
             }
             const QSize area_room(room.width() - m.left() - m.right(), room.height() - m.top() - m.bottom() - rest_height);
-            const QSize area = scroll_area_size_for(*fit_area_, area_room);
+            QSize area = scroll_area_size_for(*fit_area_, area_room);
+            if (QWidget *content = fit_area_->widget(); content->hasHeightForWidth()) {
+                // The height the content takes at the width it gets, the scroll bar's beside it
+                // where even that is higher than the room.
+                const int bar = fit_area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fit_area_);
+                int height = content->heightForWidth(area.width());
+                if (height > area_room.height())
+                    height = content->heightForWidth(std::max(area.width() - bar, content->minimumSizeHint().width()));
+                area.setHeight(std::min(std::max(area.height(), height), area_room.height()));
+            }
             const QSize asked(std::max(area.width(), rest_width) + m.left() + m.right(),
                               area.height() + rest_height + m.top() + m.bottom());
             resize(fitted(size(), asked, room));
         } else if (scrolls_itself) {
             resize(size().boundedTo(room));
         } else {
-            resize(fitted(size(), top->totalSizeHint().expandedTo(least), room));
+            QSize asked = top->totalSizeHint().expandedTo(least);
+            if (follows_width)
+                asked.setHeight(std::max(asked.height(), top->totalHeightForWidth(width)));
+            resize(fitted(size(), asked, room));
         }
     } else {
         resize(size().boundedTo(room));
