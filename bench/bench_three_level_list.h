@@ -3,6 +3,7 @@
 // 10 first-level boards and 100 lowest boards; the reminders a user answers once, and the silent
 // channel's answers with a count of what a run put to the user.
 #include "bench_list_rows.h"
+#include "list/walk/list_board_rollup.h"
 #include "model/data_model.h"
 #include "model/list_table.h"
 #include "model/notice_flags.h"
@@ -45,6 +46,9 @@ inline void fill_three_level_list()
                  r % 3 == 0 ? QStringLiteral("V") : QStringLiteral("DOL"));
     }
     model::program_state().stringgrid_regels_aantal = model::list_rows;
+    // A list filled anew holds only typed powers, as before any run: no roll-up wrote its
+    // feeding rows, so every run of a benchmark tells of the same replaced powers.
+    list::board_rollup() = {};
 }
 
 // The general reminders a user answers "do not show again" once; a run otherwise asks two of
