@@ -271,7 +271,8 @@ bool SupplySizing::vergelijk_karakteristieken(const model::lijst5 &D)
     bool einde_bereik = false;
     do {
         selectief_ = sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-            {module_netwerk, context_voeding, naam_}, D, S, B, B, S.selektiviteit, S.stepup.overzet, 4231, stop_);
+            {module_netwerk, context_voeding, naam_}, D, S, B, B,
+            {.kind = S.selektiviteit, .ratio = S.stepup.overzet, .error_number = 4231}, stop_);
         if (!selectief_ && !stop_) {
             int rank = rang(S, true, true, 17323);
             if (rank < aantal) {
