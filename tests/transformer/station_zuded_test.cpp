@@ -188,7 +188,7 @@ TEST_F(StationZudedTest, MediumVoltageShortCircuitAgainstIec60909)
         bool stop = false;
         sizing::bepaal_impedantie({3, 31, QString()}, sizing::geleider_fase, m.zlk_MS, m.basis_geg_MS,
             {.size = m.zlk_MS.doorsnedenr, .parallel = m.zlk_MS.parallel, .length = m.zlk_MS.lengte,
-            .temperature = 20, .error_number = 1}, r_20, x_l, x_c, loss, stop);
+            .temperature = 20, .error_number = 1}, {r_20, x_l, x_c, loss}, stop);
         const std::complex<double> z = net + std::complex<double>(r_20, x_l);
         const double back_feed = model::definition_globals().terugwerking * m.basis_geg_MS.nom_stroom;
         const double ik = 1.1 * u / (std::sqrt(3.0) * std::abs(z)) + back_feed;

@@ -453,7 +453,7 @@ void SupplySizing::minimum_maten()
         double xc = 0, verlies = 0;
         sizing::bepaal_impedantie({module_netwerk, context_voeding, QStringLiteral("u11")}, 0, K, B,
             {.size = K.doorsnedenr, .parallel = K.parallel, .length = K.lengte, .temperature = double(temp),
-             .error_number = 19776}, K.zlk_R, K.zlk_XL, xc, verlies, stop_);
+             .error_number = 19776}, {K.zlk_R, K.zlk_XL, xc, verlies}, stop_);
     }
     const model::DataModel &dm = model::data_model();
     if (model::program_state().trafomodule_verbonden_netwerk && !B.doeGeenKortsluitberekening) {
