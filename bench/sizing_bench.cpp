@@ -49,7 +49,7 @@ void BM_capacity_impedance_voltage_drop(benchmark::State &state)
         sizing::bepaal_impedantie({1, 0, QString()}, sizing::geleider_fase, zuded, base,
                                   {.size = zuded.doorsnedenr, .parallel = zuded.parallel, .length = zuded.lengte,
                                    .temperature = 70, .error_number = 1},
-                                  r, xl, xc, loss, stop);
+                                  {r, xl, xc, loss}, stop);
         const double du = sizing::spanningsverlies_du({1, 0, QString()}, base, current, base.cosphi, r, xl, xc, 0, 1);
         benchmark::DoNotOptimize(du);
         if (stop)

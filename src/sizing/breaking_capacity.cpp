@@ -25,11 +25,12 @@ double bereken_benodigde_kortsluitvastheid_automaat(int module, int context, Ups
     bool stop = false;
     upstream.maximum = true;
     Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module, context, QString()}, b,
-        zuded, s, upstream, r_bij, x_bij, du, rx_standaard, rx, stop);
+        zuded, s, upstream, {r_bij, x_bij, du, rx_standaard, rx}, stop);
     lus_r += r_bij;
     lus_x += x_bij;
     return Bereken_grootste_kleinste_kortsluitstroom({module, context, QStringLiteral("kortsl-automaat")}, lus_r, lus_x,
-        true, terugwerking_stroom, b, s, true, foutnummer);
+        b, s, {.grootste = true, .terugwerking_stroom = terugwerking_stroom, .deelstromen = true,
+        .foutnummer = foutnummer});
 }
 
 } // namespace velmo::sizing

@@ -74,7 +74,7 @@ bool size_wire(const engineering::Origin &text_origin, const WireMessageNumbers 
         return false;
     double r = 0, xl = 0, xc = 0, loss = 0;
     bepaal_impedantie({1, 0, empty}, 0, wire, base, {.size = wire.doorsnedenr, .parallel = wire.parallel,
-        .length = wire.lengte, .temperature = wiring_temperature, .error_number = numbers.impedance}, r, xl, xc, loss,
+        .length = wire.lengte, .temperature = wiring_temperature, .error_number = numbers.impedance}, {r, xl, xc, loss},
         stop);
     if (stop)
         return false;

@@ -107,9 +107,13 @@ double bereken_capaciteit(int module, int context, const QString &origin, double
 }
 
 void bepaal_impedantie(const engineering::Origin &origin, int kind, const model::lijst2 &zuded,
-                       const model::lijst1 &base, const ImpedanceQuery &query, double &r, double &xl, double &xc,
-                       double &dielectric_loss, bool &stop)
+                       const model::lijst1 &base, const ImpedanceQuery &query, const ConductorImpedance &out,
+                       bool &stop)
 {
+    double &r = out.r;
+    double &xl = out.xl;
+    double &xc = out.xc;
+    double &dielectric_loss = out.dielectric_loss;
     int size = query.size;
     int parallel = query.parallel;
     double length = query.length;
@@ -268,12 +272,12 @@ void bepaal_impedantie_heen_en_terug(const engineering::Origin &origin, const mo
                                      const model::lijst1 &base, const ImpedanceQuery &query,
                                      const RouteImpedances &out, bool &stop)
 {
-    bepaal_impedantie(origin, geleider_nul, zuded, base, query, out.r_neutral, out.xl, out.xc,
-                      out.dielectric_loss, stop);
-    bepaal_impedantie(origin, geleider_aarde, zuded, base, query, out.r_earth, out.xl, out.xc,
-                      out.dielectric_loss, stop);
-    bepaal_impedantie(origin, geleider_fase, zuded, base, query, out.r_phase, out.xl, out.xc,
-                      out.dielectric_loss, stop);
+    bepaal_impedantie(origin, geleider_nul, zuded, base, query, {out.r_neutral, out.xl, out.xc,
+                      out.dielectric_loss}, stop);
+    bepaal_impedantie(origin, geleider_aarde, zuded, base, query, {out.r_earth, out.xl, out.xc,
+                      out.dielectric_loss}, stop);
+    bepaal_impedantie(origin, geleider_fase, zuded, base, query, {out.r_phase, out.xl, out.xc,
+                      out.dielectric_loss}, stop);
 }
 
 } // namespace velmo::sizing

@@ -37,13 +37,21 @@ struct ImpedanceQuery {
     bool fundamental = false;
 };
 
-// R (Ω), inductive reactance XL (Ω), capacitive reactance XC (Ω) and dielectric loss (W) of
-// conductor `kind` of the route. A conductor the zuded does not have gives R = XL = 1e37 and
-// XC = 1e-37. Bad arguments are reported (with `error_number`), replaced by safe values and set
-// `stop`; `stop` is never cleared.
+// Where one conductor's impedance goes: R (Ω), inductive reactance XL (Ω), capacitive reactance
+// XC (Ω) and dielectric loss (W), mostly straight into the caller's record fields.
+struct ConductorImpedance {
+    double &r;
+    double &xl;
+    double &xc;
+    double &dielectric_loss;
+};
+
+// The impedance of conductor `kind` of the route. A conductor the zuded does not have gives
+// R = XL = 1e37 and XC = 1e-37. Bad arguments are reported (with `error_number`), replaced by
+// safe values and set `stop`; `stop` is never cleared.
 void bepaal_impedantie(const engineering::Origin &origin, int kind, const model::lijst2 &zuded,
-                       const model::lijst1 &base, const ImpedanceQuery &query, double &r, double &xl, double &xc,
-                       double &dielectric_loss, bool &stop);
+                       const model::lijst1 &base, const ImpedanceQuery &query, const ConductorImpedance &out,
+                       bool &stop);
 
 // Where the route's impedances go: R of phase, neutral and earth, and the phase's reactances and
 // dielectric loss.

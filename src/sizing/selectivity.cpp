@@ -20,10 +20,13 @@ bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineeri
                                                                 const model::lijst5 &downstream,
                                                                 const model::lijst5 &upstream,
                                                                 const model::lijst1 &downstream_base,
-                                                                const model::lijst1 &, int selectivity_kind,
-                                                                double ratio, int error_number, bool &stop,
+                                                                const model::lijst1 &,
+                                                                const SelectivityQuery &query, bool &stop,
                                                                 DownstreamCurrents *kept)
 {
+    const int selectivity_kind = query.kind;
+    const double ratio = query.ratio;
+    const int error_number = query.error_number;
     const model::lijst5 &sd = downstream;
     const model::lijst5 &su = upstream;
     const bool fuse_or_instantaneous = model::is_zekering(sd) || model::is_zekering(su)

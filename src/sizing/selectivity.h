@@ -25,19 +25,42 @@ struct DownstreamCurrents {
     int error_number = 0;  // the search's number, which the kept currents were asked with
 };
 
-// True when, at every check time of `selectivity_kind` (1 to 4), the current that certainly
-// operates the downstream device (right side of its band) stays below the current that may
-// operate the upstream device (left side of its band). A failed evaluation sets `stop` and
-// gives false. The upstream device is evaluated with a copy of the downstream base record.
-// With `kept` the downstream currents are taken from it where known and kept there; the caller
-// passes one for a single downstream device, base record and ratio.
+// Which comparison is asked: the selectivity kind (1 to 4), the ratio the devices' currents are
+// multiplied by and the number the messages of a failed evaluation carry.
+struct SelectivityQuery {
+    int kind = 1;
+    double ratio = 1;
+    int error_number = 0;
+};
+
+// True when, at every check time of `query.kind`, the current that certainly operates the
+// downstream device (right side of its band) stays below the current that may operate the
+// upstream device (left side of its band). A failed evaluation sets `stop` and gives false. The
+// upstream device is evaluated with a copy of the downstream base record. With `kept` the
+// downstream currents are taken from it where known and kept there; the caller passes one for a
+// single downstream device, base record and ratio.
 bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineering::Origin &origin,
                                                                 const model::lijst5 &downstream,
                                                                 const model::lijst5 &upstream,
                                                                 const model::lijst1 &downstream_base,
-                                                                const model::lijst1 &upstream_base, int selectivity_kind,
-                                                                double ratio, int error_number, bool &stop,
+                                                                const model::lijst1 &upstream_base,
+                                                                const SelectivityQuery &query, bool &stop,
                                                                 DownstreamCurrents *kept = nullptr);
+
+// The positional form, kept only for the transformer station's selectivity search until that
+// call takes a `SelectivityQuery`; the same comparison.
+inline bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineering::Origin &origin,
+                                                                       const model::lijst5 &downstream,
+                                                                       const model::lijst5 &upstream,
+                                                                       const model::lijst1 &downstream_base,
+                                                                       const model::lijst1 &upstream_base,
+                                                                       int selectivity_kind, double ratio,
+                                                                       int error_number, bool &stop)
+{
+    return controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
+        origin, downstream, upstream, downstream_base, upstream_base,
+        {.kind = selectivity_kind, .ratio = ratio, .error_number = error_number}, stop);
+}
 
 // The current (A) at which the upstream device of a selectivity check is judged: the largest
 // prospective short-circuit current where the circuit's own device sits, at the zuded's supply

@@ -224,7 +224,7 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
         // the smallest keeps them.
         Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({c.module, c.context, c.origin_text}, b, k, dev, {.r_extra = maximum ? c.r_extra_max : c.r_extra_min,
             .x_extra = maximum ? c.x_extra_max : c.x_extra_min, .maximum = maximum, .voedingsautomaat = !maximum,
-            .contact_en_automaat = !maximum}, r_up, x_up, du, b.RX_is_standaard, b.RX, c.stop);
+            .contact_en_automaat = !maximum}, {r_up, x_up, du, b.RX_is_standaard, b.RX}, c.stop);
         if (c.stop)
             return 0;
         if (!maximum && c.bovenstrooms_vast) {
@@ -239,8 +239,9 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
         return 0;
 
     double stroom = Bereken_grootste_kleinste_kortsluitstroom({c.module, c.context, c.origin_text}, lus_r / 2,
-        lus_x / 2, maximum, b.nom_stroom, b, dev, b.incl_terugwerking_en_nauwkeurigheidspanning,
-        maximum ? 333123 : 333124, kleinste_fout(c, maximum));
+        lus_x / 2, b, dev, {.grootste = maximum, .terugwerking_stroom = b.nom_stroom,
+        .deelstromen = b.incl_terugwerking_en_nauwkeurigheidspanning, .foutnummer = maximum ? 333123 : 333124,
+        .fout = kleinste_fout(c, maximum)});
     // TT behind a residual-current device: the device's loop above stays for the overcurrent
     // check, but an earth fault returns through the earth electrode RA; the earth-fault
     // current shown and printed is that one (a copy of the record takes the rest).
@@ -248,8 +249,9 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
         && k.aardverspreidingsweerstand > 0) {
         model::lijst1 copy = b;
         Bereken_grootste_kleinste_kortsluitstroom({c.module, c.context, c.origin_text},
-            (lus_r + k.aardverspreidingsweerstand) / 2, lus_x / 2, false, b.nom_stroom, copy, dev,
-            b.incl_terugwerking_en_nauwkeurigheidspanning, 333125);
+            (lus_r + k.aardverspreidingsweerstand) / 2, lus_x / 2, copy, dev, {.grootste = false,
+            .terugwerking_stroom = b.nom_stroom, .deelstromen = b.incl_terugwerking_en_nauwkeurigheidspanning,
+            .foutnummer = 333125});
         b.kortsluitstroom_foutstroom = copy.kortsluitstroom_foutstroom;
     }
 

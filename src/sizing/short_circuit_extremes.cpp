@@ -53,11 +53,15 @@ bool kleinste_stroom_is_fase_aarde()
     return keuze == 0 || keuze == 1;
 }
 
-double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &origin, double r,
-                                                 double x, bool grootste, double terugwerking_stroom,
+double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &origin, double r, double x,
                                                  model::lijst1 &basis, const model::lijst5 &schakeling,
-                                                 bool deelstromen, int foutnummer, KleinsteFout fout)
+                                                 const ShortCircuitCurrentQuery &query)
 {
+    const bool grootste = query.grootste;
+    const double terugwerking_stroom = query.terugwerking_stroom;
+    const bool deelstromen = query.deelstromen;
+    const int foutnummer = query.foutnummer;
+    const KleinsteFout fout = query.fout;
     double z = std::sqrt(r * r + x * x);
     if (z < 1e-5) {
         engineering::zet_voortgang_fout();

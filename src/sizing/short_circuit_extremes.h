@@ -39,14 +39,23 @@ bool kleinste_stroom_is_fase_aarde();
 // loop of neutral and protective conductor where it is.
 enum class KleinsteFout { gewoon, it_zonder_nul, it_met_nul };
 
-// The current in A for R and X (Ω) of half the loop. `deelstromen` applies the factors to the
-// partial currents too and adds the motor feedback (`terugwerking` × `terugwerking_stroom`).
-// The transformer's impedance correction is applied to the transformer's R and X in the
-// station's source impedance, not here.
-double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &origin, double r,
-                                                 double x, bool grootste, double terugwerking_stroom,
+// What is asked of one short-circuit current: the largest or the smallest (`grootste`), the
+// motor feedback current `terugwerking_stroom`, whether the factors also go into the partial
+// currents with the motor feedback added (`deelstromen`), the number the messages carry and
+// which current the smallest is.
+struct ShortCircuitCurrentQuery {
+    bool grootste = true;
+    double terugwerking_stroom = 0;
+    bool deelstromen = false;
+    int foutnummer = 0;
+    KleinsteFout fout = KleinsteFout::gewoon;
+};
+
+// The current in A for R and X (Ω) of half the loop. With `deelstromen` the motor feedback
+// (`terugwerking` × `terugwerking_stroom`) is added. The transformer's impedance correction is
+// applied to the transformer's R and X in the station's source impedance, not here.
+double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &origin, double r, double x,
                                                  model::lijst1 &basis, const model::lijst5 &schakeling,
-                                                 bool deelstromen, int foutnummer,
-                                                 KleinsteFout fout = KleinsteFout::gewoon);
+                                                 const ShortCircuitCurrentQuery &query);
 
 } // namespace velmo::sizing

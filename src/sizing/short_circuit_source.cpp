@@ -90,13 +90,13 @@ double VasteKortsluitstroom::kleinste(int size, int parallel, double t1, double 
 {
     double r = 0, xl = 0, xc = 0, loss = 0;
     bepaal_impedantie({ctx_.module, ctx_.context, ctx_.text}, geleider_fase, *ctx_.route1, *ctx_.base, {.size = size,
-        .parallel = parallel, .length = ctx_.route1->lengte, .temperature = t1, .error_number = 77320, .fundamental = true}, r, xl, xc,
-        loss, *ctx_.stop);
+        .parallel = parallel, .length = ctx_.route1->lengte, .temperature = t1, .error_number = 77320, .fundamental = true},
+        {r, xl, xc, loss}, *ctx_.stop);
     double phase = r;
     if (ctx_.route1->dubbele_legwijze && ctx_.route2) {
         bepaal_impedantie({ctx_.module, ctx_.context, ctx_.text}, geleider_fase, *ctx_.route2, *ctx_.base,
             {.size = size, .parallel = parallel, .length = ctx_.route2->lengte, .temperature = t2,
-            .error_number = 77321, .fundamental = true}, r, xl, xc, loss, *ctx_.stop);
+            .error_number = 77321, .fundamental = true}, {r, xl, xc, loss}, *ctx_.stop);
         phase += r;
     }
     loop_r = 2 * phase;

@@ -15,7 +15,7 @@ SupplyPathServices standaard_voedingsdiensten()
         double xc = 0, verlies = 0;
         ImpedanceQuery zonder_capaciteit = query;
         zonder_capaciteit.capacitance = false;
-        bepaal_impedantie(origin, geleider, zuded, basis, zonder_capaciteit, r, x, xc, verlies, stop);
+        bepaal_impedantie(origin, geleider, zuded, basis, zonder_capaciteit, {r, x, xc, verlies}, stop);
     };
     s.bereken_weerstand_automaat = [](const model::lijst1 &basis, const model::lijst5 &schakeling, bool extra) {
         return bereken_weerstand_automaat(0, 0, QString(), basis, schakeling, extra);

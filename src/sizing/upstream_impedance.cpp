@@ -68,8 +68,13 @@ double kontaktweerstand_halve_lus(const engineering::Origin &origin, const model
 void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
     const engineering::Origin &origin, const model::lijst1 &basis_in,
     const model::lijst2 &zuded_in, const model::lijst5 &schakeling_in, const UpstreamImpedanceOptions &options,
-    double &r, double &x, BovenstroomseSpanningsverliezen &du, bool &RX_is_standaard, double &RX, bool &stop)
+    const UpstreamImpedanceOutputs &out, bool &stop)
 {
+    double &r = out.r;
+    double &x = out.x;
+    BovenstroomseSpanningsverliezen &du = out.du;
+    bool &RX_is_standaard = out.RX_is_standaard;
+    double &RX = out.RX;
     const double r_extra = options.r_extra;
     const double x_extra = options.x_extra;
     const bool motorstart = options.motorstart;

@@ -49,13 +49,23 @@ struct UpstreamImpedanceOptions {
     std::optional<bool> station_gekoppeld = std::nullopt;
 };
 
-// Adds the upstream resistance and reactance to `r` and `x` and sets the drops `du`. The outputs
-// `RX_is_standaard` and `RX` receive the supply's R/X after a kA supply was split. `stop` is set
-// after a zero supply strength or a too large drop during motor start.
+// Where the evaluation's results go, kept by the callers in different places: the resistance and
+// reactance `r` and `x` it adds to, the drops `du`, and `RX_is_standaard` and `RX`, the supply's
+// R/X after a kA supply was split.
+struct UpstreamImpedanceOutputs {
+    double &r;
+    double &x;
+    BovenstroomseSpanningsverliezen &du;
+    bool &RX_is_standaard;
+    double &RX;
+};
+
+// Adds the upstream resistance and reactance to `out.r` and `out.x` and sets the other outputs.
+// `stop` is set after a zero supply strength or a too large drop during motor start.
 void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
     const engineering::Origin &origin, const model::lijst1 &basis, const model::lijst2 &zuded,
-    const model::lijst5 &schakeling, const UpstreamImpedanceOptions &options, double &r, double &x,
-    BovenstroomseSpanningsverliezen &du, bool &RX_is_standaard, double &RX, bool &stop);
+    const model::lijst5 &schakeling, const UpstreamImpedanceOptions &options, const UpstreamImpedanceOutputs &out,
+    bool &stop);
 
 // The resistance (Ω, the upstream half of a fault loop) of the connections at both ends of
 // `zuded`, as its smallest current meets them: every zuded of a loop counts its own once.

@@ -131,7 +131,7 @@ double bepaal_du_over_velmo(int module, int context, const QString &origin, cons
     }
     double r = 0, xl = 0, xc = 0, loss = 0;
     bepaal_impedantie({module, context, origin}, geleider_fase, zuded, base, {.size = size, .parallel = parallel,
-        .length = length, .temperature = t, .error_number = 92160}, r, xl, xc, loss, stop);
+        .length = length, .temperature = t, .error_number = 92160}, {r, xl, xc, loss}, stop);
     return spanningsverlies_du({module, context, origin}, base, current, cosphi, r, xl, xc, zuded.harmonischen, 92161);
 }
 
@@ -164,7 +164,8 @@ void kontrole_spanningsverlies(int module, int context, const QString &origin, c
         BovenstroomseSpanningsverliezen upstream;
         bool supply_stop = false;  // the supply path starts its own flag afresh
         Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module, context, origin},
-            supply, k, device, {.r_extra = r_extra, .x_extra = x_extra}, r, x, upstream, rx_standard, rx, supply_stop);
+            supply, k, device, {.r_extra = r_extra, .x_extra = x_extra}, {r, x, upstream, rx_standard, rx},
+            supply_stop);
         if (supply_stop) {
             stop = true;
             return;

@@ -269,11 +269,12 @@ void generator_kortsluitstromen(int i, StationWorkingValues &w, model::lijst1 &b
     }
     const QString tekst = QStringLiteral("generator");
     const double ik_max = sizing::Bereken_grootste_kleinste_kortsluitstroom({module_trafo, context_generator, tekst}, r,
-        x, true, b.nom_stroom, b, s, false, nr_max);
+        x, b, s, {.grootste = true, .terugwerking_stroom = b.nom_stroom, .deelstromen = false, .foutnummer = nr_max});
     w.ik_gen_max[i] = ik_max;
     b.kortsluitstroom_max = ik_max;
     b.kortsluitstroom_min = sizing::Bereken_grootste_kleinste_kortsluitstroom({module_trafo, context_generator, tekst},
-        r, x, false, b.nom_stroom, b, s, false, nr_min);
+        r, x, b, s, {.grootste = false, .terugwerking_stroom = b.nom_stroom, .deelstromen = false,
+        .foutnummer = nr_min});
 }
 
 } // namespace
@@ -385,8 +386,8 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
     sizing::bepaal_impedantie({module_trafo, context_generator, QStringLiteral("generator") + QString::number(i)}, 0, k,
         b, {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
         .temperature = static_cast<double>(temperatuur),
-        .error_number = 97733}, w.r_genverbinding[i], w.x_genverbinding[i], w.xc_genverbinding[i],
-        w.diloss_genverbinding[i], w.stop);
+        .error_number = 97733}, {w.r_genverbinding[i], w.x_genverbinding[i], w.xc_genverbinding[i],
+        w.diloss_genverbinding[i]}, w.stop);
     if (w.stop) {
         res = {};
         return false;

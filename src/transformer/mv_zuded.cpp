@@ -79,8 +79,8 @@ void toon_resultaat(StationWorkingValues &w, MsZudedResultaat &res)
     bool stop = false;
     sizing::bepaal_impedantie({module_trafo, context_ms, QString()}, sizing::geleider_fase, k, b,
         {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
-        .temperature = sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), .error_number = 97735}, r_koud, x_koud,
-        xc, verlies, stop);
+        .temperature = sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), .error_number = 97735}, {r_koud, x_koud,
+        xc, verlies}, stop);
     const double kappa = engineering::bereken_stootfaktor_uit_R_en_X(module_trafo, context_ms, QString(),
                                                                      w.r_net_max + r_koud, w.x_net_max + x_koud, b);
     res.stootfaktor = kappa;

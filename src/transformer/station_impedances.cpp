@@ -208,12 +208,14 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
     model::lijst1 &b = m.basis_geg_trafo;
     // The motors feed the fault once: with the transformer's share when there is one.
     const double terugwerking = engineering::er_is_een_trafo_u3() ? 0 : motor_terugwerking(m);
-    rail.Ik += sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, w.r_gen_min, w.x_gen_min, true,
-        terugwerking, b, m.schakeling_trafo, true, 33324);
+    rail.Ik += sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, w.r_gen_min, w.x_gen_min, b,
+        m.schakeling_trafo, {.grootste = true, .terugwerking_stroom = terugwerking, .deelstromen = true,
+        .foutnummer = 33324});
     if (rail.Ik_min < 0.0001) {
         const std::complex<double> half = halve_lus_kleinste(z_gen, z_gen_nul);
-        rail.Ik_min += sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, half.real(), half.imag(),
-            false, terugwerking, b, m.schakeling_trafo, true, 33324);
+        rail.Ik_min += sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, half.real(), half.imag(), b,
+            m.schakeling_trafo, {.grootste = false, .terugwerking_stroom = terugwerking, .deelstromen = true,
+            .foutnummer = 33324});
     }
     w.r_gen_nul = z_gen_nul.real();
     w.x_gen_nul = z_gen_nul.imag();
@@ -406,11 +408,13 @@ void bereken_station_rail(StationWorkingValues &w)
         w.z_trafozijde = std::abs(transformatoren + ls);
 
         const QString tekst = QStringLiteral("HS+trafo+generator");
-        rail.Ik = sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, w.r_som_min, w.x_som_min, true,
-            motor_terugwerking(m), b, m.schakeling_trafo, true, 33324);
+        rail.Ik = sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, w.r_som_min, w.x_som_min, b,
+            m.schakeling_trafo, {.grootste = true, .terugwerking_stroom = motor_terugwerking(m), .deelstromen = true,
+            .foutnummer = 33324});
         const Z half = halve_lus_kleinste(som_max, som_nul);
-        rail.Ik_min = sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, half.real(), half.imag(), false,
-            rail.nom_stroom_rail, b, m.schakeling_trafo, true, 33324);
+        rail.Ik_min = sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, half.real(), half.imag(), b,
+            m.schakeling_trafo, {.grootste = false, .terugwerking_stroom = rail.nom_stroom_rail, .deelstromen = true,
+            .foutnummer = 33324});
         rail.Iktrafo = rail.Ik;
         b.kortsluitstroom_max_onbegrensd = std::max(b.kortsluitstroom_max_onbegrensd, rail.Ik);
         b.kortsluitstroom_min_onbegrensd = std::max(b.kortsluitstroom_min_onbegrensd, rail.Ik);

@@ -225,17 +225,17 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     w.r_trafoverbinding_koud = w.x_trafoverbinding_koud = 0;
     sizing::BovenstroomseSpanningsverliezen du;
     sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module_trafo, 2, QString()}, b, k, s, {.maximum = true, .voedingsautomaat = true, .contact_en_automaat = true},
-        w.r_trafoverbinding, w.x_trafoverbinding, du, b.RX_is_standaard, b.RX, w.stop);
+        {w.r_trafoverbinding, w.x_trafoverbinding, du, b.RX_is_standaard, b.RX}, w.stop);
     if (w.stop)
         return false;
     m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups = du.extravelmo + du.stepup + du.ups;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module_trafo, 2, QString()}, b, k, s, {.maximum = true}, w.r_trafoverbinding_koud, w.x_trafoverbinding_koud, du,
-        b.RX_is_standaard, b.RX, w.stop);
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module_trafo, 2, QString()}, b, k, s, {.maximum = true},
+        {w.r_trafoverbinding_koud, w.x_trafoverbinding_koud, du, b.RX_is_standaard, b.RX}, w.stop);
     const auto fase = [&](double temperatuur, double &r, double &x) {
         double xc = 0, verlies = 0;
         sizing::bepaal_impedantie({module_trafo, context_trafo, QString()}, sizing::geleider_fase, k, b,
             {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte, .temperature = temperatuur,
-            .error_number = 97734}, r, x, xc, verlies, w.stop);
+            .error_number = 97734}, {r, x, xc, verlies}, w.stop);
     };
     double r_warm = 0, x_warm = 0, r_koud = 0, x_koud = 0;
     fase(sizing::kortsluit_temperatuur(k, false, k.zlk_adertemp), r_warm, x_warm);

@@ -135,7 +135,7 @@ VerliesDrop verlies_en_drop(lijst1 &b, lijst2 &k, const lijst5 &s, const StukStr
     double r = 0, xl = 0, xc = 0, dielektrisch = 0;
     sizing::bepaal_impedantie({4, context, QString()}, sizing::geleider_fase, k, b, {.size = size, .parallel = par,
         .length = lengte,
-        .temperature = static_cast<double>(t), .error_number = imp_nr}, r, xl, xc, dielektrisch, stop);
+        .temperature = static_cast<double>(t), .error_number = imp_nr}, {r, xl, xc, dielektrisch}, stop);
     if (model::is_ster_d(s))
         r /= 2;
     const double fasen = b.fasen_is_3 ? 3 : 2;
@@ -230,7 +230,7 @@ void resultaten(StamvelmoRun &run)
     sizing::BovenstroomseSpanningsverliezen du;
     sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({4, 41, QString()}, ontwerp,
         m.zlk_trunk[v], m.schakeling_trunk[v], {.maximum = true, .voedingsautomaat = true,
-        .contact_en_automaat = true}, R, X, du, BT.RX_is_standaard, BT.RX, run.stop);
+        .contact_en_automaat = true}, {R, X, du, BT.RX_is_standaard, BT.RX}, run.stop);
     if (run.stop)
         return;
     r.du_extravelmos = du.extravelmo;

@@ -101,7 +101,7 @@ double dc_pool_weerstand(int w, const model::lijst21 &T, const model::lijst1 &ba
         {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
          .temperature = sizing::kortsluit_temperatuur(k, grootste, k.zlk_adertemp), .error_number = 97740,
          .fundamental = true},
-        r, xl, xc, verlies, stop);
+        {r, xl, xc, verlies}, stop);
     return grootste ? r : r + sizing::kontaktweerstand_halve_lus({dc_module, dc_segment_context + w, QString()}, k);
 }
 

@@ -180,8 +180,8 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
         double r = 0, xl = 0, xc = 0, verlies = 0;
         sizing::bepaal_impedantie({4, 410 + w, QString()}, sizing::geleider_fase, KT, BT, {.size = size[w],
             .parallel = par[w], .length = T.main_lengte[w],
-            .temperature = static_cast<double>(t), .error_number = 97737}, r, xl, xc,
-            verlies, stop);
+            .temperature = static_cast<double>(t), .error_number = 97737}, {r, xl, xc,
+            verlies}, stop);
         const double du = sizing::spanningsverlies_du({4, 410 + w, QString()}, BT, spanningsverlies_stroom(run, T, w),
                                                       run.cosphi_segment[w], r, xl, xc, KT.harmonischen, 977371);
         T.main_du[w] = du;

@@ -197,8 +197,8 @@ std::optional<EcoKosten> eco_kosten_trafo()
     double r = 0, xl = 0, xc = 0, verlies = 0;
     sizing::bepaal_impedantie({15, 0, QStringLiteral("u15")}, sizing::geleider_fase, k, b, {.size = k.doorsnedenr,
         .parallel = k.parallel, .length = k.lengte,
-        .temperature = static_cast<double>(temperatuur), .error_number = 97721}, r, xl, xc,
-        verlies, stop);
+        .temperature = static_cast<double>(temperatuur), .error_number = 97721}, {r, xl, xc,
+        verlies}, stop);
     // A star-delta connection runs two zudeds, each with half the loss.
     if (model::is_ster_d(s) && b.fasen_is_3 && b.acdc_is_ac)
         r /= 2;

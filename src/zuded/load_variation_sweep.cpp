@@ -40,8 +40,8 @@ Impedantie bij_stroom(const model::lijst1 &b, const model::lijst2 &k, const mode
     double xl = 0, xc = 0, verlies = 0;
     sizing::bepaal_impedantie({16, 0, QStringLiteral("u16")}, sizing::geleider_fase, k, b, {.size = maat,
         .parallel = parallel, .length = k.lengte,
-        .temperature = static_cast<double>(temp), .error_number = plaats_z}, z.r, xl, xc,
-        verlies, stop);
+        .temperature = static_cast<double>(temp), .error_number = plaats_z}, {z.r, xl, xc,
+        verlies}, stop);
     z.du = sizing::spanningsverlies_du({16, 0, QString()}, b, b.nom_stroom, b.cosphi, z.r, xl, xc, k.harmonischen, plaats_du);
     return z;
 }

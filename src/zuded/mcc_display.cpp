@@ -103,7 +103,7 @@ MccWaarden mcc_inbouw_data(AfgaandDisplay &display)
     if (!w.fout)
         sizing::bepaal_impedantie({1, 0, QString()}, sizing::geleider_fase, k, b, {.size = k.doorsnedenr,
             .parallel = k.parallel, .length = 5, .temperature = k.zlk_adertemp, .error_number = mcc_impedantie_fout},
-            r5, xl, xc, verlies, w.fout);
+            {r5, xl, xc, verlies}, w.fout);
     if (w.fout) {
         u12(Detail::mcc_inbouwhoogte, result_text(QStringLiteral("zuded.result.mcc_fout")));
         return w;

@@ -129,8 +129,8 @@ void toon_verliezen(AfgaandRun &run, model::lijst1 &b, const model::lijst2 &k, V
     const model::ProgramState &g = model::program_state();
     double r = 0, xl = 0, xc = 0, loss = 0;
     sizing::bepaal_impedantie({1, 0, QString()}, sizing::geleider_fase, k, b, {.size = k.doorsnedenr,
-        .parallel = k.parallel, .length = k.lengte, .temperature = k.zlk_adertemp, .error_number = 97767}, r, xl, xc,
-        loss, run.stop);
+        .parallel = k.parallel, .length = k.lengte, .temperature = k.zlk_adertemp, .error_number = 97767}, {r, xl, xc,
+        loss}, run.stop);
     toon_impedanties(b.nom_stroom, b, k, display);
     v.R = r;
     const double n = b.fasen_is_3 ? 3 : 2;

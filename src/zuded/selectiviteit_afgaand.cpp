@@ -82,8 +82,8 @@ bool upstream_breaker_houdt_ik(const Apparaten &a, double ik, const model::lijst
 bool karakteristieken_selectief(const Apparaten &a, int nummer)
 {
     return sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-        {module_selectiviteit, context_selectiviteit, QString()}, a.s, a.sv, a.b, a.bv, a.sv.selektiviteit,
-        a.s.stepup.overzet, nummer, a.stop, &a.eigen);
+        {module_selectiviteit, context_selectiviteit, QString()}, a.s, a.sv, a.b, a.bv,
+        {.kind = a.sv.selektiviteit, .ratio = a.s.stepup.overzet, .error_number = nummer}, a.stop, &a.eigen);
 }
 
 // Whether the candidate rating of the upstream device is selective with the own device.

@@ -91,7 +91,7 @@ void toon_aanloopdip_groep(AfgaandRun &run, AfgaandDisplay &display)
     sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, s,
         {.motorstart = engineering::is_motor(s), .maximum = true,
         .du_velmo_motorstart = k.du_over_velmo_tijdens_motor_start, .voedingsautomaat = met_voorbev,
-        .korte_melding = true}, w.R_voeding, w.X_voeding, du, b.RX_is_standaard, b.RX, run.stop);
+        .korte_melding = true}, {w.R_voeding, w.X_voeding, du, b.RX_is_standaard, b.RX}, run.stop);
     bewaar_dalingen(du, k);
     display.velmou12[Detail::aanloop_extracabinet].text = getal(k.du_over_extravelmo_tijdens_motor_start, f1001);
     display.velmou12[Detail::kortsluiting_extracabinet].text = getal(k.du_over_extravelmo_tijdens_kortsluiting, f1001);

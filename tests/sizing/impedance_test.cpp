@@ -57,14 +57,14 @@ void ImpedanceResistance::expect_resistances(const ResistanceCase (&cases)[N])
         double r = 0, xl = 0, xc = 0, loss = 0;
         bool stop = false;
         bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = c.size, .parallel = 1, .length = 1000,
-            .temperature = 20, .error_number = 1}, r, xl, xc, loss, stop);
+            .temperature = 20, .error_number = 1}, {r, xl, xc, loss}, stop);
         EXPECT_FALSE(stop);
         EXPECT_NEAR(r, c.ohm_per_km, c.ohm_per_km * 0.005)
             << c.section << " mm² class " << c.flexibel << " type " << c.type;
         // Two cables in parallel halve it.
         double r2 = 0;
         bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = c.size, .parallel = 2, .length = 1000,
-            .temperature = 20, .error_number = 1}, r2, xl, xc, loss, stop);
+            .temperature = 20, .error_number = 1}, {r2, xl, xc, loss}, stop);
         EXPECT_DOUBLE_EQ(r2, r / 2);
         EXPECT_EQ(xl, 0);
         EXPECT_EQ(xc, 1e20);
@@ -86,16 +86,16 @@ TEST_F(SizingTest, ReactanceFollowsTheFrequency)
         bool stop = false;
         base.freq = 50;
         bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = size, .parallel = 1, .length = 100,
-            .temperature = 20, .error_number = 1}, r, x50, xc, loss, stop);
+            .temperature = 20, .error_number = 1}, {r, x50, xc, loss}, stop);
         base.freq = 60;
         bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = size, .parallel = 1, .length = 100,
-            .temperature = 20, .error_number = 1}, r, x60, xc, loss, stop);
+            .temperature = 20, .error_number = 1}, {r, x60, xc, loss}, stop);
         EXPECT_FALSE(stop);
         EXPECT_NEAR(x50 * 6, x60 * 5, 1e-12) << size;
         if (size <= 11) {  // larger sections lose area to the skin effect at 400 Hz
             base.freq = 400;
             bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = size, .parallel = 1,
-                .length = 100, .temperature = 20, .error_number = 1}, r, x400, xc, loss, stop);
+                .length = 100, .temperature = 20, .error_number = 1}, {r, x400, xc, loss}, stop);
             EXPECT_NEAR(x50 * 8, x400, 1e-12) << size;
         }
         EXPECT_NEAR(x50, 0.08e-3 * 100, 0.08e-3 * 100 * 0.4) << size;
@@ -130,7 +130,7 @@ TEST_F(SizingTest, ReactanceOfLargeCablesFollowsTheNamedSource)
         double r = 0, xl = 0, xc = 0, loss = 0;
         bool stop = false;
         bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = size, .parallel = 1, .length = 1000,
-            .temperature = 20, .error_number = 1}, r, xl, xc, loss, stop);
+            .temperature = 20, .error_number = 1}, {r, xl, xc, loss}, stop);
         EXPECT_FALSE(stop);
         EXPECT_NEAR(xl, by_hand, 5e-5) << c.mm2;  // the file holds four decimals
         EXPECT_GT(xl, 0.07) << c.mm2;
@@ -154,9 +154,9 @@ TEST_F(SizingTest, DielectricLossGrowsWithTheLength)
     double r = 0, xl = 0, xc_1km = 0, xc_2km = 0, loss_1km = 0, loss_2km = 0;
     bool stop = false;
     bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 1000,
-        .temperature = 20, .error_number = 1}, r, xl, xc_1km, loss_1km, stop);
+        .temperature = 20, .error_number = 1}, {r, xl, xc_1km, loss_1km}, stop);
     bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 2000,
-        .temperature = 20, .error_number = 1}, r, xl, xc_2km, loss_2km, stop);
+        .temperature = 20, .error_number = 1}, {r, xl, xc_2km, loss_2km}, stop);
     ASSERT_FALSE(stop);
     ASSERT_GT(loss_1km, 0);
     EXPECT_NEAR(loss_2km / loss_1km, 2, 1e-9);
@@ -176,7 +176,7 @@ TEST_F(SizingTest, AMissingConductorHasNoImpedanceAndBadArgumentsStop)
     double r = 0, xl = 0, xc = 0, loss = 0;
     bool stop = false;
     bepaal_impedantie({1, 0, QString()}, geleider_aarde, zuded, base, {.size = 11, .parallel = 1, .length = 100,
-        .temperature = 20, .error_number = 1}, r, xl, xc, loss, stop);
+        .temperature = 20, .error_number = 1}, {r, xl, xc, loss}, stop);
     EXPECT_EQ(r, 1e37);
     EXPECT_EQ(xl, 1e37);
     EXPECT_EQ(xc, 1e-37);
@@ -186,11 +186,11 @@ TEST_F(SizingTest, AMissingConductorHasNoImpedanceAndBadArgumentsStop)
     user->answer_message(1, QStringLiteral("Zuded length=0, error 4711"));
     double r_one_metre = 0;
     bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 0,
-        .temperature = 20, .error_number = 4711}, r, xl, xc, loss, stop);
+        .temperature = 20, .error_number = 4711}, {r, xl, xc, loss}, stop);
     EXPECT_TRUE(stop);
     bool unused = false;
     bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 1,
-        .temperature = 20, .error_number = 1}, r_one_metre, xl, xc, loss, unused);
+        .temperature = 20, .error_number = 1}, {r_one_metre, xl, xc, loss}, unused);
     EXPECT_DOUBLE_EQ(r, r_one_metre);
 }
 
@@ -207,9 +207,9 @@ TEST_F(SizingTest, WithoutTheCapacitanceRAndXlStayTheSame)
         ImpedanceQuery query{.size = 11, .parallel = 2, .length = 80, .temperature = temperature, .error_number = 1};
         double r = 0, xl = 0, xc = 0, loss = 0, r2 = 0, xl2 = 0, xc2 = 0, loss2 = 0;
         bool stop = false;
-        bepaal_impedantie({1, 0, QString()}, kind, zuded, base, query, r, xl, xc, loss, stop);
+        bepaal_impedantie({1, 0, QString()}, kind, zuded, base, query, {r, xl, xc, loss}, stop);
         query.capacitance = false;
-        bepaal_impedantie({1, 0, QString()}, kind, zuded, base, query, r2, xl2, xc2, loss2, stop);
+        bepaal_impedantie({1, 0, QString()}, kind, zuded, base, query, {r2, xl2, xc2, loss2}, stop);
         ASSERT_FALSE(stop);
         EXPECT_EQ(r2, r) << kind << " " << temperature;
         EXPECT_EQ(xl2, xl) << kind << " " << temperature;
@@ -230,7 +230,7 @@ TEST_F(SizingTest, WithoutTheCapacitanceRAndXlStayTheSame)
     double r = 0, xl = 0, xc = 0, loss = 0;
     bool stop = false;
     bepaal_impedantie({1, 0, QString()}, geleider_fase, zuded, base, {.size = 11, .parallel = 1, .length = 80,
-        .temperature = 20, .error_number = 1, .capacitance = false}, r, xl, xc, loss, stop);
+        .temperature = 20, .error_number = 1, .capacitance = false}, {r, xl, xc, loss}, stop);
     EXPECT_GT(xc, 0);
 }
 

@@ -307,7 +307,8 @@ protected:
         use_type(down_serial, down_rating);
         stop = false;
         const bool result = controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-            {1, 11, QStringLiteral("F1")}, device, upstream, base, base, kind, 1.0, 7, stop);
+            {1, 11, QStringLiteral("F1")}, device, upstream, base, base,
+            {.kind = kind, .ratio = 1.0, .error_number = 7}, stop);
         EXPECT_FALSE(stop);
         return result;
     }
@@ -367,7 +368,8 @@ TEST_F(Selectivity, KeptDownstreamCurrentsGiveTheVerdictsOfFreshOnes)
             use_type(search.down_serial, search.down_rating);
             stop = false;
             const bool with_kept = controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-                {1, 11, QStringLiteral("F1")}, device, upstream, base, base, search.kind, 1.0, 7, stop, &kept);
+                {1, 11, QStringLiteral("F1")}, device, upstream, base, base,
+                {.kind = search.kind, .ratio = 1.0, .error_number = 7}, stop, &kept);
             EXPECT_FALSE(stop);
             EXPECT_EQ(with_kept, fresh) << search.down_rating << " under " << up << ", kind " << search.kind;
             selective_seen += fresh ? 1 : 0;
@@ -386,8 +388,9 @@ TEST_F(Selectivity, KeptDownstreamCurrentsGiveTheVerdictsOfFreshOnes)
     for (int candidate = 0; candidate < 2; ++candidate) {
         expect_message(QStringLiteral("Error protection size is zero while calculating rightside of characteristic."));
         stop = false;
-        EXPECT_FALSE(controleer_selectiviteit_ditpunt_vergelijk_karakteristieken({1, 11, QStringLiteral("F1")}, device,
-                                                                                upstream, base, base, 1, 1.0, 7, stop, &kept));
+        EXPECT_FALSE(controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
+            {1, 11, QStringLiteral("F1")}, device, upstream, base, base, {.kind = 1, .ratio = 1.0, .error_number = 7},
+            stop, &kept));
         EXPECT_TRUE(stop);
         EXPECT_FALSE(kept.known[2]);
     }

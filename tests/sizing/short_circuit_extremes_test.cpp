@@ -72,7 +72,8 @@ protected:
     }
     double current(double r, double x, bool largest, bool parts = false, double feedback = 0)
     {
-        return Bereken_grootste_kleinste_kortsluitstroom({1, 0, QString()}, r, x, largest, feedback, b, s, parts, 1);
+        return Bereken_grootste_kleinste_kortsluitstroom({1, 0, QString()}, r, x, b, s,
+            {.grootste = largest, .terugwerking_stroom = feedback, .deelstromen = parts, .foutnummer = 1});
     }
 
     model::lijst1 b;
@@ -133,7 +134,8 @@ TEST_F(ShortCircuitExtremes, VoltageFactorMotorFeedbackAndVoltageDip)
             break;
     }
     ASSERT_TRUE(engineering::is_generator_kw(generator));
-    EXPECT_NEAR(Bereken_grootste_kleinste_kortsluitstroom({1, 0, QString()}, 0, 0.1, true, 0, b, generator, false, 1),
+    EXPECT_NEAR(Bereken_grootste_kleinste_kortsluitstroom({1, 0, QString()}, 0, 0.1, b, generator,
+                    {.grootste = true, .terugwerking_stroom = 0, .deelstromen = false, .foutnummer = 1}),
                 2309.4 * cmax, 0.05);
     // Motor feedback (shipped factor 1) on the partial currents, and on the result when the
     // circuit includes it.
@@ -176,7 +178,7 @@ TEST_F(ShortCircuitExtremes, SupplyGivenAsCurrentsByIec60909HandCalculation)
         bool rx_std = false, stop = false;
         double rx = 0;
         Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, s,
-            {.maximum = largest}, r, x, du, rx_std, rx, stop);
+            {.maximum = largest}, {r, x, du, rx_std, rx}, stop);
         EXPECT_FALSE(stop);
         return current(r, x, largest);
     };
@@ -242,7 +244,7 @@ TEST_F(ShortCircuitExtremes, ThreePhaseMaximumAtTheBusbarAndAtTheCableEndByHand)
         bool rx_std = false, stop = false;
         double rx = 0;
         Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, s,
-            {.r_extra = rq + rt, .x_extra = xq + xt, .maximum = true}, r, x, du, rx_std, rx, stop);
+            {.r_extra = rq + rt, .x_extra = xq + xt, .maximum = true}, {r, x, du, rx_std, rx}, stop);
         EXPECT_FALSE(stop);
         return current(r, x, true);
     };
@@ -268,7 +270,7 @@ TEST_F(ShortCircuitExtremes, UpstreamImpedancesOfTheSupplyPath)
     auto upstream = [&](int module, bool maximum, double &r, double &x) {
         Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module, 0, QString()}, b, k, s,
             {.r_extra = 0.001, .x_extra = 0.002, .maximum = maximum, .voedingsautomaat = true,
-            .contact_en_automaat = true}, r, x, du, rx_std, rx, stop);
+            .contact_en_automaat = true}, {r, x, du, rx_std, rx}, stop);
     };
     // Modules outside the supply path leave everything alone.
     double r = 1, x = 2;
@@ -369,7 +371,7 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
     auto upstream = [&](bool maximum) {
         r = x = 0;
         Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, s,
-            {.maximum = maximum}, r, x, du, rx_std, rx, stop);
+            {.maximum = maximum}, {r, x, du, rx_std, rx}, stop);
     };
     // No supply in kA here: only the elements of the path. The stand-by UPS of 100 A at 400 V:
     // 400 · 4 % / 100 A / √3 = 0.0924 Ω.
@@ -394,7 +396,7 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
     }
     k.dumax_motor_start = 5;
     Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, motor,
-        {.motorstart = true, .du_velmo_motorstart = 4.5, .korte_melding = true}, r, x, du, rx_std, rx, stop);
+        {.motorstart = true, .du_velmo_motorstart = 4.5, .korte_melding = true}, {r, x, du, rx_std, rx}, stop);
     EXPECT_TRUE(stop);
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_TRUE(rec.messages[0].line1.startsWith(QStringLiteral("Voltagedrop during motorstart to large. (>5")));
@@ -402,7 +404,7 @@ TEST_F(ShortCircuitExtremes, StepUpUpsAndExtraCablesOfTheSupplyPath)
               QStringLiteral("(if necessary check the checkbox for not doing this dU check in the blue panel)"));
     k.doeGeen_dumax_motor_start = true;
     Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, motor,
-        {.motorstart = true, .du_velmo_motorstart = 4.5, .korte_melding = true}, r, x, du, rx_std, rx, stop);
+        {.motorstart = true, .du_velmo_motorstart = 4.5, .korte_melding = true}, {r, x, du, rx_std, rx}, stop);
     EXPECT_FALSE(stop);
 }
 
@@ -432,7 +434,7 @@ TEST_F(ShortCircuitExtremes, AnExtraSupplyCableMeetsTheLargestFaultCurrentCold)
     auto upstream = [&](bool maximum, BovenstroomseSpanningsverliezen &du) {
         double r = 0, x = 0;
         Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()}, b, k, s,
-            {.maximum = maximum}, r, x, du, rx_std, rx, stop);
+            {.maximum = maximum}, {r, x, du, rx_std, rx}, stop);
         return r;
     };
     BovenstroomseSpanningsverliezen du_max, du_min;

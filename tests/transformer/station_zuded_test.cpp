@@ -188,7 +188,7 @@ TEST_F(StationZudedTest, MediumVoltageShortCircuitAgainstIec60909)
         bool stop = false;
         sizing::bepaal_impedantie({3, 31, QString()}, sizing::geleider_fase, m.zlk_MS, m.basis_geg_MS,
             {.size = m.zlk_MS.doorsnedenr, .parallel = m.zlk_MS.parallel, .length = m.zlk_MS.lengte,
-            .temperature = 20, .error_number = 1}, r_20, x_l, x_c, loss, stop);
+            .temperature = 20, .error_number = 1}, {r_20, x_l, x_c, loss}, stop);
         const std::complex<double> z = net + std::complex<double>(r_20, x_l);
         const double back_feed = model::definition_globals().terugwerking * m.basis_geg_MS.nom_stroom;
         const double ik = 1.1 * u / (std::sqrt(3.0) * std::abs(z)) + back_feed;
@@ -294,11 +294,13 @@ TEST_F(StationZudedTest, TransformerDeviceSelectiveWithTheCoupledZuded)
         EXPECT_GT(selective, 1000);
         bool stop = false;
         EXPECT_TRUE(sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-            {3, 0, QString()}, sa, st, m.basis_geg_afgaand, m.basis_geg_trafo, 1, 1, 0, stop));
+            {3, 0, QString()}, sa, st, m.basis_geg_afgaand, m.basis_geg_trafo,
+            {.kind = 1, .ratio = 1, .error_number = 0}, stop));
         model::lijst5 smaller = st;
         smaller.zekering = series.range[rank(selective) - 1];
         EXPECT_FALSE(sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-            {3, 0, QString()}, sa, smaller, m.basis_geg_afgaand, m.basis_geg_trafo, 1, 1, 0, stop));
+            {3, 0, QString()}, sa, smaller, m.basis_geg_afgaand, m.basis_geg_trafo,
+            {.kind = 1, .ratio = 1, .error_number = 0}, stop));
     }
     EXPECT_GT(selective, 0);
 }
@@ -358,7 +360,8 @@ TEST_F(StationZudedTest, TransformerDeviceSelectiveWithTheListsSubDistributors)
     EXPECT_EQ(station_zuded_resultaat().trafo.fusekriterium, QStringLiteral(" module zuded list, sub distributor: OV2"));
     bool stop = false;
     EXPECT_TRUE(sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-        {3, 0, QString()}, m.schakeling_grid[12], st, m.basis_geg_grid[12], m.basis_geg_trafo, 1, 1, 0, stop));
+        {3, 0, QString()}, m.schakeling_grid[12], st, m.basis_geg_grid[12], m.basis_geg_trafo,
+        {.kind = 1, .ratio = 1, .error_number = 0}, stop));
     table.clear();
 }
 

@@ -151,7 +151,7 @@ bool bovenstroomse_impedanties(Rekenstand &run)
         sizing::BovenstroomseSpanningsverliezen du;
         sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
             {1, 0, QString()}, voeding, dm.zlk_supply, dm.schakeling_supply,
-            {.maximum = maximum, .station_gekoppeld = gekoppeld}, r, x, du, rx_standaard, rx, stop);
+            {.maximum = maximum, .station_gekoppeld = gekoppeld}, {r, x, du, rx_standaard, rx}, stop);
         (maximum ? run.r_max : run.r_min) = r;
         (maximum ? run.x_max : run.x_min) = x;
         if (stop)

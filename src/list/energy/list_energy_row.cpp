@@ -290,7 +290,7 @@ bool velmoverlies(Rij &r, double &verlies)
         sizing::bepaal_impedantie({module_energie, plaats_energie, r.e.tag}, sizing::geleider_fase, r.K, r.B,
                                   {.size = r.K.doorsnedenr, .parallel = r.K.parallel, .length = lengte_in_kast,
                                    .temperature = double(T), .error_number = 50011},
-                                  R, X, XC, dielektrisch, r.fout);
+                                  {R, X, XC, dielektrisch}, r.fout);
         r.K.du_over_velmo = sizing::spanningsverlies_du({module_energie, plaats_energie, r.e.tag}, r.B, r.B.nom_stroom,
                                                         r.B.cosphi, R, X, XC, r.K.harmonischen, 22360);
         verlies = r.B.nom_stroom * r.B.nom_stroom * R * (is_drie_fasen(r) ? 3 : 2) / 1000;

@@ -271,7 +271,8 @@ bool SupplySizing::vergelijk_karakteristieken(const model::lijst5 &D)
     bool einde_bereik = false;
     do {
         selectief_ = sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-            {module_netwerk, context_voeding, naam_}, D, S, B, B, S.selektiviteit, S.stepup.overzet, 4231, stop_);
+            {module_netwerk, context_voeding, naam_}, D, S, B, B,
+            {.kind = S.selektiviteit, .ratio = S.stepup.overzet, .error_number = 4231}, stop_);
         if (!selectief_ && !stop_) {
             int rank = rang(S, true, true, 17323);
             if (rank < aantal) {
@@ -452,7 +453,7 @@ void SupplySizing::minimum_maten()
         double xc = 0, verlies = 0;
         sizing::bepaal_impedantie({module_netwerk, context_voeding, QStringLiteral("u11")}, 0, K, B,
             {.size = K.doorsnedenr, .parallel = K.parallel, .length = K.lengte, .temperature = double(temp),
-             .error_number = 19776}, K.zlk_R, K.zlk_XL, xc, verlies, stop_);
+             .error_number = 19776}, {K.zlk_R, K.zlk_XL, xc, verlies}, stop_);
     }
     const model::DataModel &dm = model::data_model();
     if (model::program_state().trafomodule_verbonden_netwerk && !B.doeGeenKortsluitberekening) {

@@ -281,7 +281,7 @@ double spanningsverlies_extra_elementen_voeding(const model::lijst1 &B, const mo
     // stops before them), with the list's coupling.
     sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
         {1, 0, QString()}, B, K, S, {.maximum = true, .station_gekoppeld = model::program_state().trafomodule_verbonden_netwerk},
-        r, x, du, rx_standaard, rx, stop);
+        {r, x, du, rx_standaard, rx}, stop);
     return du.extravelmo + du.stepup + du.ups;
 }
 

@@ -191,7 +191,7 @@ SchemaNaRun bepaal_schema_na_run(const model::DataModel &m, bool netwerk)
         sizing::BovenstroomseSpanningsverliezen du;
         sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
             {1, 0, QString()}, b, m.zlk_supply, alleen, {.station_gekoppeld = model::program_state().trafomodule_verbonden_netwerk},
-            r, x, du, rx_standaard, rx, stop);
+            {r, x, du, rx_standaard, rx}, stop);
         if (!stop)
             uit.extravelmo_du[std::size_t(n)] =
                 QStringLiteral("\u0394U = ") + services::double_to_label(du.extravelmo, true, true, 0, 0) + QStringLiteral(" %");

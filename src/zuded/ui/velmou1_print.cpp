@@ -78,8 +78,8 @@ bool print_converter_pair(bool costs)
         bool stop = false;
         sizing::bepaal_impedantie({1, 0, QString()}, sizing::geleider_fase, k, m.basis_geg_afgaand,
             {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte, .temperature = k.zlk_adertemp,
-            .error_number = 93000}, m.afgaand_is_in_prim_en_sec_fo_R, m.afgaand_is_in_prim_en_sec_fo_Xl,
-            m.afgaand_is_in_prim_en_sec_fo_Xc, m.afgaand_is_in_prim_en_sec_fo_diL, stop);
+            .error_number = 93000}, {m.afgaand_is_in_prim_en_sec_fo_R, m.afgaand_is_in_prim_en_sec_fo_Xl,
+            m.afgaand_is_in_prim_en_sec_fo_Xc, m.afgaand_is_in_prim_en_sec_fo_diL}, stop);
         opslaan_zlk_afgaand_prim_fo();
         ophalen_zlk_afgaand_sec_fo();
         printed = print_side(print::ConverterSide::motor, costs);

@@ -204,8 +204,8 @@ void side_changed(Tvelmou1_form &form, model::Change &change)
         bool stop = false;
         sizing::bepaal_impedantie({1, 0, QString()}, sizing::geleider_fase, k, d.basis_geg_afgaand,
             {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte, .temperature = k.zlk_adertemp,
-            .error_number = 93000}, d.afgaand_is_in_prim_en_sec_fo_R, d.afgaand_is_in_prim_en_sec_fo_Xl,
-            d.afgaand_is_in_prim_en_sec_fo_Xc, d.afgaand_is_in_prim_en_sec_fo_diL, stop);
+            .error_number = 93000}, {d.afgaand_is_in_prim_en_sec_fo_R, d.afgaand_is_in_prim_en_sec_fo_Xl,
+            d.afgaand_is_in_prim_en_sec_fo_Xc, d.afgaand_is_in_prim_en_sec_fo_diL}, stop);
         opslaan_zlk_afgaand_prim_fo();
         ophalen_zlk_afgaand_sec_fo();
     } else {

@@ -83,8 +83,8 @@ TEST_F(ListCalculation, EveryRowIsSizedAsTheSingleZudedSizesItsCircuitBehindTheL
         bool rx_standaard = false, stop = false;
         sizing::BovenstroomseSpanningsverliezen du;
         sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({1, 0, QString()},
-            supply, model::data_model().zlk_supply, model::data_model().schakeling_supply, {.maximum = maximum}, r, x,
-            du, rx_standaard, rx, stop);
+            supply, model::data_model().zlk_supply, model::data_model().schakeling_supply, {.maximum = maximum}, {r, x,
+            du, rx_standaard, rx}, stop);
         ASSERT_FALSE(stop);
         (maximum ? bron.r_max : bron.r_min) = r;
         (maximum ? bron.x_max : bron.x_min) = x;

@@ -527,7 +527,8 @@ TEST_F(SupplyDiagram, ANetworkRunLeavesItsValuesInTheDiagram)
     bool standard = false, stop = false;
     sizing::BovenstroomseSpanningsverliezen both;
     sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
-        {1, 0, QString()}, m().basis_geg_supply, m().zlk_supply, m().schakeling_supply, {}, r, x, both, standard, rx, stop);
+        {1, 0, QString()}, m().basis_geg_supply, m().zlk_supply, m().schakeling_supply, {},
+        {r, x, both, standard, rx}, stop);
     EXPECT_NEAR(du1 + du2, both.extravelmo, 0.02);
     // By hand: 60 m of 70 mm² copper (IEC 60228: 0.268 Ω/km at 20 °C) at its conductor
     // temperature, three-phase at the supply's design current; the reactance of a low-voltage

@@ -67,7 +67,8 @@ TEST_F(StationDevices, TransformerDeviceSelectiveWithTheFeeder)
     EXPECT_EQ(transformer::station_zuded_resultaat().trafo.fusekriterium, QStringLiteral(" module zuded"));
     bool stop = false;
     EXPECT_TRUE(sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-        {3, 0, QString()}, feeder, trafo, m.basis_geg_afgaand, m.basis_geg_trafo, 1, 1, 0, stop));
+        {3, 0, QString()}, feeder, trafo, m.basis_geg_afgaand, m.basis_geg_trafo,
+        {.kind = 1, .ratio = 1, .error_number = 0}, stop));
     EXPECT_FALSE(stop);
     EXPECT_GE(m.zlk_trafo.doorsnedenr, 1);
     EXPECT_TRUE(transformer::station_zuded_resultaat().trafo.doorsnede.has_value());
