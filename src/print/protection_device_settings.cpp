@@ -60,6 +60,11 @@ const LanguageTexts l_overload_relay{u"print.protection_device_settings.l_overlo
 const LanguageTexts v_overload_relay{u"print.protection_device_settings.v_overload_relay"};
 const LanguageTexts v_overload_fuse{u"print.protection_device_settings.v_overload_fuse"};
 const LanguageTexts l_start_for_fuse{u"print.protection_device_settings.l_start_for_fuse"};
+const LanguageTexts v_start_set{u"print.protection_device_settings.v_start_set"};
+const LanguageTexts v_start_default{u"print.protection_device_settings.v_start_default"};
+const LanguageTexts v_time_definition{u"print.protection_device_settings.v_time_definition"};
+const LanguageTexts v_time_entered{u"print.protection_device_settings.v_time_entered"};
+const LanguageTexts v_fuse_margin{u"print.protection_device_settings.v_fuse_margin"};
 
 bool is_switch_or_terminal(const model::lijst5 &device)
 {
@@ -188,8 +193,15 @@ void print_motor_fuse_lines(const Call &call)
         const double start = engineering::motor_aanloopstroom(4061, d, call.base);
         const double time = engineering::motor_aanlooptijd(d, call.base);
         const double factor = call.base.nom_stroom > 0 ? start / call.base.nom_stroom : 0;
+        // Where the multiple and the time come from: a multiple of 0 takes the program's default
+        // for the motor (motor_aanloopstroom), a time left as read is the definition file's.
+        const QString multiple = text_of(call.base.aanloopstroom >= 0.0001 ? v_start_set : v_start_default);
+        const bool own_time = call.base.aanlooptijd >= 0.0001
+                              && std::abs(call.base.aanlooptijd - call.base.aanlooptijd_default) > 1e-9;
         section_line(column, label + number(start) + QStringLiteral(" A, ") + number(time) + QStringLiteral(" s (")
-                                 + number(factor) + QStringLiteral(" x Ib)"));
+                                 + number(factor) + QStringLiteral(" x Ib, ") + multiple + QStringLiteral("; ")
+                                 + text_of(own_time ? v_time_entered : v_time_definition) + QLatin1Char(')'));
+        section_line(column, QString(44, QLatin1Char(' ')) + text_of(v_fuse_margin));
     }
     if (!label_of(l_overload_relay, label))
         return;

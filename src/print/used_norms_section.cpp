@@ -10,6 +10,7 @@
 #include "print/report_lines.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "services/number_text.h"
 #include "services/string_helpers.h"
 #include "services/words.h"
 
@@ -202,6 +203,13 @@ void print_section(const engineering::Origin &origin, const model::lijst1 &base,
     const auto harmonics_line = [&] {
         if (print_harmonics)
             print(label(l_harmonics) + harmonics);
+        // The factor taken on Iz and the convention behind it, so that the engineer can follow it.
+        if (base.fasen_is_3 && zuded.nul >= 1 && zuded.harmonischen >= 1) {
+            const QString factor = services::double_to_label_opgegeven_nauwkeurig(zuded.f_harmonischen, 3, 0);
+            print(in_language(engineering::eenvande_Enormen_b(zuded) ? u"print.used_norms.harmonics_bands"
+                                                                      : u"print.used_norms.harmonics_linear",
+                              language, {factor}));
+        }
     };
 
     if (services::land_is_NL()) {

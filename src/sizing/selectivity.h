@@ -47,21 +47,6 @@ bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineeri
                                                                 const SelectivityQuery &query, bool &stop,
                                                                 DownstreamCurrents *kept = nullptr);
 
-// The positional form, kept only for the transformer station's selectivity search until that
-// call takes a `SelectivityQuery`; the same comparison.
-inline bool controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(const engineering::Origin &origin,
-                                                                       const model::lijst5 &downstream,
-                                                                       const model::lijst5 &upstream,
-                                                                       const model::lijst1 &downstream_base,
-                                                                       const model::lijst1 &upstream_base,
-                                                                       int selectivity_kind, double ratio,
-                                                                       int error_number, bool &stop)
-{
-    return controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-        origin, downstream, upstream, downstream_base, upstream_base,
-        {.kind = selectivity_kind, .ratio = ratio, .error_number = error_number}, stop);
-}
-
 // The current (A) at which the upstream device of a selectivity check is judged: the largest
 // prospective short-circuit current where the circuit's own device sits, at the zuded's supply
 // end (`kortsluitstroom_aan_begin` on copies: the engine writes its partial currents into the

@@ -121,17 +121,21 @@ bool generator_selectief(int i, StationWorkingValues &w, model::lijst5 &s, const
     const model::ProgramState &g = model::program_state();
     QString kriterium;
     StationSelectiviteit sel{w, s, b, k, kriterium};
-    const auto check = [&](int context, int row, const model::lijst1 &base, const model::lijst5 &device,
+    // `ik`: the largest prospective current where the downstream device sits.
+    const auto check = [&](int context, const model::lijst1 &base, const model::lijst5 &device, double ik,
                            const BerekeningNaam &name) {
         QString result;
-        if (controleer_selectiviteit_trafo({module_trafo, context, QString()}, row, base, b, k, device, s,
-                                           s.selektiviteit, false, name, result, w.stop))
+        SelectiviteitVoeding up{b, k, s, s.selektiviteit, false};
+        if (controleer_selectiviteit_trafo({module_trafo, context, QString()}, {base, device, ik, name}, up, result,
+                                           w.stop))
             vul_E_G_fusekriterium_text(i, result, result, result);
         return !w.stop;
     };
 
     if (g.trafomodule_verbonden_afgaand
-        && !check(context_generator, 0, m.basis_geg_afgaand, m.schakeling_afgaand,
+        && !check(context_generator, m.basis_geg_afgaand, m.schakeling_afgaand,
+                  kortsluitstroom_bij_apparaat(m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2,
+                                               m.schakeling_afgaand),
                   station_naam(QStringLiteral("transformer.generator_calculation.naam_afgaand"))))
         return false;
 
@@ -139,7 +143,9 @@ bool generator_selectief(int i, StationWorkingValues &w, model::lijst5 &s, const
         const model::lijst41 &trunk = std::as_const(m.trunk)[0];
         const model::lijst5 &device = std::as_const(m.schakeling_trunk)[0];
         if (trunk.main_lengte[1] >= 1.0 && device.zekering > 0.0001
-            && !check(41, 0, std::as_const(m.basis_geg_trunk)[0], device,
+            && !check(41, std::as_const(m.basis_geg_trunk)[0], device,
+                      kortsluitstroom_bij_apparaat(std::as_const(m.basis_geg_trunk)[0], std::as_const(m.zlk_trunk)[0],
+                                                   std::as_const(m.zlk_trunk_r2)[0], device),
                       station_naam(QStringLiteral("transformer.station_zuded.naam_stamvelmo"))))
             return false;
     }

@@ -215,9 +215,12 @@ void MS_velmo_Berekening(StationWorkingValues &w)
         const QString key = QStringLiteral("transformer.station_zuded.naam_trafo_beveiliging");
         const BerekeningNaam naam{services::catalogue_text(key, 0), services::catalogue_text(key, 1),
                                   services::catalogue_text(key, 2)};
-        const bool raised = controleer_selectiviteit_trafo({module_trafo, context_ms, QString()}, 0, bt, b, k,
-                                                           m.schakeling_trafo, s, s.selektiviteit, true, naam, result,
-                                                           w.stop);
+        // The transformer's device sits at the busbar, where the transformer base's largest
+        // current is taken.
+        SelectiviteitVoeding up{b, k, s, s.selektiviteit, true};
+        const bool raised = controleer_selectiviteit_trafo({module_trafo, context_ms, QString()},
+                                                           {bt, m.schakeling_trafo, bt.kortsluitstroom_max, naam}, up,
+                                                           result, w.stop);
         if (raised && !result.isEmpty())
             res.fusekriterium = result;
         if (w.stop) {

@@ -52,9 +52,13 @@ bool lijst_kasten(StationSelectiviteit &sel, const model::PArray<QString, 0, 150
                                         : QStringLiteral("transformer.station_zuded.naam_hoofdverdeler"),
                          code);
         QString result;
-        controleer_selectiviteit_trafo({module_trafo, 52, tekst}, r, std::as_const(m.basis_geg_grid)[r], sel.b, sel.k,
-                                       std::as_const(m.schakeling_grid)[r], sel.s, sel.s.selektiviteit, false, name,
-                                       result, sel.w.stop);
+        const model::lijst1 &base = std::as_const(m.basis_geg_grid)[r];
+        const model::lijst5 &device = std::as_const(m.schakeling_grid)[r];
+        // The board's device sits at the supply end of its row's zuded.
+        const double ik = kortsluitstroom_bij_apparaat(base, std::as_const(m.zlk_grid)[r],
+                                                       std::as_const(m.zlk_grid_r2)[r], device);
+        SelectiviteitVoeding up{sel.b, sel.k, sel.s, sel.s.selektiviteit, false};
+        controleer_selectiviteit_trafo({module_trafo, 52, tekst}, {base, device, ik, name}, up, result, sel.w.stop);
         if (sel.w.stop)
             return false;
         if (sel.s.zekering > grootste) {

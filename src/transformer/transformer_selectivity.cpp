@@ -103,17 +103,19 @@ bool volgende_grootte(Walk &w, int &k, int m, int error_number)
 
 } // namespace
 
-bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
-                                    const model::lijst1 &downstream_base, const model::lijst1 &upstream_base,
-                                    const model::lijst2 &upstream_zuded, const model::lijst5 &downstream,
-                                    model::lijst5 &upstream, int kind, bool upstream_on_mv,
-                                    const BerekeningNaam &name, QString &result_text, bool &stop)
+bool controleer_selectiviteit_trafo(const engineering::Origin &origin, const SelectiviteitAfgaand &downstream,
+                                    SelectiviteitVoeding &upstream, QString &result_text, bool &stop)
 {
-    model::lijst5 &u = upstream;
-    model::lijst5 d = downstream;
-    model::lijst1 bd = downstream_base;
-    model::lijst1 bu = upstream_base;
-    model::lijst2 ku = upstream_zuded;
+    model::lijst5 &u = upstream.device;
+    model::lijst5 d = downstream.device;
+    model::lijst1 bd = downstream.base;
+    // The downstream current the comparisons below take is the one where the device sits.
+    bd.kortsluitstroom_max = downstream.kortsluitstroom;
+    model::lijst1 bu = upstream.base;
+    model::lijst2 ku = upstream.zuded;
+    const BerekeningNaam &name = downstream.name;
+    int kind = upstream.kind;
+    const bool upstream_on_mv = upstream.on_mv;
     model::DataModel &dm = model::data_model();
 
     result_text.clear();
@@ -209,7 +211,7 @@ bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
                 break;
             }
             sel = sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
-                {module_trafo, 0, QString()}, d, u, bd, bu, kind, n, 77300, stop);
+                {module_trafo, 0, QString()}, d, u, bd, bu, {.kind = kind, .ratio = n, .error_number = 77300}, stop);
             if (na_mislukte_stap(w, sel, k))
                 return einde();
         } while (!(sel || k >= m || d.zekering < 0.0001));
@@ -257,6 +259,14 @@ bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
         }
     }
     return einde();
+}
+
+double kortsluitstroom_bij_apparaat(const model::lijst1 &base, const model::lijst2 &zuded,
+                                    const model::lijst2 &zuded_r2, const model::lijst5 &device)
+{
+    // The station feeds the zuded, so its supply is the station's (coupled).
+    return sizing::selectiviteit_kortsluitstroom({module_trafo, context_trafo, QString()}, base, zuded, zuded_r2,
+                                                 device, true);
 }
 
 } // namespace velmo::transformer

@@ -25,19 +25,41 @@ struct BerekeningNaam {
     QString nl, en, de;
 };
 
-// Raises `upstream.zekering` along its series until its characteristic is selective with
-// `downstream` for `kind` (1 to 4; 0 and 5 check nothing), and for kinds 2 and 4 further until
-// the upstream device's magnetic start lies above the downstream largest fault current.
-// `upstream_on_mv`: the upstream device sits on the medium-voltage side of the transformer, so
-// the ratio of the two base data's voltages applies. The downstream records and the upstream
-// base data and zuded are read only; the upstream device keeps its step-up set-up of entry.
-// True when the rating rose and nothing stopped: `result_text` is then one blank and the name
-// in the interface language. A failure is told to the user, sets `stop` and gives the error
-// word (" error") as `result_text`.
-bool controleer_selectiviteit_trafo(const engineering::Origin &origin, int row,
-                                    const model::lijst1 &downstream_base, const model::lijst1 &upstream_base,
-                                    const model::lijst2 &upstream_zuded, const model::lijst5 &downstream,
-                                    model::lijst5 &upstream, int kind, bool upstream_on_mv,
-                                    const BerekeningNaam &name, QString &result_text, bool &stop);
+// The downstream side of a check: the device the station feeds, its calculation's base data,
+// and the largest prospective short-circuit current where that device sits (A). That current is
+// the one the upstream device must stay selective at; for a device at the supply end of its
+// zuded it is the current there, not the far end's `kortsluitstroom_max`
+// (`kortsluitstroom_bij_apparaat`).
+struct SelectiviteitAfgaand {
+    const model::lijst1 &base;
+    const model::lijst5 &device;
+    double kortsluitstroom;
+    const BerekeningNaam &name;
+};
+
+// The station device that is made selective, with its base data and zuded (read only), the
+// selectivity kind (`selektiviteit`) and whether it sits on the medium-voltage side of the
+// transformer, so that the ratio of the two base data's voltages applies.
+struct SelectiviteitVoeding {
+    const model::lijst1 &base;
+    const model::lijst2 &zuded;
+    model::lijst5 &device;
+    int kind;
+    bool on_mv;
+};
+
+// Raises `upstream.device.zekering` along its series until its characteristic is selective with
+// the downstream device for `kind` (1 to 4; 0 and 5 check nothing), and for kinds 2 and 4 further
+// until the upstream device's magnetic start lies above the downstream current. The upstream
+// device keeps its step-up set-up of entry. True when the rating rose and nothing stopped:
+// `result_text` is then one blank and the name in the interface language. A failure is told to
+// the user, sets `stop` and gives the error word (" error") as `result_text`.
+bool controleer_selectiviteit_trafo(const engineering::Origin &origin, const SelectiviteitAfgaand &downstream,
+                                    SelectiviteitVoeding &upstream, QString &result_text, bool &stop);
+
+// The largest prospective short-circuit current at the supply end of a zuded the station feeds,
+// where its own device sits; never less than the far end's `kortsluitstroom_max`.
+double kortsluitstroom_bij_apparaat(const model::lijst1 &base, const model::lijst2 &zuded,
+                                    const model::lijst2 &zuded_r2, const model::lijst5 &device);
 
 } // namespace velmo::transformer

@@ -61,12 +61,13 @@ private:
 BerekeningNaam naam(const QString &k, const QString &code = QString()) { return station_naam(k, code); }
 
 struct Selectiviteit : StationSelectiviteit {
-    bool check(const engineering::Origin &origin, int row, const model::lijst1 &base,
-               const model::lijst5 &device, const BerekeningNaam &name)
+    // `ik`: the largest prospective current where the downstream device sits.
+    bool check(const engineering::Origin &origin, const model::lijst1 &base, const model::lijst5 &device,
+               double ik, const BerekeningNaam &name)
     {
         QString result;
-        const bool raised = controleer_selectiviteit_trafo(origin, row, base, b, k, device, s,
-                                                           s.selektiviteit, false, name, result, w.stop);
+        SelectiviteitVoeding up{b, k, s, s.selektiviteit, false};
+        const bool raised = controleer_selectiviteit_trafo(origin, {base, device, ik, name}, up, result, w.stop);
         if (raised && !result.isEmpty())
             fusekriterium = result;
         return !w.stop;
@@ -87,13 +88,15 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
                                 m.zlk_afgaand, sa.stepup.overzet, sa.stepup.bevlgng_is_prim_op_stepup, sel.w.stop);
         if (sel.w.stop)
             return false;
-        if (!sel.check({1, 0, QString()}, 0, m.basis_geg_afgaand, sa, zuded_naam))
+        // Both the zuded's device and its upstream device are judged at the zuded's supply end.
+        const double ik = kortsluitstroom_bij_apparaat(m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, sa);
+        if (!sel.check({1, 0, QString()}, m.basis_geg_afgaand, sa, ik, zuded_naam))
             return false;
         // An upstream device the single zuded has not sized yet (0 A) has nothing to be selective
         // with; checking it would stop the station on the zuded's first calculation.
         if (!g.afgaande_voorbev_is_trafo_beveiliging && m.schakeling_voorbev.selektiviteit != 0
             && m.schakeling_voorbev.zekering > 0.0001
-            && !sel.check({1, 0, QString()}, 0, m.basis_geg_afgaand, m.schakeling_voorbev, zuded_naam))
+            && !sel.check({1, 0, QString()}, m.basis_geg_afgaand, m.schakeling_voorbev, ik, zuded_naam))
             return false;
     }
 
@@ -101,7 +104,10 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
         const model::lijst41 &trunk = std::as_const(m.trunk)[0];
         const model::lijst5 &device = std::as_const(m.schakeling_trunk)[0];
         if (trunk.main_lengte[1] >= 1.0 && device.zekering > 0.0001
-            && !sel.check({module_trafo, 41, QString()}, 0, std::as_const(m.basis_geg_trunk)[0], device,
+            && !sel.check({module_trafo, 41, QString()}, std::as_const(m.basis_geg_trunk)[0], device,
+                          kortsluitstroom_bij_apparaat(std::as_const(m.basis_geg_trunk)[0],
+                                                       std::as_const(m.zlk_trunk)[0], std::as_const(m.zlk_trunk_r2)[0],
+                                                       device),
                           naam(QStringLiteral("transformer.station_zuded.naam_stamvelmo"))))
             return false;
     }
@@ -109,7 +115,9 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
     if (g.trafomodule_verbonden_netwerk) {
         const model::lijst55 &kast = m.kast;
         if (model::project_globals().lijst_supplyvelmo_aanwezig) {
-            if (!sel.check({module_trafo, 50, QString()}, 0, m.basis_geg_supply, m.schakeling_supply,
+            if (!sel.check({module_trafo, 50, QString()}, m.basis_geg_supply, m.schakeling_supply,
+                           kortsluitstroom_bij_apparaat(m.basis_geg_supply, m.zlk_supply, m.zlk_supply_r2,
+                                                        m.schakeling_supply),
                            naam(QStringLiteral("transformer.station_zuded.naam_lijst_voeding"))))
                 return false;
         } else if (kast.allekasten && !kast.er_is_een_tweede_laag && kast.coden_1stelaag_aantal == 0

@@ -7,6 +7,7 @@
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
 #include "print/used_norms_section.h"
+#include "engineering/harmonics.h"
 #include "services/language.h"
 #include "services/words.h"
 #include "section_fixture.h"
@@ -262,6 +263,34 @@ TEST_F(UsedNorms, InsulationTextsOutsideTheTablesGiveNoTableNumber)
     EXPECT_TRUE(has_line_with(vpe, "IEC 60502"));
     EXPECT_TRUE(lower.contains(ref("Ampacity", "52.B.")));
     EXPECT_FALSE(has_line_with(lower, "IEC 60502"));
+}
+
+// A three-phase zuded with a neutral and third harmonics: the factor taken on Iz is printed with
+// its convention. At 40 % IEC 60364-5-52 Table E.52.1 sizes on the neutral, 3 x 0.40 = 1.2 times
+// the phase current at 0.86: 0.86 / 1.2 = 0.717 referred to the phase current. Under a national
+// standard the band of 34-45 % gives 0.64, the smaller, and is kept; without one the linear rule
+// gives 1 - 40 x 0.00689 = 0.725 and the table's 0.717 is taken.
+TEST_F(UsedNorms, HarmonicsFactorPrintedWithItsConvention)
+{
+    k.harmonischen = 40;
+    const struct {
+        bool national;
+        double factor;
+        const char *printed;
+        const char *rule;
+    } cases[] = {{true, 0.64, "0.64", "bands 16-33 % 0.86, 34-45 % 0.64, above 45 % 0.33"},
+                 {false, 0.86 / 1.2, "0.717", "1 - 0.00689 x share in %"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.printed);
+        k.is_NEN1010 = c.national;
+        k.f_harmonischen = engineering::bereken_faktor_hogere_harmonischen(k.doorsnedenr, b, k, false);
+        EXPECT_NEAR(k.f_harmonischen, c.factor, 0.0005);
+        const QStringList lines = block(1, 11);
+        EXPECT_TRUE(has_line_with(lines, ref("Harmonics factor on Iz", QString::fromUtf8(c.printed) + " (" + c.rule)))
+            << lines.join(QLatin1Char('\n')).toStdString();
+    }
+    k.nul = 0;
+    EXPECT_FALSE(has_line_with(block(1, 11), QStringLiteral("Harmonics factor on Iz"))) << "no neutral, no band";
 }
 
 } // namespace

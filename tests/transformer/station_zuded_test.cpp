@@ -32,6 +32,7 @@ namespace {
 constexpr double cmax = 1.10;
 
 constexpr int knife_fuse_gG = 136;
+constexpr int moulded_case_breaker = 240;
 
 class StationZudedTest : public ::testing::Test {
 protected:
@@ -303,6 +304,33 @@ TEST_F(StationZudedTest, TransformerDeviceSelectiveWithTheCoupledZuded)
             {.kind = 1, .ratio = 1, .error_number = 0}, stop));
     }
     EXPECT_GT(selective, 0);
+}
+
+// Full selectivity with a breaker the station feeds: the transformer's device must not trip
+// instantaneously at the largest fault current where that breaker sits, the busbar
+// (c·U/(√3·|Z_network + Z_transformer + Z_zuded|), IEC 60909-0), and not merely at the far end of
+// the zuded the breaker protects (here 3 kA, as a long zuded gives).
+TEST_F(StationZudedTest, FullSelectivityIsJudgedWhereTheDownstreamBreakerSits)
+{
+    model::DataModel &m = model::data_model();
+    model::project_globals().trafoform_MS_is_actief = 0;
+    model::program_state().trafomodule_verbonden_afgaand = true;
+    model::lijst5 &sa = m.schakeling_afgaand;
+    sa.veiligheidtype_serienr = moulded_case_breaker;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), sa, true);
+    m.basis_geg_afgaand.nom_stroom = 250;
+    m.basis_geg_afgaand.kortsluitstroom_max = 3000;
+    model::lijst5 &st = m.schakeling_trafo;
+    st.selektiviteit = 2;
+    ASSERT_TRUE(bereken_transformator(1, 0, QString(), false, 1, true));
+
+    const std::complex<double> z_net(0, cmax * 400.0 * 400.0 / 500e6);
+    const std::complex<double> z_trafo(m.rail.trafo_R, m.rail.trafo_X);
+    const std::complex<double> z_zuded(m.zlk_trafo.zlk_R, m.zlk_trafo.zlk_XL);
+    const double busbar = cmax * 400 / (std::sqrt(3.0) * std::abs(z_net + z_trafo + z_zuded));
+    ASSERT_GT(busbar, 15000);
+    EXPECT_GT(left_current(st, st.tijd_magn_vanaf, m.basis_geg_trafo), 0.95 * busbar)
+        << "transformer device " << st.zekering << " A";
 }
 
 } // namespace velmo::transformer

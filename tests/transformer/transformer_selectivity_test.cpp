@@ -53,8 +53,10 @@ protected:
     bool check(int kind, bool on_mv)
     {
         stop = false;
-        return controleer_selectiviteit_trafo({3, 31, QString()}, 0, lv_base, on_mv ? mv_base : lv_base, mv_zuded, down,
-                                              up, kind, on_mv, trafo_beveiliging, text, stop);
+        SelectiviteitVoeding upstream{on_mv ? mv_base : lv_base, mv_zuded, up, kind, on_mv};
+        return controleer_selectiviteit_trafo({3, 31, QString()},
+                                              {lv_base, down, lv_base.kortsluitstroom_max, trafo_beveiliging}, upstream,
+                                              text, stop);
     }
 
     test::ScriptedScope user;

@@ -150,6 +150,13 @@ TEST_F(MotorReport, AMotorBehindItsStartFuseNamesItsOverloadDevice)
     EXPECT_TRUE(all.contains(QStringLiteral("Overload protection                      :  the fuse alone: zuded sized to the fuse")))
         << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("Start taken for the fuse choice          :  ")));
+    // The feeder sets a starting multiple of 7 and leaves the definition file's 5 s: the report
+    // says where the start comes from, and the margin the fuse was chosen on.
+    EXPECT_TRUE(all.contains(QStringLiteral("Start taken for the fuse choice          :  ")
+                             + services::double_to_label(7 * B().nom_stroom, false, false, 0, 0)
+                             + QStringLiteral(" A, 5.0 s (7.0 x Ib, multiple as set; time of the definition file)")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("fuse chosen with the left side of its band at that time above 0.85 x this start")));
 
     for (const bool on_ib : {false, true}) {
         SCOPED_TRACE(on_ib);
