@@ -31,7 +31,7 @@ int column_height(const QLayoutItem &item, int width, bool shared)
         const QWidget *content = area->widget();
         const int frame = 2 * area->frameWidth();
         const int inner = content->hasHeightForWidth() ? content->heightForWidth(width - frame) : content->sizeHint().height();
-        return std::max(inner, content->minimumSizeHint().height()) + frame;
+        return std::max({inner, content->minimumSizeHint().height(), content->minimumHeight()}) + frame;
     }
     return item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
 }
