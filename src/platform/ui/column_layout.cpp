@@ -1,6 +1,7 @@
 #include "platform/ui/column_layout.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -20,9 +21,18 @@ Qt::Orientations ColumnLayout::expandingDirections() const
 
 namespace {
 
-// The height of a column at `width`.
-int column_height(const QLayoutItem &item, int width)
+// The height of a column at `width`. A scroll area that shares its lane with other columns
+// takes its content's full height: the panel the columns lie on scrolls, and an area of its
+// short hint there would clip its controls.
+int column_height(const QLayoutItem &item, int width, bool shared)
 {
+    const auto *area = qobject_cast<const QScrollArea *>(item.widget());
+    if (shared && area && area->widgetResizable() && area->widget()) {
+        const QWidget *content = area->widget();
+        const int frame = 2 * area->frameWidth();
+        const int inner = content->hasHeightForWidth() ? content->heightForWidth(width - frame) : content->sizeHint().height();
+        return std::max({inner, content->minimumSizeHint().height(), content->minimumHeight()}) + frame;
+    }
     return item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
 }
 
@@ -142,13 +152,14 @@ int ColumnLayout::arrange(const QRect &rect, bool apply) const
         int y = area.y();
         for (qsizetype k = 0; k < lanes[i].items.size(); ++k) {
             QLayoutItem *item = lanes[i].items[k];
-            int height = column_height(*item, widths[i]);
+            const bool shared = lanes[i].items.size() > 1;
+            int height = column_height(*item, widths[i], shared);
             // The last column of a lane reaches down to the bottom, as a row of columns does.
             if (k + 1 == lanes[i].items.size())
                 height = std::max(height, area.bottom() + 1 - y);
             if (apply)
                 item->setGeometry(QRect(x, y, widths[i], height));
-            y += column_height(*item, widths[i]) + gap;
+            y += column_height(*item, widths[i], shared) + gap;
         }
         tallest = std::max(tallest, y - gap - area.y());
         x += widths[i] + gap;

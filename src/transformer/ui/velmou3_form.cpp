@@ -12,6 +12,7 @@
 #include "model/ui/record_binding.h"
 #include "platform/message_run.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/ui/column_layout.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/scroll_fit.h"
 #include "services/catalogue.h"
@@ -116,6 +117,10 @@ Tvelmou3_form::Tvelmou3_form(QWidget *parent)
     setWindowFlags(Qt::Window);
     // The command buttons wrap onto a second row where the screen is narrower than their row.
     platform::make_row_wrap(*ui_->P_knoppen);
+    // The result columns go under each other, and the diagram with the results under the
+    // inputs, where the window is narrower than they are side by side.
+    platform::make_column_wraps_in(*ui_->layout_results);
+    platform::make_column_wrap(*ui_->P_panelen_inhoud);
     bind_velmou3_controls(*this);
     installeer_commando_knoppen_u3(*this);
     installeer_plaatje_knoppen_u3(*this);

@@ -22,11 +22,13 @@
 
 #include "ui_velmou3_form.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +132,27 @@ constexpr StartHint start_hints_u3[] = {
     {&Ui::velmou3_form::P_starthier41, &Ui::velmou3_form::P_starthier4, &Ui::velmou3_form::L_starthier4, 42, 40},
 };
 
+// The generators' boxes in `kolommen` columns (one or two), the sub-distributor's box below
+// them across the columns.
+void zet_generatorvakken_in_kolommen(Ui::velmou3_form &ui, int kolommen)
+{
+    QGridLayout *grid = ui.layout_G_resultaten;
+    QLayoutItem *rest = nullptr;
+    for (int i = grid->count() - 1; i >= 0; --i)
+        if (!grid->itemAt(i)->widget())
+            rest = grid->takeAt(i);
+    for (int g = 1; g <= model::max_generator; ++g) {
+        QGroupBox *vak = resultaat_rij(ui, g).paneel;
+        grid->removeWidget(vak);
+        grid->addWidget(vak, (g - 1) / kolommen, (g - 1) % kolommen);
+    }
+    const int rijen = (model::max_generator + kolommen - 1) / kolommen;
+    grid->removeWidget(ui.P_gensub_resultaat);
+    grid->addWidget(ui.P_gensub_resultaat, rijen, 0, 1, kolommen);
+    if (rest)
+        grid->addItem(rest, rijen + 1, 0);
+}
+
 } // namespace
 
 void zet_resultaten_ms_u3(Tvelmou3_form &form)
@@ -230,12 +253,22 @@ void Tvelmou3_form::zet_knop_B_resultaat_generator_visible(bool show, bool naar_
         panel->move(pixels(12), ui_->B_activeer_trafo->mapTo(this, QPoint(0, 0)).y() + pixels(5));
     // The boxes of the present generators, two a row: the panel takes the size they ask within
     // the window below and right of its place, and they scroll where the window is smaller.
+    // Where two a row are wider than that, they stand one a row and only the height scrolls.
     QScrollArea *boxes = ui_->P_G_resultaten;
     const QSize room = (size() - QSize(panel->x(), panel->y()) - QSize(pixels(12), pixels(12))).expandedTo(QSize(pixels(200), pixels(200)));
-    const QSize all = platform::scroll_area_size_for(*boxes, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    zet_generatorvakken_in_kolommen(*ui_, 2);
+    QSize all = platform::scroll_area_size_for(*boxes, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     boxes->setMinimumSize(all);
     panel->layout()->invalidate();
     const QSize beside = panel->sizeHint() - all;
+    const int bar = boxes->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, boxes);
+    if (all.width() + bar > room.width() - beside.width()) {
+        zet_generatorvakken_in_kolommen(*ui_, 1);
+        boxes->setMinimumSize(0, 0);
+        all = platform::scroll_area_size_for(*boxes, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        boxes->setMinimumSize(all);
+        panel->layout()->invalidate();
+    }
     boxes->setMinimumSize(platform::scroll_area_size_for(*boxes, room - beside));
     panel->layout()->invalidate();
     const QSize wanted = panel->sizeHint().boundedTo(room);

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -74,6 +75,41 @@ TEST(ColumnLayout, AColumnThatDoesNotFitGoesUnderTheShortestAndOnlyTheHeightGrow
     // One column under the other where not even two fit; the widest sets the least width.
     EXPECT_EQ(c.layout->minimumSize().width(), 320);
     EXPECT_EQ(c.layout->heightForWidth(400), 200 + 500 + 250 + 2 * 10);
+}
+
+// A scroll area of tall content (a window's inputs) beside another column keeps its short hint
+// and scrolls itself; once under it in the same lane it takes its content's full height, so its
+// controls are not clipped under the column that follows.
+TEST(ColumnLayout, AScrollAreaUnderAnotherColumnTakesItsContentsFullHeight)
+{
+    QWidget content;
+    auto *row = new QHBoxLayout(&content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    auto *inputs = new QScrollArea(&content);
+    inputs->setWidgetResizable(true);
+    auto *inner = new QFrame;
+    inner->setMinimumSize(300, 1500);
+    inputs->setWidget(inner);
+    inputs->setMinimumWidth(320);
+    row->addWidget(inputs);
+    add_column(*row, content, "results", 400, 300);
+    ColumnLayout *layout = make_column_wrap(content);
+    const int full = 1500 + 2 * inputs->frameWidth();
+    ASSERT_LT(inputs->sizeHint().height(), full);
+
+    const auto lay_out = [&](int width) {
+        const int height = layout->heightForWidth(width);
+        content.resize(width, height);
+        layout->setGeometry(QRect(0, 0, width, height));
+    };
+    lay_out(800);
+    EXPECT_LT(inputs->height(), full);
+    lay_out(500);
+    EXPECT_EQ(inputs->height(), full);
+    auto *results = content.findChild<QFrame *>(QStringLiteral("results"));
+    EXPECT_GE(results->y(), inputs->geometry().bottom());
+    EXPECT_EQ(layout->heightForWidth(500), full + 10 + 300);
 }
 
 } // namespace
