@@ -17,6 +17,7 @@ MessageTexts bericht_teksten(QStringView key, const QStringList &arguments)
     for (int language = 0; language < 6; ++language)
         for (int line = 0; line < 2; ++line)
             t.lines[language][line] = message.lines[language * 2 + line];
+    t.key = message.key;
     return t;
 }
 
@@ -27,6 +28,7 @@ MessageTexts bericht_teksten_per_taal(QStringView key, const std::function<QStri
     for (int language = 0; language < 6; ++language)
         for (int line = 0; line < 2; ++line)
             t.lines[language][line] = message.lines[language * 2 + line];
+    t.key = message.key;
     return t;
 }
 
@@ -49,6 +51,7 @@ services::Boodschap message_of(int kind, const QString &origin, const MessageTex
     message.context = origin;
     for (int language = 0; language < 6; ++language)
         message.set_lines(language, texts.lines[language][0], texts.lines[language][1]);
+    message.key = texts.key;
     return message;
 }
 

@@ -13,6 +13,7 @@ enum MessageKind { kind_information = 1, kind_warning = 2, kind_error = 3 };
 // Two lines per language, in the order Dutch, English, German, French, Spanish and the sixth.
 struct MessageTexts {
     QString lines[6][2];
+    QString key;  // the catalogue key they were taken from
 };
 
 // The texts of a message of the catalogue (services/catalogue.h) with its arguments.

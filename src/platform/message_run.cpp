@@ -32,7 +32,8 @@ QString message_key(const MessageRequest &r, bool with_context = true)
 struct GatheredNotice {
     int answer = 0;
     QString line1;
-    QSet<QString> contexts;
+    QSet<QString> contexts;  // the rows named, or the context lines where none was
+    QStringList names;
     int order = 0;
 };
 
@@ -42,6 +43,8 @@ struct GatheringState {
 
 thread_local MessageGathering *gathering = nullptr;
 thread_local GatheringState *gathered = nullptr;
+// The row the gathering's messages are met for; empty when none is named.
+thread_local QString gathering_row;
 // The first lines of the last few messages, by their number.
 constexpr int kept_lines = 8;
 thread_local quint64 raised = 0;
@@ -55,6 +58,10 @@ const StateReset message_run_reset([] {
 } // namespace
 
 MessageRun::MessageRun() { ++depth; }
+
+GatheringRow::GatheringRow(const QString &name) : outer_(gathering_row) { gathering_row = name; }
+
+GatheringRow::~GatheringRow() { gathering_row = outer_; }
 
 MessageGathering::MessageGathering() : outer_(gathering)
 {
@@ -79,7 +86,7 @@ QList<MessageGathering::Gathered> MessageGathering::repeated() const
     if (gathered != nullptr)
         for (const GatheredNotice &n : std::as_const(gathered->notices))
             if (n.contexts.size() > 1)
-                found.append({n.order, {n.line1, int(n.contexts.size())}});
+                found.append({n.order, {n.line1, int(n.contexts.size()), n.names}});
     std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<Gathered> result;
     for (const auto &[order, g] : found)
@@ -121,10 +128,25 @@ int show_message_in_run(const MessageRequest &request)
     const QString user_key = QString::number(quintptr(&user), 16) + QChar(0x1f);
     const QString key = user_key + message_key(request);
     QString gathered_key;
+    // Where the row is named it tells the rows apart; otherwise the context line does.
+    const QString where = gathering_row.isEmpty() ? request.context : gathering_row;
+    const auto met = [&](GatheredNotice &n) {
+        if (!gathering_row.isEmpty() && !n.contexts.contains(where))
+            n.names << gathering_row;
+        n.contexts.insert(where);
+    };
     if (gathered != nullptr) {
-        gathered_key = user_key + message_key(request, false);
+        // An error of a row is of one kind with the others of its catalogue key and headline
+        // (its second line holds the row's figures); the buttons stay part of it, so that an
+        // answer is only ever given for the choices it was made on.
+        MessageRequest kind = request;
+        if (request.kind == 3 && !request.key.isEmpty() && !gathering_row.isEmpty()) {
+            kind.line1 = request.key;
+            kind.line2 = request.kind_by_key ? QString() : request.line1;
+        }
+        gathered_key = user_key + message_key(kind, false);
         if (const auto kept = gathered->notices.find(gathered_key); kept != gathered->notices.end()) {
-            kept->contexts.insert(request.context);
+            met(*kept);
             return kept->answer;
         }
     }
@@ -136,9 +158,11 @@ int show_message_in_run(const MessageRequest &request)
                             || (request.again_button == 3 && result == ResultThird);
     if (!asks_again) {
         answers.insert(key, result);
-        if (gathered != nullptr)
-            gathered->notices.insert(gathered_key, {result, request.line1, {request.context},
-                                                    int(gathered->notices.size())});
+        if (gathered != nullptr) {
+            GatheredNotice n{result, request.line1, {}, {}, int(gathered->notices.size())};
+            met(n);
+            gathered->notices.insert(gathered_key, n);
+        }
     }
     return result;
 }

@@ -22,12 +22,16 @@ public:
 // A run over many rows (the zuded list's calculation): the same notice raised for row after row
 // differs only in its context line, which names the row. While a gathering is open on its thread
 // such a notice is shown once, its later occurrences get the first answer, and the rows it was
-// met for are counted. Opens a run as well.
+// met for are counted. An error raised while a row is named (`GatheringRow`) is of one kind with
+// the errors of the same catalogue key and line 1 (or key alone, `kind_by_key`): shown for the
+// first row, its later rows named at the end, whatever figures of their own its second line
+// holds. Opens a run as well.
 class MessageGathering {
 public:
     struct Gathered {
         QString line1;  // as shown, in the interface language
-        int rows = 0;   // distinct context lines it was met with
+        int rows = 0;   // distinct rows (or context lines) it was met with
+        QStringList names;  // the rows named while it was met, in the order met
     };
     MessageGathering();
     ~MessageGathering();
@@ -39,6 +43,18 @@ public:
 private:
     MessageRun run_;
     MessageGathering *outer_ = nullptr;
+};
+
+// Names the row whose messages a gathering meets during its lifetime (the row's tag).
+class GatheringRow {
+public:
+    explicit GatheringRow(const QString &name);
+    ~GatheringRow();
+    GatheringRow(const GatheringRow &) = delete;
+    GatheringRow &operator=(const GatheringRow &) = delete;
+
+private:
+    QString outer_;
 };
 
 // True while a run is open.

@@ -39,6 +39,9 @@ struct MessageRequest {
     QString context;       // context line (where the message comes from)
     QString line1;
     QString line2;
+    QString key;           // the catalogue row it was made from; empty for texts made by hand
+    bool kind_by_key = false;  // the key, with the distinction its caller added, tells the error
+                               // apart; otherwise the key and line 1 do
     QString day_word1;     // the two small words under the symbol of a tip of the day
     QString day_word2;
     QStringList buttons;   // captions of buttons 1..3 with '&' accelerators; empty = hidden

@@ -124,6 +124,8 @@ int message(const Boodschap &m)
 
     platform::MessageRequest r;
     r.kind = m.kind;
+    r.key = m.key;
+    r.kind_by_key = m.kind_by_key;
     platform::MessageLayout &g = r.layout;
     g.text_width = N(500 * s);
     g.text_height = N(49 * s);

@@ -27,6 +27,9 @@ struct Boodschap {
     std::array<QString, 2 * boodschap_talen> lines;     // [language * 2 + line], line 0 or 1
     std::array<QString, 3 * boodschap_talen> captions;  // [language * 3 + button], button 0..2
     int focus = 1;      // button 1..3 that gets the focus; 0 = none
+    QString key;        // the catalogue key of its texts (set_texts)
+    bool kind_by_key = false;  // a caller whose line 1 holds figures adds to the key what tells
+                               // its errors apart and sets this
 
     Boodschap &set_lines(int language, const QString &line1, const QString &line2 = QString());
     Boodschap &set_captions(int language, const QString &first, const QString &second = QString(),

@@ -429,6 +429,7 @@ int toon_bericht(QStringView key, const QStringList &arguments, const QString &c
 
 Boodschap &Boodschap::set_texts(QStringView key, const QStringList &arguments)
 {
+    this->key = key.toString();
     const CatalogueRow *row = catalogue_row(key);
     if (!row) {
         for (int language = 0; language < 3; ++language)

@@ -379,3 +379,56 @@ TEST_F(BoodschapTest, AGatheringShowsANoticeOnceForAllRowsAndCountsThem)
     boodschap(question);
     EXPECT_EQ(ui->messages().size(), 3u) << "after the gathering the notice is asked again";
 }
+
+// While a row is named, an error of one catalogue key and first line is of one kind whatever its
+// second line says of the row: shown once, the rows named. A different first line, a question, or
+// an error met where no row is named are shown as before.
+TEST_F(BoodschapTest, AGatheringFoldsAnErrorOfOneKeyOverTheNamedRows)
+{
+    LanguageScope scope(1);
+    const auto error = [](int kind, const char *line1, int figure, bool by_key = false) {
+        Boodschap m;
+        m.kind = kind;
+        m.key = QStringLiteral("sizing.some.error");
+        m.kind_by_key = by_key;
+        m.set_lines(1, QString::fromLatin1(line1), QStringLiteral("%1 A").arg(figure));
+        return m;
+    };
+    QList<velmo::platform::MessageGathering::Gathered> repeated;
+    {
+        const velmo::platform::MessageGathering gathering;
+        // One answer: a second box for the next rows fails the test as a message not expected.
+        ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("too small"));
+        int figure = 10;
+        for (const char *row : {"P-1", "P-2", "P-3"}) {
+            const velmo::platform::GatheringRow named{QString::fromLatin1(row)};
+            boodschap(error(soort_fout, "too small", ++figure));
+        }
+        {
+            const velmo::platform::GatheringRow named{QStringLiteral("P-4")};
+            ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("too large"));
+            boodschap(error(soort_fout, "too large", 1));
+            ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("too small"));
+            boodschap(error(soort_vraag, "too small", 2));
+        }
+        {
+            const velmo::platform::GatheringRow named{QStringLiteral("P-5")};
+            // Its first line holds the row's figures; the key alone tells the kind.
+            ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("over 5"));
+            boodschap(error(soort_fout, "over 5", 1, true));
+        }
+        {
+            const velmo::platform::GatheringRow named{QStringLiteral("P-6")};
+            boodschap(error(soort_fout, "over 6", 2, true));
+        }
+        ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("too small"));
+        boodschap(error(soort_fout, "too small", 3));
+        repeated = gathering.repeated();
+    }
+    ui.verify_done();
+    ASSERT_EQ(repeated.size(), 2);
+    EXPECT_EQ(repeated[0].line1, QStringLiteral("too small"));
+    EXPECT_EQ(repeated[0].names, (QStringList{QStringLiteral("P-1"), QStringLiteral("P-2"), QStringLiteral("P-3")}));
+    EXPECT_EQ(repeated[1].line1, QStringLiteral("over 5"));
+    EXPECT_EQ(repeated[1].names, (QStringList{QStringLiteral("P-5"), QStringLiteral("P-6")}));
+}

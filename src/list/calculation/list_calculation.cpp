@@ -308,10 +308,13 @@ bool lijstmodus(Rekenstand &run, ListCells &cells)
     return true;
 }
 
+// How many rows a summary names before it ends in "…".
+constexpr int genoemde_rijen = 10;
+
 // The rows that failed, by their tags (the first ones), and how many.
 QString mislukte_tags(const ListCells &cells)
 {
-    constexpr int genoemd = 10;
+    constexpr int genoemd = genoemde_rijen;
     QStringList tags;
     const std::set<int> &rijen = list_zuded_run().mislukte_regels;
     for (const int r : rijen) {
@@ -326,7 +329,7 @@ QString mislukte_tags(const ListCells &cells)
 }
 
 // After the run: the rows that failed, and each notice that was shown once for many rows with
-// the number of rows it held for.
+// the number of rows it held for and, where the rows were named, which.
 void run_samenvatten(const ListCells &cells, const platform::MessageGathering &meldingen)
 {
     const std::set<int> &mislukt = list_zuded_run().mislukte_regels;
@@ -340,7 +343,15 @@ void run_samenvatten(const ListCells &cells, const platform::MessageGathering &m
         QString tekst = g.line1.simplified();
         if (tekst.size() > 90)
             tekst = tekst.left(89) + QStringLiteral("…");
-        regels << services::interface_text(u"list.calc.melding_regels", {tekst, QString::number(g.rows)});
+        if (g.names.isEmpty()) {
+            regels << services::interface_text(u"list.calc.melding_regels", {tekst, QString::number(g.rows)});
+            continue;
+        }
+        QStringList namen = g.names.mid(0, genoemde_rijen);
+        if (g.names.size() > genoemde_rijen)
+            namen << QStringLiteral("…");
+        regels << services::interface_text(u"list.calc.melding_regels_namen",
+                                           {tekst, QString::number(g.rows), namen.join(QStringLiteral(", "))});
     }
     vraag(u"list.calc.meldingen_eenmaal", {regels.join(QStringLiteral("\n"))});
 }

@@ -17,6 +17,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "platform/worker_scope.h"
+#include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -329,8 +330,13 @@ bool doorsnede_overloop(Sizing &z)
 {
     const int row = z.e.row;
     services::icontaskbar_foutstand();
-    meld("list.size.doorsnede", {z.K.kriteriumgrens.s_keuze, s_rij(row), s_tagnr(z.e.cells, row),
+    // Its first line holds the row's figures: the criterion tells one kind of overrun from another.
+    services::Boodschap overloop = services::catalogue_message(
+        u"list.size.doorsnede", {z.K.kriteriumgrens.s_keuze, s_rij(row), s_tagnr(z.e.cells, row),
                                  services::double_to_label(z.S.zekering, true, false, 0, 0), voedingsdeel(z)});
+    overloop.key += QLatin1Char('#') + QString::number(z.K.kriteriumgrens.i_keuze);
+    overloop.kind_by_key = true;
+    services::boodschap(overloop);
     const char *advies = z.K.kriteriumgrens.i_keuze == 2 ? "list.size.advies_kortsluiting"
         : z.K.kriteriumgrens.i_keuze == 3              ? "list.size.advies_spanningsverlies"
                                                         : nullptr;

@@ -210,6 +210,9 @@ void evaluate_script_velmo(RowEvaluation &e)
     e.zlk.max_afstand = model::data_model().zlk_supply.max_afstand;
     // A row whose sizes are kept shows its power as it stands.
     double motor_kw = e.basis.kW;
+    // The row's errors are gathered by kind over the run and named by its tag.
+    const QString tag = s_tagnr(e.cells, e.row);
+    const platform::GatheringRow genoemd(tag.isEmpty() ? s_rij(e.row) : tag);
     const int stamvelmo = rij_is_stamvelmo(e.cells, e.row);
     if (stamvelmo >= 1) {
         if (!stamvelmo_regel_berekenen(e, stamvelmo))

@@ -202,8 +202,8 @@ TEST_F(NetworkCalculation, AFeedingRowKeepsItsTypedFactorsOverTwoRuns)
 
 // A row that no size can serve is reported with the zuded that feeds its board and that board.
 // List mode sizes DB1's supply row before the rows below it; a network run's first walk sizes
-// the rows before it, so there the board is first named without a size; as the failing row
-// fails alone the run goes on, and the walks behind the sized supply row name it with its size.
+// the rows before it, so there the board is named without a size; as the failing row fails
+// alone the run goes on, and its overrun, of one kind in every walk, is shown that once.
 TEST_F(NetworkCalculation, AnOverrunNamesTheSupplyZudedOfTheRowsBoard)
 {
     boards(2);
@@ -233,10 +233,9 @@ TEST_F(NetworkCalculation, AnOverrunNamesTheSupplyZudedOfTheRowsBoard)
         if (list_mode) {
             EXPECT_TRUE(shown.back().endsWith(named)) << shown.back().toStdString();
         } else {
-            ASSERT_GE(shown.size(), 2);
+            ASSERT_EQ(shown.size(), 1);
             EXPECT_TRUE(shown.front().endsWith(QStringLiteral(", mains supply zuded = from distributor DB1),")))
                 << shown.front().toStdString();
-            EXPECT_TRUE(shown.back().endsWith(named)) << shown.back().toStdString();
         }
     }
 }
