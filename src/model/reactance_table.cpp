@@ -3,9 +3,7 @@
 #include "model/table_file_report.h"
 #include "platform/file_paths.h"
 #include "platform/text_reader.h"
-#include "services/text_file_helpers.h"
 
-#include <QFileInfo>
 
 #include <utility>
 
@@ -40,14 +38,9 @@ QString reactance_file_name(const QString &dir_data_alg)
 
 bool read_reactance_table(const QString &file_name, ReactanceTable &table)
 {
-    const QFileInfo info(file_name);
-    const platform::ResolvedPath found = platform::find_file(info.path(), info.fileName());
     platform::TextReader reader;
-    // The program's one opening helper tells the user and puts the name on the clipboard.
-    if (!services::open_file_read(reader, found.ok() ? found.path : file_name, false, crosssection_place_number))
+    if (!open_table_file(file_name, reactance_header_lines, reader))
         return false;
-    for (int i = 0; i < reactance_header_lines && !reader.at_end(); ++i)
-        reader.read_line();
     ReactanceTable read;
     while (!reader.at_end()) {
         const QString line = reader.read_line();

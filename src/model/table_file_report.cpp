@@ -1,9 +1,13 @@
 #include "model/table_file_report.h"
 
+#include "platform/file_paths.h"
+#include "platform/text_reader.h"
 #include "services/catalogue.h"
 #include "services/dos_error.h"
 #include "services/start_checks.h"
+#include "services/text_file_helpers.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cmath>
@@ -35,6 +39,18 @@ bool table_row_numbers(const QString &line, double &first, double &second)
     first = words[0].toDouble(&ok_first); // QString parses in the C locale
     second = words[1].toDouble(&ok_second);
     return ok_first && ok_second && std::isfinite(first) && std::isfinite(second);
+}
+
+bool open_table_file(const QString &file_name, int header_lines, platform::TextReader &reader)
+{
+    const QFileInfo info(file_name);
+    const platform::ResolvedPath found = platform::find_file(info.path(), info.fileName());
+    // The program's one opening helper tells the user and puts the name on the clipboard.
+    if (!services::open_file_read(reader, found.ok() ? found.path : file_name, false, crosssection_place_number))
+        return false;
+    for (int i = 0; i < header_lines && !reader.at_end(); ++i)
+        reader.read_line();
+    return true;
 }
 
 } // namespace velmo::model

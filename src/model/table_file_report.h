@@ -3,6 +3,10 @@
 // and the file name, in Dutch, English and German.
 #include <QString>
 
+namespace velmo::platform {
+class TextReader;
+}
+
 namespace velmo::model {
 
 struct TableFileMessage {
@@ -18,6 +22,10 @@ TableFileMessage table_file_message(int error_code, const QString &file_name,
 // Shows the message as an error, with the file name on the clipboard. Files that cannot be
 // opened are reported by the opening helper (services::open_file_read) with the same texts.
 void report_table_file_failure(int error_code, const QString &file_name);
+
+// Opens a data table file (where the program finds it, else as named) past its `header_lines`;
+// false when it cannot be opened, which the program's opening helper has told the user.
+bool open_table_file(const QString &file_name, int header_lines, platform::TextReader &reader);
 
 // The two leading numbers of a table row (C locale, finite); anything after them is a comment.
 bool table_row_numbers(const QString &line, double &first, double &second);

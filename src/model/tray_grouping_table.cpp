@@ -3,9 +3,7 @@
 #include "model/table_file_report.h"
 #include "platform/file_paths.h"
 #include "platform/text_reader.h"
-#include "services/text_file_helpers.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include <utility>
@@ -85,13 +83,9 @@ QString tray_grouping_file_name(const QString &dir_data_alg)
 
 bool read_tray_grouping_table(const QString &file_name, TrayGroupingTable &table)
 {
-    const QFileInfo info(file_name);
-    const platform::ResolvedPath found = platform::find_file(info.path(), info.fileName());
     platform::TextReader reader;
-    if (!services::open_file_read(reader, found.ok() ? found.path : file_name, false, crosssection_place_number))
+    if (!open_table_file(file_name, tray_header_lines, reader))
         return false;
-    for (int i = 0; i < tray_header_lines && !reader.at_end(); ++i)
-        reader.read_line();
     TrayGroupingTable read;
     while (!reader.at_end()) {
         const QString line = reader.read_line();
