@@ -62,6 +62,9 @@ public:
 
 struct Outcome : fixtures::RunTexts {
     QStringList messages, records;
+    // The main board's, every first-level board's and the last walk's maxima, the power check's
+    // sums, the phases' totals and the rows that could not be sized, as the run left them.
+    QStringList maxima;
     QString status;
     double largest_ik = 0;
     int largest_ik_row = 0;
@@ -80,11 +83,44 @@ inline void expect_equal(const Outcome &one, const Outcome &many)
     EXPECT_EQ(one.messages, many.messages);
     EXPECT_EQ(one.cells, many.cells);
     EXPECT_EQ(one.records, many.records);
+    EXPECT_EQ(one.maxima, many.maxima);
     EXPECT_EQ(one.status, many.status);
     EXPECT_EQ(one.search_word, many.search_word);
     EXPECT_EQ(one.stopped, many.stopped);
     EXPECT_EQ(one.largest_ik, many.largest_ik);
     EXPECT_EQ(one.largest_ik_row, many.largest_ik_row);
+}
+
+// Every value of the maxima a network run merges per board, of its sums and totals, exactly.
+inline QStringList maxima_of_the_run(const ListZudedRun &z)
+{
+    const auto n = [](double v) { return QString::number(v, 'g', 17); };
+    const auto set = [&](const char *name, const WalkResults &u) {
+        return QString::fromLatin1(name) + QLatin1Char(' ')
+            + QStringList{n(u.uitkomst_1), n(u.uitkomst_2), n(u.uitkomst_3), n(u.uitkomst_4), n(u.uitkomst_5),
+                          n(u.uitkomst_6), n(u.uitkomst_7), QString::number(u.uitkomst_8), QString::number(u.uitkomst_9),
+                          n(u.uitkomst_10), QString::number(u.uitkomst_11), QString::number(u.uitkomst_12),
+                          QString::number(u.uitkomst_13)}
+                  .join(QLatin1Char(' '));
+    };
+    QStringList out{set("main board", z.hoofdkast_maxima), set("last walk", z.walk_maxima)};
+    for (std::size_t i = 0; i < z.laag_maxima.size(); ++i)
+        out << set("level", z.laag_maxima[i]) + QLatin1Char(' ') + QString::number(i);
+    const RunTotals &t = z.totalen;
+    out << QStringList{n(t.kW), n(t.kVA), n(t.kW_harmonischen), n(t.kW_PV), n(t.kVA_PV), n(t.kW_UPS), n(t.kVA_UPS),
+                       n(t.cosphi)}
+               .join(QLatin1Char(' '));
+    const ListTotals &p = z.printer_velmo_totaal;
+    out << QStringList{n(p.lengte), n(p.stroomtotaal_gelijktijdig_klemmen), n(p.kWtotaal_gelijktijdig_klemmen),
+                       n(p.kWtotaal_gelijktijdig_klemmen_L1), n(p.kWtotaal_gelijktijdig_klemmen_L2),
+                       n(p.kWtotaal_gelijktijdig_klemmen_L3), n(p.kWhtotaal_gelijktijdig_klemmen),
+                       n(p.kVArtotaal_gelijktijdig_klemmen)}
+               .join(QLatin1Char(' '));
+    QStringList failed;
+    for (int r : z.mislukte_regels)
+        failed << QString::number(r);
+    out << QStringLiteral("failed ") + failed.join(QLatin1Char(','));
+    return out;
 }
 
 class ParallelWalk : public fixtures::ListNetworkRun {
@@ -192,6 +228,7 @@ protected:
                     + n(std::as_const(dm.zlk_grid)[r].du_over_velmo) + QLatin1Char(' ')
                     + n(std::as_const(dm.schakeling_grid)[r].zekering);
         }
+        o.maxima = maxima_of_the_run(z);
         o.status = user.status;
         o.largest_ik = z.velmolijst_grootste_kortsluitstroom_list_grid;
         o.largest_ik_row = z.velmolijst_grootste_kortsluitstroom_list_grid_regel;
