@@ -278,12 +278,12 @@ TEST_F(DefinitionFileTest, BrokenFilesStopWithTheirMessageAndKeepTheProject)
              const qsizetype i = line_of(l, QStringLiteral("basis_geg_trafo.stelsel "));
              l[i] = l[i].left(80) + QStringLiteral("7");
          },
-         "line 106: basis_geg_trafo.stelsel is 7, which is outside 0 ... 3"},
+         "line 106: basis_geg_trafo.stelsel is 7, allowed is 0 ... 3"},
         {"a 32-bit extreme", [](QStringList& l) {
              const qsizetype i = line_of(l, QStringLiteral("basis_geg_afgaand.stelsel "));
              l[i] = l[i].left(80) + QStringLiteral("-2147483648");
          },
-         "basis_geg_afgaand.stelsel is -2147483648, which is outside 0 ... 3"},
+         "basis_geg_afgaand.stelsel is -2147483648, allowed is 0 ... 3"},
         {"an endless length", [](QStringList& l) {
              const qsizetype i = line_of(l, QStringLiteral("zlk_trafo.lengte "));
              l[i] = l[i].left(80) + QStringLiteral("1e999");
@@ -322,19 +322,19 @@ TEST_F(DefinitionFileTest, DefaultsOutsideWhatTheWindowsTakeAreRefused)
         const char* value;
         const char* message;
     } cases[] = {
-        {"basis_geg_afgaand.cosphi", "1.5", "basis_geg_afgaand.cosphi is 1.5, which is outside 0 ... 1"},
-        {"basis_geg_trafo.kW", "-630", "basis_geg_trafo.kW is -630, which is outside 0 ... 10000000"},
-        {"basis_geg_branch.zonnepaneelomv.rendementomvormer", "97", "rendementomvormer is 97, which is outside 0.01 ... 1"},
-        {"zlk_trafo.lengte", "0", "zlk_trafo.lengte is 0, which is outside 0.01 ... 99999"},
-        {"zlk_afgaand.dumax", "500", "zlk_afgaand.dumax is 500, which is outside 0.005 ... 99"},
-        {"zlk_afgaand.naast_elkaar", "0", "zlk_afgaand.naast_elkaar is 0, which is outside >= 1"},
-        {"zlk_afgaand.grondweerstand_d", "-2.5", "zlk_afgaand.grondweerstand_d is -2.5, which is outside 0.001 ... 30"},
-        {"zlk_MS.temp_amb_velmodef", "-300", "zlk_MS.temp_amb_velmodef is -300, which is outside -273 ... 999"},
-        {"rail.gemiddeld_rendement_motoren_default", "920", "is 920, which is outside 0 ... 100"},
-        {"kastvent.hoogte", "2000", "kastvent.hoogte is 2000, which is outside 0 ... 100"},
-        {"kastvent.kleurdiepte", "20", "kastvent.kleurdiepte is 20, which is outside 40 ... 100"},
-        {"PVarray.strengen_aantal", "0", "PVarray.strengen_aantal is 0, which is outside 1 ... 36"},
-        {"sil.fk2", "990", "sil.fk2 is 990, which is outside 0 ... 100"},
+        {"basis_geg_afgaand.cosphi", "1.5", "basis_geg_afgaand.cosphi is 1.5, allowed is 0 ... 1"},
+        {"basis_geg_trafo.kW", "-630", "basis_geg_trafo.kW is -630, allowed is 0 ... 10000000"},
+        {"basis_geg_branch.zonnepaneelomv.rendementomvormer", "97", "rendementomvormer is 97, allowed is 0.01 ... 1"},
+        {"zlk_trafo.lengte", "0", "zlk_trafo.lengte is 0, allowed is 0.01 ... 99999"},
+        {"zlk_afgaand.dumax", "500", "zlk_afgaand.dumax is 500, allowed is 0.005 ... 99"},
+        {"zlk_afgaand.naast_elkaar", "0", "zlk_afgaand.naast_elkaar is 0, allowed is >= 1"},
+        {"zlk_afgaand.grondweerstand_d", "-2.5", "zlk_afgaand.grondweerstand_d is -2.5, allowed is 0.001 ... 30"},
+        {"zlk_MS.temp_amb_velmodef", "-300", "zlk_MS.temp_amb_velmodef is -300, allowed is -273 ... 999"},
+        {"rail.gemiddeld_rendement_motoren_default", "920", "is 920, allowed is 0 ... 100"},
+        {"kastvent.hoogte", "2000", "kastvent.hoogte is 2000, allowed is 0 ... 100"},
+        {"kastvent.kleurdiepte", "20", "kastvent.kleurdiepte is 20, allowed is 40 ... 100"},
+        {"PVarray.strengen_aantal", "0", "PVarray.strengen_aantal is 0, allowed is 1 ... 36"},
+        {"sil.fk2", "990", "sil.fk2 is 990, allowed is 0 ... 100"},
     };
     data_model().zlk_afgaand.lengte = 777;
     data_model().basis_geg_afgaand.cosphi = 0.5;
