@@ -3,6 +3,7 @@
 #include "model/definition_globals.h"
 #include "model/definition_layout.h"
 #include "model/definition_lines.h"
+#include "model/entry_ranges.h"
 #include "model/field_descriptor.h"
 #include "model/integer_ranges.h"
 #include "platform/text_reader.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPair>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -40,10 +42,25 @@ void show_bad_number(const QString& path, const TextReader& file)
                            {path, QString::number(file.line_number()), file.error().text});
 }
 
-void show_out_of_range(const QString& path, const TextReader& file, const QString& value, const QString& range)
+// The field as the file's label names it ("zlk_trafo.lengte", "velmotype[3].doorsneden_max").
+QString field_name(const DefBlock& block, const DefinitionReadState& s, const DefLine& line)
 {
+    QString name = QString::fromLatin1(block.name);
+    const std::string_view layout = block.layout;
+    if (layout == "extra_zuded" || layout == "user_protection" || layout == "user_zuded")
+        name += QStringLiteral("[%1]").arg(s.block_number);
+    return name + u'.' + QString::fromLatin1(line.target);
+}
+
+QString number_text(double value) { return QString::number(value, 'g', 15); }
+
+void show_out_of_range(const QString& path, const TextReader& file, const QString& field, double value,
+                       double least, double most)
+{
+    const QString range = most >= largest_entry ? QStringLiteral(">= ") + number_text(least)
+                                                : number_text(least) + QStringLiteral(" ... ") + number_text(most);
     services::toon_bericht(QStringLiteral("model.definitions.line_out_of_range"),
-                           {path, QString::number(file.line_number()), value, range});
+                           {path, QString::number(file.line_number()), field, number_text(value), range});
 }
 
 // The range of the whole-number field a line fills, as the project file's readers hold it;
@@ -57,6 +74,22 @@ std::optional<IntegerRange> range_of(const DefLine& line)
     if (line.target[0] != '\0')
         range = integer_range(QString::fromLatin1(line.target));
     found.insert(&line, range);
+    return range;
+}
+
+// The range a user can type for the field a line fills, where a window takes one; looked up
+// once a line of a block's record type.
+std::optional<EntryRange> typed_range_of(const DefBlock& block, const DefLine& line)
+{
+    static QHash<QPair<const DefLine*, const RecordDescriptor*>, std::optional<EntryRange>> found;
+    const RecordDescriptor& type = block.record_type();
+    const auto key = qMakePair(&line, &type);
+    if (const auto it = found.constFind(key); it != found.cend())
+        return *it;
+    std::optional<EntryRange> range;
+    if (line.target[0] != '\0')
+        range = entry_range(type, QString::fromLatin1(line.target));
+    found.insert(key, range);
     return range;
 }
 
@@ -206,6 +239,19 @@ void store(const DefinitionReadState& s, const DefLine& line, const LineTargets&
     }
 }
 
+// A default outside what the user can type where the field is shown is damage: no window could
+// have given it, and the calculations may not meet it.
+bool within_typed_range(const DefinitionReadState& s, const DefBlock& block, const DefLine& line, double value,
+                        const DefinitionLines& file, const QString& path)
+{
+    const std::optional<EntryRange> range = typed_range_of(block, line);
+    if (!range || range->holds(value))
+        return true;
+    if (file.reader())
+        show_out_of_range(path, *file.reader(), field_name(block, s, line), value, range->minimum, range->maximum);
+    return false;
+}
+
 enum class LineResult { Ok, BadNumber, OutOfRange, WrongVersion, Misplaced };
 
 // `targets` is the reading's one list for the elements of a line that are looked up each time.
@@ -255,18 +301,23 @@ LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlo
         // A damaged line can read as a number no field holds ("1e999" is infinite).
         if (file.ok() && !std::isfinite(s.real))
             return LineResult::BadNumber;
+        if (file.ok() && !file.replaying() && !within_typed_range(s, block, line, s.real, file, path))
+            return LineResult::OutOfRange;
         break;
     case DefKind::Integer:
         s.integer = file.integer_line();
         // A whole number outside what its field can mean is damage, as in a project file (the
         // replay of a reading that passed needs no second look).
-        if (file.ok() && !file.replaying())
+        if (file.ok() && !file.replaying()) {
             if (const std::optional<IntegerRange> range = range_of(line); range && !range->holds(s.integer)) {
                 if (file.reader())
-                    show_out_of_range(path, *file.reader(), QString::number(s.integer),
-                                      QString::number(range->least) + QStringLiteral(" ... ") + QString::number(range->most));
+                    show_out_of_range(path, *file.reader(), field_name(block, s, line), s.integer, range->least,
+                                      range->most);
                 return LineResult::OutOfRange;
             }
+            if (!within_typed_range(s, block, line, s.integer, file, path))
+                return LineResult::OutOfRange;
+        }
         break;
     case DefKind::YesNo:
         s.yes = file.yes_line();

@@ -2,6 +2,7 @@
 
 #include "engineering/input_guards.h"
 #include "model/circuit_codes.h"
+#include "model/entry_ranges.h"
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 #include "model/program_state.h"
@@ -71,7 +72,7 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
         b.nom_stroom = 10;
     }
 
-    if (b.freq < 1 || b.freq > 20001) {
+    if (!model::entry::frequency.holds(b.freq)) {
         range_error(c, check_text(QStringLiteral("sizing.frequency.out_of_range")));
         // The frequency of the general settings; a missing or unusable setting would leave the
         // circuit without a frequency, so 50 Hz stands in for it.
@@ -79,7 +80,7 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
             services::read_from_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("Hz"))
                 .trimmed()
                 .toInt();
-        b.freq = setting >= 1 && setting <= 20001 ? setting : 50;
+        b.freq = model::entry::frequency.holds(setting) ? setting : 50;
     }
 
     const bool feeder_with_inrush = c.S.circuit == circuit_voeding_kw_met_inschakelstroom;
@@ -100,7 +101,7 @@ bool check_base_ranges_and_asymmetry(CheckPassContext &c)
             b.acdc_is_ac = true;
     }
 
-    if (b.asymmetrie < 0 || b.asymmetrie > 100) {
+    if (!model::entry::asymmetry.holds(b.asymmetrie)) {
         const QString value = QString::number(b.asymmetrie);
         services::boodschap(
             services::catalogue_message(QStringLiteral("sizing.asymmetry.value_wrong"), {value}, c.subject()));

@@ -1,6 +1,7 @@
 #include "sizing/check_group_voltage_level.h"
 
 #include "model/circuit_codes.h"
+#include "model/entry_ranges.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
@@ -119,12 +120,12 @@ bool check_voltage_level_and_type(CheckPassContext &c)
             services::catalogue_message(QStringLiteral("sizing.voltage.low_for_length"), {unet, voltage_number(k.lengte)}, c.subject()),
             c.module);
 
-    if ((k.lengte < 0.01 || k.lengte > 99999) && range_place) {
+    if (!model::entry::zuded_length.holds(k.lengte) && range_place) {
         services::toon_bericht(QStringLiteral("sizing.length.out_of_range"), {}, c.subject());
         k.lengte = k.lengte < 1 ? 1 : 20;
     }
 
-    if (k.dumax < 0.005 || k.dumax > 99) {
+    if (!model::entry::voltage_drop.holds(k.dumax)) {
         services::toon_bericht(QStringLiteral("sizing.voltage_loss.out_of_range"), {}, c.subject());
         k.dumax = 3;
     }

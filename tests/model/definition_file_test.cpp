@@ -6,6 +6,7 @@
 #include "model/data_model.h"
 #include "model/definition_file.h"
 #include "model/definition_globals.h"
+#include "model/definition_layout.h"
 #include "model/initialize_variables.h"
 #include "model/program_state.h"
 #include "model/type_tables.h"
@@ -277,12 +278,12 @@ TEST_F(DefinitionFileTest, BrokenFilesStopWithTheirMessageAndKeepTheProject)
              const qsizetype i = line_of(l, QStringLiteral("basis_geg_trafo.stelsel "));
              l[i] = l[i].left(80) + QStringLiteral("7");
          },
-         "line 106: 7 is outside 0 ... 3"},
+         "line 106: basis_geg_trafo.stelsel is 7, allowed is 0 ... 3"},
         {"a 32-bit extreme", [](QStringList& l) {
              const qsizetype i = line_of(l, QStringLiteral("basis_geg_afgaand.stelsel "));
              l[i] = l[i].left(80) + QStringLiteral("-2147483648");
          },
-         "is outside 0 ... 3"},
+         "basis_geg_afgaand.stelsel is -2147483648, allowed is 0 ... 3"},
         {"an endless length", [](QStringList& l) {
              const qsizetype i = line_of(l, QStringLiteral("zlk_trafo.lengte "));
              l[i] = l[i].left(80) + QStringLiteral("1e999");
@@ -301,6 +302,72 @@ TEST_F(DefinitionFileTest, BrokenFilesStopWithTheirMessageAndKeepTheProject)
         EXPECT_EQ(data_model().zlk_afgaand.lengte, 777);
         EXPECT_EQ(definition_globals().currency_symbol, QStringLiteral("marker"));
     }
+}
+
+// The lines of the shipped file with `label`'s value replaced by `value`.
+std::function<void(QStringList&)> set_value(const char* label, const char* value)
+{
+    return [label, value](QStringList& l) {
+        const qsizetype i = line_of(l, QString::fromLatin1(label) + u' ');
+        l[i] = l[i].left(def_label_width) + QString::fromLatin1(value);
+    };
+}
+
+// A default no one could type where the field is shown is damage: the New is refused with the
+// field and its value named, and the project keeps what it had.
+TEST_F(DefinitionFileTest, DefaultsOutsideWhatTheWindowsTakeAreRefused)
+{
+    const struct {
+        const char* label;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"basis_geg_afgaand.cosphi", "1.5", "basis_geg_afgaand.cosphi is 1.5, allowed is 0 ... 1"},
+        {"basis_geg_trafo.kW", "-630", "basis_geg_trafo.kW is -630, allowed is 0 ... 10000000"},
+        {"basis_geg_branch.zonnepaneelomv.rendementomvormer", "97", "rendementomvormer is 97, allowed is 0.01 ... 1"},
+        {"zlk_trafo.lengte", "0", "zlk_trafo.lengte is 0, allowed is 0.01 ... 99999"},
+        {"zlk_afgaand.dumax", "500", "zlk_afgaand.dumax is 500, allowed is 0.005 ... 99"},
+        {"zlk_afgaand.naast_elkaar", "0", "zlk_afgaand.naast_elkaar is 0, allowed is >= 1"},
+        {"zlk_afgaand.grondweerstand_d", "-2.5", "zlk_afgaand.grondweerstand_d is -2.5, allowed is 0.001 ... 30"},
+        {"zlk_MS.temp_amb_velmodef", "-300", "zlk_MS.temp_amb_velmodef is -300, allowed is -273 ... 999"},
+        {"rail.gemiddeld_rendement_motoren_default", "920", "is 920, allowed is 0 ... 100"},
+        {"kastvent.hoogte", "2000", "kastvent.hoogte is 2000, allowed is 0 ... 100"},
+        {"kastvent.kleurdiepte", "20", "kastvent.kleurdiepte is 20, allowed is 40 ... 100"},
+        {"PVarray.strengen_aantal", "0", "PVarray.strengen_aantal is 0, allowed is 1 ... 36"},
+        {"sil.fk2", "990", "sil.fk2 is 990, allowed is 0 ... 100"},
+    };
+    data_model().zlk_afgaand.lengte = 777;
+    data_model().basis_geg_afgaand.cosphi = 0.5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        user->answer_message(1, QString::fromUtf8(c.message));
+        EXPECT_FALSE(initialize_variables(broken_file(set_value(c.label, c.value)), 0, options));
+        user.verify_done();
+        EXPECT_EQ(data_model().zlk_afgaand.lengte, 777);
+        EXPECT_EQ(data_model().basis_geg_afgaand.cosphi, 0.5);
+    }
+}
+
+// Values at the bounds a window takes are read as they stand, without a message.
+TEST_F(DefinitionFileTest, DefaultsAtTheBoundsOfTheWindowsAreRead)
+{
+    const QString path = broken_file([](QStringList& l) {
+        set_value("basis_geg_afgaand.cosphi", "1")(l);
+        set_value("zlk_afgaand.lengte", "99999")(l);
+        set_value("zlk_trafo.lengte", "0.01")(l);
+        set_value("zlk_afgaand.dumax", "0.005")(l);
+        set_value("zlk_MS.temp_amb_velmodef", "-273")(l);
+        set_value("zlk_afgaand.grondvelmodiepte", "0")(l);
+    });
+    ASSERT_TRUE(initialize_variables(path, 0, options));
+    EXPECT_TRUE(user->messages().empty());
+    const DataModel& m = data_model();
+    EXPECT_EQ(m.basis_geg_afgaand.cosphi, 1);
+    EXPECT_EQ(m.zlk_afgaand.lengte, 99999);
+    EXPECT_EQ(m.zlk_trafo.lengte, 0.01);
+    EXPECT_EQ(m.zlk_afgaand.dumax, 0.005);
+    EXPECT_EQ(m.zlk_MS.temp_amb, -273);
+    EXPECT_EQ(m.zlk_afgaand.grondvelmodiepte, 0);
 }
 
 // Wherever the file is cut, at a line end, the reading refuses it with a message: no value may

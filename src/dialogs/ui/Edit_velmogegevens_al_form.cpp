@@ -146,8 +146,8 @@ TEdit_velmogegevens_al_form::TEdit_velmogegevens_al_form(QWidget *parent)
     // The Milliken factor the zuded window's own query takes.
     binder_->bind({.control = ui_->CbB_millikencompensatie,
                    .field = model::field_of(zlk, "millikencompensatie_Ks"),
-                   .minimum = 0.001,
-                   .maximum = 1.001,
+                   .minimum = model::entry::milliken_factor.minimum,
+                   .maximum = model::entry::milliken_factor.maximum,
                    .format = [](double v) { return v == 1 ? QStringLiteral("1.0") : services::input_number_text(v); }});
     binder_->bind({.control = ui_->E_DoPnr, .field = model::field_of(zlk, "DoPnr"), .reading = model::Reading::text});
     binder_->bind({.control = ui_->E_velmoomschr, .field = model::field_of(zlk, "velmoomschr"), .reading = model::Reading::text});

@@ -118,8 +118,8 @@ TVelmou501_form::TVelmou501_form(QWidget *parent)
     bind({.control = ui.E_overdimensionering,
           .field = model::field_of(supply_zuded, "overdimensionering"),
           .reading = Reading::whole_number,
-          .minimum = 0,
-          .maximum = 99,
+          .minimum = model::entry::oversizing.minimum,
+          .maximum = model::entry::oversizing.maximum,
           .format = [](double v) { return services::int_to_label(int(std::lround(v)), 0, 1); }});
     // The list's supply voltage, carried to every place sharing the supply once it is typed;
     // 0 V is kept but carried nowhere.
@@ -150,8 +150,8 @@ TVelmou501_form::TVelmou501_form(QWidget *parent)
     bind({.control = ui.E_gemiddeld_rendement_motoren_default,
           .field = model::field_of(busbar, "gemiddeld_rendement_motoren_default"),
           .reading = Reading::whole_number,
-          .minimum = 0,
-          .maximum = 100,
+          .minimum = model::entry::motor_efficiency.minimum,
+          .maximum = model::entry::motor_efficiency.maximum,
           .format = [](double v) { return services::int_to_label(int(std::lround(v)), 0, 1); }});
 
     // The list's on/off options.

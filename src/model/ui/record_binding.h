@@ -5,6 +5,7 @@
 // and what runs after the write: the question, notice or refill the field asks for. One binder
 // then fills the controls from the records and writes back on the user's own change only,
 // never when the program fills a control.
+#include "model/entry_ranges.h"
 #include "model/field_descriptor.h"
 #include "model/record_fields.h"
 
@@ -114,8 +115,8 @@ struct Change {
     bool undo = true;        // store an undo step
 };
 
-// The largest number a typed entry may hold: beyond it no number can be shown.
-inline constexpr double largest_entry = 1e18;
+// The largest number a typed entry may hold (largest_entry) and the fields' typed ranges are
+// model/entry_ranges.h's, which the definition file's reader shares.
 
 // A typed number field (a number or whole-number reading of a field, or a binding that says it
 // reads its typed number itself) takes what the user types only when the text is a number

@@ -255,7 +255,7 @@ void TWizard_PVkeuze_al_form::bind_inputs()
     Ui::Wizard_PVkeuze_al_form &u = *ui_;
     const auto zlk_field = [](const char *name) { return model::field_of(pvwizard_zlk, name); };
     binder_->bind({.control = u.CbB_harmonischen, .field = zlk_field("harmonischen"), .reading = model::Reading::whole_number,
-                   .minimum = 0, .maximum = 100});
+                   .minimum = model::entry::harmonic_content.minimum, .maximum = model::entry::harmonic_content.maximum});
     binder_->bind({.control = u.CbB_omg_temp, .field = zlk_field("temp_amb"), .reading = model::Reading::whole_number,
                    .unit = model::Unit::temperature, .minimum = -60, .maximum = 200,
                    .step = [](model::Change &) { sizing::check_max_velmo_bedrijfs_temperatuur(1, 0, QString(), pvwizard_zlk()); },

@@ -92,11 +92,11 @@ void Tvelmou84_form::bind_inputs()
     // Power and yearly yield are kept in W and Wh and shown in kW and kWh. Each is the input in
     // one mode and a result in the other: an input shows what was typed, a result as results do.
     binder_->bind({.control = u.E_zon_gewenste_vermogen, .field = field("zon_gewenste_vermogen"), .unit = Unit::thousands,
-                   .minimum = 0, .format = [](double kW) {
+                   .minimum = model::entry::non_negative.minimum, .maximum = model::entry::non_negative.maximum, .format = [](double kW) {
                        return zon().zon_met_accu ? services::input_number_text(kW) : result_text(kW, true, false);
                    }});
     binder_->bind({.control = u.E_zon_opbrengstperjaar, .field = field("zon_opbrengstperjaar"), .unit = Unit::thousands,
-                   .minimum = 0, .format = [](double kWh) {
+                   .minimum = model::entry::non_negative.minimum, .maximum = model::entry::non_negative.maximum, .format = [](double kWh) {
                        return zon().zon_met_accu ? result_text(kWh, false, true) : services::input_number_text(kWh);
                    }});
     binder_->bind({.control = u.CB_zon_met_accu, .field = field("zon_met_accu"), .reading = Reading::checked,

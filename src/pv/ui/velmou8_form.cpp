@@ -328,28 +328,28 @@ void TVelmou8_form::bind_velden()
         QWidget *control;
         const char *pad;
         model::Reading reading;
-        double minimum, maximum;
+        model::EntryRange range;
         std::function<QString(double)> format;
     };
     // The array's own numbers; what the panels and the inverter can physically be bounds them.
     const Veld velden[] = {
-        {ui.E_Umpp, "Umpp", model::Reading::whole_number, 1, 1500, geheel_tekst},
-        {ui.E_Impp, "Impp", model::Reading::number, 0.001, 1000, nauwkeurig},
-        {ui.E_Isc, "Isc", model::Reading::number, 0, 1000, nauwkeurig},
-        {ui.E_retour_stroom, "retour_stroom", model::Reading::number, 0, 1000, nauwkeurig},
-        {ui.E_Kfaktor, "Kfaktor", model::Reading::number, 0.1, 10, getal_tekst},
-        {ui.E_bliksemaantal, "bliksemaantal", model::Reading::whole_number, 0, 1000, geheel_tekst},
+        {ui.E_Umpp, "Umpp", model::Reading::whole_number, model::entry::pv_mpp_voltage, geheel_tekst},
+        {ui.E_Impp, "Impp", model::Reading::number, model::entry::pv_mpp_current, nauwkeurig},
+        {ui.E_Isc, "Isc", model::Reading::number, model::entry::pv_current, nauwkeurig},
+        {ui.E_retour_stroom, "retour_stroom", model::Reading::number, model::entry::pv_current, nauwkeurig},
+        {ui.E_Kfaktor, "Kfaktor", model::Reading::number, model::entry::pv_k_factor, getal_tekst},
+        {ui.E_bliksemaantal, "bliksemaantal", model::Reading::whole_number, model::entry::pv_lightning_count, geheel_tekst},
     };
     for (const Veld &v : velden)
         binder_->bind({.control = v.control, .field = model::field_of(pv, v.pad), .reading = v.reading,
-                       .minimum = v.minimum, .maximum = v.maximum, .format = v.format,
+                       .minimum = v.range.minimum, .maximum = v.range.maximum, .format = v.format,
                        .marks_stale = false, .undo = false});
     binder_->bind({.control = ui.E_rendementomvormer, .field = model::field_of(basis1, "zonnepaneelomv.rendementomvormer"),
-                   .minimum = 0.01, .maximum = 1, .format = getal_tekst, .marks_stale = false, .undo = false});
+                   .minimum = model::entry::inverter_efficiency.minimum, .maximum = model::entry::inverter_efficiency.maximum, .format = getal_tekst, .marks_stale = false, .undo = false});
     binder_->bind({.control = ui.CbB_omgeving, .field = model::field_of(pv, "omgeving"), .reading = model::Reading::item_index,
                    .marks_stale = false, .undo = false});
     binder_->bind({.control = ui.E_strengen_aantal, .field = model::field_of(pv, "strengen_aantal"),
-                   .reading = model::Reading::whole_number, .minimum = 1, .maximum = 36, .format = geheel_tekst,
+                   .reading = model::Reading::whole_number, .minimum = model::entry::pv_string_count.minimum, .maximum = model::entry::pv_string_count.maximum, .format = geheel_tekst,
                    .step = [this](model::Change &) { strengen_aantal_ingevoerd(); }, .marks_stale = false,
                    .undo = false, .step_when_done = true});
     // The common panel count is no field: it sets every string's count at once.
@@ -376,13 +376,13 @@ void TVelmou8_form::bind_velden()
         const Velmou8Streng &s = streng(n);
         for (int niveau = 1; niveau <= 2; ++niveau) {
             binder_->bind({.control = s.lengte[niveau], .field = model::field_of(pv, "lengte", niveau, n),
-                           .unit = model::Unit::length, .minimum = 0, .maximum = 100000, .format = getal_tekst,
+                           .unit = model::Unit::length, .minimum = model::entry::pv_length.minimum, .maximum = model::entry::pv_length.maximum, .format = getal_tekst,
                            .marks_stale = false, .undo = false});
-            binder_->bind({.control = s.dumax[niveau], .field = model::field_of(pv, "dumax", niveau, n), .minimum = 0,
-                           .maximum = 99, .format = getal_tekst, .marks_stale = false, .undo = false});
+            binder_->bind({.control = s.dumax[niveau], .field = model::field_of(pv, "dumax", niveau, n),
+                           .minimum = model::entry::pv_voltage_drop.minimum, .maximum = model::entry::pv_voltage_drop.maximum, .format = getal_tekst, .marks_stale = false, .undo = false});
         }
         binder_->bind({.control = s.panelen, .field = model::field_of(pv, "aantal_panelenperstreng", n),
-                       .reading = model::Reading::whole_number, .minimum = 0, .maximum = 1000, .format = geheel_tekst,
+                       .reading = model::Reading::whole_number, .minimum = model::entry::pv_panels_per_string.minimum, .maximum = model::entry::pv_panels_per_string.maximum, .format = geheel_tekst,
                        .step = herbouw, .marks_stale = false, .undo = false, .step_when_done = true});
     }
 }

@@ -63,10 +63,6 @@ QString error_text() { return QLatin1Char(' ') + services::catalogue_text(u"dial
 // The results are not coarsened (56 m³/h is no 60).
 QString result_text(double value, bool coarse, int leading) { return services::double_to_label(value, true, coarse, 0, leading); }
 
-// The window's inputs take what the records can hold; bad text is refused by the binder.
-constexpr double no_temperature_below = -273;
-constexpr double no_temperature_above = 999;
-
 } // namespace
 
 TVelmou6_al_form::TVelmou6_al_form(QWidget *parent)
@@ -101,15 +97,16 @@ void TVelmou6_al_form::bind_cabinet()
     const auto field = [](const char *name) { return model::field_of(kast, name); };
     // Dimensions are typed in mm and kept in m.
     for (auto [control, name] : {std::pair{u.E_lengte, "lengte"}, {u.E_diepte, "diepte"}, {u.E_hoogte, "hoogte"}})
-        binder_->bind({.control = control, .field = field(name), .unit = model::Unit::millimetre, .minimum = 0, .maximum = 100,
+        binder_->bind({.control = control, .field = field(name), .unit = model::Unit::millimetre,
+                       .minimum = model::entry::cabinet_dimension.minimum, .maximum = model::entry::cabinet_dimension.maximum,
                        .format = [](double mm) { return services::input_number_text(mm, 1); }});
     for (auto [control, name] : {std::pair{u.E_kasttemp, "kasttemp"}, {u.E_schakelruimtetemp, "schakelruimtetemp"},
                                  {u.E_buitentemp, "buitentemp"}})
         binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number,
-                       .minimum = no_temperature_below, .maximum = no_temperature_above});
+                       .minimum = model::entry::temperature.minimum, .maximum = model::entry::temperature.maximum});
     // The two altitude boxes show one value: each refreshes the other.
     binder_->bind({.control = u.E_hoogtebovenzee1, .field = field("hoogtebovenzee"), .reading = Reading::whole_number,
-                   .minimum = -500, .maximum = 9000, .step = [this](model::Change &) { binder_->fill(ui_->E_hoogtebovenzee2); }});
+                   .minimum = model::entry::altitude.minimum, .maximum = model::entry::altitude.maximum, .step = [this](model::Change &) { binder_->fill(ui_->E_hoogtebovenzee2); }});
     binder_->bind({.control = u.CB_luchtdirectvanbuiten, .field = field("luchtdirectvanbuiten"), .reading = Reading::checked,
                    .step = [this](model::Change &) {
                        show_cabinet_sources_of_air();
@@ -135,12 +132,14 @@ void TVelmou6_al_form::bind_cabinet()
         binder_->bind({.control = control, .field = field(name), .reading = Reading::spin_value});
     for (auto [control, name] : {std::pair{u.E_amp_ACsupply, "amp_ACsupply"}, {u.E_amp_DCsupply, "amp_DCsupply"},
                                  {u.E_apartberekend, "apartberekend"}})
-        binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number, .minimum = 0});
+        binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number,
+                       .minimum = model::entry::non_negative.minimum, .maximum = model::entry::non_negative.maximum});
     for (auto [control, name] : {std::pair{u.E_kWas_FO1, "kWas_FO1"}, {u.E_kWas_FO2, "kWas_FO2"}, {u.E_kWas_FO3, "kWas_FO3"},
                                  {u.E_kWas_FO4, "kWas_FO4"}})
-        binder_->bind({.control = control, .field = field(name), .minimum = 0, .maximum = 100000});
+        binder_->bind({.control = control, .field = field(name), .minimum = model::entry::converter_power.minimum, .maximum = model::entry::converter_power.maximum});
     binder_->bind({.control = u.E_gelijktijdig, .field = field("gelijktijdig"), .reading = Reading::whole_number,
-                   .minimum = 0, .maximum = 100});
+                   .minimum = model::entry::percentage.minimum, .maximum = model::entry::percentage.maximum});
+    u.TB_kleurdiepte->setRange(int(model::entry::colour_depth.minimum), int(model::entry::colour_depth.maximum));
     binder_->bind({.control = u.TB_kleurdiepte, .field = field("kleurdiepte"), .reading = Reading::spin_value});
 }
 
@@ -149,23 +148,24 @@ void TVelmou6_al_form::bind_room()
     Ui::Velmou6_al_form &u = *ui_;
     const auto field = [](const char *name) { return model::field_of(ruimte, name); };
     binder_->bind({.control = u.CbB_transformersize, .field = field("kVA_benodigd"), .reading = Reading::whole_number,
-                   .minimum = 1, .maximum = 1000000});
+                   .minimum = model::entry::transformer_rating.minimum, .maximum = model::entry::transformer_rating.maximum});
     binder_->bind({.control = u.CbB_trafo_type, .field = field("type_trafo"), .reading = Reading::item_plus_one});
-    binder_->bind({.control = u.E_voltage, .field = field("U_prim"), .reading = Reading::whole_number, .minimum = 0, .maximum = 1000});
+    binder_->bind({.control = u.E_voltage, .field = field("U_prim"), .reading = Reading::whole_number,
+                   .minimum = model::entry::primary_voltage.minimum, .maximum = model::entry::primary_voltage.maximum});
     binder_->bind({.control = u.E_hoogtebovenzee2, .field = model::field_of(kast, "hoogtebovenzee"),
-                   .reading = Reading::whole_number, .minimum = -500, .maximum = 9000,
+                   .reading = Reading::whole_number, .minimum = model::entry::altitude.minimum, .maximum = model::entry::altitude.maximum,
                    .step = [this](model::Change &) { binder_->fill(ui_->E_hoogtebovenzee1); }});
     for (auto [control, name] : {std::pair{u.E_glasopp, "glasopp"}, {u.E_muuropp, "muuropp"}, {u.E_platdak, "platdak"},
                                  {u.E_extrawarmtebron, "extrawarmtebron"}})
-        binder_->bind({.control = control, .field = field(name), .minimum = 0, .maximum = 1000000});
+        binder_->bind({.control = control, .field = field(name), .minimum = model::entry::room_quantity.minimum, .maximum = model::entry::room_quantity.maximum});
     for (auto [control, name] : {std::pair{u.E_airtemp, "luchttemp"}, {u.E_maxtemp, "maxtemp"}})
         binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number,
-                       .minimum = no_temperature_below, .maximum = no_temperature_above});
+                       .minimum = model::entry::temperature.minimum, .maximum = model::entry::temperature.maximum});
     // No height and no passage are repaired by the calculation; less than none is refused.
     binder_->bind({.control = u.E_afstandroosters, .field = field("afstand"), .reading = Reading::whole_number,
-                   .minimum = 0, .maximum = 100000});
+                   .minimum = model::entry::vent_distance.minimum, .maximum = model::entry::vent_distance.maximum});
     binder_->bind({.control = u.E_roosterrendement, .field = field("roosterrendement"), .reading = Reading::whole_number,
-                   .minimum = 0, .maximum = 100});
+                   .minimum = model::entry::percentage.minimum, .maximum = model::entry::percentage.maximum});
 }
 
 void TVelmou6_al_form::bind_refresh()
@@ -174,8 +174,8 @@ void TVelmou6_al_form::bind_refresh()
     const auto field = [](const char *name) { return model::field_of(verversing, name); };
     for (auto [control, name] : {std::pair{u.E_verversdebiet_ventilatievoud, "ventilatievoud"}, {u.E_verversdebiet_hoogte, "hoogte"},
                                  {u.E_verversdebiet_breedte, "breedte"}, {u.E_verversdebiet_lengte, "lengte"}})
-        binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number, .minimum = 0,
-                       .maximum = 1000000, .format = [](double v) { return services::int_to_label(int(v), 0, 1); }});
+        binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number,
+                       .minimum = model::entry::room_quantity.minimum, .maximum = model::entry::room_quantity.maximum, .format = [](double v) { return services::int_to_label(int(v), 0, 1); }});
 }
 
 void TVelmou6_al_form::show_cabinet_sources_of_air()

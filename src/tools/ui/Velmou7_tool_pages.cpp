@@ -103,7 +103,8 @@ void TVelmou7_form::bind_geluid()
                                  {u.E_noise_motorvsd, "g_motorvsd"}, {u.E_noise_1, "g1"}, {u.E_noise_2, "g2"},
                                  {u.E_noise_3, "g3"}, {u.E_noise_4, "g4"}, {u.E_noise_5, "g5"},
                                  {u.E_noise_afstand, "geluidafstand"}})
-        binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number, .minimum = 0});
+        binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number,
+                       .minimum = model::entry::non_negative.minimum, .maximum = model::entry::non_negative.maximum});
     // The spin boxes take 0 to 99 units.
     for (auto [control, name] : {std::pair{u.SE_noise_trafo, "a_trafo"}, {u.SE_noise_vsd, "a_vsd"},
                                  {u.SE_noise_motor, "a_motor"}, {u.SE_noise_motorvsd, "a_motorvsd"}}) {
@@ -124,10 +125,11 @@ void TVelmou7_form::bind_verlichting()
                                  {u.E_hoogteVloerPlafond, "hoogtevloerplafond"}, {u.E_hoogteWerkvlak, "hoogtewerkvlak"},
                                  {u.E_ophangafstand, "ophangafstand"}, {u.E_gewensteLux, "gewenstelux"},
                                  {u.E_LichtstroomperWatt, "LichtstroomperWatt"}})
-        binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number, .minimum = 0});
+        binder_->bind({.control = control, .field = field(name), .reading = Reading::whole_number,
+                       .minimum = model::entry::non_negative.minimum, .maximum = model::entry::non_negative.maximum});
     for (auto [control, name] : {std::pair{u.E_Lampvermogen, "lampvermogen"}, {u.E_verouderingsfaktor, "verouderingsfaktor"},
                                  {u.E_Armatuurrendement, "armatuurrendement"}})
-        binder_->bind({.control = control, .field = field(name), .minimum = 0});
+        binder_->bind({.control = control, .field = field(name), .minimum = model::entry::non_negative.minimum, .maximum = model::entry::non_negative.maximum});
     u.RG_reflectie->set_items({QStringLiteral("Good"), QStringLiteral("Bad"), QStringLiteral("Very bad")});
     u.RG_lichtspreiding->set_items({QStringLiteral("Direct lighting"), QStringLiteral("Direct/Steady lighting"),
                                     QStringLiteral("Steady scatterd"), QStringLiteral("Indirect lighting")});
@@ -154,7 +156,7 @@ void TVelmou7_form::bind_sil()
         for (QLineEdit *edit : {row.component, row.parallel})
             binder_->bind({.control = edit, .field = field_of_edit(edit), .reading = Reading::text});
         for (QLineEdit *edit : {row.sff, row.parallel_sff})
-            binder_->bind({.control = edit, .field = field_of_edit(edit), .minimum = 0, .maximum = 100});
+            binder_->bind({.control = edit, .field = field_of_edit(edit), .minimum = model::entry::percentage.minimum, .maximum = model::entry::percentage.maximum});
     }
     u.RG_C->set_items({QStringLiteral("slight injury"), QStringLiteral("inreversible injury"), QStringLiteral("one or two death"),
                        QStringLiteral("many death")});

@@ -107,11 +107,11 @@ Tvelmou32_form::Tvelmou32_form(QWidget *parent)
             zet_controls_velmou32_form();
         };
     };
-    const auto data = [&](QWidget *control, const char *path, double minimum, double maximum, bool determine) {
+    const auto data = [&](QWidget *control, const char *path, model::EntryRange range, bool determine) {
         binder_->bind({.control = control,
                        .field = model::field_of(rail_u32, path),
-                       .minimum = minimum,
-                       .maximum = maximum,
+                       .minimum = range.minimum,
+                       .maximum = range.maximum,
                        .step = taken_over(determine),
                        .marks_stale = false,
                        .undo = false,
@@ -120,18 +120,19 @@ Tvelmou32_form::Tvelmou32_form(QWidget *parent)
     // A typed rating waits for "Calculate impedance" (the edit handler above).
     binder_->bind({.control = ui.E_kva_trafo,
                    .field = model::field_of(rail_u32, "kVA_trafo"),
-                   .minimum = 1,
-                   .maximum = 1000000,
+                   .minimum = model::entry::transformer_rating.minimum,
+                   .maximum = model::entry::transformer_rating.maximum,
                    .marks_stale = false,
                    .undo = false});
-    data(ui.E_Uk, "Uk_trafo", 1, 22, true);
-    data(ui.E_nullastverlies, "Nullastverlies_trafo", 1, 50000, true);
-    data(ui.E_kortsluitverlies, "Kortsluitverlies_trafo", 1, 50000, true);
-    data(ui.E_trafo_inschakelstroom, "inrushcurrent_trafo", 1, 50, false);
+    data(ui.E_Uk, "Uk_trafo", model::entry::transformer_uk, true);
+    data(ui.E_nullastverlies, "Nullastverlies_trafo", model::entry::transformer_losses, true);
+    data(ui.E_kortsluitverlies, "Kortsluitverlies_trafo", model::entry::transformer_losses, true);
+    data(ui.E_trafo_inschakelstroom, "inrushcurrent_trafo", model::entry::transformer_inrush, false);
     binder_->bind({.control = ui.E_K_faktor_trafo,
                    .field = model::field_of(rail_u32, "k_faktor_trafo"),
                    .reading = model::Reading::whole_number,
-                   .minimum = 1,
+                   .minimum = model::entry::transformer_k_factor.minimum,
+                   .maximum = model::entry::transformer_k_factor.maximum,
                    .marks_stale = false,
                    .undo = false});
     binder_->bind({.control = ui.E_derating,

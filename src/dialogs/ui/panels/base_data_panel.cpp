@@ -37,8 +37,8 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
     // current of a power, the power factor of a standard motor) as a result.
     bind({.control = ui_.E_cosinus,
           .field = basis("cosphi"),
-          .minimum = 0,
-          .maximum = 1,
+          .minimum = model::entry::power_factor.minimum,
+          .maximum = model::entry::power_factor.maximum,
           .format = [h](double v) {
               const PlaceRecords r = h->place();
               return engineering::cosphi_entered(*r.basis_geg, *r.schakeling) ? services::input_number_text(v, 1)
@@ -46,23 +46,24 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
           }});
     binder.bind({.control = ui_.E_nom_stroom,
                  .field = basis("nom_stroom"),
-                 .minimum = 0,
+                 .minimum = model::entry::design_current.minimum,
+                 .maximum = model::entry::design_current.maximum,
                  .format = [h](double v) {
                      return engineering::current_entered(*h->place().schakeling) ? services::input_number_text(v)
                                                                                  : services::double_to_label_extra_nauwkeurig(v, 0, 0);
                  },
                  .step = then_host(host, PanelInput::current)});
-    // Up to the largest power the check before a calculation takes (above 100 kV).
     binder.bind({.control = ui_.CbB_kw,
                  .field = basis("kW"),
-                 .minimum = 0,
-                 .maximum = 10000000,
+                 .minimum = model::entry::load_power.minimum,
+                 .maximum = model::entry::load_power.maximum,
                  .format = [h](double v) {
                      return engineering::kw_entered(*h->place().schakeling) ? services::input_number_text(v)
                                                                             : services::double_to_label(v, false, false, 0, 0);
                  },
                  .step = then_host(host, PanelInput::load_power)});
-    binder.bind({.control = ui_.E_asymmetrie, .field = basis("asymmetrie"), .reading = Reading::whole_number, .minimum = 0, .maximum = 100});
+    binder.bind({.control = ui_.E_asymmetrie, .field = basis("asymmetrie"), .reading = Reading::whole_number,
+                 .minimum = model::entry::asymmetry.minimum, .maximum = model::entry::asymmetry.maximum});
     binder.bind({.control = ui_.CbB_is_eindgroep,
                  .field = device("is_eindgroep"),
                  .reading = Reading::item_index,
@@ -70,8 +71,8 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
     binder.bind({.control = ui_.CbB_freq,
                  .field = basis("freq"),
                  .reading = Reading::whole_number,
-                 .minimum = 1,
-                 .maximum = 20001,
+                 .minimum = model::entry::frequency.minimum,
+                 .maximum = model::entry::frequency.maximum,
                  .format = [](double v) { return services::int_to_label(int(std::lround(v)), 0, 1); },
                  .step = then_host(host, PanelInput::frequency),
                  .step_when_done = true});
@@ -80,8 +81,8 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
     bind({.control = ui_.CbB_secundaire_trafo_spanning,
           .field = basis("Unet"),
           .reading = Reading::whole_number,
-          .minimum = 1,
-          .maximum = 500000,
+          .minimum = model::entry::circuit_voltage.minimum,
+          .maximum = model::entry::circuit_voltage.maximum,
           .step = then_host(host, PanelInput::voltage),
           .step_when_done = true});
     binder.bind({.control = ui_.CbB_stroomstelsel,
@@ -95,8 +96,8 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
     // A multiple of the rated current, or the first item: the standard starting current.
     QComboBox *starting = ui_.CbB_aanloopstroom;
     binder.bind({.control = starting,
-                 .minimum = 0,
-                 .maximum = 99,
+                 .minimum = model::entry::starting_current.minimum,
+                 .maximum = model::entry::starting_current.maximum,
                  .step = [h, starting](model::Change &change) {
                      const bool standard = starting->count() > 0 && change.text == starting->itemText(0);
                      h->place().basis_geg->aanloopstroom = standard ? 0 : model::read_typed_number(change.text).value;
@@ -113,8 +114,8 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
     QComboBox *starting_time = ui_.CbB_aanlooptijd;
     bind_option(binder, host, PanelInput::starting_time,
                 {.control = starting_time,
-                 .minimum = 0,
-                 .maximum = 999,
+                 .minimum = model::entry::starting_time.minimum,
+                 .maximum = model::entry::starting_time.maximum,
                  .step = [h, starting_time](model::Change &change) {
                      const bool standard = starting_time->count() > 0 && change.text.trimmed() == starting_time->itemText(0).trimmed();
                      h->place().basis_geg->aanlooptijd = standard ? 0 : model::read_typed_number(change.text).value;

@@ -65,15 +65,16 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
     binder.bind({.control = ui_.CbB_velmo_naast_elkaar,
                  .field = zuded("naast_elkaar"),
                  .reading = Reading::whole_number,
-                 .minimum = 1,
+                 .minimum = model::entry::side_by_side.minimum,
+                 .maximum = model::entry::side_by_side.maximum,
                  .step = then_host(host, PanelInput::side_by_side)});
     // The lengths the check before a calculation takes; with both routes laid, the user hears
     // what the two lengths add up to.
     binder.bind({.control = ui_.CbB_velmo_lengte,
                  .field = zuded("lengte"),
                  .unit = Unit::length,
-                 .minimum = 0.01,
-                 .maximum = 99999,
+                 .minimum = model::entry::zuded_length.minimum,
+                 .maximum = model::entry::zuded_length.maximum,
                  .format = [](double shown) { return services::input_number_text(shown, 1); },
                  .step = then_host(host, PanelInput::length,
                                    [h](model::Change &) {
@@ -94,8 +95,8 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
     binder.bind({.control = ui_.CbB_omg_temp,
                  .field = zuded("temp_amb"),
                  .unit = Unit::temperature,
-                 .minimum = -273,
-                 .maximum = 999,
+                 .minimum = model::entry::temperature.minimum,
+                 .maximum = model::entry::temperature.maximum,
                  .format = [](double shown) { return services::input_number_text(shown, 1); },
                  .step = then_host(host, PanelInput::ambient_temperature),
                  .step_when_done = true});
@@ -106,13 +107,13 @@ void LayingPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
     binder.bind({.control = ui_.CbB_grondvelmodiepte,
                  .field = zuded("grondvelmodiepte"),
                  .unit = Unit::length,
-                 .minimum = 0,
-                 .maximum = 30,
+                 .minimum = model::entry::laying_depth.minimum,
+                 .maximum = model::entry::laying_depth.maximum,
                  .format = [](double shown) { return shown < 0.0001 ? services::nvt() : services::input_number_text(shown, 1); }});
     binder.bind({.control = ui_.CbB_grondweerstand,
                  .field = zuded("grondweerstand_d"),
-                 .minimum = 0.001,
-                 .maximum = 30,
+                 .minimum = model::entry::soil_resistivity.minimum,
+                 .maximum = model::entry::soil_resistivity.maximum,
                  .format = [](double v) { return services::input_number_text(v, 1); },
                  .step = then_host(host, PanelInput::soil_resistance)});
     binder.bind({.control = ui_.CbB_mantelkleur, .field = zuded("manteleigenschappen.mantelkleur"), .reading = Reading::item_index});

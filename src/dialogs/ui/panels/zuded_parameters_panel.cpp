@@ -44,8 +44,8 @@ void ZudedParametersPanel::bind(model::RecordBinder &binder, CircuitPanelHost &h
                  .step = then_host(host, PanelInput::smallest_size, size_bound(false))});
     binder.bind({.control = ui_.CbB_maxspanningsverlies,
                  .field = zuded("dumax"),
-                 .minimum = 0.005,
-                 .maximum = 99,
+                 .minimum = model::entry::voltage_drop.minimum,
+                 .maximum = model::entry::voltage_drop.maximum,
                  .format = [](double v) { return services::input_number_text(v, 1); },
                  .step = then_host(host, PanelInput::max_voltage_drop)});
     // The first item is the standard count; the second route's zuded has the same cores.

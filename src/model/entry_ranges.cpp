@@ -1,0 +1,102 @@
+#include "model/entry_ranges.h"
+
+#include "model/field_descriptor.h"
+#include "model/record_fields.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <initializer_list>
+
+namespace velmo::model {
+
+namespace {
+
+struct TypedRow {
+    const RecordDescriptor& (*record)();
+    std::initializer_list<const char*> fields;
+    EntryRange range;
+};
+
+const TypedRow typed_rows[] = {
+    {&describe<lijst1>, {"cosphi", "zonnepaneelomv.cosphi"}, entry::power_factor},
+    {&describe<lijst1>, {"kW"}, entry::load_power},
+    {&describe<lijst1>, {"nom_stroom"}, entry::design_current},
+    {&describe<lijst1>, {"asymmetrie"}, entry::asymmetry},
+    {&describe<lijst1>, {"freq"}, entry::frequency},
+    {&describe<lijst1>, {"Unet"}, entry::circuit_voltage},
+    {&describe<lijst1>, {"aanloopstroom"}, entry::starting_current},
+    {&describe<lijst1>, {"aanlooptijd"}, entry::starting_time},
+    {&describe<lijst1>, {"zonnepaneelomv.rendementomvormer"}, entry::inverter_efficiency},
+
+    {&describe<lijst2>, {"lengte"}, entry::zuded_length},
+    // The definition file's default becomes the ambient temperature a New shows.
+    {&describe<lijst2>, {"temp_amb", "temp_amb_velmodef"}, entry::temperature},
+    {&describe<lijst2>, {"dumax"}, entry::voltage_drop},
+    {&describe<lijst2>, {"grondvelmodiepte"}, entry::laying_depth},
+    {&describe<lijst2>, {"grondweerstand_d"}, entry::soil_resistivity},
+    {&describe<lijst2>, {"naast_elkaar"}, entry::side_by_side},
+    {&describe<lijst2>, {"millikencompensatie_Ks"}, entry::milliken_factor},
+    {&describe<lijst2>, {"overdimensionering"}, entry::oversizing},
+    {&describe<lijst2>, {"harmonischen"}, entry::harmonic_content},
+
+    {&describe<lijst31>, {"kVA_trafo"}, entry::transformer_rating},
+    {&describe<lijst31>, {"Uk_trafo"}, entry::transformer_uk},
+    {&describe<lijst31>, {"Nullastverlies_trafo", "Kortsluitverlies_trafo"}, entry::transformer_losses},
+    {&describe<lijst31>, {"inrushcurrent_trafo"}, entry::transformer_inrush},
+    {&describe<lijst31>, {"k_faktor_trafo"}, entry::transformer_k_factor},
+    {&describe<lijst31>, {"gemiddeld_rendement_motoren_default"}, entry::motor_efficiency},
+
+    {&describe<lijst61>, {"lengte", "diepte", "hoogte"}, entry::cabinet_dimension},
+    {&describe<lijst61>, {"kasttemp", "schakelruimtetemp", "buitentemp"}, entry::temperature},
+    {&describe<lijst61>, {"hoogtebovenzee"}, entry::altitude},
+    {&describe<lijst61>, {"amp_ACsupply", "amp_DCsupply", "apartberekend"}, entry::non_negative},
+    {&describe<lijst61>, {"kWas_FO1", "kWas_FO2", "kWas_FO3", "kWas_FO4"}, entry::converter_power},
+    {&describe<lijst61>, {"gelijktijdig"}, entry::percentage},
+    {&describe<lijst61>, {"kleurdiepte"}, entry::colour_depth},
+    {&describe<lijst62>, {"kVA_benodigd"}, entry::transformer_rating},
+    {&describe<lijst62>, {"U_prim"}, entry::primary_voltage},
+    {&describe<lijst62>, {"glasopp", "muuropp", "platdak", "extrawarmtebron"}, entry::room_quantity},
+    {&describe<lijst62>, {"luchttemp", "maxtemp"}, entry::temperature},
+    {&describe<lijst62>, {"afstand"}, entry::vent_distance},
+    {&describe<lijst62>, {"roosterrendement"}, entry::percentage},
+    {&describe<lijst75>, {"ventilatievoud", "hoogte", "breedte", "lengte"}, entry::room_quantity},
+    {&describe<lijst74>, {"g_trafo", "g_vsd", "g_motor", "g_motorvsd", "g1", "g2", "g3", "g4", "g5", "geluidafstand"},
+     entry::non_negative},
+    {&describe<lijst76>, {"lengte", "breedte", "hoogtevloerplafond", "hoogtewerkvlak", "ophangafstand", "gewenstelux",
+                          "LichtstroomperWatt", "lampvermogen", "verouderingsfaktor", "armatuurrendement"},
+     entry::non_negative},
+    // The safe failure fractions of the SIL components and of their parallel ones.
+    {&describe<lijst81>, {"fk1", "fk11", "fk2", "fk21", "fk3", "fk31", "fk4", "fk41", "fk5", "fk51", "fk6", "fk61", "fk7",
+                          "fk71", "fk8", "fk81"},
+     entry::percentage},
+    // The solar area's power and yearly yield: the file gives kW and kWh, the record W and Wh.
+    {&describe<lijst77>, {"zon_gewenste_vermogen", "zon_opbrengstperjaar"}, entry::non_negative},
+
+    {&describe<lijst800>, {"Umpp"}, entry::pv_mpp_voltage},
+    {&describe<lijst800>, {"Impp"}, entry::pv_mpp_current},
+    {&describe<lijst800>, {"Isc", "retour_stroom"}, entry::pv_current},
+    {&describe<lijst800>, {"Kfaktor"}, entry::pv_k_factor},
+    {&describe<lijst800>, {"bliksemaantal"}, entry::pv_lightning_count},
+    {&describe<lijst800>, {"strengen_aantal"}, entry::pv_string_count},
+    {&describe<lijst800>, {"aantal_panelenperstreng"}, entry::pv_panels_per_string},
+    {&describe<lijst800>, {"lengte"}, entry::pv_length},
+    {&describe<lijst800>, {"dumax"}, entry::pv_voltage_drop},
+};
+
+}  // namespace
+
+std::optional<EntryRange> entry_range(const RecordDescriptor& record, QStringView path)
+{
+    static const QRegularExpression indices(QStringLiteral("\\[[^\\]]*\\]"));
+    QString field = path.toString();
+    field.remove(indices);
+    for (const TypedRow& row : typed_rows)
+        if (&row.record() == &record)
+            for (const char* name : row.fields)
+                if (field == QLatin1String(name))
+                    return row.range;
+    return std::nullopt;
+}
+
+}  // namespace velmo::model

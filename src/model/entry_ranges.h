@@ -1,0 +1,88 @@
+// The numbers a user can type into the fields that the windows take typed input for, in the
+// record's unit, both bounds included. The windows' bindings take their bounds from here, and
+// the definition file's reader holds its defaults to the same ranges: a default is always a
+// value the user could have typed where the field is shown.
+#pragma once
+
+#include <QStringView>
+#include <optional>
+
+namespace velmo::model {
+
+struct RecordDescriptor;
+
+// The largest number a typed entry may hold: beyond it no number can be shown.
+inline constexpr double largest_entry = 1e18;
+
+struct EntryRange {
+    double minimum = -largest_entry;
+    double maximum = largest_entry;
+    bool holds(double value) const { return value >= minimum && value <= maximum; }
+};
+
+namespace entry {
+
+// A circuit's base data (lijst1).
+inline constexpr EntryRange power_factor{0, 1};
+// Up to the largest power the check before a calculation takes (above 100 kV).
+inline constexpr EntryRange load_power{0, 10'000'000};  // kW
+inline constexpr EntryRange design_current{0, largest_entry};  // A
+inline constexpr EntryRange asymmetry{0, 100};  // %
+inline constexpr EntryRange frequency{1, 20'001};  // Hz
+inline constexpr EntryRange circuit_voltage{1, 500'000};  // V
+inline constexpr EntryRange starting_current{0, 99};  // times the rated current; 0: the standard one
+inline constexpr EntryRange starting_time{0, 999};  // s; 0: the standard one
+inline constexpr EntryRange inverter_efficiency{0.01, 1};  // a fraction
+
+// A zuded route (lijst2).
+inline constexpr EntryRange zuded_length{0.01, 99'999};  // m; what the check before a calculation takes
+inline constexpr EntryRange voltage_drop{0.005, 99};  // %
+inline constexpr EntryRange laying_depth{0, 30};  // m; 0: no depth
+inline constexpr EntryRange soil_resistivity{0.001, 30};  // K·m/W
+inline constexpr EntryRange side_by_side{1, largest_entry};  // circuits, counted from 1
+inline constexpr EntryRange milliken_factor{0.001, 1.001};  // Ks
+inline constexpr EntryRange oversizing{0, 99};  // %
+inline constexpr EntryRange harmonic_content{0, 100};  // %
+
+// The transformer station (lijst31): the nameplate data within what a transformer has.
+inline constexpr EntryRange transformer_rating{1, 1'000'000};  // kVA
+inline constexpr EntryRange transformer_uk{1, 22};  // %
+inline constexpr EntryRange transformer_losses{1, 50'000};  // W
+inline constexpr EntryRange transformer_inrush{1, 50};  // times the rated current
+inline constexpr EntryRange transformer_k_factor{1, largest_entry};
+inline constexpr EntryRange motor_efficiency{0, 100};  // %
+
+// A number that has no sign, and a share of a whole.
+inline constexpr EntryRange non_negative{0, largest_entry};
+inline constexpr EntryRange percentage{0, 100};  // %
+
+// The tools: the cabinet (lijst61), the transformer room (lijst62), the air refresh (lijst75).
+inline constexpr EntryRange cabinet_dimension{0, 100};  // m, typed in mm
+inline constexpr EntryRange temperature{-273, 999};  // °C
+inline constexpr EntryRange altitude{-500, 9'000};  // m above sea level
+inline constexpr EntryRange converter_power{0, 100'000};  // kW
+inline constexpr EntryRange primary_voltage{0, 1'000};  // kV
+inline constexpr EntryRange room_quantity{0, 1'000'000};  // areas, heat, sizes and rates of a room
+inline constexpr EntryRange vent_distance{0, 100'000};
+inline constexpr EntryRange colour_depth{40, 100};  // % grey of the cabinet's drawing: 40 white, 100 black
+
+// The PV array (lijst800): what the panels and the inverter can physically be.
+inline constexpr EntryRange pv_mpp_voltage{1, 1'500};  // V
+inline constexpr EntryRange pv_mpp_current{0.001, 1'000};  // A
+inline constexpr EntryRange pv_current{0, 1'000};  // A
+inline constexpr EntryRange pv_k_factor{0.1, 10};
+inline constexpr EntryRange pv_lightning_count{0, 1'000};
+inline constexpr EntryRange pv_string_count{1, 36};
+inline constexpr EntryRange pv_panels_per_string{0, 1'000};
+inline constexpr EntryRange pv_length{0, 100'000};  // m
+inline constexpr EntryRange pv_voltage_drop{0, 99};  // %
+
+}  // namespace entry
+
+// The range of field `path` of records of type `record` ("lengte", "zonnepaneelomv.cosphi",
+// indices left out or not), or none where no window takes typed input for it. A field whose
+// value a window shows under another name (the definition file's default of the ambient
+// temperature) has the range of the field shown.
+std::optional<EntryRange> entry_range(const RecordDescriptor& record, QStringView path);
+
+}  // namespace velmo::model
