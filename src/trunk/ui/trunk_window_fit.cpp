@@ -22,11 +22,12 @@ constexpr const char *kop_schuifvak_naam = "ScrollBoxKop";
 // The branch rows a window keeps in sight, however small its room.
 constexpr int minste_rijen = 10;
 
-// The height the rows' scroll area needs to show the column headings and `rijen` branch rows:
-// each branch takes two lines of the rows' grid (its segment half a row above it).
-int hoogte_voor_rijen(QScrollArea &vak, int rijen)
+// The height the rows' scroll area needs, `breedte` wide, to show the column headings and
+// `rijen` branch rows: each branch takes two lines of the rows' grid (its segment half a row
+// above it).
+int hoogte_voor_rijen(QScrollArea &vak, int rijen, int breedte)
 {
-    const QWidget *inhoud = vak.widget();
+    QWidget *inhoud = vak.widget();
     const auto *grid = inhoud ? qobject_cast<const QGridLayout *>(inhoud->layout()) : nullptr;
     if (!grid || grid->rowCount() < 2)
         return 0;
@@ -34,8 +35,15 @@ int hoogte_voor_rijen(QScrollArea &vak, int rijen)
     // The headings' line is as high as a row, and the grid's spacing and margins add a little:
     // a branch and a half more cover them.
     const int regels = 2 * (rijen + 1) + 2;
+    // Headings that wrap at the rows' width make their line that much higher: the rows below
+    // do not wrap, so all the panel's growth at that width is theirs.
+    int kop_groei = 0;
+    if (inhoud->hasHeightForWidth()) {
+        const int binnen = breedte - 2 * vak.frameWidth() - (vak.verticalScrollBar() ? vak.verticalScrollBar()->sizeHint().width() : 0);
+        kop_groei = std::max(0, inhoud->heightForWidth(std::max(binnen, inhoud->minimumSizeHint().width())) - inhoud->sizeHint().height());
+    }
     const int balk = vak.horizontalScrollBar() ? vak.horizontalScrollBar()->sizeHint().height() : 0;
-    return int(per_regel * regels) + 2 * vak.frameWidth() + balk;
+    return int(per_regel * regels) + kop_groei + 2 * vak.frameWidth() + balk;
 }
 
 int volle_kop_hoogte(const QWidget &kop, int breedte)
@@ -131,7 +139,7 @@ void pas_trunkvenster_aan(QWidget &venster, QScrollArea &rijen, QSize room, cons
     QSize rest = layout->totalSizeHint() - rijen.sizeHint();
     // Still fewer than the least rows in sight: the panels above give up height and scroll.
     if (kop) {
-        const int tekort = hoogte_voor_rijen(rijen, minste_rijen) - (room.height() - rest.height());
+        const int tekort = hoogte_voor_rijen(rijen, minste_rijen, room.width() - 24) - (room.height() - rest.height());
         if (tekort > 0) {
             const int ondergrens = std::min(kop_hoogte, 3 * kop_vak->fontMetrics().height());
             kop_vak->setFixedHeight(std::max(ondergrens, kop_hoogte - tekort));
