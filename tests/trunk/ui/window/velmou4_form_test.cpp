@@ -627,6 +627,55 @@ TEST_F(TrunkWindow, TenBranchRowsStayInSightAt150Percent)
     EXPECT_TRUE(control(QStringLiteral("B_editCabledata"))->isVisibleTo(&window()));
 }
 
+// The two widest row headings keep one line where the window has the room and wrap where it
+// has not, so that the rows fit its width without scrolling sideways, in every language; at
+// their narrowest they still show each line whole (the Dutch branch length's heading begins
+// with a space).
+TEST_F(TrunkWindow, TheWidestRowHeadingsWrapSoThatTheRowsFitANarrowWindow)
+{
+    branches(12, 10, 20, 15);
+    start_stamvelmo();
+    auto *scroll = control<QScrollArea>(QStringLiteral("ScrollBox1"));
+    const QStringList koppen = {QStringLiteral("L_nummerfirstpole"), QStringLiteral("P_sub_lengte")};
+    const auto regels = [](const QLabel &kop) {
+        return kop.fontMetrics().boundingRect(kop.contentsRect(), Qt::AlignLeft | Qt::TextWordWrap, kop.text());
+    };
+    for (int language = 0; language <= 2; ++language) {
+        SCOPED_TRACE(language);
+        services::taal = language;
+        texts::zet_teksten_van_venster(QStringLiteral("velmou4_form"));
+        window().pas_grootte_aan(QSize(1600, 960));
+        QCoreApplication::processEvents();
+        for (const QString &naam : koppen) {
+            const auto *kop = control<QLabel>(naam);
+            EXPECT_LT(regels(*kop).height(), 2 * kop->fontMetrics().lineSpacing()) << naam.toStdString() << " keeps one line";
+        }
+        // Narrower than the rows with one-line headings need, wide enough for them wrapped.
+        auto *rijen = control(QStringLiteral("P_rijen"));
+        int een_regel = rijen->minimumSizeHint().width();
+        for (const QString &naam : koppen)
+            een_regel += control(naam)->sizeHint().width() - control(naam)->minimumSizeHint().width();
+        const int smal = een_regel - 10;
+        ASSERT_GT(smal, rijen->minimumSizeHint().width());
+        const int rand = 24 + 2 * scroll->frameWidth() + scroll->verticalScrollBar()->sizeHint().width();
+        window().pas_grootte_aan(QSize(smal + rand, 960));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the rows fit the window's width";
+        EXPECT_LE(rijen->width(), scroll->viewport()->width());
+        for (const QString &naam : koppen) {
+            auto *kop = control<QLabel>(naam);
+            const QSize kleinst = kop->minimumSizeHint();
+            const QSize oud = kop->size();
+            kop->resize(kleinst.width(), kop->heightForWidth(kleinst.width()));
+            EXPECT_LE(regels(*kop).width(), kop->contentsRect().width()) << naam.toStdString() << " shows its lines whole";
+            EXPECT_LE(regels(*kop).height(), kop->contentsRect().height()) << naam.toStdString();
+            kop->resize(oud);
+        }
+    }
+    services::taal = 1;
+    texts::zet_teksten_van_venster(QStringLiteral("velmou4_form"));
+}
+
 // The list opens the window on one of its trunk rows without fitting it first: the show fits it
 // to the screen as the module's own button does, so the rows get their room and not the few
 // of whatever size the window had.
