@@ -22,8 +22,19 @@ int WrappingHeading::tekst_breedte(int width) const
 QSize WrappingHeading::sizeHint() const
 {
     // One line: the label's own hint wraps any text of some twenty characters.
-    const int breedte = tekst_breedte(ruim) + rand();
+    const int breedte = std::max(minimumSizeHint().width(), tekst_breedte(ruim) + rand() - afgestaan_);
     return {breedte, heightForWidth(breedte)};
+}
+
+int WrappingHeading::speling() const { return std::max(0, tekst_breedte(ruim) + rand() - minimumSizeHint().width()); }
+
+void WrappingHeading::geef_ruimte(int pixels)
+{
+    pixels = std::clamp(pixels, 0, speling());
+    if (pixels == afgestaan_)
+        return;
+    afgestaan_ = pixels;
+    updateGeometry();
 }
 
 QSize WrappingHeading::minimumSizeHint() const

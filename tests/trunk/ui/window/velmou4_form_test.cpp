@@ -628,9 +628,9 @@ TEST_F(TrunkWindow, TenBranchRowsStayInSightAt150Percent)
 }
 
 // The two widest row headings keep one line where the window has the room and wrap where it
-// has not, so that the rows fit its width without scrolling sideways, in every language; at
-// their narrowest they still show each line whole (the Dutch branch length's heading begins
-// with a space).
+// has not, giving way before the rows' fields do, so that the rows fit its width without
+// scrolling sideways, in every language; at their narrowest they still show each line whole
+// (the tables' headings begin with a space).
 TEST_F(TrunkWindow, TheWidestRowHeadingsWrapSoThatTheRowsFitANarrowWindow)
 {
     branches(12, 10, 20, 15);
@@ -650,18 +650,29 @@ TEST_F(TrunkWindow, TheWidestRowHeadingsWrapSoThatTheRowsFitANarrowWindow)
             const auto *kop = control<QLabel>(naam);
             EXPECT_LT(regels(*kop).height(), 2 * kop->fontMetrics().lineSpacing()) << naam.toStdString() << " keeps one line";
         }
-        // Narrower than the rows with one-line headings need, wide enough for them wrapped.
+        // Narrower than the rows ask by a third of what the headings could give: they wrap, the
+        // rows fit, and the rows' fields and choices keep their width (but for a pixel of
+        // rounding).
         auto *rijen = control(QStringLiteral("P_rijen"));
-        int een_regel = rijen->minimumSizeHint().width();
-        for (const QString &naam : koppen)
-            een_regel += control(naam)->sizeHint().width() - control(naam)->minimumSizeHint().width();
-        const int smal = een_regel - 10;
-        ASSERT_GT(smal, rijen->minimumSizeHint().width());
         const int rand = 24 + 2 * scroll->frameWidth() + scroll->verticalScrollBar()->sizeHint().width();
-        window().pas_grootte_aan(QSize(smal + rand, 960));
+        int speling = 0;
+        for (const QString &naam : koppen)
+            speling += control(naam)->sizeHint().width() - control(naam)->minimumSizeHint().width();
+        ASSERT_GT(speling, 0);
+        const char *velden[] = {"CB_aftakkingIsmotor1", "E_kw_sub_1", "E_fuse_sub_1", "E_lengte_sub_1"};
+        QList<int> breed;
+        for (const char *veld : velden)
+            breed.append(control(QString::fromLatin1(veld))->width());
+        window().pas_grootte_aan(QSize(rijen->sizeHint().width() + rand - speling / 3, 960));
         QCoreApplication::processEvents();
         EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the rows fit the window's width";
         EXPECT_LE(rijen->width(), scroll->viewport()->width());
+        for (const QString &naam : koppen) {
+            const auto *kop = control<QLabel>(naam);
+            EXPECT_GE(regels(*kop).height(), 2 * kop->fontMetrics().lineSpacing() - 2) << naam.toStdString() << " wraps";
+        }
+        for (int i = 0; i < int(std::size(velden)); ++i)
+            EXPECT_GE(control(QString::fromLatin1(velden[i]))->width(), breed[i] - 1) << velden[i];
         for (const QString &naam : koppen) {
             auto *kop = control<QLabel>(naam);
             const QSize kleinst = kop->minimumSizeHint();
