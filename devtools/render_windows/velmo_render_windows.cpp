@@ -582,11 +582,10 @@ public:
     bool fit_checked = false; // the windows size themselves to the screen
     bool frames_checked = false;
     bool values_checked = false;
-    // No window's panels scroll sideways (--check-sideways), apart from the AC trunk window,
-    // whose branch rows are still wider than a 1600×1000 screen at 150 %. (The zuded list's
-    // table is a table view, not a panel: its columns scroll inside it.)
+    // No window's panels scroll sideways (--check-sideways). (The zuded list's table is a table
+    // view, not a panel: its columns scroll inside it.)
     bool sideways_checked = false;
-    QStringList sideways_left = {QStringLiteral("velmou4_form")};
+    QStringList sideways_left;
     // The PV array's scheme: up to 36 strings side by side in a box that scrolls sideways.
     QStringList scrolls_sideways_by_design = {QStringLiteral("Velmou8_form/ScrollBox1")};
     bool images_written = true;

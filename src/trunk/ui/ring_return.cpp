@@ -53,14 +53,25 @@ bool RingTerugweg::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+QRect RingTerugweg::kopregel() const
+{
+    // The headings' line as the layout placed its items: the grid's cell measures are those of
+    // its last height-for-width question, not of its last placing, once a heading wraps.
+    const auto *grid = qobject_cast<QGridLayout *>(rijen_.layout());
+    QRect regel;
+    for (int kolom = 0; grid && kolom < grid->columnCount(); ++kolom)
+        if (QLayoutItem *item = grid->itemAtPosition(0, kolom); item && !item->isEmpty())
+            regel |= item->geometry();
+    return regel;
+}
+
 void RingTerugweg::plaats()
 {
     const int dik = std::max(2, form_.pixels(2)), breed = form_.pixels(12);
     // The line's left edge, in the room the right margin keeps free.
     const int x = rijen_.width() - form_.pixels(14);
     // The headings' bar reaches just past the line, or a little further without a ring.
-    const auto *grid = qobject_cast<QGridLayout *>(rijen_.layout());
-    const QRect kop = grid ? grid->cellRect(0, 0) : QRect();
+    const QRect kop = kopregel();
     kopbalk_.setGeometry(0, kop.top(), std::max(0, x + form_.pixels(ring_ ? 13 : 25)), kop.height());
     kopbalk_.lower();
     if (!ring_)

@@ -4,6 +4,7 @@
 // device in the feed panel. The pieces lie over the rows' panel and follow its layout; the
 // headings' bar reaches to the line.
 #include <QObject>
+#include <QRect>
 
 #include <array>
 
@@ -30,6 +31,7 @@ protected:
 
 private:
     void plaats();
+    QRect kopregel() const;
 
     platform::Form &form_;
     QWidget &rijen_, &kopbalk_, &onder_sluitstuk_, &sluitstuk_;

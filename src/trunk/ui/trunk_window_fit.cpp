@@ -1,4 +1,5 @@
 #include "trunk/ui/trunk_window_fit.h"
+#include "trunk/ui/wrapping_heading.h"
 
 #include "platform/ui/scroll_fit.h"
 
@@ -22,11 +23,55 @@ constexpr const char *kop_schuifvak_naam = "ScrollBoxKop";
 // The branch rows a window keeps in sight, however small its room.
 constexpr int minste_rijen = 10;
 
-// The height the rows' scroll area needs to show the column headings and `rijen` branch rows:
-// each branch takes two lines of the rows' grid (its segment half a row above it).
-int hoogte_voor_rijen(QScrollArea &vak, int rijen)
+// The width the rows' panel gets in their scroll area `breedte` wide, beside the scroll bar
+// its many rows always show.
+int binnenbreedte(QScrollArea &vak, int breedte)
 {
-    const QWidget *inhoud = vak.widget();
+    return breedte - 2 * vak.frameWidth() - (vak.verticalScrollBar() ? vak.verticalScrollBar()->sizeHint().width() : 0);
+}
+
+// Rows wider than their room: the headings that wrap give up what the rows lack, shared out,
+// so that the fields and choices of the rows keep their width as long as they can; with the
+// room, they keep one line. A heading gives its column's width only where it sets it: a few
+// passes share out what is still lacking.
+void koppen_naar_ruimte(QScrollArea &vak, int breedte)
+{
+    QWidget *inhoud = vak.widget();
+    const QList<WrappingHeading *> koppen = inhoud ? inhoud->findChildren<WrappingHeading *>() : QList<WrappingHeading *>();
+    if (koppen.isEmpty())
+        return;
+    for (WrappingHeading *kop : koppen)
+        kop->geef_ruimte(0);
+    platform::settle_layouts(*inhoud);
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        int tekort = inhoud->sizeHint().width() - binnenbreedte(vak, breedte);
+        QList<WrappingHeading *> gevers;
+        for (WrappingHeading *kop : koppen)
+            if (kop->afgestaan() < kop->speling())
+                gevers.append(kop);
+        if (tekort <= 0 || gevers.isEmpty())
+            return;
+        while (tekort > 0 && !gevers.isEmpty()) {
+            const int deel = (tekort + int(gevers.size()) - 1) / int(gevers.size());
+            for (qsizetype i = gevers.size() - 1; i >= 0; --i) {
+                WrappingHeading *kop = gevers[i];
+                const int neem = std::min({deel, tekort, kop->speling() - kop->afgestaan()});
+                kop->geef_ruimte(kop->afgestaan() + neem);
+                tekort -= neem;
+                if (kop->afgestaan() >= kop->speling())
+                    gevers.removeAt(i);
+            }
+        }
+        platform::settle_layouts(*inhoud);
+    }
+}
+
+// The height the rows' scroll area needs, `breedte` wide, to show the column headings and
+// `rijen` branch rows: each branch takes two lines of the rows' grid (its segment half a row
+// above it).
+int hoogte_voor_rijen(QScrollArea &vak, int rijen, int breedte)
+{
+    QWidget *inhoud = vak.widget();
     const auto *grid = inhoud ? qobject_cast<const QGridLayout *>(inhoud->layout()) : nullptr;
     if (!grid || grid->rowCount() < 2)
         return 0;
@@ -34,8 +79,15 @@ int hoogte_voor_rijen(QScrollArea &vak, int rijen)
     // The headings' line is as high as a row, and the grid's spacing and margins add a little:
     // a branch and a half more cover them.
     const int regels = 2 * (rijen + 1) + 2;
+    // Headings that wrap at the rows' width make their line that much higher: the rows below
+    // do not wrap, so all the panel's growth at that width is theirs.
+    int kop_groei = 0;
+    if (inhoud->hasHeightForWidth()) {
+        const int binnen = std::max(binnenbreedte(vak, breedte), inhoud->minimumSizeHint().width());
+        kop_groei = std::max(0, inhoud->heightForWidth(binnen) - inhoud->sizeHint().height());
+    }
     const int balk = vak.horizontalScrollBar() ? vak.horizontalScrollBar()->sizeHint().height() : 0;
-    return int(per_regel * regels) + 2 * vak.frameWidth() + balk;
+    return int(per_regel * regels) + kop_groei + 2 * vak.frameWidth() + balk;
 }
 
 int volle_kop_hoogte(const QWidget &kop, int breedte)
@@ -71,6 +123,7 @@ void pas_trunkvenster_aan(QWidget &venster, QScrollArea &rijen, QSize room, cons
     // The rows as high as they ask within what the panels above and the buttons leave.
     QLayout *layout = venster.layout();
     rijen.setMinimumSize(0, 0);
+    koppen_naar_ruimte(rijen, room.width() - 24);
     // The panels above first as high as they ask at the room's width.
     auto *kop_vak = venster.findChild<QScrollArea *>(QLatin1String(kop_schuifvak_naam));
     QWidget *kop = kop_vak ? kop_vak->widget() : nullptr;
@@ -131,7 +184,7 @@ void pas_trunkvenster_aan(QWidget &venster, QScrollArea &rijen, QSize room, cons
     QSize rest = layout->totalSizeHint() - rijen.sizeHint();
     // Still fewer than the least rows in sight: the panels above give up height and scroll.
     if (kop) {
-        const int tekort = hoogte_voor_rijen(rijen, minste_rijen) - (room.height() - rest.height());
+        const int tekort = hoogte_voor_rijen(rijen, minste_rijen, room.width() - 24) - (room.height() - rest.height());
         if (tekort > 0) {
             const int ondergrens = std::min(kop_hoogte, 3 * kop_vak->fontMetrics().height());
             kop_vak->setFixedHeight(std::max(ondergrens, kop_hoogte - tekort));

@@ -627,6 +627,66 @@ TEST_F(TrunkWindow, TenBranchRowsStayInSightAt150Percent)
     EXPECT_TRUE(control(QStringLiteral("B_editCabledata"))->isVisibleTo(&window()));
 }
 
+// The two widest row headings keep one line where the window has the room and wrap where it
+// has not, giving way before the rows' fields do, so that the rows fit its width without
+// scrolling sideways, in every language; at their narrowest they still show each line whole
+// (the tables' headings begin with a space).
+TEST_F(TrunkWindow, TheWidestRowHeadingsWrapSoThatTheRowsFitANarrowWindow)
+{
+    branches(12, 10, 20, 15);
+    start_stamvelmo();
+    auto *scroll = control<QScrollArea>(QStringLiteral("ScrollBox1"));
+    const QStringList koppen = {QStringLiteral("L_nummerfirstpole"), QStringLiteral("P_sub_lengte")};
+    const auto regels = [](const QLabel &kop) {
+        return kop.fontMetrics().boundingRect(kop.contentsRect(), Qt::AlignLeft | Qt::TextWordWrap, kop.text());
+    };
+    for (int language = 0; language <= 2; ++language) {
+        SCOPED_TRACE(language);
+        services::taal = language;
+        texts::zet_teksten_van_venster(QStringLiteral("velmou4_form"));
+        window().pas_grootte_aan(QSize(1600, 960));
+        QCoreApplication::processEvents();
+        for (const QString &naam : koppen) {
+            const auto *kop = control<QLabel>(naam);
+            EXPECT_LT(regels(*kop).height(), 2 * kop->fontMetrics().lineSpacing()) << naam.toStdString() << " keeps one line";
+        }
+        // Narrower than the rows ask by a third of what the headings could give: they wrap, the
+        // rows fit, and the rows' fields and choices keep their width (but for a pixel of
+        // rounding).
+        auto *rijen = control(QStringLiteral("P_rijen"));
+        const int rand = 24 + 2 * scroll->frameWidth() + scroll->verticalScrollBar()->sizeHint().width();
+        int speling = 0;
+        for (const QString &naam : koppen)
+            speling += control(naam)->sizeHint().width() - control(naam)->minimumSizeHint().width();
+        ASSERT_GT(speling, 0);
+        const char *velden[] = {"CB_aftakkingIsmotor1", "E_kw_sub_1", "E_fuse_sub_1", "E_lengte_sub_1"};
+        QList<int> breed;
+        for (const char *veld : velden)
+            breed.append(control(QString::fromLatin1(veld))->width());
+        window().pas_grootte_aan(QSize(rijen->sizeHint().width() + rand - speling / 3, 960));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the rows fit the window's width";
+        EXPECT_LE(rijen->width(), scroll->viewport()->width());
+        for (const QString &naam : koppen) {
+            const auto *kop = control<QLabel>(naam);
+            EXPECT_GE(regels(*kop).height(), 2 * kop->fontMetrics().lineSpacing() - 2) << naam.toStdString() << " wraps";
+        }
+        for (int i = 0; i < int(std::size(velden)); ++i)
+            EXPECT_GE(control(QString::fromLatin1(velden[i]))->width(), breed[i] - 1) << velden[i];
+        for (const QString &naam : koppen) {
+            auto *kop = control<QLabel>(naam);
+            const QSize kleinst = kop->minimumSizeHint();
+            const QSize oud = kop->size();
+            kop->resize(kleinst.width(), kop->heightForWidth(kleinst.width()));
+            EXPECT_LE(regels(*kop).width(), kop->contentsRect().width()) << naam.toStdString() << " shows its lines whole";
+            EXPECT_LE(regels(*kop).height(), kop->contentsRect().height()) << naam.toStdString();
+            kop->resize(oud);
+        }
+    }
+    services::taal = 1;
+    texts::zet_teksten_van_venster(QStringLiteral("velmou4_form"));
+}
+
 // The list opens the window on one of its trunk rows without fitting it first: the show fits it
 // to the screen as the module's own button does, so the rows get their room and not the few
 // of whatever size the window had.
