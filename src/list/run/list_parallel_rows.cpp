@@ -33,7 +33,10 @@ namespace velmo::list {
 namespace {
 
 // Rows sized together: enough to keep the threads busy, few enough that a group done again
-// costs little.
+// costs little. A group also closes once it keeps this many places of rows and of other boards'
+// records (about 10 KB each): a walk over the whole list that sizes few of its rows (the power
+// roll-up, a board's first walk among unknown rows) kept one for every row of the list, and
+// where a group closes never changes the walk's outcome.
 constexpr std::size_t groepsgrootte = 192;
 constexpr int rijen_per_draad = 4;
 
@@ -242,7 +245,7 @@ public:
     RijenGroep(WalkState &state, int draden) : state_(state), draden_(draden) {}
 
     bool leeg() const { return regels_.empty(); }
-    bool vol() const { return gepoold_ >= groepsgrootte; }
+    bool vol() const { return gepoold_ >= groepsgrootte || regels_.size() + gekopieerd_ >= groepsgrootte; }
 
     void poolen(GroepsRegel &regel)
     {
@@ -284,6 +287,7 @@ public:
             std::unique_ptr<Records5> records = plaatsen().records.nemen();
             records_kopieren(*records, vooraf);
             andere_kasten_.back().records = std::move(records);
+            ++gekopieerd_;
         });
     }
 
@@ -388,6 +392,7 @@ private:
         regels_.clear();
         andere_kasten_.clear();
         gepoold_ = 0;
+        gekopieerd_ = 0;
     }
 
     // The pool's outcome of one row taken over as the evaluator would have left it. False when
@@ -442,6 +447,7 @@ private:
     };
     std::vector<AndereKast> andere_kasten_;
     std::size_t gepoold_ = 0;
+    std::size_t gekopieerd_ = 0;  // the entries of `andere_kasten_` that keep records
     int r_ = 0;
     int paramset_nr_ = 0;
     ListWalk walk_;
@@ -535,6 +541,10 @@ int lees_regels_in_groepen(WalkState &state, int draden, bool &gestopt_bij_regel
     RijenGroep groep(state, draden);
     int r = 0;
     while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
+        // A group full of places closes between two rows, as one full of pooled rows does.
+        if (groep.vol())
+            if (const int einde = groep_afgerond(groep, groep.afronden(), r, gestopt_bij_regel); einde >= 0)
+                return einde;
         // Known rows of other boards are passed without a visit, as in the walk in order (the
         // way back walks them again from the group's first row).
         const int vorige = r;
