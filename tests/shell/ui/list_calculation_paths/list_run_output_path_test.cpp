@@ -1,6 +1,8 @@
-// A list run through the window's button over rows that fail alike: the table reader's error and
+// A list run through the window's button: over rows that fail alike, the table reader's error and
 // the sizing's voltage-loss error come once per run whatever figures of its own each row has, an
-// error of another kind still has its box, and the run's end names every row with its figures.
+// error of another kind still has its box, and the run's end names every row with its figures;
+// the result's CSV writes every number of every row, the supply's included, with the decimal
+// sign of the CSV settings.
 #include "shell/ui/list_window_path_fixture.h"
 
 #include <QRegularExpression>
@@ -10,7 +12,7 @@
 namespace velmo::shell {
 namespace {
 
-class ListRunErrorsPath : public ListWindowPath {
+class ListRunOutputPath : public ListWindowPath {
 protected:
     void add_row(int r, const QString &tag, const QString &kw, const QString &typical, const QString &length)
     {
@@ -65,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(ListRunErrorsPath, TheReadersErrorOfOneKindIsOneBoxAndTheEndNamesEachRowWithItsLine)
+TEST_F(ListRunOutputPath, TheReadersErrorOfOneKindIsOneBoxAndTheEndNamesEachRowWithItsLine)
 {
     open();
     // Three rows with a length below 1 m (the reader takes 60 m), one with a screen kind the
@@ -100,7 +102,7 @@ TEST_F(ListRunErrorsPath, TheReadersErrorOfOneKindIsOneBoxAndTheEndNamesEachRowW
         EXPECT_EQ(cell(r, list::kolom::lengte), QStringLiteral("60")) << r;
 }
 
-TEST_F(ListRunErrorsPath, TheVoltageLossErrorOfRowsWithTheirOwnFiguresIsOneBoxNamingEachRowsFigures)
+TEST_F(ListRunOutputPath, TheVoltageLossErrorOfRowsWithTheirOwnFiguresIsOneBoxNamingEachRowsFigures)
 {
     open();
     // Two heaters of 7.5 kW over 2 and 2.5 km, their parameter set allowing a drop of 0.1 %: even
@@ -122,6 +124,63 @@ TEST_F(ListRunErrorsPath, TheVoltageLossErrorOfRowsWithTheirOwnFiguresIsOneBoxNa
         << lines.toStdString();
     EXPECT_TRUE(lines.contains(QRegularExpression(QStringLiteral("L-2: Not possible to calculate[^\\n]*2500 m"))))
         << lines.toStdString();
+}
+
+// Every field that is a decimal number, on the supply's row and the zudeds' rows; "Pump 1.5 kW"
+// is a text.
+QStringList decimal_signs(const QStringList &lines)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+([.,])[0-9]+$"));
+    QStringList signs;
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        for (const QString &field : lines[i].split(QLatin1Char(';')))
+            if (const QRegularExpressionMatch m = number.match(field); m.hasMatch())
+                signs << m.captured(1);
+    signs.removeDuplicates();
+    return signs;
+}
+
+TEST_F(ListRunOutputPath, TheResultsCsvWritesEveryNumberWithTheSettingsDecimalSign)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    open();
+    add_row(2, QStringLiteral("P-1"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80,5"));
+    add_row(3, QStringLiteral("P-2"), QStringLiteral("7.5"), QStringLiteral("DOL"), QStringLiteral("40"));
+    add_row(4, QStringLiteral("H-1"), QStringLiteral("30"), QStringLiteral("V"), QStringLiteral("50"));
+    for (int r = 2; r <= 4; ++r) {
+        ASSERT_TRUE(type(r, list::kolom::omschrijving, QStringLiteral("Pump 1.5 kW")));
+        ASSERT_TRUE(type(r, list::kolom::cos, QStringLiteral("0,85")));
+        ASSERT_TRUE(type(r, list::kolom::belasting, QStringLiteral("0.9")));
+        ASSERT_TRUE(type(r, list::kolom::gelijktijdigheid, QStringLiteral("0,8")));
+        ASSERT_TRUE(type(r, list::kolom::uren, QStringLiteral("2000")));
+    }
+    // The English interface writes its figures with a point; the CSV settings ask for a comma.
+    files::csv_settings() = {.quotes = false, .decimal_index = 0, .separator_text = QStringLiteral(";")};
+    files::CSV_seperator = QLatin1Char(';');
+    calculate();
+    const QString file = folder.filePath(QStringLiteral("list.csv"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("The CSV format correct?"));
+    user->answer_file(file);
+    user->answer_message(platform::ResultFirst, QStringLiteral("CSV file is ready"));
+    ASSERT_TRUE(platform::click(list::Velmou53_form(), QStringLiteral("B_export")));
+    user.verify_done();
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll().mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 7);
+    ASSERT_TRUE(lines[2].startsWith(QStringLiteral(";Mains;")));
+    EXPECT_EQ(decimal_signs(lines), QStringList{QStringLiteral(",")}) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(lines[2].contains(QLatin1String("0.0"))) << lines[2].toStdString();
+
+    // The supply's row as a Dutch interface writes it, the CSV settings asking for a point.
+    services::taal = 0;
+    list::ListExportTable table = list::list_zuded_run().lijst_velmo_export;
+    list::lijst_velmo_export_rij_3_vullen_metsupply(table);
+    services::taal = 1;
+    files::csv_settings().decimal_index = 1;
+    const QStringList dutch = list::export_tabel_als_csv(table).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(decimal_signs(dutch), QStringList{QStringLiteral(".")}) << dutch.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
