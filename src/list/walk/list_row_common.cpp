@@ -101,16 +101,13 @@ Flow stop_bij_regel(const RowRead &row)
 
 namespace {
 
-// The reader's errors of a row name its line and tag in line 1: in a run over the list the key
-// (with what `onderscheid` adds) tells one kind from another, and the run's end names the rows.
+// The list's errors of a row name its line, tag or figures in line 1: in a run over the list the
+// key (with what `onderscheid` adds) tells one kind from another, and the run's end names the rows.
 int meld_van_regel(const char *key, const QStringList &arguments, const QString &onderscheid = QString())
 {
     services::Boodschap m = services::catalogue_message(QString::fromLatin1(key), arguments);
-    const QLatin1String k(key);
-    if (k.startsWith(QLatin1String("list.row.")) || k.startsWith(QLatin1String("list.check."))) {
-        m.key += onderscheid;
-        m.kind_by_key = true;
-    }
+    m.key += onderscheid;
+    m.kind_by_key = true;
     return services::boodschap(m);
 }
 
