@@ -52,6 +52,7 @@ services::Boodschap message_of(int kind, const QString &origin, const MessageTex
     for (int language = 0; language < 6; ++language)
         message.set_lines(language, texts.lines[language][0], texts.lines[language][1]);
     message.key = texts.key;
+    message.kind_by_key = texts.kind_by_key;
     return message;
 }
 

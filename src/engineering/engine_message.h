@@ -14,6 +14,9 @@ enum MessageKind { kind_information = 1, kind_warning = 2, kind_error = 3 };
 struct MessageTexts {
     QString lines[6][2];
     QString key;  // the catalogue key they were taken from
+    // Line 1 holds the figures of what was calculated: in a run over many rows the key alone
+    // tells one kind of error from another (services::Boodschap::kind_by_key).
+    bool kind_by_key = false;
 };
 
 // The texts of a message of the catalogue (services/catalogue.h) with its arguments.

@@ -35,6 +35,7 @@ struct GatheredNotice {
     QSet<QString> contexts;  // the rows named, or the context lines where none was
     QStringList names;
     int order = 0;
+    QStringList texts;  // beside `names`
 };
 
 struct GatheringState {
@@ -85,8 +86,12 @@ QList<MessageGathering::Gathered> MessageGathering::repeated() const
     QList<std::pair<int, Gathered>> found;
     if (gathered != nullptr)
         for (const GatheredNotice &n : std::as_const(gathered->notices))
-            if (n.contexts.size() > 1)
-                found.append({n.order, {n.line1, int(n.contexts.size()), n.names}});
+            if (n.contexts.size() > 1) {
+                // The rows' own texts only where they tell the rows apart.
+                const bool alike = std::all_of(n.texts.cbegin(), n.texts.cend(),
+                                               [&](const QString &t) { return t == n.texts.constFirst(); });
+                found.append({n.order, {n.line1, int(n.contexts.size()), n.names, alike ? QStringList() : n.texts}});
+            }
     std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<Gathered> result;
     for (const auto &[order, g] : found)
@@ -131,8 +136,10 @@ int show_message_in_run(const MessageRequest &request)
     // Where the row is named it tells the rows apart; otherwise the context line does.
     const QString where = gathering_row.isEmpty() ? request.context : gathering_row;
     const auto met = [&](GatheredNotice &n) {
-        if (!gathering_row.isEmpty() && !n.contexts.contains(where))
+        if (!gathering_row.isEmpty() && !n.contexts.contains(where)) {
             n.names << gathering_row;
+            n.texts << (request.line1 + QLatin1Char(' ') + request.line2).simplified();
+        }
         n.contexts.insert(where);
     };
     if (gathered != nullptr) {
@@ -159,7 +166,7 @@ int show_message_in_run(const MessageRequest &request)
     if (!asks_again) {
         answers.insert(key, result);
         if (gathered != nullptr) {
-            GatheredNotice n{result, request.line1, {}, {}, int(gathered->notices.size())};
+            GatheredNotice n{result, request.line1, {}, {}, int(gathered->notices.size()), {}};
             met(n);
             gathered->notices.insert(gathered_key, n);
         }

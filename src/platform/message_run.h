@@ -32,6 +32,9 @@ public:
         QString line1;  // as shown, in the interface language
         int rows = 0;   // distinct rows (or context lines) it was met with
         QStringList names;  // the rows named while it was met, in the order met
+        // Each named row's own text (line 1 and 2), beside `names`, where the rows' texts
+        // differ: the figures a row needs mending by, which its folded box did not show.
+        QStringList texts;
     };
     MessageGathering();
     ~MessageGathering();

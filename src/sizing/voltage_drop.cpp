@@ -57,8 +57,11 @@ void report_no_size_for_drop(int module, int context, const QString &origin, dou
     const QString a = label(allowed);
     const QString i = label(base.nom_stroom);
     const QString l = label(zuded.lengte);
-    engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin),
-        engineering::bericht_teksten(QStringLiteral("sizing.voltage_loss.no_cross_section"), {a, i, l, voltage}));
+    // Its first line holds the zuded's figures: a list run shows it once for all its rows.
+    engineering::MessageTexts texts =
+        engineering::bericht_teksten(QStringLiteral("sizing.voltage_loss.no_cross_section"), {a, i, l, voltage});
+    texts.kind_by_key = true;
+    engineering::meld(engineering::kind_error, engineering::maak_string_vanafmodule(module, context, origin), texts);
     if (module == 4 && (context == 41 || context > 410))
         engineering::meld(engineering::kind_information, QString(),
             engineering::bericht_teksten(QStringLiteral("sizing.voltage_loss.trunk_section_too_high")));

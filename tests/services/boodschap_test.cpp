@@ -431,4 +431,8 @@ TEST_F(BoodschapTest, AGatheringFoldsAnErrorOfOneKeyOverTheNamedRows)
     EXPECT_EQ(repeated[0].names, (QStringList{QStringLiteral("P-1"), QStringLiteral("P-2"), QStringLiteral("P-3")}));
     EXPECT_EQ(repeated[1].line1, QStringLiteral("over 5"));
     EXPECT_EQ(repeated[1].names, (QStringList{QStringLiteral("P-5"), QStringLiteral("P-6")}));
+    // Each named row keeps its own figures, which its folded box did not show.
+    EXPECT_EQ(repeated[0].texts, (QStringList{QStringLiteral("too small 11 A"), QStringLiteral("too small 12 A"),
+                                              QStringLiteral("too small 13 A")}));
+    EXPECT_EQ(repeated[1].texts, (QStringList{QStringLiteral("over 5 1 A"), QStringLiteral("over 6 2 A")}));
 }

@@ -352,6 +352,14 @@ void run_samenvatten(const ListCells &cells, const platform::MessageGathering &m
             namen << QStringLiteral("…");
         regels << services::interface_text(u"list.calc.melding_regels_namen",
                                            {tekst, QString::number(g.rows), namen.join(QStringLiteral(", "))});
+        // Where the rows' own figures differ, each named row with its own text: the box showed
+        // the first row's only.
+        for (qsizetype i = 0; i < g.texts.size() && i < genoemde_rijen; ++i) {
+            QString eigen = g.texts[i];
+            if (eigen.size() > 200)
+                eigen = eigen.left(199) + QStringLiteral("…");
+            regels << services::interface_text(u"list.calc.melding_regel_eigen", {g.names.value(i), eigen});
+        }
     }
     vraag(u"list.calc.meldingen_eenmaal", {regels.join(QStringLiteral("\n"))});
 }

@@ -68,11 +68,16 @@ constexpr int u53_pale_yellow = 0x00E1FFFF;  // red 255, green 255, blue 225
 // cross-section, laying, yes/no columns) are texts.
 constexpr int u53_getal_kolommen[] = {0, 5, 7, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25,
                                       26, 27, 28, 29, 30, 32, 34, 37, 41, 42};
+constexpr int u53_voedingsrij = 2;
 
 bool is_getal_kolom(int row, int column)
 {
-    return row >= 2 && std::find(std::begin(u53_getal_kolommen), std::end(u53_getal_kolommen), column)
-                           != std::end(u53_getal_kolommen);
+    // The supply's row holds no texts but its name and load type: the zeros in its columns
+    // without a value take the settings' decimal sign like its figures.
+    if (row == u53_voedingsrij)
+        return true;
+    return row > u53_voedingsrij && std::find(std::begin(u53_getal_kolommen), std::end(u53_getal_kolommen), column)
+                                        != std::end(u53_getal_kolommen);
 }
 
 // The file the export proposes: the project's name with ".csv" in the project's folder.

@@ -99,16 +99,30 @@ Flow stop_bij_regel(const RowRead &row)
     return Flow::einde;
 }
 
-int meld(const char *key, const QStringList &arguments)
+namespace {
+
+// The list's errors of a row name its line, tag or figures in line 1: in a run over the list the
+// key (with what `onderscheid` adds) tells one kind from another, and the run's end names the rows.
+int meld_van_regel(const char *key, const QStringList &arguments, const QString &onderscheid = QString())
 {
-    return services::toon_bericht(QString::fromLatin1(key), arguments);
+    services::Boodschap m = services::catalogue_message(QString::fromLatin1(key), arguments);
+    m.key += onderscheid;
+    m.kind_by_key = true;
+    return services::boodschap(m);
 }
+
+}  // namespace
+
+int meld(const char *key, const QStringList &arguments) { return meld_van_regel(key, arguments); }
 
 Flow geen_getal(const RowRead &row, int column)
 {
     tel_fout();
-    const int antwoord = meld("list.row.geen_getal",
-                              {QString::number(row.r), row.tag, QString::fromUtf8(kolom_naam(column)), QString::number(column + 1)});
+    // A cell of another column is another kind of error.
+    const int antwoord = meld_van_regel("list.row.geen_getal",
+                                        {QString::number(row.r), row.tag, QString::fromUtf8(kolom_naam(column)),
+                                         QString::number(column + 1)},
+                                        QLatin1Char('#') + QString::number(column));
     return antwoord == 7 ? stop_bij_regel(row) : Flow::verder;
 }
 

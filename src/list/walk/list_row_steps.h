@@ -83,7 +83,8 @@ bool heeft_extra_velmo(const model::lijst5 &schakeling);
 // Common actions of the row steps.
 void tel_fout();                          // a counted error of the row
 Flow stop_bij_regel(const RowRead &row);  // the tag becomes the search word, the run stops
-// Shows a catalogue message of the list and returns the pressed button (1, 7 or 2).
+// Shows a catalogue message of the list and returns the pressed button (1, 7 or 2). Its key
+// tells its kind: in a list run an error of a row is shown once for every row of that key.
 int meld(const char *key, const QStringList &arguments = {});
 // A number cell that holds text: reported with its row and column and counted; the cell is
 // left as it is. Finishes the walk when the user chooses Stop.

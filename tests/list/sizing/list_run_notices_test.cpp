@@ -65,5 +65,45 @@ TEST_F(ListRunNotices, AnErrorOfOneKindIsShownOnceAndTheEndNamesItsRows)
     EXPECT_FALSE(lines.contains(QLatin1String("P-3"))) << "met for one row only";
 }
 
+// A network run reads every row in several walks: the reader's error of one kind is still one box
+// for the run, its rows named at the end, and an error of another kind keeps its box.
+TEST_F(ListRunNotices, ANetworkRunShowsTheReadersErrorOfOneKindOnceAndNamesItsRows)
+{
+    for (auto flag : network_tips)
+        model::zet_getoond(flag, 1);
+    row(1, "P-1", "DOL", "5.5", {{kolom::lengte, QStringLiteral("0.5")}});
+    row(2, "P-2", "DOL", "5.5", {{kolom::lengte, QStringLiteral("0.5")}});
+    row(3, "P-3", "DOL", "4", {{kolom::lengte, QStringLiteral("0.2")}});
+    row(4, "P-4", "DOL", "4", {{kolom::lengte, QStringLiteral("40")}, {kolom::afgeschermd, QStringLiteral("99")}});
+
+    test::ScriptedScope user;
+    user->set_failure_handler([](const QString &) {});
+    bereken_velmolijst(false, false);
+    const std::vector<platform::MessageRequest> shown = user->messages();
+    user->clear_script();
+    for (auto flag : network_tips)
+        model::zet_getoond(flag, 0);
+    const auto count = [&](const char *part) {
+        return std::count_if(shown.begin(), shown.end(),
+                             [&](const auto &m) {
+                                 return m.line1.startsWith(QLatin1String("Error on line")) && m.line2.contains(QLatin1String(part));
+                             });
+    };
+    const auto dump = [&] {
+        QStringList l;
+        for (const auto &m : shown)
+            l << m.line1.left(90) + QStringLiteral(" | ") + m.line2.left(200);
+        return l.join(QLatin1Char('\n')).toStdString();
+    };
+    EXPECT_EQ(count("Wrong cablelength"), 1) << dump();
+    EXPECT_EQ(count("Wrong type of screened"), 1) << dump();
+    const auto summary = std::find_if(shown.begin(), shown.end(), [](const auto &m) {
+        return m.line1.startsWith(QLatin1String("These notices were shown once"));
+    });
+    ASSERT_NE(summary, shown.end()) << dump();
+    EXPECT_TRUE(summary->line2.contains(QStringLiteral("for 3 rows: P-1, P-2, P-3"))) << summary->line2.toStdString();
+    EXPECT_TRUE(summary->line2.contains(QStringLiteral("P-3: Error on line 3,"))) << summary->line2.toStdString();
+}
+
 }  // namespace
 }  // namespace velmo::list
