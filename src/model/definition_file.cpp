@@ -54,11 +54,17 @@ QString field_name(const DefBlock& block, const DefinitionReadState& s, const De
 
 QString number_text(double value) { return QString::number(value, 'g', 15); }
 
+// `above_least`: the least number itself is outside ("> 0, <= 1" for a simultaneity).
 void show_out_of_range(const QString& path, const TextReader& file, const QString& field, double value,
-                       double least, double most)
+                       double least, double most, bool above_least = false)
 {
-    const QString range = most >= largest_entry ? QStringLiteral(">= ") + number_text(least)
-                                                : number_text(least) + QStringLiteral(" ... ") + number_text(most);
+    QString range;
+    if (above_least)
+        range = QStringLiteral("> ") + number_text(least)
+                + (most >= largest_entry ? QString() : QStringLiteral(", <= ") + number_text(most));
+    else
+        range = most >= largest_entry ? QStringLiteral(">= ") + number_text(least)
+                                      : number_text(least) + QStringLiteral(" ... ") + number_text(most);
     services::toon_bericht(QStringLiteral("model.definitions.line_out_of_range"),
                            {path, QString::number(file.line_number()), field, number_text(value), range});
 }
@@ -248,7 +254,8 @@ bool within_typed_range(const DefinitionReadState& s, const DefBlock& block, con
     if (!range || range->holds(value))
         return true;
     if (file.reader())
-        show_out_of_range(path, *file.reader(), field_name(block, s, line), value, range->minimum, range->maximum);
+        show_out_of_range(path, *file.reader(), field_name(block, s, line), value, range->minimum, range->maximum,
+                          range->above_minimum);
     return false;
 }
 

@@ -73,6 +73,21 @@ const TypedRow typed_rows[] = {
     // The solar area's power and yearly yield: the file gives kW and kWh, the record W and Wh.
     {&describe<lijst77>, {"zon_gewenste_vermogen", "zon_opbrengstperjaar"}, entry::non_negative},
 
+    // The trunk windows. The AC record keeps the real load as the percentage typed, the DC
+    // record as a fraction of it; a row's lengths and load have no sign (0: no branch).
+    {&describe<lijst41>, {"fase_nul_spanning"}, entry::branch_voltage},
+    {&describe<lijst41>, {"sub_cos_ingestelde_waarde"}, entry::power_factor},
+    {&describe<lijst41>, {"werkelijkebelasting"}, entry::real_load},
+    {&describe<lijst41>, {"gelijktijdigheid"}, entry::simultaneity},
+    {&describe<lijst41>, {"mag_kleiner_aantal"}, entry::special_division_count},
+    {&describe<lijst41>, {"nummerfirstpole"}, entry::first_pole_number},
+    {&describe<lijst41>, {"main_lengte", "sub_lengte", "sub_kw"}, entry::non_negative},
+    {&describe<lijst21>, {"fase_nul_spanning"}, entry::branch_voltage},
+    {&describe<lijst21>, {"werkelijkebelasting"}, entry::non_negative},
+    {&describe<lijst21>, {"gelijktijdigheid"}, entry::simultaneity},
+    {&describe<lijst21>, {"nummerfirstpole"}, entry::first_pole_number},
+    {&describe<lijst21>, {"main_lengte", "sub_lengte", "sub_kw"}, entry::non_negative},
+
     {&describe<lijst800>, {"Umpp"}, entry::pv_mpp_voltage},
     {&describe<lijst800>, {"Impp"}, entry::pv_mpp_current},
     {&describe<lijst800>, {"Isc", "retour_stroom"}, entry::pv_current},

@@ -17,7 +17,13 @@ inline constexpr double largest_entry = 1e18;
 struct EntryRange {
     double minimum = -largest_entry;
     double maximum = largest_entry;
-    bool holds(double value) const { return value >= minimum && value <= maximum; }
+    // A share that must leave something (a simultaneity of 0 would carry no load) takes any
+    // number above its minimum, not the minimum itself.
+    bool above_minimum = false;
+    bool holds(double value) const
+    {
+        return (above_minimum ? value > minimum : value >= minimum) && value <= maximum;
+    }
 };
 
 namespace entry {
@@ -76,6 +82,14 @@ inline constexpr EntryRange pv_string_count{1, 36};
 inline constexpr EntryRange pv_panels_per_string{0, 1'000};
 inline constexpr EntryRange pv_length{0, 100'000};  // m
 inline constexpr EntryRange pv_voltage_drop{0, 99};  // %
+
+// A trunk (lijst41 and lijst21): the trunk windows' settings and the branch part of their
+// parameter dialog.
+inline constexpr EntryRange branch_voltage{0, 500'000};  // V, phase to neutral
+inline constexpr EntryRange real_load{0, largest_entry};  // % of the branches' nameplate loads
+inline constexpr EntryRange simultaneity{0, 1, true};  // a fraction above 0
+inline constexpr EntryRange special_division_count{0, 55};  // segments, at most the trunk's rows
+inline constexpr EntryRange first_pole_number{0, 99'999};
 
 }  // namespace entry
 

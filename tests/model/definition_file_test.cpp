@@ -335,6 +335,13 @@ TEST_F(DefinitionFileTest, DefaultsOutsideWhatTheWindowsTakeAreRefused)
         {"kastvent.kleurdiepte", "20", "kastvent.kleurdiepte is 20, allowed is 40 ... 100"},
         {"PVarray.strengen_aantal", "0", "PVarray.strengen_aantal is 0, allowed is 1 ... 36"},
         {"sil.fk2", "990", "sil.fk2 is 990, allowed is 0 ... 100"},
+        // The trunk block, held to the trunk windows' ranges.
+        {"trunk.fase_nul_spanning", "600000", "trunk.fase_nul_spanning is 600000, allowed is 0 ... 500000"},
+        {"trunk.werkelijkebelasting", "-50", "trunk.werkelijkebelasting is -50, allowed is >= 0"},
+        {"trunk.gelijktijdigheid", "0", "trunk.gelijktijdigheid is 0, allowed is > 0, <= 1"},
+        {"trunk.gelijktijdigheid", "1.5", "trunk.gelijktijdigheid is 1.5, allowed is > 0, <= 1"},
+        {"trunk.mag_kleiner_aantal", "56", "trunk.mag_kleiner_aantal is 56, allowed is 0 ... 55"},
+        {"trunk.nummerfirstpole", "-1", "trunk.nummerfirstpole is -1, allowed is 0 ... 99999"},
     };
     data_model().zlk_afgaand.lengte = 777;
     data_model().basis_geg_afgaand.cosphi = 0.5;
@@ -358,6 +365,10 @@ TEST_F(DefinitionFileTest, DefaultsAtTheBoundsOfTheWindowsAreRead)
         set_value("zlk_afgaand.dumax", "0.005")(l);
         set_value("zlk_MS.temp_amb_velmodef", "-273")(l);
         set_value("zlk_afgaand.grondvelmodiepte", "0")(l);
+        set_value("trunk.fase_nul_spanning", "500000")(l);
+        set_value("trunk.gelijktijdigheid", "0.0001")(l);
+        set_value("trunk.mag_kleiner_aantal", "55")(l);
+        set_value("trunk.nummerfirstpole", "99999")(l);
     });
     ASSERT_TRUE(initialize_variables(path, 0, options));
     EXPECT_TRUE(user->messages().empty());
@@ -368,6 +379,13 @@ TEST_F(DefinitionFileTest, DefaultsAtTheBoundsOfTheWindowsAreRead)
     EXPECT_EQ(m.zlk_afgaand.dumax, 0.005);
     EXPECT_EQ(m.zlk_MS.temp_amb, -273);
     EXPECT_EQ(m.zlk_afgaand.grondvelmodiepte, 0);
+    // The trunk block's values reach every trunk a New gives.
+    for (const int t : {0, 2000}) {
+        EXPECT_EQ(m.trunk[t].fase_nul_spanning, 500000);
+        EXPECT_EQ(m.trunk[t].gelijktijdigheid, 0.0001);
+        EXPECT_EQ(m.trunk[t].mag_kleiner_aantal, 55);
+        EXPECT_EQ(m.trunk[t].nummerfirstpole, 99999);
+    }
 }
 
 // Wherever the file is cut, at a line end, the reading refuses it with a message: no value may

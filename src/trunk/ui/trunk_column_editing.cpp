@@ -1,6 +1,7 @@
 #include "trunk/ui/trunk_column_editing.h"
 
 #include "model/data_model.h"
+#include "model/entry_ranges.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/form.h"
 #include "services/catalogue.h"
@@ -375,7 +376,7 @@ bool lees_gelijktijdigheid(const QString &text, double &factor)
         return false;
     bool ok = false;
     const double value = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || value <= 0 || value > 1)
+    if (!ok || !model::entry::simultaneity.holds(value))
         return false;
     factor = value;
     return true;

@@ -3,6 +3,8 @@
 // (lijst41 or lijst21, whose row fields have the same names): the values through the binder, the
 // unit captions, the result hints, the sub-trunk rows' colour and link, and which controls show.
 // Only what changes is written, since the set-up runs on every activation and every Calculate.
+#include "model/entry_ranges.h"
+#include "model/record_fields.h"
 #include "model/ui/record_binding.h"
 #include "platform/ui/controls.h"
 #include "services/catalogue.h"
@@ -15,6 +17,8 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
 namespace velmo::trunk {
 
@@ -127,15 +131,21 @@ void zet_rijen(const StamvelmoRijen &rijen, const Trunk &t, const model::RecordB
     }
 }
 
-// Binds every row control of `rijen` to element N of its field of the record `trunk` gives;
-// `stap` gives each binding the step that runs after a user's edit (none for an empty one). An
-// edit of any but a description marks the window's results stale.
+// Binds every row control of `rijen` to element N of its field of the record `trunk` gives,
+// within the range the record's field has; `stap` gives each binding the step that runs after a
+// user's edit (none for an empty one). An edit of any but a description marks the window's
+// results stale.
 template <class Get>
 void bind_rij_velden(model::RecordBinder &binder, const StamvelmoRijen &rijen, Get trunk,
                      const std::function<std::function<void(model::Change &)>(Kolom, int n)> &stap)
 {
+    using Record = std::remove_cvref_t<decltype(trunk())>;
+    std::vector<model::EntryRange> bereik;
+    for (const RijBinding &b : rij_bindingen())
+        bereik.push_back(model::entry_range(model::describe<Record>(), QString::fromLatin1(b.veld)).value_or(model::EntryRange{}));
     for (const Velmou4Rij &r : rijen)
-        for (const RijBinding &b : rij_bindingen()) {
+        for (std::size_t i = 0; i < rij_bindingen().size(); ++i) {
+            const RijBinding &b = rij_bindingen()[i];
             QWidget *control = r[b.kolom];
             if (!control)
                 continue;
@@ -143,7 +153,8 @@ void bind_rij_velden(model::RecordBinder &binder, const StamvelmoRijen &rijen, G
                                         .field = model::field_of(trunk, b.veld, r.n),
                                         .reading = b.reading,
                                         .unit = b.unit,
-                                        .minimum = b.minimum,
+                                        .minimum = bereik[i].minimum,
+                                        .maximum = bereik[i].maximum,
                                         // A protection step's own step shows " ?" where the rating was.
                                         .marks_stale = b.kolom != Kolom::E_omschr && b.kolom != Kolom::SE_Br_veiligheid_plus,
                                         .undo = false};

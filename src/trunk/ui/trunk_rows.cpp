@@ -42,14 +42,15 @@ bool is_segment(Kolom kolom) { return kolom <= Kolom::L_doorsnede_main; }
 QString lengte_tekst(double shown) { return services::double_to_label(shown, false, false, 0, 1); }
 QString kw_tekst(double kw) { return services::double_to_label_extra_nauwkeurig(kw, 0, 1); }
 
-// Each row N binds element N of these fields; the step after a user's edit is the window's own.
+// Each row N binds element N of these fields; the step after a user's edit is the window's own,
+// the range the trunk record's.
 const RijBinding rij_bindingen_tabel[] = {
-    {Kolom::E_lengte_main, "main_lengte", model::Reading::number, model::Unit::length, &lengte_tekst, 0},
-    {Kolom::E_kw_sub, "sub_kw", model::Reading::number, model::Unit::none, &kw_tekst, 0},
-    {Kolom::E_lengte_sub, "sub_lengte", model::Reading::number, model::Unit::length, &lengte_tekst, 0},
-    {Kolom::SE_Br_veiligheid_plus, "sub_fuse_plus", model::Reading::spin_value, model::Unit::none, nullptr, 0},
-    {Kolom::CB_restartL123, "sub_restartL123", model::Reading::checked, model::Unit::none, nullptr, 0},
-    {Kolom::E_omschr, "sub_omschr", model::Reading::text, model::Unit::none, nullptr, 0},
+    {Kolom::E_lengte_main, "main_lengte", model::Reading::number, model::Unit::length, &lengte_tekst},
+    {Kolom::E_kw_sub, "sub_kw", model::Reading::number, model::Unit::none, &kw_tekst},
+    {Kolom::E_lengte_sub, "sub_lengte", model::Reading::number, model::Unit::length, &lengte_tekst},
+    {Kolom::SE_Br_veiligheid_plus, "sub_fuse_plus", model::Reading::spin_value, model::Unit::none, nullptr},
+    {Kolom::CB_restartL123, "sub_restartL123", model::Reading::checked, model::Unit::none, nullptr},
+    {Kolom::E_omschr, "sub_omschr", model::Reading::text, model::Unit::none, nullptr},
 };
 
 } // namespace

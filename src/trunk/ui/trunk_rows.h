@@ -66,7 +66,6 @@ struct RijBinding {
     model::Reading reading;
     model::Unit unit;
     QString (*format)(double);
-    double minimum;
 };
 
 // The row fields both trunk records have (lijst41 and lijst21), by family.

@@ -7,6 +7,7 @@
 #include "files/calculate_run.h"
 
 #include "model/data_model.h"
+#include "model/entry_ranges.h"
 #include "model/project_globals.h"
 #include "model/rating_steps.h"
 #include "model/ui/record_binding.h"
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStyle>
 
 #include <utility>
@@ -139,6 +141,8 @@ void Tvelmou2_form::bind_instellingen()
     const auto trunk = []() -> model::lijst21 & { return u2_trunk(); };
     binder_->bind({.control = ui.E_omschr0, .field = model::field_of(trunk, "sub_omschr", 0), .reading = model::Reading::text,
                    .marks_stale = false, .undo = false});
+    // The spin box takes what the trunk record's range gives, as the definition file's reader does.
+    ui.SE_nummerfirstpole->setRange(int(model::entry::first_pole_number.minimum), int(model::entry::first_pole_number.maximum));
     binder_->bind({.control = ui.SE_nummerfirstpole, .field = model::field_of(trunk, "nummerfirstpole"),
                    .reading = model::Reading::spin_value,
                    .step = [this](model::Change &) { nummers_aftakkingen_vullen(); },

@@ -28,6 +28,7 @@
 #include "model/circuit_codes.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
+#include "model/entry_ranges.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
@@ -394,15 +395,15 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
                      }});
     } else {
         binder.bind({.control = b.CbB_secundaire_trafo_spanning,
-                     .minimum = 0,
-                     .maximum = 500000,
+                     .minimum = model::entry::branch_voltage.minimum,
+                     .maximum = model::entry::branch_voltage.maximum,
                      .step = [f](Change &change) { spanning_gewijzigd(*f, change); },
                      .number_entry = true,
                      .step_when_done = true});
         // The power factor the branches get, kept in the trunk record.
         binder.bind({.control = b.E_cosinus,
-                     .minimum = 0,
-                     .maximum = 1,
+                     .minimum = model::entry::power_factor.minimum,
+                     .maximum = model::entry::power_factor.maximum,
                      .step = [f](Change &change) {
                          if (double *cos = f->sub_cos_ingestelde_waarde())
                              *cos = change.value;

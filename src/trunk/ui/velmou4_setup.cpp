@@ -6,6 +6,7 @@
 #include "engineering/supply_topology.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
+#include "model/entry_ranges.h"
 #include "model/program_state.h"
 #include "model/rating_steps.h"
 #include "model/project_globals.h"
@@ -93,6 +94,10 @@ void Tvelmou4_form::bind_instellingen()
                        ui_->L_mag_kleiner_aantal->setVisible(change.value != 0);
                    },
                    .marks_stale = true, .undo = false});
+    // The spin boxes take what the trunk record's ranges give, as the definition file's reader does.
+    using model::entry::first_pole_number, model::entry::special_division_count;
+    ui.SPIN_mag_kleiner_aantal->setRange(int(special_division_count.minimum), int(special_division_count.maximum));
+    ui.SE_nummerfirstpole->setRange(int(first_pole_number.minimum), int(first_pole_number.maximum));
     binder_->bind({.control = ui.SPIN_mag_kleiner_aantal, .field = model::field_of(trunk, "mag_kleiner_aantal"),
                    .reading = model::Reading::spin_value, .marks_stale = true, .undo = false});
     binder_->bind({.control = ui.CB_metondersteunendeaarde, .field = model::field_of(trunk, "met_ondersteunende_aarde"),
