@@ -125,11 +125,8 @@ inline QStringList maxima_of_the_run(const ListZudedRun &z)
 
 class ParallelWalk : public fixtures::ListNetworkRun {
 protected:
-    // Beside the motors of boards(3): soft starters, converters in, beside and at the drive, a
-    // converter and a soft starter each feeding two motors, solar inverters and generators (on
-    // parameter set 3, which holds their power, power factor and reactance), then the other
-    // kinds of row.
-    void every_kind()
+    // Parameter set 3 as set 1, under its own description.
+    static void set_3_from_set_1(const QString &description)
     {
         model::DataModel &dm = model::data_model();
         dm.basis_geg_paramset[3] = std::as_const(dm.basis_geg_paramset)[1];
@@ -137,7 +134,16 @@ protected:
         dm.zlk_paramset_r2[3] = std::as_const(dm.zlk_paramset_r2)[1];
         dm.schakeling_paramset[3] = std::as_const(dm.schakeling_paramset)[1];
         dm.schakeling_paramset_r2[3] = std::as_const(dm.schakeling_paramset_r2)[1];
-        dm.tabel_paramsets_omschr[3] = QStringLiteral("Generator");
+        dm.tabel_paramsets_omschr[3] = description;
+    }
+    // Beside the motors of boards(3): soft starters, converters in, beside and at the drive, a
+    // converter and a soft starter each feeding two motors, solar inverters and generators (on
+    // parameter set 3, which holds their power, power factor and reactance), then the other
+    // kinds of row.
+    void every_kind()
+    {
+        model::DataModel &dm = model::data_model();
+        set_3_from_set_1(QStringLiteral("Generator"));
         dm.basis_geg_paramset[3].generatorXd = 0.2;
         dm.basis_geg_paramset[3].kW = 100;
         dm.basis_geg_paramset[3].cosphi = 0.85;

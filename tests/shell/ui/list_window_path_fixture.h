@@ -90,6 +90,24 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return true;
     }
+    // The first row inserted on the main board, the others copied from the row above; each
+    // gets its tag, power, load type and length typed.
+    void add_row(int r, const QString &tag, const QString &kw, const QString &typical, const QString &length)
+    {
+        list::Tvelmou5_form &window = list::velmou5_form();
+        grid().setCurrentIndex(window.tabel().index(r - 2, 0));
+        if (r == 2) {
+            user->answer_values(QStringList{{}, QStringLiteral("MDP"), tag, {}}, QStringLiteral("Some data of the new line"));
+            ASSERT_TRUE(platform::click(window, QStringLiteral("B_invoegenregel")));
+        } else {
+            ASSERT_TRUE(platform::click(window, QStringLiteral("B_copyrow")));
+        }
+        user.verify_done();
+        ASSERT_TRUE(type(r, list::kolom::tag, tag));
+        ASSERT_TRUE(type(r, list::kolom::kw, kw));
+        ASSERT_TRUE(type(r, list::kolom::typical, typical));
+        ASSERT_TRUE(type(r, list::kolom::lengte, length));
+    }
 };
 
 } // namespace

@@ -25,12 +25,7 @@ TEST_F(ParallelWalk2000, TheWholeListModeRunIsTheSameOnEightThreads)
 TEST_F(ParallelWalk2000, ARowFarDownThatShowsANoticeGivesTheSameNetworkRunOnEightThreads)
 {
     model::DataModel &dm = model::data_model();
-    dm.basis_geg_paramset[3] = std::as_const(dm.basis_geg_paramset)[1];
-    dm.zlk_paramset[3] = std::as_const(dm.zlk_paramset)[1];
-    dm.zlk_paramset_r2[3] = std::as_const(dm.zlk_paramset_r2)[1];
-    dm.schakeling_paramset[3] = std::as_const(dm.schakeling_paramset)[1];
-    dm.schakeling_paramset_r2[3] = std::as_const(dm.schakeling_paramset_r2)[1];
-    dm.tabel_paramsets_omschr[3] = QStringLiteral("thermal on");
+    set_3_from_set_1(QStringLiteral("thermal on"));
     dm.schakeling_paramset[3].th_bev = 1;
     ASSERT_EQ(model::list_table().cells[1898][kolom::kast], bench::lowest(1));
     model::list_table().cells[1898][kolom::param] = QStringLiteral("3");

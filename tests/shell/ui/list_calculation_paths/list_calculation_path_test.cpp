@@ -21,24 +21,6 @@ protected:
         files::csv_settings() = {.quotes = false, .decimal_index = 0, .separator_text = QStringLiteral(";")};
         files::CSV_seperator = QLatin1Char(';');
     }
-    // The first row inserted on the main board, the others copied from the row above; each
-    // gets its tag, power, load type and length typed.
-    void add_row(int r, const QString &tag, const QString &kw, const QString &typical, const QString &length)
-    {
-        list::Tvelmou5_form &window = list::velmou5_form();
-        grid().setCurrentIndex(window.tabel().index(r - 2, 0));
-        if (r == 2) {
-            user->answer_values(QStringList{{}, QStringLiteral("MDP"), tag, {}}, QStringLiteral("Some data of the new line"));
-            ASSERT_TRUE(platform::click(window, QStringLiteral("B_invoegenregel")));
-        } else {
-            ASSERT_TRUE(platform::click(window, QStringLiteral("B_copyrow")));
-        }
-        user.verify_done();
-        ASSERT_TRUE(type(r, list::kolom::tag, tag));
-        ASSERT_TRUE(type(r, list::kolom::kw, kw));
-        ASSERT_TRUE(type(r, list::kolom::typical, typical));
-        ASSERT_TRUE(type(r, list::kolom::lengte, length));
-    }
     void calculate(int rows)
     {
         user->answer_message(platform::ResultSecond, QStringLiteral("(%1 filled lines)").arg(rows));
