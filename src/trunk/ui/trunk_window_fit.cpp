@@ -62,8 +62,7 @@ void koppen_naar_ruimte(QScrollArea &vak, int breedte)
                     gevers.removeAt(i);
             }
         }
-        // The headings are items of the rows' own grid: what they gave shows in the panel's
-        // hint at once, and the window's fit lays the rows out once, after the last round.
+        platform::settle_layouts(*inhoud);
     }
 }
 
