@@ -67,6 +67,7 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
       binder_(std::make_unique<model::RecordBinder>([] {}, [] {}))
 {
     setup_ui(*ui_);
+    kaderpanelen_ = Kaderpanelen(*this);
     setWindowFlags(Qt::Window);
     platform::make_row_wrap(*ui_->P_kop);
     // In a small room they scroll, so that the rows keep their least count in sight.

@@ -6,6 +6,7 @@
 // branches and segments and shows the results in the rows.
 #include "platform/ui/form.h"
 #include "trunk/ui/trunk_result_colours.h"
+#include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/trunk_rows.h"
 
 #include <QString>
@@ -109,6 +110,7 @@ private:
     bool subtrunk_uiterlijk_ = false;
     int getoonde_trunk_ = -1;
     ResultaatKleuren resultaat_kleuren_;
+    Kaderpanelen kaderpanelen_;
 };
 
 Tvelmou2_form &velmou2_form();

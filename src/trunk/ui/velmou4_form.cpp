@@ -66,6 +66,7 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
       binder_(std::make_unique<model::RecordBinder>([this] { resultaten_verouderd(); }, [] {}))
 {
     setup_ui(*ui_);
+    kaderpanelen_ = Kaderpanelen(*this);
     setWindowFlags(Qt::Window);
     // The panels above the rows and the command buttons wrap where the screen is narrow.
     platform::make_row_wrap(*ui_->P_kop);

@@ -6,6 +6,7 @@
 // arrays, and Calculate runs the trunk calculation and shows its results in the rows.
 #include "platform/ui/form.h"
 #include "trunk/ui/trunk_result_colours.h"
+#include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/trunk_rows.h"
 
 #include <QList>
@@ -119,6 +120,7 @@ private:
     Velmou4Bewerken *bewerken_ = nullptr; // a child of the form
     RingTerugweg *ring_terugweg_ = nullptr; // a child of the rows' panel
     ResultaatKleuren resultaat_kleuren_;
+    Kaderpanelen kaderpanelen_;
 
 };
 
