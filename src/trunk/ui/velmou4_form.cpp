@@ -24,7 +24,6 @@
 #include "trunk/ui/trunk_sliding_panels.h"
 #include "trunk/ui/trunk_window_fit.h"
 #include "trunk/ui/trunk_window_menus.h"
-#include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/trunk_window_twins.h"
 #include "trunk/ui/velmou4_editing.h"
 #include "trunk/ui/velmou4_help.h"
