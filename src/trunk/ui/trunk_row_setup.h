@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 
 #include <cmath>
 #include <type_traits>
@@ -41,13 +42,22 @@ void zet_lasttypen(const StamvelmoRijen &rijen, const QStringList &items, const 
 // A value in a result hint: no exponent, no rounding, no width.
 inline QString hint_getal(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }
 
+// The panels of a trunk window's frame, found by their names once, when the window is made:
+// its row set-up colours them on every activation. A window lacking one skips it.
+struct Kaderpanelen {
+    Kaderpanelen() = default;
+    explicit Kaderpanelen(QWidget &venster);
+    QList<QWidget *> kaders;   // the feed and right-hand panels
+    QList<QWidget *> koppen;   // the column headers
+    QWidget *rijen = nullptr;  // the rows' background
+    QWidget *knoppen = nullptr; // the command buttons' panel `P_knoppen`
+};
 // The frame of both trunk windows: the feed and right-hand panels, the column headers and the
 // rows' background take the main trunk's colours or, on a sub-trunk, the sub-trunk's, so the
-// two are told apart at a glance. The controls are found by their names; a window lacking one
-// skips it.
-void zet_kaderkleuren(QWidget &venster, bool hoofd);
-// The command buttons' panel `P_knoppen` in the settings' button colour.
-void zet_knoppenpaneel_kleur(QWidget &venster);
+// two are told apart at a glance.
+void zet_kaderkleuren(const Kaderpanelen &panelen, bool hoofd);
+// The command buttons' panel in the settings' button colour.
+void zet_knoppenpaneel_kleur(const Kaderpanelen &panelen);
 
 // How the window shows its rows.
 struct RijenUiterlijk {

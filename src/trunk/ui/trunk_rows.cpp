@@ -144,27 +144,37 @@ void zet_kleur(QWidget *control, int kleur)
 
 } // namespace
 
-void zet_kaderkleuren(QWidget &venster, bool hoofd)
+Kaderpanelen::Kaderpanelen(QWidget &venster)
 {
-    constexpr int kader_hoofd = 0xFDFDFD, kop_hoofd = 0xE5E5E5, wit = 0xFFFFFF;
-    constexpr int kader_sub = 0xB0D7D9, kop_sub = 0xCBD3D3;
     const auto zoek = [&venster](const char *naam) { return venster.findChild<QWidget *>(QLatin1String(naam)); };
     for (const char *paneel : {"P_voedingsinfo", "P_rechtsboven_tbv_schaduwimage", "P_knoppen_rechtsboven_onder",
                                "P_knoppen_rechtsboven_boven"})
-        zet_kleur(zoek(paneel), hoofd ? kader_hoofd : kader_sub);
+        kaders.append(zoek(paneel));
     for (const char *kop : {"P_titelbalk1", "P_titelbalk2", "P_titelbalk3", "P_main_lengte", "P_sub_fuse_plus", "P_sub_lengte",
                             "P_sub_kw", "P_sub_circuit", "P_Sub_subnr", "P_sub_omschr"})
-        zet_kleur(zoek(kop), hoofd ? kop_hoofd : kop_sub);
-    // The scroll box shows the rows' panel, which fills it.
-    zet_kleur(zoek("P_rijen"), hoofd ? wit : kader_sub);
+        koppen.append(zoek(kop));
+    rijen = zoek("P_rijen");
+    knoppen = zoek("P_knoppen");
 }
 
-void zet_knoppenpaneel_kleur(QWidget &venster)
+void zet_kaderkleuren(const Kaderpanelen &panelen, bool hoofd)
+{
+    constexpr int kader_hoofd = 0xFDFDFD, kop_hoofd = 0xE5E5E5, wit = 0xFFFFFF;
+    constexpr int kader_sub = 0xB0D7D9, kop_sub = 0xCBD3D3;
+    for (QWidget *paneel : panelen.kaders)
+        zet_kleur(paneel, hoofd ? kader_hoofd : kader_sub);
+    for (QWidget *kop : panelen.koppen)
+        zet_kleur(kop, hoofd ? kop_hoofd : kop_sub);
+    // The scroll box shows the rows' panel, which fills it.
+    zet_kleur(panelen.rijen, hoofd ? wit : kader_sub);
+}
+
+void zet_knoppenpaneel_kleur(const Kaderpanelen &panelen)
 {
     const model::ProgramState &g = model::program_state();
     const int kleur = g.kleur_knoppen_panel != 0 ? g.kleur_knoppen_panel : g.kleur_knoppen_panel_default;
     if (kleur != 0)
-        zet_kleur(venster.findChild<QWidget *>(QStringLiteral("P_knoppen")), kleur);
+        zet_kleur(panelen.knoppen, kleur);
 }
 
 void zet_rij_resultaten(const StamvelmoRijen &rijen, const QString &marker)

@@ -11,7 +11,6 @@
 #include "model/project_globals.h"
 #include "model/rating_steps.h"
 #include "model/ui/record_binding.h"
-#include "model/ui/result_colours.h"
 #include "platform/ui/control_roles.h"
 #include "platform/state_reset.h"
 #include "platform/ui/flow_layout.h"
@@ -68,6 +67,7 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
       binder_(std::make_unique<model::RecordBinder>([] {}, [] {}))
 {
     setup_ui(*ui_);
+    kaderpanelen_ = Kaderpanelen(*this);
     setWindowFlags(Qt::Window);
     platform::make_row_wrap(*ui_->P_kop);
     // In a small room they scroll, so that the rows keep their least count in sight.
@@ -96,7 +96,7 @@ Tvelmou2_form::Tvelmou2_form(QWidget *parent)
     bij_activering_van_elders(*this, [this] { FormActivate(); });
     // The rows made in code keep their values whole as the design's fields do.
     platform::keep_result_values_whole(*this);
-    model::apply_result_colours(*this);
+    resultaat_kleuren_.toepassen(*this);
     // The DC trunk reads the supply and the settings a list run reads and marks itself the active
     // calculation: it waits while one goes on.
     vergrendel_trunkvenster(*this);
@@ -197,7 +197,7 @@ void Tvelmou2_form::zet_subtrunk_uiterlijk(bool sub)
 void Tvelmou2_form::FormActivate()
 {
     // The result colours may have changed with the settings while the window was away.
-    model::apply_result_colours(*this);
+    resultaat_kleuren_.toepassen(*this);
     // While a list run goes on on its worker the window only comes forward.
     if (files::achtergrondrun_loopt())
         return;

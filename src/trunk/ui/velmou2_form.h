@@ -5,6 +5,8 @@
 // row control is bound to one element of the DC trunk record's arrays, and Calculate sizes the
 // branches and segments and shows the results in the rows.
 #include "platform/ui/form.h"
+#include "trunk/ui/trunk_result_colours.h"
+#include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/trunk_rows.h"
 
 #include <QString>
@@ -107,6 +109,8 @@ private:
     QMenu *branchnr_menu_ = nullptr;
     bool subtrunk_uiterlijk_ = false;
     int getoonde_trunk_ = -1;
+    ResultaatKleuren resultaat_kleuren_;
+    Kaderpanelen kaderpanelen_;
 };
 
 Tvelmou2_form &velmou2_form();

@@ -97,7 +97,7 @@ void Tvelmou2_form::zet_stamvelmo_controls()
     zet_status(1, u2_tekst(u"trunk.velmou4.scherm_bijwerken"));
 
     // A sub-trunk is told from the main trunk by its colours.
-    zet_kaderkleuren(*this, hoofd);
+    zet_kaderkleuren(kaderpanelen_, hoofd);
 
     // Another trunk shown: the rows show none of the one before's results.
     if (v != getoonde_trunk_) {

@@ -8,7 +8,6 @@
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
 #include "model/ui/record_binding.h"
-#include "model/ui/result_colours.h"
 #include "platform/ui/control_roles.h"
 #include "platform/state_reset.h"
 #include "platform/ui/flow_layout.h"
@@ -66,6 +65,7 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
       binder_(std::make_unique<model::RecordBinder>([this] { resultaten_verouderd(); }, [] {}))
 {
     setup_ui(*ui_);
+    kaderpanelen_ = Kaderpanelen(*this);
     setWindowFlags(Qt::Window);
     // The panels above the rows and the command buttons wrap where the screen is narrow.
     platform::make_row_wrap(*ui_->P_kop);
@@ -129,9 +129,12 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     installeer_schuivende_knoppenpanelen(*this);
     // Enter and F9 calculate the trunk once.
     installeer_bereken_toetsen(*this, *ui_->B_Calculate, [this] { bewerken_->bereken_eenmaal(); });
-    // The rows made in code keep their values whole as the design's fields do.
+    // The rows made in code keep their values whole as the design's fields do; they show the
+    // stale-result mark every opening gives them from the start, so that they are fitted to it
+    // once and not again as each is set.
+    wis_rij_resultaten(rijen_, false, true);
     platform::keep_result_values_whole(*this);
-    model::apply_result_colours(*this);
+    resultaat_kleuren_.toepassen(*this);
     vergrendel_trunkvenster(*this);
 }
 
@@ -170,7 +173,7 @@ void Tvelmou4_form::zet_subtrunk_uiterlijk(bool sub)
 void Tvelmou4_form::FormActivate()
 {
     // The result colours may have changed with the settings while the window was away.
-    model::apply_result_colours(*this);
+    resultaat_kleuren_.toepassen(*this);
     // A list run on its worker writes the trunk records: the window is shown again when it ends.
     if (files::achtergrondrun_loopt())
         return;

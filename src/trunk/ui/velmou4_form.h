@@ -5,6 +5,8 @@
 // It keeps no data of its own: every row control is bound to one element of the trunk record's
 // arrays, and Calculate runs the trunk calculation and shows its results in the rows.
 #include "platform/ui/form.h"
+#include "trunk/ui/trunk_result_colours.h"
+#include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/trunk_rows.h"
 
 #include <QList>
@@ -117,6 +119,8 @@ private:
     int getoonde_trunk_ = -1; // the trunk whose results the rows show
     Velmou4Bewerken *bewerken_ = nullptr; // a child of the form
     RingTerugweg *ring_terugweg_ = nullptr; // a child of the rows' panel
+    ResultaatKleuren resultaat_kleuren_;
+    Kaderpanelen kaderpanelen_;
 
 };
 

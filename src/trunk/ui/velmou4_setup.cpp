@@ -187,8 +187,8 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     zet_status(1, velmou4_tekst(u"trunk.velmou4.scherm_bijwerken"));
 
     // A sub-trunk is told from the main trunk by its colours.
-    zet_kaderkleuren(*this, hoofd);
-    zet_knoppenpaneel_kleur(*this);
+    zet_kaderkleuren(kaderpanelen_, hoofd);
+    zet_knoppenpaneel_kleur(kaderpanelen_);
 
     // Another trunk shown: the rows and totals show none of the one before's results.
     if (v != getoonde_trunk_) {
