@@ -2,7 +2,6 @@
 
 #include "model/table_file_report.h"
 #include "platform/file_paths.h"
-#include "platform/text_reader.h"
 
 
 #include <utility>
@@ -38,27 +37,17 @@ QString reactance_file_name(const QString &dir_data_alg)
 
 bool read_reactance_table(const QString &file_name, ReactanceTable &table)
 {
-    platform::TextReader reader;
-    if (!open_table_file(file_name, reactance_header_lines, reader))
-        return false;
     ReactanceTable read;
-    while (!reader.at_end()) {
-        const QString line = reader.read_line();
-        if (line.trimmed().isEmpty())
-            continue;
+    const bool ok = read_table_rows(file_name, reactance_header_lines, [&read](const QString &line) {
         ReactanceRow row;
-        if (!parse_row(line, row) || (!read.rows.empty() && row.mm2 <= read.rows.back().mm2)) {
-            report_table_file_failure(platform::io_error::invalid_number, file_name);
+        if (!parse_row(line, row) || (!read.rows.empty() && row.mm2 <= read.rows.back().mm2))
             return false;
-        }
         read.rows.push_back(row);
-    }
-    if (read.rows.empty()) {
-        report_table_file_failure(platform::io_error::read_fault, file_name);
-        return false;
-    }
-    table = std::move(read);
-    return true;
+        return true;
+    });
+    if (ok)
+        table = std::move(read);
+    return ok;
 }
 
 } // namespace velmo::model

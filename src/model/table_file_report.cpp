@@ -53,4 +53,27 @@ bool open_table_file(const QString &file_name, int header_lines, platform::TextR
     return true;
 }
 
+bool read_table_rows(const QString &file_name, int header_lines, const std::function<bool(const QString &)> &take_row)
+{
+    platform::TextReader reader;
+    if (!open_table_file(file_name, header_lines, reader))
+        return false;
+    bool any = false;
+    while (!reader.at_end()) {
+        const QString line = reader.read_line();
+        if (line.trimmed().isEmpty())
+            continue;
+        if (!take_row(line)) {
+            report_table_file_failure(platform::io_error::invalid_number, file_name);
+            return false;
+        }
+        any = true;
+    }
+    if (!any) {
+        report_table_file_failure(platform::io_error::read_fault, file_name);
+        return false;
+    }
+    return true;
+}
+
 } // namespace velmo::model

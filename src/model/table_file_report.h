@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // The message for a table file that cannot be read: the error text, the reading place 886
 // and the file name, in Dutch, English and German.
 #include <QString>
@@ -26,6 +28,11 @@ void report_table_file_failure(int error_code, const QString &file_name);
 // Opens a data table file (where the program finds it, else as named) past its `header_lines`;
 // false when it cannot be opened, which the program's opening helper has told the user.
 bool open_table_file(const QString &file_name, int header_lines, platform::TextReader &reader);
+
+// Reads a data table file's rows past its `header_lines`, skipping blank lines: `take_row` is given
+// each line and refuses one it cannot read or that breaks the table's order. A refused line, or a
+// file without rows, is told as the table file's failure; false then, and when it cannot be opened.
+bool read_table_rows(const QString &file_name, int header_lines, const std::function<bool(const QString &)> &take_row);
 
 // The two leading numbers of a table row (C locale, finite); anything after them is a comment.
 bool table_row_numbers(const QString &line, double &first, double &second);

@@ -2,7 +2,6 @@
 
 #include "model/table_file_report.h"
 #include "platform/file_paths.h"
-#include "platform/text_reader.h"
 
 #include <QStringList>
 
@@ -83,30 +82,20 @@ QString tray_grouping_file_name(const QString &dir_data_alg)
 
 bool read_tray_grouping_table(const QString &file_name, TrayGroupingTable &table)
 {
-    platform::TextReader reader;
-    if (!open_table_file(file_name, tray_header_lines, reader))
-        return false;
     TrayGroupingTable read;
-    while (!reader.at_end()) {
-        const QString line = reader.read_line();
-        if (line.trimmed().isEmpty())
-            continue;
+    const bool ok = read_table_rows(file_name, tray_header_lines, [&read](const QString &line) {
         TrayGroupingRow row;
         const bool parsed = parse_row(line, row);
         const TrayGroupingRow *last = read.rows.empty() ? nullptr : &read.rows.back();
         // The look-up takes the rows of one system and spacing by rising tray count.
-        if (!parsed || (last && last->system == row.system && last->spaced == row.spaced && row.trays <= last->trays)) {
-            report_table_file_failure(platform::io_error::invalid_number, file_name);
+        if (!parsed || (last && last->system == row.system && last->spaced == row.spaced && row.trays <= last->trays))
             return false;
-        }
         read.rows.push_back(row);
-    }
-    if (read.rows.empty()) {
-        report_table_file_failure(platform::io_error::read_fault, file_name);
-        return false;
-    }
-    table = std::move(read);
-    return true;
+        return true;
+    });
+    if (ok)
+        table = std::move(read);
+    return ok;
 }
 
 } // namespace velmo::model
