@@ -26,11 +26,7 @@ TEST_F(ListModeFeeders, AFeederThatCannotBeSizedRaisesNoBoxesAndIsNamedAtTheEnd)
     // The same fault on an ordinary row is told as it happens.
     row(4, "P-2", "DOL", "11", {{kolom::lengte, QStringLiteral("30000")}});
 
-    test::ScriptedScope user;
-    user->set_failure_handler([](const QString &) {});
-    bereken_velmolijst(true, false);
-    const std::vector<platform::MessageRequest> shown = user->messages();
-    user->clear_script();
+    const std::vector<platform::MessageRequest> shown = calculate_recording(true);
     ASSERT_FALSE(stopped());
 
     const auto names = [](const platform::MessageRequest &m, const char *tag) {

@@ -26,11 +26,7 @@ TEST_F(ListRunNotices, AnErrorOfOneKindIsShownOnceAndTheEndNamesItsRows)
     row(5, "P-5", "DOL", "9000", {{kolom::lengte, QStringLiteral("25")}});
     row(6, "P-6", "DOL", "9000", {{kolom::lengte, QStringLiteral("25")}});
 
-    test::ScriptedScope user;
-    user->set_failure_handler([](const QString &) {});
-    bereken_velmolijst(true, false);
-    const std::vector<platform::MessageRequest> shown = user->messages();
-    user->clear_script();
+    const std::vector<platform::MessageRequest> shown = calculate_recording(true);
     ASSERT_FALSE(stopped());
     EXPECT_EQ(list_zuded_run().mislukte_regels, (std::set<int>{1, 2, 3, 5, 6}));
 
@@ -76,11 +72,7 @@ TEST_F(ListRunNotices, ANetworkRunShowsTheReadersErrorOfOneKindOnceAndNamesItsRo
     row(3, "P-3", "DOL", "4", {{kolom::lengte, QStringLiteral("0.2")}});
     row(4, "P-4", "DOL", "4", {{kolom::lengte, QStringLiteral("40")}, {kolom::afgeschermd, QStringLiteral("99")}});
 
-    test::ScriptedScope user;
-    user->set_failure_handler([](const QString &) {});
-    bereken_velmolijst(false, false);
-    const std::vector<platform::MessageRequest> shown = user->messages();
-    user->clear_script();
+    const std::vector<platform::MessageRequest> shown = calculate_recording(false);
     for (auto flag : network_tips)
         model::zet_getoond(flag, 0);
     const auto count = [&](const char *part) {

@@ -2,6 +2,7 @@
 // walks in list mode, and a row's circuit sized as the single-zuded calculation sizes it.
 #pragma once
 
+#include "list/calculation/list_calculation.h"
 #include "list/reader/list_fixture.h"
 
 #include "engineering/design_load.h"
@@ -120,6 +121,18 @@ protected:
              .e2 = 1, .right = true}, stop);
         sizing::bepaal_52_53_du({5, 52, QString()}, bron, x.B, x.K, x.K2, x.S, x.S2, false, stop);
         ASSERT_FALSE(stop);
+    }
+
+    // A whole run as the window starts it (`list_mode`, else network mode), every message
+    // answered with its first button; returns what the user was shown.
+    static std::vector<platform::MessageRequest> calculate_recording(bool list_mode)
+    {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        bereken_velmolijst(list_mode, false);
+        std::vector<platform::MessageRequest> shown = user->messages();
+        user->clear_script();
+        return shown;
     }
 
     static void size_list(int mode = modus::gehele_lijst)
