@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QHash>
 #include <QLineEdit>
 #include <QStyle>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace velmo::platform {
 
@@ -87,11 +89,39 @@ public:
             return false;
         }
         found->chrome = -1;
+        widths_.clear();
         fit(*field);
         return false;
     }
 
 private:
+    // The widths of the texts the fields showed, per font: a window's result fields show the same
+    // few texts (the stale-result mark, a dash) in one or two fonts, and each measure shapes the
+    // text anew.
+    struct FontWidths {
+        QFont font;
+        QHash<QString, int> widths;
+    };
+
+    int text_width(const QLineEdit &field, const QString &text)
+    {
+        if (text.isEmpty())
+            return 0;
+        const QFont &font = field.font();
+        auto slot = std::find_if(widths_.begin(), widths_.end(), [&font](const FontWidths &w) { return w.font == font; });
+        if (slot == widths_.end())
+            slot = widths_.insert(widths_.end(), FontWidths{font, {}});
+        // Values come and go over a session: what is kept stays small.
+        if (slot->widths.size() > 256)
+            slot->widths.clear();
+        const auto known = slot->widths.constFind(text);
+        if (known != slot->widths.constEnd())
+            return *known;
+        const int width = field.fontMetrics().horizontalAdvance(text);
+        slot->widths.insert(text, width);
+        return width;
+    }
+
     void fit(QLineEdit &field)
     {
         const auto found = fits_.find(&field);
@@ -100,10 +130,9 @@ private:
         ValueFit &measures = *found;
         if (measures.chrome < 0) {
             measures.chrome = chrome_of(field);
-            measures.longest = measures.chrome + field.fontMetrics().horizontalAdvance(declared_property(field, "longestValue").toString());
+            measures.longest = measures.chrome + text_width(field, declared_property(field, "longestValue").toString());
         }
-        const QString text = field.text();
-        const int needed = text.isEmpty() ? measures.chrome : measures.chrome + field.fontMetrics().horizontalAdvance(text);
+        const int needed = measures.chrome + text_width(field, field.text());
         const int minimum = std::max({measures.design_minimum, needed, measures.longest});
         if (field.minimumWidth() != minimum)
             field.setMinimumWidth(minimum);
@@ -112,6 +141,7 @@ private:
     }
 
     QHash<const QLineEdit *, ValueFit> fits_;
+    std::vector<FontWidths> widths_;
 };
 
 } // namespace
