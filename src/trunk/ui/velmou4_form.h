@@ -99,7 +99,8 @@ public:
     void pas_grootte_aan(QSize room);
     void pas_grootte_aan_scherm();
     // Every show fits the window to its screen so, also where a caller (the list's trunk rows)
-    // shows it without fitting it first.
+    // shows it without fitting it first; a show right after the opening's own fit in the same
+    // room only keeps the window on its screen.
     void fit_to_screen() override;
     // The start-here hints, which give way to the rows where the window is small.
     QList<QWidget *> start_hints() const;
