@@ -28,10 +28,13 @@ struct WindowProject : bench::WidgetProject {
     }
 };
 
+// Never destroyed: an application taken down by an exit handler, after Qt's own statics, crashes
+// in the pointing device Qt makes at the offscreen screen's first mouse enter, which the window
+// gets now that its native window is made before it shows.
 WindowProject &project()
 {
-    static WindowProject shared;
-    return shared;
+    static auto *shared = new WindowProject;
+    return *shared;
 }
 
 void BM_trunk_window_first_opening(benchmark::State &state)

@@ -4,6 +4,8 @@
 #include "platform/ui/form.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QHash>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -11,45 +13,135 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace velmo::platform {
 
+QVariant declared_property(const QObject &control, const char *name)
+{
+    // A copy of the object's own list (shared, not copied item by item).
+    const QList<QByteArray> declared = control.dynamicPropertyNames();
+    for (const QByteArray &entry : declared)
+        if (entry == name)
+            return control.property(name);
+    return {};
+}
+
+bool has_role(const QObject &control, QLatin1String role)
+{
+    const QVariant declared = declared_property(control, "role");
+    return declared.isValid() && declared.toString() == role;
+}
+
 namespace {
 
-constexpr const char *design_minimum_property = "velmo_design_minimum_width";
+const QLatin1String result_role("result");
 
-// The width a line edit needs to show `text` whole: the text, the line edit's own two pixels
-// each side, its text margins and its frame.
-int width_for(const QLineEdit &field, const QString &text)
+// A result field's measures, taken again only when its font, style or declared longest value
+// changes: on a change of its text only the text is measured.
+struct ValueFit {
+    int design_minimum = 0;
+    int chrome = -1;  // what the field takes beside its text; -1: to be measured
+    int longest = 0;  // the declared longest value's width, chrome included
+};
+
+// The width a line edit takes beside its text: its own two pixels each side, its text margins and
+// its frame.
+int chrome_of(const QLineEdit &field)
 {
     QStyleOptionFrame option;
     option.initFrom(&field);
     const int frame = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
     const QMargins margins = field.textMargins();
-    return field.fontMetrics().horizontalAdvance(text) + 4 + margins.left() + margins.right() + 2 * frame + 1;
+    return 4 + margins.left() + margins.right() + 2 * frame + 1;
 }
 
-void fit_value(QLineEdit &field)
-{
-    const int needed = std::max(width_for(field, field.text()), width_for(field, field.property("longestValue").toString()));
-    const int minimum = std::max(field.property(design_minimum_property).toInt(), needed);
-    if (field.minimumWidth() != minimum)
-        field.setMinimumWidth(minimum);
-    if (field.maximumWidth() < minimum)
-        field.setMaximumWidth(minimum);
-}
-
-// Refits a field when its font changes (a zoom step, a style change).
+// Keeps the result fields of one window whole: refits a field when its text, font or style
+// changes (a zoom step, a style change).
 class ValueWidthWatcher : public QObject {
 public:
     using QObject::QObject;
+
+    bool takes(const QLineEdit *field) const { return fits_.contains(field); }
+
+    void take(QLineEdit *field)
+    {
+        fits_.insert(field, ValueFit{field->minimumWidth()});
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this, [this, field] { fit(*field); });
+        connect(field, &QObject::destroyed, this, [this, field] { fits_.remove(field); });
+        fit(*field);
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-            if (auto *field = qobject_cast<QLineEdit *>(watched))
-                fit_value(*field);
+        const QEvent::Type type = event->type();
+        if (type != QEvent::FontChange && type != QEvent::StyleChange && type != QEvent::DynamicPropertyChange)
+            return false;
+        auto *field = qobject_cast<QLineEdit *>(watched);
+        const auto found = field ? fits_.find(field) : fits_.end();
+        if (found == fits_.end())
+            return false;
+        if (type == QEvent::DynamicPropertyChange) {
+            // Taken up at the next fit, as the text's next change or a zoom step brings it.
+            if (static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "longestValue")
+                found->chrome = -1;
+            return false;
+        }
+        found->chrome = -1;
+        widths_.clear();
+        fit(*field);
         return false;
     }
+
+private:
+    // The widths of the texts the fields showed, per font: a window's result fields show the same
+    // few texts (the stale-result mark, a dash) in one or two fonts, and each measure shapes the
+    // text anew.
+    struct FontWidths {
+        QFont font;
+        QHash<QString, int> widths;
+    };
+
+    int text_width(const QLineEdit &field, const QString &text)
+    {
+        if (text.isEmpty())
+            return 0;
+        const QFont &font = field.font();
+        auto slot = std::find_if(widths_.begin(), widths_.end(), [&font](const FontWidths &w) { return w.font == font; });
+        if (slot == widths_.end())
+            slot = widths_.insert(widths_.end(), FontWidths{font, {}});
+        // Values come and go over a session: what is kept stays small.
+        if (slot->widths.size() > 256)
+            slot->widths.clear();
+        const auto known = slot->widths.constFind(text);
+        if (known != slot->widths.constEnd())
+            return *known;
+        const int width = field.fontMetrics().horizontalAdvance(text);
+        slot->widths.insert(text, width);
+        return width;
+    }
+
+    void fit(QLineEdit &field)
+    {
+        const auto found = fits_.find(&field);
+        if (found == fits_.end())
+            return;
+        ValueFit &measures = *found;
+        if (measures.chrome < 0) {
+            measures.chrome = chrome_of(field);
+            measures.longest = measures.chrome + text_width(field, declared_property(field, "longestValue").toString());
+        }
+        const int needed = measures.chrome + text_width(field, field.text());
+        const int minimum = std::max({measures.design_minimum, needed, measures.longest});
+        if (field.minimumWidth() != minimum)
+            field.setMinimumWidth(minimum);
+        if (field.maximumWidth() < minimum)
+            field.setMaximumWidth(minimum);
+    }
+
+    QHash<const QLineEdit *, ValueFit> fits_;
+    std::vector<FontWidths> widths_;
 };
 
 } // namespace
@@ -59,16 +151,13 @@ void keep_result_values_whole(QWidget &window)
     const QString watcher_name = QStringLiteral("velmo_value_width_watcher");
     auto *watcher = dynamic_cast<ValueWidthWatcher *>(window.findChild<QObject *>(watcher_name, Qt::FindDirectChildrenOnly));
     for (QLineEdit *field : window.findChildren<QLineEdit *>()) {
-        if (field->property("role").toString() != QLatin1String("result") || field->property(design_minimum_property).isValid())
+        if ((watcher && watcher->takes(field)) || !has_role(*field, result_role))
             continue;
         if (!watcher) {
             watcher = new ValueWidthWatcher(&window);
             watcher->setObjectName(watcher_name);
         }
-        field->setProperty(design_minimum_property, field->minimumWidth());
-        field->installEventFilter(watcher);
-        QObject::connect(field, &QLineEdit::textChanged, field, [field] { fit_value(*field); });
-        fit_value(*field);
+        watcher->take(field);
     }
 }
 
@@ -76,14 +165,14 @@ void apply_edit_colours(QWidget &window, const EditColours &colours)
 {
     const QList<QWidget *> controls = window.findChildren<QWidget *>();
     for (QWidget *control : controls) {
-        const QString role = control->property("role").toString();
-        if (role == QLatin1String("input")) {
-            set_colour(control, colours.input);
-            set_font_colour(control, colours.input_font);
-        } else if (role == QLatin1String("result")) {
-            set_colour(control, colours.result);
-            set_font_colour(control, colours.result_font);
-        }
+        const QVariant declared = declared_property(*control, "role");
+        if (!declared.isValid())
+            continue;
+        const QString role = declared.toString();
+        if (role == QLatin1String("input"))
+            set_colours(control, colours.input, colours.input_font);
+        else if (role == result_role)
+            set_colours(control, colours.result, colours.result_font);
     }
 }
 
@@ -91,17 +180,15 @@ void apply_result_colours(QWidget &window, int result, int result_font)
 {
     const QList<QWidget *> controls = window.findChildren<QWidget *>();
     for (QWidget *control : controls)
-        if (control->property("role").toString() == QLatin1String("result")) {
-            set_colour(control, result);
-            set_font_colour(control, result_font);
-        }
+        if (has_role(*control, result_role))
+            set_colours(control, result, result_font);
 }
 
 void apply_display_level(QWidget &window, int level)
 {
     const QList<QWidget *> controls = window.findChildren<QWidget *>();
     for (QWidget *control : controls) {
-        const QVariant from = control->property("displayLevel");
+        const QVariant from = declared_property(*control, "displayLevel");
         if (from.isValid())
             control->setVisible(level >= from.toInt());
     }

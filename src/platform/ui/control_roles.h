@@ -7,9 +7,22 @@
 //   longestValue = text  the longest value a result field shows (see keep_result_values_whole)
 // Controls that declare neither are left as they are.
 
+#include <QString>
+#include <QVariant>
+
+class QObject;
 class QWidget;
 
 namespace velmo::platform {
+
+// The value of a property that a control's description declares (a dynamic property), or an
+// invalid value where it declares none; only for names no Qt class has as a property of its own.
+// QObject::property by name compares the name with each of the eighty-odd properties of a line
+// edit's classes before it looks at the declared ones: the passes over a window's thousand
+// controls ask this of every control, most of which declare nothing.
+QVariant declared_property(const QObject &control, const char *name);
+// The control declares this role.
+bool has_role(const QObject &control, QLatin1String role);
 
 // Windows colour values; clDefault keeps the style's colour.
 struct EditColours {

@@ -213,14 +213,27 @@ void set_palette(QWidget *control, const QPalette &palette)
 
 } // namespace
 
-void set_colour(QWidget *control, int value)
+namespace {
+
+void background_into(QPalette &palette, const QWidget *control, int value)
 {
-    QPalette palette = control->palette();
     const QPalette style_palette = QApplication::palette(control);
     const QColor shade = to_qcolor(value);
     for (QPalette::ColorRole role : background_roles(control))
         palette.setColor(role, shade.isValid() ? shade : style_palette.color(role));
-    set_palette(control, palette);
+}
+
+void font_colour_into(QPalette &palette, const QWidget *control, int value)
+{
+    const QColor shade = to_qcolor(value);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, shade.isValid() ? shade : QApplication::palette(control).color(role));
+}
+
+// What the background colour keeps beside the palette: the value set, and the filled background
+// of a control whose background is the window's.
+void keep_colour(QWidget *control, int value)
+{
     if (value == colours::clDefault) {
         control->setProperty(colour_property, QVariant());
         return;
@@ -228,6 +241,25 @@ void set_colour(QWidget *control, int value)
     control->setProperty(colour_property, value);
     if (!qobject_cast<QAbstractButton *>(control) && background_roles(control).first() == QPalette::Window)
         control->setAutoFillBackground(value != colours::clNone);
+}
+
+} // namespace
+
+void set_colour(QWidget *control, int value)
+{
+    QPalette palette = control->palette();
+    background_into(palette, control, value);
+    set_palette(control, palette);
+    keep_colour(control, value);
+}
+
+void set_colours(QWidget *control, int background, int font_colour)
+{
+    QPalette palette = control->palette();
+    background_into(palette, control, background);
+    font_colour_into(palette, control, font_colour);
+    set_palette(control, palette);
+    keep_colour(control, background);
 }
 
 int colour(const QWidget *control)
@@ -241,9 +273,7 @@ int colour(const QWidget *control)
 void set_font_colour(QWidget *control, int value)
 {
     QPalette palette = control->palette();
-    const QColor shade = to_qcolor(value);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, shade.isValid() ? shade : QApplication::palette(control).color(role));
+    font_colour_into(palette, control, value);
     set_palette(control, palette);
 }
 

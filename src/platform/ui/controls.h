@@ -39,6 +39,9 @@ void set_colour(QWidget *control, int windows_colour);
 int colour(const QWidget *control);
 // Text colour of a control.
 void set_font_colour(QWidget *control, int windows_colour);
+// Both at once, as set_colour and set_font_colour would leave them, with one palette change
+// where those make two (each sends the change down to the control and all it holds).
+void set_colours(QWidget *control, int background, int font_colour);
 
 // Font styles, combined as flags.
 enum FontStyle { font_bold = 1, font_italic = 2, font_underline = 4, font_strikeout = 8 };

@@ -148,19 +148,19 @@ void Form::adopt_description()
     const QList<QWidget *> controls = findChildren<QWidget *>();
     for (QWidget *control : controls) {
         if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-            const QVariant result = button->property("modalResult");
+            const QVariant result = declared_property(*button, "modalResult");
             if (result.isValid())
                 set_button_result(button, result.toInt());
-            if (button->property("cancel").toBool())
+            if (declared_property(*button, "cancel").toBool())
                 set_cancel_button(button);
             if (auto *push = qobject_cast<QPushButton *>(button); push && push->isDefault())
                 set_default_button(push);
         }
-        const QVariant key = control->property(help_key_property);
+        const QVariant key = declared_property(*control, help_key_property);
         if (key.isValid())
             set_help_key(control, key.toString());
     }
-    const QVariant own_key = property(help_key_property);
+    const QVariant own_key = declared_property(*this, help_key_property);
     if (own_key.isValid())
         set_help_key(this, own_key.toString());
     keep_result_values_whole(*this);

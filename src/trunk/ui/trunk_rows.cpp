@@ -3,6 +3,7 @@
 
 #include "model/program_state.h"
 #include "model/ui/record_binding.h"
+#include "platform/ui/control_roles.h"
 #include "platform/ui/controls.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -92,7 +93,7 @@ void bouw_rijset(QGridLayout &grid, StamvelmoRijen &rijen, const RijsetOpties &o
             control->setObjectName(control->objectName() + QString::number(n));
             const int lijn = 2 * n - 1 + (n > aantal_rijen ? 0 : lijn_in_regel);
             grid.addWidget(control, lijn, kolom_in_regel, 2, cs);
-            const QVariant sleutel = control->property("helpKey");
+            const QVariant sleutel = platform::declared_property(*control, "helpKey");
             if (sleutel.isValid()) {
                 QString key = sleutel.toString();
                 if (key.startsWith(eigen_voorvoegsel))

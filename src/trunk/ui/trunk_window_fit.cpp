@@ -30,6 +30,18 @@ int binnenbreedte(QScrollArea &vak, int breedte)
     return breedte - 2 * vak.frameWidth() - (vak.verticalScrollBar() ? vak.verticalScrollBar()->sizeHint().width() : 0);
 }
 
+// The width the rows' panel asks. Its grid's height at that width, which the panel's own hint
+// holds too, is left out: the grid would work it out anew over its thousand items after each
+// change of a heading.
+int gevraagde_breedte(const QWidget &inhoud)
+{
+    const QLayout *layout = inhoud.layout();
+    if (!layout)
+        return inhoud.sizeHint().width();
+    const QMargins rand = inhoud.contentsMargins();
+    return layout->sizeHint().width() + rand.left() + rand.right();
+}
+
 // Rows wider than their room: the headings that wrap give up what the rows lack, shared out,
 // so that the fields and choices of the rows keep their width as long as they can; with the
 // room, they keep one line. A heading gives its column's width only where it sets it: a few
@@ -44,7 +56,7 @@ void koppen_naar_ruimte(QScrollArea &vak, int breedte)
         kop->geef_ruimte(0);
     platform::settle_layouts(*inhoud);
     for (int ronde = 0; ronde < 3; ++ronde) {
-        int tekort = inhoud->sizeHint().width() - binnenbreedte(vak, breedte);
+        int tekort = gevraagde_breedte(*inhoud) - binnenbreedte(vak, breedte);
         QList<WrappingHeading *> gevers;
         for (WrappingHeading *kop : koppen)
             if (kop->afgestaan() < kop->speling())
@@ -75,7 +87,9 @@ int hoogte_voor_rijen(QScrollArea &vak, int rijen, int breedte)
     const auto *grid = inhoud ? qobject_cast<const QGridLayout *>(inhoud->layout()) : nullptr;
     if (!grid || grid->rowCount() < 2)
         return 0;
-    const double per_regel = double(inhoud->sizeHint().height()) / grid->rowCount();
+    // The panel's hint once: each height at another width has its grid work out anew.
+    const QSize hint = inhoud->sizeHint();
+    const double per_regel = double(hint.height()) / grid->rowCount();
     // The headings' line is as high as a row, and the grid's spacing and margins add a little:
     // a branch and a half more cover them.
     const int regels = 2 * (rijen + 1) + 2;
@@ -84,7 +98,7 @@ int hoogte_voor_rijen(QScrollArea &vak, int rijen, int breedte)
     int kop_groei = 0;
     if (inhoud->hasHeightForWidth()) {
         const int binnen = std::max(binnenbreedte(vak, breedte), inhoud->minimumSizeHint().width());
-        kop_groei = std::max(0, inhoud->heightForWidth(binnen) - inhoud->sizeHint().height());
+        kop_groei = std::max(0, inhoud->heightForWidth(binnen) - hint.height());
     }
     const int balk = vak.horizontalScrollBar() ? vak.horizontalScrollBar()->sizeHint().height() : 0;
     return int(per_regel * regels) + kop_groei + 2 * vak.frameWidth() + balk;

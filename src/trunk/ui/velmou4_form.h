@@ -99,8 +99,9 @@ public:
     void pas_grootte_aan(QSize room);
     void pas_grootte_aan_scherm();
     // Every show fits the window to its screen so, also where a caller (the list's trunk rows)
-    // shows it without fitting it first.
-    void fit_to_screen() override { pas_grootte_aan_scherm(); }
+    // shows it without fitting it first; a show right after the opening's own fit in the same
+    // room only keeps the window on its screen.
+    void fit_to_screen() override;
     // The start-here hints, which give way to the rows where the window is small.
     QList<QWidget *> start_hints() const;
 
@@ -116,6 +117,9 @@ private:
     std::unique_ptr<model::RecordBinder> binder_;
     StamvelmoRijen rijen_;
     bool subtrunk_uiterlijk_ = false;
+    // The room the window was fitted to while hidden: an opening fits it so just before it shows
+    // it, and the show's fit would work the same out again over the rows' thousand controls.
+    QSize verborgen_gepast_;
     int getoonde_trunk_ = -1; // the trunk whose results the rows show
     Velmou4Bewerken *bewerken_ = nullptr; // a child of the form
     RingTerugweg *ring_terugweg_ = nullptr; // a child of the rows' panel

@@ -81,6 +81,38 @@ TEST(Controls, ColoursSetAgainStillFollowThePanel)
     EXPECT_EQ(inheriting->palette().color(QPalette::Base), QColor(255, 255, 0));
 }
 
+// Both colours in one step leave a control as the two steps do: the same colours, the same roles
+// of its own (so that it follows its panel alike in the others), the same filled background.
+TEST(Controls, BothColoursAtOnceAreTheTwoStepsInOne)
+{
+    const struct { int background, font; } cases[] = {
+        {colours::clYellow, colours::clBlue}, {colours::clDefault, colours::clDefault},
+        {colours::clNone, colours::clRed}, {windows_colour(255, 224, 224), colours::clDefault},
+    };
+    for (const auto &c : cases) {
+        for (const bool label : {false, true}) {
+            Form form(QStringLiteral("both_colours_form"));
+            auto *panel = new Panel(&form);
+            set_colour(panel, colours::clSilver);
+            const auto make = [&]() -> QWidget * { return label ? static_cast<QWidget *>(new QLabel(panel)) : new QLineEdit(panel); };
+            QWidget *two_steps = make();
+            QWidget *one_step = make();
+            set_colour(two_steps, c.background);
+            set_font_colour(two_steps, c.font);
+            set_colours(one_step, c.background, c.font);
+            const auto same = [&](const char *when) {
+                EXPECT_EQ(one_step->palette(), two_steps->palette()) << c.background << " " << label << " " << when;
+                EXPECT_EQ(one_step->palette().resolveMask(), two_steps->palette().resolveMask()) << c.background << " " << when;
+                EXPECT_EQ(colour(one_step), colour(two_steps)) << c.background << " " << when;
+                EXPECT_EQ(one_step->autoFillBackground(), two_steps->autoFillBackground()) << c.background << " " << when;
+            };
+            same("set");
+            set_colour(panel, colours::clWhite);
+            same("after the panel's colour");
+        }
+    }
+}
+
 TEST(Controls, DesignGeometryFollowsScreenFactorAndZoom)
 {
     const double saved = screen_factor();

@@ -595,6 +595,20 @@ TEST_F(TrunkWindow, TheStartHintsGiveWayToTheRowsInASmallRoom)
     EXPECT_GE(control<QWidget>(QStringLiteral("ScrollBox1"))->height(), 560 / 3);
 }
 
+// The opening fits the window once, before it shows it, in the room its show then finds (the
+// screen's less the frame the platform tells), and the show leaves it as it is: a fit once shown
+// gives it no other size.
+TEST_F(TrunkWindow, TheOpeningFitsTheWindowAsItsShowWould)
+{
+    branches(12, 10, 20, 15);
+    start_stamvelmo();
+    QCoreApplication::processEvents();
+    const QSize geopend = window().size();
+    window().pas_grootte_aan_scherm();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window().size(), geopend);
+}
+
 // At 150 % a screen of 1600 x 1000 with a window manager leaves the window some 1067 x 627: the
 // panels above, wrapped to that width, give up height and scroll, so that at least ten branch
 // rows stay in sight; in a room of 1600 x 960 they keep their full height.
