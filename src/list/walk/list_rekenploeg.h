@@ -3,8 +3,9 @@
 // closely: waking a sleeping thread for every batch costs about as much as a small batch. So a
 // thread that has finished a batch, or has been told that one is coming, looks for the next one
 // for a short while (at most `wachttijd_wakker`, handing the processor to any other thread that
-// wants it at every look) before it goes to sleep, and the calling thread wakes only threads that
-// sleep. Nothing looks longer than that: after a run every thread sleeps.
+// wants it at every look) before it goes to sleep, unless told that none is coming, and the
+// calling thread wakes only threads that sleep. Nothing looks longer than that: after a run
+// every thread sleeps.
 #pragma once
 
 #include <atomic>
