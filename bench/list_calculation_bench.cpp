@@ -177,8 +177,10 @@ void BM_list_calculation_2000_rows_background(benchmark::State &state, bool domb
             state.SkipWithError("the run was refused");
             break;
         }
+        // As the window's event loop does, this thread sleeps until the worker posts something
+        // (the run's end included): a loop that kept looking took a processor from the pool.
         while (list::velmolijst_run_loopt())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (list::list_run_state().stop_direct || list::list_zuded_run().resultaat.isEmpty()) {
             state.SkipWithError("the run ended without its result");
             break;

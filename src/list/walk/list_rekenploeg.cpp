@@ -67,6 +67,8 @@ void Rekenploeg::wekken(int draden)
         begin_.notify_all();
 }
 
+void Rekenploeg::rusten() { rust_.fetch_add(1); }
+
 void Rekenploeg::uitvoeren(int draden, std::size_t aantal, const std::function<void(std::size_t)> &werk)
 {
     if (aantal == 0)
@@ -104,7 +106,7 @@ void Rekenploeg::uitvoeren(int draden, std::size_t aantal, const std::function<v
     werk_ = nullptr;
 }
 
-std::uint64_t Rekenploeg::wachten(std::size_t nummer, std::uint64_t gezien)
+std::uint64_t Rekenploeg::wachten(std::size_t nummer, std::uint64_t gezien, std::uint64_t rust)
 {
     std::uint64_t stand = 0;
     const auto voor_mij = [&] {
@@ -112,8 +114,18 @@ std::uint64_t Rekenploeg::wachten(std::size_t nummer, std::uint64_t gezien)
         return (stand & 1) != 0 && stand != gezien && nummer < helpers_.load(std::memory_order_relaxed);
     };
     for (;;) {
-        if (even_kijken([&] { return stoppen_.load() || voor_mij(); }))
+        bool uitgerust = false;
+        if (even_kijken([&] {
+                uitgerust = rust_.load() != rust;
+                return stoppen_.load() || voor_mij() || uitgerust;
+            })
+            && !uitgerust)
             return stoppen_.load() ? 0 : stand;
+        // Told to rest, a batch may still have opened meanwhile.
+        if (stoppen_.load())
+            return 0;
+        if (voor_mij())
+            return stand;
         std::unique_lock lock(slot_);
         const std::uint64_t wekker = wekker_.load();
         ++slapers_;
@@ -126,6 +138,7 @@ std::uint64_t Rekenploeg::wachten(std::size_t nummer, std::uint64_t gezien)
             return 0;
         if (voor_mij())
             return stand;
+        rust = rust_.load();
         // Woken for a batch that is coming: look for it for a while.
     }
 }
@@ -151,11 +164,15 @@ void Rekenploeg::draaien(std::size_t nummer)
 {
     pthread_setname_np(pthread_self(), platform::pool_thread_name);
     std::uint64_t gezien = 0;
+    // A rest asked for after the batch this thread last took part in counts; one from before
+    // it does not.
+    std::uint64_t rust = rust_.load();
     for (;;) {
-        const std::uint64_t stand = wachten(nummer, gezien);
+        const std::uint64_t stand = wachten(nummer, gezien, rust);
         if (stand == 0)
             return;
         gezien = stand;
+        rust = rust_.load();
         meedoen(nummer, stand);
     }
 }

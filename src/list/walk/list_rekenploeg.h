@@ -3,8 +3,9 @@
 // closely: waking a sleeping thread for every batch costs about as much as a small batch. So a
 // thread that has finished a batch, or has been told that one is coming, looks for the next one
 // for a short while (at most `wachttijd_wakker`, handing the processor to any other thread that
-// wants it at every look) before it goes to sleep, and the calling thread wakes only threads that
-// sleep. Nothing looks longer than that: after a run every thread sleeps.
+// wants it at every look) before it goes to sleep, unless told that none is coming, and the
+// calling thread wakes only threads that sleep. Nothing looks longer than that: after a run
+// every thread sleeps.
 #pragma once
 
 #include <atomic>
@@ -40,6 +41,10 @@ public:
     // for it, so that their waking overlaps the caller's work before it.
     void wekken(int draden);
 
+    // No batch is coming soon (a walk has ended): the threads that look for one stop looking
+    // and sleep, so that they keep no processor busy while the run does other work.
+    void rusten();
+
     // The threads started so far, and the times one of them was woken from its sleep (for
     // the tests and the benchmark).
     std::size_t draden() const { return draden_.size(); }
@@ -49,14 +54,16 @@ private:
     void starten(std::size_t helpers);
     void draaien(std::size_t nummer);
     // Until a batch other than `gezien` is open or the pool stops (then 0); sleeps once the
-    // time to look is up, unless woken for a coming batch.
-    std::uint64_t wachten(std::size_t nummer, std::uint64_t gezien);
+    // time to look is up or a rest is asked for after `rust`, unless woken for a coming batch.
+    std::uint64_t wachten(std::size_t nummer, std::uint64_t gezien, std::uint64_t rust);
     void meedoen(std::size_t nummer, std::uint64_t stand);
 
     // Odd while a batch is open: 2 * batch number + 1; even when it is closed.
     std::atomic<std::uint64_t> stand_{0};
     // Raised by `wekken`: a sleeping thread below `wekken_tot_` wakes to look for a batch.
     std::atomic<std::uint64_t> wekker_{0};
+    // Raised by `rusten`: a thread that looks for a batch stops looking.
+    std::atomic<std::uint64_t> rust_{0};
     std::atomic<std::size_t> wekken_tot_{0};
     std::atomic<std::size_t> volgende_{0};
     std::atomic<std::size_t> binnen_{0};  // threads inside the open or closing batch
