@@ -957,6 +957,9 @@ void WalkHerhaling::eerste(ListWalk &w, ListCells &cells)
         if (rij.ingevuld != 0 || rij.paramset < 1 || rij.paramset > model::max_paramset
             || rij_is_stamvelmo(cells, rij.r) >= 1)
             return;
+        // It passed the row as known: the supply strengths it left there are written first, so
+        // that what is kept is the row as the walk left it.
+        rij_gewijzigd(rij.r);
         RijUitkomst &na = e.voeding_na.emplace_back();
         na.r = rij.r;
         na.records.maken(rij.r);

@@ -8,9 +8,11 @@
 #include "model/list_rows.h"
 #include "model/program_state.h"
 #include "model/shared_text.h"
+#include "platform/message_run.h"
 #include "platform/state_reset.h"
 #include "platform/thread_interaction.h"
 #include "platform/user_interaction.h"
+#include "services/catalogue.h"
 #include "services/dxf_drawing.h"
 #include "services/language.h"
 #include "services/taskbar_progress.h"
@@ -254,6 +256,10 @@ int lees_regels_vanaf(WalkState &state, int r, bool &gestopt_bij_regel)
         row.r = r;
         if (rij_van_andere_kast(state, row))
             continue;
+        // The reader's errors of the row are gathered by kind over the run and named by its tag.
+        const QString tag = cells.text(r, kolom::tag);
+        const platform::GatheringRow genoemd(
+            tag.isEmpty() ? services::catalogue_text(u"list.size.regel", services::taal) + QString::number(r) : tag);
         if (lees_regel_basis(state, row) == Flow::einde || lees_regel_typical(state, row) == Flow::einde
             || lees_regel_checks(state, row) == Flow::einde || evalueer_regel(state, row) == Flow::einde) {
             gestopt_bij_regel = true;
