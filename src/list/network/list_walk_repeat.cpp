@@ -76,7 +76,9 @@ bool omgeving(const char *naam, bool standaard)
 bool replay_staat_aan()
 {
     const int aan = replay_aan.load();
-    return aan < 0 ? omgeving("VELMO_WALK_REPEAT", true) : aan == 1;
+    // Off unless asked: on the benchmark's list it saves a twentieth of a run's instructions,
+    // which no timing on the shared machine could tell from noise (docs/ARCHITECTURE.md).
+    return aan < 0 ? omgeving("VELMO_WALK_REPEAT", false) : aan == 1;
 }
 
 bool controle_staat_aan()

@@ -35,7 +35,9 @@ private:
     std::unique_ptr<Eerste> eerste_;
 };
 
-// Off: every walk of a pair is walked. Unset, VELMO_WALK_REPEAT=0 turns it off.
+// On: a second walk that would write what is there is not walked; off, every walk is walked.
+// Unset, VELMO_WALK_REPEAT=1 turns it on (it is off by default: its gain on the benchmark's list
+// is below what the timings can tell).
 void zet_walk_herhaling(bool aan);
 void walk_herhaling_standaard();  // back to the environment's choice, for both switches
 // On: a walk that would not be walked is walked anyway and everything it leaves compared with
