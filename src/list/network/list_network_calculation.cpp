@@ -13,6 +13,7 @@
 #include "list/network/list_supply_closing_lines.h"
 #include "list/network/list_supply_result_block.h"
 #include "list/network/list_supply_zuded.h"
+#include "list/network/list_walk_repeat.h"
 #include "list/walk/list_walk.h"
 #include "list/run/list_zuded_run.h"
 #include "model/data_model.h"
@@ -185,6 +186,10 @@ private:
     // now calculated, lowest-level board now calculated, keep the sizes of sub-distributor supply
     // rows, ask the voltage question).
     bool walk(const char *vlaggen, const Impedantie &z, const Ik4 &ik, int stap, int aantal, bool doorsneden);
+    // The same, as the first or the second of two walks of one board with the same flags and
+    // only its supply zuded's sizing between (`WalkHerhaling`).
+    enum class Paar { geen, eerste, tweede };
+    bool walk(const char *vlaggen, const Impedantie &z, const Ik4 &ik, int stap, int aantal, bool doorsneden, Paar paar);
     // S: the supply zuded of row `regel` (0: the main supply zuded) sized against `maxima`.
     bool grootte(int regel, int code, const Impedantie &z, const WalkResults &maxima, const QString &kastcode);
     Ik4 ik_van_regel(int r) const;
@@ -235,6 +240,7 @@ private:
     bool eigen_regels_laag1_ = false;      // a first-level board has consumers of its own
     bool met_voeding_ = false;  // the list has a main supply zuded of its own
     ListWalk laatste_;          // the last walk with its counters
+    WalkHerhaling herhaling_;   // a second walk of a board that would write what is there
     SupplyResult uit_;          // what the last supply sizing gave
     std::array<Ik4, 151> kast_Ik_{};   // at each lowest-level board
     std::array<Ik4, 151> laag1_Ik_{};  // at each first-level board
@@ -268,6 +274,12 @@ Impedantie NetwerkBerekening::velmo(const model::PlaceRecords &z) const
 bool NetwerkBerekening::walk(const char *vlaggen, const Impedantie &z, const Ik4 &ik, int stap, int aantal,
                              bool doorsneden)
 {
+    return walk(vlaggen, z, ik, stap, aantal, doorsneden, Paar::geen);
+}
+
+bool NetwerkBerekening::walk(const char *vlaggen, const Impedantie &z, const Ik4 &ik, int stap, int aantal,
+                             bool doorsneden, Paar paar)
+{
     ListWalk w;
     w.modus = modus::per_kast;
     w.r_voeding_stepup_ups_max = z.r_max;
@@ -294,7 +306,12 @@ bool NetwerkBerekening::walk(const char *vlaggen, const Impedantie &z, const Ik4
     // Each walk's totals are its own: the power check adds them to the run's sums once.
     if (w.printertotaal_wissen)
         lr_.printer_velmo_totaal = {};
-    lees_script(w, cells_);
+    if (paar == Paar::eerste)
+        herhaling_.eerste(w, cells_);
+    else if (paar == Paar::tweede)
+        herhaling_.tweede(w, cells_);
+    else
+        lees_script(w, cells_);
     lr_.walk_maxima = w.uitkomst;
     laatste_ = w;
     if (w.gestopt)
@@ -869,7 +886,7 @@ bool NetwerkBerekening::drie_pass_herhalen_kast(int i, int k)
 {
     kast_.codenr_2delaag = k;
     variabelen_nivo_2_resetten();
-    if (!walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 5, 11, false))
+    if (!walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 5, 11, false, Paar::eerste))
         return false;
     if (!grootte(l_regel(k), 89208, M().plus(F(i)), lr_.walk_maxima, l_code(k)))
         return false;
@@ -878,7 +895,7 @@ bool NetwerkBerekening::drie_pass_herhalen_kast(int i, int k)
     if (!trafo())
         return false;
     variabelen_nivo_2_resetten();
-    return walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 6, 11, false) && trafo();
+    return walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 6, 11, false, Paar::tweede) && trafo();
 }
 
 // The output pass; the trays are read as with one and two levels, or their table would stay

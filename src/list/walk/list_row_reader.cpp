@@ -4,6 +4,7 @@
 
 #include "engineering/electrical_formulas.h"
 #include "engineering/supply_topology.h"
+#include "list/walk/list_row_kept.h"
 #include "list/walk/list_row_reuse.h"
 #include "list/walk/list_run_state.h"
 #include "model/data_model.h"
@@ -75,75 +76,6 @@ QString cos_celtekst(const QString &cos_text, double &cosphi, const model::lijst
     cosphi = laatste.cosphi;
     return laatste.tekst;
 }
-
-// What reading a row keeps of the records it had: the results of earlier walks. Everything
-// else the reading takes from the row's parameter set and cells.
-struct VorigeUitkomst {
-    double kW, nom_stroom, cosphi;
-    decltype(model::lijst1::Unet) Unet;
-    decltype(model::lijst1::fasen_is_3) fasen_is_3;
-    decltype(model::lijst1::acdc_is_ac) acdc_is_ac;
-    decltype(model::lijst1::kortsluitstroom_max) kortsluitstroom_max;
-    decltype(model::lijst1::kortsluitstroom_min) kortsluitstroom_min;
-    decltype(model::lijst1::kortsluitstroom_piek) kortsluitstroom_piek;
-    decltype(model::lijst1::asymmetrie) asymmetrie;
-    decltype(model::lijst5::circuit) circuit;
-    decltype(model::lijst5::zekering) zekering;
-    decltype(model::lijst5::fuse_plus) fuse_plus;
-    decltype(model::lijst5::veiligheidtype_volgnr) veiligheidtype_volgnr;
-    decltype(model::lijst5::zekering) zekering_r2;
-    decltype(model::lijst5::veiligheidtype_volgnr) veiligheidtype_volgnr_r2;
-    decltype(model::lijst2::doorsnedenr) doorsnedenr;
-    decltype(model::lijst2::parallel) parallel;
-    decltype(model::lijst2::harmonischen) harmonischen;
-    decltype(model::lijst2::zlk_R) zlk_R;
-    decltype(model::lijst2::zlk_XL) zlk_XL;
-    decltype(model::lijst2::du_over_velmo) du_over_velmo;
-    // The device's tripping values: a board's feeding row is sized in an early pass and only
-    // read by the later walks, and the report prints these from its records.
-    decltype(model::lijst5::I2) I2;
-    decltype(model::lijst5::I2_div_145) I2_div_145;
-    decltype(model::lijst5::Ikafschakel) Ikafschakel;
-
-    static VorigeUitkomst van(const model::lijst1 &basis, const model::lijst2 &zlk, const model::lijst5 &schakeling,
-                              const model::lijst5 &schakeling_r2)
-    {
-        return {basis.kW, basis.nom_stroom, basis.cosphi, basis.Unet, basis.fasen_is_3, basis.acdc_is_ac,
-                basis.kortsluitstroom_max, basis.kortsluitstroom_min, basis.kortsluitstroom_piek, basis.asymmetrie,
-                schakeling.circuit, schakeling.zekering, schakeling.fuse_plus, schakeling.veiligheidtype_volgnr,
-                schakeling_r2.zekering, schakeling_r2.veiligheidtype_volgnr, zlk.doorsnedenr, zlk.parallel,
-                zlk.harmonischen, zlk.zlk_R, zlk.zlk_XL, zlk.du_over_velmo, schakeling.I2, schakeling.I2_div_145,
-                schakeling.Ikafschakel};
-    }
-    void terugzetten(model::lijst1 &basis, model::lijst2 &zlk, model::lijst5 &schakeling, model::lijst5 &schakeling_r2) const
-    {
-        basis.kW = kW;
-        basis.nom_stroom = nom_stroom;
-        basis.cosphi = cosphi;
-        basis.Unet = Unet;
-        basis.fasen_is_3 = fasen_is_3;
-        basis.acdc_is_ac = acdc_is_ac;
-        basis.kortsluitstroom_max = kortsluitstroom_max;
-        basis.kortsluitstroom_min = kortsluitstroom_min;
-        basis.kortsluitstroom_piek = kortsluitstroom_piek;
-        basis.asymmetrie = asymmetrie;
-        schakeling.circuit = circuit;
-        schakeling.zekering = zekering;
-        schakeling.fuse_plus = fuse_plus;
-        schakeling.veiligheidtype_volgnr = veiligheidtype_volgnr;
-        schakeling_r2.zekering = zekering_r2;
-        schakeling_r2.veiligheidtype_volgnr = veiligheidtype_volgnr_r2;
-        zlk.doorsnedenr = doorsnedenr;
-        zlk.parallel = parallel;
-        zlk.harmonischen = harmonischen;
-        zlk.zlk_R = zlk_R;
-        zlk.zlk_XL = zlk_XL;
-        zlk.du_over_velmo = du_over_velmo;
-        schakeling.I2 = I2;
-        schakeling.I2_div_145 = I2_div_145;
-        schakeling.Ikafschakel = Ikafschakel;
-    }
-};
 
 // The row's parameter set, copied into its records with the results of earlier walks kept.
 Flow lees_paramset_en_records(WalkState &state, RowRead &row, model::DataModel &dm)

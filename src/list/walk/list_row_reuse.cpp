@@ -391,8 +391,26 @@ RijHergebruik::~RijHergebruik()
 
 void zet_rij_hergebruik(bool aan) { hergebruik().toegestaan = aan; }
 
+namespace {
+struct WijzigingenLog {
+    bool aan = false;
+    std::vector<int> rijen;
+};
+thread_local WijzigingenLog wijzigingen_log;
+}  // namespace
+
+void wijzigingen_volgen(bool aan)
+{
+    wijzigingen_log.aan = aan;
+    wijzigingen_log.rijen.clear();
+}
+
+const std::vector<int> &gevolgde_wijzigingen() { return wijzigingen_log.rijen; }
+
 void rij_gewijzigd(int r)
 {
+    if (wijzigingen_log.aan)
+        wijzigingen_log.rijen.push_back(r);
     Hergebruik &h = hergebruik();
     if (h.actief && r >= 0 && std::size_t(r) < h.rijen.size()) {
         schrijf_uitgesteld(h, r);
@@ -402,6 +420,8 @@ void rij_gewijzigd(int r)
 
 void alle_rijen_gewijzigd()
 {
+    if (wijzigingen_log.aan)
+        wijzigingen_log.rijen.push_back(-1);
     Hergebruik &h = hergebruik();
     if (!h.actief)
         return;
@@ -487,6 +507,19 @@ void begin_walk_hergebruik(WalkState &state)
         return;
     }
     h.walks.push_back({walk_voeding(state.walk), 0});
+}
+
+void walk_overgenomen(const ListWalk &walk, int bereikt)
+{
+    Hergebruik &h = hergebruik();
+    if (!h.actief)
+        return;
+    if (!h.toegestaan || walk.modus == modus::singleline) {
+        schrijf_alle_uitgestelde(h);
+        return;
+    }
+    h.walks.push_back({walk_voeding(walk), bereikt});
+    h.uitgesteld = true;
 }
 
 void einde_walk_hergebruik()

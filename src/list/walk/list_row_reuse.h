@@ -19,6 +19,7 @@ struct lijst5;
 
 namespace velmo::list {
 
+struct ListWalk;
 struct WalkState;
 struct RowRead;
 
@@ -63,6 +64,10 @@ int volgende_rij_van_walk(WalkState &state, int r, int laatste);
 int rijen_te_bezoeken(WalkState &state, int laatste, std::vector<int> *rijen = nullptr);
 // At the start and end of every walk.
 void begin_walk_hergebruik(WalkState &state);
+// A walk whose outcome was taken over from an earlier one with the same input (the network run's
+// replay) in place of its start: it reached row `bereikt` and passed the known rows it did not
+// read, as the earlier one did; their supply strengths are written as the walk's would be.
+void walk_overgenomen(const ListWalk &walk, int bereikt);
 void einde_walk_hergebruik();
 // Every row gets the supply strengths the walks so far left it (before a walk that passes rows
 // itself).
@@ -72,5 +77,9 @@ void alle_uitgestelde_schrijven();
 void rij_gewijzigd(int r);
 // Any row's may change (the station's calculation writes the boards' supply rows).
 void alle_rijen_gewijzigd();
+// On: the rows said to change on this thread from now on are noted (-1: any row), for a caller
+// that must know what was written between two walks. Either way the notes start empty.
+void wijzigingen_volgen(bool aan);
+const std::vector<int> &gevolgde_wijzigingen();
 
 }  // namespace velmo::list

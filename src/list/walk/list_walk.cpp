@@ -74,6 +74,37 @@ QSet<QString> kasten_laag12_van(const model::lijst55 &kast)
     return gemaakt.hoofdletters;
 }
 
+// The boards of the walk in capitals, as the kast record names them now.
+void kasten_van_walk(WalkState &state)
+{
+    const model::lijst55 &kast = model::data_model().kast;
+    state.kast0 = kast.coden_0delaag.toUpper();
+    state.kasten_laag12 = kasten_laag12_van(kast);
+    if (kast.codenr_1stelaag >= 0 && kast.codenr_1stelaag <= 150)
+        state.kast1_actueel = kast.coden_1stelaag[kast.codenr_1stelaag].toUpper();
+    if (kast.codenr_2delaag >= 0 && kast.codenr_2delaag <= 150)
+        state.kast2_actueel = kast.coden_2delaag[kast.codenr_2delaag].toUpper();
+}
+
+}  // namespace
+
+void walk_status_tonen(const ListWalk &walk)
+{
+    const QString suffix = walk.modus == modus::per_kast || walk.modus == modus::optellen
+        ? QStringLiteral(" (") + walk.stap_nr + QLatin1Char('/') + walk.stap_aantal + QStringLiteral(")  ")
+        : QString();
+    toon_status(status_in_taal(walk.status_nl, walk.status_en, walk.status_de) + QStringLiteral(": ") + suffix);
+    bool nr_ok = false, aantal_ok = false;
+    const int nr = walk.stap_nr.toInt(&nr_ok);
+    const int aantal = walk.stap_aantal.toInt(&aantal_ok);
+    if (walk.voortgang >= 0)
+        services::icontaskbar_voortgang(walk.voortgang);
+    else if (nr_ok && aantal_ok && aantal > 0)
+        services::icontaskbarprograss_update(100 * nr / aantal);
+}
+
+namespace {
+
 void begin_walk(WalkState &state)
 {
     ListWalk &walk = state.walk;
@@ -90,25 +121,9 @@ void begin_walk(WalkState &state)
     run.grootste_aanloopkw_trafo = run.grootste_aanloopkw_nsa = 0;
     state.unet_voeding = model::data_model().basis_geg_supply.Unet;
 
-    const model::lijst55 &kast = model::data_model().kast;
-    state.kast0 = kast.coden_0delaag.toUpper();
-    state.kasten_laag12 = kasten_laag12_van(kast);
-    if (kast.codenr_1stelaag >= 0 && kast.codenr_1stelaag <= 150)
-        state.kast1_actueel = kast.coden_1stelaag[kast.codenr_1stelaag].toUpper();
-    if (kast.codenr_2delaag >= 0 && kast.codenr_2delaag <= 150)
-        state.kast2_actueel = kast.coden_2delaag[kast.codenr_2delaag].toUpper();
+    kasten_van_walk(state);
 
-    const QString suffix = walk.modus == modus::per_kast || walk.modus == modus::optellen
-        ? QStringLiteral(" (") + walk.stap_nr + QLatin1Char('/') + walk.stap_aantal + QStringLiteral(")  ")
-        : QString();
-    toon_status(status_in_taal(walk.status_nl, walk.status_en, walk.status_de) + QStringLiteral(": ") + suffix);
-    bool nr_ok = false, aantal_ok = false;
-    const int nr = walk.stap_nr.toInt(&nr_ok);
-    const int aantal = walk.stap_aantal.toInt(&aantal_ok);
-    if (walk.voortgang >= 0)
-        services::icontaskbar_voortgang(walk.voortgang);
-    else if (nr_ok && aantal_ok && aantal > 0)
-        services::icontaskbarprograss_update(100 * nr / aantal);
+    walk_status_tonen(walk);
 
     run.number_of_errors_lijst = 0;
     run.er_is_een_error = false;
@@ -252,6 +267,16 @@ int lees_regels_vanaf(WalkState &state, int r, bool &gestopt_bij_regel)
         }
     }
     return r;
+}
+
+bool rijen_van_walk(ListWalk &walk, ListCells &cells, std::vector<int> &rijen)
+{
+    WalkState state(walk, cells);
+    kasten_van_walk(state);
+    rijen.clear();
+    const int laatste = laatste_regel_van_walk();
+    const int aantal = rijen_te_bezoeken(state, laatste, &rijen);
+    return aantal == int(rijen.size()) && (aantal > 0 || laatste == 0);
 }
 
 void lees_script(ListWalk &walk, ListCells &cells)

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace velmo::model {
 struct lijst1;
@@ -115,5 +116,11 @@ void installeer_trafovenster_sluiten(std::function<void()> sluiten);
 void lees_script(ListWalk &walk, ListCells &cells);
 // Over the program's list table.
 void lees_script(ListWalk &walk);
+// The status line and progress a walk shows as it starts.
+void walk_status_tonen(const ListWalk &walk);
+// The rows 1 to the last that `walk` over `cells` would enter now, in order: the rows of its
+// boards, and those of other boards it cannot pass as known (`list_row_reuse`). False when the
+// run knows no rows, so that the walk would enter every one.
+bool rijen_van_walk(ListWalk &walk, ListCells &cells, std::vector<int> &rijen);
 
 }  // namespace velmo::list

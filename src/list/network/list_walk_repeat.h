@@ -1,0 +1,57 @@
+// In passes 2 and 3 of a network run on three levels every lowest board is walked twice with the
+// same flags, its supply zuded sized between. Where the second walk's whole input equals the
+// first's and nothing it would write changed since the first ended, walking it again would write
+// exactly what is already there: it is not walked. Only the first walk's small outcome is kept
+// (its largest values and counters, run state and totals, the export rows and result lines it
+// added, the search word and the curve points it wrote); the rows' records and cells stay where
+// the first walk left them. docs/ARCHITECTURE.md lists what the input is.
+#pragma once
+
+#include "list/cells/list_cells.h"
+#include "list/walk/list_walk.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace velmo::list {
+
+class WalkHerhaling {
+public:
+    WalkHerhaling();
+    ~WalkHerhaling();
+    WalkHerhaling(const WalkHerhaling &) = delete;
+    WalkHerhaling &operator=(const WalkHerhaling &) = delete;
+
+    // The first walk of a pair: walked, and kept as the pair's first where it may be repeated.
+    void eerste(ListWalk &walk, ListCells &cells);
+    // The second, with the first's flags: not walked where that is exact, else walked.
+    void tweede(ListWalk &walk, ListCells &cells);
+
+    struct Eerste;
+
+private:
+    std::unique_ptr<Eerste> eerste_;
+};
+
+// On: a second walk that would write what is there is not walked; off, every walk is walked.
+// Unset, it is on unless VELMO_WALK_REPEAT=0.
+void zet_walk_herhaling(bool aan);
+void walk_herhaling_standaard();  // back to the environment's choice, for both switches
+// On: a walk that would not be walked is walked anyway and everything it leaves compared with
+// what not walking it leaves; a difference goes to the handler below. Unset,
+// VELMO_WALK_REPLAY_CHECK=1 turns it on.
+void zet_walk_herhaling_controle(bool aan);
+// Where a difference the check finds goes; empty: the program stops with it (qFatal).
+void zet_walk_herhaling_afwijking(std::function<void(const QString &)> melden);
+
+// Second walks not walked and second walks checked since the count was cleared.
+struct WalkHerhalingTelling {
+    int overgeslagen = 0;
+    int gecontroleerd = 0;
+};
+WalkHerhalingTelling walk_herhaling_telling();
+void walk_herhaling_telling_wissen();
+
+}  // namespace velmo::list

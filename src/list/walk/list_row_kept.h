@@ -1,0 +1,95 @@
+// What reading a row keeps of the records it had: the results of earlier walks. Everything else
+// the reading takes from the row's parameter set and cells, so these fields and the cells are
+// all of a row's own records that a walk reads.
+#pragma once
+
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+
+#include <cstring>
+
+namespace velmo::list {
+
+struct VorigeUitkomst {
+    double kW, nom_stroom, cosphi;
+    decltype(model::lijst1::Unet) Unet;
+    decltype(model::lijst1::fasen_is_3) fasen_is_3;
+    decltype(model::lijst1::acdc_is_ac) acdc_is_ac;
+    decltype(model::lijst1::kortsluitstroom_max) kortsluitstroom_max;
+    decltype(model::lijst1::kortsluitstroom_min) kortsluitstroom_min;
+    decltype(model::lijst1::kortsluitstroom_piek) kortsluitstroom_piek;
+    decltype(model::lijst1::asymmetrie) asymmetrie;
+    decltype(model::lijst5::circuit) circuit;
+    decltype(model::lijst5::zekering) zekering;
+    decltype(model::lijst5::fuse_plus) fuse_plus;
+    decltype(model::lijst5::veiligheidtype_volgnr) veiligheidtype_volgnr;
+    decltype(model::lijst5::zekering) zekering_r2;
+    decltype(model::lijst5::veiligheidtype_volgnr) veiligheidtype_volgnr_r2;
+    decltype(model::lijst2::doorsnedenr) doorsnedenr;
+    decltype(model::lijst2::parallel) parallel;
+    decltype(model::lijst2::harmonischen) harmonischen;
+    decltype(model::lijst2::zlk_R) zlk_R;
+    decltype(model::lijst2::zlk_XL) zlk_XL;
+    decltype(model::lijst2::du_over_velmo) du_over_velmo;
+    // The device's tripping values: a board's feeding row is sized in an early pass and only
+    // read by the later walks, and the report prints these from its records.
+    decltype(model::lijst5::I2) I2;
+    decltype(model::lijst5::I2_div_145) I2_div_145;
+    decltype(model::lijst5::Ikafschakel) Ikafschakel;
+
+    static VorigeUitkomst van(const model::lijst1 &basis, const model::lijst2 &zlk, const model::lijst5 &schakeling,
+                              const model::lijst5 &schakeling_r2)
+    {
+        return {basis.kW, basis.nom_stroom, basis.cosphi, basis.Unet, basis.fasen_is_3, basis.acdc_is_ac,
+                basis.kortsluitstroom_max, basis.kortsluitstroom_min, basis.kortsluitstroom_piek, basis.asymmetrie,
+                schakeling.circuit, schakeling.zekering, schakeling.fuse_plus, schakeling.veiligheidtype_volgnr,
+                schakeling_r2.zekering, schakeling_r2.veiligheidtype_volgnr, zlk.doorsnedenr, zlk.parallel,
+                zlk.harmonischen, zlk.zlk_R, zlk.zlk_XL, zlk.du_over_velmo, schakeling.I2, schakeling.I2_div_145,
+                schakeling.Ikafschakel};
+    }
+    // Field by field, bit for bit: a 0 and a -0 differ, as they may in what a walk makes of them.
+    bool zelfde(const VorigeUitkomst &o) const
+    {
+        const auto z = [](const auto &a, const auto &b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        return z(kW, o.kW) && z(nom_stroom, o.nom_stroom) && z(cosphi, o.cosphi) && z(Unet, o.Unet)
+            && z(fasen_is_3, o.fasen_is_3) && z(acdc_is_ac, o.acdc_is_ac) && z(kortsluitstroom_max, o.kortsluitstroom_max)
+            && z(kortsluitstroom_min, o.kortsluitstroom_min) && z(kortsluitstroom_piek, o.kortsluitstroom_piek)
+            && z(asymmetrie, o.asymmetrie) && z(circuit, o.circuit) && z(zekering, o.zekering) && z(fuse_plus, o.fuse_plus)
+            && z(veiligheidtype_volgnr, o.veiligheidtype_volgnr) && z(zekering_r2, o.zekering_r2)
+            && z(veiligheidtype_volgnr_r2, o.veiligheidtype_volgnr_r2) && z(doorsnedenr, o.doorsnedenr)
+            && z(parallel, o.parallel) && z(harmonischen, o.harmonischen) && z(zlk_R, o.zlk_R) && z(zlk_XL, o.zlk_XL)
+            && z(du_over_velmo, o.du_over_velmo) && z(I2, o.I2) && z(I2_div_145, o.I2_div_145)
+            && z(Ikafschakel, o.Ikafschakel);
+    }
+    void terugzetten(model::lijst1 &basis, model::lijst2 &zlk, model::lijst5 &schakeling, model::lijst5 &schakeling_r2) const
+    {
+        basis.kW = kW;
+        basis.nom_stroom = nom_stroom;
+        basis.cosphi = cosphi;
+        basis.Unet = Unet;
+        basis.fasen_is_3 = fasen_is_3;
+        basis.acdc_is_ac = acdc_is_ac;
+        basis.kortsluitstroom_max = kortsluitstroom_max;
+        basis.kortsluitstroom_min = kortsluitstroom_min;
+        basis.kortsluitstroom_piek = kortsluitstroom_piek;
+        basis.asymmetrie = asymmetrie;
+        schakeling.circuit = circuit;
+        schakeling.zekering = zekering;
+        schakeling.fuse_plus = fuse_plus;
+        schakeling.veiligheidtype_volgnr = veiligheidtype_volgnr;
+        schakeling_r2.zekering = zekering_r2;
+        schakeling_r2.veiligheidtype_volgnr = veiligheidtype_volgnr_r2;
+        zlk.doorsnedenr = doorsnedenr;
+        zlk.parallel = parallel;
+        zlk.harmonischen = harmonischen;
+        zlk.zlk_R = zlk_R;
+        zlk.zlk_XL = zlk_XL;
+        zlk.du_over_velmo = du_over_velmo;
+        schakeling.I2 = I2;
+        schakeling.I2_div_145 = I2_div_145;
+        schakeling.Ikafschakel = Ikafschakel;
+    }
+};
+
+}  // namespace velmo::list
