@@ -15,11 +15,11 @@ namespace {
 // may be that thread), and kept otherwise.
 inline void even_wachten() { std::this_thread::yield(); }
 
-// Looks until `klaar` holds or the time is up; true when it held.
+// Looks until `klaar` holds or `kijktijd` is up; true when it held.
 template <typename Klaar>
-bool even_kijken(Klaar &&klaar)
+bool even_kijken(std::chrono::microseconds kijktijd, Klaar &&klaar)
 {
-    const auto einde = std::chrono::steady_clock::now() + Rekenploeg::wachttijd_wakker;
+    const auto einde = std::chrono::steady_clock::now() + kijktijd;
     for (unsigned n = 1;; ++n) {
         if (klaar())
             return true;
@@ -69,6 +69,12 @@ void Rekenploeg::wekken(int draden)
 
 void Rekenploeg::rusten() { rust_.fetch_add(1); }
 
+std::size_t Rekenploeg::slapend()
+{
+    std::lock_guard lock(slot_);
+    return slapers_;
+}
+
 void Rekenploeg::uitvoeren(int draden, std::size_t aantal, const std::function<void(std::size_t)> &werk)
 {
     if (aantal == 0)
@@ -97,7 +103,7 @@ void Rekenploeg::uitvoeren(int draden, std::size_t aantal, const std::function<v
     stand_.store(open + 1);
     // A thread that came in after the close leaves at once; one still doing an item is
     // waited for, looking first, then asleep.
-    if (!even_kijken([this] { return binnen_.load() == 0; })) {
+    if (!even_kijken(kijktijd_, [this] { return binnen_.load() == 0; })) {
         std::unique_lock lock(slot_);
         wacht_ = true;
         klaar_.wait(lock, [this] { return binnen_.load() == 0; });
@@ -115,7 +121,7 @@ std::uint64_t Rekenploeg::wachten(std::size_t nummer, std::uint64_t gezien, std:
     };
     for (;;) {
         bool uitgerust = false;
-        if (even_kijken([&] {
+        if (even_kijken(kijktijd_, [&] {
                 uitgerust = rust_.load() != rust;
                 return stoppen_.load() || voor_mij() || uitgerust;
             })

@@ -26,6 +26,9 @@ public:
     static constexpr std::chrono::microseconds wachttijd_wakker{300};
 
     Rekenploeg() = default;
+    // A pool whose threads look for `kijktijd` before they sleep (the tests take one long
+    // enough that only a rest puts them to sleep).
+    explicit Rekenploeg(std::chrono::microseconds kijktijd) : kijktijd_(kijktijd) {}
     ~Rekenploeg();
     Rekenploeg(const Rekenploeg &) = delete;
     Rekenploeg &operator=(const Rekenploeg &) = delete;
@@ -48,6 +51,8 @@ public:
     // The threads started so far, and the times one of them was woken from its sleep (for
     // the tests and the benchmark).
     std::size_t draden() const { return draden_.size(); }
+    // The threads asleep now (for the tests).
+    std::size_t slapend();
     std::uint64_t gewekt() const { return gewekt_.load(std::memory_order_relaxed); }
 
 private:
@@ -78,6 +83,7 @@ private:
     std::mutex slot_;
     std::condition_variable begin_, klaar_;
     std::size_t slapers_ = 0;  // under slot_
+    const std::chrono::microseconds kijktijd_ = wachttijd_wakker;
     bool wacht_ = false;       // under slot_: the caller sleeps until the batch is empty
     std::vector<std::thread> draden_;
 };

@@ -85,24 +85,18 @@ TEST(Rekenploeg, TheThreadsSleepOnceABatchIsOver)
 
 TEST(Rekenploeg, TheThreadsSleepWhenToldToRest)
 {
-    Rekenploeg ploeg;
-    // The next batch comes well within the time a thread looks for one: only threads that
-    // went to sleep on the rest have to be woken for it. A thread the machine holds up may
-    // miss a rest now and then, or sleep without one, not in most rounds.
-    int gewekt = 0;
-    const int rondes = 20;
-    for (int ronde = 0; ronde < rondes; ++ronde) {
-        batch(ploeg, 4, 30);
-        ploeg.rusten();
-        std::this_thread::sleep_for(Rekenploeg::wachttijd_wakker / 10);
-        const std::uint64_t voor = ploeg.gewekt();
-        batch(ploeg, 4, 30);
-        const auto tot = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-        while (ploeg.gewekt() == voor && std::chrono::steady_clock::now() < tot)
-            std::this_thread::yield();
-        gewekt += ploeg.gewekt() > voor;
-    }
-    EXPECT_GT(gewekt, rondes / 2);
+    // Threads that look for a batch far longer than the test runs: only the rest puts them to
+    // sleep, however slow the machine is.
+    Rekenploeg ploeg(std::chrono::seconds(120));
+    batch(ploeg, 4, 30);
+    EXPECT_EQ(ploeg.slapend(), 0u);
+    ploeg.rusten();
+    const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ploeg.slapend() < ploeg.draden() && std::chrono::steady_clock::now() < tot)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(ploeg.slapend(), ploeg.draden());
+    // Asleep after the rest, they still take their share of the next batch, each item once.
+    batch(ploeg, 4, 30);
 }
 
 }  // namespace
