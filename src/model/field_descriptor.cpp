@@ -81,4 +81,34 @@ QStringList differing_fields(const RecordDescriptor& record, const void* a, cons
     return out;
 }
 
+bool same_field_values(const RecordDescriptor& record, const void* a, const void* b, const std::vector<bool>* except)
+{
+    for (std::size_t place = 0; place < record.fields.size(); ++place) {
+        if (except != nullptr && (*except)[place])
+            continue;
+        const FieldDescriptor& field = record.fields[place];
+        const int n = field.element_count();
+        switch (field.type) {
+        case FieldType::Text:
+        case FieldType::ShortText:
+            // A short text holds nothing but its QString.
+            for (int i = 0; i < n; ++i)
+                if (*static_cast<const QString*>(field.element(a, i)) != *static_cast<const QString*>(field.element(b, i)))
+                    return false;
+            break;
+        case FieldType::Record:
+            for (int i = 0; i < n; ++i)
+                if (!same_field_values(field.nested(), field.element(a, i), field.element(b, i)))
+                    return false;
+            break;
+        default:
+            // Numbers and flags, their elements side by side.
+            if (std::memcmp(field.element(a, 0), field.element(b, 0), std::size_t(n) * field.element_size) != 0)
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
 }  // namespace velmo::model

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include <QtContainerFwd>
 
@@ -54,5 +55,11 @@ QString element_text(const FieldDescriptor& field, const void* record, int flat)
 
 // Paths ("wizard_naast_elkaar.belasting[3]") of every element that differs between a and b.
 QStringList differing_fields(const RecordDescriptor& record, const void* a, const void* b);
+
+// Every field of two records of one type holds the same value: numbers and flags bit for bit,
+// texts by their characters, nested records field by field; the top-level fields marked in
+// `except` (by their place in the table) aside.
+bool same_field_values(const RecordDescriptor& record, const void* a, const void* b,
+                       const std::vector<bool>* except = nullptr);
 
 }  // namespace velmo::model

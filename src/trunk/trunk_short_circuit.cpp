@@ -70,39 +70,6 @@ std::vector<bool> velden_genaamd(const model::RecordDescriptor &type, std::initi
     return genaamd;
 }
 
-// Every field of two records of one type holds the same value (numbers and flags bit for bit),
-// the fields marked in `behalve` aside.
-bool zelfde_waarden(const model::RecordDescriptor &type, const void *a, const void *b,
-                    const std::vector<bool> *behalve = nullptr)
-{
-    for (std::size_t veld = 0; veld < type.fields.size(); ++veld) {
-        if (behalve != nullptr && (*behalve)[veld])
-            continue;
-        const model::FieldDescriptor &f = type.fields[veld];
-        const int n = f.element_count();
-        switch (f.type) {
-        case model::FieldType::Text:
-        case model::FieldType::ShortText:
-            // A short text holds nothing but its QString.
-            for (int i = 0; i < n; ++i)
-                if (*static_cast<const QString *>(f.element(a, i)) != *static_cast<const QString *>(f.element(b, i)))
-                    return false;
-            break;
-        case model::FieldType::Record:
-            for (int i = 0; i < n; ++i)
-                if (!zelfde_waarden(f.nested(), f.element(a, i), f.element(b, i)))
-                    return false;
-            break;
-        default:
-            // Numbers and flags, their elements side by side.
-            if (!zelfde_bits(f.element(a, 0), f.element(b, 0), std::size_t(n) * f.element_size))
-                return false;
-            break;
-        }
-    }
-    return true;
-}
-
 // The zuded fields that segment_velmo sets for each segment, and the voltage-drop limit, which
 // the fault loops do not read.
 constexpr std::initializer_list<const char *> eigen_velden_van_segment = {"doorsnedenr", "parallel", "lengte",
@@ -130,9 +97,9 @@ void bewaar_lussen_van_segmenten(StamvelmoRun &run, int n, bool &stop)
     SegmentLussenBewaard &b = *run.lussen_bewaard;
     static const std::vector<bool> basis_behalve = velden_genaamd(model::describe<lijst1>(), kortsluit_uitkomsten);
     static const std::vector<bool> velmo_behalve = velden_genaamd(model::describe<lijst2>(), eigen_velden_van_segment);
-    const bool zelfde = b.geldig && zelfde_waarden(model::describe<lijst1>(), &bt, &b.basis, &basis_behalve) &&
-                        zelfde_waarden(model::describe<lijst5>(), &st, &b.schakeling) &&
-                        zelfde_waarden(model::describe<lijst2>(), &kt, &b.velmo, &velmo_behalve);
+    const bool zelfde = b.geldig && model::same_field_values(model::describe<lijst1>(), &bt, &b.basis, &basis_behalve) &&
+                        model::same_field_values(model::describe<lijst5>(), &st, &b.schakeling) &&
+                        model::same_field_values(model::describe<lijst2>(), &kt, &b.velmo, &velmo_behalve);
     if (!zelfde) {
         b.basis = bt;
         b.schakeling = st;

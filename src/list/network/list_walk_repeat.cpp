@@ -105,34 +105,10 @@ bool zelfde_bits(const T &a, const T &b)
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// Every field the record's table names, numbers bit for bit and texts by their characters.
-bool zelfde_velden(const model::RecordDescriptor &d, const void *a, const void *b)
-{
-    for (const model::FieldDescriptor &f : d.fields) {
-        const int n = f.element_count();
-        switch (f.type) {
-        case model::FieldType::Text:
-            for (int i = 0; i < n; ++i)
-                if (*static_cast<const QString *>(f.element(a, i)) != *static_cast<const QString *>(f.element(b, i)))
-                    return false;
-            break;
-        case model::FieldType::Record:
-            for (int i = 0; i < n; ++i)
-                if (!zelfde_velden(f.nested(), f.element(a, i), f.element(b, i)))
-                    return false;
-            break;
-        default:
-            if (std::memcmp(f.element(a, 0), f.element(b, 0), f.element_size * std::size_t(n)) != 0)
-                return false;
-        }
-    }
-    return true;
-}
-
 template <class R>
 bool zelfde(const R &a, const R &b)
 {
-    return zelfde_velden(model::describe<R>(), &a, &b);
+    return model::same_field_values(model::describe<R>(), &a, &b);
 }
 
 struct RecordsVijf {
