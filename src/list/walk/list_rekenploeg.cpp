@@ -46,7 +46,7 @@ void Rekenploeg::starten(std::size_t helpers)
 {
     while (draden_.size() < helpers) {
         const std::size_t nummer = draden_.size();
-        draden_.emplace_back([this, nummer] { draaien(nummer); });
+        draden_.emplace_back([this, nummer, rust = rust_.load()] { draaien(nummer, rust); });
     }
 }
 
@@ -57,6 +57,7 @@ void Rekenploeg::wekken(int draden)
         return;
     starten(helpers);
     wekken_tot_.store(helpers);
+    rust_bij_wekken_.store(rust_.load());
     wekker_.fetch_add(1);
     bool slapen = false;
     {
@@ -88,6 +89,7 @@ void Rekenploeg::uitvoeren(int draden, std::size_t aantal, const std::function<v
     helpers_ = helpers;
     volgende_.store(0, std::memory_order_relaxed);
     const std::uint64_t open = 2 * ++ronde_ + 1;
+    rust_bij_batch_.store(rust_.load());
     stand_.store(open);
     if (helpers > 0) {
         bool slapen = false;
@@ -144,7 +146,7 @@ std::uint64_t Rekenploeg::wachten(std::size_t nummer, std::uint64_t gezien, std:
             return 0;
         if (voor_mij())
             return stand;
-        rust = rust_.load();
+        rust = rust_bij_wekken_.load();
         // Woken for a batch that is coming: look for it for a while.
     }
 }
@@ -166,19 +168,17 @@ void Rekenploeg::meedoen(std::size_t nummer, std::uint64_t stand)
     }
 }
 
-void Rekenploeg::draaien(std::size_t nummer)
+void Rekenploeg::draaien(std::size_t nummer, std::uint64_t rust)
 {
     pthread_setname_np(pthread_self(), platform::pool_thread_name);
     std::uint64_t gezien = 0;
-    // A rest asked for after the batch this thread last took part in counts; one from before
-    // it does not.
-    std::uint64_t rust = rust_.load();
     for (;;) {
         const std::uint64_t stand = wachten(nummer, gezien, rust);
         if (stand == 0)
             return;
         gezien = stand;
-        rust = rust_.load();
+        // A rest asked for after this batch opened counts; one from before it does not.
+        rust = rust_bij_batch_.load();
         meedoen(nummer, stand);
     }
 }

@@ -57,7 +57,8 @@ public:
 
 private:
     void starten(std::size_t helpers);
-    void draaien(std::size_t nummer);
+    // `rust`: the rests asked for when the thread was started; a later one puts it to sleep.
+    void draaien(std::size_t nummer, std::uint64_t rust);
     // Until a batch other than `gezien` is open or the pool stops (then 0); sleeps once the
     // time to look is up or a rest is asked for after `rust`, unless woken for a coming batch.
     std::uint64_t wachten(std::size_t nummer, std::uint64_t gezien, std::uint64_t rust);
@@ -67,8 +68,12 @@ private:
     std::atomic<std::uint64_t> stand_{0};
     // Raised by `wekken`: a sleeping thread below `wekken_tot_` wakes to look for a batch.
     std::atomic<std::uint64_t> wekker_{0};
-    // Raised by `rusten`: a thread that looks for a batch stops looking.
+    // Raised by `rusten`: a thread that looks for a batch stops looking. A rest counts for a
+    // thread from the moment that it was started, woken or handed a batch, not from when it
+    // got round to looking (a rest asked for in between would be missed).
     std::atomic<std::uint64_t> rust_{0};
+    std::atomic<std::uint64_t> rust_bij_wekken_{0};  // `rust_` when the last wake-up was asked
+    std::atomic<std::uint64_t> rust_bij_batch_{0};   // `rust_` when the open batch opened
     std::atomic<std::size_t> wekken_tot_{0};
     std::atomic<std::size_t> volgende_{0};
     std::atomic<std::size_t> binnen_{0};  // threads inside the open or closing batch

@@ -68,34 +68,41 @@ TEST(Rekenploeg, EveryItemOfEveryBatchIsDoneOnce)
     EXPECT_EQ(ploeg.draden(), 7u);
 }
 
+// Waits, however slow the machine, until every thread of the pool sleeps or a minute is over.
+void tot_alle_slapen(Rekenploeg &ploeg)
+{
+    const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ploeg.slapend() < ploeg.draden() && std::chrono::steady_clock::now() < tot)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 TEST(Rekenploeg, TheThreadsSleepOnceABatchIsOver)
 {
     Rekenploeg ploeg;
     batch(ploeg, 4, 30);
-    // Far longer than a thread looks for work: every thread sleeps by now, so the next batch
-    // has to wake them.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Once they have looked for work as long as they look, every thread sleeps.
+    tot_alle_slapen(ploeg);
+    EXPECT_EQ(ploeg.slapend(), ploeg.draden());
+    // Asleep, they wake when a batch is said to come, and the batch has each item done once.
     const std::uint64_t gewekt = ploeg.gewekt();
-    batch(ploeg, 4, 30);
-    const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    ploeg.wekken(4);
+    const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (ploeg.gewekt() == gewekt && std::chrono::steady_clock::now() < tot)
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_GT(ploeg.gewekt(), gewekt);
+    batch(ploeg, 4, 30);
 }
 
 TEST(Rekenploeg, TheThreadsSleepWhenToldToRest)
 {
     // Threads that look for a batch far longer than the test runs: only the rest puts them to
-    // sleep, however slow the machine is.
+    // sleep.
     Rekenploeg ploeg(std::chrono::seconds(120));
     batch(ploeg, 4, 30);
     EXPECT_EQ(ploeg.slapend(), 0u);
     ploeg.rusten();
-    const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (ploeg.slapend() < ploeg.draden() && std::chrono::steady_clock::now() < tot)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    tot_alle_slapen(ploeg);
     EXPECT_EQ(ploeg.slapend(), ploeg.draden());
-    // Asleep after the rest, they still take their share of the next batch, each item once.
     batch(ploeg, 4, 30);
 }
 
