@@ -1,8 +1,10 @@
 // The AC trunk window: its first opening (55 branch rows, over a thousand controls, built from
 // the one row description, bound and filled) and its row set-up, which runs on every
 // activation, after every Calculate and after every load-type choice, so it must not be felt.
+// The DC trunk window's first opening beside it, on the same row set.
 #include "bench_widget_project.h"
 #include "model/data_model.h"
+#include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
 
 #include <QApplication>
@@ -52,6 +54,22 @@ void BM_trunk_window_first_opening(benchmark::State &state)
     }
 }
 BENCHMARK(BM_trunk_window_first_opening)->Unit(benchmark::kMillisecond);
+
+void BM_dc_trunk_window_first_opening(benchmark::State &state)
+{
+    if (!project().ok) {
+        state.SkipWithError("initialize_variables failed");
+        return;
+    }
+    for (auto _ : state) {
+        trunk::start_dc_stamvelmo();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        trunk::release_velmou2_form();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_dc_trunk_window_first_opening)->Unit(benchmark::kMillisecond);
 
 void BM_trunk_window_row_setup(benchmark::State &state)
 {

@@ -1,6 +1,7 @@
 #include "trunk/ui/trunk_window_fit.h"
 #include "trunk/ui/wrapping_heading.h"
 
+#include "platform/ui/form.h"
 #include "platform/ui/scroll_fit.h"
 
 #include <QBoxLayout>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmo::trunk {
 
@@ -223,6 +225,25 @@ void pas_trunkvenster_aan_scherm(QWidget &venster, QScrollArea &rijen, const QLi
                          wijkend);
     if (scherm)
         platform::keep_on_screen(venster);
+}
+
+void TrunkvensterPassing::passen(platform::Form &venster, QScrollArea &rijen, const QList<QWidget *> &wijkend)
+{
+    verborgen_gepast_ = QSize();
+    if (!venster.isVisible()) {
+        venster.winId();  // makes the native window
+        verborgen_gepast_ = venster.screen_room();
+    }
+    pas_trunkvenster_aan_scherm(venster, rijen, wijkend);
+}
+
+void TrunkvensterPassing::bij_tonen(platform::Form &venster, QScrollArea &rijen, const QList<QWidget *> &wijkend)
+{
+    if (venster.isVisible() && std::exchange(verborgen_gepast_, QSize()) == venster.screen_room()) {
+        platform::keep_on_screen(venster);
+        return;
+    }
+    passen(venster, rijen, wijkend);
 }
 
 } // namespace velmo::trunk

@@ -7,6 +7,10 @@
 class QScrollArea;
 class QWidget;
 
+namespace velmo::platform {
+class Form;
+}
+
 namespace velmo::trunk {
 
 // The panels above the rows (`kop`) go into a frameless scroll area of their own, in their
@@ -23,5 +27,19 @@ void pas_trunkvenster_aan(QWidget &venster, QScrollArea &rijen, QSize room, cons
 
 // The same within the screen the window is on, which it then keeps to.
 void pas_trunkvenster_aan_scherm(QWidget &venster, QScrollArea &rijen, const QList<QWidget *> &wijkend = {});
+
+// A trunk window's fit to its screen on opening and on every show. The opening fits the window
+// before it shows it, in the room its show then finds: the frame is told only of a native window,
+// so that is made first. The show right after it in the same room only keeps the window on its
+// screen, where fitting again would work the same out over the rows' thousand controls; any
+// other show (the list's trunk rows show the window without fitting it first) fits it.
+class TrunkvensterPassing {
+public:
+    void passen(platform::Form &venster, QScrollArea &rijen, const QList<QWidget *> &wijkend = {});
+    void bij_tonen(platform::Form &venster, QScrollArea &rijen, const QList<QWidget *> &wijkend = {});
+
+private:
+    QSize verborgen_gepast_;  // the room the window was fitted to while hidden
+};
 
 } // namespace velmo::trunk

@@ -257,7 +257,9 @@ void Tvelmou2_form::enable_bereken_knoppen_u2(bool aan)
 
 void Tvelmou2_form::pas_grootte_aan(QSize room) { pas_trunkvenster_aan(*this, *ui_->ScrollBox1, room); }
 
-void Tvelmou2_form::pas_grootte_aan_scherm() { pas_trunkvenster_aan_scherm(*this, *ui_->ScrollBox1); }
+void Tvelmou2_form::pas_grootte_aan_scherm() { passing_.passen(*this, *ui_->ScrollBox1); }
+
+void Tvelmou2_form::fit_to_screen() { passing_.bij_tonen(*this, *ui_->ScrollBox1); }
 
 Tvelmou2_form &velmou2_form() { return trunkvenster_maken<Tvelmou2_form>(); }
 

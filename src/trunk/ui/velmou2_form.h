@@ -7,6 +7,7 @@
 #include "platform/ui/form.h"
 #include "trunk/ui/trunk_result_colours.h"
 #include "trunk/ui/trunk_row_setup.h"
+#include "trunk/ui/trunk_window_fit.h"
 #include "trunk/ui/trunk_rows.h"
 
 #include <QString>
@@ -87,6 +88,9 @@ public:
     // window is on.
     void pas_grootte_aan(QSize room);
     void pas_grootte_aan_scherm();
+    // Every show fits the window to its screen so; a show right after the opening's own fit in
+    // the same room only keeps the window on its screen.
+    void fit_to_screen() override;
 
 private:
     void bind_rijen();
@@ -111,6 +115,7 @@ private:
     int getoonde_trunk_ = -1;
     ResultaatKleuren resultaat_kleuren_;
     Kaderpanelen kaderpanelen_;
+    TrunkvensterPassing passing_;
 };
 
 Tvelmou2_form &velmou2_form();

@@ -191,27 +191,9 @@ void Tvelmou4_form::FormActivate()
 
 void Tvelmou4_form::BB_CloseClick() { trunkvenster_sluiten(*this, sluiten_stamvelmo); }
 
-void Tvelmou4_form::pas_grootte_aan_scherm()
-{
-    verborgen_gepast_ = QSize();
-    if (!isVisible()) {
-        // A window learns its frame from the platform only once it has its native window, which
-        // the show would make anyway: made now, the fit before the show has the room of the
-        // show's own fit, which then has nothing left to do.
-        create();
-        verborgen_gepast_ = screen_room();
-    }
-    pas_trunkvenster_aan_scherm(*this, *ui_->ScrollBox1, start_hints());
-}
+void Tvelmou4_form::pas_grootte_aan_scherm() { passing_.passen(*this, *ui_->ScrollBox1, start_hints()); }
 
-void Tvelmou4_form::fit_to_screen()
-{
-    if (isVisible() && std::exchange(verborgen_gepast_, QSize()) == screen_room()) {
-        platform::keep_on_screen(*this);
-        return;
-    }
-    pas_grootte_aan_scherm();
-}
+void Tvelmou4_form::fit_to_screen() { passing_.bij_tonen(*this, *ui_->ScrollBox1, start_hints()); }
 
 void Tvelmou4_form::pas_grootte_aan(QSize room) { pas_trunkvenster_aan(*this, *ui_->ScrollBox1, room, start_hints()); }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/form.h"
 #include "trunk/ui/trunk_result_colours.h"
 #include "trunk/ui/trunk_row_setup.h"
+#include "trunk/ui/trunk_window_fit.h"
 #include "trunk/ui/trunk_rows.h"
 
 #include <QList>
@@ -117,9 +118,7 @@ private:
     std::unique_ptr<model::RecordBinder> binder_;
     StamvelmoRijen rijen_;
     bool subtrunk_uiterlijk_ = false;
-    // The room the window was fitted to while hidden: an opening fits it so just before it shows
-    // it, and the show's fit would work the same out again over the rows' thousand controls.
-    QSize verborgen_gepast_;
+    TrunkvensterPassing passing_;
     int getoonde_trunk_ = -1; // the trunk whose results the rows show
     Velmou4Bewerken *bewerken_ = nullptr; // a child of the form
     RingTerugweg *ring_terugweg_ = nullptr; // a child of the rows' panel

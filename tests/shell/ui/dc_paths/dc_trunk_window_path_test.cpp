@@ -226,6 +226,25 @@ TEST_F(DcTrunkWindowPath, ThePictureOpensTheWindowAUserCalculatesAndNewClosesIt)
 
 // A first user is led by the start-here hints: typing the first row's load follows the hint on
 // the rows, a click on any hint puts them all away for good, and so does the first Calculate.
+// The opening fits the window once, before it shows it, in the room its show then finds, and the
+// show leaves it so; a later show that nothing fitted before (the list's trunk rows show the
+// window so) fits it again.
+TEST_F(DcTrunkWindowPath, TheOpeningFitsTheWindowAsItsShowWouldAndALaterShowFitsItAgain)
+{
+    trunk::Tvelmou2_form &window = open();
+    QCoreApplication::processEvents();
+    const QSize geopend = window.size();
+    window.pas_grootte_aan_scherm();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), geopend);
+
+    window.hide();
+    window.resize(400, 300);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), geopend);
+}
+
 TEST_F(DcTrunkWindowPath, TheStartHereHintsLeadAFirstUserUntilPutAway)
 {
     const auto hints_shown = [] {
