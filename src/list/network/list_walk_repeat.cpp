@@ -7,15 +7,25 @@
 // as known, with the supply row of its own board) whether the row is complete, its cells, what
 // the reader keeps of its records and the records of its parameter set; and the export rows it
 // will write over. Numbers are compared bit for bit; where in doubt the walk is walked.
+//
+// The output walk of a lowest board is always walked (it writes the board's texts), but the
+// sizing of each of its rows, most of its cost, is taken from the board's last short-circuit
+// walk of pass 3 where the walk's input (its flags but the output's, impedances, supply currents,
+// the records beside the rows, the parameter sets and the notice flags) and the row's (its
+// records as the reading left them, its cells and what the reading handed the sizing, under a
+// 128-bit key) are the same: the sizing's changes to the row's records, its largest values and
+// its power are kept per row, and the 0.5 s curve points of the walk.
 #include "list/network/list_walk_repeat.h"
 
 #include "list/cells/list_cell_helpers.h"
+#include "list/run/list_sizing_memo.h"
 #include "list/run/list_zuded_run.h"
 #include "list/walk/list_row_kept.h"
 #include "list/walk/list_row_reuse.h"
 #include "list/walk/list_row_steps.h"
 #include "list/walk/list_run_state.h"
 #include "engineering/supply_topology.h"
+#include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/field_descriptor.h"
 #include "model/list_rows.h"
@@ -24,6 +34,7 @@
 #include "model/record_fields.h"
 #include "platform/message_run.h"
 #include "platform/user_interaction.h"
+#include "platform/worker_scope.h"
 #include "services/language.h"
 #include "services/string_helpers.h"
 #include "services/taskbar_progress.h"
@@ -39,6 +50,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -52,6 +64,10 @@ std::atomic<int> replay_aan{-1};
 std::atomic<int> controle_aan{-1};
 std::atomic<int> telling_overgeslagen{0};
 std::atomic<int> telling_gecontroleerd{0};
+std::atomic<int> uitvoer_aan{-1};
+std::atomic<int> telling_uitvoer{0};
+std::atomic<int> telling_maten{0};
+std::atomic<int> telling_maten_gecontroleerd{0};
 
 std::mutex &afwijking_slot()
 {
@@ -78,6 +94,12 @@ bool replay_staat_aan()
     const int aan = replay_aan.load();
     // On unless turned off (VELMO_WALK_REPEAT=0), to hold runs with and without it side by side.
     return aan < 0 ? omgeving("VELMO_WALK_REPEAT", true) : aan == 1;
+}
+
+bool uitvoer_staat_aan()
+{
+    const int aan = uitvoer_aan.load();
+    return replay_staat_aan() && (aan < 0 ? omgeving("VELMO_OUTPUT_WALK_REPEAT", true) : aan == 1);
 }
 
 bool controle_staat_aan()
@@ -817,7 +839,475 @@ struct WalkHerhaling::Eerste {
     bool geldig = false;
 };
 
-WalkHerhaling::WalkHerhaling() : eerste_(std::make_unique<Eerste>()) {}
+namespace {
+
+// The five records of a row, as places in memory, in the order their layouts are listed.
+using VijfPlekken = std::array<char *, 5>;
+
+const std::array<const Indeling *, 5> &indelingen()
+{
+    static const std::array<const Indeling *, 5> i{&indeling<model::lijst1>(), &indeling<model::lijst2>(),
+                                                   &indeling<model::lijst2>(), &indeling<model::lijst5>(),
+                                                   &indeling<model::lijst5>()};
+    return i;
+}
+
+VijfPlekken plekken(RowEvaluation &e)
+{
+    return {reinterpret_cast<char *>(&e.basis), reinterpret_cast<char *>(&e.zlk), reinterpret_cast<char *>(&e.zlk_r2),
+            reinterpret_cast<char *>(&e.schakeling), reinterpret_cast<char *>(&e.schakeling_r2)};
+}
+
+VijfPlekken plekken(RecordsVijf &r)
+{
+    return {reinterpret_cast<char *>(&r.basis), reinterpret_cast<char *>(&r.zlk), reinterpret_cast<char *>(&r.zlk_r2),
+            reinterpret_cast<char *>(&r.schakeling), reinterpret_cast<char *>(&r.schakeling_r2)};
+}
+
+QString &tekst_op(const VijfPlekken &p, std::size_t record, std::size_t plek)
+{
+    return *reinterpret_cast<QString *>(p[record] + plek);
+}
+
+// A 128-bit key of what a row's sizing reads of the row: two independent multiply-rotate lanes
+// over its bytes (a changed byte changes both), finished with a full mix.
+class Sleutelmaker {
+public:
+    void woord(std::uint64_t w)
+    {
+        a_ = std::rotl((a_ ^ w) * 0x87c37b91114253d5ULL, 31) * 0x4cf5ad432745937fULL;
+        b_ = std::rotl((b_ + w) * 0xff51afd7ed558ccdULL, 29) ^ a_;
+        ++n_;
+    }
+    void bytes(const char *p, std::size_t n)
+    {
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            woord(w);
+        }
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        woord(w ^ (std::uint64_t(n) << 56));
+    }
+    void getal(double d) { woord(std::bit_cast<std::uint64_t>(d)); }
+    // By value, as the program reads texts: a null text is an empty one.
+    void tekst(const QString &t)
+    {
+        woord(std::uint64_t(t.size()));
+        bytes(reinterpret_cast<const char *>(t.utf16()), std::size_t(t.size()) * sizeof(char16_t));
+    }
+    std::array<std::uint64_t, 2> klaar() const { return {mix(a_ ^ n_), mix(b_ + a_)}; }
+
+private:
+    static std::uint64_t mix(std::uint64_t k)
+    {
+        k ^= k >> 33;
+        k *= 0xff51afd7ed558ccdULL;
+        k ^= k >> 33;
+        k *= 0xc4ceb9fe1a85ec53ULL;
+        return k ^ (k >> 33);
+    }
+    std::uint64_t a_ = 0x243f6a8885a308d3ULL, b_ = 0x13198a2e03707344ULL, n_ = 0;
+};
+
+using RijSleutel = std::array<std::uint64_t, 2>;
+
+// Everything of the row that its sizing reads: its five records as the reading left them, its
+// cells, and what the reading handed the sizing beside them.
+RijSleutel sleutel_van(RowEvaluation &e)
+{
+    Sleutelmaker m;
+    const VijfPlekken p = plekken(e);
+    const std::array<const Indeling *, 5> &in = indelingen();
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        for (const auto &[plek, lengte] : in[i]->stukken)
+            m.bytes(p[i] + plek, lengte);
+        for (const std::size_t plek : in[i]->teksten)
+            m.tekst(tekst_op(p, i, plek));
+    }
+    // The tray columns only the trays read, which take the row after its sizing; the output pass
+    // writes "0" into an empty one before its walks.
+    for (int c = 0; c < model::list_columns; ++c)
+        if (c != kolom::traject1 && c != kolom::traject2)
+            m.tekst(e.cells.text(e.row, c));
+    for (const double d : {e.belasting, e.gelijktijdigheid, e.uren, e.noodvoeding})
+        m.getal(d);
+    m.woord(std::uint64_t(std::uint32_t(e.unet_voeding)) | std::uint64_t(std::uint32_t(e.doorsnedenr_vooraf)) << 32);
+    m.woord(std::uint64_t(std::uint32_t(e.parallel_vooraf)) | std::uint64_t(e.maten_behouden) << 32
+            | std::uint64_t(e.andere_zijde_fo) << 33);
+    for (const QString *t : {&e.tag, &e.omschrijving, &e.reserve, &e.kast})
+        m.tekst(*t);
+    return m.klaar();
+}
+
+// The search word a sizing names (the last word, and whether any came with its count of one),
+// seen by clearing it first: on a pool thread the word goes to the thread's scope, on the run's
+// thread to the run's word, which a value no sizing names stands in for.
+struct ZoekOpname {
+    std::optional<QString> woord;
+    bool telt = false;
+
+    bool operator==(const ZoekOpname &o) const { return woord == o.woord && telt == o.telt; }
+    void zetten() const
+    {
+        if (woord)
+            services::zet_zoekwoord(*woord, telt);
+    }
+
+    class Rond {
+    public:
+        Rond() : scope_(platform::worker_scope())
+        {
+            if (scope_) {
+                woord_ = scope_->search_word;
+                telt_ = scope_->search_word_counted;
+                scope_->search_word.reset();
+                scope_->search_word_counted = false;
+                return;
+            }
+            aantal_ = services::aantal_opgegeven_zoek_woorden;
+            woord_ = services::opgegeven_zoek_woorden[1];
+            services::aantal_opgegeven_zoek_woorden = geen_aantal;
+            services::opgegeven_zoek_woorden[1] = geen_woord();
+        }
+        // What the sizing named; what it did not name is put back.
+        ZoekOpname einde()
+        {
+            ZoekOpname z;
+            if (scope_) {
+                z.woord = scope_->search_word;
+                z.telt = scope_->search_word_counted;
+                if (!scope_->search_word)
+                    scope_->search_word = woord_;
+                scope_->search_word_counted = scope_->search_word_counted || telt_;
+                return z;
+            }
+            z.telt = services::aantal_opgegeven_zoek_woorden != geen_aantal;
+            if (!z.telt)
+                services::aantal_opgegeven_zoek_woorden = aantal_;
+            QString &nu = services::opgegeven_zoek_woorden[1];
+            if (nu.isNull() || nu != geen_woord())
+                z.woord = nu;
+            else
+                nu = woord_ ? *woord_ : QString();
+            return z;
+        }
+        Rond(const Rond &) = delete;
+        Rond &operator=(const Rond &) = delete;
+
+    private:
+        static constexpr int geen_aantal = -0x5eed;
+        static const QString &geen_woord()
+        {
+            static const QString w = QStringLiteral("\u0001\u0002no search word\u0002\u0001");
+            return w;
+        }
+        platform::WorkerScope *scope_;
+        std::optional<QString> woord_;
+        bool telt_ = false;
+        int aantal_ = 0;
+    };
+};
+
+// What a row's sizing changed in its records: runs of bytes (record, offset, length, the bytes
+// after) and the texts it replaced (by their number over the five records).
+struct RijMaat {
+    int r = 0;
+    bool geldig = false;
+    RijSleutel sleutel{};
+    std::vector<unsigned char> stukken;
+    std::vector<std::pair<int, QString>> teksten;
+    GrootsteVanRegel grootste;
+    double motor_kw = 0;
+    ZoekOpname zoek;
+};
+
+void stuk_toevoegen(std::vector<unsigned char> &uit, std::size_t record, std::size_t plek, const char *na, std::size_t lengte)
+{
+    const std::uint32_t kop[3] = {std::uint32_t(record), std::uint32_t(plek), std::uint32_t(lengte)};
+    const auto *k = reinterpret_cast<const unsigned char *>(kop);
+    uit.insert(uit.end(), k, k + sizeof kop);
+    uit.insert(uit.end(), na, na + lengte);
+}
+
+// `voor` against the row's records now.
+void verschil_nemen(RecordsVijf &voor, RowEvaluation &e, RijMaat &m)
+{
+    VijfPlekken oud = plekken(voor);
+    const VijfPlekken nu = plekken(e);
+    const std::array<const Indeling *, 5> &in = indelingen();
+    m.stukken.clear();
+    m.teksten.clear();
+    int nummer = 0;
+    for (std::size_t i = 0; i < nu.size(); ++i) {
+        for (const auto &[plek, lengte] : in[i]->stukken) {
+            const char *a = oud[i] + plek;
+            const char *b = nu[i] + plek;
+            if (std::memcmp(a, b, lengte) == 0)
+                continue;
+            // Runs a few equal bytes apart go together: writing an equal byte changes nothing.
+            std::size_t j = 0;
+            while (j < lengte) {
+                if (a[j] == b[j]) {
+                    ++j;
+                    continue;
+                }
+                std::size_t eind = j + 1, gelijk = 0;
+                for (std::size_t t = eind; t < lengte && gelijk < 16; ++t) {
+                    if (a[t] == b[t]) {
+                        ++gelijk;
+                    } else {
+                        gelijk = 0;
+                        eind = t + 1;
+                    }
+                }
+                stuk_toevoegen(m.stukken, i, plek + j, b + j, eind - j);
+                j = eind;
+            }
+        }
+        for (const std::size_t plek : in[i]->teksten) {
+            const QString &a = tekst_op(oud, i, plek);
+            const QString &b = tekst_op(nu, i, plek);
+            if (a.isNull() != b.isNull() || a != b)
+                m.teksten.emplace_back(nummer, b);
+            ++nummer;
+        }
+    }
+    m.stukken.shrink_to_fit();
+    m.teksten.shrink_to_fit();
+}
+
+// The kept changes into the records at `p`.
+void verschil_toepassen(const RijMaat &m, const VijfPlekken &p)
+{
+    for (std::size_t i = 0; i < m.stukken.size();) {
+        std::uint32_t kop[3];
+        std::memcpy(kop, m.stukken.data() + i, sizeof kop);
+        i += sizeof kop;
+        std::memcpy(p[kop[0]] + kop[1], m.stukken.data() + i, kop[2]);
+        i += kop[2];
+    }
+    if (m.teksten.empty())
+        return;
+    const std::array<const Indeling *, 5> &in = indelingen();
+    std::size_t t = 0;
+    int nummer = 0;
+    for (std::size_t i = 0; i < p.size() && t < m.teksten.size(); ++i)
+        for (const std::size_t plek : in[i]->teksten) {
+            if (t < m.teksten.size() && m.teksten[t].first == nummer)
+                tekst_op(p, i, plek) = m.teksten[t++].second;
+            ++nummer;
+        }
+}
+
+bool zelfde_grootste(const GrootsteVanRegel &a, const GrootsteVanRegel &b)
+{
+    return a.zekering_bepaald == b.zekering_bepaald && zelfde_bits(a.zekering, b.zekering) && a.instrument == b.instrument
+        && a.veiligheidtype_volgnr == b.veiligheidtype_volgnr && zelfde_bits(a.magnetische_instelling, b.magnetische_instelling)
+        && a.th_bev == b.th_bev && a.waarden_bepaald == b.waarden_bepaald && a.selectief == b.selectief
+        && a.ik_telt == b.ik_telt && zelfde_bits(a.ik, b.ik) && zelfde_bits(a.nom_stroom, b.nom_stroom)
+        && zelfde_bits(a.thermisch, b.thermisch) && zelfde_bits(a.thermisch_2x, b.thermisch_2x)
+        && zelfde_bits(a.i200, b.i200) && zelfde_bits(a.i2_tijd, b.i2_tijd) && a.parallel == b.parallel
+        && a.doorsnedenr == b.doorsnedenr;
+}
+
+// The walk's input beside its rows that many boards share: kept once while it stays the same.
+// The impedances, supply currents and the board numbers are each board's own.
+struct UitvoerGedeeld {
+    WalkInvoer invoer;
+    std::vector<Paramset> paramsets;
+    std::vector<int> meldingen;
+
+    // Without what each board has of its own, and with the output's flags of the output walk.
+    static void gewoon_maken(WalkInvoer &i)
+    {
+        i.waarden = {};
+        i.vlaggen[5] = false;
+        i.kast.codenr_1stelaag = 0;
+        i.kast.codenr_2delaag = 0;
+    }
+    bool zelfde_als(const UitvoerGedeeld &o) const
+    {
+        if (!invoer.zelfde_als(o.invoer) || meldingen != o.meldingen || paramsets.size() != o.paramsets.size())
+            return false;
+        for (std::size_t i = 0; i < paramsets.size(); ++i)
+            if (paramsets[i].p != o.paramsets[i].p || !paramsets[i].records.zelfde_als(o.paramsets[i].records))
+                return false;
+        return true;
+    }
+};
+
+// One lowest board's kept sizings.
+struct UitvoerBord {
+    std::shared_ptr<const UitvoerGedeeld> gedeeld;
+    std::array<double, 8> waarden{};
+    int codenr_1stelaag = 0, codenr_2delaag = 0;
+    std::shared_ptr<const Curve> curve;
+    std::vector<RijMaat> rijen;  // by row
+
+    const RijMaat *zoek(int r) const
+    {
+        const auto it = std::lower_bound(rijen.begin(), rijen.end(), r, [](const RijMaat &m, int n) { return m.r < n; });
+        return it != rijen.end() && it->r == r ? &*it : nullptr;
+    }
+};
+
+bool eigen_records(const RowEvaluation &e)
+{
+    const model::DataModel &dm = std::as_const(model::data_model());
+    const int r = e.row;
+    return &e.basis == &dm.basis_geg_grid[r] && &e.zlk == &dm.zlk_grid[r] && &e.zlk_r2 == &dm.zlk_grid_r2[r]
+        && &e.schakeling == &dm.schakeling_grid[r] && &e.schakeling_r2 == &dm.schakeling_grid_r2[r];
+}
+
+// A row whose sizing reads more than the row (the rows of its board behind a shared device), a
+// UPS, a second zuded of the options: sized as always.
+bool maat_te_bewaren(const RowEvaluation &e)
+{
+    const model::lijst5 &s = e.schakeling;
+    return e.row >= 1 && e.row <= model::list_rows && !e.andere_zijde_fo && !e.maten_behouden && eigen_records(e)
+        && !model::is_ss_achtergezamss(s) && !model::is_vsd_achtergezamfo(s) && !model::is_trafo_achtergezamtrafo(s)
+        && !engineering::er_is_een_ups(s) && !heeft_extra_velmo(s);
+}
+
+}  // namespace
+
+// The sizings kept for the lowest boards' output walks, and the memory the evaluator asks while
+// a walk keeps or takes them.
+struct WalkHerhaling::Uitvoer final : MaatGeheugen {
+    enum class Soort { geen, bewaren, overnemen, controleren };
+    Soort soort = Soort::geen;
+    const ListWalk *walk = nullptr;
+    std::vector<RijMaat> plaatsen;  // while a walk keeps: one for every row
+    const UitvoerBord *bord = nullptr;
+    std::array<std::unique_ptr<UitvoerBord>, 151> borden;
+    std::shared_ptr<const UitvoerGedeeld> laatst_gedeeld;
+    std::shared_ptr<const Curve> laatste_curve;
+    // Of the output walk now on: whether the last row sized took its sizing over, and whether
+    // any of its rows was sized as always.
+    bool laatste_overgenomen = false, teruggevallen = false;
+    int overgenomen = 0;
+
+    bool bepalen(RowEvaluation &e, double &motor_kw, GrootsteVanRegel &w, const std::function<bool()> &stil) override
+    {
+        if (soort == Soort::geen || &e.walk != walk)
+            return false;
+        if (soort == Soort::bewaren) {
+            if (!maat_te_bewaren(e))
+                return false;
+            RijMaat &m = plaatsen[std::size_t(e.row)];
+            m.geldig = false;
+            m.sleutel = sleutel_van(e);
+            RecordsVijf voor;
+            voor.nemen(e.basis, e.zlk, e.zlk_r2, e.schakeling, e.schakeling_r2);
+            ZoekOpname::Rond zoek;
+            bepaal_velmodoorsnede(e, motor_kw, &w);
+            m.zoek = zoek.einde();
+            if (!stil())
+                return true;
+            m.r = e.row;
+            verschil_nemen(voor, e, m);
+            m.grootste = w;
+            m.motor_kw = motor_kw;
+            m.geldig = true;
+            return true;
+        }
+        const RijMaat *m = maat_te_bewaren(e) ? bord->zoek(e.row) : nullptr;
+        if (m == nullptr || sleutel_van(e) != m->sleutel) {
+            laatste_overgenomen = false;
+            teruggevallen = true;
+            return false;
+        }
+        laatste_overgenomen = true;
+        ++overgenomen;
+        if (soort == Soort::overnemen) {
+            verschil_toepassen(*m, plekken(e));
+            w = m->grootste;
+            motor_kw = m->motor_kw;
+            m->zoek.zetten();
+            ++telling_maten;
+            return true;
+        }
+        // Sized as always, and held against what taking the kept sizing over leaves.
+        RecordsVijf verwacht;
+        verwacht.nemen(e.basis, e.zlk, e.zlk_r2, e.schakeling, e.schakeling_r2);
+        verschil_toepassen(*m, plekken(verwacht));
+        ZoekOpname::Rond zoek_rond;
+        bepaal_velmodoorsnede(e, motor_kw, &w);
+        const ZoekOpname zoek = zoek_rond.einde();
+        RecordsVijf nu;
+        nu.nemen(e.basis, e.zlk, e.zlk_r2, e.schakeling, e.schakeling_r2);
+        const QString kop = QStringLiteral("output walk %1/%2, row %3: ").arg(e.walk.stap_nr, e.walk.stap_aantal).arg(e.row);
+        if (!stil())
+            afwijking(kop + QStringLiteral("the sizing showed, named or stopped something"));
+        else if (!nu.zelfde_als(verwacht))
+            afwijking(kop + QStringLiteral("the records the sizing left"));
+        else if (!zelfde_grootste(w, m->grootste) || !zelfde_bits(motor_kw, m->motor_kw))
+            afwijking(kop + QStringLiteral("the row's largest values or power"));
+        else if (!(zoek == m->zoek))
+            afwijking(kop + QStringLiteral("the search word"));
+        ++telling_maten_gecontroleerd;
+        return true;
+    }
+
+    // Before a short-circuit walk of pass 3 whose sizings may be kept for board `b`.
+    void begin_bewaren(const ListWalk &w)
+    {
+        plaatsen.assign(std::size_t(model::list_rows) + 2, RijMaat{});
+        walk = &w;
+        soort = Soort::bewaren;
+        zet_maat_geheugen(this);
+    }
+    void einde()
+    {
+        zet_maat_geheugen(nullptr);
+        soort = Soort::geen;
+        walk = nullptr;
+        bord = nullptr;
+    }
+    // The walk kept as a pair's first (`e`): its rows' sizings kept for board `b`.
+    void bewaren(int b, const WalkHerhaling::Eerste &e);
+};
+
+namespace {
+
+bool zelfde_curve(const Curve &a, const Curve &b)
+{
+    return std::memcmp(a.stroom.data(), b.stroom.data(), sizeof a.stroom) == 0
+        && std::memcmp(a.tijd.data(), b.tijd.data(), sizeof a.tijd) == 0 && a.stroom_geschreven == b.stroom_geschreven
+        && a.tijd_geschreven == b.tijd_geschreven;
+}
+
+}  // namespace
+
+void WalkHerhaling::Uitvoer::bewaren(int b, const WalkHerhaling::Eerste &e)
+{
+    auto nieuw = std::make_unique<UitvoerBord>();
+    for (RijMaat &m : plaatsen)
+        if (m.geldig)
+            nieuw->rijen.push_back(std::move(m));
+    plaatsen = {};
+    if (nieuw->rijen.empty())
+        return;
+    auto gedeeld = std::make_shared<UitvoerGedeeld>();
+    gedeeld->invoer = e.invoer;
+    UitvoerGedeeld::gewoon_maken(gedeeld->invoer);
+    gedeeld->paramsets = e.paramsets;
+    gedeeld->meldingen = e.stand_voor.meldingen;
+    if (!laatst_gedeeld || !laatst_gedeeld->zelfde_als(*gedeeld))
+        laatst_gedeeld = std::move(gedeeld);
+    nieuw->gedeeld = laatst_gedeeld;
+    nieuw->waarden = e.invoer.waarden;
+    nieuw->codenr_1stelaag = e.invoer.kast.codenr_1stelaag;
+    nieuw->codenr_2delaag = e.invoer.kast.codenr_2delaag;
+    if (!laatste_curve || !zelfde_curve(*laatste_curve, e.curve))
+        laatste_curve = std::make_shared<const Curve>(e.curve);
+    nieuw->curve = laatste_curve;
+    borden[std::size_t(b)] = std::move(nieuw);
+}
+
+WalkHerhaling::WalkHerhaling() : eerste_(std::make_unique<Eerste>()), uitvoer_(std::make_unique<Uitvoer>()) {}
 // A run that ends between the two walks notes no more.
 WalkHerhaling::~WalkHerhaling() { wijzigingen_volgen(false); }
 
@@ -892,11 +1382,15 @@ void controleren(const WalkHerhaling::Eerste &o, const std::vector<RijUitkomst> 
 
 }  // namespace
 
-void WalkHerhaling::eerste(ListWalk &w, ListCells &cells)
+void WalkHerhaling::eerste(ListWalk &w, ListCells &cells, int bord)
 {
     Eerste &e = *eerste_;
     e.geldig = false;
     wijzigingen_volgen(false);
+    const bool voor_uitvoer = bord >= 1 && bord <= 150;
+    if (voor_uitvoer)
+        uitvoer_->borden[std::size_t(bord)].reset();
+    const bool bewaren = voor_uitvoer && uitvoer_staat_aan();
     if (!kan_herhaald(w)) {
         list::lees_script(w, cells);
         return;
@@ -918,7 +1412,11 @@ void WalkHerhaling::eerste(ListWalk &w, ListCells &cells)
     e.zoek_voor = ZoekwoordNu::nu();
     e.ik_voor = GrootsteIk::nu();
     e.curve = Curve::vullen();
+    if (bewaren)
+        uitvoer_->begin_bewaren(w);
     list::lees_script(w, cells);
+    if (bewaren)
+        uitvoer_->einde();
     e.curve.na_de_walk();
 
     // Kept only when it showed, asked and stopped nothing.
@@ -966,19 +1464,27 @@ void WalkHerhaling::eerste(ListWalk &w, ListCells &cells)
     e.ik_na = GrootsteIk::nu();
     e.bereikt = e.invoer.laatste;
     e.geldig = true;
+    if (bewaren)
+        uitvoer_->bewaren(bord, e);
     // From here on every row written before the second walk is noted.
     wijzigingen_volgen(true);
 }
 
-void WalkHerhaling::tweede(ListWalk &w, ListCells &cells)
+void WalkHerhaling::tweede(ListWalk &w, ListCells &cells, int bord)
 {
     Eerste &e = *eerste_;
+    // Walked, it sizes the board's rows anew: the sizings kept from the first are no longer its last.
+    const auto gewalkt = [&] {
+        if (bord >= 1 && bord <= 150)
+            uitvoer_->borden[std::size_t(bord)].reset();
+        list::lees_script(w, cells);
+    };
     const std::vector<int> gewijzigd = gevolgde_wijzigingen();
     wijzigingen_volgen(false);
     const bool had_eerste = e.geldig;
     e.geldig = false;
     if (!had_eerste || !kan_herhaald(w)) {
-        list::lees_script(w, cells);
+        gewalkt();
         return;
     }
     // Written since the first walk: only the rows of other boards it entered (the board's supply
@@ -1006,7 +1512,7 @@ void WalkHerhaling::tweede(ListWalk &w, ListCells &cells)
         // Left as found, the first walk's rows were none above it: nor are they above more.
         && (!(e.ik_na == e.ik_voor) || GrootsteIk::nu().ik >= e.ik_voor.ik);
     if (!gelijk) {
-        list::lees_script(w, cells);
+        gewalkt();
         return;
     }
     if (controle_staat_aan()) {
@@ -1084,12 +1590,84 @@ void WalkHerhaling::tweede(ListWalk &w, ListCells &cells)
     ++telling_overgeslagen;
 }
 
+void WalkHerhaling::uitvoer(ListWalk &w, ListCells &cells, int bord)
+{
+    Uitvoer &u = *uitvoer_;
+    std::unique_ptr<UitvoerBord> b;
+    if (bord >= 1 && bord <= 150)
+        b = std::move(u.borden[std::size_t(bord)]);
+    if (!b || !uitvoer_staat_aan() || w.uitvoer_vervalt || w.modus != modus::per_kast || w.spanningsvraag
+        || model::program_state().trafomodule_verbonden_netwerk || list_run_state().stop_direct) {
+        list::lees_script(w, cells);
+        return;
+    }
+    // The walk's input beside its rows, as the kept walk had it but for the output's flags.
+    const auto nu = std::make_unique<UitvoerGedeeld>();
+    nu->invoer.lezen(w);
+    nu->invoer.ingevuld_na = model::regel_u5_is_ingevuld(cells.table(), nu->invoer.laatste + 1);
+    const std::array<double, 8> waarden = nu->invoer.waarden;
+    const int codenr_1 = nu->invoer.kast.codenr_1stelaag, codenr_2 = nu->invoer.kast.codenr_2delaag;
+    UitvoerGedeeld::gewoon_maken(nu->invoer);
+    meldingen_lezen(nu->meldingen);
+    const UitvoerGedeeld &toen = *b->gedeeld;
+    if (!zelfde_bits(waarden, b->waarden) || codenr_1 != b->codenr_1stelaag || codenr_2 != b->codenr_2delaag
+        || !nu->invoer.zelfde_als(toen.invoer) || nu->meldingen != toen.meldingen || !zelfde_paramsets(toen.paramsets)) {
+        list::lees_script(w, cells);
+        return;
+    }
+    const bool controle = controle_staat_aan();
+    u.soort = controle ? Uitvoer::Soort::controleren : Uitvoer::Soort::overnemen;
+    u.walk = &w;
+    u.bord = b.get();
+    u.laatste_overgenomen = u.teruggevallen = false;
+    u.overgenomen = 0;
+    w.maten_overgenomen = true;
+    // The curve points the walk writes are told from the others as in a pair's first walk.
+    const Curve voor = Curve::vullen();
+    zet_maat_geheugen(&u);
+    list::lees_script(w, cells);
+    const bool laatste = u.laatste_overgenomen, teruggevallen = u.teruggevallen;
+    const int overgenomen = u.overgenomen;
+    u.einde();
+
+    // A row's sizing leaves each point it writes; the kept walk's points stand where its rows'
+    // sizings were taken over, unless a row sized after the last of them wrote the point.
+    model::lijst_kortsluitstroom &k = model::data_model().kortsluitstroom_0_5sec;
+    const Curve &c = *b->curve;
+    bool curve_zelfde = true;
+    const auto punt = [&](double &nu_punt, double voor_punt, bool bewaard, double bewaard_punt) {
+        const bool geschreven = !Curve::ongeschreven(nu_punt);
+        if (controle) {
+            if (!geschreven)
+                nu_punt = voor_punt;
+            // Every row sized as always: what taking them over would leave is the kept points.
+            if (overgenomen > 0 && !teruggevallen && !zelfde_bits(nu_punt, bewaard ? bewaard_punt : voor_punt))
+                curve_zelfde = false;
+            return;
+        }
+        if (overgenomen > 0 && bewaard && (laatste || !geschreven))
+            nu_punt = bewaard_punt;
+        else if (!geschreven)
+            nu_punt = voor_punt;
+    };
+    for (std::size_t p = 0; p < std::size_t(Curve::punten); ++p) {
+        punt(k.stroom[p], voor.stroom[p], c.stroom_geschreven[p], c.stroom[p]);
+        punt(k.tijd[p], voor.tijd[p], c.tijd_geschreven[p], c.tijd[p]);
+    }
+    if (!curve_zelfde)
+        afwijking(QStringLiteral("output walk %1/%2: the short-circuit working curve").arg(w.stap_nr, w.stap_aantal));
+    if (overgenomen > 0 && !controle)
+        ++telling_uitvoer;
+}
+
 void zet_walk_herhaling(bool aan) { replay_aan = aan ? 1 : 0; }
+void zet_uitvoer_herhaling(bool aan) { uitvoer_aan = aan ? 1 : 0; }
 void zet_walk_herhaling_controle(bool aan) { controle_aan = aan ? 1 : 0; }
 void walk_herhaling_standaard()
 {
     replay_aan = -1;
     controle_aan = -1;
+    uitvoer_aan = -1;
 }
 
 void zet_walk_herhaling_afwijking(std::function<void(const QString &)> melden)
@@ -1098,11 +1676,18 @@ void zet_walk_herhaling_afwijking(std::function<void(const QString &)> melden)
     afwijking_melden() = std::move(melden);
 }
 
-WalkHerhalingTelling walk_herhaling_telling() { return {telling_overgeslagen.load(), telling_gecontroleerd.load()}; }
+WalkHerhalingTelling walk_herhaling_telling()
+{
+    return {telling_overgeslagen.load(), telling_gecontroleerd.load(), telling_uitvoer.load(), telling_maten.load(),
+            telling_maten_gecontroleerd.load()};
+}
 void walk_herhaling_telling_wissen()
 {
     telling_overgeslagen = 0;
     telling_gecontroleerd = 0;
+    telling_uitvoer = 0;
+    telling_maten = 0;
+    telling_maten_gecontroleerd = 0;
 }
 
 }  // namespace velmo::list

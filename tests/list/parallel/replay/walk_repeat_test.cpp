@@ -119,6 +119,29 @@ TEST_F(WalkRepeatRun, TheBenchmarksThreeLevelListIsTheSameWithAndWithoutTheSkip)
     expect_same(walked, eight);
 }
 
+// The output walk of every lowest board takes the sizings of its walk of pass 3: the run is the
+// one with every row sized, on one thread and on eight, and the check finds no difference.
+TEST_F(WalkRepeatRun, TheOutputWalksTakeTheSizingsOfPassThree)
+{
+    zet_uitvoer_herhaling(false);
+    const NetworkOutcome sized = network(true, 1);
+    ASSERT_FALSE(sized.run.stopped) << sized.run.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sized.telling.uitvoer_overgenomen, 0);
+    zet_uitvoer_herhaling(true);
+    const NetworkOutcome taken = network(true, 1);
+    EXPECT_EQ(taken.telling.uitvoer_overgenomen, bench::lowest_boards);
+    EXPECT_GE(taken.telling.maten_overgenomen, 1500) << "nearly every row of the lowest boards";
+    expect_same(sized, taken);
+    const NetworkOutcome eight = network(true, 8);
+    EXPECT_EQ(eight.telling.uitvoer_overgenomen, bench::lowest_boards);
+    expect_same(sized, eight);
+    const NetworkOutcome checked = network(true, 8, true);
+    EXPECT_EQ(checked.telling.maten_gecontroleerd, taken.telling.maten_overgenomen);
+    EXPECT_EQ(checked.telling.maten_overgenomen, 0);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
+    expect_same(sized, checked);
+}
+
 // With the check on, each walk that would not be walked is walked and compared with what not
 // walking it leaves: no difference, and the run is the same.
 TEST_F(WalkRepeatRun, TheCheckWalksEverySkippedWalkAndFindsNoDifference)
