@@ -39,6 +39,7 @@
 #include "services/string_helpers.h"
 #include "services/taskbar_progress.h"
 
+#include <QHash>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -869,46 +870,40 @@ QString &tekst_op(const VijfPlekken &p, std::size_t record, std::size_t plek)
     return *reinterpret_cast<QString *>(p[record] + plek);
 }
 
-// A 128-bit key of what a row's sizing reads of the row: two independent multiply-rotate lanes
-// over its bytes (a changed byte changes both), finished with a full mix.
+// A 128-bit key of what a row's sizing reads of the row: its bytes and texts gathered, then
+// hashed twice with Qt's hash under two seeds.
 class Sleutelmaker {
 public:
-    void woord(std::uint64_t w)
-    {
-        a_ = std::rotl((a_ ^ w) * 0x87c37b91114253d5ULL, 31) * 0x4cf5ad432745937fULL;
-        b_ = std::rotl((b_ + w) * 0xff51afd7ed558ccdULL, 29) ^ a_;
-        ++n_;
-    }
+    Sleutelmaker() : buf_(buffer()) {}
     void bytes(const char *p, std::size_t n)
     {
-        for (; n >= 8; p += 8, n -= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, 8);
-            woord(w);
-        }
-        std::uint64_t w = 0;
-        std::memcpy(&w, p, n);
-        woord(w ^ (std::uint64_t(n) << 56));
+        if (n_ + n > buf_.size())
+            buf_.resize(std::max(buf_.size() * 2, n_ + n));
+        std::memcpy(buf_.data() + n_, p, n);
+        n_ += n;
     }
+    void woord(std::uint64_t w) { bytes(reinterpret_cast<const char *>(&w), sizeof w); }
     void getal(double d) { woord(std::bit_cast<std::uint64_t>(d)); }
     // By value, as the program reads texts: a null text is an empty one.
     void tekst(const QString &t)
     {
         woord(std::uint64_t(t.size()));
-        bytes(reinterpret_cast<const char *>(t.utf16()), std::size_t(t.size()) * sizeof(char16_t));
+        bytes(reinterpret_cast<const char *>(t.constData()), std::size_t(t.size()) * sizeof(char16_t));
     }
-    std::array<std::uint64_t, 2> klaar() const { return {mix(a_ ^ n_), mix(b_ + a_)}; }
+    std::array<std::uint64_t, 2> klaar() const
+    {
+        return {std::uint64_t(qHashBits(buf_.data(), n_, 0x243f6a8885a308d3ULL)),
+                std::uint64_t(qHashBits(buf_.data(), n_, 0x13198a2e03707344ULL))};
+    }
 
 private:
-    static std::uint64_t mix(std::uint64_t k)
+    static std::vector<char> &buffer()
     {
-        k ^= k >> 33;
-        k *= 0xff51afd7ed558ccdULL;
-        k ^= k >> 33;
-        k *= 0xc4ceb9fe1a85ec53ULL;
-        return k ^ (k >> 33);
+        thread_local std::vector<char> b(std::size_t(1) << 15);
+        return b;
     }
-    std::uint64_t a_ = 0x243f6a8885a308d3ULL, b_ = 0x13198a2e03707344ULL, n_ = 0;
+    std::vector<char> &buf_;
+    std::size_t n_ = 0;
 };
 
 using RijSleutel = std::array<std::uint64_t, 2>;
@@ -1049,6 +1044,15 @@ void verschil_nemen(RecordsVijf &voor, RowEvaluation &e, RijMaat &m)
             // Runs a few equal bytes apart go together: writing an equal byte changes nothing.
             std::size_t j = 0;
             while (j < lengte) {
+                if (j + 8 <= lengte) {
+                    std::uint64_t x, y;
+                    std::memcpy(&x, a + j, 8);
+                    std::memcpy(&y, b + j, 8);
+                    if (x == y) {
+                        j += 8;
+                        continue;
+                    }
+                }
                 if (a[j] == b[j]) {
                     ++j;
                     continue;
@@ -1112,28 +1116,114 @@ bool zelfde_grootste(const GrootsteVanRegel &a, const GrootsteVanRegel &b)
         && a.doorsnedenr == b.doorsnedenr;
 }
 
+// Two records the same bit for bit in every field's bytes, their texts by value: stricter than
+// the program's comparison, and quicker than going through the field table for every record.
+template <class R>
+bool zelfde_bytes(const R &a, const R &b)
+{
+    const Indeling &in = indeling<R>();
+    const auto *x = reinterpret_cast<const char *>(&a);
+    const auto *y = reinterpret_cast<const char *>(&b);
+    for (const auto &[plek, lengte] : in.stukken)
+        if (std::memcmp(x + plek, y + plek, lengte) != 0)
+            return false;
+    for (const std::size_t plek : in.teksten)
+        if (*reinterpret_cast<const QString *>(x + plek) != *reinterpret_cast<const QString *>(y + plek))
+            return false;
+    return true;
+}
+
+bool zelfde_vijf(const RecordsVijf &a, const RecordsVijf &b)
+{
+    return zelfde_bytes(a.basis, b.basis) && zelfde_bytes(a.zlk, b.zlk) && zelfde_bytes(a.zlk_r2, b.zlk_r2)
+        && zelfde_bytes(a.schakeling, b.schakeling) && zelfde_bytes(a.schakeling_r2, b.schakeling_r2);
+}
+
+// The kast record without the numbers of the boards now calculated, while it lives.
+class ZonderKastnummers {
+public:
+    explicit ZonderKastnummers(model::lijst55 &kast)
+        : kast_(kast), nr1_(kast.codenr_1stelaag), nr2_(kast.codenr_2delaag)
+    {
+        kast.codenr_1stelaag = kast.codenr_2delaag = 0;
+    }
+    ~ZonderKastnummers()
+    {
+        kast_.codenr_1stelaag = nr1_;
+        kast_.codenr_2delaag = nr2_;
+    }
+    ZonderKastnummers(const ZonderKastnummers &) = delete;
+    ZonderKastnummers &operator=(const ZonderKastnummers &) = delete;
+
+private:
+    model::lijst55 &kast_;
+    int nr1_, nr2_;
+};
+
 // The walk's input beside its rows that many boards share: kept once while it stays the same.
-// The impedances, supply currents and the board numbers are each board's own.
+// The impedances, supply currents and the board numbers are each board's own, and the output's
+// flag is left out (`gewoon`: the kast record without the board numbers).
 struct UitvoerGedeeld {
     WalkInvoer invoer;
     std::vector<Paramset> paramsets;
     std::vector<int> meldingen;
 
-    // Without what each board has of its own, and with the output's flags of the output walk.
-    static void gewoon_maken(WalkInvoer &i)
+    static std::array<bool, 7> gewone_vlaggen(std::array<bool, 7> v)
     {
-        i.waarden = {};
-        i.vlaggen[5] = false;
-        i.kast.codenr_1stelaag = 0;
-        i.kast.codenr_2delaag = 0;
+        v[5] = false;
+        return v;
     }
-    bool zelfde_als(const UitvoerGedeeld &o) const
+    // `i` (its kast record without the board numbers) shares this input.
+    bool deelt(const WalkInvoer &i) const
     {
-        if (!invoer.zelfde_als(o.invoer) || meldingen != o.meldingen || paramsets.size() != o.paramsets.size())
+        const WalkInvoer &o = invoer;
+        return i.modus == o.modus && gewone_vlaggen(i.vlaggen) == o.vlaggen && i.laatste == o.laatste
+            && i.ingevuld_na == o.ingevuld_na && i.taal == o.taal && i.trafo_verbonden == o.trafo_verbonden
+            && i.prijzen == o.prijzen && zelfde_bytes(i.kast, o.kast) && zelfde_vijf(i.voeding, o.voeding)
+            && zelfde_vijf(i.trafo, o.trafo) && zelfde_bytes(i.rail, o.rail);
+    }
+    // The output walk `w` over `cells` reads this input now (the kast record's board numbers
+    // left out while it compares), as `WalkInvoer::lezen` would take it.
+    bool nu_zelfde(const ListWalk &w, const ListCells &cells) const
+    {
+        const WalkInvoer &o = invoer;
+        const model::ProgramState &ps = model::program_state();
+        model::DataModel &dm = model::data_model();
+        const std::array<bool, 7> vlaggen = {w.filter_0delaag, w.filter_1stelaag, w.filter_2delaag, w.maten_behouden,
+                                             w.spanningsvraag, false, w.printertotaal_wissen};
+        const int laatste = laatste_regel_van_walk();
+        if (w.modus != o.modus || vlaggen != o.vlaggen || laatste != o.laatste
+            || model::regel_u5_is_ingevuld(cells.table(), laatste + 1) != o.ingevuld_na || services::taal != o.taal
+            || ps.trafomodule_verbonden_netwerk != o.trafo_verbonden || ps.berekenen_incl_prijsinformatie != o.prijzen)
+            return false;
+        const ZonderKastnummers zonder(dm.kast);
+        const model::DataModel &c = std::as_const(dm);
+        const RecordsVijf &v = o.voeding, &t = o.trafo;
+        return zelfde_bytes(c.kast, o.kast) && zelfde_bytes(c.basis_geg_supply, v.basis)
+            && zelfde_bytes(c.zlk_supply, v.zlk) && zelfde_bytes(c.zlk_supply_r2, v.zlk_r2)
+            && zelfde_bytes(c.schakeling_supply, v.schakeling) && zelfde_bytes(c.schakeling_supply_r2, v.schakeling_r2)
+            && zelfde_bytes(c.basis_geg_trafo, t.basis) && zelfde_bytes(c.zlk_trafo, t.zlk)
+            && zelfde_bytes(c.zlk_trafo_r2, t.zlk_r2) && zelfde_bytes(c.schakeling_trafo, t.schakeling)
+            && zelfde_bytes(c.schakeling_trafo_r2, t.schakeling_r2) && zelfde_bytes(c.rail, o.rail);
+    }
+    bool zelfde_paramsets_als(const std::vector<Paramset> &o) const
+    {
+        if (paramsets.size() != o.size())
             return false;
         for (std::size_t i = 0; i < paramsets.size(); ++i)
-            if (paramsets[i].p != o.paramsets[i].p || !paramsets[i].records.zelfde_als(o.paramsets[i].records))
+            if (paramsets[i].p != o[i].p || !zelfde_vijf(paramsets[i].records, o[i].records))
                 return false;
+        return true;
+    }
+    // The parameter sets hold now what they held.
+    bool paramsets_nu_zelfde() const
+    {
+        for (const Paramset &p : paramsets) {
+            RecordsVijf nu;
+            nu.van_paramset(p.p);
+            if (!zelfde_vijf(nu, p.records))
+                return false;
+        }
         return true;
     }
 };
@@ -1254,7 +1344,8 @@ struct WalkHerhaling::Uitvoer final : MaatGeheugen {
     // Before a short-circuit walk of pass 3 whose sizings may be kept for board `b`.
     void begin_bewaren(const ListWalk &w)
     {
-        plaatsen.assign(std::size_t(model::list_rows) + 2, RijMaat{});
+        plaatsen.clear();
+        plaatsen.resize(std::size_t(model::list_rows) + 2);
         walk = &w;
         soort = Soort::bewaren;
         zet_maat_geheugen(this);
@@ -1267,7 +1358,7 @@ struct WalkHerhaling::Uitvoer final : MaatGeheugen {
         bord = nullptr;
     }
     // The walk kept as a pair's first (`e`): its rows' sizings kept for board `b`.
-    void bewaren(int b, const WalkHerhaling::Eerste &e);
+    void bewaren(int b, WalkHerhaling::Eerste &e);
 };
 
 namespace {
@@ -1281,7 +1372,7 @@ bool zelfde_curve(const Curve &a, const Curve &b)
 
 }  // namespace
 
-void WalkHerhaling::Uitvoer::bewaren(int b, const WalkHerhaling::Eerste &e)
+void WalkHerhaling::Uitvoer::bewaren(int b, WalkHerhaling::Eerste &e)
 {
     auto nieuw = std::make_unique<UitvoerBord>();
     for (RijMaat &m : plaatsen)
@@ -1290,17 +1381,23 @@ void WalkHerhaling::Uitvoer::bewaren(int b, const WalkHerhaling::Eerste &e)
     plaatsen = {};
     if (nieuw->rijen.empty())
         return;
-    auto gedeeld = std::make_shared<UitvoerGedeeld>();
-    gedeeld->invoer = e.invoer;
-    UitvoerGedeeld::gewoon_maken(gedeeld->invoer);
-    gedeeld->paramsets = e.paramsets;
-    gedeeld->meldingen = e.stand_voor.meldingen;
-    if (!laatst_gedeeld || !laatst_gedeeld->zelfde_als(*gedeeld))
-        laatst_gedeeld = std::move(gedeeld);
-    nieuw->gedeeld = laatst_gedeeld;
     nieuw->waarden = e.invoer.waarden;
     nieuw->codenr_1stelaag = e.invoer.kast.codenr_1stelaag;
     nieuw->codenr_2delaag = e.invoer.kast.codenr_2delaag;
+    {
+        const ZonderKastnummers zonder(e.invoer.kast);
+        if (!laatst_gedeeld || !laatst_gedeeld->deelt(e.invoer) || laatst_gedeeld->meldingen != e.stand_voor.meldingen
+            || !laatst_gedeeld->zelfde_paramsets_als(e.paramsets)) {
+            auto gedeeld = std::make_shared<UitvoerGedeeld>();
+            gedeeld->invoer = e.invoer;
+            gedeeld->invoer.waarden = {};
+            gedeeld->invoer.vlaggen = UitvoerGedeeld::gewone_vlaggen(e.invoer.vlaggen);
+            gedeeld->paramsets = e.paramsets;
+            gedeeld->meldingen = e.stand_voor.meldingen;
+            laatst_gedeeld = std::move(gedeeld);
+        }
+    }
+    nieuw->gedeeld = laatst_gedeeld;
     if (!laatste_curve || !zelfde_curve(*laatste_curve, e.curve))
         laatste_curve = std::make_shared<const Curve>(e.curve);
     nieuw->curve = laatste_curve;
@@ -1601,17 +1698,19 @@ void WalkHerhaling::uitvoer(ListWalk &w, ListCells &cells, int bord)
         list::lees_script(w, cells);
         return;
     }
-    // The walk's input beside its rows, as the kept walk had it but for the output's flags.
-    const auto nu = std::make_unique<UitvoerGedeeld>();
-    nu->invoer.lezen(w);
-    nu->invoer.ingevuld_na = model::regel_u5_is_ingevuld(cells.table(), nu->invoer.laatste + 1);
-    const std::array<double, 8> waarden = nu->invoer.waarden;
-    const int codenr_1 = nu->invoer.kast.codenr_1stelaag, codenr_2 = nu->invoer.kast.codenr_2delaag;
-    UitvoerGedeeld::gewoon_maken(nu->invoer);
-    meldingen_lezen(nu->meldingen);
+    // The walk's input beside its rows, as the kept walk had it but for the output's flag.
+    const std::array<double, 8> waarden = {w.r_voeding_stepup_ups_max, w.x_voeding_stepup_ups_max,
+                                           w.r_voeding_stepup_ups_min, w.x_voeding_stepup_ups_min,
+                                           w.kortsluitvermogen_voeding_max, w.kortsluitvermogen_voeding_min,
+                                           w.kortsluitvermogen_voeding_max_onbegrensd,
+                                           w.kortsluitvermogen_voeding_min_onbegrensd};
+    const model::lijst55 &kast = std::as_const(model::data_model()).kast;
+    std::vector<int> meldingen;
+    meldingen_lezen(meldingen);
     const UitvoerGedeeld &toen = *b->gedeeld;
-    if (!zelfde_bits(waarden, b->waarden) || codenr_1 != b->codenr_1stelaag || codenr_2 != b->codenr_2delaag
-        || !nu->invoer.zelfde_als(toen.invoer) || nu->meldingen != toen.meldingen || !zelfde_paramsets(toen.paramsets)) {
+    if (!zelfde_bits(waarden, b->waarden) || kast.codenr_1stelaag != b->codenr_1stelaag
+        || kast.codenr_2delaag != b->codenr_2delaag || meldingen != toen.meldingen || !toen.nu_zelfde(w, cells)
+        || !toen.paramsets_nu_zelfde()) {
         list::lees_script(w, cells);
         return;
     }

@@ -1,5 +1,6 @@
 // A network run does not walk the second of a lowest board's two walks in passes 2 and 3 where
-// it would write what is already there: every result of the run (every field of every row's
+// it would write what is already there, and its output walks take the sizings of pass 3 where
+// their input is the same: every result of the run (every field of every row's
 // records, the board maxima, the counters, the messages, the result text and the export rows) is
 // the one the run gives with every walk walked, on one thread and on eight; with the check on,
 // every walk not walked is walked anyway and compared.
@@ -164,9 +165,13 @@ TEST_F(WalkRepeatRun, AWalkWithAFailingRowIsWalked)
     ASSERT_FALSE(walked.mislukt.empty());
     const NetworkOutcome checked = network(true, 1, true);
     EXPECT_GT(checked.telling.gecontroleerd, 0) << "the other boards' second walks";
+    EXPECT_GT(checked.telling.maten_gecontroleerd, 0) << "the other boards' output walks";
     EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
     expect_same(walked, checked);
-    expect_same(walked, network(true, 8));
+    // The failing row's board keeps no sizings: its output walk sizes every row.
+    const NetworkOutcome eight = network(true, 8);
+    EXPECT_EQ(eight.telling.uitvoer_overgenomen, bench::lowest_boards - 1);
+    expect_same(walked, eight);
 
     const NetworkOutcome stopped = network(false, 1, false, QStringLiteral("P-700"));
     ASSERT_TRUE(stopped.run.stopped);
@@ -210,6 +215,7 @@ TEST_F(WalkRepeatSmall, WithTheStationCoupledEveryWalkIsWalked)
     ASSERT_FALSE(walked.run.text.isEmpty());
     const NetworkOutcome skipped = network(true, 8, true);
     EXPECT_EQ(skipped.telling.overgeslagen + skipped.telling.gecontroleerd, 0);
+    EXPECT_EQ(skipped.telling.maten_overgenomen + skipped.telling.maten_gecontroleerd, 0);
     expect_same(walked, skipped);
     engineering::do_verbonden_afzetten(5, 1, 0);
 }
