@@ -204,6 +204,25 @@ TEST_F(WalkRepeatSmall, ASupplyCableThatPassTwoEnlargesGivesTheSameRun)
     expect_same(walked, network(true, 8));
 }
 
+// Every kind of row on the three levels, the lowest board SB1 among them: each sizing its output
+// walk takes is sized anyway by the check and found the same, and the run is the one with every
+// row sized, on one thread and on eight.
+TEST_F(WalkRepeatSmall, EveryKindOfRowGivesTheSameRun)
+{
+    boards(3);
+    every_kind();
+    const NetworkOutcome sized = network(false, 1);
+    ASSERT_FALSE(sized.run.stopped) << sized.run.messages.join(QLatin1Char('\n')).toStdString();
+    const NetworkOutcome checked = network(true, 1, true);
+    EXPECT_GT(checked.telling.maten_gecontroleerd, 0);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
+    expect_same(sized, checked);
+    const NetworkOutcome taken = network(true, 1);
+    EXPECT_EQ(taken.telling.maten_overgenomen, checked.telling.maten_gecontroleerd);
+    expect_same(sized, taken);
+    expect_same(sized, network(true, 8));
+}
+
 // Fed by the coupled station, whose calculation writes the boards' supply rows between the
 // walks: every walk is walked and the run is the one without the skip.
 TEST_F(WalkRepeatSmall, WithTheStationCoupledEveryWalkIsWalked)
