@@ -7,25 +7,20 @@
 // as known, with the supply row of its own board) whether the row is complete, its cells, what
 // the reader keeps of its records and the records of its parameter set; and the export rows it
 // will write over. Numbers are compared bit for bit; where in doubt the walk is walked.
-//
-// The output walk of a lowest board is always walked (it writes the board's texts), but the
-// sizing of each of its rows, most of its cost, is taken from the board's last short-circuit
-// walk of pass 3 where the walk's input (its flags but the output's, impedances, supply currents,
-// the records beside the rows, the parameter sets and the notice flags) and the row's (its
-// records as the reading left them, its cells and what the reading handed the sizing, under a
-// 128-bit key) are the same: the sizing's changes to the row's records, its largest values and
-// its power are kept per row, and the 0.5 s curve points of the walk.
+// The first walk of pass 3's pair keeps its rows' sizings for the board's output walk
+// (list_output_walk_repeat).
 #include "list/network/list_walk_repeat.h"
 
+#include "list/network/list_output_walk_repeat.h"
+#include "list/network/list_walk_repeat_parts.h"
+
 #include "list/cells/list_cell_helpers.h"
-#include "list/run/list_sizing_memo.h"
 #include "list/run/list_zuded_run.h"
 #include "list/walk/list_row_kept.h"
 #include "list/walk/list_row_reuse.h"
 #include "list/walk/list_row_steps.h"
 #include "list/walk/list_run_state.h"
 #include "engineering/supply_topology.h"
-#include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/field_descriptor.h"
 #include "model/list_rows.h"
@@ -34,12 +29,10 @@
 #include "model/record_fields.h"
 #include "platform/message_run.h"
 #include "platform/user_interaction.h"
-#include "platform/worker_scope.h"
 #include "services/language.h"
 #include "services/string_helpers.h"
 #include "services/taskbar_progress.h"
 
-#include <QHash>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -57,6 +50,8 @@
 #include <vector>
 
 namespace velmo::list {
+
+using namespace herhaling;
 
 namespace {
 
@@ -90,6 +85,10 @@ bool omgeving(const char *naam, bool standaard)
     return waarde != "0";
 }
 
+}  // namespace
+
+namespace herhaling {
+
 bool replay_staat_aan()
 {
     const int aan = replay_aan.load();
@@ -122,96 +121,14 @@ void afwijking(const QString &wat)
         qFatal("A board walk not walked differs from walking it: %s", qPrintable(wat));
 }
 
-template <class T>
-bool zelfde_bits(const T &a, const T &b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+void uitvoer_geteld() { ++telling_uitvoer; }
+void maat_geteld() { ++telling_maten; }
+void maat_gecontroleerd_geteld() { ++telling_maten_gecontroleerd; }
 
-template <class R>
-bool zelfde(const R &a, const R &b)
-{
-    return model::same_field_values(model::describe<R>(), &a, &b);
-}
+}  // namespace herhaling
 
-struct RecordsVijf {
-    model::lijst1 basis;
-    model::lijst2 zlk, zlk_r2;
-    model::lijst5 schakeling, schakeling_r2;
+namespace {
 
-    void nemen(const model::lijst1 &b, const model::lijst2 &z, const model::lijst2 &z2, const model::lijst5 &sch,
-               const model::lijst5 &sch2)
-    {
-        basis = b;
-        zlk = z;
-        zlk_r2 = z2;
-        schakeling = sch;
-        schakeling_r2 = sch2;
-    }
-    void van_rij(int r)
-    {
-        const model::DataModel &dm = std::as_const(model::data_model());
-        nemen(dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r], dm.schakeling_grid_r2[r]);
-    }
-    void van_paramset(int p)
-    {
-        const model::DataModel &dm = std::as_const(model::data_model());
-        nemen(dm.basis_geg_paramset[p], dm.zlk_paramset[p], dm.zlk_paramset_r2[p], dm.schakeling_paramset[p],
-              dm.schakeling_paramset_r2[p]);
-    }
-
-    bool zelfde_als(const RecordsVijf &o) const
-    {
-        return zelfde(basis, o.basis) && zelfde(zlk, o.zlk) && zelfde(zlk_r2, o.zlk_r2)
-            && zelfde(schakeling, o.schakeling) && zelfde(schakeling_r2, o.schakeling_r2);
-    }
-};
-
-// Where a record's texts lie and the runs of bytes between them that its fields fill (padding
-// left out), from its field table, once per record type.
-struct Indeling {
-    std::vector<std::pair<std::size_t, std::size_t>> stukken;  // offset, length
-    std::vector<std::size_t> teksten;                           // offsets of the QStrings
-};
-
-void indelen(const model::RecordDescriptor &d, const char *rec, std::size_t basis, Indeling &uit)
-{
-    for (const model::FieldDescriptor &f : d.fields) {
-        const int n = f.element_count();
-        const auto *eerste = static_cast<const char *>(f.first_element(const_cast<char *>(rec)));
-        const std::size_t plek = basis + std::size_t(eerste - rec);
-        if (f.type == model::FieldType::Text) {
-            for (int i = 0; i < n; ++i)
-                uit.teksten.push_back(plek + std::size_t(i) * f.element_size);
-        } else if (f.type == model::FieldType::Record) {
-            for (int i = 0; i < n; ++i)
-                indelen(f.nested(), eerste + std::size_t(i) * f.element_size, plek + std::size_t(i) * f.element_size, uit);
-        } else {
-            uit.stukken.emplace_back(plek, f.element_size * std::size_t(n));
-        }
-    }
-}
-
-template <class R>
-const Indeling &indeling()
-{
-    static const Indeling i = [] {
-        Indeling uit;
-        const auto record = std::make_unique<R>();
-        indelen(model::describe<R>(), reinterpret_cast<const char *>(record.get()), 0, uit);
-        std::sort(uit.stukken.begin(), uit.stukken.end());
-        std::vector<std::pair<std::size_t, std::size_t>> samen;
-        for (const auto &stuk : uit.stukken) {
-            if (!samen.empty() && samen.back().first + samen.back().second == stuk.first)
-                samen.back().second += stuk.second;
-            else
-                samen.push_back(stuk);
-        }
-        uit.stukken = std::move(samen);
-        return uit;
-    }();
-    return i;
-}
 
 // A row's five records kept as plain data: the numbers' bytes and the texts' characters in
 // buffers of their own, so that keeping a walk's rows neither copies nor shares their texts
@@ -375,7 +292,9 @@ bool zelfde_goten(const GootRegister &a, const GootRegister &b)
     return true;
 }
 
-void meldingen_lezen(std::vector<int> &waarden)
+}  // namespace
+
+void herhaling::meldingen_lezen(std::vector<int> &waarden)
 {
     waarden.clear();
     for (int i = 0; i < model::notice_flag_count(); ++i) {
@@ -384,6 +303,8 @@ void meldingen_lezen(std::vector<int> &waarden)
             waarden.push_back(model::getoond(flag, e));
     }
 }
+
+namespace {
 
 void meldingen_zetten(const std::vector<int> &waarden)
 {
@@ -487,73 +408,6 @@ struct ZoekwoordNu {
     }
 };
 
-// The short-circuit working curve: a row's sizing writes the points it takes and reads none it
-// did not write (the pool's rows start from any curve), so a walk leaves each point as its last
-// row wrote it, or as it found it. Which points a walk writes is seen by filling the curve with a
-// value no calculation makes before it walks, and putting back what it left so.
-struct Curve {
-    static constexpr int punten = 1001;
-    std::array<double, punten> stroom{}, tijd{};
-    std::array<bool, punten> stroom_geschreven{}, tijd_geschreven{};
-
-    static constexpr std::uint64_t ongeschreven_bits = 0x7ff4c0ffee5eed01ULL;  // a quiet NaN of its own
-    static bool ongeschreven(double v) { return std::bit_cast<std::uint64_t>(v) == ongeschreven_bits; }
-
-    // Before the walk: the curve kept, and filled.
-    static Curve vullen()
-    {
-        model::lijst_kortsluitstroom &k = model::data_model().kortsluitstroom_0_5sec;
-        Curve c;
-        for (int p = 0; p < punten; ++p) {
-            c.stroom[std::size_t(p)] = k.stroom[p];
-            c.tijd[std::size_t(p)] = k.tijd[p];
-            k.stroom[p] = k.tijd[p] = std::bit_cast<double>(ongeschreven_bits);
-        }
-        return c;
-    }
-    // After it: the points it wrote taken, the others put back.
-    void na_de_walk()
-    {
-        model::lijst_kortsluitstroom &k = model::data_model().kortsluitstroom_0_5sec;
-        for (int p = 0; p < punten; ++p) {
-            const std::size_t i = std::size_t(p);
-            stroom_geschreven[i] = !ongeschreven(k.stroom[p]);
-            tijd_geschreven[i] = !ongeschreven(k.tijd[p]);
-            if (stroom_geschreven[i])
-                stroom[i] = k.stroom[p];
-            else
-                k.stroom[p] = stroom[i];
-            if (tijd_geschreven[i])
-                tijd[i] = k.tijd[p];
-            else
-                k.tijd[p] = tijd[i];
-        }
-    }
-    // The points the walk wrote, on the curve as it stands.
-    void zetten() const
-    {
-        model::lijst_kortsluitstroom &k = model::data_model().kortsluitstroom_0_5sec;
-        for (int p = 0; p < punten; ++p) {
-            if (stroom_geschreven[std::size_t(p)])
-                k.stroom[p] = stroom[std::size_t(p)];
-            if (tijd_geschreven[std::size_t(p)])
-                k.tijd[p] = tijd[std::size_t(p)];
-        }
-    }
-    // The curve as it stands is the one `voor` would become.
-    bool zelfde_na(const model::lijst_kortsluitstroom &voor) const
-    {
-        const model::lijst_kortsluitstroom &k = std::as_const(model::data_model()).kortsluitstroom_0_5sec;
-        for (int p = 0; p < punten; ++p) {
-            const std::size_t i = std::size_t(p);
-            if (!zelfde_bits(k.stroom[p], stroom_geschreven[i] ? stroom[i] : voor.stroom[p])
-                || !zelfde_bits(k.tijd[p], tijd_geschreven[i] ? tijd[i] : voor.tijd[p]))
-                return false;
-        }
-        return true;
-    }
-};
-
 // The largest short-circuit current of the run and its row: a row's current replaces it when
 // greater, so a walk that raised it leaves its own largest where that is above the run's.
 struct GrootsteIk {
@@ -582,51 +436,6 @@ struct RijInvoer {
     ListRow cellen;
     VorigeUitkomst vorig{};
     int paramset = 0;
-};
-
-struct Paramset {
-    int p = 0;
-    RecordsVijf records;
-};
-
-// The walk's own parameters and the records beside the rows it reads.
-struct WalkInvoer {
-    int modus = 0;
-    std::array<double, 8> waarden{};
-    std::array<bool, 7> vlaggen{};
-    int laatste = 0, ingevuld_na = 0, taal = 0;
-    bool trafo_verbonden = false, prijzen = false;
-    model::lijst55 kast;
-    RecordsVijf voeding, trafo;
-    model::lijst31 rail;
-
-    void lezen(const ListWalk &w)
-    {
-        const model::DataModel &dm = std::as_const(model::data_model());
-        const model::ProgramState &ps = model::program_state();
-        WalkInvoer &i = *this;
-        i.modus = w.modus;
-        i.waarden = {w.r_voeding_stepup_ups_max, w.x_voeding_stepup_ups_max, w.r_voeding_stepup_ups_min,
-                     w.x_voeding_stepup_ups_min, w.kortsluitvermogen_voeding_max, w.kortsluitvermogen_voeding_min,
-                     w.kortsluitvermogen_voeding_max_onbegrensd, w.kortsluitvermogen_voeding_min_onbegrensd};
-        i.vlaggen = {w.filter_0delaag, w.filter_1stelaag, w.filter_2delaag, w.maten_behouden, w.spanningsvraag,
-                     w.uitvoer_vervalt, w.printertotaal_wissen};
-        i.laatste = laatste_regel_van_walk();
-        i.taal = services::taal;
-        i.trafo_verbonden = ps.trafomodule_verbonden_netwerk;
-        i.prijzen = ps.berekenen_incl_prijsinformatie;
-        i.kast = dm.kast;
-        i.voeding.nemen(dm.basis_geg_supply, dm.zlk_supply, dm.zlk_supply_r2, dm.schakeling_supply, dm.schakeling_supply_r2);
-        i.trafo.nemen(dm.basis_geg_trafo, dm.zlk_trafo, dm.zlk_trafo_r2, dm.schakeling_trafo, dm.schakeling_trafo_r2);
-        i.rail = dm.rail;
-    }
-    bool zelfde_als(const WalkInvoer &o) const
-    {
-        return modus == o.modus && zelfde_bits(waarden, o.waarden) && vlaggen == o.vlaggen && laatste == o.laatste
-            && ingevuld_na == o.ingevuld_na && taal == o.taal && trafo_verbonden == o.trafo_verbonden
-            && prijzen == o.prijzen && zelfde(kast, o.kast) && voeding.zelfde_als(o.voeding) && trafo.zelfde_als(o.trafo)
-            && zelfde(rail, o.rail);
-    }
 };
 
 RijInvoer rij_invoer(const ListCells &cells, int r)
@@ -840,571 +649,7 @@ struct WalkHerhaling::Eerste {
     bool geldig = false;
 };
 
-namespace {
-
-// The five records of a row, as places in memory, in the order their layouts are listed.
-using VijfPlekken = std::array<char *, 5>;
-
-const std::array<const Indeling *, 5> &indelingen()
-{
-    static const std::array<const Indeling *, 5> i{&indeling<model::lijst1>(), &indeling<model::lijst2>(),
-                                                   &indeling<model::lijst2>(), &indeling<model::lijst5>(),
-                                                   &indeling<model::lijst5>()};
-    return i;
-}
-
-VijfPlekken plekken(RowEvaluation &e)
-{
-    return {reinterpret_cast<char *>(&e.basis), reinterpret_cast<char *>(&e.zlk), reinterpret_cast<char *>(&e.zlk_r2),
-            reinterpret_cast<char *>(&e.schakeling), reinterpret_cast<char *>(&e.schakeling_r2)};
-}
-
-VijfPlekken plekken(RecordsVijf &r)
-{
-    return {reinterpret_cast<char *>(&r.basis), reinterpret_cast<char *>(&r.zlk), reinterpret_cast<char *>(&r.zlk_r2),
-            reinterpret_cast<char *>(&r.schakeling), reinterpret_cast<char *>(&r.schakeling_r2)};
-}
-
-QString &tekst_op(const VijfPlekken &p, std::size_t record, std::size_t plek)
-{
-    return *reinterpret_cast<QString *>(p[record] + plek);
-}
-
-// A 128-bit key of what a row's sizing reads of the row: its bytes and texts gathered, then
-// hashed twice with Qt's hash under two seeds.
-class Sleutelmaker {
-public:
-    Sleutelmaker() : buf_(buffer()) {}
-    void bytes(const char *p, std::size_t n)
-    {
-        if (n_ + n > buf_.size())
-            buf_.resize(std::max(buf_.size() * 2, n_ + n));
-        std::memcpy(buf_.data() + n_, p, n);
-        n_ += n;
-    }
-    void woord(std::uint64_t w) { bytes(reinterpret_cast<const char *>(&w), sizeof w); }
-    void getal(double d) { woord(std::bit_cast<std::uint64_t>(d)); }
-    // By value, as the program reads texts: a null text is an empty one.
-    void tekst(const QString &t)
-    {
-        woord(std::uint64_t(t.size()));
-        bytes(reinterpret_cast<const char *>(t.constData()), std::size_t(t.size()) * sizeof(char16_t));
-    }
-    std::array<std::uint64_t, 2> klaar() const
-    {
-        return {std::uint64_t(qHashBits(buf_.data(), n_, 0x243f6a8885a308d3ULL)),
-                std::uint64_t(qHashBits(buf_.data(), n_, 0x13198a2e03707344ULL))};
-    }
-
-private:
-    static std::vector<char> &buffer()
-    {
-        thread_local std::vector<char> b(std::size_t(1) << 15);
-        return b;
-    }
-    std::vector<char> &buf_;
-    std::size_t n_ = 0;
-};
-
-using RijSleutel = std::array<std::uint64_t, 2>;
-
-// Everything of the row that its sizing reads: its five records as the reading left them, its
-// cells, and what the reading handed the sizing beside them.
-RijSleutel sleutel_van(RowEvaluation &e)
-{
-    Sleutelmaker m;
-    const VijfPlekken p = plekken(e);
-    const std::array<const Indeling *, 5> &in = indelingen();
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        for (const auto &[plek, lengte] : in[i]->stukken)
-            m.bytes(p[i] + plek, lengte);
-        for (const std::size_t plek : in[i]->teksten)
-            m.tekst(tekst_op(p, i, plek));
-    }
-    // The tray columns only the trays read, which take the row after its sizing; the output pass
-    // writes "0" into an empty one before its walks.
-    for (int c = 0; c < model::list_columns; ++c)
-        if (c != kolom::traject1 && c != kolom::traject2)
-            m.tekst(e.cells.text(e.row, c));
-    for (const double d : {e.belasting, e.gelijktijdigheid, e.uren, e.noodvoeding})
-        m.getal(d);
-    m.woord(std::uint64_t(std::uint32_t(e.unet_voeding)) | std::uint64_t(std::uint32_t(e.doorsnedenr_vooraf)) << 32);
-    m.woord(std::uint64_t(std::uint32_t(e.parallel_vooraf)) | std::uint64_t(e.maten_behouden) << 32
-            | std::uint64_t(e.andere_zijde_fo) << 33);
-    for (const QString *t : {&e.tag, &e.omschrijving, &e.reserve, &e.kast})
-        m.tekst(*t);
-    return m.klaar();
-}
-
-// The search word a sizing names (the last word, and whether any came with its count of one),
-// seen by clearing it first: on a pool thread the word goes to the thread's scope, on the run's
-// thread to the run's word, which a value no sizing names stands in for.
-struct ZoekOpname {
-    std::optional<QString> woord;
-    bool telt = false;
-
-    bool operator==(const ZoekOpname &o) const { return woord == o.woord && telt == o.telt; }
-    void zetten() const
-    {
-        if (woord)
-            services::zet_zoekwoord(*woord, telt);
-    }
-
-    class Rond {
-    public:
-        Rond() : scope_(platform::worker_scope())
-        {
-            if (scope_) {
-                woord_ = scope_->search_word;
-                telt_ = scope_->search_word_counted;
-                scope_->search_word.reset();
-                scope_->search_word_counted = false;
-                return;
-            }
-            aantal_ = services::aantal_opgegeven_zoek_woorden;
-            woord_ = services::opgegeven_zoek_woorden[1];
-            services::aantal_opgegeven_zoek_woorden = geen_aantal;
-            services::opgegeven_zoek_woorden[1] = geen_woord();
-        }
-        // What the sizing named; what it did not name is put back.
-        ZoekOpname einde()
-        {
-            ZoekOpname z;
-            if (scope_) {
-                z.woord = scope_->search_word;
-                z.telt = scope_->search_word_counted;
-                if (!scope_->search_word)
-                    scope_->search_word = woord_;
-                scope_->search_word_counted = scope_->search_word_counted || telt_;
-                return z;
-            }
-            z.telt = services::aantal_opgegeven_zoek_woorden != geen_aantal;
-            if (!z.telt)
-                services::aantal_opgegeven_zoek_woorden = aantal_;
-            QString &nu = services::opgegeven_zoek_woorden[1];
-            if (nu.isNull() || nu != geen_woord())
-                z.woord = nu;
-            else
-                nu = woord_ ? *woord_ : QString();
-            return z;
-        }
-        Rond(const Rond &) = delete;
-        Rond &operator=(const Rond &) = delete;
-
-    private:
-        static constexpr int geen_aantal = -0x5eed;
-        static const QString &geen_woord()
-        {
-            static const QString w = QStringLiteral("\u0001\u0002no search word\u0002\u0001");
-            return w;
-        }
-        platform::WorkerScope *scope_;
-        std::optional<QString> woord_;
-        bool telt_ = false;
-        int aantal_ = 0;
-    };
-};
-
-// What a row's sizing changed in its records: runs of bytes (record, offset, length, the bytes
-// after) and the texts it replaced (by their number over the five records).
-struct RijMaat {
-    int r = 0;
-    bool geldig = false;
-    RijSleutel sleutel{};
-    std::vector<unsigned char> stukken;
-    std::vector<std::pair<int, QString>> teksten;
-    GrootsteVanRegel grootste;
-    double motor_kw = 0;
-    ZoekOpname zoek;
-};
-
-void stuk_toevoegen(std::vector<unsigned char> &uit, std::size_t record, std::size_t plek, const char *na, std::size_t lengte)
-{
-    const std::uint32_t kop[3] = {std::uint32_t(record), std::uint32_t(plek), std::uint32_t(lengte)};
-    const auto *k = reinterpret_cast<const unsigned char *>(kop);
-    uit.insert(uit.end(), k, k + sizeof kop);
-    uit.insert(uit.end(), na, na + lengte);
-}
-
-// `voor` against the row's records now.
-void verschil_nemen(RecordsVijf &voor, RowEvaluation &e, RijMaat &m)
-{
-    VijfPlekken oud = plekken(voor);
-    const VijfPlekken nu = plekken(e);
-    const std::array<const Indeling *, 5> &in = indelingen();
-    m.stukken.clear();
-    m.teksten.clear();
-    int nummer = 0;
-    for (std::size_t i = 0; i < nu.size(); ++i) {
-        for (const auto &[plek, lengte] : in[i]->stukken) {
-            const char *a = oud[i] + plek;
-            const char *b = nu[i] + plek;
-            if (std::memcmp(a, b, lengte) == 0)
-                continue;
-            // Runs a few equal bytes apart go together: writing an equal byte changes nothing.
-            std::size_t j = 0;
-            while (j < lengte) {
-                if (j + 8 <= lengte) {
-                    std::uint64_t x, y;
-                    std::memcpy(&x, a + j, 8);
-                    std::memcpy(&y, b + j, 8);
-                    if (x == y) {
-                        j += 8;
-                        continue;
-                    }
-                }
-                if (a[j] == b[j]) {
-                    ++j;
-                    continue;
-                }
-                std::size_t eind = j + 1, gelijk = 0;
-                for (std::size_t t = eind; t < lengte && gelijk < 16; ++t) {
-                    if (a[t] == b[t]) {
-                        ++gelijk;
-                    } else {
-                        gelijk = 0;
-                        eind = t + 1;
-                    }
-                }
-                stuk_toevoegen(m.stukken, i, plek + j, b + j, eind - j);
-                j = eind;
-            }
-        }
-        for (const std::size_t plek : in[i]->teksten) {
-            const QString &a = tekst_op(oud, i, plek);
-            const QString &b = tekst_op(nu, i, plek);
-            if (a.isNull() != b.isNull() || a != b)
-                m.teksten.emplace_back(nummer, b);
-            ++nummer;
-        }
-    }
-    m.stukken.shrink_to_fit();
-    m.teksten.shrink_to_fit();
-}
-
-// The kept changes into the records at `p`.
-void verschil_toepassen(const RijMaat &m, const VijfPlekken &p)
-{
-    for (std::size_t i = 0; i < m.stukken.size();) {
-        std::uint32_t kop[3];
-        std::memcpy(kop, m.stukken.data() + i, sizeof kop);
-        i += sizeof kop;
-        std::memcpy(p[kop[0]] + kop[1], m.stukken.data() + i, kop[2]);
-        i += kop[2];
-    }
-    if (m.teksten.empty())
-        return;
-    const std::array<const Indeling *, 5> &in = indelingen();
-    std::size_t t = 0;
-    int nummer = 0;
-    for (std::size_t i = 0; i < p.size() && t < m.teksten.size(); ++i)
-        for (const std::size_t plek : in[i]->teksten) {
-            if (t < m.teksten.size() && m.teksten[t].first == nummer)
-                tekst_op(p, i, plek) = m.teksten[t++].second;
-            ++nummer;
-        }
-}
-
-bool zelfde_grootste(const GrootsteVanRegel &a, const GrootsteVanRegel &b)
-{
-    return a.zekering_bepaald == b.zekering_bepaald && zelfde_bits(a.zekering, b.zekering) && a.instrument == b.instrument
-        && a.veiligheidtype_volgnr == b.veiligheidtype_volgnr && zelfde_bits(a.magnetische_instelling, b.magnetische_instelling)
-        && a.th_bev == b.th_bev && a.waarden_bepaald == b.waarden_bepaald && a.selectief == b.selectief
-        && a.ik_telt == b.ik_telt && zelfde_bits(a.ik, b.ik) && zelfde_bits(a.nom_stroom, b.nom_stroom)
-        && zelfde_bits(a.thermisch, b.thermisch) && zelfde_bits(a.thermisch_2x, b.thermisch_2x)
-        && zelfde_bits(a.i200, b.i200) && zelfde_bits(a.i2_tijd, b.i2_tijd) && a.parallel == b.parallel
-        && a.doorsnedenr == b.doorsnedenr;
-}
-
-// Two records the same bit for bit in every field's bytes, their texts by value: stricter than
-// the program's comparison, and quicker than going through the field table for every record.
-template <class R>
-bool zelfde_bytes(const R &a, const R &b)
-{
-    const Indeling &in = indeling<R>();
-    const auto *x = reinterpret_cast<const char *>(&a);
-    const auto *y = reinterpret_cast<const char *>(&b);
-    for (const auto &[plek, lengte] : in.stukken)
-        if (std::memcmp(x + plek, y + plek, lengte) != 0)
-            return false;
-    for (const std::size_t plek : in.teksten)
-        if (*reinterpret_cast<const QString *>(x + plek) != *reinterpret_cast<const QString *>(y + plek))
-            return false;
-    return true;
-}
-
-bool zelfde_vijf(const RecordsVijf &a, const RecordsVijf &b)
-{
-    return zelfde_bytes(a.basis, b.basis) && zelfde_bytes(a.zlk, b.zlk) && zelfde_bytes(a.zlk_r2, b.zlk_r2)
-        && zelfde_bytes(a.schakeling, b.schakeling) && zelfde_bytes(a.schakeling_r2, b.schakeling_r2);
-}
-
-// The kast record without the numbers of the boards now calculated, while it lives.
-class ZonderKastnummers {
-public:
-    explicit ZonderKastnummers(model::lijst55 &kast)
-        : kast_(kast), nr1_(kast.codenr_1stelaag), nr2_(kast.codenr_2delaag)
-    {
-        kast.codenr_1stelaag = kast.codenr_2delaag = 0;
-    }
-    ~ZonderKastnummers()
-    {
-        kast_.codenr_1stelaag = nr1_;
-        kast_.codenr_2delaag = nr2_;
-    }
-    ZonderKastnummers(const ZonderKastnummers &) = delete;
-    ZonderKastnummers &operator=(const ZonderKastnummers &) = delete;
-
-private:
-    model::lijst55 &kast_;
-    int nr1_, nr2_;
-};
-
-// The walk's input beside its rows that many boards share: kept once while it stays the same.
-// The impedances, supply currents and the board numbers are each board's own, and the output's
-// flag is left out (`gewoon`: the kast record without the board numbers).
-struct UitvoerGedeeld {
-    WalkInvoer invoer;
-    std::vector<Paramset> paramsets;
-    std::vector<int> meldingen;
-
-    static std::array<bool, 7> gewone_vlaggen(std::array<bool, 7> v)
-    {
-        v[5] = false;
-        return v;
-    }
-    // `i` (its kast record without the board numbers) shares this input.
-    bool deelt(const WalkInvoer &i) const
-    {
-        const WalkInvoer &o = invoer;
-        return i.modus == o.modus && gewone_vlaggen(i.vlaggen) == o.vlaggen && i.laatste == o.laatste
-            && i.ingevuld_na == o.ingevuld_na && i.taal == o.taal && i.trafo_verbonden == o.trafo_verbonden
-            && i.prijzen == o.prijzen && zelfde_bytes(i.kast, o.kast) && zelfde_vijf(i.voeding, o.voeding)
-            && zelfde_vijf(i.trafo, o.trafo) && zelfde_bytes(i.rail, o.rail);
-    }
-    // The output walk `w` over `cells` reads this input now (the kast record's board numbers
-    // left out while it compares), as `WalkInvoer::lezen` would take it.
-    bool nu_zelfde(const ListWalk &w, const ListCells &cells) const
-    {
-        const WalkInvoer &o = invoer;
-        const model::ProgramState &ps = model::program_state();
-        model::DataModel &dm = model::data_model();
-        const std::array<bool, 7> vlaggen = {w.filter_0delaag, w.filter_1stelaag, w.filter_2delaag, w.maten_behouden,
-                                             w.spanningsvraag, false, w.printertotaal_wissen};
-        const int laatste = laatste_regel_van_walk();
-        if (w.modus != o.modus || vlaggen != o.vlaggen || laatste != o.laatste
-            || model::regel_u5_is_ingevuld(cells.table(), laatste + 1) != o.ingevuld_na || services::taal != o.taal
-            || ps.trafomodule_verbonden_netwerk != o.trafo_verbonden || ps.berekenen_incl_prijsinformatie != o.prijzen)
-            return false;
-        const ZonderKastnummers zonder(dm.kast);
-        const model::DataModel &c = std::as_const(dm);
-        const RecordsVijf &v = o.voeding, &t = o.trafo;
-        return zelfde_bytes(c.kast, o.kast) && zelfde_bytes(c.basis_geg_supply, v.basis)
-            && zelfde_bytes(c.zlk_supply, v.zlk) && zelfde_bytes(c.zlk_supply_r2, v.zlk_r2)
-            && zelfde_bytes(c.schakeling_supply, v.schakeling) && zelfde_bytes(c.schakeling_supply_r2, v.schakeling_r2)
-            && zelfde_bytes(c.basis_geg_trafo, t.basis) && zelfde_bytes(c.zlk_trafo, t.zlk)
-            && zelfde_bytes(c.zlk_trafo_r2, t.zlk_r2) && zelfde_bytes(c.schakeling_trafo, t.schakeling)
-            && zelfde_bytes(c.schakeling_trafo_r2, t.schakeling_r2) && zelfde_bytes(c.rail, o.rail);
-    }
-    bool zelfde_paramsets_als(const std::vector<Paramset> &o) const
-    {
-        if (paramsets.size() != o.size())
-            return false;
-        for (std::size_t i = 0; i < paramsets.size(); ++i)
-            if (paramsets[i].p != o[i].p || !zelfde_vijf(paramsets[i].records, o[i].records))
-                return false;
-        return true;
-    }
-    // The parameter sets hold now what they held.
-    bool paramsets_nu_zelfde() const
-    {
-        for (const Paramset &p : paramsets) {
-            RecordsVijf nu;
-            nu.van_paramset(p.p);
-            if (!zelfde_vijf(nu, p.records))
-                return false;
-        }
-        return true;
-    }
-};
-
-// One lowest board's kept sizings.
-struct UitvoerBord {
-    std::shared_ptr<const UitvoerGedeeld> gedeeld;
-    std::array<double, 8> waarden{};
-    int codenr_1stelaag = 0, codenr_2delaag = 0;
-    std::shared_ptr<const Curve> curve;
-    std::vector<RijMaat> rijen;  // by row
-
-    const RijMaat *zoek(int r) const
-    {
-        const auto it = std::lower_bound(rijen.begin(), rijen.end(), r, [](const RijMaat &m, int n) { return m.r < n; });
-        return it != rijen.end() && it->r == r ? &*it : nullptr;
-    }
-};
-
-bool eigen_records(const RowEvaluation &e)
-{
-    const model::DataModel &dm = std::as_const(model::data_model());
-    const int r = e.row;
-    return &e.basis == &dm.basis_geg_grid[r] && &e.zlk == &dm.zlk_grid[r] && &e.zlk_r2 == &dm.zlk_grid_r2[r]
-        && &e.schakeling == &dm.schakeling_grid[r] && &e.schakeling_r2 == &dm.schakeling_grid_r2[r];
-}
-
-// A row whose sizing reads more than the row (the rows of its board behind a shared device), a
-// UPS, a second zuded of the options: sized as always.
-bool maat_te_bewaren(const RowEvaluation &e)
-{
-    const model::lijst5 &s = e.schakeling;
-    return e.row >= 1 && e.row <= model::list_rows && !e.andere_zijde_fo && !e.maten_behouden && eigen_records(e)
-        && !model::is_ss_achtergezamss(s) && !model::is_vsd_achtergezamfo(s) && !model::is_trafo_achtergezamtrafo(s)
-        && !engineering::er_is_een_ups(s) && !heeft_extra_velmo(s);
-}
-
-}  // namespace
-
-// The sizings kept for the lowest boards' output walks, and the memory the evaluator asks while
-// a walk keeps or takes them.
-struct WalkHerhaling::Uitvoer final : MaatGeheugen {
-    enum class Soort { geen, bewaren, overnemen, controleren };
-    Soort soort = Soort::geen;
-    const ListWalk *walk = nullptr;
-    std::vector<RijMaat> plaatsen;  // while a walk keeps: one for every row
-    const UitvoerBord *bord = nullptr;
-    std::array<std::unique_ptr<UitvoerBord>, 151> borden;
-    std::shared_ptr<const UitvoerGedeeld> laatst_gedeeld;
-    std::shared_ptr<const Curve> laatste_curve;
-    // Of the output walk now on: whether the last row sized took its sizing over, and whether
-    // any of its rows was sized as always.
-    bool laatste_overgenomen = false, teruggevallen = false;
-    int overgenomen = 0;
-
-    bool bepalen(RowEvaluation &e, double &motor_kw, GrootsteVanRegel &w, const std::function<bool()> &stil) override
-    {
-        if (soort == Soort::geen || &e.walk != walk)
-            return false;
-        if (soort == Soort::bewaren) {
-            if (!maat_te_bewaren(e))
-                return false;
-            RijMaat &m = plaatsen[std::size_t(e.row)];
-            m.geldig = false;
-            m.sleutel = sleutel_van(e);
-            RecordsVijf voor;
-            voor.nemen(e.basis, e.zlk, e.zlk_r2, e.schakeling, e.schakeling_r2);
-            ZoekOpname::Rond zoek;
-            bepaal_velmodoorsnede(e, motor_kw, &w);
-            m.zoek = zoek.einde();
-            if (!stil())
-                return true;
-            m.r = e.row;
-            verschil_nemen(voor, e, m);
-            m.grootste = w;
-            m.motor_kw = motor_kw;
-            m.geldig = true;
-            return true;
-        }
-        const RijMaat *m = maat_te_bewaren(e) ? bord->zoek(e.row) : nullptr;
-        if (m == nullptr || sleutel_van(e) != m->sleutel) {
-            laatste_overgenomen = false;
-            teruggevallen = true;
-            return false;
-        }
-        laatste_overgenomen = true;
-        ++overgenomen;
-        if (soort == Soort::overnemen) {
-            verschil_toepassen(*m, plekken(e));
-            w = m->grootste;
-            motor_kw = m->motor_kw;
-            m->zoek.zetten();
-            ++telling_maten;
-            return true;
-        }
-        // Sized as always, and held against what taking the kept sizing over leaves.
-        RecordsVijf verwacht;
-        verwacht.nemen(e.basis, e.zlk, e.zlk_r2, e.schakeling, e.schakeling_r2);
-        verschil_toepassen(*m, plekken(verwacht));
-        ZoekOpname::Rond zoek_rond;
-        bepaal_velmodoorsnede(e, motor_kw, &w);
-        const ZoekOpname zoek = zoek_rond.einde();
-        RecordsVijf nu;
-        nu.nemen(e.basis, e.zlk, e.zlk_r2, e.schakeling, e.schakeling_r2);
-        const QString kop = QStringLiteral("output walk %1/%2, row %3: ").arg(e.walk.stap_nr, e.walk.stap_aantal).arg(e.row);
-        if (!stil())
-            afwijking(kop + QStringLiteral("the sizing showed, named or stopped something"));
-        else if (!nu.zelfde_als(verwacht))
-            afwijking(kop + QStringLiteral("the records the sizing left"));
-        else if (!zelfde_grootste(w, m->grootste) || !zelfde_bits(motor_kw, m->motor_kw))
-            afwijking(kop + QStringLiteral("the row's largest values or power"));
-        else if (!(zoek == m->zoek))
-            afwijking(kop + QStringLiteral("the search word"));
-        ++telling_maten_gecontroleerd;
-        return true;
-    }
-
-    // Before a short-circuit walk of pass 3 whose sizings may be kept for board `b`.
-    void begin_bewaren(const ListWalk &w)
-    {
-        plaatsen.clear();
-        plaatsen.resize(std::size_t(model::list_rows) + 2);
-        walk = &w;
-        soort = Soort::bewaren;
-        zet_maat_geheugen(this);
-    }
-    void einde()
-    {
-        zet_maat_geheugen(nullptr);
-        soort = Soort::geen;
-        walk = nullptr;
-        bord = nullptr;
-    }
-    // The walk kept as a pair's first (`e`): its rows' sizings kept for board `b`.
-    void bewaren(int b, WalkHerhaling::Eerste &e);
-};
-
-namespace {
-
-bool zelfde_curve(const Curve &a, const Curve &b)
-{
-    return std::memcmp(a.stroom.data(), b.stroom.data(), sizeof a.stroom) == 0
-        && std::memcmp(a.tijd.data(), b.tijd.data(), sizeof a.tijd) == 0 && a.stroom_geschreven == b.stroom_geschreven
-        && a.tijd_geschreven == b.tijd_geschreven;
-}
-
-}  // namespace
-
-void WalkHerhaling::Uitvoer::bewaren(int b, WalkHerhaling::Eerste &e)
-{
-    auto nieuw = std::make_unique<UitvoerBord>();
-    for (RijMaat &m : plaatsen)
-        if (m.geldig)
-            nieuw->rijen.push_back(std::move(m));
-    plaatsen = {};
-    if (nieuw->rijen.empty())
-        return;
-    nieuw->waarden = e.invoer.waarden;
-    nieuw->codenr_1stelaag = e.invoer.kast.codenr_1stelaag;
-    nieuw->codenr_2delaag = e.invoer.kast.codenr_2delaag;
-    {
-        const ZonderKastnummers zonder(e.invoer.kast);
-        if (!laatst_gedeeld || !laatst_gedeeld->deelt(e.invoer) || laatst_gedeeld->meldingen != e.stand_voor.meldingen
-            || !laatst_gedeeld->zelfde_paramsets_als(e.paramsets)) {
-            auto gedeeld = std::make_shared<UitvoerGedeeld>();
-            gedeeld->invoer = e.invoer;
-            gedeeld->invoer.waarden = {};
-            gedeeld->invoer.vlaggen = UitvoerGedeeld::gewone_vlaggen(e.invoer.vlaggen);
-            gedeeld->paramsets = e.paramsets;
-            gedeeld->meldingen = e.stand_voor.meldingen;
-            laatst_gedeeld = std::move(gedeeld);
-        }
-    }
-    nieuw->gedeeld = laatst_gedeeld;
-    if (!laatste_curve || !zelfde_curve(*laatste_curve, e.curve))
-        laatste_curve = std::make_shared<const Curve>(e.curve);
-    nieuw->curve = laatste_curve;
-    borden[std::size_t(b)] = std::move(nieuw);
-}
-
-WalkHerhaling::WalkHerhaling() : eerste_(std::make_unique<Eerste>()), uitvoer_(std::make_unique<Uitvoer>()) {}
+WalkHerhaling::WalkHerhaling() : eerste_(std::make_unique<Eerste>()), uitvoer_(std::make_unique<UitvoerHerhaling>()) {}
 // A run that ends between the two walks notes no more.
 WalkHerhaling::~WalkHerhaling() { wijzigingen_volgen(false); }
 
@@ -1486,7 +731,7 @@ void WalkHerhaling::eerste(ListWalk &w, ListCells &cells, int bord)
     wijzigingen_volgen(false);
     const bool voor_uitvoer = bord >= 1 && bord <= 150;
     if (voor_uitvoer)
-        uitvoer_->borden[std::size_t(bord)].reset();
+        uitvoer_->vergeten(bord);
     const bool bewaren = voor_uitvoer && uitvoer_staat_aan();
     if (!kan_herhaald(w)) {
         list::lees_script(w, cells);
@@ -1513,7 +758,7 @@ void WalkHerhaling::eerste(ListWalk &w, ListCells &cells, int bord)
         uitvoer_->begin_bewaren(w);
     list::lees_script(w, cells);
     if (bewaren)
-        uitvoer_->einde();
+        uitvoer_->einde_bewaren();
     e.curve.na_de_walk();
 
     // Kept only when it showed, asked and stopped nothing.
@@ -1562,7 +807,7 @@ void WalkHerhaling::eerste(ListWalk &w, ListCells &cells, int bord)
     e.bereikt = e.invoer.laatste;
     e.geldig = true;
     if (bewaren)
-        uitvoer_->bewaren(bord, e);
+        uitvoer_->bewaren(bord, e.invoer, e.paramsets, e.stand_voor.meldingen, e.curve);
     // From here on every row written before the second walk is noted.
     wijzigingen_volgen(true);
 }
@@ -1573,7 +818,7 @@ void WalkHerhaling::tweede(ListWalk &w, ListCells &cells, int bord)
     // Walked, it sizes the board's rows anew: the sizings kept from the first are no longer its last.
     const auto gewalkt = [&] {
         if (bord >= 1 && bord <= 150)
-            uitvoer_->borden[std::size_t(bord)].reset();
+            uitvoer_->vergeten(bord);
         list::lees_script(w, cells);
     };
     const std::vector<int> gewijzigd = gevolgde_wijzigingen();
@@ -1687,77 +932,7 @@ void WalkHerhaling::tweede(ListWalk &w, ListCells &cells, int bord)
     ++telling_overgeslagen;
 }
 
-void WalkHerhaling::uitvoer(ListWalk &w, ListCells &cells, int bord)
-{
-    Uitvoer &u = *uitvoer_;
-    std::unique_ptr<UitvoerBord> b;
-    if (bord >= 1 && bord <= 150)
-        b = std::move(u.borden[std::size_t(bord)]);
-    if (!b || !uitvoer_staat_aan() || w.uitvoer_vervalt || w.modus != modus::per_kast || w.spanningsvraag
-        || model::program_state().trafomodule_verbonden_netwerk || list_run_state().stop_direct) {
-        list::lees_script(w, cells);
-        return;
-    }
-    // The walk's input beside its rows, as the kept walk had it but for the output's flag.
-    const std::array<double, 8> waarden = {w.r_voeding_stepup_ups_max, w.x_voeding_stepup_ups_max,
-                                           w.r_voeding_stepup_ups_min, w.x_voeding_stepup_ups_min,
-                                           w.kortsluitvermogen_voeding_max, w.kortsluitvermogen_voeding_min,
-                                           w.kortsluitvermogen_voeding_max_onbegrensd,
-                                           w.kortsluitvermogen_voeding_min_onbegrensd};
-    const model::lijst55 &kast = std::as_const(model::data_model()).kast;
-    std::vector<int> meldingen;
-    meldingen_lezen(meldingen);
-    const UitvoerGedeeld &toen = *b->gedeeld;
-    if (!zelfde_bits(waarden, b->waarden) || kast.codenr_1stelaag != b->codenr_1stelaag
-        || kast.codenr_2delaag != b->codenr_2delaag || meldingen != toen.meldingen || !toen.nu_zelfde(w, cells)
-        || !toen.paramsets_nu_zelfde()) {
-        list::lees_script(w, cells);
-        return;
-    }
-    const bool controle = controle_staat_aan();
-    u.soort = controle ? Uitvoer::Soort::controleren : Uitvoer::Soort::overnemen;
-    u.walk = &w;
-    u.bord = b.get();
-    u.laatste_overgenomen = u.teruggevallen = false;
-    u.overgenomen = 0;
-    w.maten_overgenomen = true;
-    // The curve points the walk writes are told from the others as in a pair's first walk.
-    const Curve voor = Curve::vullen();
-    zet_maat_geheugen(&u);
-    list::lees_script(w, cells);
-    const bool laatste = u.laatste_overgenomen, teruggevallen = u.teruggevallen;
-    const int overgenomen = u.overgenomen;
-    u.einde();
-
-    // A row's sizing leaves each point it writes; the kept walk's points stand where its rows'
-    // sizings were taken over, unless a row sized after the last of them wrote the point.
-    model::lijst_kortsluitstroom &k = model::data_model().kortsluitstroom_0_5sec;
-    const Curve &c = *b->curve;
-    bool curve_zelfde = true;
-    const auto punt = [&](double &nu_punt, double voor_punt, bool bewaard, double bewaard_punt) {
-        const bool geschreven = !Curve::ongeschreven(nu_punt);
-        if (controle) {
-            if (!geschreven)
-                nu_punt = voor_punt;
-            // Every row sized as always: what taking them over would leave is the kept points.
-            if (overgenomen > 0 && !teruggevallen && !zelfde_bits(nu_punt, bewaard ? bewaard_punt : voor_punt))
-                curve_zelfde = false;
-            return;
-        }
-        if (overgenomen > 0 && bewaard && (laatste || !geschreven))
-            nu_punt = bewaard_punt;
-        else if (!geschreven)
-            nu_punt = voor_punt;
-    };
-    for (std::size_t p = 0; p < std::size_t(Curve::punten); ++p) {
-        punt(k.stroom[p], voor.stroom[p], c.stroom_geschreven[p], c.stroom[p]);
-        punt(k.tijd[p], voor.tijd[p], c.tijd_geschreven[p], c.tijd[p]);
-    }
-    if (!curve_zelfde)
-        afwijking(QStringLiteral("output walk %1/%2: the short-circuit working curve").arg(w.stap_nr, w.stap_aantal));
-    if (overgenomen > 0 && !controle)
-        ++telling_uitvoer;
-}
+void WalkHerhaling::uitvoer(ListWalk &w, ListCells &cells, int bord) { uitvoer_->uitvoer(w, cells, bord); }
 
 void zet_walk_herhaling(bool aan) { replay_aan = aan ? 1 : 0; }
 void zet_uitvoer_herhaling(bool aan) { uitvoer_aan = aan ? 1 : 0; }

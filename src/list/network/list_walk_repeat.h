@@ -17,6 +17,8 @@
 
 namespace velmo::list {
 
+class UitvoerHerhaling;
+
 class WalkHerhaling {
 public:
     WalkHerhaling();
@@ -35,11 +37,10 @@ public:
     void uitvoer(ListWalk &walk, ListCells &cells, int bord);
 
     struct Eerste;
-    struct Uitvoer;
 
 private:
     std::unique_ptr<Eerste> eerste_;
-    std::unique_ptr<Uitvoer> uitvoer_;
+    std::unique_ptr<UitvoerHerhaling> uitvoer_;
 };
 
 // On: a second walk that would write what is there is not walked; off, every walk is walked.
