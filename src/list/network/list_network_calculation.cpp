@@ -188,8 +188,11 @@ private:
     bool walk(const char *vlaggen, const Impedantie &z, const Ik4 &ik, int stap, int aantal, bool doorsneden);
     // The same, as the first or the second of two walks of one board with the same flags and
     // only its supply zuded's sizing between (`WalkHerhaling`).
-    enum class Paar { geen, eerste, tweede };
-    bool walk(const char *vlaggen, const Impedantie &z, const Ik4 &ik, int stap, int aantal, bool doorsneden, Paar paar);
+    // The output walk of a lowest board takes the sizings kept from its last walk of pass 3
+    // where their input is the same; `bord` names the lowest board whose sizings are kept or taken.
+    enum class Paar { geen, eerste, tweede, uitvoer };
+    bool walk(const char *vlaggen, const Impedantie &z, const Ik4 &ik, int stap, int aantal, bool doorsneden, Paar paar,
+              int bord = 0);
     // S: the supply zuded of row `regel` (0: the main supply zuded) sized against `maxima`.
     bool grootte(int regel, int code, const Impedantie &z, const WalkResults &maxima, const QString &kastcode);
     Ik4 ik_van_regel(int r) const;
@@ -250,6 +253,7 @@ private:
     // Three levels: the first-level and lowest-level boards and the main board, as the run
     // found them.
     int drie_m_ = 0, drie_n_ = 0;
+    int pass_ = 0;  // the pass now on
     // Two levels: the sub-distributors, the main board and the station's coupling as the run
     // found them.
     int twee_n_ = 0;
@@ -278,7 +282,7 @@ bool NetwerkBerekening::walk(const char *vlaggen, const Impedantie &z, const Ik4
 }
 
 bool NetwerkBerekening::walk(const char *vlaggen, const Impedantie &z, const Ik4 &ik, int stap, int aantal,
-                             bool doorsneden, Paar paar)
+                             bool doorsneden, Paar paar, int bord)
 {
     ListWalk w;
     w.modus = modus::per_kast;
@@ -307,9 +311,11 @@ bool NetwerkBerekening::walk(const char *vlaggen, const Impedantie &z, const Ik4
     if (w.printertotaal_wissen)
         lr_.printer_velmo_totaal = {};
     if (paar == Paar::eerste)
-        herhaling_.eerste(w, cells_);
+        herhaling_.eerste(w, cells_, bord);
     else if (paar == Paar::tweede)
-        herhaling_.tweede(w, cells_);
+        herhaling_.tweede(w, cells_, bord);
+    else if (paar == Paar::uitvoer)
+        herhaling_.uitvoer(w, cells_, bord);
     else
         lees_script(w, cells_);
     lr_.walk_maxima = w.uitkomst;
@@ -848,6 +854,7 @@ bool NetwerkBerekening::drie_pass_bron_laag1(int i)
 // supply zuded is sized again after pass 2 only.
 bool NetwerkBerekening::drie_pass_herhalen(int pass)
 {
+    pass_ = pass;
     for (int i = 1; i <= drie_m_; ++i) {
         kast_.codenr_1stelaag = i;
         variabelen_nivo_1_resetten(i, false);
@@ -886,7 +893,9 @@ bool NetwerkBerekening::drie_pass_herhalen_kast(int i, int k)
 {
     kast_.codenr_2delaag = k;
     variabelen_nivo_2_resetten();
-    if (!walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 5, 11, false, Paar::eerste))
+    // Pass 3's walks of the board are the last before its output walk: their sizings are kept.
+    const int bord = pass_ == 3 ? k : 0;
+    if (!walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 5, 11, false, Paar::eerste, bord))
         return false;
     if (!grootte(l_regel(k), 89208, M().plus(F(i)), lr_.walk_maxima, l_code(k)))
         return false;
@@ -895,7 +904,8 @@ bool NetwerkBerekening::drie_pass_herhalen_kast(int i, int k)
     if (!trafo())
         return false;
     variabelen_nivo_2_resetten();
-    return walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 6, 11, false, Paar::tweede) && trafo();
+    return walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 6, 11, false, Paar::tweede, bord)
+           && trafo();
 }
 
 // The output pass; the trays are read as with one and two levels, or their table would stay
@@ -931,7 +941,7 @@ bool NetwerkBerekening::drie_uitvoer_kast(int i, int k)
     kast_.codenr_2delaag = k;
     printer_script_velmo_header_zetten(l_code(k), cells_, false);
     variabelen_nivo_2_resetten();
-    if (!walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 9, 11, true))
+    if (!walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 9, 11, true, Paar::uitvoer, k))
         return false;
     printer_script_velmo_footer_zetten();
     if (!grootte(l_regel(k), 89216, M().plus(F(i)), lr_.walk_maxima, l_code(k)))

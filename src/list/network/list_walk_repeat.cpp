@@ -7,7 +7,12 @@
 // as known, with the supply row of its own board) whether the row is complete, its cells, what
 // the reader keeps of its records and the records of its parameter set; and the export rows it
 // will write over. Numbers are compared bit for bit; where in doubt the walk is walked.
+// The first walk of pass 3's pair keeps its rows' sizings for the board's output walk
+// (list_output_walk_repeat).
 #include "list/network/list_walk_repeat.h"
+
+#include "list/network/list_output_walk_repeat.h"
+#include "list/network/list_walk_repeat_parts.h"
 
 #include "list/cells/list_cell_helpers.h"
 #include "list/run/list_zuded_run.h"
@@ -39,11 +44,14 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
 
 namespace velmo::list {
+
+using namespace herhaling;
 
 namespace {
 
@@ -52,6 +60,10 @@ std::atomic<int> replay_aan{-1};
 std::atomic<int> controle_aan{-1};
 std::atomic<int> telling_overgeslagen{0};
 std::atomic<int> telling_gecontroleerd{0};
+std::atomic<int> uitvoer_aan{-1};
+std::atomic<int> telling_uitvoer{0};
+std::atomic<int> telling_maten{0};
+std::atomic<int> telling_maten_gecontroleerd{0};
 
 std::mutex &afwijking_slot()
 {
@@ -73,11 +85,21 @@ bool omgeving(const char *naam, bool standaard)
     return waarde != "0";
 }
 
+}  // namespace
+
+namespace herhaling {
+
 bool replay_staat_aan()
 {
     const int aan = replay_aan.load();
     // On unless turned off (VELMO_WALK_REPEAT=0), to hold runs with and without it side by side.
     return aan < 0 ? omgeving("VELMO_WALK_REPEAT", true) : aan == 1;
+}
+
+bool uitvoer_staat_aan()
+{
+    const int aan = uitvoer_aan.load();
+    return replay_staat_aan() && (aan < 0 ? omgeving("VELMO_OUTPUT_WALK_REPEAT", true) : aan == 1);
 }
 
 bool controle_staat_aan()
@@ -99,96 +121,14 @@ void afwijking(const QString &wat)
         qFatal("A board walk not walked differs from walking it: %s", qPrintable(wat));
 }
 
-template <class T>
-bool zelfde_bits(const T &a, const T &b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+void uitvoer_geteld() { ++telling_uitvoer; }
+void maat_geteld() { ++telling_maten; }
+void maat_gecontroleerd_geteld() { ++telling_maten_gecontroleerd; }
 
-template <class R>
-bool zelfde(const R &a, const R &b)
-{
-    return model::same_field_values(model::describe<R>(), &a, &b);
-}
+}  // namespace herhaling
 
-struct RecordsVijf {
-    model::lijst1 basis;
-    model::lijst2 zlk, zlk_r2;
-    model::lijst5 schakeling, schakeling_r2;
+namespace {
 
-    void nemen(const model::lijst1 &b, const model::lijst2 &z, const model::lijst2 &z2, const model::lijst5 &sch,
-               const model::lijst5 &sch2)
-    {
-        basis = b;
-        zlk = z;
-        zlk_r2 = z2;
-        schakeling = sch;
-        schakeling_r2 = sch2;
-    }
-    void van_rij(int r)
-    {
-        const model::DataModel &dm = std::as_const(model::data_model());
-        nemen(dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r], dm.schakeling_grid_r2[r]);
-    }
-    void van_paramset(int p)
-    {
-        const model::DataModel &dm = std::as_const(model::data_model());
-        nemen(dm.basis_geg_paramset[p], dm.zlk_paramset[p], dm.zlk_paramset_r2[p], dm.schakeling_paramset[p],
-              dm.schakeling_paramset_r2[p]);
-    }
-
-    bool zelfde_als(const RecordsVijf &o) const
-    {
-        return zelfde(basis, o.basis) && zelfde(zlk, o.zlk) && zelfde(zlk_r2, o.zlk_r2)
-            && zelfde(schakeling, o.schakeling) && zelfde(schakeling_r2, o.schakeling_r2);
-    }
-};
-
-// Where a record's texts lie and the runs of bytes between them that its fields fill (padding
-// left out), from its field table, once per record type.
-struct Indeling {
-    std::vector<std::pair<std::size_t, std::size_t>> stukken;  // offset, length
-    std::vector<std::size_t> teksten;                           // offsets of the QStrings
-};
-
-void indelen(const model::RecordDescriptor &d, const char *rec, std::size_t basis, Indeling &uit)
-{
-    for (const model::FieldDescriptor &f : d.fields) {
-        const int n = f.element_count();
-        const auto *eerste = static_cast<const char *>(f.first_element(const_cast<char *>(rec)));
-        const std::size_t plek = basis + std::size_t(eerste - rec);
-        if (f.type == model::FieldType::Text) {
-            for (int i = 0; i < n; ++i)
-                uit.teksten.push_back(plek + std::size_t(i) * f.element_size);
-        } else if (f.type == model::FieldType::Record) {
-            for (int i = 0; i < n; ++i)
-                indelen(f.nested(), eerste + std::size_t(i) * f.element_size, plek + std::size_t(i) * f.element_size, uit);
-        } else {
-            uit.stukken.emplace_back(plek, f.element_size * std::size_t(n));
-        }
-    }
-}
-
-template <class R>
-const Indeling &indeling()
-{
-    static const Indeling i = [] {
-        Indeling uit;
-        const auto record = std::make_unique<R>();
-        indelen(model::describe<R>(), reinterpret_cast<const char *>(record.get()), 0, uit);
-        std::sort(uit.stukken.begin(), uit.stukken.end());
-        std::vector<std::pair<std::size_t, std::size_t>> samen;
-        for (const auto &stuk : uit.stukken) {
-            if (!samen.empty() && samen.back().first + samen.back().second == stuk.first)
-                samen.back().second += stuk.second;
-            else
-                samen.push_back(stuk);
-        }
-        uit.stukken = std::move(samen);
-        return uit;
-    }();
-    return i;
-}
 
 // A row's five records kept as plain data: the numbers' bytes and the texts' characters in
 // buffers of their own, so that keeping a walk's rows neither copies nor shares their texts
@@ -352,7 +292,9 @@ bool zelfde_goten(const GootRegister &a, const GootRegister &b)
     return true;
 }
 
-void meldingen_lezen(std::vector<int> &waarden)
+}  // namespace
+
+void herhaling::meldingen_lezen(std::vector<int> &waarden)
 {
     waarden.clear();
     for (int i = 0; i < model::notice_flag_count(); ++i) {
@@ -361,6 +303,8 @@ void meldingen_lezen(std::vector<int> &waarden)
             waarden.push_back(model::getoond(flag, e));
     }
 }
+
+namespace {
 
 void meldingen_zetten(const std::vector<int> &waarden)
 {
@@ -464,73 +408,6 @@ struct ZoekwoordNu {
     }
 };
 
-// The short-circuit working curve: a row's sizing writes the points it takes and reads none it
-// did not write (the pool's rows start from any curve), so a walk leaves each point as its last
-// row wrote it, or as it found it. Which points a walk writes is seen by filling the curve with a
-// value no calculation makes before it walks, and putting back what it left so.
-struct Curve {
-    static constexpr int punten = 1001;
-    std::array<double, punten> stroom{}, tijd{};
-    std::array<bool, punten> stroom_geschreven{}, tijd_geschreven{};
-
-    static constexpr std::uint64_t ongeschreven_bits = 0x7ff4c0ffee5eed01ULL;  // a quiet NaN of its own
-    static bool ongeschreven(double v) { return std::bit_cast<std::uint64_t>(v) == ongeschreven_bits; }
-
-    // Before the walk: the curve kept, and filled.
-    static Curve vullen()
-    {
-        model::lijst_kortsluitstroom &k = model::data_model().kortsluitstroom_0_5sec;
-        Curve c;
-        for (int p = 0; p < punten; ++p) {
-            c.stroom[std::size_t(p)] = k.stroom[p];
-            c.tijd[std::size_t(p)] = k.tijd[p];
-            k.stroom[p] = k.tijd[p] = std::bit_cast<double>(ongeschreven_bits);
-        }
-        return c;
-    }
-    // After it: the points it wrote taken, the others put back.
-    void na_de_walk()
-    {
-        model::lijst_kortsluitstroom &k = model::data_model().kortsluitstroom_0_5sec;
-        for (int p = 0; p < punten; ++p) {
-            const std::size_t i = std::size_t(p);
-            stroom_geschreven[i] = !ongeschreven(k.stroom[p]);
-            tijd_geschreven[i] = !ongeschreven(k.tijd[p]);
-            if (stroom_geschreven[i])
-                stroom[i] = k.stroom[p];
-            else
-                k.stroom[p] = stroom[i];
-            if (tijd_geschreven[i])
-                tijd[i] = k.tijd[p];
-            else
-                k.tijd[p] = tijd[i];
-        }
-    }
-    // The points the walk wrote, on the curve as it stands.
-    void zetten() const
-    {
-        model::lijst_kortsluitstroom &k = model::data_model().kortsluitstroom_0_5sec;
-        for (int p = 0; p < punten; ++p) {
-            if (stroom_geschreven[std::size_t(p)])
-                k.stroom[p] = stroom[std::size_t(p)];
-            if (tijd_geschreven[std::size_t(p)])
-                k.tijd[p] = tijd[std::size_t(p)];
-        }
-    }
-    // The curve as it stands is the one `voor` would become.
-    bool zelfde_na(const model::lijst_kortsluitstroom &voor) const
-    {
-        const model::lijst_kortsluitstroom &k = std::as_const(model::data_model()).kortsluitstroom_0_5sec;
-        for (int p = 0; p < punten; ++p) {
-            const std::size_t i = std::size_t(p);
-            if (!zelfde_bits(k.stroom[p], stroom_geschreven[i] ? stroom[i] : voor.stroom[p])
-                || !zelfde_bits(k.tijd[p], tijd_geschreven[i] ? tijd[i] : voor.tijd[p]))
-                return false;
-        }
-        return true;
-    }
-};
-
 // The largest short-circuit current of the run and its row: a row's current replaces it when
 // greater, so a walk that raised it leaves its own largest where that is above the run's.
 struct GrootsteIk {
@@ -559,51 +436,6 @@ struct RijInvoer {
     ListRow cellen;
     VorigeUitkomst vorig{};
     int paramset = 0;
-};
-
-struct Paramset {
-    int p = 0;
-    RecordsVijf records;
-};
-
-// The walk's own parameters and the records beside the rows it reads.
-struct WalkInvoer {
-    int modus = 0;
-    std::array<double, 8> waarden{};
-    std::array<bool, 7> vlaggen{};
-    int laatste = 0, ingevuld_na = 0, taal = 0;
-    bool trafo_verbonden = false, prijzen = false;
-    model::lijst55 kast;
-    RecordsVijf voeding, trafo;
-    model::lijst31 rail;
-
-    void lezen(const ListWalk &w)
-    {
-        const model::DataModel &dm = std::as_const(model::data_model());
-        const model::ProgramState &ps = model::program_state();
-        WalkInvoer &i = *this;
-        i.modus = w.modus;
-        i.waarden = {w.r_voeding_stepup_ups_max, w.x_voeding_stepup_ups_max, w.r_voeding_stepup_ups_min,
-                     w.x_voeding_stepup_ups_min, w.kortsluitvermogen_voeding_max, w.kortsluitvermogen_voeding_min,
-                     w.kortsluitvermogen_voeding_max_onbegrensd, w.kortsluitvermogen_voeding_min_onbegrensd};
-        i.vlaggen = {w.filter_0delaag, w.filter_1stelaag, w.filter_2delaag, w.maten_behouden, w.spanningsvraag,
-                     w.uitvoer_vervalt, w.printertotaal_wissen};
-        i.laatste = laatste_regel_van_walk();
-        i.taal = services::taal;
-        i.trafo_verbonden = ps.trafomodule_verbonden_netwerk;
-        i.prijzen = ps.berekenen_incl_prijsinformatie;
-        i.kast = dm.kast;
-        i.voeding.nemen(dm.basis_geg_supply, dm.zlk_supply, dm.zlk_supply_r2, dm.schakeling_supply, dm.schakeling_supply_r2);
-        i.trafo.nemen(dm.basis_geg_trafo, dm.zlk_trafo, dm.zlk_trafo_r2, dm.schakeling_trafo, dm.schakeling_trafo_r2);
-        i.rail = dm.rail;
-    }
-    bool zelfde_als(const WalkInvoer &o) const
-    {
-        return modus == o.modus && zelfde_bits(waarden, o.waarden) && vlaggen == o.vlaggen && laatste == o.laatste
-            && ingevuld_na == o.ingevuld_na && taal == o.taal && trafo_verbonden == o.trafo_verbonden
-            && prijzen == o.prijzen && zelfde(kast, o.kast) && voeding.zelfde_als(o.voeding) && trafo.zelfde_als(o.trafo)
-            && zelfde(rail, o.rail);
-    }
 };
 
 RijInvoer rij_invoer(const ListCells &cells, int r)
@@ -817,7 +649,7 @@ struct WalkHerhaling::Eerste {
     bool geldig = false;
 };
 
-WalkHerhaling::WalkHerhaling() : eerste_(std::make_unique<Eerste>()) {}
+WalkHerhaling::WalkHerhaling() : eerste_(std::make_unique<Eerste>()), uitvoer_(std::make_unique<UitvoerHerhaling>()) {}
 // A run that ends between the two walks notes no more.
 WalkHerhaling::~WalkHerhaling() { wijzigingen_volgen(false); }
 
@@ -892,11 +724,15 @@ void controleren(const WalkHerhaling::Eerste &o, const std::vector<RijUitkomst> 
 
 }  // namespace
 
-void WalkHerhaling::eerste(ListWalk &w, ListCells &cells)
+void WalkHerhaling::eerste(ListWalk &w, ListCells &cells, int bord)
 {
     Eerste &e = *eerste_;
     e.geldig = false;
     wijzigingen_volgen(false);
+    const bool voor_uitvoer = bord >= 1 && bord <= 150;
+    if (voor_uitvoer)
+        uitvoer_->vergeten(bord);
+    const bool bewaren = voor_uitvoer && uitvoer_staat_aan();
     if (!kan_herhaald(w)) {
         list::lees_script(w, cells);
         return;
@@ -918,7 +754,11 @@ void WalkHerhaling::eerste(ListWalk &w, ListCells &cells)
     e.zoek_voor = ZoekwoordNu::nu();
     e.ik_voor = GrootsteIk::nu();
     e.curve = Curve::vullen();
+    if (bewaren)
+        uitvoer_->begin_bewaren(w);
     list::lees_script(w, cells);
+    if (bewaren)
+        uitvoer_->einde_bewaren();
     e.curve.na_de_walk();
 
     // Kept only when it showed, asked and stopped nothing.
@@ -966,19 +806,27 @@ void WalkHerhaling::eerste(ListWalk &w, ListCells &cells)
     e.ik_na = GrootsteIk::nu();
     e.bereikt = e.invoer.laatste;
     e.geldig = true;
+    if (bewaren)
+        uitvoer_->bewaren(bord, e.invoer, e.paramsets, e.stand_voor.meldingen, e.curve);
     // From here on every row written before the second walk is noted.
     wijzigingen_volgen(true);
 }
 
-void WalkHerhaling::tweede(ListWalk &w, ListCells &cells)
+void WalkHerhaling::tweede(ListWalk &w, ListCells &cells, int bord)
 {
     Eerste &e = *eerste_;
+    // Walked, it sizes the board's rows anew: the sizings kept from the first are no longer its last.
+    const auto gewalkt = [&] {
+        if (bord >= 1 && bord <= 150)
+            uitvoer_->vergeten(bord);
+        list::lees_script(w, cells);
+    };
     const std::vector<int> gewijzigd = gevolgde_wijzigingen();
     wijzigingen_volgen(false);
     const bool had_eerste = e.geldig;
     e.geldig = false;
     if (!had_eerste || !kan_herhaald(w)) {
-        list::lees_script(w, cells);
+        gewalkt();
         return;
     }
     // Written since the first walk: only the rows of other boards it entered (the board's supply
@@ -1006,7 +854,7 @@ void WalkHerhaling::tweede(ListWalk &w, ListCells &cells)
         // Left as found, the first walk's rows were none above it: nor are they above more.
         && (!(e.ik_na == e.ik_voor) || GrootsteIk::nu().ik >= e.ik_voor.ik);
     if (!gelijk) {
-        list::lees_script(w, cells);
+        gewalkt();
         return;
     }
     if (controle_staat_aan()) {
@@ -1084,12 +932,16 @@ void WalkHerhaling::tweede(ListWalk &w, ListCells &cells)
     ++telling_overgeslagen;
 }
 
+void WalkHerhaling::uitvoer(ListWalk &w, ListCells &cells, int bord) { uitvoer_->uitvoer(w, cells, bord); }
+
 void zet_walk_herhaling(bool aan) { replay_aan = aan ? 1 : 0; }
+void zet_uitvoer_herhaling(bool aan) { uitvoer_aan = aan ? 1 : 0; }
 void zet_walk_herhaling_controle(bool aan) { controle_aan = aan ? 1 : 0; }
 void walk_herhaling_standaard()
 {
     replay_aan = -1;
     controle_aan = -1;
+    uitvoer_aan = -1;
 }
 
 void zet_walk_herhaling_afwijking(std::function<void(const QString &)> melden)
@@ -1098,11 +950,18 @@ void zet_walk_herhaling_afwijking(std::function<void(const QString &)> melden)
     afwijking_melden() = std::move(melden);
 }
 
-WalkHerhalingTelling walk_herhaling_telling() { return {telling_overgeslagen.load(), telling_gecontroleerd.load()}; }
+WalkHerhalingTelling walk_herhaling_telling()
+{
+    return {telling_overgeslagen.load(), telling_gecontroleerd.load(), telling_uitvoer.load(), telling_maten.load(),
+            telling_maten_gecontroleerd.load()};
+}
 void walk_herhaling_telling_wissen()
 {
     telling_overgeslagen = 0;
     telling_gecontroleerd = 0;
+    telling_uitvoer = 0;
+    telling_maten = 0;
+    telling_maten_gecontroleerd = 0;
 }
 
 }  // namespace velmo::list

@@ -17,6 +17,8 @@
 
 namespace velmo::list {
 
+class UitvoerHerhaling;
+
 class WalkHerhaling {
 public:
     WalkHerhaling();
@@ -25,14 +27,20 @@ public:
     WalkHerhaling &operator=(const WalkHerhaling &) = delete;
 
     // The first walk of a pair: walked, and kept as the pair's first where it may be repeated.
-    void eerste(ListWalk &walk, ListCells &cells);
-    // The second, with the first's flags: not walked where that is exact, else walked.
-    void tweede(ListWalk &walk, ListCells &cells);
+    // With `bord` (a lowest board's number) the sizings of its rows are kept for its output walk.
+    void eerste(ListWalk &walk, ListCells &cells, int bord = 0);
+    // The second, with the first's flags: not walked where that is exact, else walked (and the
+    // sizings kept for board `bord` dropped).
+    void tweede(ListWalk &walk, ListCells &cells, int bord = 0);
+    // The output walk of lowest board `bord`: walked, its rows taking the sizings kept from the
+    // board's last short-circuit walk where the walk's and the row's input are the same.
+    void uitvoer(ListWalk &walk, ListCells &cells, int bord);
 
     struct Eerste;
 
 private:
     std::unique_ptr<Eerste> eerste_;
+    std::unique_ptr<UitvoerHerhaling> uitvoer_;
 };
 
 // On: a second walk that would write what is there is not walked; off, every walk is walked.
@@ -46,10 +54,18 @@ void zet_walk_herhaling_controle(bool aan);
 // Where a difference the check finds goes; empty: the program stops with it (qFatal).
 void zet_walk_herhaling_afwijking(std::function<void(const QString &)> melden);
 
-// Second walks not walked and second walks checked since the count was cleared.
+// On: an output walk of a lowest board takes the sizings kept from its short-circuit walk (with
+// the switch above on too). Unset, it is on unless VELMO_OUTPUT_WALK_REPEAT=0.
+void zet_uitvoer_herhaling(bool aan);
+
+// Second walks not walked and second walks checked since the count was cleared; output walks
+// whose rows took kept sizings, the rows that did, and the rows checked.
 struct WalkHerhalingTelling {
     int overgeslagen = 0;
     int gecontroleerd = 0;
+    int uitvoer_overgenomen = 0;
+    int maten_overgenomen = 0;
+    int maten_gecontroleerd = 0;
 };
 WalkHerhalingTelling walk_herhaling_telling();
 void walk_herhaling_telling_wissen();

@@ -10,6 +10,7 @@
 
 #include "engineering/supply_topology.h"
 #include "list/cells/list_cell_helpers.h"
+#include "list/run/list_sizing_memo.h"
 #include "list/run/list_zuded_run.h"
 #include "list/walk/list_parallel_walk.h"
 #include "list/walk/list_rekenploeg.h"
@@ -207,7 +208,11 @@ void maat_op_pool(WalkState &state, const RowRead &row, Maat &m, bool laatste)
     RowEvaluation e = evaluatie(state, row, records_van_rij(row.r), gestopt);
     e.zlk.max_afstand = std::as_const(model::data_model()).zlk_supply.max_afstand;
     double motor_kw = e.basis.kW;
-    bepaal_velmodoorsnede(e, motor_kw, &m.grootste);
+    // The run's memory of sizings may take or keep it (see list_sizing_memo.h).
+    MaatGeheugen *geheugen = maat_geheugen();
+    const auto stil = [&] { return !scope.refused() && !gestopt && e.zlk.doorsnedenr != 0; };
+    if (geheugen == nullptr || !geheugen->bepalen(e, motor_kw, m.grootste, stil))
+        bepaal_velmodoorsnede(e, motor_kw, &m.grootste);
     m.motor_kw = motor_kw;
     m.geweigerd = scope.refused() || gestopt || e.zlk.doorsnedenr == 0;
     m.zoekwoord.neem(scope);

@@ -14,6 +14,7 @@
 #include "list/checks/list_table_checks.h"
 #include "list/run/list_parallel_rows.h"
 #include "list/run/list_result_text.h"
+#include "list/run/list_sizing_memo.h"
 #include "list/run/list_trunk_row.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
@@ -200,6 +201,27 @@ private:
     platform::UserInteraction *vorige_ = nullptr;
 };
 
+// The run's memory of sizings takes this walk's: its largest values are kept apart and go into
+// the walk's as the sizing adds them; the trays take the row once it is sized.
+bool maat_uit_geheugen(RowEvaluation &e, double &motor_kw, quint64 meldingen_voor)
+{
+    MaatGeheugen *geheugen = maat_geheugen();
+    if (geheugen == nullptr)
+        return false;
+    const auto stil = [&] {
+        return platform::messages_on_this_thread() == meldingen_voor && !e.gestopt && e.zlk.doorsnedenr != 0;
+    };
+    GrootsteVanRegel w;
+    if (!geheugen->bepalen(e, motor_kw, w, stil))
+        return false;
+    GrootsteAfgaand g = grootste_afgaand(e.walk.uitkomst);
+    tel_grootste_zekering(g, w);
+    tel_grootste_waarden(g, w, e.row);
+    if (!e.gestopt && e.zlk.doorsnedenr != 0)
+        goten_vullen(e);
+    return true;
+}
+
 }  // namespace
 
 void evaluate_script_velmo(RowEvaluation &e)
@@ -222,7 +244,8 @@ void evaluate_script_velmo(RowEvaluation &e)
         const quint64 meldingen_voor = platform::messages_on_this_thread();
         {
             const StilleVoedingsrij stil(e);
-            bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(e, motor_kw);
+            if (!maat_uit_geheugen(e, motor_kw, meldingen_voor))
+                bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(e, motor_kw);
         }
         if (e.gestopt || e.zlk.doorsnedenr == 0) {
             services::icontaskbar_foutstand();

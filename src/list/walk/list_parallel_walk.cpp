@@ -84,6 +84,8 @@ bool walk_kan_parallel(const ListWalk &walk)
 {
     if (walk.modus != modus::per_kast && walk.modus != modus::optellen && walk.modus != modus::gehele_lijst)
         return false;
+    if (walk.maten_overgenomen)
+        return false;
     const ParallelleRijen &p = parallelle_rijen();
     const EvaluatorPointer *functie = list_evaluator(Evaluator::velmo).target<EvaluatorPointer>();
     return p.rijen != nullptr && functie != nullptr && *functie == p.evaluator;

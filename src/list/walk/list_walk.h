@@ -64,6 +64,9 @@ struct ListWalk {
     // The run drops this walk's export rows and result lines (the short-circuit passes of a
     // network run, whose output the output pass writes anew): the evaluator composes no texts.
     bool uitvoer_vervalt = false;
+    // The run hands the rows the sizings of an earlier walk with their input: they are walked on
+    // the run's own thread, where taking a sizing over costs less than handing it to the pool.
+    bool maten_overgenomen = false;
 
     // Results, cleared at the start of every walk.
     WalkResults uitkomst;

@@ -1,5 +1,6 @@
 // A network run does not walk the second of a lowest board's two walks in passes 2 and 3 where
-// it would write what is already there: every result of the run (every field of every row's
+// it would write what is already there, and its output walks take the sizings of pass 3 where
+// their input is the same: every result of the run (every field of every row's
 // records, the board maxima, the counters, the messages, the result text and the export rows) is
 // the one the run gives with every walk walked, on one thread and on eight; with the check on,
 // every walk not walked is walked anyway and compared.
@@ -119,6 +120,29 @@ TEST_F(WalkRepeatRun, TheBenchmarksThreeLevelListIsTheSameWithAndWithoutTheSkip)
     expect_same(walked, eight);
 }
 
+// The output walk of every lowest board takes the sizings of its walk of pass 3: the run is the
+// one with every row sized, on one thread and on eight, and the check finds no difference.
+TEST_F(WalkRepeatRun, TheOutputWalksTakeTheSizingsOfPassThree)
+{
+    zet_uitvoer_herhaling(false);
+    const NetworkOutcome sized = network(true, 1);
+    ASSERT_FALSE(sized.run.stopped) << sized.run.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sized.telling.uitvoer_overgenomen, 0);
+    zet_uitvoer_herhaling(true);
+    const NetworkOutcome taken = network(true, 1);
+    EXPECT_EQ(taken.telling.uitvoer_overgenomen, bench::lowest_boards);
+    EXPECT_GE(taken.telling.maten_overgenomen, 1500) << "nearly every row of the lowest boards";
+    expect_same(sized, taken);
+    const NetworkOutcome eight = network(true, 8);
+    EXPECT_EQ(eight.telling.uitvoer_overgenomen, bench::lowest_boards);
+    expect_same(sized, eight);
+    const NetworkOutcome checked = network(true, 8, true);
+    EXPECT_EQ(checked.telling.maten_gecontroleerd, taken.telling.maten_overgenomen);
+    EXPECT_EQ(checked.telling.maten_overgenomen, 0);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
+    expect_same(sized, checked);
+}
+
 // With the check on, each walk that would not be walked is walked and compared with what not
 // walking it leaves: no difference, and the run is the same.
 TEST_F(WalkRepeatRun, TheCheckWalksEverySkippedWalkAndFindsNoDifference)
@@ -141,9 +165,13 @@ TEST_F(WalkRepeatRun, AWalkWithAFailingRowIsWalked)
     ASSERT_FALSE(walked.mislukt.empty());
     const NetworkOutcome checked = network(true, 1, true);
     EXPECT_GT(checked.telling.gecontroleerd, 0) << "the other boards' second walks";
+    EXPECT_GT(checked.telling.maten_gecontroleerd, 0) << "the other boards' output walks";
     EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
     expect_same(walked, checked);
-    expect_same(walked, network(true, 8));
+    // The failing row's board keeps no sizings: its output walk sizes every row.
+    const NetworkOutcome eight = network(true, 8);
+    EXPECT_EQ(eight.telling.uitvoer_overgenomen, bench::lowest_boards - 1);
+    expect_same(walked, eight);
 
     const NetworkOutcome stopped = network(false, 1, false, QStringLiteral("P-700"));
     ASSERT_TRUE(stopped.run.stopped);
@@ -176,6 +204,25 @@ TEST_F(WalkRepeatSmall, ASupplyCableThatPassTwoEnlargesGivesTheSameRun)
     expect_same(walked, network(true, 8));
 }
 
+// Every kind of row on the three levels, the lowest board SB1 among them: each sizing its output
+// walk takes is sized anyway by the check and found the same, and the run is the one with every
+// row sized, on one thread and on eight.
+TEST_F(WalkRepeatSmall, EveryKindOfRowGivesTheSameRun)
+{
+    boards(3);
+    every_kind();
+    const NetworkOutcome sized = network(false, 1);
+    ASSERT_FALSE(sized.run.stopped) << sized.run.messages.join(QLatin1Char('\n')).toStdString();
+    const NetworkOutcome checked = network(true, 1, true);
+    EXPECT_GT(checked.telling.maten_gecontroleerd, 0);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
+    expect_same(sized, checked);
+    const NetworkOutcome taken = network(true, 1);
+    EXPECT_EQ(taken.telling.maten_overgenomen, checked.telling.maten_gecontroleerd);
+    expect_same(sized, taken);
+    expect_same(sized, network(true, 8));
+}
+
 // Fed by the coupled station, whose calculation writes the boards' supply rows between the
 // walks: every walk is walked and the run is the one without the skip.
 TEST_F(WalkRepeatSmall, WithTheStationCoupledEveryWalkIsWalked)
@@ -187,6 +234,7 @@ TEST_F(WalkRepeatSmall, WithTheStationCoupledEveryWalkIsWalked)
     ASSERT_FALSE(walked.run.text.isEmpty());
     const NetworkOutcome skipped = network(true, 8, true);
     EXPECT_EQ(skipped.telling.overgeslagen + skipped.telling.gecontroleerd, 0);
+    EXPECT_EQ(skipped.telling.maten_overgenomen + skipped.telling.maten_gecontroleerd, 0);
     expect_same(walked, skipped);
     engineering::do_verbonden_afzetten(5, 1, 0);
 }

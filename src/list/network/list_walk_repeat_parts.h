@@ -1,0 +1,246 @@
+// What the board walk skip (list_walk_repeat) and the output walks' taken sizings
+// (list_output_walk_repeat) share: their switches and check, records compared and laid out
+// through their field tables, the short-circuit working curve a walk writes, and a walk's input
+// beside its rows. For those two only.
+#pragma once
+
+#include "list/walk/list_row_steps.h"
+#include "list/walk/list_walk.h"
+#include "model/data_model.h"
+#include "model/field_descriptor.h"
+#include "model/program_state.h"
+#include "model/record_fields.h"
+#include "services/language.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace velmo::list::herhaling {
+
+// The switches: the skip, the output walks' taken sizings (only with the skip), the check.
+bool replay_staat_aan();
+bool uitvoer_staat_aan();
+bool controle_staat_aan();
+// A difference the check found: to the installed handler, or the program stops with it.
+void afwijking(const QString &wat);
+// Counted for `walk_herhaling_telling`.
+void uitvoer_geteld();
+void maat_geteld();
+void maat_gecontroleerd_geteld();
+// Every notice flag's every element, in order.
+void meldingen_lezen(std::vector<int> &waarden);
+
+template <class T>
+bool zelfde_bits(const T &a, const T &b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+template <class R>
+bool zelfde(const R &a, const R &b)
+{
+    return model::same_field_values(model::describe<R>(), &a, &b);
+}
+
+struct RecordsVijf {
+    model::lijst1 basis;
+    model::lijst2 zlk, zlk_r2;
+    model::lijst5 schakeling, schakeling_r2;
+
+    void nemen(const model::lijst1 &b, const model::lijst2 &z, const model::lijst2 &z2, const model::lijst5 &sch,
+               const model::lijst5 &sch2)
+    {
+        basis = b;
+        zlk = z;
+        zlk_r2 = z2;
+        schakeling = sch;
+        schakeling_r2 = sch2;
+    }
+    void van_rij(int r)
+    {
+        const model::DataModel &dm = std::as_const(model::data_model());
+        nemen(dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r], dm.schakeling_grid_r2[r]);
+    }
+    void van_paramset(int p)
+    {
+        const model::DataModel &dm = std::as_const(model::data_model());
+        nemen(dm.basis_geg_paramset[p], dm.zlk_paramset[p], dm.zlk_paramset_r2[p], dm.schakeling_paramset[p],
+              dm.schakeling_paramset_r2[p]);
+    }
+
+    bool zelfde_als(const RecordsVijf &o) const
+    {
+        return zelfde(basis, o.basis) && zelfde(zlk, o.zlk) && zelfde(zlk_r2, o.zlk_r2)
+            && zelfde(schakeling, o.schakeling) && zelfde(schakeling_r2, o.schakeling_r2);
+    }
+};
+
+// Where a record's texts lie and the runs of bytes between them that its fields fill (padding
+// left out), from its field table, once per record type.
+struct Indeling {
+    std::vector<std::pair<std::size_t, std::size_t>> stukken;  // offset, length
+    std::vector<std::size_t> teksten;                           // offsets of the QStrings
+};
+
+inline void indelen(const model::RecordDescriptor &d, const char *rec, std::size_t basis, Indeling &uit)
+{
+    for (const model::FieldDescriptor &f : d.fields) {
+        const int n = f.element_count();
+        const auto *eerste = static_cast<const char *>(f.first_element(const_cast<char *>(rec)));
+        const std::size_t plek = basis + std::size_t(eerste - rec);
+        if (f.type == model::FieldType::Text) {
+            for (int i = 0; i < n; ++i)
+                uit.teksten.push_back(plek + std::size_t(i) * f.element_size);
+        } else if (f.type == model::FieldType::Record) {
+            for (int i = 0; i < n; ++i)
+                indelen(f.nested(), eerste + std::size_t(i) * f.element_size, plek + std::size_t(i) * f.element_size, uit);
+        } else {
+            uit.stukken.emplace_back(plek, f.element_size * std::size_t(n));
+        }
+    }
+}
+
+template <class R>
+const Indeling &indeling()
+{
+    static const Indeling i = [] {
+        Indeling uit;
+        const auto record = std::make_unique<R>();
+        indelen(model::describe<R>(), reinterpret_cast<const char *>(record.get()), 0, uit);
+        std::sort(uit.stukken.begin(), uit.stukken.end());
+        std::vector<std::pair<std::size_t, std::size_t>> samen;
+        for (const auto &stuk : uit.stukken) {
+            if (!samen.empty() && samen.back().first + samen.back().second == stuk.first)
+                samen.back().second += stuk.second;
+            else
+                samen.push_back(stuk);
+        }
+        uit.stukken = std::move(samen);
+        return uit;
+    }();
+    return i;
+}
+
+// The short-circuit working curve: a row's sizing writes the points it takes and reads none it
+// did not write (the pool's rows start from any curve), so a walk leaves each point as its last
+// row wrote it, or as it found it. Which points a walk writes is seen by filling the curve with a
+// value no calculation makes before it walks, and putting back what it left so.
+struct Curve {
+    static constexpr int punten = 1001;
+    std::array<double, punten> stroom{}, tijd{};
+    std::array<bool, punten> stroom_geschreven{}, tijd_geschreven{};
+
+    static constexpr std::uint64_t ongeschreven_bits = 0x7ff4c0ffee5eed01ULL;  // a quiet NaN of its own
+    static bool ongeschreven(double v) { return std::bit_cast<std::uint64_t>(v) == ongeschreven_bits; }
+
+    // Before the walk: the curve kept, and filled.
+    static Curve vullen()
+    {
+        model::lijst_kortsluitstroom &k = model::data_model().kortsluitstroom_0_5sec;
+        Curve c;
+        for (int p = 0; p < punten; ++p) {
+            c.stroom[std::size_t(p)] = k.stroom[p];
+            c.tijd[std::size_t(p)] = k.tijd[p];
+            k.stroom[p] = k.tijd[p] = std::bit_cast<double>(ongeschreven_bits);
+        }
+        return c;
+    }
+    // After it: the points it wrote taken, the others put back.
+    void na_de_walk()
+    {
+        model::lijst_kortsluitstroom &k = model::data_model().kortsluitstroom_0_5sec;
+        for (int p = 0; p < punten; ++p) {
+            const std::size_t i = std::size_t(p);
+            stroom_geschreven[i] = !ongeschreven(k.stroom[p]);
+            tijd_geschreven[i] = !ongeschreven(k.tijd[p]);
+            if (stroom_geschreven[i])
+                stroom[i] = k.stroom[p];
+            else
+                k.stroom[p] = stroom[i];
+            if (tijd_geschreven[i])
+                tijd[i] = k.tijd[p];
+            else
+                k.tijd[p] = tijd[i];
+        }
+    }
+    // The points the walk wrote, on the curve as it stands.
+    void zetten() const
+    {
+        model::lijst_kortsluitstroom &k = model::data_model().kortsluitstroom_0_5sec;
+        for (int p = 0; p < punten; ++p) {
+            if (stroom_geschreven[std::size_t(p)])
+                k.stroom[p] = stroom[std::size_t(p)];
+            if (tijd_geschreven[std::size_t(p)])
+                k.tijd[p] = tijd[std::size_t(p)];
+        }
+    }
+    // The curve as it stands is the one `voor` would become.
+    bool zelfde_na(const model::lijst_kortsluitstroom &voor) const
+    {
+        const model::lijst_kortsluitstroom &k = std::as_const(model::data_model()).kortsluitstroom_0_5sec;
+        for (int p = 0; p < punten; ++p) {
+            const std::size_t i = std::size_t(p);
+            if (!zelfde_bits(k.stroom[p], stroom_geschreven[i] ? stroom[i] : voor.stroom[p])
+                || !zelfde_bits(k.tijd[p], tijd_geschreven[i] ? tijd[i] : voor.tijd[p]))
+                return false;
+        }
+        return true;
+    }
+};
+
+
+struct Paramset {
+    int p = 0;
+    RecordsVijf records;
+};
+
+
+// The walk's own parameters and the records beside the rows it reads.
+struct WalkInvoer {
+    int modus = 0;
+    std::array<double, 8> waarden{};
+    std::array<bool, 7> vlaggen{};
+    int laatste = 0, ingevuld_na = 0, taal = 0;
+    bool trafo_verbonden = false, prijzen = false;
+    model::lijst55 kast;
+    RecordsVijf voeding, trafo;
+    model::lijst31 rail;
+
+    void lezen(const ListWalk &w)
+    {
+        const model::DataModel &dm = std::as_const(model::data_model());
+        const model::ProgramState &ps = model::program_state();
+        WalkInvoer &i = *this;
+        i.modus = w.modus;
+        i.waarden = {w.r_voeding_stepup_ups_max, w.x_voeding_stepup_ups_max, w.r_voeding_stepup_ups_min,
+                     w.x_voeding_stepup_ups_min, w.kortsluitvermogen_voeding_max, w.kortsluitvermogen_voeding_min,
+                     w.kortsluitvermogen_voeding_max_onbegrensd, w.kortsluitvermogen_voeding_min_onbegrensd};
+        i.vlaggen = {w.filter_0delaag, w.filter_1stelaag, w.filter_2delaag, w.maten_behouden, w.spanningsvraag,
+                     w.uitvoer_vervalt, w.printertotaal_wissen};
+        i.laatste = laatste_regel_van_walk();
+        i.taal = services::taal;
+        i.trafo_verbonden = ps.trafomodule_verbonden_netwerk;
+        i.prijzen = ps.berekenen_incl_prijsinformatie;
+        i.kast = dm.kast;
+        i.voeding.nemen(dm.basis_geg_supply, dm.zlk_supply, dm.zlk_supply_r2, dm.schakeling_supply, dm.schakeling_supply_r2);
+        i.trafo.nemen(dm.basis_geg_trafo, dm.zlk_trafo, dm.zlk_trafo_r2, dm.schakeling_trafo, dm.schakeling_trafo_r2);
+        i.rail = dm.rail;
+    }
+    bool zelfde_als(const WalkInvoer &o) const
+    {
+        return modus == o.modus && zelfde_bits(waarden, o.waarden) && vlaggen == o.vlaggen && laatste == o.laatste
+            && ingevuld_na == o.ingevuld_na && taal == o.taal && trafo_verbonden == o.trafo_verbonden
+            && prijzen == o.prijzen && zelfde(kast, o.kast) && voeding.zelfde_als(o.voeding) && trafo.zelfde_als(o.trafo)
+            && zelfde(rail, o.rail);
+    }
+};
+
+}  // namespace velmo::list::herhaling
