@@ -305,102 +305,28 @@ bool zelfde_grootste(const GrootsteVanRegel &a, const GrootsteVanRegel &b)
         && a.doorsnedenr == b.doorsnedenr;
 }
 
-// Two records the same bit for bit in every field's bytes, their texts by value: stricter than
-// the program's comparison, and quicker than going through the field table for every record.
-template <class R>
-bool zelfde_bytes(const R &a, const R &b)
-{
-    const Indeling &in = indeling<R>();
-    const auto *x = reinterpret_cast<const char *>(&a);
-    const auto *y = reinterpret_cast<const char *>(&b);
-    for (const auto &[plek, lengte] : in.stukken)
-        if (std::memcmp(x + plek, y + plek, lengte) != 0)
-            return false;
-    for (const std::size_t plek : in.teksten)
-        if (*reinterpret_cast<const QString *>(x + plek) != *reinterpret_cast<const QString *>(y + plek))
-            return false;
-    return true;
-}
-
-bool zelfde_vijf(const RecordsVijf &a, const RecordsVijf &b)
-{
-    return zelfde_bytes(a.basis, b.basis) && zelfde_bytes(a.zlk, b.zlk) && zelfde_bytes(a.zlk_r2, b.zlk_r2)
-        && zelfde_bytes(a.schakeling, b.schakeling) && zelfde_bytes(a.schakeling_r2, b.schakeling_r2);
-}
-
-// The kast record without the numbers of the boards now calculated, while it lives.
-class ZonderKastnummers {
-public:
-    explicit ZonderKastnummers(model::lijst55 &kast)
-        : kast_(kast), nr1_(kast.codenr_1stelaag), nr2_(kast.codenr_2delaag)
-    {
-        kast.codenr_1stelaag = kast.codenr_2delaag = 0;
-    }
-    ~ZonderKastnummers()
-    {
-        kast_.codenr_1stelaag = nr1_;
-        kast_.codenr_2delaag = nr2_;
-    }
-    ZonderKastnummers(const ZonderKastnummers &) = delete;
-    ZonderKastnummers &operator=(const ZonderKastnummers &) = delete;
-
-private:
-    model::lijst55 &kast_;
-    int nr1_, nr2_;
-};
-
 // The walk's input beside its rows that many boards share: kept once while it stays the same.
-// The impedances, supply currents and the board numbers are each board's own, and the output's
-// flag is left out (`gewoon`: the kast record without the board numbers).
+// The impedances, supply currents and board numbers are each board's own, and the output's flag
+// is left out.
+WalkInvoer gedeelde_invoer(WalkInvoer i)
+{
+    i.waarden = {};
+    i.vlaggen[5] = false;
+    i.kast.codenr_1stelaag = i.kast.codenr_2delaag = 0;
+    return i;
+}
+
 struct UitvoerGedeeld {
-    WalkInvoer invoer;
+    WalkInvoer invoer;  // as `gedeelde_invoer` leaves it
     std::vector<Paramset> paramsets;
     std::vector<int> meldingen;
 
-    static std::array<bool, 7> gewone_vlaggen(std::array<bool, 7> v)
-    {
-        v[5] = false;
-        return v;
-    }
-    // `i` (its kast record without the board numbers) shares this input.
-    bool deelt(const WalkInvoer &i) const
-    {
-        const WalkInvoer &o = invoer;
-        return i.modus == o.modus && gewone_vlaggen(i.vlaggen) == o.vlaggen && i.laatste == o.laatste
-            && i.ingevuld_na == o.ingevuld_na && i.taal == o.taal && i.trafo_verbonden == o.trafo_verbonden
-            && i.prijzen == o.prijzen && zelfde_bytes(i.kast, o.kast) && zelfde_vijf(i.voeding, o.voeding)
-            && zelfde_vijf(i.trafo, o.trafo) && zelfde_bytes(i.rail, o.rail);
-    }
-    // The output walk `w` over `cells` reads this input now (the kast record's board numbers
-    // left out while it compares), as `WalkInvoer::lezen` would take it.
-    bool nu_zelfde(const ListWalk &w, const ListCells &cells) const
-    {
-        const WalkInvoer &o = invoer;
-        const model::ProgramState &ps = model::program_state();
-        model::DataModel &dm = model::data_model();
-        const std::array<bool, 7> vlaggen = {w.filter_0delaag, w.filter_1stelaag, w.filter_2delaag, w.maten_behouden,
-                                             w.spanningsvraag, false, w.printertotaal_wissen};
-        const int laatste = laatste_regel_van_walk();
-        if (w.modus != o.modus || vlaggen != o.vlaggen || laatste != o.laatste
-            || model::regel_u5_is_ingevuld(cells.table(), laatste + 1) != o.ingevuld_na || services::taal != o.taal
-            || ps.trafomodule_verbonden_netwerk != o.trafo_verbonden || ps.berekenen_incl_prijsinformatie != o.prijzen)
-            return false;
-        const ZonderKastnummers zonder(dm.kast);
-        const model::DataModel &c = std::as_const(dm);
-        const RecordsVijf &v = o.voeding, &t = o.trafo;
-        return zelfde_bytes(c.kast, o.kast) && zelfde_bytes(c.basis_geg_supply, v.basis)
-            && zelfde_bytes(c.zlk_supply, v.zlk) && zelfde_bytes(c.zlk_supply_r2, v.zlk_r2)
-            && zelfde_bytes(c.schakeling_supply, v.schakeling) && zelfde_bytes(c.schakeling_supply_r2, v.schakeling_r2)
-            && zelfde_bytes(c.basis_geg_trafo, t.basis) && zelfde_bytes(c.zlk_trafo, t.zlk)
-            && zelfde_bytes(c.zlk_trafo_r2, t.zlk_r2) && zelfde_bytes(c.schakeling_trafo, t.schakeling)
-            && zelfde_bytes(c.schakeling_trafo_r2, t.schakeling_r2) && zelfde_bytes(c.rail, o.rail);
-    }
     bool zelfde_paramsets_als(const std::vector<Paramset> &o) const
     {
         if (paramsets.size() != o.size())
             return false;
         for (std::size_t i = 0; i < paramsets.size(); ++i)
-            if (paramsets[i].p != o[i].p || !zelfde_vijf(paramsets[i].records, o[i].records))
+            if (paramsets[i].p != o[i].p || !paramsets[i].records.zelfde_als(o[i].records))
                 return false;
         return true;
     }
@@ -410,7 +336,7 @@ struct UitvoerGedeeld {
         for (const Paramset &p : paramsets) {
             RecordsVijf nu;
             nu.van_paramset(p.p);
-            if (!zelfde_vijf(nu, p.records))
+            if (!nu.zelfde_als(p.records))
                 return false;
         }
         return true;
@@ -559,7 +485,7 @@ bool zelfde_curve(const Curve &a, const Curve &b)
 
 }  // namespace
 
-void UitvoerHerhaling::bewaren(int b, WalkInvoer &invoer, const std::vector<Paramset> &paramsets,
+void UitvoerHerhaling::bewaren(int b, const WalkInvoer &invoer, const std::vector<Paramset> &paramsets,
                                const std::vector<int> &meldingen, const Curve &curve)
 {
     Geheugen &g = *g_;
@@ -576,18 +502,14 @@ void UitvoerHerhaling::bewaren(int b, WalkInvoer &invoer, const std::vector<Para
     nieuw->waarden = invoer.waarden;
     nieuw->codenr_1stelaag = invoer.kast.codenr_1stelaag;
     nieuw->codenr_2delaag = invoer.kast.codenr_2delaag;
-    {
-        const ZonderKastnummers zonder(invoer.kast);
-        if (!laatst_gedeeld || !laatst_gedeeld->deelt(invoer) || laatst_gedeeld->meldingen != meldingen
-            || !laatst_gedeeld->zelfde_paramsets_als(paramsets)) {
-            auto gedeeld = std::make_shared<UitvoerGedeeld>();
-            gedeeld->invoer = invoer;
-            gedeeld->invoer.waarden = {};
-            gedeeld->invoer.vlaggen = UitvoerGedeeld::gewone_vlaggen(invoer.vlaggen);
-            gedeeld->paramsets = paramsets;
-            gedeeld->meldingen = meldingen;
-            laatst_gedeeld = std::move(gedeeld);
-        }
+    WalkInvoer gedeeld_nu = gedeelde_invoer(invoer);
+    if (!laatst_gedeeld || !laatst_gedeeld->invoer.zelfde_als(gedeeld_nu) || laatst_gedeeld->meldingen != meldingen
+        || !laatst_gedeeld->zelfde_paramsets_als(paramsets)) {
+        auto gedeeld = std::make_shared<UitvoerGedeeld>();
+        gedeeld->invoer = std::move(gedeeld_nu);
+        gedeeld->paramsets = paramsets;
+        gedeeld->meldingen = meldingen;
+        laatst_gedeeld = std::move(gedeeld);
     }
     nieuw->gedeeld = laatst_gedeeld;
     if (!laatste_curve || !zelfde_curve(*laatste_curve, curve))
@@ -620,18 +542,15 @@ void UitvoerHerhaling::uitvoer(ListWalk &w, ListCells &cells, int bord)
         return;
     }
     // The walk's input beside its rows, as the kept walk had it but for the output's flag.
-    const std::array<double, 8> waarden = {w.r_voeding_stepup_ups_max, w.x_voeding_stepup_ups_max,
-                                           w.r_voeding_stepup_ups_min, w.x_voeding_stepup_ups_min,
-                                           w.kortsluitvermogen_voeding_max, w.kortsluitvermogen_voeding_min,
-                                           w.kortsluitvermogen_voeding_max_onbegrensd,
-                                           w.kortsluitvermogen_voeding_min_onbegrensd};
-    const model::lijst55 &kast = std::as_const(model::data_model()).kast;
+    WalkInvoer nu;
+    nu.lezen(w);
+    nu.ingevuld_na = model::regel_u5_is_ingevuld(cells.table(), nu.laatste + 1);
     std::vector<int> meldingen;
     meldingen_lezen(meldingen);
     const UitvoerGedeeld &toen = *b->gedeeld;
-    if (!zelfde_bits(waarden, b->waarden) || kast.codenr_1stelaag != b->codenr_1stelaag
-        || kast.codenr_2delaag != b->codenr_2delaag || meldingen != toen.meldingen || !toen.nu_zelfde(w, cells)
-        || !toen.paramsets_nu_zelfde()) {
+    if (!zelfde_bits(nu.waarden, b->waarden) || nu.kast.codenr_1stelaag != b->codenr_1stelaag
+        || nu.kast.codenr_2delaag != b->codenr_2delaag || meldingen != toen.meldingen
+        || !toen.invoer.zelfde_als(gedeelde_invoer(std::move(nu))) || !toen.paramsets_nu_zelfde()) {
         list::lees_script(w, cells);
         return;
     }

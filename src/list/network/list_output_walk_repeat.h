@@ -25,8 +25,8 @@ public:
     void begin_bewaren(const ListWalk &walk);
     void einde_bewaren();
     // Those sizings kept for board `bord`, with the walk's input beside its rows and the curve
-    // points it wrote (the kast record's board numbers are left out while it compares them).
-    void bewaren(int bord, herhaling::WalkInvoer &invoer, const std::vector<herhaling::Paramset> &paramsets,
+    // points it wrote.
+    void bewaren(int bord, const herhaling::WalkInvoer &invoer, const std::vector<herhaling::Paramset> &paramsets,
                  const std::vector<int> &meldingen, const herhaling::Curve &curve);
     // The output walk of board `bord`, walked, its rows taking the kept sizings where they may.
     void uitvoer(ListWalk &walk, ListCells &cells, int bord);
