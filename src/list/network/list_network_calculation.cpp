@@ -10,6 +10,7 @@
 #include "list/run/list_result_text.h"
 #include "list/walk/list_row_reuse.h"
 #include "list/walk/list_run_state.h"
+#include "list/network/list_output_walk_repeat.h"
 #include "list/network/list_supply_closing_lines.h"
 #include "list/network/list_supply_result_block.h"
 #include "list/network/list_supply_zuded.h"
@@ -188,9 +189,10 @@ private:
     bool walk(const char *vlaggen, const Impedantie &z, const Ik4 &ik, int stap, int aantal, bool doorsneden);
     // The same, as the first or the second of two walks of one board with the same flags and
     // only its supply zuded's sizing between (`WalkHerhaling`).
-    // The output walk of a lowest board takes the sizings kept from its last walk of pass 3
-    // where their input is the same; `bord` names the lowest board whose sizings are kept or taken.
-    enum class Paar { geen, eerste, tweede, uitvoer };
+    // The output walk of a board takes the sizings kept from its last walk of pass 3 where their
+    // input is the same; `bord` names the board whose sizings are kept or taken
+    // (`is_uitvoer_bord`). `laatste` is such a last walk that is no pair's first.
+    enum class Paar { geen, eerste, tweede, laatste, uitvoer };
     bool walk(const char *vlaggen, const Impedantie &z, const Ik4 &ik, int stap, int aantal, bool doorsneden, Paar paar,
               int bord = 0);
     // S: the supply zuded of row `regel` (0: the main supply zuded) sized against `maxima`.
@@ -312,6 +314,8 @@ bool NetwerkBerekening::walk(const char *vlaggen, const Impedantie &z, const Ik4
         lr_.printer_velmo_totaal = {};
     if (paar == Paar::eerste)
         herhaling_.eerste(w, cells_, bord);
+    else if (paar == Paar::laatste)
+        herhaling_.eerste(w, cells_, bord, false);
     else if (paar == Paar::tweede)
         herhaling_.tweede(w, cells_, bord);
     else if (paar == Paar::uitvoer)
@@ -862,7 +866,9 @@ bool NetwerkBerekening::drie_pass_herhalen(int pass)
             if (onder(k, i) && !drie_pass_herhalen_kast(i, k))
                 return false;
         variabelen_nivo_2_resetten();
-        if (!walk("01010", M().plus(F(i)), laag1_Ik_[i], 7, 11, false))
+        // Pass 3's walk of the board is the last before its output walk: its sizings are kept.
+        const Paar paar = pass == 3 ? Paar::laatste : Paar::geen;
+        if (!walk("01010", M().plus(F(i)), laag1_Ik_[i], 7, 11, false, paar, uitvoer_bord_laag1(i)))
             return false;
         samenvoegen(lr_.laag_maxima[std::size_t(i)], lr_.walk_maxima, alles_drie_);
         if (!grootte(f_regel(i), 89210, M(), lr_.laag_maxima[std::size_t(i)], f_code(i)))
@@ -958,7 +964,7 @@ bool NetwerkBerekening::drie_uitvoer_laag1(int i)
 {
     printer_script_velmo_header_zetten(f_code(i), cells_, false);
     variabelen_nivo_2_resetten();
-    if (!walk("01010", M().plus(F(i)), laag1_Ik_[i], 10, 11, true))
+    if (!walk("01010", M().plus(F(i)), laag1_Ik_[i], 10, 11, true, Paar::uitvoer, uitvoer_bord_laag1(i)))
         return false;
     printer_script_velmo_footer_zetten();
     kwh_niveau_[std::size_t(i)] += laatste_.kwh_som;

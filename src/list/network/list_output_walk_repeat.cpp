@@ -420,7 +420,7 @@ struct UitvoerHerhaling::Geheugen final : MaatGeheugen {
     const ListWalk *walk = nullptr;
     std::vector<RijMaat> plaatsen;  // while a walk keeps: one for every row
     const UitvoerBord *bord = nullptr;
-    std::array<std::unique_ptr<UitvoerBord>, 151> borden;
+    std::array<std::unique_ptr<UitvoerBord>, uitvoer_borden + 1> borden;
     std::shared_ptr<const UitvoerGedeeld> laatst_gedeeld;
     std::shared_ptr<const Curve> laatste_curve;
     // Of the output walk now on: whether the last row sized took its sizing over, and whether
@@ -557,7 +557,7 @@ UitvoerHerhaling::~UitvoerHerhaling() { zet_maat_geheugen(nullptr); }
 
 void UitvoerHerhaling::vergeten(int bord)
 {
-    if (bord >= 1 && bord <= 150)
+    if (is_uitvoer_bord(bord))
         g_->borden[std::size_t(bord)].reset();
 }
 
@@ -568,7 +568,7 @@ void UitvoerHerhaling::uitvoer(ListWalk &w, ListCells &cells, int bord)
 {
     Geheugen &u = *g_;
     std::unique_ptr<UitvoerBord> b;
-    if (bord >= 1 && bord <= 150)
+    if (is_uitvoer_bord(bord))
         b = std::move(u.borden[std::size_t(bord)]);
     if (!b || !uitvoer_staat_aan() || w.uitvoer_vervalt || w.modus != modus::per_kast || w.spanningsvraag
         || model::program_state().trafomodule_verbonden_netwerk || list_run_state().stop_direct) {

@@ -12,6 +12,12 @@
 
 namespace velmo::list {
 
+// The boards whose sizings are kept for their output walks are numbered as the lowest boards
+// (1 to 150), then the first-level boards behind them.
+inline constexpr int uitvoer_borden = 300;
+inline constexpr int uitvoer_bord_laag1(int i) { return 150 + i; }
+inline constexpr bool is_uitvoer_bord(int bord) { return bord >= 1 && bord <= uitvoer_borden; }
+
 class UitvoerHerhaling {
 public:
     UitvoerHerhaling();
@@ -19,7 +25,7 @@ public:
     UitvoerHerhaling(const UitvoerHerhaling &) = delete;
     UitvoerHerhaling &operator=(const UitvoerHerhaling &) = delete;
 
-    // The sizings kept for lowest board `bord` are dropped.
+    // The sizings kept for board `bord` are dropped.
     void vergeten(int bord);
     // Around a walk whose rows' sizings are kept.
     void begin_bewaren(const ListWalk &walk);

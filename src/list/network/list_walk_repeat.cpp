@@ -724,16 +724,16 @@ void controleren(const WalkHerhaling::Eerste &o, const std::vector<RijUitkomst> 
 
 }  // namespace
 
-void WalkHerhaling::eerste(ListWalk &w, ListCells &cells, int bord)
+void WalkHerhaling::eerste(ListWalk &w, ListCells &cells, int bord, bool tweede_volgt)
 {
     Eerste &e = *eerste_;
     e.geldig = false;
     wijzigingen_volgen(false);
-    const bool voor_uitvoer = bord >= 1 && bord <= 150;
+    const bool voor_uitvoer = is_uitvoer_bord(bord);
     if (voor_uitvoer)
         uitvoer_->vergeten(bord);
     const bool bewaren = voor_uitvoer && uitvoer_staat_aan();
-    if (!kan_herhaald(w)) {
+    if (!kan_herhaald(w) || (!tweede_volgt && !bewaren)) {
         list::lees_script(w, cells);
         return;
     }
@@ -805,9 +805,11 @@ void WalkHerhaling::eerste(ListWalk &w, ListCells &cells, int bord)
     e.zoek_na = ZoekwoordNu::nu();
     e.ik_na = GrootsteIk::nu();
     e.bereikt = e.invoer.laatste;
-    e.geldig = true;
     if (bewaren)
         uitvoer_->bewaren(bord, e.invoer, e.paramsets, e.stand_voor.meldingen, e.curve);
+    if (!tweede_volgt)
+        return;
+    e.geldig = true;
     // From here on every row written before the second walk is noted.
     wijzigingen_volgen(true);
 }
@@ -817,7 +819,7 @@ void WalkHerhaling::tweede(ListWalk &w, ListCells &cells, int bord)
     Eerste &e = *eerste_;
     // Walked, it sizes the board's rows anew: the sizings kept from the first are no longer its last.
     const auto gewalkt = [&] {
-        if (bord >= 1 && bord <= 150)
+        if (is_uitvoer_bord(bord))
             uitvoer_->vergeten(bord);
         list::lees_script(w, cells);
     };

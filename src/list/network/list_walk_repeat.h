@@ -27,12 +27,13 @@ public:
     WalkHerhaling &operator=(const WalkHerhaling &) = delete;
 
     // The first walk of a pair: walked, and kept as the pair's first where it may be repeated.
-    // With `bord` (a lowest board's number) the sizings of its rows are kept for its output walk.
-    void eerste(ListWalk &walk, ListCells &cells, int bord = 0);
+    // With `bord` (a board's number, `is_uitvoer_bord`) the sizings of its rows are kept for its
+    // output walk. Without `tweede_volgt` no second walk follows: only those sizings are kept.
+    void eerste(ListWalk &walk, ListCells &cells, int bord = 0, bool tweede_volgt = true);
     // The second, with the first's flags: not walked where that is exact, else walked (and the
     // sizings kept for board `bord` dropped).
     void tweede(ListWalk &walk, ListCells &cells, int bord = 0);
-    // The output walk of lowest board `bord`: walked, its rows taking the sizings kept from the
+    // The output walk of board `bord`: walked, its rows taking the sizings kept from the
     // board's last short-circuit walk where the walk's and the row's input are the same.
     void uitvoer(ListWalk &walk, ListCells &cells, int bord);
 

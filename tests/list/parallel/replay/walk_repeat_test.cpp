@@ -120,8 +120,9 @@ TEST_F(WalkRepeatRun, TheBenchmarksThreeLevelListIsTheSameWithAndWithoutTheSkip)
     expect_same(walked, eight);
 }
 
-// The output walk of every lowest board takes the sizings of its walk of pass 3: the run is the
-// one with every row sized, on one thread and on eight, and the check finds no difference.
+// The output walk of every lowest and first-level board takes the sizings of its walk of pass 3:
+// the run is the one with every row sized, on one thread and on eight, and the check finds no
+// difference.
 TEST_F(WalkRepeatRun, TheOutputWalksTakeTheSizingsOfPassThree)
 {
     zet_uitvoer_herhaling(false);
@@ -130,11 +131,11 @@ TEST_F(WalkRepeatRun, TheOutputWalksTakeTheSizingsOfPassThree)
     EXPECT_EQ(sized.telling.uitvoer_overgenomen, 0);
     zet_uitvoer_herhaling(true);
     const NetworkOutcome taken = network(true, 1);
-    EXPECT_EQ(taken.telling.uitvoer_overgenomen, bench::lowest_boards);
-    EXPECT_GE(taken.telling.maten_overgenomen, 1500) << "nearly every row of the lowest boards";
+    EXPECT_EQ(taken.telling.uitvoer_overgenomen, bench::lowest_boards + bench::first_level_boards);
+    EXPECT_GE(taken.telling.maten_overgenomen, 1650) << "nearly every row of the lowest and first-level boards";
     expect_same(sized, taken);
     const NetworkOutcome eight = network(true, 8);
-    EXPECT_EQ(eight.telling.uitvoer_overgenomen, bench::lowest_boards);
+    EXPECT_EQ(eight.telling.uitvoer_overgenomen, bench::lowest_boards + bench::first_level_boards);
     expect_same(sized, eight);
     const NetworkOutcome checked = network(true, 8, true);
     EXPECT_EQ(checked.telling.maten_gecontroleerd, taken.telling.maten_overgenomen);
@@ -157,10 +158,13 @@ TEST_F(WalkRepeatRun, TheCheckWalksEverySkippedWalkAndFindsNoDifference)
 
 // A row that cannot be sized fails alone (its overrun message answered with Go on): every walk
 // of its board raises the message again, so its second walks are walked, and the run is the
-// same. With Stop the run ends at that row, the same with and without the skip.
+// same. With Stop the run ends at that row, the same with and without the skip. One such row
+// is on a lowest board, one on a first-level board.
 TEST_F(WalkRepeatRun, AWalkWithAFailingRowIsWalked)
 {
     model::list_table().cells[700][kolom::kw] = QStringLiteral("4000");
+    const QString vermogen_667 = model::list_table().cells[667][kolom::kw];
+    model::list_table().cells[667][kolom::kw] = QStringLiteral("4000");
     const NetworkOutcome walked = network(false, 1);
     ASSERT_FALSE(walked.mislukt.empty());
     const NetworkOutcome checked = network(true, 1, true);
@@ -168,11 +172,13 @@ TEST_F(WalkRepeatRun, AWalkWithAFailingRowIsWalked)
     EXPECT_GT(checked.telling.maten_gecontroleerd, 0) << "the other boards' output walks";
     EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
     expect_same(walked, checked);
-    // The failing row's board keeps no sizings: its output walk sizes every row.
+    // The failing rows' boards keep no sizings: their output walks size every row.
     const NetworkOutcome eight = network(true, 8);
-    EXPECT_EQ(eight.telling.uitvoer_overgenomen, bench::lowest_boards - 1);
+    EXPECT_EQ(eight.telling.uitvoer_overgenomen, bench::lowest_boards - 1 + bench::first_level_boards - 1);
     expect_same(walked, eight);
 
+    // A notice is asked once a run, at the first row that raises it.
+    model::list_table().cells[667][kolom::kw] = vermogen_667;
     const NetworkOutcome stopped = network(false, 1, false, QStringLiteral("P-700"));
     ASSERT_TRUE(stopped.run.stopped);
     expect_same(stopped, network(true, 8, false, QStringLiteral("P-700")));
