@@ -34,6 +34,13 @@ struct KortsluitContext {
     bool bovenstrooms_vast = false;
     bool bovenstrooms_bekend = false;
     double bovenstrooms_r = 0, bovenstrooms_x = 0;
+    // So is the zuded's own loop for the smallest current, by the size, the parallel count and
+    // the conductor temperatures as the smallest current takes them (never below θe): over the
+    // heating steps those stay at θe until the conductors pass it, and the loop with them.
+    bool zuded_lus_bekend = false;
+    int zuded_lus_s = 0, zuded_lus_p = 0;
+    double zuded_lus_t1 = 0, zuded_lus_t2 = 0;
+    double zuded_lus_r = 0, zuded_lus_x = 0;
 };
 
 } // namespace velmo::sizing

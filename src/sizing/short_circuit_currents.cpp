@@ -15,11 +15,13 @@
 #include "model/lijst5.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/velmotype.h"
+#include "platform/message_run.h"
 #include "sizing/short_circuit_extremes.h"
 #include "sizing/supply_path_services.h"
 #include "sizing/upstream_impedance.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace velmo::sizing {
@@ -305,6 +307,31 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
     return stroom;
 }
 
+// `kortsluit_lus_velmo`; for the smallest current of a fixed candidate, taken once for the same
+// size, parallel count and temperatures as the loop reads them. Only a loop that neither stopped
+// nor raised a message is kept, so that a step taking it leaves what calculating it would.
+KortsluitLus zuded_lus_van(KortsluitContext &c, bool maximum, int s, int p, double temp_r1, double temp_r2)
+{
+    if (maximum || !c.bovenstrooms_vast)
+        return kortsluit_lus_velmo(c, maximum, s, p, temp_r1, temp_r2);
+    const double t1 = kortsluit_temperatuur(c.zuded, false, temp_r1, s);
+    const double t2 = kortsluit_temperatuur(c.zuded_r2, false, temp_r2, s);
+    const auto zelfde = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
+    if (c.zuded_lus_bekend && c.zuded_lus_s == s && c.zuded_lus_p == p && zelfde(c.zuded_lus_t1, t1)
+        && zelfde(c.zuded_lus_t2, t2))
+        return {c.zuded_lus_r, c.zuded_lus_x};
+    const quint64 meldingen = platform::messages_on_this_thread();
+    const KortsluitLus lus = kortsluit_lus_velmo(c, false, s, p, temp_r1, temp_r2);
+    c.zuded_lus_bekend = !c.stop && platform::messages_on_this_thread() == meldingen;
+    c.zuded_lus_s = s;
+    c.zuded_lus_p = p;
+    c.zuded_lus_t1 = t1;
+    c.zuded_lus_t2 = t2;
+    c.zuded_lus_r = lus.r;
+    c.zuded_lus_x = lus.x;
+    return lus;
+}
+
 } // namespace
 
 double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, double temp_r1, double temp_r2,
@@ -312,7 +339,7 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
 {
     c.lus_r = c.lus_x = 1e-30;
     c.lus_r_zuded = 0;
-    const KortsluitLus zuded_lus = kortsluit_lus_velmo(c, maximum, s, p, temp_r1, temp_r2);
+    const KortsluitLus zuded_lus = zuded_lus_van(c, maximum, s, p, temp_r1, temp_r2);
     if (c.stop)
         return 0;
     return kortsluitstroom_van_lus(c, maximum, zuded_lus, t, false);

@@ -69,6 +69,7 @@ void BerekendeKortsluitstroom::vaste_kandidaat(bool aan)
 {
     calc_.bovenstrooms_vast = aan;
     calc_.bovenstrooms_bekend = false;
+    calc_.zuded_lus_bekend = false;
 }
 
 VasteKortsluitstroom::VasteKortsluitstroom(const KortsluitBronContext &ctx)

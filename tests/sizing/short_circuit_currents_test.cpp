@@ -15,6 +15,7 @@
 #include "sizing/short_circuit_currents.h"
 #include "sizing/supply_path_services.h"
 
+#include <bit>
 #include <cmath>
 #include <complex>
 
@@ -221,6 +222,44 @@ TEST_F(ShortCircuitCurrents, MinimumAtTheEndOfFaultTemperature)
     EXPECT_LT(current(false, te + 30), at_te);
     const double loop_r = 2 * koper_r(16, 100, te) + 2 * (r_src + device_r()), loop_x = 2 * x_per_m * 100 + 2 * x_src;
     EXPECT_NEAR(at_te, c_min * 400 / std::sqrt(3.0) / std::hypot(loop_r, loop_x), 1e-6 * at_te);
+}
+
+// Over the heating steps of one candidate (the path in front of the zuded kept) the zuded's
+// loop for the smallest current is taken once for each size, parallel count and pair of
+// temperatures as the loop reads them: every step gives what a fresh calculation gives, also
+// where the conductors pass θe, where only the second route's temperature moves, and where the
+// size or the count changes.
+TEST_F(ShortCircuitCurrents, AFixedCandidateGivesWhatAFreshCalculationGives)
+{
+    k.dubbele_legwijze = true;
+    k2 = k;
+    k2.lengte = 40;
+    const double te = theta_e(k, 16);
+    const struct {
+        int size_up, parallel;
+        double t1, t2;
+    } steps[] = {{0, 1, 70, 70},         {0, 1, 90, 70},          {0, 1, te, te},
+                 {0, 1, te + 10, te},    {0, 1, te + 10, te},     {0, 1, te + 10, te + 5},
+                 {1, 1, te + 10, te + 5}, {1, 2, te + 10, te + 5}, {0, 1, 70, 70}};
+    const auto context = [&](bool vast) {
+        KortsluitContext c{1, 0, QString(), b, k, k2, s};
+        c.r_extra_min = c.r_extra_max = r_src;
+        c.x_extra_min = c.x_extra_max = x_src;
+        c.bovenstrooms_vast = vast;
+        return c;
+    };
+    const auto bits = [](double d) { return std::bit_cast<quint64>(d); };
+    KortsluitContext vast = context(true);
+    for (const auto &step : steps) {
+        KortsluitContext vers = context(false);
+        const int n = size + step.size_up;
+        const double i_vast = bereken_kortsluitstroom(vast, false, n, step.parallel, step.t1, step.t2, 0.01);
+        const double i_vers = bereken_kortsluitstroom(vers, false, n, step.parallel, step.t1, step.t2, 0.01);
+        EXPECT_EQ(bits(i_vast), bits(i_vers)) << step.t1 << ' ' << step.t2 << ": " << i_vast << " A against " << i_vers;
+        EXPECT_EQ(bits(vast.lus_r), bits(vers.lus_r));
+        EXPECT_EQ(bits(vast.lus_x), bits(vers.lus_x));
+        EXPECT_EQ(bits(vast.lus_r_zuded), bits(vers.lus_r_zuded));
+    }
 }
 
 // Coupled to the station, the zuded takes the station's source impedance with the voltage
