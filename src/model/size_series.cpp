@@ -1,10 +1,14 @@
 #include "model/size_series.h"
 
+#include "model/shared_text.h"
 #include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace velmo::model {
 
@@ -229,8 +233,19 @@ void activate_size_series(SizeSystems &sizes, int code)
     // Only what differs is written: every sizing makes its series active again, also on a run's
     // worker while the windows read the same series, which no command changes meanwhile.
     const auto zet = [](auto &to, const auto &from) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(to)>, QString>)
+            if (same_text(to, from))
+                return;
         if (to != from)
             to = from;
+    };
+    // Sizes 1 to the count of an array of numbers: where the bytes are all the same, no element
+    // would be written, and comparing them at once spares a comparison per element.
+    const auto zet_reeks = [&zet](auto &to, const auto &from, int count) {
+        if (std::memcmp(to.data(), from.data(), sizeof(*to.data()) * std::size_t(count)) == 0)
+            return;
+        for (int nr = 1; nr <= count; ++nr)
+            zet(to[nr], from[nr]);
     };
     switch (code) {
     case size_system_AWG: zet(sizes.mm2AWG_caption, QStringLiteral("AWG")); break;
@@ -253,10 +268,13 @@ void activate_size_series(SizeSystems &sizes, int code)
         mm2.taal = services::taal;
     }
     // Above the count (SWG) the active arrays keep what they held.
-    for (int nr = 1; nr <= s->count; ++nr) {
-        zet(sizes.mm2AWG[nr], s->value[nr]);
+    const int count = std::clamp(s->count, 0, max_size_nr);
+    zet_reeks(sizes.mm2AWG, s->value, count);
+    for (int v = 0; v < rating_variant_count; ++v)
+        zet_reeks(sizes.active_rating(RatingVariant(v)), s->rating[v], count);
+    for (int nr = 1; nr <= count; ++nr) {
         if (code == size_system_mm2) {
-            if (mm2.van[nr].isNull() || mm2.van[nr] != s->caption[nr]) {
+            if (mm2.van[nr].isNull() || (!same_text(mm2.van[nr], s->caption[nr]) && mm2.van[nr] != s->caption[nr])) {
                 mm2.van[nr] = s->caption[nr];
                 mm2.naar[nr] = services::punt_naar_komma(s->caption[nr]).left(6);
             }
@@ -264,8 +282,6 @@ void activate_size_series(SizeSystems &sizes, int code)
         } else {
             zet(sizes.mm2AWG_s[nr], s->caption[nr]);
         }
-        for (int v = 0; v < rating_variant_count; ++v)
-            zet(sizes.active_rating(RatingVariant(v))[nr], s->rating[v][nr]);
     }
 }
 

@@ -134,6 +134,26 @@ TEST(SizeSeries, ActivatingAgainShowsChangedCaptions)
     EXPECT_EQ(s.mm2AWG_s[5], "1.1");
 }
 
+// Made active again, the series puts back an active size or rating that was changed since,
+// at the first size and at the last of its count.
+TEST(SizeSeries, ActivatingAgainPutsBackAChangedSizeOrRating)
+{
+    for (const int code : {int(size_system_mm2), int(size_system_SWG)}) {
+        SizeSystems s = built();
+        activate_size_series(s, code);
+        const SizeSeries &series = *s.series(code);
+        for (const int nr : {1, series.count}) {
+            s.mm2AWG[nr] += 1;
+            s.mc1f_mm2AWG_A[nr][1] += 1;
+            s.sc3f_mm2AWG_A[nr][laying_columns] += 1;
+            activate_size_series(s, code);
+            EXPECT_DOUBLE_EQ(s.mm2AWG[nr], series.value[nr]) << code << ' ' << nr;
+            EXPECT_EQ(row(s.mc1f_mm2AWG_A[nr]), row(series.rating[mc1f][nr])) << code << ' ' << nr;
+            EXPECT_EQ(row(s.sc3f_mm2AWG_A[nr]), row(series.rating[sc3f][nr])) << code << ' ' << nr;
+        }
+    }
+}
+
 TEST(SizeSeries, SwitchingToSwgKeepsTheEntriesAboveItsCount)
 {
     SizeSystems s = built();
