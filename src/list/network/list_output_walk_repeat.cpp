@@ -305,40 +305,6 @@ bool zelfde_grootste(const GrootsteVanRegel &a, const GrootsteVanRegel &b)
         && a.doorsnedenr == b.doorsnedenr;
 }
 
-// Two records the same bit for bit in every field's bytes, their texts by value, as the field
-// tables compare them, but over the runs of bytes the fields fill: the output walks compare the
-// shared input a hundred times a run, where going field by field cost as much as a tenth of
-// what taking the sizings over saves.
-template <class R>
-bool zelfde_bytes(const R &a, const R &b)
-{
-    const Indeling &in = indeling<R>();
-    const auto *x = reinterpret_cast<const char *>(&a);
-    const auto *y = reinterpret_cast<const char *>(&b);
-    for (const auto &[plek, lengte] : in.stukken)
-        if (std::memcmp(x + plek, y + plek, lengte) != 0)
-            return false;
-    for (const std::size_t plek : in.teksten)
-        if (*reinterpret_cast<const QString *>(x + plek) != *reinterpret_cast<const QString *>(y + plek))
-            return false;
-    return true;
-}
-
-bool zelfde_vijf(const RecordsVijf &a, const RecordsVijf &b)
-{
-    return zelfde_bytes(a.basis, b.basis) && zelfde_bytes(a.zlk, b.zlk) && zelfde_bytes(a.zlk_r2, b.zlk_r2)
-        && zelfde_bytes(a.schakeling, b.schakeling) && zelfde_bytes(a.schakeling_r2, b.schakeling_r2);
-}
-
-// `WalkInvoer::zelfde_als` by the runs of bytes.
-bool zelfde_invoer(const WalkInvoer &a, const WalkInvoer &b)
-{
-    return a.modus == b.modus && zelfde_bits(a.waarden, b.waarden) && a.vlaggen == b.vlaggen && a.laatste == b.laatste
-        && a.ingevuld_na == b.ingevuld_na && a.taal == b.taal && a.trafo_verbonden == b.trafo_verbonden
-        && a.prijzen == b.prijzen && zelfde_bytes(a.kast, b.kast) && zelfde_vijf(a.voeding, b.voeding)
-        && zelfde_vijf(a.trafo, b.trafo) && zelfde_bytes(a.rail, b.rail);
-}
-
 // The walk's input beside its rows that many boards share: kept once while it stays the same.
 // The impedances, supply currents and board numbers are each board's own, and the output's flag
 // is left out.
@@ -360,7 +326,7 @@ struct UitvoerGedeeld {
         if (paramsets.size() != o.size())
             return false;
         for (std::size_t i = 0; i < paramsets.size(); ++i)
-            if (paramsets[i].p != o[i].p || !zelfde_vijf(paramsets[i].records, o[i].records))
+            if (paramsets[i].p != o[i].p || !paramsets[i].records.zelfde_als(o[i].records))
                 return false;
         return true;
     }
@@ -370,7 +336,7 @@ struct UitvoerGedeeld {
         for (const Paramset &p : paramsets) {
             RecordsVijf nu;
             nu.van_paramset(p.p);
-            if (!zelfde_vijf(nu, p.records))
+            if (!nu.zelfde_als(p.records))
                 return false;
         }
         return true;
@@ -537,7 +503,7 @@ void UitvoerHerhaling::bewaren(int b, const WalkInvoer &invoer, const std::vecto
     nieuw->codenr_1stelaag = invoer.kast.codenr_1stelaag;
     nieuw->codenr_2delaag = invoer.kast.codenr_2delaag;
     WalkInvoer gedeeld_nu = gedeelde_invoer(invoer);
-    if (!laatst_gedeeld || !zelfde_invoer(laatst_gedeeld->invoer, gedeeld_nu) || laatst_gedeeld->meldingen != meldingen
+    if (!laatst_gedeeld || !laatst_gedeeld->invoer.zelfde_als(gedeeld_nu) || laatst_gedeeld->meldingen != meldingen
         || !laatst_gedeeld->zelfde_paramsets_als(paramsets)) {
         auto gedeeld = std::make_shared<UitvoerGedeeld>();
         gedeeld->invoer = std::move(gedeeld_nu);
@@ -584,7 +550,7 @@ void UitvoerHerhaling::uitvoer(ListWalk &w, ListCells &cells, int bord)
     const UitvoerGedeeld &toen = *b->gedeeld;
     if (!zelfde_bits(nu.waarden, b->waarden) || nu.kast.codenr_1stelaag != b->codenr_1stelaag
         || nu.kast.codenr_2delaag != b->codenr_2delaag || meldingen != toen.meldingen
-        || !zelfde_invoer(toen.invoer, gedeelde_invoer(std::move(nu))) || !toen.paramsets_nu_zelfde()) {
+        || !toen.invoer.zelfde_als(gedeelde_invoer(std::move(nu))) || !toen.paramsets_nu_zelfde()) {
         list::lees_script(w, cells);
         return;
     }

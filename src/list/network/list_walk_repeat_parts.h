@@ -44,10 +44,68 @@ bool zelfde_bits(const T &a, const T &b)
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// Where a record's texts lie and the runs of bytes between them that its fields fill (padding
+// left out), from its field table, once per record type.
+struct Indeling {
+    std::vector<std::pair<std::size_t, std::size_t>> stukken;  // offset, length
+    std::vector<std::size_t> teksten;                           // offsets of the QStrings
+};
+
+inline void indelen(const model::RecordDescriptor &d, const char *rec, std::size_t basis, Indeling &uit)
+{
+    for (const model::FieldDescriptor &f : d.fields) {
+        const int n = f.element_count();
+        const auto *eerste = static_cast<const char *>(f.first_element(const_cast<char *>(rec)));
+        const std::size_t plek = basis + std::size_t(eerste - rec);
+        if (f.type == model::FieldType::Text || f.type == model::FieldType::ShortText) {
+            for (int i = 0; i < n; ++i)
+                uit.teksten.push_back(plek + std::size_t(i) * f.element_size);
+        } else if (f.type == model::FieldType::Record) {
+            for (int i = 0; i < n; ++i)
+                indelen(f.nested(), eerste + std::size_t(i) * f.element_size, plek + std::size_t(i) * f.element_size, uit);
+        } else {
+            uit.stukken.emplace_back(plek, f.element_size * std::size_t(n));
+        }
+    }
+}
+
+template <class R>
+const Indeling &indeling()
+{
+    static const Indeling i = [] {
+        Indeling uit;
+        const auto record = std::make_unique<R>();
+        indelen(model::describe<R>(), reinterpret_cast<const char *>(record.get()), 0, uit);
+        std::sort(uit.stukken.begin(), uit.stukken.end());
+        std::vector<std::pair<std::size_t, std::size_t>> samen;
+        for (const auto &stuk : uit.stukken) {
+            if (!samen.empty() && samen.back().first + samen.back().second == stuk.first)
+                samen.back().second += stuk.second;
+            else
+                samen.push_back(stuk);
+        }
+        uit.stukken = std::move(samen);
+        return uit;
+    }();
+    return i;
+}
+
+// Two records the same in every field, numbers bit for bit and texts by value, as their field
+// tables compare them, but over the runs of bytes the fields fill: the skip and the output walks
+// compare records hundreds of times a run, where going field by field cost a tenth of what they save.
 template <class R>
 bool zelfde(const R &a, const R &b)
 {
-    return model::same_field_values(model::describe<R>(), &a, &b);
+    const Indeling &in = indeling<R>();
+    const auto *x = reinterpret_cast<const char *>(&a);
+    const auto *y = reinterpret_cast<const char *>(&b);
+    for (const auto &[plek, lengte] : in.stukken)
+        if (std::memcmp(x + plek, y + plek, lengte) != 0)
+            return false;
+    for (const std::size_t plek : in.teksten)
+        if (*reinterpret_cast<const QString *>(x + plek) != *reinterpret_cast<const QString *>(y + plek))
+            return false;
+    return true;
 }
 
 struct RecordsVijf {
@@ -82,52 +140,6 @@ struct RecordsVijf {
             && zelfde(schakeling, o.schakeling) && zelfde(schakeling_r2, o.schakeling_r2);
     }
 };
-
-// Where a record's texts lie and the runs of bytes between them that its fields fill (padding
-// left out), from its field table, once per record type.
-struct Indeling {
-    std::vector<std::pair<std::size_t, std::size_t>> stukken;  // offset, length
-    std::vector<std::size_t> teksten;                           // offsets of the QStrings
-};
-
-inline void indelen(const model::RecordDescriptor &d, const char *rec, std::size_t basis, Indeling &uit)
-{
-    for (const model::FieldDescriptor &f : d.fields) {
-        const int n = f.element_count();
-        const auto *eerste = static_cast<const char *>(f.first_element(const_cast<char *>(rec)));
-        const std::size_t plek = basis + std::size_t(eerste - rec);
-        if (f.type == model::FieldType::Text) {
-            for (int i = 0; i < n; ++i)
-                uit.teksten.push_back(plek + std::size_t(i) * f.element_size);
-        } else if (f.type == model::FieldType::Record) {
-            for (int i = 0; i < n; ++i)
-                indelen(f.nested(), eerste + std::size_t(i) * f.element_size, plek + std::size_t(i) * f.element_size, uit);
-        } else {
-            uit.stukken.emplace_back(plek, f.element_size * std::size_t(n));
-        }
-    }
-}
-
-template <class R>
-const Indeling &indeling()
-{
-    static const Indeling i = [] {
-        Indeling uit;
-        const auto record = std::make_unique<R>();
-        indelen(model::describe<R>(), reinterpret_cast<const char *>(record.get()), 0, uit);
-        std::sort(uit.stukken.begin(), uit.stukken.end());
-        std::vector<std::pair<std::size_t, std::size_t>> samen;
-        for (const auto &stuk : uit.stukken) {
-            if (!samen.empty() && samen.back().first + samen.back().second == stuk.first)
-                samen.back().second += stuk.second;
-            else
-                samen.push_back(stuk);
-        }
-        uit.stukken = std::move(samen);
-        return uit;
-    }();
-    return i;
-}
 
 // The short-circuit working curve: a row's sizing writes the points it takes and reads none it
 // did not write (the pool's rows start from any curve), so a walk leaves each point as its last
