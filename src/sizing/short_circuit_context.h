@@ -41,6 +41,14 @@ struct KortsluitContext {
     int zuded_lus_s = 0, zuded_lus_p = 0;
     double zuded_lus_t1 = 0, zuded_lus_t2 = 0;
     double zuded_lus_r = 0, zuded_lus_x = 0;
+    // And so is the whole smallest current of a step, by the same key: what the current leaves in
+    // the record is set again from it. Not kept where a regulated DC supply (its limit follows the
+    // time) or a current-limiting device makes it more than the loop's.
+    bool kleinste_bekend = false;
+    int kleinste_s = 0, kleinste_p = 0;
+    double kleinste_t1 = 0, kleinste_t2 = 0;
+    double kleinste_onbegrensd = 0, kleinste_stroom = 0, kleinste_foutstroom = 0;
+    double kleinste_lus_r = 0, kleinste_lus_x = 0, kleinste_lus_r_zuded = 0;
 };
 
 } // namespace velmo::sizing

@@ -206,10 +206,23 @@ KleinsteFout kleinste_fout(const KortsluitContext &c, bool maximum)
     return c.basis.fasen_is_3 && c.zuded.nul > 0 ? KleinsteFout::it_met_nul : KleinsteFout::it_zonder_nul;
 }
 
+// A current-limiting device in front of the fault (the station's or the circuit's own) is asked
+// to bound the current.
+bool begrenzing_gevraagd(const KortsluitContext &c)
+{
+    const model::DataModel &m = model::data_model();
+    return ((c.module == 1 || c.module == 4 || c.module == 5) && c.gekoppeld && m.schakeling_trafo.limiterend >= 1
+            && m.schakeling_trafo.zekering > 0.01)
+        || c.schakeling.limiterend >= 1;
+}
+
 // The current (A) of a fault loop whose part in the zuded is `zuded_lus`, with the supply path in
 // front of the zuded, the voltage factor and the limits of the supply and the devices. With
-// `leeg_is_nul` a loop of no impedance at all gives 0, without a word.
-double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus zuded_lus, double t, bool leeg_is_nul)
+// `leeg_is_nul` a loop of no impedance at all gives 0, without a word. `onbegrensd` takes the
+// current the record keeps as the unlimited one: before the supply's power bound and the
+// limiting devices.
+double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus zuded_lus, double t, bool leeg_is_nul,
+                               double *onbegrensd = nullptr)
 {
     model::lijst1 &b = c.basis;
     const model::lijst2 &k = c.zuded;
@@ -270,6 +283,8 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
                                                             : dc.stroom_long;
         stroom = std::min(stroom, factor * dc.stroom_nom);
     }
+    if (onbegrensd)
+        *onbegrensd = stroom;
     if (t <= dev.tijd_magn_vanaf + 0.01)
         (maximum ? b.kortsluitstroom_max_onbegrensd : b.kortsluitstroom_min_onbegrensd) = stroom;
     double kappa = 0, terug = 0;
@@ -282,14 +297,16 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
     if ((c.module == 4 || (c.module == 5 && (c.context == 50 || c.context == 51 || c.context == 52))) && !c.gekoppeld &&
         b.kortsluitvermogen_voeding_max > 0.1)
         stroom = std::min(stroom, b.kortsluitvermogen_voeding_max * 1000);
-    SupplyPathServices &svc = supply_path_services();
-    const model::DataModel &m = model::data_model();
-    if ((c.module == 1 || c.module == 4 || c.module == 5) && c.gekoppeld && m.schakeling_trafo.limiterend >= 1 &&
-        m.schakeling_trafo.zekering > 0.01)
-        svc.check_veiligheid_is_limiting(c.module, c.context, c.origin_text, stroom, m.basis_geg_trafo,
-                                         m.schakeling_trafo);
-    if (dev.limiterend >= 1)
-        svc.check_veiligheid_is_limiting(c.module, c.context, c.origin_text, stroom, b, dev);
+    if (begrenzing_gevraagd(c)) {
+        SupplyPathServices &svc = supply_path_services();
+        const model::DataModel &m = model::data_model();
+        if ((c.module == 1 || c.module == 4 || c.module == 5) && c.gekoppeld && m.schakeling_trafo.limiterend >= 1 &&
+            m.schakeling_trafo.zekering > 0.01)
+            svc.check_veiligheid_is_limiting(c.module, c.context, c.origin_text, stroom, m.basis_geg_trafo,
+                                             m.schakeling_trafo);
+        if (dev.limiterend >= 1)
+            svc.check_veiligheid_is_limiting(c.module, c.context, c.origin_text, stroom, b, dev);
+    }
     if (stroom > b.kortsluitstroom_max_onbegrensd)
         b.kortsluitstroom_max_onbegrensd = stroom;
     if (stroom > b.kortsluitstroom_min_onbegrensd)
@@ -307,6 +324,8 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
     return stroom;
 }
 
+bool zelfde_bits(double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); }
+
 // `kortsluit_lus_velmo`; for the smallest current of a fixed candidate, taken once for the same
 // size, parallel count and temperatures as the loop reads them. Only a loop that neither stopped
 // nor raised a message is kept, so that a step taking it leaves what calculating it would.
@@ -316,9 +335,8 @@ KortsluitLus zuded_lus_van(KortsluitContext &c, bool maximum, int s, int p, doub
         return kortsluit_lus_velmo(c, maximum, s, p, temp_r1, temp_r2);
     const double t1 = kortsluit_temperatuur(c.zuded, false, temp_r1, s);
     const double t2 = kortsluit_temperatuur(c.zuded_r2, false, temp_r2, s);
-    const auto zelfde = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
-    if (c.zuded_lus_bekend && c.zuded_lus_s == s && c.zuded_lus_p == p && zelfde(c.zuded_lus_t1, t1)
-        && zelfde(c.zuded_lus_t2, t2))
+    if (c.zuded_lus_bekend && c.zuded_lus_s == s && c.zuded_lus_p == p && zelfde_bits(c.zuded_lus_t1, t1)
+        && zelfde_bits(c.zuded_lus_t2, t2))
         return {c.zuded_lus_r, c.zuded_lus_x};
     const quint64 meldingen = platform::messages_on_this_thread();
     const KortsluitLus lus = kortsluit_lus_velmo(c, false, s, p, temp_r1, temp_r2);
@@ -332,6 +350,54 @@ KortsluitLus zuded_lus_van(KortsluitContext &c, bool maximum, int s, int p, doub
     return lus;
 }
 
+// The smallest current of a step of a fixed candidate, taken once for the same key as the loop.
+// What a calculation leaves in the record is set again as it would set it: the fault current,
+// the current before the supply's limit within the magnetic-trip time, and the unlimited
+// currents raised to it. Only a current that neither stopped nor raised a message is kept, where
+// no regulated DC supply or limiting device bounds it.
+double kleinste_van_kandidaat(KortsluitContext &c, int s, int p, double temp_r1, double temp_r2, double t)
+{
+    model::lijst1 &b = c.basis;
+    const double t1 = kortsluit_temperatuur(c.zuded, false, temp_r1, s);
+    const double t2 = kortsluit_temperatuur(c.zuded_r2, false, temp_r2, s);
+    const bool binnen_magn = t <= c.schakeling.tijd_magn_vanaf + 0.01;
+    if (c.kleinste_bekend && c.kleinste_s == s && c.kleinste_p == p && zelfde_bits(c.kleinste_t1, t1)
+        && zelfde_bits(c.kleinste_t2, t2)) {
+        const double stroom = c.kleinste_stroom;
+        b.kortsluitstroom_foutstroom = c.kleinste_foutstroom;
+        if (binnen_magn)
+            b.kortsluitstroom_min_onbegrensd = c.kleinste_onbegrensd;
+        if (stroom > b.kortsluitstroom_max_onbegrensd)
+            b.kortsluitstroom_max_onbegrensd = stroom;
+        if (stroom > b.kortsluitstroom_min_onbegrensd)
+            b.kortsluitstroom_min_onbegrensd = stroom;
+        c.lus_r = c.kleinste_lus_r;
+        c.lus_x = c.kleinste_lus_x;
+        c.lus_r_zuded = c.kleinste_lus_r_zuded;
+        return stroom;
+    }
+    c.kleinste_bekend = false;
+    const quint64 meldingen = platform::messages_on_this_thread();
+    const KortsluitLus zuded_lus = zuded_lus_van(c, false, s, p, temp_r1, temp_r2);
+    if (c.stop)
+        return 0;
+    double onbegrensd = 0;
+    const double stroom = kortsluitstroom_van_lus(c, false, zuded_lus, t, false, &onbegrensd);
+    c.kleinste_bekend = !c.stop && platform::messages_on_this_thread() == meldingen
+        && b.keuze_kortsluitvermogen_voeding != 3 && !begrenzing_gevraagd(c);
+    c.kleinste_s = s;
+    c.kleinste_p = p;
+    c.kleinste_t1 = t1;
+    c.kleinste_t2 = t2;
+    c.kleinste_onbegrensd = onbegrensd;
+    c.kleinste_stroom = stroom;
+    c.kleinste_foutstroom = b.kortsluitstroom_foutstroom;
+    c.kleinste_lus_r = c.lus_r;
+    c.kleinste_lus_x = c.lus_x;
+    c.kleinste_lus_r_zuded = c.lus_r_zuded;
+    return stroom;
+}
+
 } // namespace
 
 double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, double temp_r1, double temp_r2,
@@ -339,6 +405,8 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
 {
     c.lus_r = c.lus_x = 1e-30;
     c.lus_r_zuded = 0;
+    if (!maximum && c.bovenstrooms_vast)
+        return kleinste_van_kandidaat(c, s, p, temp_r1, temp_r2, t);
     const KortsluitLus zuded_lus = zuded_lus_van(c, maximum, s, p, temp_r1, temp_r2);
     if (c.stop)
         return 0;

@@ -70,6 +70,7 @@ void BerekendeKortsluitstroom::vaste_kandidaat(bool aan)
     calc_.bovenstrooms_vast = aan;
     calc_.bovenstrooms_bekend = false;
     calc_.zuded_lus_bekend = false;
+    calc_.kleinste_bekend = false;
 }
 
 VasteKortsluitstroom::VasteKortsluitstroom(const KortsluitBronContext &ctx)

@@ -18,6 +18,7 @@
 #include <bit>
 #include <cmath>
 #include <complex>
+#include <string>
 
 namespace velmo::sizing {
 namespace {
@@ -225,40 +226,48 @@ TEST_F(ShortCircuitCurrents, MinimumAtTheEndOfFaultTemperature)
 }
 
 // Over the heating steps of one candidate (the path in front of the zuded kept) the zuded's
-// loop for the smallest current is taken once for each size, parallel count and pair of
-// temperatures as the loop reads them: every step gives what a fresh calculation gives, also
-// where the conductors pass θe, where only the second route's temperature moves, and where the
-// size or the count changes.
+// loop and the smallest current are taken once for each size, parallel count and pair of
+// temperatures as the loop reads them: every step gives what a fresh calculation gives, and
+// leaves the record as it leaves it, also where the conductors pass θe, where only the second
+// route's temperature moves, where the size or the count changes, and where the same step comes
+// once after and once within the magnetic-trip time (which sets the unlimited current anew).
 TEST_F(ShortCircuitCurrents, AFixedCandidateGivesWhatAFreshCalculationGives)
 {
     k.dubbele_legwijze = true;
     k2 = k;
     k2.lengte = 40;
     const double te = theta_e(k, 16);
+    const double binnen = 0.01, na = 1.0;  // the device trips magnetically from 0.01 s
     const struct {
         int size_up, parallel;
-        double t1, t2;
-    } steps[] = {{0, 1, 70, 70},         {0, 1, 90, 70},          {0, 1, te, te},
-                 {0, 1, te + 10, te},    {0, 1, te + 10, te},     {0, 1, te + 10, te + 5},
-                 {1, 1, te + 10, te + 5}, {1, 2, te + 10, te + 5}, {0, 1, 70, 70}};
-    const auto context = [&](bool vast) {
-        KortsluitContext c{1, 0, QString(), b, k, k2, s};
+        double t1, t2, t;
+    } steps[] = {{0, 1, 70, 70, binnen},         {0, 1, 90, 70, binnen},          {0, 1, te, te, binnen},
+                 {0, 1, te + 10, te, binnen},    {0, 1, te + 10, te, binnen},     {0, 1, te + 10, te + 5, binnen},
+                 {1, 1, te + 10, te + 5, binnen}, {1, 2, te + 10, te + 5, binnen}, {0, 1, 70, 70, binnen},
+                 {0, 1, te + 20, te + 20, na},   {0, 1, te + 20, te + 20, binnen}, {0, 1, te + 20, te + 20, na}};
+    model::lijst1 b_vast = b, b_vers = b;
+    const auto context = [&](model::lijst1 &basis, bool vast) {
+        KortsluitContext c{1, 0, QString(), basis, k, k2, s};
         c.r_extra_min = c.r_extra_max = r_src;
         c.x_extra_min = c.x_extra_max = x_src;
         c.bovenstrooms_vast = vast;
         return c;
     };
     const auto bits = [](double d) { return std::bit_cast<quint64>(d); };
-    KortsluitContext vast = context(true);
+    KortsluitContext vast = context(b_vast, true);
     for (const auto &step : steps) {
-        KortsluitContext vers = context(false);
+        KortsluitContext vers = context(b_vers, false);
         const int n = size + step.size_up;
-        const double i_vast = bereken_kortsluitstroom(vast, false, n, step.parallel, step.t1, step.t2, 0.01);
-        const double i_vers = bereken_kortsluitstroom(vers, false, n, step.parallel, step.t1, step.t2, 0.01);
-        EXPECT_EQ(bits(i_vast), bits(i_vers)) << step.t1 << ' ' << step.t2 << ": " << i_vast << " A against " << i_vers;
-        EXPECT_EQ(bits(vast.lus_r), bits(vers.lus_r));
-        EXPECT_EQ(bits(vast.lus_x), bits(vers.lus_x));
-        EXPECT_EQ(bits(vast.lus_r_zuded), bits(vers.lus_r_zuded));
+        const double i_vast = bereken_kortsluitstroom(vast, false, n, step.parallel, step.t1, step.t2, step.t);
+        const double i_vers = bereken_kortsluitstroom(vers, false, n, step.parallel, step.t1, step.t2, step.t);
+        const std::string at = std::to_string(step.t1) + ' ' + std::to_string(step.t2) + ' ' + std::to_string(step.t);
+        EXPECT_EQ(bits(i_vast), bits(i_vers)) << at << ": " << i_vast << " A against " << i_vers;
+        EXPECT_EQ(bits(vast.lus_r), bits(vers.lus_r)) << at;
+        EXPECT_EQ(bits(vast.lus_x), bits(vers.lus_x)) << at;
+        EXPECT_EQ(bits(vast.lus_r_zuded), bits(vers.lus_r_zuded)) << at;
+        EXPECT_EQ(bits(b_vast.kortsluitstroom_foutstroom), bits(b_vers.kortsluitstroom_foutstroom)) << at;
+        EXPECT_EQ(bits(b_vast.kortsluitstroom_min_onbegrensd), bits(b_vers.kortsluitstroom_min_onbegrensd)) << at;
+        EXPECT_EQ(bits(b_vast.kortsluitstroom_max_onbegrensd), bits(b_vers.kortsluitstroom_max_onbegrensd)) << at;
     }
 }
 
