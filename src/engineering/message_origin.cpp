@@ -173,14 +173,24 @@ bool noemt_zoekwoord(const Origin &origin)
 
 } // namespace
 
-OriginLine compose_origin(const Origin &origin, int taal, const OriginCoupling &coupling)
+namespace {
+
+// What the line says before the caller's own text: the window's and the calculation part's
+// names, and the words that lead a line in. `leeg`: the inputs name no origin at all.
+struct OriginParts {
+    bool leeg = false;
+    QString text;
+    QString lead_in;
+};
+
+OriginParts origin_parts(int m, int c, int taal, const OriginCoupling &coupling)
 {
-    const int m = origin.module;
-    const int c = origin.context;
-    OriginLine out;
-    QString &r = out.text;
-    if (m == 0 || (m == 1 && c == 0 && !coupling.trafomodule_verbonden_afgaand))
+    OriginParts out;
+    if (m == 0 || (m == 1 && c == 0 && !coupling.trafomodule_verbonden_afgaand)) {
+        out.leeg = true;
         return out;
+    }
+    QString &r = out.text;
     if (m == 1) {
         if (coupling.trafomodule_verbonden_afgaand)
             r += pick(module_names[0].t, taal);
@@ -222,14 +232,61 @@ OriginLine compose_origin(const Origin &origin, int taal, const OriginCoupling &
     append_group(r, find(group5, c), taal);
     if (m == 17)
         assign_name(r, 17, taal);
-    if (!origin.text.isEmpty())
-        r += QStringLiteral(", ") + origin.text;
-    if (!r.isEmpty() && taal >= 0 && taal <= 2)
-        r.prepend(pick(lead_in, taal));
+    if (taal >= 0 && taal <= 2)
+        out.lead_in = pick(lead_in, taal);
+    return out;
+}
+
+OriginLine origin_line(const OriginParts &parts, const Origin &origin, const OriginCoupling &coupling)
+{
+    OriginLine out;
+    if (parts.leeg)
+        return out;
+    QString &r = out.text;
+    const bool met_tekst = !origin.text.isEmpty();
+    r.reserve(parts.lead_in.size() + parts.text.size() + (met_tekst ? 2 + origin.text.size() : 0) + 1);
+    if (met_tekst || !parts.text.isEmpty())
+        r += parts.lead_in;
+    r += parts.text;
+    if (met_tekst) {
+        r += QStringLiteral(", ");
+        r += origin.text;
+    }
     if (noemt_zoekwoord(origin))
         out.search_word = origin.text;
     r += coupling.trafomodule_verbonden_een ? QLatin1Char('B') : QLatin1Char('b');
     return out;
+}
+
+// The names of these inputs, kept from the last few composed on this thread: every row of a
+// list has a text of its own, so the whole line is composed once for each row's sizing, where
+// the names in front of the text are those of a handful of calculation parts.
+const OriginParts &kept_origin_parts(int m, int c, int taal, const OriginCoupling &coupling)
+{
+    struct Kept {
+        bool filled = false;
+        int module = 0, context = 0, taal = 0, stamvelmo_volgnr = 0;
+        bool afgaand = false;
+        OriginParts parts;
+    };
+    thread_local std::array<Kept, 8> kept;
+    thread_local std::size_t next_place = 0;
+    for (const Kept &k : kept)
+        if (k.filled && k.module == m && k.context == c && k.taal == taal
+            && k.afgaand == coupling.trafomodule_verbonden_afgaand && k.stamvelmo_volgnr == coupling.stamvelmo_volgnr)
+            return k.parts;
+    Kept &k = kept[next_place];
+    next_place = (next_place + 1) % kept.size();
+    k = {true, m, c, taal, coupling.stamvelmo_volgnr, coupling.trafomodule_verbonden_afgaand,
+         origin_parts(m, c, taal, coupling)};
+    return k.parts;
+}
+
+} // namespace
+
+OriginLine compose_origin(const Origin &origin, int taal, const OriginCoupling &coupling)
+{
+    return origin_line(origin_parts(origin.module, origin.context, taal, coupling), origin, coupling);
 }
 
 namespace {
@@ -271,7 +328,7 @@ const OriginLine &samengestelde_herkomst(int module, int context, const QString 
     if (!found) {
         found = &kept[next_place];
         next_place = (next_place + 1) % kept.size();
-        found->origin = compose_origin({module, context, text}, taal, coupling);
+        found->origin = origin_line(kept_origin_parts(module, context, taal, coupling), {module, context, text}, coupling);
         found->filled = true;
         found->module = module;
         found->context = context;
