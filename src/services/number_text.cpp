@@ -389,8 +389,43 @@ QString komma_naar_punt(const QString &text)
     return s;
 }
 
+namespace {
+
+// A number as it is mostly typed: digits with at most one decimal point or comma between digits,
+// nothing else. Such a text is read without the copies and the locale of the general reading, to
+// the same correctly rounded value; every other text takes the general reading.
+std::optional<double> plain_number(const QString &text)
+{
+    constexpr qsizetype max_chars = 24;
+    const qsizetype n = text.size();
+    if (n == 0 || n > max_chars)
+        return std::nullopt;
+    char chars[max_chars];
+    qsizetype separator = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            chars[i] = char(c);
+        } else if ((c == u'.' || c == u',') && separator < 0 && i > 0 && i + 1 < n) {
+            separator = i;
+            chars[i] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(chars, chars + n, value);
+    if (error != std::errc() || end != chars + n || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
 std::optional<double> typed_number(const QString &text)
 {
+    if (const std::optional<double> value = plain_number(text))
+        return value;
     bool ok = false;
     const double value = komma_naar_punt(text).trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value))

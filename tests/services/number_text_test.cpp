@@ -3,6 +3,7 @@
 #include "services/number_text.h"
 
 #include <gtest/gtest.h>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -251,6 +252,25 @@ TEST(NumberText, ANumberFieldTakesOnlyFiniteNumbers)
         {"12 A", std::nullopt}};
     for (const auto &c : cases)
         EXPECT_EQ(typed_number(QString::fromLatin1(c.typed)), c.value) << c.typed;
+}
+
+// Digits with one decimal sign are read without the locale's reading: to the very double that
+// reading gives, and every other text still as it reads it.
+TEST(NumberText, APlainNumberReadsToTheGeneralReadingsDouble)
+{
+    const char *const typed[] = {"0,85", "1.5", "0.1", "400", "007", "123456789.123456789", "0.30000000000000004",
+                                 "9007199254740993", "2.2250738585072014e-308", "1,5,3", ",5", "5,", "1.2.",
+                                 "123456789012345678901234567", "0,000000000000000000001"};
+    for (const char *t : typed) {
+        const QString text = QString::fromLatin1(t);
+        bool ok = false;
+        const double general = komma_naar_punt(text).trimmed().toDouble(&ok);
+        const std::optional<double> read = typed_number(text);
+        ASSERT_EQ(read.has_value(), ok) << t;
+        if (ok) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(general)) << t;
+        }
+    }
 }
 
 TEST(NumberText, TailComparisonAndHeadings)

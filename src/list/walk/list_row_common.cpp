@@ -37,35 +37,6 @@ const char *kolom_naam(int column)
     }
 }
 
-// A cell as the table mostly holds it: digits with at most one decimal point or comma between
-// digits, nothing else. Such a text is read here without the copies and the locale of the general
-// reading, with the same correctly rounded value; every other text takes the general reading.
-std::optional<double> gewoon_getal(const QString &text)
-{
-    constexpr qsizetype max_tekens = 24;
-    const qsizetype n = text.size();
-    if (n == 0 || n > max_tekens)
-        return std::nullopt;
-    char tekens[max_tekens];
-    qsizetype scheiding = -1;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c >= u'0' && c <= u'9') {
-            tekens[i] = char(c);
-        } else if ((c == u'.' || c == u',') && scheiding < 0 && i > 0 && i + 1 < n) {
-            scheiding = i;
-            tekens[i] = '.';
-        } else {
-            return std::nullopt;
-        }
-    }
-    double value = 0;
-    const auto [einde, fout] = std::from_chars(tekens, tekens + n, value);
-    if (fout != std::errc() || einde != tekens + n || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 // Digits only, few enough that no int overflows.
 std::optional<int> gewoon_geheel_getal(const QString &text)
 {
@@ -126,12 +97,7 @@ Flow geen_getal(const RowRead &row, int column)
     return antwoord == 7 ? stop_bij_regel(row) : Flow::verder;
 }
 
-std::optional<double> getal(const QString &text)
-{
-    if (const std::optional<double> value = gewoon_getal(text))
-        return value;
-    return services::typed_number(text);
-}
+std::optional<double> getal(const QString &text) { return services::typed_number(text); }
 
 std::optional<int> geheel_getal(const QString &text)
 {
