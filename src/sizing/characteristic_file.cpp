@@ -2,6 +2,7 @@
 
 #include "engineering/engine_message.h"
 #include "model/data_folders.h"
+#include "model/shared_text.h"
 #include "platform/file_paths.h"
 #include "platform/text_reader.h"
 #include "services/dos_error.h"
@@ -135,8 +136,12 @@ const Karakteristiek *lees_veiligheidtype_karakteristiek(const QString &file_nam
 {
     CharacteristicCurveStore &store = characteristic_curve_store();
     const std::uint64_t now = store.generation.load(std::memory_order_acquire);
+    // Asked at every step of a sizing, mostly with the type table's own name and folder texts,
+    // which the curve kept shares: compared by their shared data before their characters.
+    const auto zelfde = [](const QString &a, const QString &b) { return model::same_text(a, b) || a == b; };
     for (const RememberedCurve &r : remembered_on_this_thread().curves)
-        if (r.curve != nullptr && r.generation == now && r.file_name == file_name && r.folder == model::dir_veiligheidtypen)
+        if (r.curve != nullptr && r.generation == now && zelfde(r.file_name, file_name)
+            && zelfde(r.folder, model::dir_veiligheidtypen))
             return r.curve;
     {
         const std::lock_guard guard(store.lock);

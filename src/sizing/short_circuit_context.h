@@ -49,6 +49,10 @@ struct KortsluitContext {
     double kleinste_t1 = 0, kleinste_t2 = 0;
     double kleinste_onbegrensd = 0, kleinste_stroom = 0, kleinste_foutstroom = 0;
     double kleinste_lus_r = 0, kleinste_lus_x = 0, kleinste_lus_r_zuded = 0;
+    // The temperature the smallest current never takes the conductors below, of each route at
+    // the size `vloer_s` (-1: none yet).
+    int vloer_s = -1;
+    double vloer_t1 = 0, vloer_t2 = 0;
 };
 
 } // namespace velmo::sizing

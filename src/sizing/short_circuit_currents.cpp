@@ -82,19 +82,28 @@ bool kortsluit_type_heeft(const model::lijst2 &k, bool neutral)
 
 } // namespace
 
-double kortsluit_temperatuur(const model::lijst2 &zuded, bool maximum, double temp, int size)
+namespace {
+
+// IEC 60909-0 takes the smallest current with the conductors at θe, their temperature at the end
+// of the fault: the insulation's short-circuit limit at this size. A type without one keeps its
+// maximum operating temperature, as a fault may follow the full load.
+double kortsluit_vloer(const model::lijst2 &zuded, int size)
 {
-    if (maximum)
-        return 20;
-    // IEC 60909-0 takes the smallest current with the conductors at θe, their temperature at the
-    // end of the fault: the insulation's short-circuit limit at this size. A type without one
-    // keeps its maximum operating temperature, as a fault may follow the full load.
     const model::velmotype &type = engineering::velmotype_of(zuded);
     if (size < 1)
         size = zuded.doorsnedenr;
     const double mm2 = model::conductor_tables().sizes.mm2AWG[std::clamp(size, 1, model::max_size_nr)];
     const double theta_e = engineering::kortsluit_eindtemperatuur(type, mm2);
-    return std::max({temp, double(type.velmomaxbedrijfstemp), theta_e});
+    return std::max(double(type.velmomaxbedrijfstemp), theta_e);
+}
+
+} // namespace
+
+double kortsluit_temperatuur(const model::lijst2 &zuded, bool maximum, double temp, int size)
+{
+    if (maximum)
+        return 20;
+    return std::max(temp, kortsluit_vloer(zuded, size));
 }
 
 void add_aard_weerstand(const KortsluitContext &c, double &r_terug, double &x_terug)
@@ -358,8 +367,14 @@ KortsluitLus zuded_lus_van(KortsluitContext &c, bool maximum, int s, int p, doub
 double kleinste_van_kandidaat(KortsluitContext &c, int s, int p, double temp_r1, double temp_r2, double t)
 {
     model::lijst1 &b = c.basis;
-    const double t1 = kortsluit_temperatuur(c.zuded, false, temp_r1, s);
-    const double t2 = kortsluit_temperatuur(c.zuded_r2, false, temp_r2, s);
+    // The key as the loop reads it, with the floors kept for the candidate's size.
+    if (c.vloer_s != s) {
+        c.vloer_s = s;
+        c.vloer_t1 = kortsluit_vloer(c.zuded, s);
+        c.vloer_t2 = kortsluit_vloer(c.zuded_r2, s);
+    }
+    const double t1 = std::max(temp_r1, c.vloer_t1);
+    const double t2 = std::max(temp_r2, c.vloer_t2);
     const bool binnen_magn = t <= c.schakeling.tijd_magn_vanaf + 0.01;
     if (c.kleinste_bekend && c.kleinste_s == s && c.kleinste_p == p && zelfde_bits(c.kleinste_t1, t1)
         && zelfde_bits(c.kleinste_t2, t2)) {

@@ -71,6 +71,7 @@ void BerekendeKortsluitstroom::vaste_kandidaat(bool aan)
     calc_.bovenstrooms_bekend = false;
     calc_.zuded_lus_bekend = false;
     calc_.kleinste_bekend = false;
+    calc_.vloer_s = -1;
 }
 
 VasteKortsluitstroom::VasteKortsluitstroom(const KortsluitBronContext &ctx)
