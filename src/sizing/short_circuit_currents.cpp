@@ -335,15 +335,12 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
 
 bool zelfde_bits(double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); }
 
-// `kortsluit_lus_velmo`; for the smallest current of a fixed candidate, taken once for the same
-// size, parallel count and temperatures as the loop reads them. Only a loop that neither stopped
-// nor raised a message is kept, so that a step taking it leaves what calculating it would.
-KortsluitLus zuded_lus_van(KortsluitContext &c, bool maximum, int s, int p, double temp_r1, double temp_r2)
+// `kortsluit_lus_velmo` for the smallest current of a fixed candidate, taken once for the same
+// size, parallel count and temperatures as the loop reads them (`t1`, `t2`). Only a loop that
+// neither stopped nor raised a message is kept, so that a step taking it leaves what calculating
+// it would.
+KortsluitLus zuded_lus_van(KortsluitContext &c, int s, int p, double temp_r1, double temp_r2, double t1, double t2)
 {
-    if (maximum || !c.bovenstrooms_vast)
-        return kortsluit_lus_velmo(c, maximum, s, p, temp_r1, temp_r2);
-    const double t1 = kortsluit_temperatuur(c.zuded, false, temp_r1, s);
-    const double t2 = kortsluit_temperatuur(c.zuded_r2, false, temp_r2, s);
     if (c.zuded_lus_bekend && c.zuded_lus_s == s && c.zuded_lus_p == p && zelfde_bits(c.zuded_lus_t1, t1)
         && zelfde_bits(c.zuded_lus_t2, t2))
         return {c.zuded_lus_r, c.zuded_lus_x};
@@ -393,7 +390,7 @@ double kleinste_van_kandidaat(KortsluitContext &c, int s, int p, double temp_r1,
     }
     c.kleinste_bekend = false;
     const quint64 meldingen = platform::messages_on_this_thread();
-    const KortsluitLus zuded_lus = zuded_lus_van(c, false, s, p, temp_r1, temp_r2);
+    const KortsluitLus zuded_lus = zuded_lus_van(c, s, p, temp_r1, temp_r2, t1, t2);
     if (c.stop)
         return 0;
     double onbegrensd = 0;
@@ -422,7 +419,7 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
     c.lus_r_zuded = 0;
     if (!maximum && c.bovenstrooms_vast)
         return kleinste_van_kandidaat(c, s, p, temp_r1, temp_r2, t);
-    const KortsluitLus zuded_lus = zuded_lus_van(c, maximum, s, p, temp_r1, temp_r2);
+    const KortsluitLus zuded_lus = kortsluit_lus_velmo(c, maximum, s, p, temp_r1, temp_r2);
     if (c.stop)
         return 0;
     return kortsluitstroom_van_lus(c, maximum, zuded_lus, t, false);
