@@ -215,15 +215,16 @@ KleinsteFout kleinste_fout(const KortsluitContext &c, bool maximum)
     return c.basis.fasen_is_3 && c.zuded.nul > 0 ? KleinsteFout::it_met_nul : KleinsteFout::it_zonder_nul;
 }
 
-// A current-limiting device in front of the fault (the station's or the circuit's own) is asked
-// to bound the current.
-bool begrenzing_gevraagd(const KortsluitContext &c)
+// The station's current-limiting device bounds the current of a circuit it feeds.
+bool station_begrenst(const KortsluitContext &c)
 {
     const model::DataModel &m = model::data_model();
-    return ((c.module == 1 || c.module == 4 || c.module == 5) && c.gekoppeld && m.schakeling_trafo.limiterend >= 1
-            && m.schakeling_trafo.zekering > 0.01)
-        || c.schakeling.limiterend >= 1;
+    return (c.module == 1 || c.module == 4 || c.module == 5) && c.gekoppeld && m.schakeling_trafo.limiterend >= 1
+        && m.schakeling_trafo.zekering > 0.01;
 }
+
+// A current-limiting device in front of the fault, the station's or the circuit's own.
+bool begrenzing_gevraagd(const KortsluitContext &c) { return station_begrenst(c) || c.schakeling.limiterend >= 1; }
 
 // The current (A) of a fault loop whose part in the zuded is `zuded_lus`, with the supply path in
 // front of the zuded, the voltage factor and the limits of the supply and the devices. With
@@ -306,16 +307,13 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
     if ((c.module == 4 || (c.module == 5 && (c.context == 50 || c.context == 51 || c.context == 52))) && !c.gekoppeld &&
         b.kortsluitvermogen_voeding_max > 0.1)
         stroom = std::min(stroom, b.kortsluitvermogen_voeding_max * 1000);
-    if (begrenzing_gevraagd(c)) {
-        SupplyPathServices &svc = supply_path_services();
+    if (station_begrenst(c)) {
         const model::DataModel &m = model::data_model();
-        if ((c.module == 1 || c.module == 4 || c.module == 5) && c.gekoppeld && m.schakeling_trafo.limiterend >= 1 &&
-            m.schakeling_trafo.zekering > 0.01)
-            svc.check_veiligheid_is_limiting(c.module, c.context, c.origin_text, stroom, m.basis_geg_trafo,
-                                             m.schakeling_trafo);
-        if (dev.limiterend >= 1)
-            svc.check_veiligheid_is_limiting(c.module, c.context, c.origin_text, stroom, b, dev);
+        supply_path_services().check_veiligheid_is_limiting(c.module, c.context, c.origin_text, stroom,
+                                                            m.basis_geg_trafo, m.schakeling_trafo);
     }
+    if (dev.limiterend >= 1)
+        supply_path_services().check_veiligheid_is_limiting(c.module, c.context, c.origin_text, stroom, b, dev);
     if (stroom > b.kortsluitstroom_max_onbegrensd)
         b.kortsluitstroom_max_onbegrensd = stroom;
     if (stroom > b.kortsluitstroom_min_onbegrensd)
