@@ -12,8 +12,6 @@ ListCells::ListCells() : table_(&model::list_table()) {}
 
 ListCells::ListCells(model::ListTable &table) : table_(&table) {}
 
-const QString &ListCells::text(int row, int column) const { return table_->cells[row][column]; }
-
 void ListCells::set_text(int row, int column, const QString &value)
 {
     // A pool thread reads the table that the other threads read too: a correction it would

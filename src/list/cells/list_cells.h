@@ -51,7 +51,8 @@ public:
     ListCells();
     explicit ListCells(model::ListTable &table);
 
-    const QString &text(int row, int column) const;
+    // In the header: a network run reads some seven million cells.
+    const QString &text(int row, int column) const { return table_->cells[row][column]; }
     // Writes the cell and tells the observer, when the text changes.
     void set_text(int row, int column, const QString &value);
     void set_observer(Observer observer) { observer_ = std::move(observer); }
