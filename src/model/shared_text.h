@@ -20,6 +20,9 @@ inline bool same_text(const QString& a, const QString& b) noexcept
     return x.data() == y.data() && x.size == y.size && (x.isSharedWith(y) || (!x.isMutable() && !y.isMutable()));
 }
 
+// The two texts hold the same characters; one and the same text is told without comparing them.
+inline bool equal_text(const QString& a, const QString& b) { return same_text(a, b) || a == b; }
+
 // `target = source`, leaving alone a text (also one in an array) that already is the source's.
 template <class T>
 void assign_keeping_shared(T& target, const T& source)

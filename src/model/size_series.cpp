@@ -274,7 +274,7 @@ void activate_size_series(SizeSystems &sizes, int code)
         zet_reeks(sizes.active_rating(RatingVariant(v)), s->rating[v], count);
     for (int nr = 1; nr <= count; ++nr) {
         if (code == size_system_mm2) {
-            if (mm2.van[nr].isNull() || (!same_text(mm2.van[nr], s->caption[nr]) && mm2.van[nr] != s->caption[nr])) {
+            if (mm2.van[nr].isNull() || !equal_text(mm2.van[nr], s->caption[nr])) {
                 mm2.van[nr] = s->caption[nr];
                 mm2.naar[nr] = services::punt_naar_komma(s->caption[nr]).left(6);
             }

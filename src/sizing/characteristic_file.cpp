@@ -138,10 +138,9 @@ const Karakteristiek *lees_veiligheidtype_karakteristiek(const QString &file_nam
     const std::uint64_t now = store.generation.load(std::memory_order_acquire);
     // Asked at every step of a sizing, mostly with the type table's own name and folder texts,
     // which the curve kept shares: compared by their shared data before their characters.
-    const auto zelfde = [](const QString &a, const QString &b) { return model::same_text(a, b) || a == b; };
     for (const RememberedCurve &r : remembered_on_this_thread().curves)
-        if (r.curve != nullptr && r.generation == now && zelfde(r.file_name, file_name)
-            && zelfde(r.folder, model::dir_veiligheidtypen))
+        if (r.curve != nullptr && r.generation == now && model::equal_text(r.file_name, file_name)
+            && model::equal_text(r.folder, model::dir_veiligheidtypen))
             return r.curve;
     {
         const std::lock_guard guard(store.lock);

@@ -12,6 +12,14 @@ struct lijst5;
 
 namespace velmo::sizing {
 
+// A step of a fixed candidate as the smallest current reads it: the size, the parallel count and
+// both routes' conductor temperatures as the loop takes them (compared bit for bit).
+struct KandidaatStap {
+    int s = 0, p = 0;
+    double t1 = 0, t2 = 0;
+    bool zelfde_als(const KandidaatStap &o) const;
+};
+
 struct KortsluitContext {
     int module = 0;
     int context = 0;
@@ -38,15 +46,13 @@ struct KortsluitContext {
     // the conductor temperatures as the smallest current takes them (never below θe): over the
     // heating steps those stay at θe until the conductors pass it, and the loop with them.
     bool zuded_lus_bekend = false;
-    int zuded_lus_s = 0, zuded_lus_p = 0;
-    double zuded_lus_t1 = 0, zuded_lus_t2 = 0;
+    KandidaatStap zuded_lus_stap = {};
     double zuded_lus_r = 0, zuded_lus_x = 0;
     // And so is the whole smallest current of a step, by the same key: what the current leaves in
     // the record is set again from it. Not kept where a regulated DC supply (its limit follows the
     // time) or a current-limiting device makes it more than the loop's.
     bool kleinste_bekend = false;
-    int kleinste_s = 0, kleinste_p = 0;
-    double kleinste_t1 = 0, kleinste_t2 = 0;
+    KandidaatStap kleinste_stap = {};
     double kleinste_onbegrensd = 0, kleinste_stroom = 0, kleinste_foutstroom = 0;
     double kleinste_lus_r = 0, kleinste_lus_x = 0, kleinste_lus_r_zuded = 0;
     // The temperature the smallest current never takes the conductors below, of each route at

@@ -333,22 +333,17 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
 
 bool zelfde_bits(double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); }
 
-// `kortsluit_lus_velmo` for the smallest current of a fixed candidate, taken once for the same
-// size, parallel count and temperatures as the loop reads them (`t1`, `t2`). Only a loop that
-// neither stopped nor raised a message is kept, so that a step taking it leaves what calculating
-// it would.
-KortsluitLus zuded_lus_van(KortsluitContext &c, int s, int p, double temp_r1, double temp_r2, double t1, double t2)
+// `kortsluit_lus_velmo` for the smallest current of a fixed candidate, taken once for each step
+// (`KandidaatStap`). Only a loop that neither stopped nor raised a message is kept, so that a
+// step taking it leaves what calculating it would.
+KortsluitLus zuded_lus_van(KortsluitContext &c, const KandidaatStap &stap, double temp_r1, double temp_r2)
 {
-    if (c.zuded_lus_bekend && c.zuded_lus_s == s && c.zuded_lus_p == p && zelfde_bits(c.zuded_lus_t1, t1)
-        && zelfde_bits(c.zuded_lus_t2, t2))
+    if (c.zuded_lus_bekend && c.zuded_lus_stap.zelfde_als(stap))
         return {c.zuded_lus_r, c.zuded_lus_x};
     const quint64 meldingen = platform::messages_on_this_thread();
-    const KortsluitLus lus = kortsluit_lus_velmo(c, false, s, p, temp_r1, temp_r2);
+    const KortsluitLus lus = kortsluit_lus_velmo(c, false, stap.s, stap.p, temp_r1, temp_r2);
     c.zuded_lus_bekend = !c.stop && platform::messages_on_this_thread() == meldingen;
-    c.zuded_lus_s = s;
-    c.zuded_lus_p = p;
-    c.zuded_lus_t1 = t1;
-    c.zuded_lus_t2 = t2;
+    c.zuded_lus_stap = stap;
     c.zuded_lus_r = lus.r;
     c.zuded_lus_x = lus.x;
     return lus;
@@ -368,11 +363,9 @@ double kleinste_van_kandidaat(KortsluitContext &c, int s, int p, double temp_r1,
         c.vloer_t1 = kortsluit_vloer(c.zuded, s);
         c.vloer_t2 = kortsluit_vloer(c.zuded_r2, s);
     }
-    const double t1 = std::max(temp_r1, c.vloer_t1);
-    const double t2 = std::max(temp_r2, c.vloer_t2);
+    const KandidaatStap stap{s, p, std::max(temp_r1, c.vloer_t1), std::max(temp_r2, c.vloer_t2)};
     const bool binnen_magn = t <= c.schakeling.tijd_magn_vanaf + 0.01;
-    if (c.kleinste_bekend && c.kleinste_s == s && c.kleinste_p == p && zelfde_bits(c.kleinste_t1, t1)
-        && zelfde_bits(c.kleinste_t2, t2)) {
+    if (c.kleinste_bekend && c.kleinste_stap.zelfde_als(stap)) {
         const double stroom = c.kleinste_stroom;
         b.kortsluitstroom_foutstroom = c.kleinste_foutstroom;
         if (binnen_magn)
@@ -388,17 +381,14 @@ double kleinste_van_kandidaat(KortsluitContext &c, int s, int p, double temp_r1,
     }
     c.kleinste_bekend = false;
     const quint64 meldingen = platform::messages_on_this_thread();
-    const KortsluitLus zuded_lus = zuded_lus_van(c, s, p, temp_r1, temp_r2, t1, t2);
+    const KortsluitLus zuded_lus = zuded_lus_van(c, stap, temp_r1, temp_r2);
     if (c.stop)
         return 0;
     double onbegrensd = 0;
     const double stroom = kortsluitstroom_van_lus(c, false, zuded_lus, t, false, &onbegrensd);
     c.kleinste_bekend = !c.stop && platform::messages_on_this_thread() == meldingen
         && b.keuze_kortsluitvermogen_voeding != 3 && !begrenzing_gevraagd(c);
-    c.kleinste_s = s;
-    c.kleinste_p = p;
-    c.kleinste_t1 = t1;
-    c.kleinste_t2 = t2;
+    c.kleinste_stap = stap;
     c.kleinste_onbegrensd = onbegrensd;
     c.kleinste_stroom = stroom;
     c.kleinste_foutstroom = b.kortsluitstroom_foutstroom;
@@ -409,6 +399,11 @@ double kleinste_van_kandidaat(KortsluitContext &c, int s, int p, double temp_r1,
 }
 
 } // namespace
+
+bool KandidaatStap::zelfde_als(const KandidaatStap &o) const
+{
+    return s == o.s && p == o.p && zelfde_bits(t1, o.t1) && zelfde_bits(t2, o.t2);
+}
 
 double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, double temp_r1, double temp_r2,
                                double t)

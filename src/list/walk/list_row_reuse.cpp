@@ -322,7 +322,7 @@ struct VoorDeLezing {
         // need comparing for it.
         for (int c = 0; c < model::list_columns; ++c)
             if (const QString &nu_tekst = state.cells.text(r, c);
-                !model::same_text(nu_tekst, cellen[std::size_t(c)]) && nu_tekst != cellen[std::size_t(c)])
+                !model::equal_text(nu_tekst, cellen[std::size_t(c)]))
                 return false;
         return true;
     }

@@ -61,7 +61,7 @@ QSet<QString> kasten_laag12_van(const model::lijst55 &kast)
     };
     bool zelfde = gemaakt.aantal1 == aantal1 && int(gemaakt.codes.size()) == aantal;
     for (int i = 0; zelfde && i < aantal; ++i)
-        zelfde = model::same_text(code(i), gemaakt.codes[std::size_t(i)]) || code(i) == gemaakt.codes[std::size_t(i)];
+        zelfde = model::equal_text(code(i), gemaakt.codes[std::size_t(i)]);
     if (!zelfde) {
         gemaakt.codes.clear();
         gemaakt.hoofdletters.clear();
