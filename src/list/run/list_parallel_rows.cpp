@@ -1,7 +1,7 @@
 // The rows of a walk in groups: each group is read in order on the run's thread, its ordinary
-// rows are sized on the pool, each in its own records, and the group is taken over in row
-// order (records, largest values, trays, search word, price, export record, result lines,
-// totals). The reading and the taking over run in a read-ahead scope and the sizing in a pool
+// rows are sized on the pool, each in its own records, while the rows after them are read, and
+// the group is taken over in row order (records, largest values, trays, search word, price,
+// export record, result lines, totals). The reading and the taking over run in a read-ahead scope and the sizing in a pool
 // scope (platform::WorkerScope): anything that would show or set something shared there is
 // refused, and the walk goes back to the state before the group and walks on one row at a time.
 // A row the pool does not size (a trunk row, a row that keeps its sizes, a UPS, a second
@@ -39,7 +39,10 @@ namespace {
 // roll-up, a board's first walk among unknown rows) kept one for every row of the list, and
 // where a group closes never changes the walk's outcome.
 constexpr std::size_t groepsgrootte = 192;
-constexpr int rijen_per_draad = 4;
+// A walk's rows per pool thread: the walk reads on while the pool sizes, so a lowest board's
+// 17 rows keep eight threads busy (the 2000-row benchmark's network run on 8 threads waits a
+// third less for a group's last rows with 2 a thread than with 4; with 1 it waits longer).
+constexpr int rijen_per_draad = 2;
 
 struct Records5 {
     model::lijst1 basis;
@@ -103,6 +106,7 @@ struct Zoekwoord {
 
 // A row the pool sizes: what the sizing adds to its records.
 struct Maat {
+    bool laatste = false;  // the group's last row the pool sizes: it keeps the thread's curve
     double motor_kw = 0;
     GrootsteVanRegel grootste;
     bool geweigerd = false;
@@ -199,8 +203,9 @@ RowEvaluation evaluatie(WalkState &state, const RowRead &row, const RecordsVanRi
 }
 
 // On a pool thread: the row sized in its own records, as the evaluator sizes it. No other
-// thread reads or writes a row's records while the pool sizes (a row's sizing reads no other
-// row's), and the way back puts the records from before the reading back.
+// thread reads or writes a row's records while the pool sizes it (a row's sizing reads no other
+// row's, and the walk reads only the rows after it meanwhile), and the way back puts the
+// records from before the reading back.
 void maat_op_pool(WalkState &state, const RowRead &row, Maat &m, bool laatste)
 {
     platform::WorkerScope scope(platform::WorkerScope::Kind::pool);
@@ -247,15 +252,25 @@ enum class Afloop { verder, opnieuw, einde };
 
 class RijenGroep {
 public:
-    RijenGroep(WalkState &state, int draden) : state_(state), draden_(draden) {}
+    RijenGroep(WalkState &state, int draden) : state_(state), draden_(draden), werk_(groepsgrootte) {}
+    RijenGroep(const RijenGroep &) = delete;
+    RijenGroep &operator=(const RijenGroep &) = delete;
+    // However the walk leaves the group, no pool thread is still sizing one of its rows.
+    ~RijenGroep() { stroom_sluiten(true); }
 
     bool leeg() const { return regels_.empty(); }
     bool vol() const { return gepoold_ >= groepsgrootte || regels_.size() + gekopieerd_ >= groepsgrootte; }
 
+    // The row goes to the pool, which sizes it while the walk reads the rows after it. It is
+    // handed over once the next row for the pool is read, or the group closes, so that it
+    // is known to be the last or not.
     void poolen(GroepsRegel &regel)
     {
         regel.maat = std::make_unique<Maat>();
         ++gepoold_;
+        if (wachtend_)
+            aanbieden(false);
+        wachtend_ = &regel;
     }
 
     // The state before the row after `r` is entered: what the group's rows and their taking
@@ -313,22 +328,16 @@ public:
         regel.opzij = true;
     }
 
-    // Sizes the group's ordinary rows on the pool and takes the group over in row order.
+    // Waits for the pool to size the group's ordinary rows and takes the group over in row
+    // order.
     Afloop afronden()
     {
-        std::vector<GroepsRegel *> werk;
-        for (const auto &g : regels_)
-            if (g->maat)
-                werk.push_back(g.get());
-        if (!werk.empty()) {
+        if (gepoold_ > 0) {
             // Taking the rows over writes the run's output: its stand is kept for the way back.
             zuded_.emplace();
             // Every row sized before anything is taken over; what a pool thread keeps between
             // rows does not outlive the batch.
-            const std::function<void(std::size_t)> maat = [&](std::size_t i) {
-                maat_op_pool(state_, werk[i]->row, *werk[i]->maat, i + 1 == werk.size());
-            };
-            rekenploeg().uitvoeren(draden_, werk.size(), maat);
+            stroom_sluiten(false);
         }
         for (const auto &g : regels_) {
             g->lezen.zet();
@@ -349,6 +358,7 @@ public:
     // Everything as before the group, then the rest of the walk one row at a time.
     int opnieuw(bool &gestopt_bij_regel)
     {
+        stroom_sluiten(true);
         for (auto it = andere_kasten_.rbegin(); it != andere_kasten_.rend(); ++it) {
             if (it->records) {
                 // Read in full before, so read in full again: known no longer.
@@ -387,6 +397,34 @@ public:
     }
 
 private:
+    void aanbieden(bool laatste)
+    {
+        wachtend_->maat->laatste = laatste;
+        if (!stroom_open_) {
+            rekenploeg().openen(draden_, [this](std::size_t i) {
+                GroepsRegel &g = *werk_[i];
+                maat_op_pool(state_, g.row, *g.maat, g.maat->laatste);
+            });
+            stroom_open_ = true;
+        }
+        werk_[aangeboden_++] = wachtend_;
+        rekenploeg().toevoegen();
+        wachtend_ = nullptr;
+    }
+
+    // The rows handed over are sized (or, with `afbreken`, those not yet begun are left) and no
+    // pool thread is inside the batch any more.
+    void stroom_sluiten(bool afbreken)
+    {
+        if (wachtend_ && !afbreken)
+            aanbieden(true);
+        wachtend_ = nullptr;
+        if (stroom_open_)
+            rekenploeg().sluiten(afbreken);
+        stroom_open_ = false;
+        aangeboden_ = 0;
+    }
+
     void leegmaken()
     {
         Plaatsen &p = plaatsen();
@@ -443,6 +481,12 @@ private:
     WalkState &state_;
     int draden_;
     std::vector<std::unique_ptr<GroepsRegel>> regels_;
+    // The rows handed to the pool, in the order handed over: as many places as a group can
+    // pool, made before, for the pool's threads read them while the walk hands more over.
+    std::vector<GroepsRegel *> werk_;
+    std::size_t aangeboden_ = 0;
+    GroepsRegel *wachtend_ = nullptr;  // pooled, not yet handed over
+    bool stroom_open_ = false;
     // The rows of other boards passed inside the group: the supply strengths they had, or all
     // their records when they were read in full.
     struct AndereKast {

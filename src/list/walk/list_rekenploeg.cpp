@@ -76,16 +76,15 @@ std::size_t Rekenploeg::slapend()
     return slapers_;
 }
 
-void Rekenploeg::uitvoeren(int draden, std::size_t aantal, const std::function<void(std::size_t)> &werk)
+std::uint64_t Rekenploeg::open_batch(std::size_t helpers, const std::function<void(std::size_t)> &werk,
+                                     std::size_t beschikbaar, bool stromend)
 {
-    if (aantal == 0)
-        return;
-    const std::size_t helpers = std::min<std::size_t>(std::size_t(std::max(draden, 1)) - 1, aantal - 1);
     platform::begin_pool_batch();
     starten(helpers);
     // No thread is inside a batch now: the last one closed only when every thread had left.
     werk_ = &werk;
-    aantal_ = aantal;
+    beschikbaar_.store(beschikbaar);
+    stromend_.store(stromend);
     helpers_ = helpers;
     volgende_.store(0, std::memory_order_relaxed);
     const std::uint64_t open = 2 * ++ronde_ + 1;
@@ -100,8 +99,20 @@ void Rekenploeg::uitvoeren(int draden, std::size_t aantal, const std::function<v
         if (slapen)
             begin_.notify_all();
     }
-    for (std::size_t i = volgende_.fetch_add(1); i < aantal; i = volgende_.fetch_add(1))
-        werk(i);
+    return open;
+}
+
+bool Rekenploeg::nemen(std::size_t &item)
+{
+    item = volgende_.load();
+    while (item < beschikbaar_.load())
+        if (volgende_.compare_exchange_weak(item, item + 1))
+            return true;
+    return false;
+}
+
+void Rekenploeg::batch_sluiten(std::uint64_t open)
+{
     stand_.store(open + 1);
     // A thread that came in after the close leaves at once; one still doing an item is
     // waited for, looking first, then asleep.
@@ -112,6 +123,63 @@ void Rekenploeg::uitvoeren(int draden, std::size_t aantal, const std::function<v
         wacht_ = false;
     }
     werk_ = nullptr;
+}
+
+void Rekenploeg::uitvoeren(int draden, std::size_t aantal, const std::function<void(std::size_t)> &werk)
+{
+    if (aantal == 0)
+        return;
+    const std::size_t helpers = std::min<std::size_t>(std::size_t(std::max(draden, 1)) - 1, aantal - 1);
+    const std::uint64_t open = open_batch(helpers, werk, aantal, false);
+    for (std::size_t i = 0; nemen(i);)
+        werk(i);
+    batch_sluiten(open);
+}
+
+void Rekenploeg::openen(int draden, std::function<void(std::size_t)> werk)
+{
+    stroom_werk_ = std::move(werk);
+    stroom_open_ = open_batch(std::size_t(std::max(draden, 1)) - 1, stroom_werk_, 0, true);
+}
+
+void Rekenploeg::toevoegen()
+{
+    beschikbaar_.fetch_add(1);
+    if (stroom_wachtenden_.load() > 0) {
+        stroom_signaal_.fetch_add(1);
+        stroom_signaal_.notify_one();
+    }
+}
+
+void Rekenploeg::volgend_item_afwachten()
+{
+    const auto er_is_iets = [this] { return volgende_.load() < beschikbaar_.load() || !stromend_.load(); };
+    if (even_kijken(stroom_kijktijd, er_is_iets))
+        return;
+    // Counted before looking once more, so that an item handed over meanwhile either is seen
+    // here or signals this thread.
+    stroom_wachtenden_.fetch_add(1);
+    const std::uint32_t signaal = stroom_signaal_.load();
+    if (!er_is_iets())
+        stroom_signaal_.wait(signaal);
+    stroom_wachtenden_.fetch_sub(1);
+}
+
+void Rekenploeg::sluiten(bool afbreken)
+{
+    if (stroom_open_ == 0)
+        return;
+    stromend_.store(false);
+    if (stroom_wachtenden_.load() > 0) {
+        stroom_signaal_.fetch_add(1);
+        stroom_signaal_.notify_all();
+    }
+    for (std::size_t i = 0; nemen(i);)
+        if (!afbreken)
+            (*werk_)(i);
+    batch_sluiten(stroom_open_);
+    stroom_open_ = 0;
+    stroom_werk_ = nullptr;
 }
 
 std::uint64_t Rekenploeg::wachten(std::size_t nummer, std::uint64_t gezien, std::uint64_t rust)
@@ -157,9 +225,21 @@ void Rekenploeg::meedoen(std::size_t nummer, std::uint64_t stand)
     // Still the batch it saw: the caller does not close it before this thread has left.
     if (stand_.load() == stand && nummer < helpers_.load(std::memory_order_relaxed)) {
         const std::function<void(std::size_t)> &werk = *werk_;
-        const std::size_t aantal = aantal_;
-        for (std::size_t i = volgende_.fetch_add(1); i < aantal; i = volgende_.fetch_add(1))
+        for (std::size_t i = 0;;) {
+            if (nemen(i)) {
+                werk(i);
+                continue;
+            }
+            // The caller is still handing items over: the next one is looked for a moment, then
+            // waited for asleep. Once it has stopped, what it handed over last may still be there.
+            if (stromend_.load()) {
+                volgend_item_afwachten();
+                continue;
+            }
+            if (!nemen(i))
+                break;
             werk(i);
+        }
     }
     if (binnen_.fetch_sub(1) == 1) {
         std::lock_guard lock(slot_);

@@ -40,6 +40,16 @@ public:
     // first needed and kept. Only one thread hands the pool its batches.
     void uitvoeren(int draden, std::size_t aantal, const std::function<void(std::size_t)> &werk);
 
+    // A batch whose items come one at a time while the caller goes on with its own work (a
+    // walk reads its next rows while the pool sizes the rows read before). `openen` opens it
+    // for up to `draden` threads, the caller's included, with no item yet; `toevoegen` makes
+    // the next item (0, 1, ...) available, its input written before; `sluiten` closes it: the
+    // caller takes the items left in turn with the pool, or with `afbreken` leaves them undone,
+    // and waits for the threads still doing one. Raises platform::pool_batch as it opens.
+    void openen(int draden, std::function<void(std::size_t)> werk);
+    void toevoegen();
+    void sluiten(bool afbreken = false);
+
     // A batch for up to `draden` threads is about to come: the sleeping ones wake and look
     // for it, so that their waking overlaps the caller's work before it.
     void wekken(int draden);
@@ -63,6 +73,16 @@ private:
     // time to look is up or a rest is asked for after `rust`, unless woken for a coming batch.
     std::uint64_t wachten(std::size_t nummer, std::uint64_t gezien, std::uint64_t rust);
     void meedoen(std::size_t nummer, std::uint64_t stand);
+    // Inside a batch whose items still come: until there is an item to take or the batch stops
+    // taking items.
+    void volgend_item_afwachten();
+    // Opens a batch of `beschikbaar` items for `helpers` pool threads; returns its stand.
+    std::uint64_t open_batch(std::size_t helpers, const std::function<void(std::size_t)> &werk, std::size_t beschikbaar,
+                             bool stromend);
+    // Takes the next available item; false when none is available now.
+    bool nemen(std::size_t &item);
+    // The batch `open` closed: waits for the threads still inside it.
+    void batch_sluiten(std::uint64_t open);
 
     // Odd while a batch is open: 2 * batch number + 1; even when it is closed.
     std::atomic<std::uint64_t> stand_{0};
@@ -81,7 +101,17 @@ private:
     std::atomic<std::uint64_t> gewekt_{0};
     // Written by the caller before the batch opens, read by a thread that is inside it.
     const std::function<void(std::size_t)> *werk_ = nullptr;
-    std::size_t aantal_ = 0;
+    // The items available so far; while `stromend_`, more may follow.
+    std::atomic<std::size_t> beschikbaar_{0};
+    std::atomic<bool> stromend_{false};
+    std::uint64_t stroom_open_ = 0;  // the stand of the open batch whose items come one at a time
+    std::function<void(std::size_t)> stroom_werk_;  // and its work, kept while it is open
+    // A pool thread inside such a batch that finds no item looks for one this long, then sleeps
+    // until the caller signals a new item or the close: the caller may be a while reading the
+    // next row, and a thread that kept looking would take a processor the caller may need.
+    static constexpr std::chrono::microseconds stroom_kijktijd{50};
+    std::atomic<std::uint32_t> stroom_signaal_{0};
+    std::atomic<int> stroom_wachtenden_{0};
     std::atomic<std::size_t> helpers_{0};  // the threads below it take part
     std::uint64_t ronde_ = 0;
 

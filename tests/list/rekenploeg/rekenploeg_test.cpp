@@ -68,6 +68,59 @@ TEST(Rekenploeg, EveryItemOfEveryBatchIsDoneOnce)
     EXPECT_EQ(ploeg.draden(), 7u);
 }
 
+// Items handed over one at a time while the caller works between them: each one handed over is
+// done once, under the batch's number, and its input written before it was handed over is what
+// the item sees; closed early, an item is done at most once and none runs after the close.
+TEST(Rekenploeg, ItemsHandedOverOneAtATimeAreEachDoneOnce)
+{
+    struct Geval {
+        int draden;
+        std::size_t aantal;
+        bool afbreken;
+    };
+    const Geval gevallen[] = {{4, 0, false}, {4, 1, false}, {8, 17, false}, {2, 40, false},
+                              {8, 192, false}, {1, 5, false}, {8, 30, true}, {4, 0, true}};
+    Rekenploeg ploeg;
+    for (int ronde = 0; ronde < 10; ++ronde) {
+        for (const Geval &g : gevallen) {
+            auto invoer = std::make_unique<std::size_t[]>(g.aantal + 1);
+            auto geteld = std::make_unique<std::atomic<int>[]>(g.aantal + 1);
+            auto gezien = std::make_unique<std::size_t[]>(g.aantal + 1);
+            auto onder = std::make_unique<std::uint64_t[]>(g.aantal + 1);
+            ploeg.openen(g.draden, [&](std::size_t i) {
+                geteld[i].fetch_add(1);
+                gezien[i] = invoer[i];
+                onder[i] = platform::pool_batch();
+            });
+            const std::uint64_t deze = platform::pool_batch();
+            std::size_t aangeboden = 0;
+            for (; aangeboden < g.aantal; ++aangeboden) {
+                if (g.afbreken && aangeboden == g.aantal / 2)
+                    break;
+                invoer[aangeboden] = 1000 + aangeboden;
+                ploeg.toevoegen();
+                // The walk reads its next row meanwhile.
+                if (aangeboden % 5 == 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(30));
+            }
+            ploeg.sluiten(g.afbreken);
+            for (std::size_t i = 0; i < g.aantal; ++i) {
+                const int verwacht = i < aangeboden ? 1 : 0;
+                if (g.afbreken && i < aangeboden)
+                    ASSERT_LE(geteld[i].load(), 1) << "item " << i << " of " << g.aantal;
+                else
+                    ASSERT_EQ(geteld[i].load(), verwacht) << "item " << i << " of " << g.aantal;
+                if (geteld[i].load() == 1) {
+                    ASSERT_EQ(gezien[i], 1000 + i) << "item " << i;
+                    ASSERT_EQ(onder[i], deze) << "item " << i;
+                }
+            }
+        }
+    }
+    // An ordinary batch follows as ever.
+    batch(ploeg, 8, 17);
+}
+
 // Waits, however slow the machine, until every thread of the pool sleeps or a minute is over.
 void tot_alle_slapen(Rekenploeg &ploeg)
 {
