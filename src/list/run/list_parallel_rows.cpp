@@ -24,9 +24,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace velmo::list {
@@ -107,6 +109,7 @@ struct Zoekwoord {
 // A row the pool sizes: what the sizing adds to its records.
 struct Maat {
     bool laatste = false;  // the group's last row the pool sizes: it keeps the thread's curve
+    std::atomic<bool> klaar{false};  // sized: the walk may take it over
     double motor_kw = 0;
     GrootsteVanRegel grootste;
     bool geweigerd = false;
@@ -328,29 +331,33 @@ public:
         regel.opzij = true;
     }
 
-    // Waits for the pool to size the group's ordinary rows and takes the group over in row
-    // order.
+    // Takes the group over in row order, each row the pool sizes as soon as it is sized, while
+    // the pool sizes the rows after it.
     Afloop afronden()
     {
         if (gepoold_ > 0) {
             // Taking the rows over writes the run's output: its stand is kept for the way back.
             zuded_.emplace();
-            // Every row sized before anything is taken over; what a pool thread keeps between
-            // rows does not outlive the batch.
-            stroom_sluiten(false);
+            if (wachtend_)
+                aanbieden(true);
         }
         for (const auto &g : regels_) {
             g->lezen.zet();
             if (g->maat) {
+                afwachten(*g->maat);
                 if (g->maat->geweigerd || !overnemen(*g))
                     return Afloop::opnieuw;
             } else if (g->evalueren) {
-                // The row the pool does not size closes the group: nothing after it was read.
+                // The row the pool does not size closes the group: nothing after it was read,
+                // and every row before it is sized.
                 RowRead row = g->row;
+                stroom_sluiten(false);
                 leegmaken();
                 return evalueer_regel(state_, row) == Flow::einde ? Afloop::einde : Afloop::verder;
             }
         }
+        // What a pool thread keeps between rows does not outlive the batch.
+        stroom_sluiten(false);
         leegmaken();
         return Afloop::verder;
     }
@@ -404,12 +411,21 @@ private:
             rekenploeg().openen(draden_, [this](std::size_t i) {
                 GroepsRegel &g = *werk_[i];
                 maat_op_pool(state_, g.row, *g.maat, g.maat->laatste);
+                g.maat->klaar.store(true, std::memory_order_release);
             });
             stroom_open_ = true;
         }
         werk_[aangeboden_++] = wachtend_;
         rekenploeg().toevoegen();
         wachtend_ = nullptr;
+    }
+
+    // Until the pool has sized the row: the walk sizes rows no thread has taken meanwhile.
+    static void afwachten(const Maat &m)
+    {
+        while (!m.klaar.load(std::memory_order_acquire))
+            if (!rekenploeg().een_doen())
+                std::this_thread::yield();
     }
 
     // The rows handed over are sized (or, with `afbreken`, those not yet begun are left) and no

@@ -1,6 +1,6 @@
 // The rows of one walk of the list calculation sized on several threads. The rows are read in
-// order on the run's own thread; the ordinary rows are then sized on a pool, each in its own
-// records, and taken over in row order, so that the walk ends as the sequential one does.
+// order on the run's own thread; the ordinary rows are sized on a pool as they are read, each in
+// its own records, and taken over in row order, so that the walk ends as the sequential one does.
 // Whatever a row's reading or sizing wants to show (a message, a notice, a question) or to
 // change beside its own records is refused there; the walk then goes back to where the rows
 // of the unfinished group began and walks on one row at a time, as it would on one thread.

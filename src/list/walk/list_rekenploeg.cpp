@@ -165,6 +165,15 @@ void Rekenploeg::volgend_item_afwachten()
     stroom_wachtenden_.fetch_sub(1);
 }
 
+bool Rekenploeg::een_doen()
+{
+    std::size_t i = 0;
+    if (stroom_open_ == 0 || !nemen(i))
+        return false;
+    stroom_werk_(i);
+    return true;
+}
+
 void Rekenploeg::sluiten(bool afbreken)
 {
     if (stroom_open_ == 0)

@@ -49,6 +49,8 @@ public:
     void openen(int draden, std::function<void(std::size_t)> werk);
     void toevoegen();
     void sluiten(bool afbreken = false);
+    // In such a batch: the caller does one item no thread has taken yet; false when there is none.
+    bool een_doen();
 
     // A batch for up to `draden` threads is about to come: the sleeping ones wake and look
     // for it, so that their waking overlaps the caller's work before it.

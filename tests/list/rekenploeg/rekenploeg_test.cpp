@@ -68,8 +68,8 @@ TEST(Rekenploeg, EveryItemOfEveryBatchIsDoneOnce)
     EXPECT_EQ(ploeg.draden(), 7u);
 }
 
-// Items handed over one at a time while the caller works between them: each one handed over is
-// done once, under the batch's number, and its input written before it was handed over is what
+// Items handed over one at a time while the caller works between them, now and then doing one
+// itself: each one handed over is done once, under the batch's number, and its input written before it was handed over is what
 // the item sees; closed early, an item is done at most once and none runs after the close.
 TEST(Rekenploeg, ItemsHandedOverOneAtATimeAreEachDoneOnce)
 {
@@ -99,11 +99,15 @@ TEST(Rekenploeg, ItemsHandedOverOneAtATimeAreEachDoneOnce)
                     break;
                 invoer[aangeboden] = 1000 + aangeboden;
                 ploeg.toevoegen();
-                // The walk reads its next row meanwhile.
+                // The walk reads its next row meanwhile, or takes a row over and sizes one no
+                // thread has taken yet.
                 if (aangeboden % 5 == 0)
                     std::this_thread::sleep_for(std::chrono::microseconds(30));
+                else if (aangeboden % 3 == 0)
+                    ploeg.een_doen();
             }
             ploeg.sluiten(g.afbreken);
+            ASSERT_FALSE(ploeg.een_doen());
             for (std::size_t i = 0; i < g.aantal; ++i) {
                 const int verwacht = i < aangeboden ? 1 : 0;
                 if (g.afbreken && i < aangeboden)
