@@ -1,11 +1,12 @@
 // The rows of a walk in groups: each group is read in order on the run's thread, its ordinary
 // rows are sized on the pool, each in its own records, while the rows after them are read, and
 // the group is taken over in row order (records, largest values, trays, search word, price,
-// export record, result lines, totals). The reading and the taking over run in a read-ahead scope and the sizing in a pool
-// scope (platform::WorkerScope): anything that would show or set something shared there is
-// refused, and the walk goes back to the state before the group and walks on one row at a time.
-// A row the pool does not size (a trunk row, a row that keeps its sizes, a UPS, a second
-// zuded of the options) closes its group and is evaluated on the run's thread after it.
+// export record, result lines, totals). The reading and the taking over run in a read-ahead
+// scope and the sizing in a pool scope (platform::WorkerScope): anything that would show or set
+// something shared there is refused, and the walk goes back to the state before the group and
+// walks on one row at a time. A row the pool does not size (a trunk row, a row that keeps its
+// sizes, a UPS, a second zuded of the options) closes its group and is evaluated on the run's
+// thread after it.
 #include "list/run/list_parallel_rows.h"
 
 #include "engineering/supply_topology.h"
