@@ -76,32 +76,6 @@ std::size_t Rekenploeg::slapend()
     return slapers_;
 }
 
-std::uint64_t Rekenploeg::open_batch(std::size_t helpers, const std::function<void(std::size_t)> &werk,
-                                     std::size_t beschikbaar, bool stromend)
-{
-    platform::begin_pool_batch();
-    starten(helpers);
-    // No thread is inside a batch now: the last one closed only when every thread had left.
-    werk_ = &werk;
-    beschikbaar_.store(beschikbaar);
-    stromend_.store(stromend);
-    helpers_ = helpers;
-    volgende_.store(0, std::memory_order_relaxed);
-    const std::uint64_t open = 2 * ++ronde_ + 1;
-    rust_bij_batch_.store(rust_.load());
-    stand_.store(open);
-    if (helpers > 0) {
-        bool slapen = false;
-        {
-            std::lock_guard lock(slot_);
-            slapen = slapers_ > 0;
-        }
-        if (slapen)
-            begin_.notify_all();
-    }
-    return open;
-}
-
 bool Rekenploeg::nemen(std::size_t &item)
 {
     item = volgende_.load();
@@ -111,35 +85,29 @@ bool Rekenploeg::nemen(std::size_t &item)
     return false;
 }
 
-void Rekenploeg::batch_sluiten(std::uint64_t open)
-{
-    stand_.store(open + 1);
-    // A thread that came in after the close leaves at once; one still doing an item is
-    // waited for, looking first, then asleep.
-    if (!even_kijken(kijktijd_, [this] { return binnen_.load() == 0; })) {
-        std::unique_lock lock(slot_);
-        wacht_ = true;
-        klaar_.wait(lock, [this] { return binnen_.load() == 0; });
-        wacht_ = false;
-    }
-    werk_ = nullptr;
-}
-
-void Rekenploeg::uitvoeren(int draden, std::size_t aantal, const std::function<void(std::size_t)> &werk)
-{
-    if (aantal == 0)
-        return;
-    const std::size_t helpers = std::min<std::size_t>(std::size_t(std::max(draden, 1)) - 1, aantal - 1);
-    const std::uint64_t open = open_batch(helpers, werk, aantal, false);
-    for (std::size_t i = 0; nemen(i);)
-        werk(i);
-    batch_sluiten(open);
-}
-
 void Rekenploeg::openen(int draden, std::function<void(std::size_t)> werk)
 {
-    stroom_werk_ = std::move(werk);
-    stroom_open_ = open_batch(std::size_t(std::max(draden, 1)) - 1, stroom_werk_, 0, true);
+    const std::size_t helpers = std::size_t(std::max(draden, 1)) - 1;
+    platform::begin_pool_batch();
+    starten(helpers);
+    // No thread is inside a batch now: the last one closed only when every thread had left.
+    werk_ = std::move(werk);
+    beschikbaar_.store(0);
+    stromend_.store(true);
+    helpers_ = helpers;
+    volgende_.store(0, std::memory_order_relaxed);
+    open_ = 2 * ++ronde_ + 1;
+    rust_bij_batch_.store(rust_.load());
+    stand_.store(open_);
+    if (helpers > 0) {
+        bool slapen = false;
+        {
+            std::lock_guard lock(slot_);
+            slapen = slapers_ > 0;
+        }
+        if (slapen)
+            begin_.notify_all();
+    }
 }
 
 void Rekenploeg::toevoegen()
@@ -168,15 +136,15 @@ void Rekenploeg::volgend_item_afwachten()
 bool Rekenploeg::een_doen()
 {
     std::size_t i = 0;
-    if (stroom_open_ == 0 || !nemen(i))
+    if (open_ == 0 || !nemen(i))
         return false;
-    stroom_werk_(i);
+    werk_(i);
     return true;
 }
 
 void Rekenploeg::sluiten(bool afbreken)
 {
-    if (stroom_open_ == 0)
+    if (open_ == 0)
         return;
     stromend_.store(false);
     if (stroom_wachtenden_.load() > 0) {
@@ -185,10 +153,18 @@ void Rekenploeg::sluiten(bool afbreken)
     }
     for (std::size_t i = 0; nemen(i);)
         if (!afbreken)
-            (*werk_)(i);
-    batch_sluiten(stroom_open_);
-    stroom_open_ = 0;
-    stroom_werk_ = nullptr;
+            werk_(i);
+    stand_.store(open_ + 1);
+    // A thread that came in after the close leaves at once; one still doing an item is
+    // waited for, looking first, then asleep.
+    if (!even_kijken(kijktijd_, [this] { return binnen_.load() == 0; })) {
+        std::unique_lock lock(slot_);
+        wacht_ = true;
+        klaar_.wait(lock, [this] { return binnen_.load() == 0; });
+        wacht_ = false;
+    }
+    open_ = 0;
+    werk_ = nullptr;
 }
 
 std::uint64_t Rekenploeg::wachten(std::size_t nummer, std::uint64_t gezien, std::uint64_t rust)
@@ -233,7 +209,7 @@ void Rekenploeg::meedoen(std::size_t nummer, std::uint64_t stand)
     binnen_.fetch_add(1);
     // Still the batch it saw: the caller does not close it before this thread has left.
     if (stand_.load() == stand && nummer < helpers_.load(std::memory_order_relaxed)) {
-        const std::function<void(std::size_t)> &werk = *werk_;
+        const std::function<void(std::size_t)> &werk = werk_;
         for (std::size_t i = 0;;) {
             if (nemen(i)) {
                 werk(i);

@@ -1,5 +1,6 @@
 // The threads the walks of the list calculation size their rows on. A walk hands the pool one
-// batch per group of rows, each row a few tens of microseconds, and batches follow each other
+// batch per group of rows, a row at a time as it reads them, each row a few tens of
+// microseconds to size, and batches follow each other
 // closely: waking a sleeping thread for every batch costs about as much as a small batch. So a
 // thread that has finished a batch, or has been told that one is coming, looks for the next one
 // for a short while (at most `wachttijd_wakker`, handing the processor to any other thread that
@@ -33,19 +34,14 @@ public:
     Rekenploeg(const Rekenploeg &) = delete;
     Rekenploeg &operator=(const Rekenploeg &) = delete;
 
-    // The items 0 to `aantal` - 1 done by `werk` on up to `draden` threads, the caller's
-    // included: the caller takes items in turn with the pool threads that are awake while the
-    // batch is open; once every item is taken the batch closes, and the caller waits only for
-    // the threads still doing one. Raises platform::pool_batch first. Threads are started when
-    // first needed and kept. Only one thread hands the pool its batches.
-    void uitvoeren(int draden, std::size_t aantal, const std::function<void(std::size_t)> &werk);
-
     // A batch whose items come one at a time while the caller goes on with its own work (a
     // walk reads its next rows while the pool sizes the rows read before). `openen` opens it
-    // for up to `draden` threads, the caller's included, with no item yet; `toevoegen` makes
-    // the next item (0, 1, ...) available, its input written before; `sluiten` closes it: the
-    // caller takes the items left in turn with the pool, or with `afbreken` leaves them undone,
-    // and waits for the threads still doing one. Raises platform::pool_batch as it opens.
+    // for up to `draden` threads, the caller's included, with no item yet, and raises
+    // platform::pool_batch; `toevoegen` makes the next item (0, 1, ...) available to the pool
+    // threads that are awake, its input written before; `sluiten` closes it: the caller takes
+    // the items left in turn with the pool, or with `afbreken` leaves them undone, and waits
+    // only for the threads still doing one. Threads are started when first needed and kept.
+    // Only one thread hands the pool its batches.
     void openen(int draden, std::function<void(std::size_t)> werk);
     void toevoegen();
     void sluiten(bool afbreken = false);
@@ -75,16 +71,10 @@ private:
     // time to look is up or a rest is asked for after `rust`, unless woken for a coming batch.
     std::uint64_t wachten(std::size_t nummer, std::uint64_t gezien, std::uint64_t rust);
     void meedoen(std::size_t nummer, std::uint64_t stand);
-    // Inside a batch whose items still come: until there is an item to take or the batch stops
-    // taking items.
+    // Inside an open batch: until there is an item to take or the caller hands over no more.
     void volgend_item_afwachten();
-    // Opens a batch of `beschikbaar` items for `helpers` pool threads; returns its stand.
-    std::uint64_t open_batch(std::size_t helpers, const std::function<void(std::size_t)> &werk, std::size_t beschikbaar,
-                             bool stromend);
     // Takes the next available item; false when none is available now.
     bool nemen(std::size_t &item);
-    // The batch `open` closed: waits for the threads still inside it.
-    void batch_sluiten(std::uint64_t open);
 
     // Odd while a batch is open: 2 * batch number + 1; even when it is closed.
     std::atomic<std::uint64_t> stand_{0};
@@ -102,15 +92,14 @@ private:
     std::atomic<bool> stoppen_{false};
     std::atomic<std::uint64_t> gewekt_{0};
     // Written by the caller before the batch opens, read by a thread that is inside it.
-    const std::function<void(std::size_t)> *werk_ = nullptr;
+    std::function<void(std::size_t)> werk_;
     // The items available so far; while `stromend_`, more may follow.
     std::atomic<std::size_t> beschikbaar_{0};
     std::atomic<bool> stromend_{false};
-    std::uint64_t stroom_open_ = 0;  // the stand of the open batch whose items come one at a time
-    std::function<void(std::size_t)> stroom_werk_;  // and its work, kept while it is open
-    // A pool thread inside such a batch that finds no item looks for one this long, then sleeps
-    // until the caller signals a new item or the close: the caller may be a while reading the
-    // next row, and a thread that kept looking would take a processor the caller may need.
+    std::uint64_t open_ = 0;  // the stand of the open batch, 0 while none is open
+    // A pool thread inside the open batch that finds no item looks for one this long, then
+    // sleeps until the caller signals a new item or the close: the caller may be a while reading
+    // the next row, and a thread that kept looking would take a processor the caller may need.
     static constexpr std::chrono::microseconds stroom_kijktijd{50};
     std::atomic<std::uint32_t> stroom_signaal_{0};
     std::atomic<int> stroom_wachtenden_{0};

@@ -25,13 +25,17 @@ void batch(Rekenploeg &ploeg, int draden, std::size_t aantal)
 {
     auto geteld = std::make_unique<std::atomic<int>[]>(aantal);
     auto onder = std::make_unique<std::uint64_t[]>(aantal);
-    ploeg.uitvoeren(draden, aantal, [&](std::size_t i) {
+    ploeg.openen(draden, [&](std::size_t i) {
         geteld[i].fetch_add(1);
         onder[i] = platform::pool_batch();
         // Long enough now and then for the other threads to come in.
         if (i % 7 == 0)
             std::this_thread::sleep_for(std::chrono::microseconds(20));
     });
+    // Every item at once, as a walk hands over rows it reads quickly.
+    for (std::size_t i = 0; i < aantal; ++i)
+        ploeg.toevoegen();
+    ploeg.sluiten();
     const std::uint64_t deze = platform::pool_batch();
     for (std::size_t i = 0; i < aantal; ++i) {
         ASSERT_EQ(geteld[i].load(), 1) << "item " << i << " of " << aantal;
