@@ -226,6 +226,19 @@ bool station_begrenst(const KortsluitContext &c)
 // A current-limiting device in front of the fault, the station's or the circuit's own.
 bool begrenzing_gevraagd(const KortsluitContext &c) { return station_begrenst(c) || c.schakeling.limiterend >= 1; }
 
+// The fault is cleared within the circuit device's magnetic-trip time: the record keeps the
+// current before the supply's power bound as the unlimited one.
+bool binnen_magneettijd(const KortsluitContext &c, double t) { return t <= c.schakeling.tijd_magn_vanaf + 0.01; }
+
+// The record's unlimited currents are never below the current found.
+void onbegrensd_ophogen(model::lijst1 &b, double stroom)
+{
+    if (stroom > b.kortsluitstroom_max_onbegrensd)
+        b.kortsluitstroom_max_onbegrensd = stroom;
+    if (stroom > b.kortsluitstroom_min_onbegrensd)
+        b.kortsluitstroom_min_onbegrensd = stroom;
+}
+
 // The current (A) of a fault loop whose part in the zuded is `zuded_lus`, with the supply path in
 // front of the zuded, the voltage factor and the limits of the supply and the devices. With
 // `leeg_is_nul` a loop of no impedance at all gives 0, without a word. `onbegrensd` takes the
@@ -295,7 +308,7 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
     }
     if (onbegrensd)
         *onbegrensd = stroom;
-    if (t <= dev.tijd_magn_vanaf + 0.01)
+    if (binnen_magneettijd(c, t))
         (maximum ? b.kortsluitstroom_max_onbegrensd : b.kortsluitstroom_min_onbegrensd) = stroom;
     double kappa = 0, terug = 0;
     if (maximum) {
@@ -314,10 +327,7 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
     }
     if (dev.limiterend >= 1)
         supply_path_services().check_veiligheid_is_limiting(c.module, c.context, c.origin_text, stroom, b, dev);
-    if (stroom > b.kortsluitstroom_max_onbegrensd)
-        b.kortsluitstroom_max_onbegrensd = stroom;
-    if (stroom > b.kortsluitstroom_min_onbegrensd)
-        b.kortsluitstroom_min_onbegrensd = stroom;
+    onbegrensd_ophogen(b, stroom);
     if (maximum) {
         // The peak of this current, the one the caller stores as the largest: the record still
         // holds the previous call's, which would make the peak depend on what was sized before.
@@ -364,16 +374,12 @@ double kleinste_van_kandidaat(KortsluitContext &c, int s, int p, double temp_r1,
         c.vloer_t2 = kortsluit_vloer(c.zuded_r2, s);
     }
     const KandidaatStap stap{s, p, std::max(temp_r1, c.vloer_t1), std::max(temp_r2, c.vloer_t2)};
-    const bool binnen_magn = t <= c.schakeling.tijd_magn_vanaf + 0.01;
     if (c.kleinste_bekend && c.kleinste_stap.zelfde_als(stap)) {
         const double stroom = c.kleinste_stroom;
         b.kortsluitstroom_foutstroom = c.kleinste_foutstroom;
-        if (binnen_magn)
+        if (binnen_magneettijd(c, t))
             b.kortsluitstroom_min_onbegrensd = c.kleinste_onbegrensd;
-        if (stroom > b.kortsluitstroom_max_onbegrensd)
-            b.kortsluitstroom_max_onbegrensd = stroom;
-        if (stroom > b.kortsluitstroom_min_onbegrensd)
-            b.kortsluitstroom_min_onbegrensd = stroom;
+        onbegrensd_ophogen(b, stroom);
         c.lus_r = c.kleinste_lus_r;
         c.lus_x = c.kleinste_lus_x;
         c.lus_r_zuded = c.kleinste_lus_r_zuded;
