@@ -304,13 +304,15 @@ public:
         andere_kasten_.push_back({r, {basis.kortsluitvermogen_voeding_max, basis.kortsluitvermogen_voeding_min,
                                       basis.kortsluitvermogen_voeding_max_onbegrensd,
                                       basis.kortsluitvermogen_voeding_min_onbegrensd},
-                                  nullptr});
+                                  nullptr, std::nullopt});
         // Copied, not taken: the records kept for the reading's own way back then keep their
         // texts for the next row, as the place here does.
         return list::rij_van_andere_kast(state_, row, [this](RecordsVooraf vooraf) {
             std::unique_ptr<Records5> records = plaatsen().records.nemen();
             records_kopieren(*records, vooraf);
             andere_kasten_.back().records = std::move(records);
+            if (vooraf.cellen)
+                andere_kasten_.back().cellen = *vooraf.cellen;
             ++gekopieerd_;
         });
     }
@@ -371,6 +373,8 @@ public:
             if (it->records) {
                 // Read in full before, so read in full again: known no longer.
                 records_kopieren(records_van_rij(it->r), *it->records);
+                if (it->cellen)
+                    state_.cells.set_row(it->r, *it->cellen);
                 rij_gewijzigd(it->r);
                 continue;
             }
@@ -505,11 +509,12 @@ private:
     GroepsRegel *wachtend_ = nullptr;  // pooled, not yet handed over
     bool stroom_open_ = false;
     // The rows of other boards passed inside the group: the supply strengths they had, or all
-    // their records when they were read in full.
+    // their records when they were read in full, with their cells when the reading wrote any.
     struct AndereKast {
         int r;
         std::array<double, 4> voeding;
         std::unique_ptr<Records5> records;
+        std::optional<ListRow> cellen;
     };
     std::vector<AndereKast> andere_kasten_;
     std::size_t gepoold_ = 0;

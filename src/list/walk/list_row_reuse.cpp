@@ -55,8 +55,9 @@ struct Sleutel {
 struct BekendeRij {
     bool bekend = false;
     int sleutel = -1;  // its number in `Hergebruik::sleutels`
-    // Read with the voltage question asked: it stays quiet in a walk that does not ask it (the
-    // question changes nothing else), not the other way round.
+    // Read with the voltage question asked, or at a voltage it does not ask about: it stays quiet
+    // in a walk that does not ask it (the question changes nothing else), and only then in one
+    // that does.
     bool met_spanningsvraag = false;
     int kast = -1;  // column 9 in capitals, as its number in `Hergebruik::kastnummers`
     int paramset = 0;
@@ -310,13 +311,18 @@ struct VoorDeLezing {
         zoekwoorden = services::aantal_opgegeven_zoek_woorden;
         model::assign_keeping_shared(zoekwoord, services::opgegeven_zoek_woorden[1]);
     }
-    bool ongewijzigd(const WalkState &state, int r) const
+    // The run, the walk and the search word as they were: the reading counted, stopped and found
+    // nothing.
+    bool stand_ongewijzigd(const WalkState &state) const
     {
         const ListRunState &nu = list_run_state();
-        if (nu.stop_direct != run.stop_direct || nu.number_of_errors_lijst != run.number_of_errors_lijst
-            || nu.er_is_een_error != run.er_is_een_error || state.walk.gestopt != gestopt || state.geteld != geteld
-            || state.fase_teller != fase_teller || services::aantal_opgegeven_zoek_woorden != zoekwoorden
-            || services::opgegeven_zoek_woorden[1] != zoekwoord)
+        return nu.stop_direct == run.stop_direct && nu.number_of_errors_lijst == run.number_of_errors_lijst
+            && nu.er_is_een_error == run.er_is_een_error && state.walk.gestopt == gestopt && state.geteld == geteld
+            && services::aantal_opgegeven_zoek_woorden == zoekwoorden && services::opgegeven_zoek_woorden[1] == zoekwoord;
+    }
+    bool ongewijzigd(const WalkState &state, int r) const
+    {
+        if (!stand_ongewijzigd(state) || state.fase_teller != fase_teller)
             return false;
         // A cell the reading did not write still holds the very text kept, so no characters
         // need comparing for it.
@@ -589,10 +595,10 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<voi
         return false;
     VoorDeLezing &voor = voor_de_lezing();
     voor.bewaren(state, r);
-    // A group on the pool copies the kept records for its own way back.
-    const auto afgeven = [&] {
+    // A group on the pool copies the kept records (and cells) for its own way back.
+    const auto afgeven = [&](const ListRow *cellen = nullptr) {
         if (na_volledige_lezing)
-            na_volledige_lezing({voor.basis, voor.zlk, voor.zlk_r2, voor.schakeling, voor.schakeling_r2});
+            na_volledige_lezing({voor.basis, voor.zlk, voor.zlk_r2, voor.schakeling, voor.schakeling_r2, cellen});
     };
     bool stil = false;
     {
@@ -602,10 +608,20 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<voi
         stil = stil && !scope.refused() && !scope.search_word;
     }
     if (stil && !row.telt && voor.ongewijzigd(state, r)) {
+        // A row the question would not ask about reads the same in a walk that asks it.
+        const bool met_vraag = spanningsvraag || !spanning_wordt_gevraagd(r);
         maak_bekend(h, r,
-                    {true, sleutel, spanningsvraag, kastnummer(h, kast), std::as_const(model::data_model()).tabel_paramset_nr_rij,
+                    {true, sleutel, met_vraag, kastnummer(h, kast), std::as_const(model::data_model()).tabel_paramset_nr_rij,
                      int(h.walks.size()) - 1});
         afgeven();
+        return true;
+    }
+    // Nothing shown, counted or stopped, but a cell written (the power factor in the program's
+    // number format, a phase letter handed out): the walk in order would read the row in full
+    // just so. Its reading stands; the row stays unknown, as the cells it was read from changed.
+    if (stil && !row.telt && voor.stand_ongewijzigd(state)) {
+        vergeet(h, r);
+        afgeven(&voor.cellen);
         return true;
     }
     voor.terugzetten(state, r);

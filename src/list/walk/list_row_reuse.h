@@ -8,6 +8,8 @@
 // a row's records during the run says so first.
 #pragma once
 
+#include "list/cells/list_cells.h"
+
 #include <functional>
 #include <vector>
 
@@ -38,19 +40,21 @@ public:
 // ways against each other).
 void zet_rij_hergebruik(bool aan);
 
-// The records a row had before it was read in full, for the caller to copy.
+// The records a row had before it was read in full, for the caller to copy, and its cells
+// when the reading wrote any (null when it left them as they were).
 struct RecordsVooraf {
     const model::lijst1 &basis;
     const model::lijst2 &zlk, &zlk_r2;
     const model::lijst5 &schakeling, &schakeling_r2;
+    const ListRow *cellen = nullptr;
 };
 
 // Row `row.r`, which the walk is about to read, outside a row of the walk: true when it was
 // passed (a known row: its supply strengths set) or read in full without anything to show
-// (it is known from now on). False: the walk reads it in full as always, with everything put
-// back as it was before. `na_volledige_lezing`, when given, gets the records the row had just
-// before it was read in full, once that reading is over (a walk that may have to go back keeps
-// them; the reading keeps them anyway to put them back).
+// (it is known from now on, unless the reading wrote a cell of it). False: the walk reads it in
+// full as always, with everything put back as it was before. `na_volledige_lezing`, when given,
+// gets the records the row had just before it was read in full, once that reading is over (a
+// walk that may have to go back keeps them; the reading keeps them anyway to put them back).
 bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void(RecordsVooraf)> &na_volledige_lezing = {});
 // The first row after `r` that a walk in order enters (`laatste` + 1 after its last row): the
 // known rows of other boards before it are passed without being visited. A known row is complete

@@ -74,6 +74,9 @@ Flow lees_regel_basis(WalkState &state, RowRead &row);
 Flow lees_regel_typical(WalkState &state, RowRead &row);
 Flow lees_regel_checks(WalkState &state, RowRead &row);
 Flow evalueer_regel(WalkState &state, RowRead &row);
+// Row `r`, as read into its records, is at a voltage a walk with the voltage question asks
+// about (the question's own rule; whether the walk asks it and the notice is still shown aside).
+bool spanning_wordt_gevraagd(int r);
 
 // A row of a walk over one board level adds its zuded's CO2 emission and its energy.
 void tel_co2_en_kwh(ListWalk &walk, int r);

@@ -2,8 +2,9 @@
 // in every walk gives: the same result text, export table, messages, table corrections and
 // search word, and the same records for every row and the supply; for lists of one, two and
 // three board levels in list and network mode, with its rows sized on one thread and on eight,
-// for a run stopped inside a walk and one fed by the coupled station, and with a row of another
-// board whose reading shows a notice at every walk.
+// for a run stopped inside a walk and one fed by the coupled station, with a row of another
+// board whose reading shows a notice at every walk or that the voltage question asks about, and
+// with rows whose first reading writes their cells in a walk that then goes back.
 #include "list/sizing/list_network_run_fixture.h"
 
 #include "engineering/transformer_coupling.h"
@@ -28,6 +29,10 @@ public:
         // comes again at the next walk.
         if (text.contains(QStringLiteral("at ratio")) && text.contains(QStringLiteral("P-12")))
             return platform::ResultFirst;
+        // The voltage question about it is answered Doorgaan, so that the next walk asking it
+        // asks again.
+        if (text.contains(QStringLiteral("voltage and fases")) && text.contains(QStringLiteral("P-12")))
+            return platform::ResultSecond;
         if (!stop_at.isEmpty() && text.contains(stop_at))
             return platform::ResultThird;
         return platform::silent_interaction().show_message(request);
@@ -167,6 +172,58 @@ TEST_F(RowReuse, ANetworkFedByTheCoupledStationGivesTheRunThatReadsEveryRow)
     expect_same(full, run(false, true));
     expect_same(full, run(false, true, 8));
     engineering::do_verbonden_afzetten(5, 1, 0);
+}
+
+// Single-phase rows of other boards without a phase letter among the rows of the lowest board,
+// with a row that overruns between them: the first walk reads the rows after the overrun on the
+// pool, hands out letters and writes power factors there, and goes back over them to show the
+// overrun. Answered to go on, the letters come out as when every walk reads every row, and so
+// does everything after them; answered Stop, the rows after the overrun keep their cells as the
+// walk in order, which never reads them, leaves them.
+TEST_F(RowReuse, CellsWrittenBeforeAWalkGoesBackComeOutAsInOrder)
+{
+    for (const char *stop_at : {"", "P-23"}) {
+        SCOPED_TRACE(stop_at);
+        model::list_table().clear();
+        model::program_state().stringgrid_regels_aantal = 0;
+        boards(3);
+        const auto enkelfasig = [](const char *board) {
+            return std::map<int, QString>{{kolom::kast, QString::fromLatin1(board)}, {kolom::lengte, QStringLiteral("20")},
+                                          {kolom::fasen, QStringLiteral("1")}, {kolom::spanning, QStringLiteral("230")},
+                                          {kolom::l123, QString()}};
+        };
+        row(10, "F-10", "V", "2", enkelfasig("MCC1"));
+        row(11, "P-23", "DOL", "4000", on_board("SB1", "20"));
+        row(12, "F-12", "V", "2", enkelfasig("MCC1"));
+        row(13, "F-13", "V", "2", enkelfasig("DB1"));
+        row(14, "P-24", "DOL", "5.5", on_board("SB1", "20"));
+        row(15, "F-15", "V", "2", enkelfasig("DB1"));
+        const QString stop = QString::fromLatin1(stop_at);
+        const Outcome full = run(false, false, 1, stop);
+        ASSERT_TRUE(full.messages.join(QLatin1Char('\n')).contains(QStringLiteral("P-23")))
+            << full.messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(full.stopped, !stop.isEmpty());
+        expect_same(full, run(false, true, 1, stop));
+        expect_same(full, run(false, true, 8, stop));
+    }
+}
+
+// A row of another board at a voltage the voltage question asks about, answered Doorgaan: the
+// walks that do not ask it make it known, and a walk that asks it does not pass it for that; the
+// rows at the supply's voltage it passes. The run comes out as when every walk reads every row.
+TEST_F(RowReuse, ARowTheVoltageQuestionAsksAboutGivesTheRunThatReadsEveryRow)
+{
+    boards(3);
+    cell(6, kolom::spanning) = QStringLiteral("230");
+    model::zet_getoond(model::NoticeFlag::getoond_u5_overzet_alleenbijafgaand, 1);
+    model::zet_getoond(model::NoticeFlag::getoond_u5_tabel_spanningenkloppenniet, 0);
+    const Outcome full = run(false, false);
+    ASSERT_FALSE(full.messages.filter(QStringLiteral("voltage and fases")).isEmpty())
+        << full.messages.join(QLatin1Char('\n')).toStdString();
+    expect_same(full, run(false, true));
+    expect_same(full, run(false, true, 8));
+    model::zet_getoond(model::NoticeFlag::getoond_u5_tabel_spanningenkloppenniet, 0);
+    model::zet_getoond(model::NoticeFlag::getoond_u5_overzet_alleenbijafgaand, 0);
 }
 
 // A row of another board at another voltage than the supply: every walk over one board reads it
