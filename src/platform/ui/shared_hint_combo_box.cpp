@@ -105,6 +105,8 @@ void SharedHintComboBox::changeEvent(QEvent *event)
     if (event->type() == QEvent::StyleChange) {
         size_hint_.valid = false;
         minimum_hint_.valid = false;
+        // A style made anew may take the place of the one a kept hint names.
+        shared_hints().clear();
     } else if (event->type() == QEvent::FontChange) {
         size_hint_.valid = false;
     }

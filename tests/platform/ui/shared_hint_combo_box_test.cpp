@@ -1,15 +1,19 @@
 // A list box that shares its size hints with the boxes alike gives at every step the hints a
 // QComboBox with the same items gives beside it: before and after its first show, after its items
-// change once shown (which QComboBox does not measure again), after a change of font and of the
-// settings the hints depend on; and a box of other items never takes the hints of the first.
+// change once shown (which QComboBox does not measure again), after a change of font, of the
+// settings the hints depend on and of style; and a box of other items never takes the hints of
+// the first.
 #include "platform/ui/shared_hint_combo_box.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +28,8 @@ struct Pair {
 
 TEST(SharedHintComboBox, GivesTheHintsOfAQComboBoxAtEveryStep)
 {
+    const std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_TRUE(style);
     QWidget window;
     auto *layout = new QHBoxLayout(&window);
     const QStringList rows = {QStringLiteral("Motor"), QStringLiteral("Verlichting"), QStringLiteral("Wandcontactdoos")};
@@ -63,6 +69,7 @@ TEST(SharedHintComboBox, GivesTheHintsOfAQComboBoxAtEveryStep)
          }},
         {"a minimum contents length", [&] { all([](QComboBox *box) { box->setMinimumContentsLength(12); }); }},
         {"editable", [&] { all([](QComboBox *box) { box->setEditable(true); }); }},
+        {"a style of their own", [&] { all([&](QComboBox *box) { box->setStyle(style.get()); }); }},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
