@@ -28,6 +28,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace velmo::list {
@@ -41,32 +42,32 @@ QString getal_tekst(double value) { return services::double_to_label(value, fals
 QString cel_getal(double value) { return celtekst_van_getal(value); }
 QString rs(const RowRead &row) { return QString::number(row.r); }
 
-// The two voltages of the question, phase to neutral: the main supply's and the row's.
-std::pair<int, int> spanningen_fase_nul(const model::lijst1 &voeding, const model::lijst1 &basis)
+// The two voltages the question names, phase to neutral (the main supply's, the row's), when row
+// `r` is at a voltage it asks about.
+std::optional<std::pair<int, int>> gevraagde_spanningen(int r)
 {
+    const model::DataModel &dm = std::as_const(model::data_model());
+    const model::lijst1 &voeding = dm.basis_geg_supply;
+    const model::lijst1 &basis = dm.basis_geg_grid[r];
+    const int circuit = dm.schakeling_grid[r].circuit;
     int us = voeding.Unet;
     int ur = basis.Unet;
     if (voeding.fasen_is_3)
         us = engineering::omrekenen_3_naar_1fase_spanning(us);
     if (basis.fasen_is_3)
         ur = engineering::omrekenen_3_naar_1fase_spanning(ur);
-    return {us, ur};
+    if (circuit == 71 || circuit == 74 || circuit == 75)
+        return std::nullopt;
+    if (model::is_instrument(circuit) && ur < 50 && !basis.fasen_is_3)
+        return std::nullopt;
+    if (std::abs(us - ur) < 4)
+        return std::nullopt;
+    return std::pair{us, ur};
 }
 
 }  // namespace
 
-bool spanning_wordt_gevraagd(int r)
-{
-    const model::DataModel &dm = std::as_const(model::data_model());
-    const model::lijst1 &basis = dm.basis_geg_grid[r];
-    const int circuit = dm.schakeling_grid[r].circuit;
-    const auto [us, ur] = spanningen_fase_nul(dm.basis_geg_supply, basis);
-    if (circuit == 71 || circuit == 74 || circuit == 75)
-        return false;
-    if (model::is_instrument(circuit) && ur < 50 && !basis.fasen_is_3)
-        return false;
-    return std::abs(us - ur) >= 4;
-}
+bool spanning_wordt_gevraagd(int r) { return gevraagde_spanningen(r).has_value(); }
 
 namespace {
 
@@ -75,10 +76,10 @@ Flow spanningsvraag(WalkState &state, const RowRead &row)
 {
     if (!state.walk.spanningsvraag || model::getoond(NoticeFlag::getoond_u5_tabel_spanningenkloppenniet) != 0)
         return Flow::verder;
-    if (!spanning_wordt_gevraagd(row.r))
+    const std::optional<std::pair<int, int>> spanningen = gevraagde_spanningen(row.r);
+    if (!spanningen)
         return Flow::verder;
-    const auto [us, ur] = spanningen_fase_nul(std::as_const(model::data_model()).basis_geg_supply,
-                                              std::as_const(model::data_model()).basis_geg_grid[row.r]);
+    const auto [us, ur] = *spanningen;
     const QString versus = services::int_to_label(us, 0, 0) + QStringLiteral(" versus ") + services::int_to_label(ur, 0, 0);
     const char *key = model::program_state().trafomodule_verbonden_netwerk ? "list.check.spanning_vraag_trafo"
                                                                            : "list.check.spanning_vraag";
