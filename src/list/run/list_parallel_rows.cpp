@@ -15,6 +15,7 @@
 #include "list/run/list_zuded_run.h"
 #include "list/walk/list_parallel_walk.h"
 #include "list/walk/list_rekenploeg.h"
+#include "list/walk/list_row_records.h"
 #include "list/walk/list_row_reuse.h"
 #include "list/walk/list_row_steps.h"
 #include "list/walk/list_run_state.h"
@@ -47,11 +48,7 @@ constexpr std::size_t groepsgrootte = 192;
 // third less for a group's last rows with 2 a thread than with 4; with 1 it waits longer).
 constexpr int rijen_per_draad = 2;
 
-struct Records5 {
-    model::lijst1 basis;
-    model::lijst2 zlk, zlk_r2;
-    model::lijst5 schakeling, schakeling_r2;
-};
+using Records5 = RijRecords;
 
 // The row's records and `records` change places.
 void records_ruilen(int r, Records5 &records)
@@ -305,11 +302,11 @@ public:
                                       basis.kortsluitvermogen_voeding_max_onbegrensd,
                                       basis.kortsluitvermogen_voeding_min_onbegrensd},
                                   nullptr, std::nullopt});
-        // Copied, not taken: the records kept for the reading's own way back then keep their
-        // texts for the next row, as the place here does.
-        return list::rij_van_andere_kast(state_, row, [this](RecordsVooraf vooraf) {
+        // Taken, with a free place left in their stead: the place holds the texts of some earlier
+        // row's records, which are mostly those the next row's take again.
+        return list::rij_van_andere_kast(state_, row, [this](RecordsVooraf &vooraf) {
             std::unique_ptr<Records5> records = plaatsen().records.nemen();
-            records_kopieren(*records, vooraf);
+            std::swap(records, vooraf.records);
             andere_kasten_.back().records = std::move(records);
             if (vooraf.cellen)
                 andere_kasten_.back().cellen = *vooraf.cellen;

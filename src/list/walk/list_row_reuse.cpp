@@ -17,6 +17,7 @@
 #include "list/walk/list_row_reuse.h"
 
 #include "list/cells/list_cells.h"
+#include "list/walk/list_row_records.h"
 #include "list/walk/list_row_steps.h"
 #include "list/walk/list_run_state.h"
 #include "model/data_model.h"
@@ -297,11 +298,12 @@ struct VoorDeLezing {
     void bewaren(const WalkState &state, int r)
     {
         const model::DataModel &dm = std::as_const(model::data_model());
-        basis = dm.basis_geg_grid[r];
-        zlk = dm.zlk_grid[r];
-        zlk_r2 = dm.zlk_grid_r2[r];
-        schakeling = dm.schakeling_grid[r];
-        schakeling_r2 = dm.schakeling_grid_r2[r];
+        RijRecords &rec = *records;
+        rec.basis = dm.basis_geg_grid[r];
+        rec.zlk = dm.zlk_grid[r];
+        rec.zlk_r2 = dm.zlk_grid_r2[r];
+        rec.schakeling = dm.schakeling_grid[r];
+        rec.schakeling_r2 = dm.schakeling_grid_r2[r];
         state.cells.row_into(r, cellen);
         run = list_run_state();
         gestopt = state.walk.gestopt;
@@ -335,11 +337,12 @@ struct VoorDeLezing {
     void terugzetten(WalkState &state, int r) const
     {
         model::DataModel &dm = model::data_model();
-        dm.basis_geg_grid[r] = basis;
-        dm.zlk_grid[r] = zlk;
-        dm.zlk_grid_r2[r] = zlk_r2;
-        dm.schakeling_grid[r] = schakeling;
-        dm.schakeling_grid_r2[r] = schakeling_r2;
+        const RijRecords &rec = *records;
+        dm.basis_geg_grid[r] = rec.basis;
+        dm.zlk_grid[r] = rec.zlk;
+        dm.zlk_grid_r2[r] = rec.zlk_r2;
+        dm.schakeling_grid[r] = rec.schakeling;
+        dm.schakeling_grid_r2[r] = rec.schakeling_r2;
         state.cells.set_row(r, cellen);
         list_run_state() = run;
         state.walk.gestopt = gestopt;
@@ -350,9 +353,8 @@ struct VoorDeLezing {
         services::opgegeven_zoek_woorden[1] = zoekwoord;
     }
 
-    model::lijst1 basis;
-    model::lijst2 zlk, zlk_r2;
-    model::lijst5 schakeling, schakeling_r2;
+    // A caller that keeps them for its own way back may take them, leaving a place in their stead.
+    std::unique_ptr<RijRecords> records = std::make_unique<RijRecords>();
     ListRow cellen;
     ListRunState run;
     bool gestopt = false;
@@ -580,7 +582,7 @@ int rijen_te_bezoeken(WalkState &state, int laatste, std::vector<int> *rijen)
     return aantal;
 }
 
-bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void(RecordsVooraf)> &na_volledige_lezing)
+bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void(RecordsVooraf &)> &na_volledige_lezing)
 {
     Hergebruik &h = hergebruik();
     const int r = row.r;
@@ -595,10 +597,13 @@ bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<voi
         return false;
     VoorDeLezing &voor = voor_de_lezing();
     voor.bewaren(state, r);
-    // A group on the pool copies the kept records (and cells) for its own way back.
+    // A group on the pool keeps the records (and cells) for its own way back; they are not
+    // needed here once handed over.
     const auto afgeven = [&](const ListRow *cellen = nullptr) {
-        if (na_volledige_lezing)
-            na_volledige_lezing({voor.basis, voor.zlk, voor.zlk_r2, voor.schakeling, voor.schakeling_r2, cellen});
+        if (!na_volledige_lezing)
+            return;
+        RecordsVooraf vooraf{voor.records, cellen};
+        na_volledige_lezing(vooraf);
     };
     bool stil = false;
     {

@@ -11,6 +11,7 @@
 #include "list/cells/list_cells.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velmo::model {
@@ -24,6 +25,7 @@ namespace velmo::list {
 struct ListWalk;
 struct WalkState;
 struct RowRead;
+struct RijRecords;  // list/walk/list_row_records.h
 
 // While it lives, the walks of one calculation run pass known rows of other boards this way; it
 // starts and ends with every row unknown, and leaves every row the supply strengths the walks
@@ -40,12 +42,12 @@ public:
 // ways against each other).
 void zet_rij_hergebruik(bool aan);
 
-// The records a row had before it was read in full, for the caller to copy, and its cells
-// when the reading wrote any (null when it left them as they were).
+// The records a row had before it was read in full, and its cells when the reading wrote any
+// (null when it left them as they were). The caller may take the records by leaving a place of
+// its own in their stead (never null): five records are some 10 KB, and a walk over one board
+// reads the rows the walk before it sized.
 struct RecordsVooraf {
-    const model::lijst1 &basis;
-    const model::lijst2 &zlk, &zlk_r2;
-    const model::lijst5 &schakeling, &schakeling_r2;
+    std::unique_ptr<RijRecords> &records;
     const ListRow *cellen = nullptr;
 };
 
@@ -55,7 +57,7 @@ struct RecordsVooraf {
 // full as always, with everything put back as it was before. `na_volledige_lezing`, when given,
 // gets the records the row had just before it was read in full, once that reading is over (a
 // walk that may have to go back keeps them; the reading keeps them anyway to put them back).
-bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void(RecordsVooraf)> &na_volledige_lezing = {});
+bool rij_van_andere_kast(WalkState &state, RowRead &row, const std::function<void(RecordsVooraf &)> &na_volledige_lezing = {});
 // The first row after `r` that a walk in order enters (`laatste` + 1 after its last row): the
 // known rows of other boards before it are passed without being visited. A known row is complete
 // (only a complete row is read and so becomes known, and what changes its cells makes it unknown
