@@ -48,10 +48,8 @@ constexpr std::size_t groepsgrootte = 192;
 // third less for a group's last rows with 2 a thread than with 4; with 1 it waits longer).
 constexpr int rijen_per_draad = 2;
 
-using Records5 = RijRecords;
-
 // The row's records and `records` change places.
-void records_ruilen(int r, Records5 &records)
+void records_ruilen(int r, RijRecords &records)
 {
     model::DataModel &dm = model::data_model();
     std::swap(dm.basis_geg_grid[r], records.basis);
@@ -123,7 +121,7 @@ struct Maat {
 struct GroepsRegel {
     RowRead row;
     ListRow cellen_vooraf;
-    Records5 records_vooraf;
+    RijRecords records_vooraf;
     bool opzij = false;  // `records_vooraf` holds the records the row had
     Zoekwoord lezen;
     bool evalueren = false;  // the walk evaluates the row
@@ -170,7 +168,7 @@ struct VrijePlaatsen {
 
 struct Plaatsen {
     VrijePlaatsen<GroepsRegel> regels;
-    VrijePlaatsen<Records5> records;
+    VrijePlaatsen<RijRecords> records;
 };
 
 Plaatsen &plaatsen()
@@ -305,7 +303,7 @@ public:
         // Taken, with a free place left in their stead: the place holds the texts of some earlier
         // row's records, which are mostly those the next row's take again.
         return list::rij_van_andere_kast(state_, row, [this](RecordsVooraf &vooraf) {
-            std::unique_ptr<Records5> records = plaatsen().records.nemen();
+            std::unique_ptr<RijRecords> records = plaatsen().records.nemen();
             std::swap(records, vooraf.records);
             andere_kasten_.back().records = std::move(records);
             if (vooraf.cellen)
@@ -510,7 +508,7 @@ private:
     struct AndereKast {
         int r;
         std::array<double, 4> voeding;
-        std::unique_ptr<Records5> records;
+        std::unique_ptr<RijRecords> records;
         std::optional<ListRow> cellen;
     };
     std::vector<AndereKast> andere_kasten_;
