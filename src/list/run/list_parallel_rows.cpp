@@ -59,30 +59,6 @@ void records_ruilen(int r, RijRecords &records)
     std::swap(dm.schakeling_grid_r2[r], records.schakeling_r2);
 }
 
-// Row `r`'s own five records.
-struct RecordsVanRij {
-    model::lijst1 &basis;
-    model::lijst2 &zlk, &zlk_r2;
-    model::lijst5 &schakeling, &schakeling_r2;
-};
-
-RecordsVanRij records_van_rij(int r)
-{
-    model::DataModel &dm = model::data_model();
-    return {dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r], dm.schakeling_grid_r2[r]};
-}
-
-// The five records of `van` into `naar`: a place's, or a row's own.
-template <class Naar, class Van>
-void records_kopieren(Naar &&naar, const Van &van)
-{
-    naar.basis = van.basis;
-    naar.zlk = van.zlk;
-    naar.zlk_r2 = van.zlk_r2;
-    naar.schakeling = van.schakeling;
-    naar.schakeling_r2 = van.schakeling_r2;
-}
-
 // A search word kept by a scope, set as the work would have set it.
 struct Zoekwoord {
     std::optional<QString> woord;

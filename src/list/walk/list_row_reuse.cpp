@@ -298,12 +298,7 @@ struct VoorDeLezing {
     void bewaren(const WalkState &state, int r)
     {
         const model::DataModel &dm = std::as_const(model::data_model());
-        RijRecords &rec = *records;
-        rec.basis = dm.basis_geg_grid[r];
-        rec.zlk = dm.zlk_grid[r];
-        rec.zlk_r2 = dm.zlk_grid_r2[r];
-        rec.schakeling = dm.schakeling_grid[r];
-        rec.schakeling_r2 = dm.schakeling_grid_r2[r];
+        records_kopieren(*records, records_van_rij_gelezen(r));
         state.cells.row_into(r, cellen);
         run = list_run_state();
         gestopt = state.walk.gestopt;
@@ -337,12 +332,7 @@ struct VoorDeLezing {
     void terugzetten(WalkState &state, int r) const
     {
         model::DataModel &dm = model::data_model();
-        const RijRecords &rec = *records;
-        dm.basis_geg_grid[r] = rec.basis;
-        dm.zlk_grid[r] = rec.zlk;
-        dm.zlk_grid_r2[r] = rec.zlk_r2;
-        dm.schakeling_grid[r] = rec.schakeling;
-        dm.schakeling_grid_r2[r] = rec.schakeling_r2;
+        records_kopieren(records_van_rij(r), *records);
         state.cells.set_row(r, cellen);
         list_run_state() = run;
         state.walk.gestopt = gestopt;

@@ -14,12 +14,6 @@
 #include <memory>
 #include <vector>
 
-namespace velmo::model {
-struct lijst1;
-struct lijst2;
-struct lijst5;
-}  // namespace velmo::model
-
 namespace velmo::list {
 
 struct ListWalk;
