@@ -48,17 +48,6 @@ constexpr std::size_t groepsgrootte = 192;
 // third less for a group's last rows with 2 a thread than with 4; with 1 it waits longer).
 constexpr int rijen_per_draad = 2;
 
-// The row's records and `records` change places.
-void records_ruilen(int r, RijRecords &records)
-{
-    model::DataModel &dm = model::data_model();
-    std::swap(dm.basis_geg_grid[r], records.basis);
-    std::swap(dm.zlk_grid[r], records.zlk);
-    std::swap(dm.zlk_grid_r2[r], records.zlk_r2);
-    std::swap(dm.schakeling_grid[r], records.schakeling);
-    std::swap(dm.schakeling_grid_r2[r], records.schakeling_r2);
-}
-
 // A search word kept by a scope, set as the work would have set it.
 struct Zoekwoord {
     std::optional<QString> woord;
@@ -361,7 +350,7 @@ public:
                 continue;
             state_.cells.set_row(g.row.r, g.cellen_vooraf);
             if (g.opzij)
-                records_ruilen(g.row.r, g.records_vooraf);
+                records_ruilen(records_van_rij(g.row.r), g.records_vooraf);
         }
         leegmaken();
         state_.walk = walk_;

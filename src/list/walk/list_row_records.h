@@ -54,4 +54,16 @@ void records_kopieren(Naar &&naar, const Van &van)
     naar.schakeling_r2 = van.schakeling_r2;
 }
 
+// The five records of `a` and `b` change places.
+template <class A, class B>
+void records_ruilen(A &&a, B &&b)
+{
+    using std::swap;
+    swap(a.basis, b.basis);
+    swap(a.zlk, b.zlk);
+    swap(a.zlk_r2, b.zlk_r2);
+    swap(a.schakeling, b.schakeling);
+    swap(a.schakeling_r2, b.schakeling_r2);
+}
+
 }  // namespace velmo::list
