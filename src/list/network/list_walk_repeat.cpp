@@ -235,15 +235,16 @@ private:
 
 RecordsVijf rij_records_nu(int r)
 {
-    const model::DataModel &dm = std::as_const(model::data_model());
-    return {dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r], dm.schakeling_grid_r2[r]};
+    RecordsVijf v;
+    v.van_rij(r);
+    return v;
 }
 
 RecordsVijf paramset_records(int p)
 {
-    const model::DataModel &dm = std::as_const(model::data_model());
-    return {dm.basis_geg_paramset[p], dm.zlk_paramset[p], dm.zlk_paramset_r2[p], dm.schakeling_paramset[p],
-            dm.schakeling_paramset_r2[p]};
+    RecordsVijf v;
+    v.van_paramset(p);
+    return v;
 }
 
 ListRow cellen_van(const ListCells &cells, int r)

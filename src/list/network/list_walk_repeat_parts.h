@@ -4,6 +4,7 @@
 // beside its rows. For those two only.
 #pragma once
 
+#include "list/walk/list_row_records.h"
 #include "list/walk/list_row_steps.h"
 #include "list/walk/list_walk.h"
 #include "model/data_model.h"
@@ -108,11 +109,8 @@ bool zelfde(const R &a, const R &b)
     return true;
 }
 
-struct RecordsVijf {
-    model::lijst1 basis;
-    model::lijst2 zlk, zlk_r2;
-    model::lijst5 schakeling, schakeling_r2;
-
+// A row's or a parameter set's five records, kept to compare with what they hold later.
+struct RecordsVijf : RijRecords {
     void nemen(const model::lijst1 &b, const model::lijst2 &z, const model::lijst2 &z2, const model::lijst5 &sch,
                const model::lijst5 &sch2)
     {
@@ -122,11 +120,7 @@ struct RecordsVijf {
         schakeling = sch;
         schakeling_r2 = sch2;
     }
-    void van_rij(int r)
-    {
-        const model::DataModel &dm = std::as_const(model::data_model());
-        nemen(dm.basis_geg_grid[r], dm.zlk_grid[r], dm.zlk_grid_r2[r], dm.schakeling_grid[r], dm.schakeling_grid_r2[r]);
-    }
+    void van_rij(int r) { records_kopieren(*this, records_van_rij_gelezen(r)); }
     void van_paramset(int p)
     {
         const model::DataModel &dm = std::as_const(model::data_model());
