@@ -12,6 +12,7 @@
 #include "list/cells/list_cells.h"
 #include "list/run/list_sizing_memo.h"
 #include "list/run/list_zuded_run.h"
+#include "list/walk/list_row_records.h"
 #include "list/walk/list_run_state.h"
 #include "model/circuit_codes.h"
 #include "model/list_rows.h"
@@ -405,7 +406,7 @@ struct UitvoerHerhaling::Geheugen final : MaatGeheugen {
             m.geldig = false;
             m.sleutel = sleutel_van(e);
             RecordsVijf voor;
-            voor.nemen(e.basis, e.zlk, e.zlk_r2, e.schakeling, e.schakeling_r2);
+            records_kopieren(voor, e);
             ZoekOpname::Rond zoek;
             bepaal_velmodoorsnede(e, motor_kw, &w);
             m.zoek = zoek.einde();
@@ -436,13 +437,13 @@ struct UitvoerHerhaling::Geheugen final : MaatGeheugen {
         }
         // Sized as always, and held against what taking the kept sizing over leaves.
         RecordsVijf verwacht;
-        verwacht.nemen(e.basis, e.zlk, e.zlk_r2, e.schakeling, e.schakeling_r2);
+        records_kopieren(verwacht, e);
         verschil_toepassen(*m, plekken(verwacht));
         ZoekOpname::Rond zoek_rond;
         bepaal_velmodoorsnede(e, motor_kw, &w);
         const ZoekOpname zoek = zoek_rond.einde();
         RecordsVijf nu;
-        nu.nemen(e.basis, e.zlk, e.zlk_r2, e.schakeling, e.schakeling_r2);
+        records_kopieren(nu, e);
         const QString kop = QStringLiteral("output walk %1/%2, row %3: ").arg(e.walk.stap_nr, e.walk.stap_aantal).arg(e.row);
         if (!stil())
             afwijking(kop + QStringLiteral("the sizing showed, named or stopped something"));
