@@ -96,15 +96,20 @@ double duty_factor(double numerator, double denominator)
     return std::isfinite(f) && f > 0 ? f : 1;
 }
 
-// The type's insulation under any of its language names, upper case.
+// A type's name, blanks around it aside, is `name` in any case. Asked for every size a sizing
+// tries, so it compares in place rather than making a trimmed capital copy.
+bool name_is(const QString &text, QLatin1StringView name)
+{
+    return QStringView(text).trimmed().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// The type's insulation under any of its language names.
 bool insulation_is(const model::velmotype &type, std::initializer_list<const char *> names)
 {
-    for (int language = 0; language <= 5; ++language) {
-        const QString name = type.isolatie_materiaal[language].text().trimmed().toUpper();
+    for (int language = 0; language <= 5; ++language)
         for (const char *candidate : names)
-            if (name == QLatin1String(candidate))
+            if (name_is(type.isolatie_materiaal[language].text(), QLatin1StringView(candidate)))
                 return true;
-    }
     return false;
 }
 
@@ -117,9 +122,8 @@ double own_table_current(const model::velmotype &type, const model::lijst1 &b, c
 {
     if (engineering::is_HD620(b, k) || engineering::is_busbar(k))
         return 0;
-    const QString conductor = type.kern_materiaal.text().trimmed().toUpper();
-    const bool aluminium = conductor == QLatin1String("AL");
-    if (!aluminium && conductor != QLatin1String("CU"))
+    const bool aluminium = name_is(type.kern_materiaal.text(), QLatin1StringView("AL"));
+    if (!aluminium && !name_is(type.kern_materiaal.text(), QLatin1StringView("CU")))
         return 0;
     const bool pvc = type.velmomaxbedrijfstemp == 70 && insulation_is(type, {"PVC", "PVC 70"});
     const bool xlpe = type.velmomaxbedrijfstemp == 90 && insulation_is(type, {"XLPE", "EPR"});
