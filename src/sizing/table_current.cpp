@@ -19,6 +19,7 @@
 #include "model/size_series.h"
 #include "model/velmotype.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -96,8 +97,7 @@ double duty_factor(double numerator, double denominator)
     return std::isfinite(f) && f > 0 ? f : 1;
 }
 
-// A type's name, blanks around it aside, is `name` in any case. Asked for every size a sizing
-// tries, so it compares in place rather than making a trimmed capital copy.
+// A type's name, blanks around it aside, is `name` in any case.
 bool name_is(const QString &text, QLatin1StringView name)
 {
     return QStringView(text).trimmed().compare(name, Qt::CaseInsensitive) == 0;
@@ -113,6 +113,58 @@ bool insulation_is(const model::velmotype &type, std::initializer_list<const cha
     return false;
 }
 
+// What the type's material names say for the tables.
+struct TypeMaterials {
+    bool aluminium = false, copper = false, pvc = false, xlpe = false;
+};
+
+// Asked for every size a sizing tries, of mostly the same type: the names are compared only when
+// they are other texts than last time on this thread. The kept copies share the names' data, so
+// a name changed since holds other data.
+class KeptMaterials {
+public:
+    const TypeMaterials &of(const model::velmotype &type)
+    {
+        if (!holds(type)) {
+            take(type);
+            materials_ = {name_is(type.kern_materiaal.text(), QLatin1StringView("AL")),
+                          name_is(type.kern_materiaal.text(), QLatin1StringView("CU")),
+                          insulation_is(type, {"PVC", "PVC 70"}), insulation_is(type, {"XLPE", "EPR"})};
+        }
+        return materials_;
+    }
+
+private:
+    static bool same(const QString &a, const QString &b) { return a.constData() == b.constData() && a.size() == b.size(); }
+    bool holds(const model::velmotype &type) const
+    {
+        if (!filled_ || !same(conductor_, type.kern_materiaal.text()))
+            return false;
+        for (int language = 0; language <= 5; ++language)
+            if (!same(insulation_[std::size_t(language)], type.isolatie_materiaal[language].text()))
+                return false;
+        return true;
+    }
+    void take(const model::velmotype &type)
+    {
+        conductor_ = type.kern_materiaal.text();
+        for (int language = 0; language <= 5; ++language)
+            insulation_[std::size_t(language)] = type.isolatie_materiaal[language].text();
+        filled_ = true;
+    }
+
+    bool filled_ = false;
+    QString conductor_;
+    std::array<QString, 6> insulation_;
+    TypeMaterials materials_;
+};
+
+const TypeMaterials &type_materials(const model::velmotype &type)
+{
+    thread_local KeptMaterials kept;
+    return kept.of(type);
+}
+
 // The table's own current of a low-voltage copper or aluminium PVC cable (methods A1 to C, direct
 // in the ground, and E for a multi-core cable), of an aluminium XLPE or EPR cable (methods A1 to
 // C, and E for a multi-core cable), and of either insulation in a duct in the ground (D1); 0
@@ -122,11 +174,12 @@ double own_table_current(const model::velmotype &type, const model::lijst1 &b, c
 {
     if (engineering::is_HD620(b, k) || engineering::is_busbar(k))
         return 0;
-    const bool aluminium = name_is(type.kern_materiaal.text(), QLatin1StringView("AL"));
-    if (!aluminium && !name_is(type.kern_materiaal.text(), QLatin1StringView("CU")))
+    const TypeMaterials &materials = type_materials(type);
+    const bool aluminium = materials.aluminium;
+    if (!aluminium && !materials.copper)
         return 0;
-    const bool pvc = type.velmomaxbedrijfstemp == 70 && insulation_is(type, {"PVC", "PVC 70"});
-    const bool xlpe = type.velmomaxbedrijfstemp == 90 && insulation_is(type, {"XLPE", "EPR"});
+    const bool pvc = type.velmomaxbedrijfstemp == 70 && materials.pvc;
+    const bool xlpe = type.velmomaxbedrijfstemp == 90 && materials.xlpe;
     if (column == 6 && k.grondvelmo_is_in_buis)
         return pvc || xlpe ? model::duct_table_current(aluminium, pvc, three_loaded, area) : 0;
     // Single-core cables in free air keep their own column and spacing ratios.

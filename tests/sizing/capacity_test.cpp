@@ -229,6 +229,28 @@ TEST_F(SizingTest, AluminiumXlpeCapacitiesAreTheirOwnTableCells)
     }
 }
 
+// The lookup knows a type's material by its names as they are now: the same type row renamed
+// from XLPE to PVC after a lookup takes the PVC cell, and back again the XLPE one (three loaded
+// aluminium conductors, 16 mm², method C: 76 A XLPE, 59 A PVC).
+TEST_F(SizingTest, ATypeRenamedAfterALookupTakesTheCellsOfItsNewName)
+{
+    plain_three_phase_circuit();
+    use_type(al_xlpe);
+    zuded.legwijze = 5;
+    zuded.configuratie = 1;
+    const int size = size_of(16);
+    test::ScriptedScope user;
+    EXPECT_DOUBLE_EQ(zoek_stroom_in_tabel_52_op(1, 0, QString(), size, base, zuded, device, 0), 76);
+    model::velmotype &type = model::velmotypen()[zuded.velmotype_volgnr];
+    const model::velmotype kept = type;
+    for (int language = 0; language <= 5; ++language)
+        type.isolatie_materiaal[language] = QStringLiteral("PVC");
+    type.velmomaxbedrijfstemp = 70;
+    EXPECT_DOUBLE_EQ(zoek_stroom_in_tabel_52_op(1, 0, QString(), size, base, zuded, device, 0), 59);
+    type = kept;
+    EXPECT_DOUBLE_EQ(zoek_stroom_in_tabel_52_op(1, 0, QString(), size, base, zuded, device, 0), 76);
+}
+
 // A cable in a duct in the ground takes column D1 of Tables B.52.2 to B.52.5, and the duct
 // column of Table B.52.16 for its soil (1.00 at 2.5 K·m/W), not the direct-buried column D2
 // times a factor.
