@@ -9,6 +9,7 @@
 #include "list/cells/list_cells.h"
 #include "list/run/list_export_table.h"
 #include "list/walk/list_hierarchy.h"
+#include "list/walk/list_rekenploeg.h"
 #include "list/network/list_network_calculation.h"
 #include "list/rollup/list_power_rollup.h"
 #include "list/run/list_result_text.h"
@@ -409,8 +410,12 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells)
         return;
     }
     loopt() = true;
-    // Whatever ends the run, the next one may start.
-    const std::unique_ptr<bool, void (*)(bool *)> vrijgeven(&loopt(), [](bool *running) { *running = false; });
+    // Whatever ends the run, the next one may start, and the walks' pool sleeps: no batch comes
+    // before the next run.
+    const std::unique_ptr<bool, void (*)(bool *)> vrijgeven(&loopt(), [](bool *running) {
+        *running = false;
+        rekenploeg().rusten();
+    });
     // Every row's device asks for the rating series: their files are checked once a run.
     const engineering::RatingSeriesEenmaal reeksen;
     // A notice raised for row after row is shown once; the end of the run says for how many.

@@ -567,12 +567,11 @@ int lees_regels_in_groepen(WalkState &state, int draden, bool &gestopt_bij_regel
     draden = draden_voor_walk(state, draden);
     if (draden == 0)
         return lees_regels_vanaf(state, 0, gestopt_bij_regel);
-    // The pool's sleeping threads wake while the rows of the first group are read; once the
-    // walk is over they sleep, for no batch comes before the next walk.
+    // The pool's sleeping threads wake while the rows of the first group are read. Once the walk
+    // is over they keep looking for a while: a network run's next walk follows within a board's
+    // supply sizing, and waking every thread again for each of its some 800 walks cost the run's
+    // thread more than the looking costs the others.
     rekenploeg().wekken(draden);
-    struct Rusten {
-        ~Rusten() { rekenploeg().rusten(); }
-    } rusten;
     RijenGroep groep(state, draden);
     int r = 0;
     while (run.number_of_errors_lijst < 5 && r <= laatste && !run.stop_direct) {
