@@ -67,15 +67,22 @@ D_RATINGS = [r for r in NH_RATINGS if r <= 100]  # D-type fuse-links exist up to
 I2_TIME = 3600.0
 
 
+# Imax(5 s) of the gG ratings below 16 A where it is published: 6 A 28 A, 10 A 46 A, as two
+# loop testers' gG tables give them alike (from 16 A their 5 s currents are the gates above).
+# A fuse-link of these ratings is sure to melt within 5 s only from there, more than the 16 A
+# gate scaled to the rating (24.4 and 40.6 A).
+SMALL_IMAX_5S = {6: 28, 10: 46}
+
+
 def gates(rating):
     if rating in GATES:
         return GATES[rating]
     # Below 16 A: the 16 A gates as multiples of the rating, with Imax(0.1 s) at most Imin(0.1 s)
     # of the first rating 1.6 times larger, as the published gates are built from 16 A up
-    # (63 A: 820 A = Imin(0.1 s) of 100 A); so fuse-links of ratio 1.6 stay selective here too.
+    # (63 A: 820 A = Imin(0.1 s) of 100 A); a published Imax(5 s) replaces the scaled one.
     imin10, imax5, imin01, imax01 = (g / 16 * rating for g in GATES[16])
     larger = next(r for r in NH_RATINGS if r >= 1.6 * rating)
-    return imin10, imax5, imin01, min(imax01, gates(larger)[2])
+    return imin10, SMALL_IMAX_5S.get(rating, imax5), imin01, min(imax01, gates(larger)[2])
 
 
 def conventional(rating):
@@ -179,8 +186,11 @@ MCCB_RIGHT = [(0.1, 25), (1, 8), (10, 4.2), (100, 2.5), (1000, 1.6), (7200, 1.3)
 
 
 def check_gg_selectivity():
-    """A gG fuse-link stays selective under one of 1.6 times its rating or more: at every time
-    the right side of the smaller lies below the left side of the larger."""
+    """A gG fuse-link from 16 A stays selective under one of 1.6 times its rating or more: at
+    every time the right side of the smaller lies below the left side of the larger. Below 16 A
+    a published Imax(5 s) may reach above the left side of the larger rating (6 A under 10 A,
+    10 A under 16 A): the gates guarantee no more, so the curves show those pairs not selective
+    there rather than a left side beyond its gates; they are listed, not refused."""
     times = [10 ** (k / 20) for k in range(-60, 101)]
     for low in NH_RATINGS:
         for high in NH_RATINGS:
@@ -189,7 +199,10 @@ def check_gg_selectivity():
             right, left = gg_right(low), gg_left(high)
             for t in times:
                 if curve(right, [t])[0][1] >= curve(left, [t])[0][1]:
-                    raise SystemExit(f"gG {low} A under {high} A not selective at {t:g} s")
+                    if low >= 16:
+                        raise SystemExit(f"gG {low} A under {high} A not selective at {t:g} s")
+                    print(f"gG {low} A under {high} A: not selective on the curves from {t:g} s")
+                    break
 
 
 def main():

@@ -87,6 +87,30 @@ TEST_F(FuseCharacteristic, DTypeLinesStayInsideTheGatesOfEachRating)
     EXPECT_TRUE(user->messages().empty());
 }
 
+// Below 16 A the published gate Imax(5 s) of gG fuse-links (6 A 28 A, 10 A 46 A): a fuse-link
+// is sure to melt within 5 s only from that current, so the right side needs the full 5 s there,
+// not less (the 16 A gate scaled to the rating, 24.4 and 40.6 A, cleared them in 2.5 s).
+TEST_F(FuseCharacteristic, SmallRatingsNeedTheirPublishedGateCurrentToMeltWithinFiveSeconds)
+{
+    struct Gate {
+        double rating, imax_5s;
+    };
+    for (int serial : {gG_knife, gG_D}) {
+        for (const Gate g : {Gate{6, 28}, Gate{10, 46}}) {
+            SCOPED_TRACE(serial);
+            SCOPED_TRACE(g.rating);
+            use_type(serial, g.rating);
+            EXPECT_NEAR(right_at(5), g.imax_5s, 1e-6 * g.imax_5s);
+            stop = false;
+            const double t = bereken_tijd_veiligheid(1, 0, QStringLiteral("F1"), device, base,
+                {.current = g.imax_5s, .e1 = 11, .e2 = 22, .right = true, .t_min = 0.001, .t_max = 100000}, stop);
+            EXPECT_NEAR(t, 5, 0.01);
+            EXPECT_FALSE(stop);
+        }
+    }
+    EXPECT_TRUE(user->messages().empty());
+}
+
 // The overload rule of IEC 60364-4-43 (Ib <= In <= Iz, I2 <= 1.45 Iz) with I2 the conventional
 // fusing current of IEC 60269-1 Table 2: 2.1 In up to 4 A, 1.9 In above 4 and below 16 A,
 // 1.6 In from 16 A, for every rating of the fuse series (D-type gG up to 100 A).

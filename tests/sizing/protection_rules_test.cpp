@@ -316,8 +316,11 @@ protected:
 
 TEST_F(Selectivity, FuseLinksOfRatio16AreSelective)
 {
-    // IEC 60269-1: gG fuse-links whose ratings stand in the ratio 1.6 are selective.
-    const double pairs[][2] = {{10, 16}, {16, 25}, {25, 40}, {40, 63}, {63, 100}, {100, 160}, {250, 400}, {630, 1000}};
+    // IEC 60269-1: gG fuse-links whose ratings stand in the ratio 1.6 are selective, from the
+    // 16 A of its gates up. A 10 A fuse-link is sure to melt within 5 s only from 46 A, while the
+    // gates keep a 16 A one from melting within 10 s only below 33 A: 10 A under 16 A is no such
+    // pair.
+    const double pairs[][2] = {{16, 25}, {25, 40}, {40, 63}, {63, 100}, {100, 160}, {250, 400}, {630, 1000}};
     for (const auto &pair : pairs) {
         for (int kind : {1, 2})
             EXPECT_TRUE(selective(gG_knife, pair[0], gG_knife, pair[1], kind)) << pair[0] << "/" << pair[1];
