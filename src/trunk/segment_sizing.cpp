@@ -231,12 +231,14 @@ void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim
                 ST.circuit = 60;
     }
     if (!f && !(model::is_PV_kw(ST) || model::is_generator_kw(ST) || model::is_UPS_kw(ST) || BT.doeGeenKortsluitberekening)) {
-        // The breaking capacity the feed device needs at its own place.
+        // The breaking capacity the feed device needs at its own place: the prospective current
+        // there, the trunk's feeding point, without the device's and the contacts' resistance (as
+        // every largest current, IEC 60909-0; the single zuded's device takes it so).
         double rv = 0, xv = 0;
         BT.nom_stroom = T.main_stroom[1];
         ST.zekering = T.main_zekering;
         ST.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
-            4, 41, {.contact_en_automaat = true}, rv, xv, BT.nom_stroom, {BT, KT, ST}, true, 33314);
+            4, 41, {}, rv, xv, BT.nom_stroom, {BT, KT, ST}, true, 33314);
         // The loop at the device, as the single zuded keeps it: its feeding point's peak is
         // worked out from it.
         ST.kortsluitvastheid_automaat_R = rv;

@@ -7,7 +7,9 @@
 #include "engineering/k_factor.h"
 #include "engineering/zuded_type_row.h"
 #include "model/velmotype.h"
+#include "model/definition_globals.h"
 #include "model/program_state.h"
+#include "model/project_globals.h"
 #include "services/number_text.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_print.h"
@@ -371,6 +373,44 @@ TEST_F(TrunkReport, TheSchematicOfATrunkFedByTheStationGivesTheFeedingPointsCurr
     EXPECT_NEAR(number(ik), model::data_model().schakeling_trunk[0].kortsluitvastheid_automaat / 1000, 0.05);
     EXPECT_GE(at(QStringLiteral("    Ik = ") + ik + QStringLiteral(" kA")), 0);
     EXPECT_EQ(at(QStringLiteral("    Ik = 25 kA")), -1);
+}
+
+} // namespace
+} // namespace velmo::trunk::fixtures
+
+namespace velmo::trunk::fixtures {
+namespace {
+
+// A trunk fed by the station: its feeding point is the busbar it hangs on, so the section prints
+// the busbar's prospective current and peak there, from the station's source impedance alone
+// (IEC 60909-0: I"k = c·Un/(√3·|Zq|) with cmax 1.10, plus the back-feed of the trunk's current;
+// ip = κ·√2·I"k, κ = 1.02 + 0.98·e^(-3R/X)). The trunk's own device and contacts stand behind
+// that point: with them the section printed 17.2 kA and 35 kAp for 17.45 kA and 37.6 kAp, and the
+// device's breaking capacity was asked below the current it must break.
+TEST_F(TrunkReport, TheFeedingPointOfATrunkFedByTheStationIsTheBusbar)
+{
+    model::data_model().basis_geg_trafo.kW = 400;
+    model::program_state().trafomodule_verbonden_stamvelmo[0] = true;
+    ASSERT_TRUE(print(0));
+    const model::ProjectGlobals &g = model::project_globals();
+    const double r = g.r_MS_trafo_generator_MCC_min, x = g.x_MS_trafo_generator_MCC_min;
+    ASSERT_GT(x, 0.001);
+    ASSERT_DOUBLE_EQ(model::data_model().rail.Cmax_spanning, 1.1);
+    const double back_feed = trunk().main_stroom[1] * model::definition_globals().terugwerking;
+    const double ik = 1.1 * 400 / std::sqrt(3.0) / std::hypot(r, x) + back_feed;
+    const double peak = (1.02 + 0.98 * std::exp(-3 * r / x)) * std::sqrt(2.0) * ik;
+    const auto printed = [&](const char *label) {
+        const qsizetype i = at(QString::fromUtf8(label));
+        EXPECT_GE(i, 0) << label;
+        return i < 0 ? 0.0 : number(printer.lines[i].mid(44, 19));
+    };
+    EXPECT_NEAR(printed("Short-circuit power zuded feed point"), ik / 1000, 0.05 + 1e-9);
+    EXPECT_NEAR(printed("Peak short circuit power feeding point"), peak / 1000, 0.5 + 1e-9);
+    // The device's breaking capacity is asked at least at that current.
+    const qsizetype ics = at(QStringLiteral("Breaking capacity (Ics)"));
+    ASSERT_GE(ics, 0);
+    EXPECT_GE(number(printer.lines[ics].mid(44, 19).remove(QStringLiteral(">="))), ik / 1000 - 1e-9)
+        << printer.lines[ics].toStdString();
 }
 
 } // namespace
