@@ -240,6 +240,14 @@ QString stroom_tekst(double ik, bool ka)
     return ka ? QString::number(ik / 1000, 'f', 2) + QStringLiteral(" [kA]") : QString::number(std::llround(ik)) + QStringLiteral(" [A]");
 }
 
+// The current the device needs to clear is a requirement, at least so much: rounded up, in the
+// unit of the fault current beside it.
+QString benodigde_stroom_tekst(double ik, bool ka)
+{
+    return ka ? services::double_to_label_naar_boven(ik / 1000, false, 0, 0) + QStringLiteral(" [kA]")
+              : services::double_to_label_naar_boven(ik, false, 0, 0) + QStringLiteral(" [A]");
+}
+
 void kortsluitlengte(const StamvelmoRun &run)
 {
     model::DataModel &m = model::data_model();
@@ -271,7 +279,7 @@ void kortsluitlengte(const StamvelmoRun &run)
             const bool ka = eind >= drempel;
             const QString tijd = taal == 0 ? getal(run.afschakeltijd_stamvelmo)
                                            : QString::number(run.afschakeltijd_stamvelmo, 'f', 1).rightJustified(3);
-            const QStringList args{tijd, stroom_tekst(eind, ka), stroom_tekst(run.ik_afschakel_stamvelmo, ka)};
+            const QStringList args{tijd, stroom_tekst(eind, ka), benodigde_stroom_tekst(run.ik_afschakel_stamvelmo, ka)};
             // German takes three report lines for what Dutch and English say in two.
             for (const QString &text : tekst_met(u"trunk.rapport.kortsluit_in_orde", args).split(QLatin1Char('\n')))
                 regel(text);

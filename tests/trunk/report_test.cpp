@@ -215,9 +215,10 @@ TEST_F(TrunkReport, TheShortCircuitLinesNameTheConductorTemperaturesOfTheirCurre
     EXPECT_TRUE(printer.lines[min].endsWith(QStringLiteral(":  %1 °C").arg(te))) << printer.lines[min].toStdString();
 }
 
-// The short-circuit length lines print the trunk end's smallest current and the current its
-// device needs as calculated, to 10 A, never rounded to whole kA: a light trunk whose end
-// currents are in A and a short heavy one whose are in kA.
+// The short-circuit length lines print the trunk end's smallest current as calculated, to 10 A,
+// never rounded to whole kA, and the current its device needs as a requirement, rounded up at
+// its last figure (257.4 A once printed 257 A): a light trunk whose end currents are in A and a
+// short heavy one whose are in kA.
 TEST_F(TrunkReport, TheShortCircuitLengthLinePrintsTheCurrentsAsCalculated)
 {
     static const QRegularExpression currents(
@@ -241,7 +242,12 @@ TEST_F(TrunkReport, TheShortCircuitLengthLinePrintsTheCurrentsAsCalculated)
         EXPECT_EQ(m.captured(2), kw > 5 ? QStringLiteral("kA") : QStringLiteral("A")) << printer.lines[line].toStdString();
         const auto amperes = [&](int value, int unit) { return m.captured(value).toDouble() * (m.captured(unit) == QStringLiteral("kA") ? 1000 : 1); };
         EXPECT_NEAR(amperes(1, 2), *r.min_kortsluitstroom_stamvelmo, 5.01);
-        EXPECT_NEAR(amperes(3, 4), *r.ik_afschakel_stamvelmo, 5.01);
+        // Never below the requirement, and less than one step of its last figure above it.
+        const qsizetype point = m.captured(3).indexOf(QLatin1Char('.'));
+        const int decimals = point < 0 ? 0 : int(m.captured(3).size() - point - 1);
+        const double step = std::pow(10.0, -decimals) * (m.captured(4) == QStringLiteral("kA") ? 1000 : 1);
+        EXPECT_GE(amperes(3, 4), *r.ik_afschakel_stamvelmo - 1e-6) << printer.lines[line].toStdString();
+        EXPECT_LT(amperes(3, 4), *r.ik_afschakel_stamvelmo + step) << printer.lines[line].toStdString();
     }
 }
 
