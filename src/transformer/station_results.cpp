@@ -52,13 +52,9 @@ void reset_generator_resultaat()
 {
     StationResults &r = station_resultaat();
     r.generatoren_berekend = false;
-    // The criterion boxes keep their text; the run writes them.
-    for (GeneratorResultaat &g : r.generatoren) {
-        const QString fusekriterium = g.fusekriterium, keuze = g.keuze;
-        g = {};
-        g.fusekriterium = fusekriterium;
-        g.keuze = keuze;
-    }
+    // Criteria included: the run writes those of the generators it reaches, and a generator the
+    // user removed must not keep those of a run before.
+    r.generatoren = {};
     r.gensub = {};
 }
 

@@ -9,6 +9,7 @@
 #include "transformer/ui/velmou3_form.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,48 @@ TEST_F(StationResultPanels, GeneratorPanelGrowsWithTheGeneratorsAndShowsTheSubDi
     user->answer_message(1, QStringLiteral("No power is entered for any generator"));
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_resultaat_generator")));
     EXPECT_EQ(user->pending(), 0);
+}
+
+// A generator the user removes has no results: after the next Calculate its boxes are empty, and
+// when it is given again they show no criterion of a run before its removal until a Calculate
+// sizes it (they kept the earlier run's " generator current" and "Max. thermic zuded load.").
+TEST_F(StationResultPanels, ARemovedGeneratorShowsNoCriterionOfAnEarlierRun)
+{
+    model::data_model().rail.kVA_generator[2] = 0;  // one generator, 200 kVA
+    window().zet_alle_controls();
+    calculate();
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_resultaat_generator")));
+    ASSERT_FALSE(text("E_G_fusekriterium1").trimmed().isEmpty());
+    ASSERT_FALSE(text("E_G_keuze1").trimmed().isEmpty());
+
+    const auto size_box = [](const QString &typed) {
+        auto *box = window().require<QComboBox>(QStringLiteral("CbB_generator_kVA1"));
+        box->lineEdit()->selectAll();
+        for (const QChar c : typed)
+            platform::press_key(box, c.unicode(), Qt::NoModifier, QString(c));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box->lineEdit(), &out);
+    };
+    // Empty, or the reset marker.
+    const auto nothing_in = [](const char *box) {
+        EXPECT_TRUE(text(box).trimmed().isEmpty() || text(box) == QStringLiteral(" ?")) << box << ": " << text(box).toStdString();
+    };
+    size_box(QStringLiteral("0"));
+    ASSERT_EQ(model::data_model().rail.kVA_generator[1], 0);
+    calculate(false);
+    EXPECT_FALSE(shown(QStringLiteral("P_G_resultaat1")));
+    for (const char *box : {"E_G_fusekriterium1", "E_G_keuze1", "E_G_zekeringsterkte1"})
+        nothing_in(box);
+
+    // Given again, its results opened after the generator part was switched off and on.
+    size_box(QStringLiteral("200"));
+    ASSERT_EQ(model::data_model().rail.kVA_generator[1], 200);
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_activeer_generators")));
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_activeer_generators")));
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_resultaat_generator")));
+    EXPECT_TRUE(shown(QStringLiteral("P_G_resultaat1")));
+    for (const char *box : {"E_G_fusekriterium1", "E_G_keuze1"})
+        nothing_in(box);
 }
 
 TEST_F(StationResultPanels, StartHintsShowForAFirstUserUntilTheFirstAction)
