@@ -53,8 +53,11 @@ void reset_generator_resultaat()
     StationResults &r = station_resultaat();
     r.generatoren_berekend = false;
     // Criteria included: the run writes those of the generators it reaches, and a generator the
-    // user removed must not keep those of a run before.
+    // user removed must not keep those of a run before. The zuded's criterion shows the reset
+    // marker until a run sizes it.
     r.generatoren = {};
+    for (GeneratorResultaat &g : r.generatoren)
+        g.keuze = QStringLiteral(" ?");
     r.gensub = {};
 }
 
