@@ -71,12 +71,14 @@ double aanraak_weerstand(KortsluitContext &c, int geleider, int s, int p, double
 
 double max_afschakeltijd_eindgroep(bool ac, bool tn_tijden, double u0)
 {
-    // IEC 60364-4-41 Table 41.1 by the U0 rows above 50, 120, 230 and 400 V; a U0 up to 5 %
+    // IEC 60364-4-41 Table 41.1 by the U0 rows above 50, 120, 230 and 400 V; an AC U0 up to 5 %
     // above a row's bound is that row's nominal voltage (400 V three-phase gives 230.9 V), as the
-    // table's note on the tolerance of the nominal voltage allows. Extra-low voltage, and DC up to
-    // 120 V, have no time for protection against electric shock.
+    // table's note on the tolerance of the nominal voltage allows. A DC U0 is the nominal voltage
+    // itself and takes its row by the bounds as they stand: 125 V DC is a nominal voltage of its
+    // own above 120 V, not 120 V within its tolerance. Extra-low voltage, and DC up to 120 V, have
+    // no time for protection against electric shock.
     constexpr double geen_grens = 1e9;
-    constexpr double marge = 1.05;
+    const double marge = ac ? 1.05 : 1.0;
     if (u0 <= 50 * marge)
         return geen_grens;
     struct Rij {

@@ -105,7 +105,8 @@ TEST_F(DisconnectionTime, TouchVoltageOfAFaultAndTheSystemsTime)
 
 // IEC 60364-4-41 Table 41.1, final circuits (s): TN AC 0.8 / 0.4 / 0.2 / 0.1 and DC - / 5 / 0.4
 // / 0.1; TT AC 0.3 / 0.2 / 0.07 / 0.04 and DC - / 0.4 / 0.2 / 0.1 for U0 up to 120, 230, 400 V
-// and above; nothing at extra-low voltage.
+// and above; nothing at extra-low voltage. 125 V DC is a nominal voltage above 120 V: the second
+// row.
 TEST_F(DisconnectionTime, Table41_1ForFinalCircuits)
 {
     struct Case {
@@ -116,12 +117,14 @@ TEST_F(DisconnectionTime, Table41_1ForFinalCircuits)
                  {true, true, 577, 0.1},  {true, false, 120, 0.3},  {true, false, 230, 0.2},
                  {true, false, 277, 0.07}, {true, false, 577, 0.04}, {false, true, 220, 5},
                  {false, true, 300, 0.4}, {false, true, 600, 0.1},  {false, false, 220, 0.4},
-                 {false, false, 300, 0.2}, {false, false, 600, 0.1}};
+                 {false, false, 300, 0.2}, {false, false, 600, 0.1},  {false, true, 125, 5},
+                 {false, false, 125, 0.4}, {false, false, 121, 0.4}};
     for (const Case &c : cases)
         EXPECT_EQ(max_afschakeltijd_eindgroep(c.ac, c.tn, c.u0), c.t)
             << c.u0 << (c.ac ? " V AC " : " V DC ") << (c.tn ? "TN" : "TT");
     EXPECT_GT(max_afschakeltijd_eindgroep(true, true, 48), 5);
     EXPECT_GT(max_afschakeltijd_eindgroep(false, false, 110), 5);
+    EXPECT_GT(max_afschakeltijd_eindgroep(false, false, 120), 5);
 }
 
 // A final circuit at 230 V takes Table 41.1's time whatever its touch voltage (TN 0.4 s, TT
@@ -166,6 +169,15 @@ TEST_F(DisconnectionTime, AFinalCircuitNeverExceedsTable41_1)
     EXPECT_EQ(max_time(), 0.4);
     s.zekering = 40;
     EXPECT_EQ(max_time(), 5);
+    // A TT final circuit at 125 V DC: the touch voltage of 62 V lies below the curve's 120 V, but
+    // Table 41.1 gives 0.4 s (120 V < U0 <= 230 V), not the 1 s of a distribution circuit.
+    b.aanraak_veilig = 1;
+    b.stelsel = 2;
+    b.acdc_is_ac = false;
+    b.fasen_is_3 = false;
+    b.Unet = 125;
+    EXPECT_EQ(max_time(), 0.4);
+    EXPECT_EQ(s.aanraak_veilig_spanning_berekend, 62);
 }
 
 TEST_F(DisconnectionTime, FixedTimesAndLimits)
