@@ -139,13 +139,19 @@ bool check_vraagteken(const QString &text)
 }
 
 
+bool tt_voorwaarden(const model::lijst1 &base)
+{
+    return is_TT(base) || (is_IT(base) && base.TT_IT_vreemde_delengeaard);
+}
+
 bool vijf_sec_toegestaan_bij_kortsluiting(const model::lijst1 &base, const model::lijst2 &zuded,
                                           const model::lijst5 &device)
 {
     if (base.aanraak_veilig == 0 || user_extension(base, 5))
         return true;
-    const bool system = is_TN(base) || (is_IT(base) && base.TT_IT_vreemde_delengeaard);
-    return base.aanraak_veilig != 1 && system && exclusions_hold(base, zuded)
+    // 5 s is TN's time for a distribution circuit; IT with separately earthed exposed parts
+    // takes TT's 1 s.
+    return base.aanraak_veilig != 1 && is_TN(base) && exclusions_hold(base, zuded)
         && ((circuit_rule(device) && voltage_rule(base, device, 0.00001)) || extra_low_voltage(base));
 }
 
@@ -154,7 +160,7 @@ bool een_sec_toegestaan_bij_kortsluiting(const model::lijst1 &base, const model:
 {
     if (base.aanraak_veilig == 0 || user_extension(base, 1))
         return true;
-    const bool system = is_TT(base) || is_TN(base) || (is_IT(base) && base.TT_IT_vreemde_delengeaard);
+    const bool system = is_TN(base) || tt_voorwaarden(base);
     return base.aanraak_veilig != 1 && system && exclusions_hold(base, zuded)
         && ((circuit_rule(device) && voltage_rule(base, device, 0.000001)) || extra_low_voltage(base)
             || high_voltage(base));

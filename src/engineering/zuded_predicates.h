@@ -34,6 +34,10 @@ using model::is_TN;
 using model::is_TT;
 using model::is_IT;
 
+// TT, or IT with its exposed parts earthed separately (`TT_IT_vreemde_delengeaard`): the
+// disconnection conditions of TT apply to both (IEC 60364-4-41 411.6.4 b), 1 s at most.
+bool tt_voorwaarden(const model::lijst1 &base);
+
 // Touch safety must be met: chosen so, or decided by the rules (neither 5 s nor 1 s allowed).
 bool is_aanraakveilig(const model::lijst1 &base, const model::lijst2 &zuded, const model::lijst5 &device);
 bool vijf_sec_toegestaan_bij_kortsluiting(const model::lijst1 &base, const model::lijst2 &zuded,

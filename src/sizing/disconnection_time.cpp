@@ -212,19 +212,19 @@ double bepaal_max_afschakeltijd(KortsluitContext &c, int s, int p, double temp_r
         t = 1;
     } else {
         berekenen_aanraak_spanning_binnenfunction_bepaal_max_afschakeltijd(c, s, p, temp);
-        const bool vereffend = engineering::is_TN(b) ||
-                               ((engineering::is_IT(b) || engineering::is_TT(b)) && b.TT_IT_vreemde_delengeaard);
+        // IT with separately earthed exposed parts takes TT's curve and times, not TN's.
+        const bool vereffend = engineering::is_TN(b) || (engineering::is_TT(b) && b.TT_IT_vreemde_delengeaard);
         t = toegestane_tijd_bij_aanraakspanning(b.lichaamsvochtigheid, b.acdc_is_ac, !vereffend,
                                                 dev.aanraak_veilig_spanning_berekend, dev.tijd_magn_vanaf);
         // A final circuit is held to the installation standard's time for its system and U0
-        // whatever its touch voltage: the touch-voltage curve may only shorten it. TT and IT with
+        // whatever its touch voltage: the touch-voltage curve may only shorten it. TT with
         // earthed extraneous parts may take the TN times.
         if (dev.is_eindgroep == 1 || dev.is_eindgroep == 2) {
             const double u0 = (b.fasen_is_3 && b.acdc_is_ac) ? b.Unet / engineering::wortel3 : b.Unet;
             t = std::min(t, max_afschakeltijd_eindgroep(b.acdc_is_ac, vereffend, u0));
         }
     }
-    if (engineering::is_TT(b) && t > 1 && (!b.kortsluitingmaglangerduren || b.kortsluitingmaglangerduren_tijd < 1))
+    if (engineering::tt_voorwaarden(b) && t > 1 && (!b.kortsluitingmaglangerduren || b.kortsluitingmaglangerduren_tijd < 1))
         t = 1;
     t = std::max(t, dev.tijd_magn_vanaf);
     if (dev.afwijkende_max_kortsluittijd_doorgebruikeringesteld > 1e-6 && !b.kortsluitingmaglangerduren &&

@@ -165,6 +165,11 @@ TEST(DisconnectionTimeRules, FinalCircuitsSystemsAndExclusions)
     Circuit tt(2, 100, 0);
     EXPECT_FALSE(tt.five());
     EXPECT_TRUE(tt.one());
+    // IT with separately earthed exposed parts: TT's conditions, 1 s (IEC 60364-4-41 411.6.4 b).
+    Circuit it(3, 100, 0);
+    it.base.TT_IT_vreemde_delengeaard = true;
+    EXPECT_FALSE(it.five());
+    EXPECT_TRUE(it.one());
 
     Circuit medical(1, 100, 0);
     medical.base.medisch = true;

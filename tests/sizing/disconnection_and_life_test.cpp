@@ -180,6 +180,32 @@ TEST_F(DisconnectionTime, AFinalCircuitNeverExceedsTable41_1)
     EXPECT_EQ(s.aanraak_veilig_spanning_berekend, 62);
 }
 
+// IT with its exposed parts earthed individually or in groups takes the conditions of TT
+// (IEC 60364-4-41 411.6.4 b, 411.5): a distribution circuit 1 s (411.3.2.4), not TN's 5 s, and
+// a final circuit at 230 V the 0.2 s of TT in Table 41.1, not TN's 0.4 s. A longer time the
+// user allows stays his.
+TEST_F(DisconnectionTime, ITWithSeparatelyEarthedPartsTakesTheTimesOfTT)
+{
+    b.stelsel = 3;
+    b.TT_IT_vreemde_delengeaard = true;
+    b.lichaamsvochtigheid = 0;
+    struct Case {
+        int aanraak, eindgroep;
+        double t;
+    } cases[] = {{2, 0, 1}, {0, 0, 1}, {0, 1, 1}, {2, 1, 0.2}, {1, 1, 0.2}};
+    for (const Case &c : cases) {
+        b.aanraak_veilig = c.aanraak;
+        s.is_eindgroep = c.eindgroep;
+        s.zekering = 16;
+        touch_voltage(115);
+        EXPECT_EQ(max_time(), c.t) << "touch safety " << c.aanraak << ", final " << c.eindgroep;
+    }
+    b.aanraak_veilig = 0;
+    b.kortsluitingmaglangerduren = true;
+    b.kortsluitingmaglangerduren_tijd = 3;
+    EXPECT_EQ(max_time(), 3);
+}
+
 TEST_F(DisconnectionTime, FixedTimesAndLimits)
 {
     // Distribution circuits by the installation rules: 5 s in TN, limited to 1 s in TT
