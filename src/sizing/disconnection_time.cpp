@@ -8,6 +8,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/velmotype.h"
+#include "model/veiligheidtype_lookup.h"
 #include "sizing/short_circuit_extremes.h"
 #include "sizing/supply_path_services.h"
 #include "sizing/upstream_impedance.h"
@@ -68,6 +69,16 @@ double aanraak_weerstand(KortsluitContext &c, int geleider, int s, int p, double
 }
 
 } // namespace
+
+double kortste_toegestane_tijd(const model::lijst5 &dev)
+{
+    return model::is_zekering(dev) ? 0.0 : dev.tijd_magn_vanaf;
+}
+
+double eerste_afschakeltijd(const model::lijst5 &dev, double toegestaan)
+{
+    return model::is_zekering(dev) ? std::min(dev.tijd_magn_vanaf, toegestaan) : dev.tijd_magn_vanaf;
+}
 
 double max_afschakeltijd_eindgroep(bool ac, bool tn_tijden, double u0)
 {
@@ -226,7 +237,7 @@ double bepaal_max_afschakeltijd(KortsluitContext &c, int s, int p, double temp_r
     }
     if (engineering::tt_voorwaarden(b) && t > 1 && (!b.kortsluitingmaglangerduren || b.kortsluitingmaglangerduren_tijd < 1))
         t = 1;
-    t = std::max(t, dev.tijd_magn_vanaf);
+    t = std::max(t, kortste_toegestane_tijd(dev));
     if (dev.afwijkende_max_kortsluittijd_doorgebruikeringesteld > 1e-6 && !b.kortsluitingmaglangerduren &&
         dev.afwijkende_max_kortsluittijd_doorgebruikeringesteld < t)
         t = dev.afwijkende_max_kortsluittijd_doorgebruikeringesteld;

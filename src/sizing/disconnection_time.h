@@ -11,6 +11,16 @@ namespace velmo::sizing {
 // temperatures of route 1 and route 2. Writes the device's touch-voltage results.
 double bepaal_max_afschakeltijd(KortsluitContext &c, int s, int p, double temp_r1, double temp_r2);
 
+// The allowed time is never taken below this: a device with a magnetic release trips at once
+// from its magnetic time on, so a shorter time is that time for it; a fuse has no magnetic time
+// and is held to the allowed time itself (Table 41.1 of IEC 60364-4-41 gives TT 0.07 s and
+// 0.04 s).
+double kortste_toegestane_tijd(const model::lijst5 &dev);
+
+// The time the device is first asked to clear a fault in: its magnetic time, or for a fuse the
+// allowed time `toegestaan` (s) where that is shorter.
+double eerste_afschakeltijd(const model::lijst5 &dev, double toegestaan);
+
 // The touch voltage (whole V) at the mean conductor temperature, into the device record.
 void berekenen_aanraak_spanning_binnenfunction_bepaal_max_afschakeltijd(KortsluitContext &c, int s, int p,
                                                                         double temperatuur);

@@ -113,7 +113,7 @@ double VasteKortsluitstroom::max_afschakeltijd(int, int, double, double)
     double t = b.kortsluitingmaglangerduren ? double(b.kortsluitingmaglangerduren_tijd) : 5.0;
     if (!b.kortsluitingmaglangerduren && s.afwijkende_max_kortsluittijd_doorgebruikeringesteld > 1e-6)
         t = std::min(t, s.afwijkende_max_kortsluittijd_doorgebruikeringesteld);
-    t = std::max(t, s.tijd_magn_vanaf);
+    t = std::max(t, kortste_toegestane_tijd(s));
     s.aanraak_veilig_toegestanetijd_berekend = t;
     return t;
 }
