@@ -18,6 +18,7 @@
 #include "sizing/current_limiting.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
+#include "sizing/disconnection_time.h"
 #include "sizing/impedance.h"
 #include "sizing/overload_rule.h"
 #include "sizing/short_circuit_extremes.h"
@@ -48,7 +49,9 @@ void beperk_door_beveiliging(double &ik, const lijst1 &basis, const lijst5 &beve
 }
 
 // Step 9: the shortest allowed time in which the feed device clears the smallest fault at the
-// trunk end.
+// trunk end. The tries keep the trunk's margins on the current; none goes beyond the time the
+// engine allows every zuded (TT and IT with separately earthed parts 1 s, a fuse below its
+// magnetic time where Table 41.1 says so).
 void afschakeling(StamvelmoRun &run, const lijst41 &T, const lijst1 &BT, const lijst2 &KT, lijst5 &ST, bool &stop)
 {
     struct Poging {
@@ -58,15 +61,18 @@ void afschakeling(StamvelmoRun &run, const lijst41 &T, const lijst1 &BT, const l
         QStringView tekst;
         int code;
     };
+    const double toegestaan = toegestane_afschakeltijd_na_segment(run, T.aantal_aftakkingen, T.main_zekering, stop);
+    if (stop)
+        return;
     const Poging pogingen[] = {
-        {true, ST.tijd_magn_vanaf, 1, u"trunk.afschakeling.beveiliging", 68769},
+        {true, sizing::eerste_afschakeltijd(ST, toegestaan), 1, u"trunk.afschakeling.beveiliging", 68769},
         {engineering::een_sec_toegestaan_bij_kortsluiting(BT, KT, ST), 1, 0.95, u"trunk.afschakeling.beveiliging", 68770},
         {engineering::vijf_sec_toegestaan_bij_kortsluiting(BT, KT, ST), 5, 0.9, u"trunk.afschakeling.zekering", 68771},
         {BT.kortsluitingmaglangerduren, double(BT.kortsluitingmaglangerduren_tijd), 0.85, u"trunk.afschakeling.zekering",
          68771},
     };
     for (const Poging &poging : pogingen) {
-        if (!poging.mag)
+        if (!poging.mag || poging.t > toegestaan + 1e-9)
             continue;
         ST.zekering = T.main_zekering;
         const double ia = sizing::bereken_ik_veiligheid(4, 41, QString(), ST, BT, {.t = poging.t,

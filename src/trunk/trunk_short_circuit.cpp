@@ -4,6 +4,7 @@
 #include "model/field_descriptor.h"
 #include "model/record_fields.h"
 #include "model/program_state.h"
+#include "sizing/disconnection_time.h"
 #include "sizing/short_circuit_currents.h"
 #include "sizing/upstream_impedance.h"
 
@@ -145,6 +146,24 @@ double kortsluitstroom_na_segment(const StamvelmoRun &run, int w, bool maximum, 
     if (c.stop)
         stop = true;
     return ik;
+}
+
+double toegestane_afschakeltijd_na_segment(const StamvelmoRun &run, int w, double zekering, bool &stop)
+{
+    const model::DataModel &m = model::data_model();
+    const lijst2 seg = segment_velmo(run, w);
+    lijst1 basis = m.basis_geg_trunk[run.v];
+    // The engine leaves its touch voltage and times in the device: a copy keeps the trunk's
+    // records as its kept fault loops compare them.
+    lijst5 st = m.schakeling_trunk[run.v];
+    st.zekering = zekering;
+    sizing::KortsluitContext c{4, 41, QString(), basis, seg, seg, st};
+    c.gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[run.v];
+    const double t = sizing::bepaal_max_afschakeltijd(c, seg.doorsnedenr, seg.parallel, seg.zlk_adertemp,
+                                                      seg.zlk_adertemp);
+    if (c.stop)
+        stop = true;
+    return t;
 }
 
 } // namespace velmo::trunk

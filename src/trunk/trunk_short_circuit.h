@@ -33,6 +33,11 @@ void bewaar_lussen_van_segmenten(StamvelmoRun &run, int n, bool &stop);
 // its partial, peak and unlimited currents there).
 double kortsluitstroom_na_segment(const StamvelmoRun &run, int w, bool maximum, lijst1 &basis, bool &stop);
 
+// The engine's allowed disconnection time (s) for a fault at the end of segment w behind the
+// feed device rated `zekering`, as every zuded's disconnection check takes it: the system, the
+// circuit, the touch voltage and the user's times. Sets `stop` on a failed impedance.
+double toegestane_afschakeltijd_na_segment(const StamvelmoRun &run, int w, double zekering, bool &stop);
+
 // The largest and smallest current at the trunk end (into the trunk's base record) on the
 // segments as `run` holds them, their loops kept for the points before it.
 void kortsluiting_aan_trunk_eind(StamvelmoRun &run, bool &gestopt);

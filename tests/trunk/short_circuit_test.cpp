@@ -205,5 +205,35 @@ TEST_F(TrunkProject, ALimitingFeedDeviceLowersTheEndCurrentOnceAndSaysSo)
     model::niet_meer_tonen(flag);
 }
 
+// The feed device clears the trunk end's fault within the time every zuded is allowed: with touch
+// safety off, 5 s in TN but 1 s in TT (IEC 60364-4-41 411.3.2.4), whatever longer try the trunk
+// has. Three 5 kW branches on 30 m segments behind the gG 25 A knife fuse, earth electrodes of
+// 0.01 Ω: the shipped right side clears 110 A in 5 s and 156.71 A in 1 s; the trunk keeps its
+// margins of 0.9 and 0.95 on the current. In TT the segments are thickened until 0.95 Ik_min
+// reaches 156.71 A (Ik_min >= 164.96 A).
+TEST_F(TrunkProject, TheFeedDeviceIsHeldToTheEnginesAllowedTime)
+{
+    struct Case {
+        int stelsel;
+        double t, ia, factor;
+    } cases[] = {{1, 5, 110, 0.9}, {2, 1, 156.71, 0.95}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stelsel);
+        branches(3, 5, 30, 1);
+        basis().stelsel = c.stelsel;
+        basis().aanraak_veilig = 0;
+        model::data_model().zlk_trunk[0].aardverspreidingsweerstand = 0.01;
+        model::data_model().zlk_branch[0].aardverspreidingsweerstand = 0.01;
+        QStringList messages;
+        ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(trunk().main_zekering, 25);
+        const StamvelmoResultaat &r = stamvelmo_resultaat();
+        ASSERT_TRUE(r.afschakeltijd_stamvelmo.has_value());
+        EXPECT_EQ(*r.afschakeltijd_stamvelmo, c.t);
+        EXPECT_NEAR(*r.ik_afschakel_stamvelmo, c.factor * c.ia, 0.01);
+        EXPECT_GE(c.factor * basis().kortsluitstroom_min, c.ia - 0.01);
+    }
+}
+
 } // namespace
 } // namespace velmo::trunk
