@@ -294,7 +294,7 @@ void kortsluitlengte(const StamvelmoRun &run)
     }
     const int n = T.aantal_aftakkingen;
     if (!B.doeGeenKortsluitberekening) {
-        label_regel(u"trunk.rapport.max_kortsluitstroom", getal(B.kortsluitstroom_max / 1000), QStringLiteral(" [kA]"));
+        label_regel(u"zuded.Velmou12_form.see_also_maximum_current", getal(B.kortsluitstroom_max / 1000), QStringLiteral(" [kA]"));
         // The conductor temperatures of these currents, as every route's report states them:
         // 20 °C for the largest, θe of the trunk's type for the smallest (IEC 60909-0).
         if (n >= 1 && n <= 56) {

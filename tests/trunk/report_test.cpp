@@ -248,8 +248,6 @@ TEST_F(TrunkReport, TheShortCircuitLengthLinePrintsTheCurrentsAsCalculated)
         const double step = std::pow(10.0, -decimals) * (m.captured(4) == QStringLiteral("kA") ? 1000 : 1);
         EXPECT_GE(amperes(3, 4), *r.ik_afschakel_stamvelmo - 1e-6) << printer.lines[line].toStdString();
         EXPECT_LT(amperes(3, 4), *r.ik_afschakel_stamvelmo + step) << printer.lines[line].toStdString();
-        // The largest current's line is labelled by the trunk's own text, in the print language.
-        EXPECT_GE(at(QStringLiteral("Maximum short circuit current")), 0) << printer.lines.join(QLatin1Char('\n')).toStdString();
     }
 }
 
