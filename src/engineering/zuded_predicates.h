@@ -34,8 +34,9 @@ using model::is_TN;
 using model::is_TT;
 using model::is_IT;
 
-// TT, or IT with its exposed parts earthed separately (`TT_IT_vreemde_delengeaard`): the
-// disconnection conditions of TT apply to both (IEC 60364-4-41 411.6.4 b), 1 s at most.
+// TT, or IT with earthed parts (`TT_IT_vreemde_delengeaard`, which the rules for 5 s read as its
+// exposed parts earthed separately): the disconnection conditions of TT apply to both
+// (IEC 60364-4-41 411.6.4 b), 1 s at most for a distribution circuit.
 bool tt_voorwaarden(const model::lijst1 &base);
 
 // Touch safety must be met: chosen so, or decided by the rules (neither 5 s nor 1 s allowed).

@@ -223,12 +223,15 @@ double bepaal_max_afschakeltijd(KortsluitContext &c, int s, int p, double temp_r
         t = 1;
     } else {
         berekenen_aanraak_spanning_binnenfunction_bepaal_max_afschakeltijd(c, s, p, temp);
-        // IT with separately earthed exposed parts takes TT's curve and times, not TN's.
-        const bool vereffend = engineering::is_TN(b) || (engineering::is_TT(b) && b.TT_IT_vreemde_delengeaard);
+        // With the extraneous-conductive-parts bonded, TT and IT take the curve and the final
+        // circuits' times of TN (Table 41.1's note for TT, whose conditions IT with separately
+        // earthed exposed parts takes); their distribution circuits keep TT's 1 s below.
+        const bool vereffend = engineering::is_TN(b) ||
+                               ((engineering::is_IT(b) || engineering::is_TT(b)) && b.TT_IT_vreemde_delengeaard);
         t = toegestane_tijd_bij_aanraakspanning(b.lichaamsvochtigheid, b.acdc_is_ac, !vereffend,
                                                 dev.aanraak_veilig_spanning_berekend, dev.tijd_magn_vanaf);
         // A final circuit is held to the installation standard's time for its system and U0
-        // whatever its touch voltage: the touch-voltage curve may only shorten it. TT with
+        // whatever its touch voltage: the touch-voltage curve may only shorten it. TT and IT with
         // earthed extraneous parts may take the TN times.
         if (dev.is_eindgroep == 1 || dev.is_eindgroep == 2) {
             const double u0 = (b.fasen_is_3 && b.acdc_is_ac) ? b.Unet / engineering::wortel3 : b.Unet;

@@ -181,9 +181,10 @@ TEST_F(DisconnectionTime, AFinalCircuitNeverExceedsTable41_1)
 }
 
 // IT with its exposed parts earthed individually or in groups takes the conditions of TT
-// (IEC 60364-4-41 411.6.4 b, 411.5): a distribution circuit 1 s (411.3.2.4), not TN's 5 s, and
-// a final circuit at 230 V the 0.2 s of TT in Table 41.1, not TN's 0.4 s. A longer time the
-// user allows stays his.
+// (IEC 60364-4-41 411.6.4 b, 411.5): a distribution circuit 1 s (411.3.2.4), not TN's 5 s. With
+// the extraneous-conductive-parts bonded, as the box says, a final circuit at 230 V may take
+// TN's 0.4 s of Table 41.1 (its note for TT), where the bonded touch-voltage curve gives 0.45 s
+// at 115 V. A longer time the user allows stays his.
 TEST_F(DisconnectionTime, ITWithSeparatelyEarthedPartsTakesTheTimesOfTT)
 {
     b.stelsel = 3;
@@ -192,7 +193,7 @@ TEST_F(DisconnectionTime, ITWithSeparatelyEarthedPartsTakesTheTimesOfTT)
     struct Case {
         int aanraak, eindgroep;
         double t;
-    } cases[] = {{2, 0, 1}, {0, 0, 1}, {0, 1, 1}, {2, 1, 0.2}, {1, 1, 0.2}};
+    } cases[] = {{2, 0, 1}, {0, 0, 1}, {0, 1, 1}, {2, 1, 0.4}, {1, 1, 0.4}};
     for (const Case &c : cases) {
         b.aanraak_veilig = c.aanraak;
         s.is_eindgroep = c.eindgroep;
