@@ -83,29 +83,37 @@ public:
             left.swap(pending_);
         }
     }
+    // Only a call that finds the queue empty is announced: the event runs the calls queued behind
+    // it too. A run's worker hands over a status, busy mark or progress some thousands of times,
+    // and every event woke the sleeping user-interface thread, a system call on the worker each.
     void post(std::unique_ptr<HandoffItem> item)
     {
+        bool announce = false;
         {
             const std::lock_guard guard(lock_);
+            announce = pending_.empty();
             pending_.push_back(std::move(item));
         }
-        QCoreApplication::postEvent(this, QEvent(handoff_event_type()).clone());
+        if (announce)
+            QCoreApplication::postEvent(this, QEvent(handoff_event_type()).clone());
     }
+    // Every queued call, in order, until the queue is found empty (a call queued meanwhile into
+    // an empty queue has an event of its own, which then finds nothing left).
     bool event(QEvent *e) override
     {
         if (e->type() != handoff_event_type())
             return QObject::event(e);
-        std::unique_ptr<HandoffItem> next;
-        {
-            const std::lock_guard guard(lock_);
-            if (!pending_.empty()) {
+        for (;;) {
+            std::unique_ptr<HandoffItem> next;
+            {
+                const std::lock_guard guard(lock_);
+                if (pending_.empty())
+                    return true;
                 next = std::move(pending_.front());
                 pending_.pop_front();
             }
-        }
-        if (next)
             next->run();
-        return true;
+        }
     }
 
 private:
