@@ -17,6 +17,7 @@
 #include "model/list_table.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "platform/ui/form.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -168,6 +169,12 @@ void BM_list_calculation_2000_rows_background(benchmark::State &state, bool domb
     quiet_reminders();
     CountingInteraction user;
     platform::UserInteraction *before = platform::install_interaction(&user);
+    // As the main window installs it: the station's window is looked up and hidden on this
+    // thread.
+    list::installeer_trafovenster_sluiten([] {
+        if (platform::Form *station = platform::Form::find_form(QStringLiteral("velmou3_form")))
+            station->hide();
+    });
     for (auto _ : state) {
         state.PauseTiming();
         fill_three_level_list();
@@ -191,6 +198,7 @@ void BM_list_calculation_2000_rows_background(benchmark::State &state, bool domb
         if (state.error_occurred())
             break;
     }
+    list::installeer_trafovenster_sluiten({});
     platform::install_interaction(before);
 }
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows_background, list_mode, true)->Unit(benchmark::kMillisecond)->UseRealTime();
