@@ -265,6 +265,7 @@ void afsluiten(const std::shared_ptr<AchtergrondRun> &run, bool door_annuleren_g
         services::boodschap(services::catalogue_message(u"list.calc.mislukt", {fout}));
     }
     files::achtergrondrun_geeindigd();
+    trafovenster_dicht_voor_run(false);
     if (run_vensters().voortgang_tonen)
         run_vensters().voortgang_tonen(false);
     if (run_vensters().klaar)
@@ -318,6 +319,7 @@ bool start_velmolijst_berekening(bool domberekenen, bool zonder_info, std::funct
         run_vensters().voortgang_tonen(true);
     // The windows beside the list that edit what the run reads lock their commands.
     files::achtergrondrun_begint();
+    trafovenster_dicht_voor_run(true);
 
     // The rows are counted here, where the window reads the count: the worker only reads it.
     model::bepaal_aantal_regels_in_de_tabel();

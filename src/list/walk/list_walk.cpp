@@ -18,6 +18,7 @@
 #include "services/taskbar_progress.h"
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <vector>
 
@@ -199,6 +200,24 @@ const platform::StateReset trafovenster_reset{[] { trafovenster_sluiten() = {}; 
 
 void installeer_trafovenster_sluiten(std::function<void()> sluiten) { trafovenster_sluiten() = std::move(sluiten); }
 
+namespace {
+
+// Set from a background run's start, where its window was closed, to its end.
+std::atomic<bool> &trafovenster_dicht()
+{
+    static std::atomic<bool> dicht{false};
+    return dicht;
+}
+
+}  // namespace
+
+void trafovenster_dicht_voor_run(bool begin)
+{
+    if (begin && trafovenster_sluiten())
+        trafovenster_sluiten()();
+    trafovenster_dicht() = begin;
+}
+
 bool velmo_annulering_gevraagd()
 {
     const std::function<bool()> &gevraagd = velmo_annulering();
@@ -283,8 +302,10 @@ void lees_script(ListWalk &walk, ListCells &cells)
 {
     platform::UserInteraction &user = platform::interaction();
     user.set_busy(true);
-    // The walk calculates with the station's records: its window closes, on its own thread.
-    if (trafovenster_sluiten())
+    // The walk calculates with the station's records: its window closes, on its own thread. A
+    // background run closed it as it started, and no command opens it while the run goes on:
+    // its some 800 walks of a network run do not each wait for the user-interface thread.
+    if (trafovenster_sluiten() && !trafovenster_dicht())
         platform::run_on_ui_thread(trafovenster_sluiten());
     WalkState state(walk, cells);
     begin_walk(state);

@@ -114,6 +114,9 @@ bool velmo_annulering_gevraagd();
 // Closes the transformer module's window; every walk runs it at its start (on the user-interface
 // thread when the walk is on a worker). The shell installs it; unset, nothing closes.
 void installeer_trafovenster_sluiten(std::function<void()> sluiten);
+// On the user-interface thread, as a background run starts (true: the window closes now, and
+// the run's walks leave it be, for no command opens it while the run goes on) and ends (false).
+void trafovenster_dicht_voor_run(bool begin);
 
 // Walks rows 1 to `stringgrid_regels_aantal` (row 1 at least) of `cells`.
 void lees_script(ListWalk &walk, ListCells &cells);
