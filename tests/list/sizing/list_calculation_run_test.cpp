@@ -175,6 +175,29 @@ TEST_F(ListCalculationRun, TheBackgroundRunGivesWhatTheRunOnTheCallingThreadGive
     EXPECT_FALSE(files::berekening_loopt());
 }
 
+// The station's window, whose records the walks calculate with, is closed on this thread as the
+// run starts; no command opens it while the run goes on, so the run's walks do not ask this
+// thread to close it again.
+TEST_F(ListCalculationRun, TheStationsWindowClosesOnceAsTheBackgroundRunStarts)
+{
+    fill(12);
+    int closed = 0;
+    bool elsewhere = false;
+    installeer_trafovenster_sluiten([&] {
+        ++closed;
+        elsewhere = elsewhere || QThread::currentThread() != QCoreApplication::instance()->thread();
+    });
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultSecond, QStringLiteral("(12 filled lines)"));
+    ASSERT_TRUE(start_velmolijst_berekening(true, false));
+    EXPECT_EQ(closed, 1);
+    wait_for_the_run();
+    installeer_trafovenster_sluiten({});
+    user.verify_done();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(elsewhere);
+}
+
 TEST_F(ListCalculationRun, CancelLeavesTheTableAndTheProjectAsBeforeAndTheNextRunGivesTheFullResult)
 {
     constexpr int rows = 40;
