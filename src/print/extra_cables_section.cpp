@@ -140,7 +140,7 @@ void printen_extra_velmos_berekend(const engineering::Origin &origin, const mode
         print_value_line(extra_column, l_extra_drop_short_circuit,
                          services::double_to_label(drop_at_short_circuit, false, false, 19, 0), drop_unit);
     if (model::is_motor(device) && base.fasen_is_3 && drop_at_start > 0.0001)
-        print_value_line(extra_column, l_extra_drop_start, services::double_to_label(drop_at_start, true, true, 19, 0),
+        print_value_line(extra_column, l_extra_drop_start, services::double_to_label(drop_at_start, true, false, 19, 0),
                          drop_unit);
 }
 

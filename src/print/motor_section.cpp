@@ -105,7 +105,7 @@ void printen_motor_aanloop_gegevens(const engineering::Origin &origin, const mod
         print_value_line(motor_column, l_drop_feeding_point, motor_number(base.aanloop_sp_daling_in_MCC), start_percent);
     if (base.fasen_is_3 && drop_over_extra_cables > 0.0001)
         print_value_line(motor_column, l_drop_extra_cables,
-                         services::double_to_label(drop_over_extra_cables, true, true, 19, 0), start_percent);
+                         motor_number_exp(drop_over_extra_cables), start_percent);
     print_value_line(motor_column, l_drop_zuded, motor_number_exp(zuded.du_over_velmo_tijdens_motor_start), start_percent);
 }
 

@@ -154,7 +154,8 @@ TEST_F(SupplyChainSections, ExtraCablesCalculatedTogether)
     const QStringList lines = extra_calculated(1.2, 4.1, 9.5);
     EXPECT_EQ(lines, (QStringList{"ADDITIONAL MAINS CABLES TOGETHER", line("Voltagedrop (at In)", "1.2", "   %"),
                                   line("Voltagedrop when shortcut", "9.5", "   %"),
-                                  line("Voltagedrop when starting", "4", "   %")}))
+                                  // at the window's precision, not the whole percent
+                                  line("Voltagedrop when starting", "4.1", "   %")}))
         << lines.join(QLatin1Char('\n')).toStdString();
     b.fasen_is_3 = false;  // a single-phase motor has no starting line
     EXPECT_EQ(extra_calculated(1.2, 4.1, 0).size(), 2);

@@ -19,6 +19,7 @@
 #include "services/startup_state.h"
 #include "support/single_zuded_report.h"
 #include "support/child_process.h"
+#include "services/string_helpers.h"
 
 namespace velmo::zuded::motor_report_test {
 namespace {
@@ -110,9 +111,14 @@ TEST_F(MotorReport, StartUpBlockPrintsTheCalculatedDips)
     EXPECT_EQ(block[1],
               QStringLiteral("Voltage drop feedingpoint during starting:  ") +
                   services::double_to_label(B().aanloop_sp_daling_in_MCC, false, false, 19, 0) + QStringLiteral("   %"));
+    // The start's drop over the extra cables as the detail window shows it (3.8 %, not 4 %), here
+    // and in the extra cables' block.
+    const QString extra_start = detail_window_text(shown, QStringLiteral("E_aanloop_extracabinet")).trimmed();
+    ASSERT_FALSE(extra_start.isEmpty());
     EXPECT_EQ(block[2], QStringLiteral("Voltagedrop when starting over extra     :  ") +
-                            services::double_to_label(K().du_over_extravelmo_tijdens_motor_start, true, true, 19, 0) +
-                            QStringLiteral("   %"));
+                            services::StringLinksAanvullen(extra_start, 19) + QStringLiteral("   %"));
+    EXPECT_EQ(lines.value(together + 3), QStringLiteral("Voltagedrop when starting                :  ") +
+                                             services::StringLinksAanvullen(extra_start, 19) + QStringLiteral("   %"));
     EXPECT_EQ(block[3], line("Voltage loss over the zuded motorstart", K().du_over_velmo_tijdens_motor_start) +
                             QStringLiteral("   %"));
 }
