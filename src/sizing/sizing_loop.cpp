@@ -239,6 +239,8 @@ void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &e
                            &B.kortsluitstroom_max_asymmetrisch_1, &B.kortsluitstroom_max_asymmetrisch_2,
                            &B.kortsluitstroom_max_symmetrisch})
             *ik = 0;
+        // Nor the current the device was found to clear the smallest fault with.
+        S.Ikafschakel = S2.Ikafschakel = 0;
     }
 
     SizingContext ctx = maak_sizing_context(K, K2, S, S2, B);

@@ -38,6 +38,7 @@ protected:
 
 const QString ik_max = QStringLiteral("Ik max = ");
 const QString let_through = QStringLiteral("I²t at 0.01");
+const QString trip = QStringLiteral("Tripping value short circuit");
 
 TEST_P(RerunWithoutShortCircuit, NothingOfTheFirstRunsFaultCurrentsIsLeft)
 {
@@ -57,6 +58,8 @@ TEST_P(RerunWithoutShortCircuit, NothingOfTheFirstRunsFaultCurrentsIsLeft)
     ASSERT_GT(B().kortsluitstroom_max_onbegrensd, 0);
     const QStringList first = report();
     EXPECT_EQ(with(first, let_through).size(), 1);
+    ASSERT_GT(S().Ikafschakel, 0);
+    EXPECT_EQ(with(first, trip).size(), 1);
     if (c.first_supply_known) {
         // Ik" = c·U / (√3·|Zs + Zk|): the supply from its 25 kA at R/X 0.5 with cmax, the zuded's
         // conductors at 20 °C (IEC 60909-0); contacts and devices within 1 %.
@@ -87,11 +90,14 @@ TEST_P(RerunWithoutShortCircuit, NothingOfTheFirstRunsFaultCurrentsIsLeft)
                             B().kortsluitstroom_max_asymmetrisch_1, B().kortsluitstroom_max_asymmetrisch_2,
                             B().kortsluitstroom_max_symmetrisch})
         EXPECT_EQ(ik, 0);
+    // Nor the current the device was found to clear the first run's smallest fault with.
+    EXPECT_EQ(S().Ikafschakel, 0);
     EXPECT_EQ(K().i2t001, QString());
     EXPECT_EQ(K().i2t01, QString());
     const QStringList second = report();
     EXPECT_EQ(with(second, ik_max), QStringList());
     EXPECT_EQ(with(second, let_through), QStringList());
+    EXPECT_EQ(with(second, trip), QStringList());
     // The drawing still shows the supply's given current, an input.
     EXPECT_EQ(with(second, QStringLiteral("   25 kA")).size(), 1);
 }
