@@ -170,14 +170,11 @@ bool print_rating_block(const Call &call, bool rating_bold)
     const QString overload_145 = with_index_mark(l_overload_145_lead, text_of(u_div_145));
     if (!overload_145.isEmpty())
         section_line(column, filled_label(overload_145) + number(d.I2_div_145, value_width, true) + amp);
-    // Without a short-circuit calculation no current was found for the device to clear.
-    if (!call.base.doeGeenKortsluitberekening) {
-        const double trip = short_circuit_trip_value(call);
-        if (trip < 1800)
-            row(l_short_circuit_trip, number(trip, value_width), amp);
-        else
-            row(l_short_circuit_trip, number(trip / 1000, value_width), kiloamp);
-    }
+    const double trip = short_circuit_trip_value(call);
+    if (trip < 1800)
+        row(l_short_circuit_trip, number(trip, value_width), amp);
+    else
+        row(l_short_circuit_trip, number(trip / 1000, value_width), kiloamp);
     print_parallel_devices(call);
     return true;
 }
