@@ -62,8 +62,10 @@ QList<QPointer<platform::Form>> close_berekening_windows()
         main->file_opslaan_inladen_menu_commandos_enabled(false, false);
     services::wacht_op_file_opslaan_inladen_is_actief();
     // The windows of this build among those a New closes: the AC and DC trunk windows, the zuded
-    // list, the miscellaneous calculations, the PV array window, the graph and the two note pads.
+    // list and its result window (which shows the text of the list it calculated), the
+    // miscellaneous calculations, the PV array window, the graph and the two note pads.
     for (const QString &name : {QStringLiteral("velmou4_form"), QStringLiteral("velmou2_form"), QStringLiteral("velmou5_form"),
+                                QStringLiteral("Velmou53_form"),
                                 QStringLiteral("Velmou7_form"), QStringLiteral("Velmou8_form"), QStringLiteral("vqmprocg_form"), QStringLiteral("vqmmemo_form"),
                                 QStringLiteral("vqmmemo2_form"), QStringLiteral("Edit_rekenmachine_al_form")})
         if (platform::Form *form = platform::Form::find_form(name); form && form->isVisible()) {

@@ -1,0 +1,82 @@
+// The list's result window belongs to the project whose list was calculated: after an Open of
+// another project, or a New, it no longer shows that project's result text; a refused Open
+// leaves it as it was.
+#include "shell/ui/list_window_path_fixture.h"
+
+#include "files/project_writer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace velmo::shell {
+namespace {
+
+class ListResultAfterOpen : public ListWindowPath {
+protected:
+    // A two-row list calculated through the window's button; the result window shows its text.
+    void calculate_a_list()
+    {
+        open();
+        add_row(2, QStringLiteral("P-1"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+        add_row(3, QStringLiteral("H-1"), QStringLiteral("30"), QStringLiteral("V"), QStringLiteral("50"));
+        user->set_failure_handler([](const QString &) {});
+        {
+            platform::ModalDriver driver;
+            driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) { form.reject(); });
+            ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+            const QDeadlineTimer deadline(std::chrono::minutes(5));
+            while (list::velmolijst_run_loopt() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            ASSERT_FALSE(list::velmolijst_run_loopt());
+        }
+        user->clear_script();
+        user->set_failure_handler([](const QString &text) { ADD_FAILURE() << text.toStdString(); });
+        ASSERT_TRUE(list::Velmou53_form().isVisible());
+        ASSERT_FALSE(list::Velmou53_form().resultaat_regels().isEmpty());
+    }
+};
+
+TEST_F(ListResultAfterOpen, OpenAndNewCloseTheResultWindowOfTheListBefore)
+{
+    enum class Then { open, create_new, refused_open };
+    for (const Then then : {Then::open, Then::create_new, Then::refused_open}) {
+        SCOPED_TRACE(then == Then::open ? "Open" : then == Then::create_new ? "New" : "refused Open");
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString other = folder.filePath(QStringLiteral("other"));
+        {
+            test::ScriptedScope quiet;
+            ASSERT_TRUE(files::save(other, QStringLiteral(".zlk"), false));
+        }
+        QFile whole(other + QStringLiteral(".zlk")), broken(folder.filePath(QStringLiteral("broken.zlk")));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && broken.open(QIODevice::WriteOnly));
+        broken.write(whole.readAll().left(whole.size() / 2));  // cut short
+        broken.close();
+        calculate_a_list();
+        if (then == Then::refused_open) {
+            user->answer_file(broken.fileName());
+            user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("31442"));
+            menu_item("MNU_Open1")->trigger();
+            user.verify_done();
+            EXPECT_EQ(model::list_table().cells[2][list::kolom::tag], QStringLiteral("P-1"));
+            EXPECT_TRUE(list::Velmou53_form().isVisible()) << "the project stays, and so does its result";
+            continue;
+        }
+        if (then == Then::open) {
+            user->answer_file(other + QStringLiteral(".zlk"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+            menu_item("MNU_Open1")->trigger();
+            EXPECT_EQ(services::projekt_filenaam, QStringLiteral("other"));
+        } else {
+            new_through_the_menu();
+        }
+        user.verify_done();
+        EXPECT_TRUE(model::list_table().cells[2][list::kolom::tag].isEmpty()) << "the list before is gone";
+        EXPECT_FALSE(list::Velmou53_form().isVisible()) << "its result window shows the list before";
+        user->clear_records();
+    }
+}
+
+} // namespace
+} // namespace velmo::shell
