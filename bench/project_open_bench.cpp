@@ -147,7 +147,7 @@ bool open_without_pause(const QString &file_name)
     options.closing_pause_ms = 0;
     options.definition.halt_when_missing = false;
     options.fill_before_install = [&](model::DataModel &m, model::DefinitionGlobals &values,
-                                      const std::function<void()> &) {
+                                      const model::TypeTables &, const std::function<void()> &) {
         return files::load_project_file(file, files::project_file_sections(), m, values, read, 1, 1).ok();
     };
     return model::initialize_variables(model::dir_data_alg + QStringLiteral("/velmo.def"), 0, options);

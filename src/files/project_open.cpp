@@ -176,6 +176,7 @@ void do_after_loaded(bool old_version, int version, const QString& build, const 
 // The settings an older file's layout does not hold stay as a New gives them when reading
 // begins: the program's values, with the project settings a New sets afresh. (A type default
 // there instead, 0 or off, would empty the size series or switch the IEC 60228 correction off.)
+// The user's own type rows are the New's too; the fill takes them from the new tables.
 ProjectValues values_an_older_file_keeps()
 {
     model::ProgramState fresh = model::program_state();
@@ -254,9 +255,11 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     const std::vector<LoadingStep> steps = loading_steps(version, layout);
     options.fill_steps = int(steps.size());
     options.fill_before_install = [&](model::DataModel& m, model::DefinitionGlobals& values,
-                                      const std::function<void()>& splash_step) {
-        if (old_version)
+                                      const model::TypeTables& types, const std::function<void()>& splash_step) {
+        if (old_version) {
             read.values.doorsneden_aantal = size_count_of_a_new(m);
+            gather_user_rows(read.values, types);  // not the rows of the project open before
+        }
         outcome = load_project_file(file, layout, m, values, read, taal, screen, steps,
                                     [&](int) { splash_step(); });
         return outcome.ok();

@@ -4,6 +4,7 @@
 #include "model/conductor_tables.h"
 #include "model/field_table.h"
 #include "model/program_state.h"
+#include "model/type_tables.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
 #include "model/velmotype.h"
@@ -70,10 +71,10 @@ namespace velmo::files {
 
 namespace {
 
-UserProtectionRow gather_protection_row(int row)
+UserProtectionRow gather_protection_row(const model::VeiligheidtypeTable& types,
+                                        const model::veiligheid_user_karakteristieken& user, int row)
 {
-    const model::veiligheidtype& type = model::veiligheidtypen()[row];
-    const model::veiligheid_user_karakteristieken& user = model::veiligheidtypen_user();
+    const model::veiligheidtype& type = types[row];
     UserProtectionRow r;
     for (int language = 0; language <= 5; ++language)
         r.omschr[language] = type.omschr[language];
@@ -86,9 +87,9 @@ UserProtectionRow gather_protection_row(int row)
     return r;
 }
 
-UserZudedRow gather_zuded_row(int row)
+UserZudedRow gather_zuded_row(const model::VelmotypeTable& types, int row)
 {
-    const model::velmotype& t = model::velmotypen()[row];
+    const model::velmotype& t = types[row];
     UserZudedRow r;
     for (int language = 0; language <= 5; ++language) {
         r.omschr[language] = t.omschr[language];
@@ -146,10 +147,18 @@ ProjectValues gather_project_values(const model::ProgramState& p)
     v.doorsneden_aantal = model::conductor_tables().sizes.doorsneden_aantal;
     v.schermfaktor = services::schermfaktor;
     for (int row = 1; row <= 8; ++row) {
-        v.user_protection[row] = gather_protection_row(row);
-        v.user_zuded[row] = gather_zuded_row(row);
+        v.user_protection[row] = gather_protection_row(model::veiligheidtypen(), model::veiligheidtypen_user(), row);
+        v.user_zuded[row] = gather_zuded_row(model::velmotypen(), row);
     }
     return v;
+}
+
+void gather_user_rows(ProjectValues& v, const model::TypeTables& types)
+{
+    for (int row = 1; row <= 8; ++row) {
+        v.user_protection[row] = gather_protection_row(*types.veiligheidtypen, *types.veiligheidtypen_user, row);
+        v.user_zuded[row] = gather_zuded_row(*types.velmotypen, row);
+    }
 }
 
 namespace {

@@ -11,6 +11,7 @@
 namespace velmo::model {
 struct RecordDescriptor;
 struct ProgramState;
+struct TypeTables;
 }
 
 namespace velmo::files {
@@ -85,6 +86,9 @@ struct ProjectValues {
 ProjectValues gather_project_values();
 // The same with the settings of the program state taken from `state`.
 ProjectValues gather_project_values(const model::ProgramState& state);
+
+// The user's own type rows as `types` hold them.
+void gather_user_rows(ProjectValues& values, const model::TypeTables& types);
 
 // Puts the values a project file held back into their homes: the printer language, the
 // resistivities, the options and coupling flags, the number of sizes of the active series and

@@ -273,7 +273,7 @@ bool initialize_variables(const QString& deffile, double fraction, const Initial
         ok = build_project(deffile, options, splash, staged);
         active_splash = nullptr;
         if (ok && options.fill_before_install)
-            ok = options.fill_before_install(*staged.model, staged.globals, [&splash] { splash.step(); });
+            ok = options.fill_before_install(*staged.model, staged.globals, staged.types, [&splash] { splash.step(); });
         if (ok)
             make_staged_project_the_programs(staged);
     }  // the replaced tables (or, on a fault, the half-built model and tables) go here

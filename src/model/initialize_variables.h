@@ -11,6 +11,7 @@ namespace velmo::model {
 
 struct DefinitionGlobals;
 struct RatingSeries;
+struct TypeTables;
 struct velmotype;
 
 // What a New needs of the engineering library, which lies above the model: the engineering
@@ -36,9 +37,11 @@ struct InitializeOptions {
     InitializeHooks hooks;
     QString splash_text;  // what the loading splash says; empty: the New's own text
     // Runs on the new project before it is made the program's (an Open reads its file into
-    // it); false keeps the previous project, its tables and values as they were. It advances the
-    // loading splash through `splash_step`, `fill_steps` times at most.
-    std::function<bool(DataModel& model, DefinitionGlobals& values, const std::function<void()>& splash_step)>
+    // it; `types` are the new project's type tables, as the New gives them); false keeps the
+    // previous project, its tables and values as they were. It advances the loading splash
+    // through `splash_step`, `fill_steps` times at most.
+    std::function<bool(DataModel& model, DefinitionGlobals& values, const TypeTables& types,
+                       const std::function<void()>& splash_step)>
         fill_before_install;
     int fill_steps = 0;
     // An Open starts from nothing of the project in use: what its file does not hold (the DC

@@ -2,6 +2,11 @@
 // the blocks of 7.1.1 and 7.1.0 alone, parameter-set import per version, unknown versions). Each
 // version's own tests are in tests/files/older/v<version>/.
 #include "files/older/older_fixture.h"
+#include "files/project_values.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
 
 namespace velmo::files {
 
@@ -175,6 +180,40 @@ TEST_F(OlderProject, UnknownVersionsEndWithTheNoReaderMessageAndStopReadsNothing
     user->answer_message(platform::ResultSecond, QStringLiteral("convert"));
     EXPECT_FALSE(do_load(folder.path(), QStringLiteral("older"), 0));
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321);
+}
+
+// The user's own type rows, which older files hold in part or not at all (a user fuse's current
+// limiting, a user zuded's sizes; in the oldest files every field): what a file does not hold an
+// Open gives as a New followed by the same Open gives it, never as the project before had it.
+TEST_F(OlderProject, UserTypeRowsAFileDoesNotHoldAreTheNewsNotThoseOfTheProjectBefore)
+{
+    for (const int version : {706, 660, 650, 642, 631, 602, 590, 581, 564, 563, 50, 44, 40}) {
+        SCOPED_TRACE(version);
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::data_model().zlk_afgaand.lengte = 87.5;
+        write_older(QStringLiteral("older"), version, QString());
+        const auto opened = [this] {
+            CountingUser user;
+            platform::UserInteraction* previous = platform::install_interaction(&user);
+            EXPECT_TRUE(do_load(folder.path(), QStringLiteral("older"), 0));
+            platform::install_interaction(previous);
+            EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 87.5);
+            return gather_project_values();
+        };
+        ASSERT_TRUE(test::make_shipped_new_project());
+        const ProjectValues after_new = opened();
+
+        ASSERT_TRUE(test::make_shipped_new_project());
+        model::velmotypen()[1].omschr[1] = QStringLiteral("own construction of the project before");
+        model::velmotypen()[1].kern_doorsnede[2] = 7.5;
+        model::veiligheidtypen()[2].omschr[1] = QStringLiteral("own fuse of the project before");
+        model::veiligheidtypen()[2].limiterend = 1 - model::veiligheidtypen()[2].limiterend;
+        model::veiligheidtypen_user().user_punt_tijd[2][1][3] = 0.125;
+        const ProjectValues after_other = opened();
+        const QStringList differing =
+            model::differing_fields(model::describe<ProjectValues>(), &after_new, &after_other);
+        EXPECT_TRUE(differing.isEmpty()) << differing.join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 }  // namespace velmo::files
