@@ -239,7 +239,9 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     ReadProject read;
     if (old_version)
         read.values = values_an_older_file_keeps();
-    read.values.land = services::land;  // a file without a country (or with 0 in 7.3.0) keeps the program's
+    // A file without a country (or with 0 in 7.3.0) is of the New's, the user's setting: the
+    // country of the project open before is that project's.
+    read.values.land = model::registry_country();
     read.globals.taal_van_de_file = services::taal;  // and one without a language (before 5.7.0) its language
     ReadOutcome outcome;
     const std::int32_t calculator_top = model::calculator_state().Top;

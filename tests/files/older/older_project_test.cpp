@@ -216,4 +216,27 @@ TEST_F(OlderProject, UserTypeRowsAFileDoesNotHoldAreTheNewsNotThoseOfTheProjectB
     }
 }
 
+// A file before 7.3.0 holds no country: it opens in the country a New gives, the user's setting,
+// not in that of the project open before, whose checks and conventions it would take over.
+TEST_F(OlderProject, TheCountryAFileDoesNotHoldIsTheNewsNotThatOfTheProjectBefore)
+{
+    for (const int version : {706, 650, 590, 44}) {
+        SCOPED_TRACE(version);
+        ASSERT_TRUE(test::make_shipped_new_project());
+        write_older(QStringLiteral("older"), version, QString());
+        const auto opened = [this] {
+            CountingUser user;
+            platform::UserInteraction* previous = platform::install_interaction(&user);
+            EXPECT_TRUE(do_load(folder.path(), QStringLiteral("older"), 0));
+            platform::install_interaction(previous);
+            return services::land;
+        };
+        ASSERT_TRUE(test::make_shipped_new_project());
+        const int after_new = opened();
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::land = after_new == 2 ? 11 : 2;  // the project before was of another country
+        EXPECT_EQ(opened(), after_new);
+    }
+}
+
 }  // namespace velmo::files
