@@ -10,6 +10,7 @@
 
 #include "files/block_reading_steps.h"
 #include "model/circuit_codes.h"
+#include "model/definition_steps.h"
 #include "model/data_model.h"
 #include "model/project_globals.h"
 #include "services/language.h"
@@ -77,11 +78,11 @@ QString circuit_kind_40_text(const void* element)
     return QString::number(code >= 10 && code <= 50 && code % 10 == 0 ? code / 10 : code);
 }
 
-// 4.0's screen flag: a screen is the country's normal one (the file holds no country: the
-// program's), none otherwise.
+// 4.0's screen flag: a screen is the country's normal one (the file holds no country: the New's,
+// the user's setting, which the file opens in), none otherwise.
 bool screen_flag_40(QStringView text, void* element)
 {
-    *static_cast<std::int32_t*>(element) = flag_of(text) ? model::normaal_afscherming(services::land) : 0;
+    *static_cast<std::int32_t*>(element) = flag_of(text) ? model::normaal_afscherming(model::registry_country()) : 0;
     return true;
 }
 QString screen_flag_40_text(const void* element)

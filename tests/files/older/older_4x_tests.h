@@ -11,6 +11,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/language.h"
+#include "services/settings_access.h"
 
 #include <functional>
 
@@ -276,7 +277,7 @@ TEST_P(Older4x, LineFormsAndLegacyConversions)
         std::vector<std::pair<int, QByteArray>> changes;
         Holds holds;  // null: refused at the first changed line
         std::vector<int> versions{40, 41, 42, 43, 44};
-        int land = 0;
+        int land = 0;  // the user's country setting; the project open before is of another
     };
     const std::vector<Case> cases = {
         {"whole number with a unit", {{line(&w.zlk_afgaand.temp_amb), "12 kW"}},
@@ -349,10 +350,14 @@ TEST_P(Older4x, LineFormsAndLegacyConversions)
         into->basis_geg_afgaand.kW = 1.75;  // what the open command left
         into->basis_geg_afgaand.nom_stroom = 3.25;
         const int land = services::land;
-        services::land = c.land;
+        services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("country"),
+                                    QString::number(c.land));
+        services::land = c.land == 0 ? 2 : 0;
         ReadProject read;
         const ReadOutcome outcome = read_into(changed, *into, read);
         services::land = land;
+        services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("country"),
+                                    QStringLiteral("0"));
         if (!c.holds) {
             EXPECT_FALSE(outcome.ok()) << c.name;
             EXPECT_EQ(outcome.line, c.changes.front().first) << c.name;
