@@ -324,6 +324,15 @@ protected:
             EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 4321) << c.name;
         }
     }
+    // Opens the file "older" through Open with every message answered; true when it opened.
+    bool open_older_answering_all()
+    {
+        CountingUser user;
+        platform::UserInteraction* previous = platform::install_interaction(&user);
+        const bool opened = do_load(folder.path(), QStringLiteral("older"), 0);
+        platform::install_interaction(previous);
+        return opened;
+    }
     // Opens `iterations` mutants of `file` (drawn from `seed`) through Open, every message
     // answered; a refused one leaves the open project in place. The number refused.
     int open_mutants(const QByteArray& file, quint32 seed, int iterations)

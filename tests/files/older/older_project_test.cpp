@@ -193,10 +193,7 @@ TEST_F(OlderProject, UserTypeRowsAFileDoesNotHoldAreTheNewsNotThoseOfTheProjectB
         model::data_model().zlk_afgaand.lengte = 87.5;
         write_older(QStringLiteral("older"), version, QString());
         const auto opened = [this] {
-            CountingUser user;
-            platform::UserInteraction* previous = platform::install_interaction(&user);
-            EXPECT_TRUE(do_load(folder.path(), QStringLiteral("older"), 0));
-            platform::install_interaction(previous);
+            EXPECT_TRUE(open_older_answering_all());
             EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 87.5);
             return gather_project_values();
         };
@@ -225,10 +222,7 @@ TEST_F(OlderProject, TheCountryAFileDoesNotHoldIsTheNewsNotThatOfTheProjectBefor
         ASSERT_TRUE(test::make_shipped_new_project());
         write_older(QStringLiteral("older"), version, QString());
         const auto opened = [this] {
-            CountingUser user;
-            platform::UserInteraction* previous = platform::install_interaction(&user);
-            EXPECT_TRUE(do_load(folder.path(), QStringLiteral("older"), 0));
-            platform::install_interaction(previous);
+            EXPECT_TRUE(open_older_answering_all());
             return services::land;
         };
         ASSERT_TRUE(test::make_shipped_new_project());
