@@ -374,7 +374,7 @@ void voltooien(const Rekenstand &run, const ListCells &cells)
     if (!run.domberekenen)
         harmonischen_printen(list_zuded_run().resultaat);
     if (model::project_globals().lijst_supplyvelmo_aanwezig)
-        lijst_velmo_export_rij_3_vullen_metsupply(list_zuded_run().lijst_velmo_export);
+        lijst_velmo_export_rij_3_vullen_metsupply(list_zuded_run().lijst_velmo_export, !run.domberekenen);
     list_zuded_run().schema = bepaal_schema_na_run(model::data_model(), !run.domberekenen);
     if (vensters().resultaat_tonen)
         vensters().resultaat_tonen();

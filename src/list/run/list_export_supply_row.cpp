@@ -15,7 +15,7 @@
 
 namespace velmo::list {
 
-void lijst_velmo_export_rij_3_vullen_metsupply(ListExportTable &table)
+void lijst_velmo_export_rij_3_vullen_metsupply(ListExportTable &table, bool berekend)
 {
     model::DataModel &m = model::data_model();
     const bool trafo = model::program_state().trafomodule_verbonden_netwerk;
@@ -55,6 +55,11 @@ void lijst_velmo_export_rij_3_vullen_metsupply(ListExportTable &table)
     for (int i = 0; i < 11; ++i)
         x[std::size_t(20 + i)] = getal(factoren[i]);
     export_velmo_en_beveiliging(x, B, K, S, S_r2, x[1]);
+    if (berekend)
+        return;
+    // Power, current, fault and shut-off currents, drop, size, correction factors and rating.
+    for (int c : {5, 7, 10, 11, 12, 13, 16, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 37})
+        x[std::size_t(c)] = QStringLiteral(" ");
 }
 
 }  // namespace velmo::list

@@ -57,7 +57,10 @@ void export_velmo_en_beveiliging(ExportRij &x, const model::lijst1 &B, const mod
 // of a completed run that has a supply zuded; it shows no message and changes no counter. Its
 // zuded and device columns are those of a calculated row; the columns it has no value for stay
 // empty (the run prices no supply zuded), and without a short-circuit calculation the fault
-// currents are blank as a row's.
-void lijst_velmo_export_rij_3_vullen_metsupply(ListExportTable &table);
+// currents are blank as a row's. `berekend` false: the run sized no supply zuded (a list-mode
+// run feeds every board straight from the source), so the row names the supply, its voltage and
+// its zuded as typed, and its figures are blank: the records hold what an earlier network run,
+// or the New, left in them.
+void lijst_velmo_export_rij_3_vullen_metsupply(ListExportTable &table, bool berekend = true);
 
 }  // namespace velmo::list

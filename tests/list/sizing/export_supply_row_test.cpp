@@ -180,5 +180,39 @@ TEST_F(ExportSupplyRowOfARun, TheMainsRowHoldsTheSupplyZudedAsARowHoldsItsOwn)
     }
 }
 
+// A list-mode run sizes no supply zuded: each board is fed straight from the source. Its Mains
+// row names the supply, its voltage and its zuded as typed, and shows no figure of a run: not
+// the network run's before it (here 21 kA, 121 kW, 206 A), not the New's record (0 kA, 250 kW).
+TEST_F(ExportSupplyRowOfARun, AListRunsMainsRowShowsNoFigureItDidNotCalculate)
+{
+    fixtures::RunPutBack put_back;
+    services::taal = 1;
+    boards(2);
+    const auto mains_after_list_run = [] {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        bereken_velmolijst(true, false);
+        EXPECT_FALSE(stopped());
+        QStringList x;
+        for (int c = 0; c < export_kolommen; ++c)
+            x << list_zuded_run().lijst_velmo_export.cel(2, c);
+        return x;
+    };
+    const QStringList fresh = mains_after_list_run();
+    {
+        test::ScriptedScope user;
+        bereken_velmolijst(false, false);
+        user.verify_done();
+    }
+    ASSERT_FALSE(stopped());
+    ASSERT_GT(model::data_model().basis_geg_supply.kortsluitstroom_max, 1000) << "the network run sized the supply";
+    const QStringList after_network = mains_after_list_run();
+    EXPECT_EQ(after_network.join(u'|'), fresh.join(u'|')) << "the network run before leaves nothing in it";
+    EXPECT_EQ(after_network[1], QStringLiteral("Mains"));
+    EXPECT_EQ(after_network[4], QStringLiteral("400"));
+    for (int column : {5, 7, 10, 11, 12, 13, 16, 18, 23, 32})
+        EXPECT_EQ(after_network.value(column).trimmed(), QString()) << column;
+}
+
 }  // namespace
 }  // namespace velmo::list
