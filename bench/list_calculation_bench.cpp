@@ -17,7 +17,6 @@
 #include "model/list_table.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
-#include "platform/ui/form.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -169,11 +168,11 @@ void BM_list_calculation_2000_rows_background(benchmark::State &state, bool domb
     quiet_reminders();
     CountingInteraction user;
     platform::UserInteraction *before = platform::install_interaction(&user);
-    // As the main window installs it: the station's window is looked up and hidden on this
-    // thread.
+    // As the main window installs it, the station's window looked up on this thread (by QtCore
+    // alone: the benchmark links no window library, whose load would count in its memory).
     list::installeer_trafovenster_sluiten([] {
-        if (platform::Form *station = platform::Form::find_form(QStringLiteral("velmou3_form")))
-            station->hide();
+        if (QObject *station = QCoreApplication::instance()->findChild<QObject *>(QStringLiteral("velmou3_form")))
+            station->setProperty("visible", false);
     });
     for (auto _ : state) {
         state.PauseTiming();
