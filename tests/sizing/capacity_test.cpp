@@ -100,15 +100,7 @@ TEST_F(SizingTest, PvcCapacitiesAreTheirOwnTableCells)
         for (int method = 1; method <= 5; ++method) {
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(method);
-            SetUp();
-            plain_three_phase_circuit();
-            use_type(c.serial);
-            if (!c.three_loaded) {
-                base.fasen_is_3 = false;
-                base.Unet = 230;
-            }
-            zuded.legwijze = method;
-            zuded.configuratie = 1;
+            fresh_circuit(c.serial, c.three_loaded, method, 1);
             const double current = cells[method - 1];
             base.nom_stroom = current;
             test::ScriptedScope user;
@@ -163,15 +155,7 @@ TEST_F(SizingTest, PvcMultiCoreCablesInFreeAirTakeTheirOwnCells)
 {
     for (const PvcFreeAirCell &c : pvc_free_air_cells) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        plain_three_phase_circuit();
-        use_type(c.serial);
-        if (!c.three_loaded) {
-            base.fasen_is_3 = false;
-            base.Unet = 230;
-        }
-        zuded.legwijze = 7;
-        zuded.configuratie = 4;
+        fresh_circuit(c.serial, c.three_loaded, 7, 4);
         base.nom_stroom = c.e;
         test::ScriptedScope user;
         bool stop = false;
@@ -208,15 +192,7 @@ TEST_F(SizingTest, AluminiumXlpeCapacitiesAreTheirOwnTableCells)
         for (const auto &[method, current] : cells) {
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(method);
-            SetUp();
-            plain_three_phase_circuit();
-            use_type(al_xlpe);
-            if (!c.three_loaded) {
-                base.fasen_is_3 = false;
-                base.Unet = 230;
-            }
-            zuded.legwijze = method;
-            zuded.configuratie = method == 7 ? 4 : 1;
+            fresh_circuit(al_xlpe, c.three_loaded, method, method == 7 ? 4 : 1);
             base.nom_stroom = current;
             test::ScriptedScope user;
             bool stop = false;

@@ -65,6 +65,15 @@ protected:
     // of the tables' columns D1 and D2: three-phase, or single-phase for two loaded conductors.
     void in_the_ground(int serial, bool three_loaded, bool in_duct)
     {
+        fresh_circuit(serial, three_loaded, 6, 1);
+        zuded.temp_amb = 20;
+        zuded.grondweerstand_d = 2.5;
+        zuded.grondvelmo_is_in_buis = in_duct;
+    }
+    // A fresh circuit of zuded type `serial` laid by `method` in `configuration`, alone in 30 °C
+    // air: three-phase, or single-phase for two loaded conductors.
+    void fresh_circuit(int serial, bool three_loaded, int method, int configuration)
+    {
         SetUp();
         plain_three_phase_circuit();
         use_type(serial);
@@ -72,11 +81,8 @@ protected:
             base.fasen_is_3 = false;
             base.Unet = 230;
         }
-        zuded.legwijze = 6;
-        zuded.configuratie = 1;
-        zuded.temp_amb = 20;
-        zuded.grondweerstand_d = 2.5;
-        zuded.grondvelmo_is_in_buis = in_duct;
+        zuded.legwijze = method;
+        zuded.configuratie = configuration;
     }
     void plain_three_phase_circuit()
     {
