@@ -7,6 +7,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 
+#include <array>
 #include <cstring>
 
 namespace velmo::list {
@@ -37,16 +38,28 @@ struct VorigeUitkomst {
     decltype(model::lijst5::I2) I2;
     decltype(model::lijst5::I2_div_145) I2_div_145;
     decltype(model::lijst5::Ikafschakel) Ikafschakel;
+    // The earth-fault current and the capacity's correction factors, which the export and the
+    // drop overview print from the records of a row the later walks only read.
+    decltype(model::lijst1::kortsluitstroom_foutstroom) kortsluitstroom_foutstroom;
+    static constexpr std::array factor_velden = {
+        &model::lijst2::f_grondweerstand, &model::lijst2::f_gronddiepte,        &model::lijst2::f_omgevingstemp,
+        &model::lijst2::f_naastelkaar,    &model::lijst2::f_grond_intermitterend, &model::lijst2::f_isboegschroef,
+        &model::lijst2::f_schip_intermittend, &model::lijst2::f_mantelinvloed, &model::lijst2::f_harmonischen,
+        &model::lijst2::f_afscherming,    &model::lijst2::f_eris_windzonstof};
+    std::array<double, factor_velden.size()> factoren;
 
     static VorigeUitkomst van(const model::lijst1 &basis, const model::lijst2 &zlk, const model::lijst5 &schakeling,
                               const model::lijst5 &schakeling_r2)
     {
-        return {basis.kW, basis.nom_stroom, basis.cosphi, basis.Unet, basis.fasen_is_3, basis.acdc_is_ac,
+        VorigeUitkomst v{basis.kW, basis.nom_stroom, basis.cosphi, basis.Unet, basis.fasen_is_3, basis.acdc_is_ac,
                 basis.kortsluitstroom_max, basis.kortsluitstroom_min, basis.kortsluitstroom_piek, basis.asymmetrie,
                 schakeling.circuit, schakeling.zekering, schakeling.fuse_plus, schakeling.veiligheidtype_volgnr,
                 schakeling_r2.zekering, schakeling_r2.veiligheidtype_volgnr, zlk.doorsnedenr, zlk.parallel,
                 zlk.harmonischen, zlk.zlk_R, zlk.zlk_XL, zlk.du_over_velmo, schakeling.I2, schakeling.I2_div_145,
-                schakeling.Ikafschakel};
+                schakeling.Ikafschakel, basis.kortsluitstroom_foutstroom, {}};
+        for (std::size_t i = 0; i < factor_velden.size(); ++i)
+            v.factoren[i] = zlk.*factor_velden[i];
+        return v;
     }
     // Field by field, bit for bit: a 0 and a -0 differ, as they may in what a walk makes of them.
     bool zelfde(const VorigeUitkomst &o) const
@@ -60,7 +73,8 @@ struct VorigeUitkomst {
             && z(veiligheidtype_volgnr_r2, o.veiligheidtype_volgnr_r2) && z(doorsnedenr, o.doorsnedenr)
             && z(parallel, o.parallel) && z(harmonischen, o.harmonischen) && z(zlk_R, o.zlk_R) && z(zlk_XL, o.zlk_XL)
             && z(du_over_velmo, o.du_over_velmo) && z(I2, o.I2) && z(I2_div_145, o.I2_div_145)
-            && z(Ikafschakel, o.Ikafschakel);
+            && z(Ikafschakel, o.Ikafschakel) && z(kortsluitstroom_foutstroom, o.kortsluitstroom_foutstroom)
+            && z(factoren, o.factoren);
     }
     void terugzetten(model::lijst1 &basis, model::lijst2 &zlk, model::lijst5 &schakeling, model::lijst5 &schakeling_r2) const
     {
@@ -89,6 +103,9 @@ struct VorigeUitkomst {
         schakeling.I2 = I2;
         schakeling.I2_div_145 = I2_div_145;
         schakeling.Ikafschakel = Ikafschakel;
+        basis.kortsluitstroom_foutstroom = kortsluitstroom_foutstroom;
+        for (std::size_t i = 0; i < factor_velden.size(); ++i)
+            zlk.*factor_velden[i] = factoren[i];
     }
 };
 

@@ -7,6 +7,7 @@
 #include "list/calculation/list_calculation.h"
 #include "list/network/list_network_calculation.h"
 #include "list/rollup/list_power_rollup.h"
+#include "list/run/list_export_table.h"
 #include "engineering/electrical_formulas.h"
 #include "engineering/k_factor.h"
 #include "engineering/transformer_choice.h"
@@ -198,6 +199,50 @@ TEST_F(NetworkCalculation, AFeedingRowKeepsItsTypedFactorsOverTwoRuns)
     EXPECT_LT(board_kw[0], 13 * 0.8 / 0.85);
     EXPECT_DOUBLE_EQ(board_kw[1], board_kw[0]);
     EXPECT_DOUBLE_EQ(supply_kw[1], supply_kw[0]);
+}
+
+// A board's feeding row is sized in an early walk and only read by the later ones; its
+// earth-fault current and its capacity's correction factors are printed from its records as a
+// row's own are. Each row's exported earth-fault current is the one its records hold, and the
+// correction factors follow from the laying alone, so network mode prints those of list mode
+// (the grouping factor here 0.71), for the boards' feeding rows too.
+TEST_F(NetworkCalculation, EveryRowPrintsTheEarthFaultCurrentAndFactorsItWasSizedWith)
+{
+    boards(3);
+    std::map<QString, QStringList> factors_of_list_mode;
+    for (const bool lijst : {true, false}) {
+        SCOPED_TRACE(lijst ? "list mode" : "network mode");
+        {
+            test::ScriptedScope user;
+            user->set_failure_handler([](const QString &) {});
+            bereken_velmolijst(lijst, false);
+        }
+        ASSERT_FALSE(stopped());
+        const ListExportTable &t = list_zuded_run().lijst_velmo_export;
+        std::set<QString> seen;
+        for (int r = 1; r <= 8; ++r) {
+            const QString tag = cell(r, kolom::tag);
+            SCOPED_TRACE(tag.toStdString());
+            int e = 3;
+            while (e <= t.lijst_velmo_export_rij && t.cel(e, 1) != tag)
+                ++e;
+            ASSERT_LE(e, t.lijst_velmo_export_rij);
+            seen.insert(tag);
+            const double fout = basis(r).kortsluitstroom_foutstroom;
+            EXPECT_GT(fout, 0.5 * basis(r).kortsluitstroom_min);
+            EXPECT_LE(fout, basis(r).kortsluitstroom_max);
+            EXPECT_NEAR(t.cel(e, 13).toDouble(), fout / 1000, 0.051 * fout / 1000);
+            QStringList factors;
+            for (int c = 20; c <= 30; ++c)
+                factors << t.cel(e, c);
+            EXPECT_EQ(factors[3], QStringLiteral("0.71"));
+            if (lijst)
+                factors_of_list_mode[tag] = factors;
+            else
+                EXPECT_EQ(factors, factors_of_list_mode[tag]);
+        }
+        EXPECT_EQ(seen.size(), 8u);
+    }
 }
 
 // A row that no size can serve is reported with the zuded that feeds its board and that board.
