@@ -204,8 +204,6 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     if (project_wacht_op_berekening())
         return false;
     platform::interaction().set_busy(true);
-    model::reset_veiligheidtypen_obsolete_getoond_geweest();
-    model::reset_velmotypen_obsolete_getoond_geweest();
     const QString file_name = platform::join_path(folder, name + extension);
     const bool from_backup = extension.compare(QStringLiteral(".bak"), Qt::CaseInsensitive) == 0;
     const FileBusy busy;
@@ -284,6 +282,10 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     services::project_from_backup = from_backup;
     versienr_van_file_volledig = read.values.versie_string;
     take_what_was_read(read, calculator_top, calculator_left);
+    // Each removed type the opened project uses is named once. Only here, once the file is
+    // taken: a refused Open leaves the types named for the open project as they were.
+    model::reset_veiligheidtypen_obsolete_getoond_geweest();
+    model::reset_velmotypen_obsolete_getoond_geweest();
     map_project_type_serials(model::data_model());
     // Once every record names its type row: a type's fixed settings are the type's, whatever
     // the file held. An older file's corrections may give records other types (the type reset

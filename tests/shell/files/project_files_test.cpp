@@ -5,6 +5,9 @@
 #include "files/project_writer.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
+#include "model/type_obsolete_list.h"
+#include "model/velmotype_lookup.h"
+#include "model/velmotypen_lijst.h"
 #include "platform/settings_store.h"
 #include "platform/ui/form.h"
 #include "services/command_line.h"
@@ -274,6 +277,40 @@ TEST_F(MainWindowFiles, AFailedOpenLeavesTheWindowsAsTheyWere)
     action("MNU_Open1")->trigger();
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 55.5);
     EXPECT_FALSE(pad->isVisible());
+}
+
+// A removed zuded type is named once per opened project. A refused Open opens no project: the
+// types the open one has named stay named, and a later lookup (a parameter set) names none again.
+TEST_F(MainWindowFiles, ARefusedOpenKeepsTheRemovedTypesAlreadyNamed)
+{
+    const std::int32_t removed = 116;  // in the shipped list of removed zuded types
+    ASSERT_NE(model::velmotypen_obsolete().entry_of(removed), 0);
+    model::data_model().zlk_afgaand.velmotype_serienr = removed;
+    ASSERT_TRUE(files::save(path("old_type"), QStringLiteral(".zlk"), false));
+    QFile good(path("old_type.zlk"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    QByteArray bytes = good.readAll();
+    bytes.truncate(bytes.size() / 2);
+    QFile broken(path("broken.zlk"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(bytes);
+    broken.close();
+
+    user->answer_file(path("old_type.zlk"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("zuded type serie nr: 116"));
+    action("MNU_Open1")->trigger();
+    user.verify_done();
+    ASSERT_EQ(services::projekt_filenaam, QStringLiteral("old_type"));
+    const std::int32_t named = model::velmotypen_obsolete().getoond_geweest_aantal;
+    ASSERT_GE(named, 1);
+
+    user->answer_file(path("broken.zlk"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("31442"));
+    action("MNU_Open1")->trigger();
+    user.verify_done();
+    EXPECT_EQ(services::projekt_filenaam, QStringLiteral("old_type")) << "the Open was refused";
+    EXPECT_EQ(model::velmotypen_obsolete().getoond_geweest_aantal, named);
+    EXPECT_TRUE(model::check_velmotypen_obsolete_getoond_geweest(removed)) << "named before the refused Open";
 }
 
 TEST_F(MainWindowFiles, ARecentFileThatIsGoneIsNamedAndChangesNothing)
