@@ -234,10 +234,12 @@ void prijs_secties()
 }
 
 // The smallest fault current beside the current the device needs to clear: whole kA would print
-// 2 kA against 2 kA for 2.4 kA against 1.6 kA, so kA keep two decimals (10 A).
+// 2 kA against 2 kA for 2.4 kA against 1.6 kA, so kA keep two decimals (10 A), in the decimal
+// sign of the report's language like the figure beside it.
 QString stroom_tekst(double ik, bool ka)
 {
-    return ka ? QString::number(ik / 1000, 'f', 2) + QStringLiteral(" [kA]") : QString::number(std::llround(ik)) + QStringLiteral(" [A]");
+    return ka ? services::punt_naar_komma(QString::number(ik / 1000, 'f', 2)) + QStringLiteral(" [kA]")
+              : QString::number(std::llround(ik)) + QStringLiteral(" [A]");
 }
 
 // The current the device needs to clear is a requirement, at least so much: rounded up, in the

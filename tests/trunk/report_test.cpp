@@ -218,36 +218,64 @@ TEST_F(TrunkReport, TheShortCircuitLinesNameTheConductorTemperaturesOfTheirCurre
 // The short-circuit length lines print the trunk end's smallest current as calculated, to 10 A,
 // never rounded to whole kA, and the current its device needs as a requirement, rounded up at
 // its last figure (257.4 A once printed 257 A): a light trunk whose end currents are in A and a
-// short heavy one whose are in kA.
+// short heavy one whose are in kA. Both take the decimal sign of the report's language: the end
+// current once wrote "bij Ik = 2.31 [kA]" in Dutch beside "Ik(afschakel) = 1,5 [kA]".
 TEST_F(TrunkReport, TheShortCircuitLengthLinePrintsTheCurrentsAsCalculated)
 {
-    static const QRegularExpression currents(
-        QStringLiteral("Ik = ([0-9.]+) \\[(k?A)\\],  Ik\\(shutoff\\) = ([0-9.]+) \\[(k?A)\\]"));
+    struct Taal {
+        int taal;
+        const char *ik;
+        const char *afschakel;
+        QChar decimaal;
+    };
+    const Taal talen[] = {{1, "at Ik = ", "Ik(shutoff) = ", QLatin1Char('.')},
+                          {0, "bij Ik = ", "Ik(afschakel) = ", QLatin1Char(',')}};
     for (const double kw : {5.0, 15.0}) {
         SCOPED_TRACE(kw);
         if (kw > 5)
             branches(4, kw, 2, 2);  // short and heavy: its end currents in kA
-        printer.lines.clear();
-        ASSERT_TRUE(print(0));
-        const StamvelmoResultaat &r = stamvelmo_resultaat();
-        ASSERT_TRUE(r.min_kortsluitstroom_stamvelmo.has_value());
-        ASSERT_TRUE(r.ik_afschakel_stamvelmo.has_value());
-        qsizetype line = -1;
-        for (qsizetype i = 0; i < printer.lines.size() && line < 0; ++i)
-            if (printer.lines[i].contains(QStringLiteral("Ik(shutoff) =")))
-                line = i;
-        ASSERT_GE(line, 0);
-        const QRegularExpressionMatch m = currents.match(printer.lines[line]);
-        ASSERT_TRUE(m.hasMatch()) << printer.lines[line].toStdString();
-        EXPECT_EQ(m.captured(2), kw > 5 ? QStringLiteral("kA") : QStringLiteral("A")) << printer.lines[line].toStdString();
-        const auto amperes = [&](int value, int unit) { return m.captured(value).toDouble() * (m.captured(unit) == QStringLiteral("kA") ? 1000 : 1); };
-        EXPECT_NEAR(amperes(1, 2), *r.min_kortsluitstroom_stamvelmo, 5.01);
-        // Never below the requirement, and less than one step of its last figure above it.
-        const qsizetype point = m.captured(3).indexOf(QLatin1Char('.'));
-        const int decimals = point < 0 ? 0 : int(m.captured(3).size() - point - 1);
-        const double step = std::pow(10.0, -decimals) * (m.captured(4) == QStringLiteral("kA") ? 1000 : 1);
-        EXPECT_GE(amperes(3, 4), *r.ik_afschakel_stamvelmo - 1e-6) << printer.lines[line].toStdString();
-        EXPECT_LT(amperes(3, 4), *r.ik_afschakel_stamvelmo + step) << printer.lines[line].toStdString();
+        for (const Taal &t : talen) {
+            SCOPED_TRACE(t.taal);
+            const QRegularExpression currents(QRegularExpression::escape(QString::fromLatin1(t.ik))
+                                              + QStringLiteral("([0-9.,]+) \\[(k?A)\\],  ")
+                                              + QRegularExpression::escape(QString::fromLatin1(t.afschakel))
+                                              + QStringLiteral("([0-9.,]+) \\[(k?A)\\]"));
+            printer.lines.clear();
+            services::taal = t.taal;
+            const bool printed = print(0);
+            services::taal = 1;
+            ASSERT_TRUE(printed);
+            const StamvelmoResultaat &r = stamvelmo_resultaat();
+            ASSERT_TRUE(r.min_kortsluitstroom_stamvelmo.has_value());
+            ASSERT_TRUE(r.ik_afschakel_stamvelmo.has_value());
+            qsizetype line = -1;
+            for (qsizetype i = 0; i < printer.lines.size() && line < 0; ++i)
+                if (printer.lines[i].contains(QString::fromLatin1(t.afschakel)))
+                    line = i;
+            ASSERT_GE(line, 0);
+            const QString &L = printer.lines[line];
+            const QRegularExpressionMatch m = currents.match(L);
+            ASSERT_TRUE(m.hasMatch()) << L.toStdString();
+            EXPECT_EQ(m.captured(2), kw > 5 ? QStringLiteral("kA") : QStringLiteral("A")) << L.toStdString();
+            // A figure with decimals writes the language's sign, and only that one.
+            const QChar ander = t.decimaal == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+            for (const int value : {1, 3}) {
+                EXPECT_FALSE(m.captured(value).contains(ander)) << L.toStdString();
+                if (m.captured(value + 1) == QStringLiteral("kA")) {
+                    EXPECT_TRUE(m.captured(value).contains(t.decimaal)) << L.toStdString();
+                }
+            }
+            const auto amperes = [&](int value, int unit) {
+                return number(m.captured(value)) * (m.captured(unit) == QStringLiteral("kA") ? 1000 : 1);
+            };
+            EXPECT_NEAR(amperes(1, 2), *r.min_kortsluitstroom_stamvelmo, 5.01);
+            // Never below the requirement, and less than one step of its last figure above it.
+            const qsizetype point = m.captured(3).indexOf(t.decimaal);
+            const int decimals = point < 0 ? 0 : int(m.captured(3).size() - point - 1);
+            const double step = std::pow(10.0, -decimals) * (m.captured(4) == QStringLiteral("kA") ? 1000 : 1);
+            EXPECT_GE(amperes(3, 4), *r.ik_afschakel_stamvelmo - 1e-6) << L.toStdString();
+            EXPECT_LT(amperes(3, 4), *r.ik_afschakel_stamvelmo + step) << L.toStdString();
+        }
     }
 }
 
