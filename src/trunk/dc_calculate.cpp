@@ -170,7 +170,7 @@ bool dc_passen(int v, const StamvelmoBerekenStappen &stappen)
 
 } // namespace
 
-DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen &stappen, const QString &kriterium)
+DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen &stappen)
 {
     if (v < 0 || v > model::max_stamvelmo)
         return {};
@@ -181,9 +181,14 @@ DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen
     }
     const BerekenKnopSoort soort{
         .starthint = model::NoticeFlag::getoond_starthint_u2, .weer_melden = std::nullopt, .venster = dc_trunk_venster};
+    // The summary ends in the criterion as the window shows it, " -" when the press stopped.
+    bool gestopt = false;
     return bereken_knop_verloop(
-        stappen, soort, [v, &stappen] { return dc_passen(v, stappen); },
-        [v, &m, &kriterium] { return samenvatting_van(m.trunk_DC, v, kriterium); });
+        stappen, soort, [v, &stappen, &gestopt] { return gestopt = dc_passen(v, stappen); },
+        [v, &m, &gestopt] {
+            const QString kriterium = dc_totalen(v).kriterium;
+            return samenvatting_van(m.trunk_DC, v, gestopt || kriterium.isEmpty() ? QStringLiteral(" -") : kriterium);
+        });
 }
 
 } // namespace velmo::trunk

@@ -8,6 +8,8 @@
 #include "services/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace velmo::trunk {
@@ -19,17 +21,18 @@ namespace {
 int dc_foutnummer_tak(int n) { return 67710 + std::min(n, 41); }
 int dc_foutnummer_segment(int n) { return 67759 + n; }
 
-// The criterion of the last DC calculation, for the trunk it was made on.
-struct DcKriterium {
-    int v = -1;
-    bool spanningsverlies = false;
-};
-DcKriterium dc_kriterium;
+// The criterion of each DC trunk's last calculation (true: the drop raised a segment). One per
+// trunk: a press on the main trunk sizes its sub-trunks after it.
+std::array<std::optional<bool>, model::max_stamvelmo + 1> dc_kriterium;
 const platform::StateReset dc_kriterium_reset{[] { dc_kriterium = {}; }};
 
 } // namespace
 
-void onthoud_dc_kriterium(int v, bool spanningsverlies) { dc_kriterium = {v, spanningsverlies}; }
+void onthoud_dc_kriterium(int v, bool spanningsverlies)
+{
+    if (v >= 0 && v <= model::max_stamvelmo)
+        dc_kriterium[std::size_t(v)] = spanningsverlies;
+}
 
 DcTotalen dc_totalen(int v)
 {
@@ -45,9 +48,9 @@ DcTotalen dc_totalen(int v)
         totalen.du += t.main_du[i];
     }
     totalen.zekering = t.main_zekering;
-    if (dc_kriterium.v == v)
-        totalen.kriterium = services::interface_text(dc_kriterium.spanningsverlies ? u"trunk.kriterium.spanningsverlies"
-                                                                                   : u"trunk.kriterium.thermisch");
+    if (const std::optional<bool> spanningsverlies = dc_kriterium[std::size_t(v)])
+        totalen.kriterium = services::interface_text(*spanningsverlies ? u"trunk.kriterium.spanningsverlies"
+                                                                       : u"trunk.kriterium.thermisch");
     const model::lijst1 &basis = std::as_const(model::data_model().basis_geg_trunk_DC)[v];
     if (basis.kortsluitstroom_max > 0.0001) {
         totalen.ik_max = basis.kortsluitstroom_max / 1000;

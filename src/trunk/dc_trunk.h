@@ -75,12 +75,12 @@ DcStop bereken_dc_segmenten_en_takken(int v);
 
 // One Calculate press on DC trunk `v` with the window's steps (empty ones are skipped): the
 // branch count, the sizing, on the main trunk each coupled sub-trunk calculated on the feed at
-// its branch point, the row set-up and the summary of the rows area. A supply voltage of 0 or
-// below is refused with a message before anything is calculated, and the press gives back what
-// a press that another calculation held does (`uitgevoerd` false); `gestopt` says a branch or a
-// segment of trunk `v` could not be sized.
+// its branch point, the row set-up and the summary of the rows area (its last line the
+// criterion the window shows). A supply voltage of 0 or below is refused with a message before
+// anything is calculated, and the press gives back what a press that another calculation held
+// does (`uitgevoerd` false); `gestopt` says a branch or a segment of trunk `v` could not be sized.
 using DcBerekenUitkomst = StamvelmoBerekenUitkomst;
-DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen &stappen, const QString &kriterium);
+DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen &stappen);
 
 // The result texts of DC trunk `v` as the rows show them: a branch's zuded and protection rating,
 // a segment's zuded; absent where the row keeps what it shows (no size, no length, a segment

@@ -561,7 +561,7 @@ TEST_F(DcTrunk, ASupplyOfZeroVoltsIsRefused)
     dc().sub_stroom[1] = -1;
     test::ScriptedScope user;
     user->set_failure_handler([](const QString &) {});
-    const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(0, {}, QString());
+    const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(0, {});
     EXPECT_FALSE(uitkomst.uitgevoerd);
     ASSERT_EQ(user->messages().size(), 1u);
     EXPECT_TRUE(user->messages()[0].line1.contains(QStringLiteral("0 V"))) << user->messages()[0].line1.toStdString();
@@ -580,7 +580,7 @@ TEST_F(DcTrunk, APressPutsAwayTheDcHintsAndMarksTheDcWindow)
     std::vector<bool> knoppen;
     stappen.knoppen = [&knoppen](bool aan) { knoppen.push_back(aan); };
     test::ScriptedScope user;
-    const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(0, stappen, QString());
+    const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(0, stappen);
     ASSERT_TRUE(uitkomst.uitgevoerd);
     EXPECT_FALSE(uitkomst.gestopt);
     const QStringList statuses = user->statuses();

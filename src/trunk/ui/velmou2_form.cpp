@@ -237,7 +237,7 @@ StamvelmoBerekenUitkomst Tvelmou2_form::bereken_met_venster()
     clear_results(false, true);
     zet_status(0, QString());
     zet_status(1, services::interface_text(u"trunk.status.voorbereiden"));
-    const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(v, stappen, QString());
+    const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(v, stappen);
     if (!uitkomst.uitgevoerd)
         return uitkomst;
     zet_status(1, services::interface_text(uitkomst.gestopt ? u"trunk.status.gestopt" : u"trunk.status.klaar"));

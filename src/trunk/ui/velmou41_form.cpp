@@ -409,7 +409,7 @@ bool Tvelmou41_form::bereken()
     bool stop = false;
     if (plaats_.is_dc()) {
         // The DC trunk shown, by the DC calculation (a supply of 0 V is refused with its message).
-        const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(plaats_.nummer, StamvelmoBerekenStappen{}, QString());
+        const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(plaats_.nummer, StamvelmoBerekenStappen{});
         berekend_ = berekend_ || uitkomst.uitgevoerd;
         zet_controls_in_form(Helft::trunk);
         zet_controls_in_form(Helft::branch);

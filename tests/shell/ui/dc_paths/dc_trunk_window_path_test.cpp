@@ -211,6 +211,9 @@ TEST_F(DcTrunkWindowPath, ThePictureOpensTheWindowAUserCalculatesAndNewClosesIt)
     EXPECT_EQ(window.status(1), QStringLiteral(" Calculation done, data on display updated"));
     const QString totals = control<QScrollArea>(QStringLiteral("ScrollBox1"))->toolTip();
     EXPECT_TRUE(totals.contains(QStringLiteral("Total power"))) << totals.toStdString();
+    // Its last line is the criterion the window shows (it once ended in " Criterion: " alone).
+    EXPECT_EQ(text(QStringLiteral("E_kriterium")), QStringLiteral(" Thermical"));
+    EXPECT_TRUE(totals.endsWith(QStringLiteral("\n Criterion:  Thermical"))) << totals.toStdString();
     EXPECT_TRUE(totals.contains(services::double_to_label(10 + 2.5 + 13 * 5 + 3, false, false, 0, 0).trimmed())) << totals.toStdString();
 
     EXPECT_TRUE(platform::click(window, QStringLiteral("BB_Close")));
@@ -415,6 +418,12 @@ TEST_F(DcTrunkWindowPath, CalculateOnTheMainTrunkFeedsItsSubTrunkFromTheNewBranc
     const model::lijst1 &voeding = std::as_const(m.basis_geg_trunk_DC)[3];
     calculate();
     EXPECT_EQ(window.status(1).toStdString(), " Calculation done, data on display updated");
+    // The main trunk shows what decided its own segments, not the sub-trunk sized after it (it
+    // once showed " -"), and the rows' hint says the same.
+    const QString kriterium = text(QStringLiteral("E_kriterium"));
+    EXPECT_TRUE(kriterium == QStringLiteral(" Thermical") || kriterium == QStringLiteral(" Voltagedrop")) << kriterium.toStdString();
+    EXPECT_TRUE(control<QScrollArea>(QStringLiteral("ScrollBox1"))->toolTip().endsWith(QStringLiteral("\n Criterion: ") + kriterium))
+        << control<QScrollArea>(QStringLiteral("ScrollBox1"))->toolTip().toStdString();
     const double ik_voor = voeding.kortsluitvermogen_voeding_max;
     const double eind_voor = voeding.kortsluitstroom_max;
     ASSERT_GT(ik_voor, 0);
