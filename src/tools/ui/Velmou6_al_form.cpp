@@ -26,6 +26,7 @@
 #include "ui_Velmou6_al_form.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QPointer>
 
 namespace velmo::tools {
@@ -90,6 +91,16 @@ TVelmou6_al_form::TVelmou6_al_form(QWidget *parent)
 }
 
 TVelmou6_al_form::~TVelmou6_al_form() = default;
+
+bool TVelmou6_al_form::event(QEvent *event)
+{
+    // The window left open shows the records of whatever project is now loaded: coming to the
+    // front fills and calculates it again (a message over it or a modal dialog elsewhere is no
+    // new use of it).
+    if (event->type() == QEvent::WindowActivate && isVisible() && !activating_ && !Form::any_modal_run())
+        FormActivate();
+    return Form::event(event);
+}
 
 void TVelmou6_al_form::bind_cabinet()
 {
@@ -331,6 +342,7 @@ void TVelmou6_al_form::B_printClick()
 
 void TVelmou6_al_form::FormActivate()
 {
+    const QScopedValueRollback<bool> guard(activating_, true);
     // The result colours may have changed with the settings while the window was away.
     model::apply_result_colours(*this);
     print_menu(0);

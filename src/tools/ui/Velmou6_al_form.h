@@ -40,6 +40,9 @@ public:
     // calculated.
     void FormActivate();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void bind_cabinet();
     void bind_room();
@@ -49,6 +52,7 @@ private:
 
     std::unique_ptr<Ui::Velmou6_al_form> ui_;
     std::unique_ptr<model::RecordBinder> binder_;
+    bool activating_ = false;
 };
 
 TVelmou6_al_form &Velmou6_al_form();

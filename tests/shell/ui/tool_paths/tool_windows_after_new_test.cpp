@@ -1,0 +1,45 @@
+// The engineering tools' windows after a New made through the main menu: none of them shows a
+// figure or a value of the project the New replaced.
+#include "shell/ui/main_menu_fixture.h"
+
+#include "support/user_input.h"
+#include "tools/ui/Velmou6_al_form.h"
+
+namespace velmo::shell {
+namespace {
+
+QString shown(Form &form, const char *name) { return form.require<QLineEdit>(QString::fromLatin1(name))->text(); }
+
+// The ventilation window stays open over a New; when the user comes back to it, it shows the new
+// project's cabinet and room and their results, not the 1500 mm cabinet with 900 W calculated
+// before.
+TEST_F(MainMenuCommands, VentilationWindowLeftOpenShowsTheNewProjectWhenItComesToTheFront)
+{
+    menu_item("MNU_Chestcooling1")->trigger();
+    tools::TVelmou6_al_form &window = tools::Velmou6_al_form();
+    const char *const fields[] = {"E_lengte", "E_apartberekend", "E_totaalvermogen", "E_advicedflow",
+                                  "E_verversdebiet_ventilatievoud", "E_verversdebiet_Q"};
+    QStringList new_project;
+    for (const char *name : fields)
+        new_project << shown(window, name);
+    test::type_into(window, "E_lengte", QStringLiteral("1500"));
+    test::type_into(window, "E_apartberekend", QStringLiteral("900"));
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_bereken_kastventilatie")));
+    test::type_into(window, "E_verversdebiet_ventilatievoud", QStringLiteral("9"));
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate_verversdebiet")));
+    ASSERT_EQ(shown(window, "E_totaalvermogen").trimmed(), QStringLiteral("900"));
+
+    new_through_the_menu(false);
+    ASSERT_TRUE(window.isVisible());
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    QStringList after;
+    for (const char *name : fields)
+        after << shown(window, name);
+    EXPECT_EQ(after.join(QLatin1Char('|')).toStdString(), new_project.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 6);
+    tools::release_Velmou6_al_form();
+}
+
+} // namespace
+} // namespace velmo::shell
