@@ -63,11 +63,13 @@ QList<QPointer<platform::Form>> close_berekening_windows()
     services::wacht_op_file_opslaan_inladen_is_actief();
     // The windows of this build among those a New closes: the AC and DC trunk windows, the zuded
     // list and its result window (which shows the text of the list it calculated), the
-    // miscellaneous calculations, the PV array window, the graph and the two note pads.
+    // miscellaneous calculations, the PV array window, the graph, the two note pads, the
+    // calculator and the converter (whose figures came from the circuit replaced).
     for (const QString &name : {QStringLiteral("velmou4_form"), QStringLiteral("velmou2_form"), QStringLiteral("velmou5_form"),
                                 QStringLiteral("Velmou53_form"),
                                 QStringLiteral("Velmou7_form"), QStringLiteral("Velmou8_form"), QStringLiteral("vqmprocg_form"), QStringLiteral("vqmmemo_form"),
-                                QStringLiteral("vqmmemo2_form"), QStringLiteral("Edit_rekenmachine_al_form")})
+                                QStringLiteral("vqmmemo2_form"), QStringLiteral("Edit_rekenmachine_al_form"),
+                                QStringLiteral("Edit_omrekentool_kWkVAI_al_form")})
         if (platform::Form *form = platform::Form::find_form(name); form && form->isVisible()) {
             shown.append(form);
             form->hide();

@@ -3,6 +3,7 @@
 #include "shell/ui/main_menu_fixture.h"
 
 #include "support/user_input.h"
+#include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
 #include "tools/ui/Velmou6_al_form.h"
 
 namespace velmo::shell {
@@ -39,6 +40,29 @@ TEST_F(MainMenuCommands, VentilationWindowLeftOpenShowsTheNewProjectWhenItComesT
     EXPECT_EQ(after.join(QLatin1Char('|')).toStdString(), new_project.join(QLatin1Char('|')).toStdString());
     EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 6);
     tools::release_Velmou6_al_form();
+}
+
+// The converter started from a 37 kW feeder at 690 V closes with the project; opened again it
+// starts from the new project, not from the replaced feeder.
+TEST_F(MainMenuCommands, ConverterClosesWithTheProjectANewReplaces)
+{
+    model::project_globals().laatste_form_dat_aktief_was = 1;
+    model::data_model().basis_geg_afgaand.kW = 37;
+    model::data_model().basis_geg_afgaand.Unet = 690;
+    user->answer_message(platform::ResultFirst, QStringLiteral("right mouse button"));
+    menu_control<QToolButton>("IMG_omrekentool")->click();
+    tools::TEdit_omrekentool_kWkVAI_al_form &converter = tools::Edit_omrekentool_kWkVAI_al_form();
+    ASSERT_EQ(shown(converter, "E_tooltje1_U").trimmed(), QStringLiteral("690"));
+    ASSERT_EQ(shown(converter, "E_tooltje1_kw").trimmed(), QStringLiteral("37"));
+
+    new_through_the_menu(false);
+    EXPECT_FALSE(converter.isVisible());
+    user->answer_message(platform::ResultFirst, QStringLiteral("right mouse button"));
+    menu_control<QToolButton>("IMG_omrekentool")->click();
+    EXPECT_TRUE(converter.isVisible());
+    EXPECT_NE(shown(converter, "E_tooltje1_U").trimmed(), QStringLiteral("690"));
+    EXPECT_EQ(shown(converter, "E_tooltje1_kw").trimmed(), QStringLiteral("0"));
+    tools::release_Edit_omrekentool_kWkVAI_al_form();
 }
 
 } // namespace
