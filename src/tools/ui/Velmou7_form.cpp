@@ -291,12 +291,11 @@ void TVelmou7_form::B_calculate_pompasClick(bool from_button)
             velmou7_shell().afgaand_vermogen_gewijzigd();
     }
     u.E_waterslag_drukverschil->setText(shown_result(r.waterslag_bar, false, 0));
-    // Without a flow the tank's fields keep what they showed.
-    if (p.flow > 0.001) {
-        QLineEdit *const fields[] = {u.E_freq1, u.E_freq2, u.E_freq3};
-        for (int n = 0; n < 3; ++n)
-            fields[n]->setText(r.freq[n] ? shown_result(*r.freq[n], false, 5) : QStringLiteral("  -"));
-    }
+    // Without a flow there is no frequency either: the fields never keep one of another flow
+    // (or of the project a New or an Open replaced).
+    QLineEdit *const fields[] = {u.E_freq1, u.E_freq2, u.E_freq3};
+    for (int n = 0; n < 3; ++n)
+        fields[n]->setText(r.freq[n] ? shown_result(*r.freq[n], false, 5) : QStringLiteral("  -"));
 }
 
 void TVelmou7_form::B_calculate_aandrijfrendementClick()

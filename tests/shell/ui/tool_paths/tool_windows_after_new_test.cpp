@@ -5,6 +5,7 @@
 #include "support/user_input.h"
 #include "tools/ui/Edit_omrekentool_kWkVAI_al_form.h"
 #include "tools/ui/Velmou6_al_form.h"
+#include "tools/ui/Velmou7_form.h"
 
 namespace velmo::shell {
 namespace {
@@ -63,6 +64,27 @@ TEST_F(MainMenuCommands, ConverterClosesWithTheProjectANewReplaces)
     EXPECT_NE(shown(converter, "E_tooltje1_U").trimmed(), QStringLiteral("690"));
     EXPECT_EQ(shown(converter, "E_tooltje1_kw").trimmed(), QStringLiteral("0"));
     tools::release_Edit_omrekentool_kWkVAI_al_form();
+}
+
+// 4 m³ buffered at 10 m³/h gives 1.25 starts an hour; the New's pump has no flow, so the
+// switching frequencies are no figure, not those of the replaced tank.
+TEST_F(MainMenuCommands, MiscellaneousWindowShowsNoSwitchingFrequencyOfTheReplacedTank)
+{
+    user->answer_message(platform::ResultFirst, QStringLiteral("rough estimation"));
+    menu_item("MNU_diverse_berekening")->trigger();
+    tools::TVelmou7_form &window = tools::Velmou7_form();
+    for (const auto &[name, text] : {std::pair{"E_flow", "10"}, {"E_lengte", "2"}, {"E_breedte", "2"}, {"E_inpeil", "1,5"},
+                                     {"E_uitpeil", "0,5"}})
+        test::type_into(window, name, QString::fromLatin1(text));
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate_pompas")));
+    ASSERT_EQ(shown(window, "E_freq1").trimmed(), QStringLiteral("1.2"));
+
+    new_through_the_menu();
+    ASSERT_EQ(model::data_model().pompas.flow, 0) << "the New's pump";
+    menu_item("MNU_diverse_berekening")->trigger();
+    for (const char *frequency : {"E_freq1", "E_freq2", "E_freq3"})
+        EXPECT_EQ(shown(window, frequency), QStringLiteral("  -")) << frequency;
+    tools::release_Velmou7_form();
 }
 
 } // namespace
