@@ -108,6 +108,10 @@ void geen_transformator(StationWorkingValues &w, model::DataModel &m)
     w.r_trafoverbinding = w.x_trafoverbinding = trafo_impedantie_maximaal;
     w.imax_trafo_sec = 0;
     m.basis_geg_trafo.nom_stroom = 0;
+    // No transformer zuded lies between the sources and the busbar: its drop and that of its
+    // extra cables are none, not those of a run that had one.
+    m.zlk_trafo.du_over_velmo = 0;
+    m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups = 0;
 }
 
 // The current-limiting main protection of the transformers on the busbar's Ik.

@@ -426,3 +426,31 @@ TEST_F(StationPrint, TheLoadOfEachTransformerPrintsRoundedUp)
 
 } // namespace
 } // namespace velmo::transformer::fixtures
+
+namespace velmo::transformer::fixtures {
+namespace {
+
+// The generators alone after a run with the transformers: no transformer zuded lies between the
+// sources and the busbar, so the drawing's drop up to the busbar is none, not the 0.088 % of the
+// transformer zuded the run before sized.
+TEST_F(StationPrint, WithoutTransformersTheDrawingKeepsNoDropOfTheRunBefore)
+{
+    model::DataModel &dm = model::data_model();
+    ASSERT_GT(dm.zlk_trafo.du_over_velmo, 0.01);
+    model::project_globals().trafoform_trafo_is_actief = 0;
+    model::project_globals().trafoform_MS_is_actief = 0;
+    platform::ModalDriver driver;
+    print_in(driver, 1);
+    user->answer_message(platform::ResultSecond, QStringLiteral("PDF"));
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    const QString text = test::pdf_text(folder.filePath(QStringLiteral("harbour_transformer.pdf")));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("(\\d+)A +[0-9.]+kA +[0-9.]+kAp +-([0-9.]+)%")).match(text);
+    ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+    EXPECT_EQ(m.captured(1).toInt(), std::lround(200 * 1000 / (std::sqrt(3.0) * 400))) << m.captured(0).toStdString();
+    EXPECT_EQ(m.captured(2).toDouble(), 0.0) << m.captured(0).toStdString();
+    EXPECT_EQ(dm.rail.dU_trafovelmo_plus_extra_velmos_plus_ups + dm.zlk_trafo.du_over_velmo, 0.0);
+}
+
+} // namespace
+} // namespace velmo::transformer::fixtures
