@@ -263,6 +263,9 @@ bool run(int module, int context, PvResultaat &res)
     services::icontaskbarprograss_update(10);
     const int k = combinerbox_stringnr(pv);
     stam.K.lengte = 0;
+    // The trunk record prints as the trunk zuded: where this run sizes no segment (one string,
+    // or every segment 1 mm or shorter) it keeps no result of a run that did.
+    stam.K.Spanning_op_de_nul = 0;
     if (!pv.elke_streng_eigenvoedingsvelmo) {
         double segmentstroom = bereken_stroom_door_string(pv, 1);
         for (int i = 2; i <= n; ++i) {

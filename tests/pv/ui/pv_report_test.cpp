@@ -245,3 +245,33 @@ TEST_F(PvReport, ACancelledPrintJobDialogPrintsNothing)
 
 } // namespace
 } // namespace velmo::pv::fixtures
+
+namespace velmo::pv::fixtures {
+namespace {
+
+// The trunk zuded's section of the report, up to the string cables'.
+QString trunk_section(const QString &text)
+{
+    const qsizetype start = text.indexOf(QStringLiteral("ZUDED: DC, FROM INVERTER TO ARRAY"));
+    const qsizetype end = text.indexOf(QStringLiteral("ZUDED: DC, ON PANELS"));
+    EXPECT_GE(start, 0) << text.toStdString();
+    EXPECT_GT(end, start);
+    return text.mid(start, end - start);
+}
+
+// One string on a shared trunk after three: this run sizes no trunk segment, so the trunk
+// section prints no result of the segments the run before sized (their voltage on the minus
+// conductor, 2.0 V).
+TEST_F(PvReport, OneStringAfterThreeKeepsNoTrunkResultOfTheRunBefore)
+{
+    const QString neutral = QStringLiteral("Voltage on the neutral, end of zuded");
+    array(3, 12, 20, 10, false);
+    ASSERT_TRUE(trunk_section(print(1)).contains(neutral));
+    array(1, 12, 20, 10, false);
+    const QString one = print(1);
+    ASSERT_FALSE(one.isEmpty());
+    EXPECT_FALSE(trunk_section(one).contains(neutral)) << trunk_section(one).toStdString();
+}
+
+} // namespace
+} // namespace velmo::pv::fixtures
