@@ -183,7 +183,9 @@ void print_capacitor_battery()
     QString title;
     if (word(u"transformer.station_report.capacitor_title", title))
         bold_line(1, title);
-    value_line(u"transformer.station_report.reactive_power", whole(*kvar), QStringLiteral("   [kVar]"));
+    // What the battery must deliver, a least rating: never printed below it, as the window shows it.
+    value_line(u"transformer.station_report.reactive_power",
+               left_filled(services::double_to_label_naar_boven(*kvar, false, 0, 0)), QStringLiteral("   [kVar]"));
 }
 
 void print_transformer_data()

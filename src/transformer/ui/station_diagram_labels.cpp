@@ -168,7 +168,10 @@ void zet_gensub_diagram_labels(Tvelmou3_form &form)
 void zet_condensator_diagram_labels(Tvelmou3_form &form)
 {
     const StationResults &r = station_resultaat();
-    form.ui().L_condensatorkVar->setText((r.condensator_kvar ? label_getal(*r.condensator_kvar) : niet_berekend) + QStringLiteral(" kVar"));
+    // What the bank must deliver: never shown below it.
+    const QString kvar =
+        r.condensator_kvar ? services::double_to_label_naar_boven(*r.condensator_kvar, false, 0, 0).trimmed() : niet_berekend;
+    form.ui().L_condensatorkVar->setText(kvar + QStringLiteral(" kVar"));
     form.ui().L_condensatorstroom->setText((r.condensator_stroom ? label_getal(*r.condensator_stroom) : niet_berekend) + QStringLiteral(" A"));
 }
 

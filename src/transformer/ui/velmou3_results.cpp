@@ -194,7 +194,8 @@ void zet_resultaten_trafo_u3(Tvelmou3_form &form)
     const StationResults &r = station_resultaat();
     QString q = services::nvt();
     if (r.condensator_kvar) {
-        q = resultaat_getal(*r.condensator_kvar);
+        // What the bank must deliver: never shown below it.
+        q = services::double_to_label_naar_boven(*r.condensator_kvar, false, 0, 1);
         if (*r.condensator_kvar > 0.001 && r.resonantie_orde)
             q += QLatin1Char('/') + QString::number(*r.resonantie_orde);
     }

@@ -454,3 +454,32 @@ TEST_F(StationPrint, WithoutTransformersTheDrawingKeepsNoDropOfTheRunBefore)
 
 } // namespace
 } // namespace velmo::transformer::fixtures
+
+namespace velmo::transformer::fixtures {
+namespace {
+
+// The capacitor battery must deliver Q = P·(tan φ1 − tan φ2): 900 kW from cos φ 0.8 to 0.95 is
+// 900 · (0.75 − 0.3287) = 379.2 kvar, which the window and the report show as at least that,
+// 380, not as 379.
+TEST_F(StationPrint, TheCapacitorBatteryPrintsItsReactivePowerRoundedUp)
+{
+    model::DataModel &dm = model::data_model();
+    dm.basis_geg_trafo.kW = 900;
+    dm.basis_geg_trafo.cosphi = 0.95;
+    dm.rail.cosphi_installatie = 0.8;
+    platform::ModalDriver driver;
+    print_in(driver, 1);
+    user->answer_message(platform::ResultSecond, QStringLiteral("PDF"));
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    const std::optional<double> q = station_resultaat().condensator_kvar;
+    ASSERT_TRUE(q.has_value());
+    ASSERT_NEAR(*q, 900 * (0.75 - std::tan(std::acos(0.95))), 1e-6);
+    const QString text = test::pdf_text(folder.filePath(QStringLiteral("harbour_transformer.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Blindpower : 380 [kVar]"))) << text.toStdString();
+    EXPECT_TRUE(window().find<QLineEdit>(QStringLiteral("E_condensatorkVar"))->text().trimmed().startsWith(QStringLiteral("380/")))
+        << window().find<QLineEdit>(QStringLiteral("E_condensatorkVar"))->text().toStdString();
+    EXPECT_EQ(window().find<QLabel>(QStringLiteral("L_condensatorkVar"))->text().toStdString(), "380 kVar");
+}
+
+} // namespace
+} // namespace velmo::transformer::fixtures
