@@ -211,6 +211,8 @@ bool start(Rekenstand &run, ListCells &cells)
 
     services::icontaskbar_init(0, 1, 0);
     list_run_state().stop_direct = false;
+    // From here on the list counts as not calculated: what follows writes the records.
+    run.schrijft_records = true;
     if (vensters().knoppen)
         vensters().knoppen(!run.domberekenen, false);
     model::zet_getoond(model::NoticeFlag::getoond_medisch_TNofTT_en_geen_aardlek, 0);
@@ -444,6 +446,8 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells)
         voltooien(run, cells);
     }
     laatst_voltooid = voltooid && !gestopt();
+    if (!voltooid && run.schrijft_records && vensters().resultaat_vervallen)
+        vensters().resultaat_vervallen();
     // Step E: every run ends here, also after a stop or a failed check.
     if (gestopt())
         status(u"list.calc.gestopt");

@@ -40,6 +40,8 @@ struct AchtergrondRun {
     std::atomic<bool> geannuleerd{false};
     bool door_annuleren_gestopt = false;  // the worker's: a row saw Cancel and stopped the run
     bool domberekenen = true;
+    // The worker's: the run ended without its result after writing over the records.
+    bool resultaat_vervallen = false;
     std::unique_ptr<files::CalculateRun> claim;
     std::unique_ptr<platform::ThreadInteraction> interactie;  // the worker's channel, its alone
     // The cells the walks read and correct; the table as it was when the run started.
@@ -74,9 +76,10 @@ const platform::StateReset run_reset{[] {
 QObject *ui_object() { return QCoreApplication::instance(); }
 
 // The driver's window parts, each passed on to the window's on the user-interface thread. The
-// result window is made ready only when the result is shown, so that a run that stops or is
-// cancelled leaves the text it shows as it was.
-VelmolijstVensters vensters_via_ui(std::shared_ptr<int> soort)
+// result window is made ready only when the result is shown, so that a run that is cancelled
+// leaves the text it shows as it was; whether a run that stopped leaves it is known only at the
+// end, when Cancel may have put the records back.
+VelmolijstVensters vensters_via_ui(std::shared_ptr<int> soort, AchtergrondRun &run)
 {
     VelmolijstVensters v;
     v.knoppen = [](bool netwerk, bool berekend) {
@@ -86,6 +89,7 @@ VelmolijstVensters vensters_via_ui(std::shared_ptr<int> soort)
         });
     };
     v.resultaat_gereed_zetten = [soort](int gevraagd) { *soort = gevraagd; };
+    v.resultaat_vervallen = [&run] { run.resultaat_vervallen = true; };
     v.resultaat_tonen = [soort] {
         platform::run_on_ui_thread([&] {
             if (*soort != 0 && run_vensters().vensters.resultaat_gereed_zetten)
@@ -255,10 +259,15 @@ void afsluiten(const std::shared_ptr<AchtergrondRun> &run, bool door_annuleren_g
     const bool geannuleerd = door_annuleren_gestopt || (run->geannuleerd.load() && !voltooid);
     set_velmo_annulering({});
     installeer_velmolijst_vensters(run_vensters().vensters);
-    if (geannuleerd || !fout.isEmpty())
+    if (geannuleerd || !fout.isEmpty()) {
         terugzetten(*run);
-    else
+    } else {
         correcties_inschrijven(*run);
+        // The records stay as the stopped run left them: the result of the run before no
+        // longer matches them.
+        if (run->resultaat_vervallen && run_vensters().vensters.resultaat_vervallen)
+            run_vensters().vensters.resultaat_vervallen();
+    }
     if (!fout.isEmpty()) {
         if (run_vensters().vensters.knoppen)
             run_vensters().vensters.knoppen(!run->domberekenen, true);
@@ -339,7 +348,7 @@ bool start_velmolijst_berekening(bool domberekenen, bool zonder_info, std::funct
         if (run_vensters().stap)
             run_vensters().stap(tekst);
     };
-    installeer_velmolijst_vensters(vensters_via_ui(std::make_shared<int>(0)));
+    installeer_velmolijst_vensters(vensters_via_ui(std::make_shared<int>(0), *run));
     // Cancel is seen before each row the walks size: the run stops there as after a Stop.
     set_velmo_annulering([deze = run.get()] {
         if (!deze->geannuleerd.load())

@@ -12,6 +12,10 @@ struct Rekenstand {
     bool domberekenen = true;  // list mode; false: network mode
     bool zonder_info = false;  // no level information message (network mode)
     bool run_fout = false;
+    // Past its notices the run writes over the rows' and the supply's records (starting values,
+    // cleared sizes, then its own): a result shown before no longer stands beside them unless
+    // this run completes.
+    bool schrijft_records = false;
     double r_max = 0, x_max = 0, r_min = 0, x_min = 0;  // the supply's step-up, UPS and extra cables
     double bron_Ik[4] = {};                              // kA: max, min, max and min unlimited
 };

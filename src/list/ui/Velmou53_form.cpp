@@ -228,6 +228,13 @@ void TVelmou53_form::toon_resultaat(const QStringList &regels)
     memo.setFocus(Qt::OtherFocusReason);
 }
 
+void TVelmou53_form::resultaat_vervallen()
+{
+    hide();
+    ui_->Memo1->clear();
+    resultaat_regels_.clear();
+}
+
 QStringList TVelmou53_form::getoonde_regels() const
 {
     QStringList lines;

@@ -41,6 +41,9 @@ public:
     int modus() const { return modus_; }
     // Shows `regels` (the run's result lines) and the window, not modally.
     void toon_resultaat(const QStringList &regels);
+    // A later run stopped after writing over the records this result was printed from: the
+    // window closes and keeps no line of it, so that nothing prints or exports it beside them.
+    void resultaat_vervallen();
     // The lines shown, with their control lines: what the report prints.
     const QStringList &resultaat_regels() const { return resultaat_regels_; }
     // The shown lines (a page break as its rule; the bold switches are no lines); the search

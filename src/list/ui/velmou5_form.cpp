@@ -218,6 +218,10 @@ void Tvelmou5_form::verbind_velmolijst_run()
                         self->bereken_knoppen_visible_u5(netwerk, berekend, true, berekend, berekend, berekend);
                 },
                 .resultaat_gereed_zetten = [](int soort) { Velmou53_form().form_53_gereed_zetten(soort); },
+                .resultaat_vervallen = [] {
+                    if (TVelmou53_form *resultaat = Velmou53_form_if_made())
+                        resultaat->resultaat_vervallen();
+                },
                 .resultaat_tonen = [self] {
                     Velmou53_form().toon_resultaat(list_zuded_run().resultaat);
                     // The run has ended: the feeding rows it rolled up are marked in the table.

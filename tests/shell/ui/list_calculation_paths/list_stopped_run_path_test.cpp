@@ -1,0 +1,129 @@
+// A network run that ends without its result after a good run of the same list, through the list
+// window's button. A run stopped on a row has written over the rows' and the supply's records
+// (starting values, cleared sizes), from which the report draws its network diagram and the
+// export its rows: the result window of the good run closes and keeps none of its lines. A
+// Cancel puts every record back, and the good run's window stays as it was.
+#include "shell/ui/list_window_path_fixture.h"
+
+namespace velmo::shell {
+namespace {
+
+// Passes everything on to the test's user; at the first message whose text holds `at`, runs
+// `action` first (on this thread, while the run waits for the answer).
+class UserActingAtMessage final : public platform::UserInteraction {
+public:
+    UserActingAtMessage(platform::UserInteraction &user, QString at, std::function<void()> action)
+        : user_(user), at_(std::move(at)), action_(std::move(action)), previous_(platform::install_interaction(this))
+    {
+    }
+    ~UserActingAtMessage() override { platform::install_interaction(previous_); }
+    int show_message(const platform::MessageRequest &request) override
+    {
+        if (action_ && (request.line1 + request.line2).contains(at_))
+            std::exchange(action_, {})();
+        return user_.show_message(request);
+    }
+    std::optional<QString> choose_file(const platform::FileChoice &choice) override { return user_.choose_file(choice); }
+    std::optional<QStringList> ask_values(const platform::ValueQuery &query) override { return user_.ask_values(query); }
+    int show_info_text(const platform::InfoText &text) override { return user_.show_info_text(text); }
+    void set_progress(int percent, platform::ProgressState state) override { user_.set_progress(percent, state); }
+    void set_busy(bool busy) override { user_.set_busy(busy); }
+    void set_status(const QString &text) override { user_.set_status(text); }
+    bool acted() const { return !action_; }
+
+private:
+    platform::UserInteraction &user_;
+    QString at_;
+    std::function<void()> action_;
+    platform::UserInteraction *previous_;
+};
+
+class ListStoppedRunPath : public ListWindowPath {
+protected:
+    static void wait_for_run()
+    {
+        const QDeadlineTimer deadline(std::chrono::minutes(5));
+        while (list::velmolijst_run_loopt() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_FALSE(list::velmolijst_run_loopt());
+    }
+    // "Velmo netwerk" over a main board and a sub-distributor; the good run's one message is that
+    // DB1's MCB cannot be selective.
+    void good_network()
+    {
+        user->answer_message(platform::ResultFirst, QStringLiteral("Discrimination not possible"));
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) { form.reject(); });
+        EXPECT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+        wait_for_run();
+        user.verify_done();
+        ASSERT_TRUE(list::Velmou53_form().isVisible());
+    }
+    void fill()
+    {
+        open();
+        add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+        add_row(3, QStringLiteral("DB1"), QStringLiteral("40"), QStringLiteral("V"), QStringLiteral("30"));
+        add_row(4, QStringLiteral("P-201"), QStringLiteral("7.5"), QStringLiteral("DOL"), QStringLiteral("25"));
+        add_row(5, QStringLiteral("P-202"), QStringLiteral("5.5"), QStringLiteral("DOL"), QStringLiteral("35"));
+        for (int r : {4, 5})
+            ASSERT_TRUE(type(r, list::kolom::kast, QStringLiteral("DB1")));
+        model::data_model().basis_geg_supply.kortsluitvermogen_voeding_min = 20;
+    }
+};
+
+TEST_F(ListStoppedRunPath, ARunStoppedOnARowClosesTheResultOfTheRunBeforeAndACancelKeepsIt)
+{
+    fill();
+    good_network();
+    list::TVelmou53_form &result = list::Velmou53_form();
+    const QStringList good = result.getoonde_regels();
+    ASSERT_EQ(good.filter(QStringLiteral("Switchboard: DB1")).size(), 1);
+    const model::DataModel &dm = model::data_model();
+    ASSERT_GT(std::as_const(dm.schakeling_grid)[3].zekering, 0) << "DB1's supply device sized";
+
+    // A 5000 kW motor on DB1 has no standard size; Stop at its overrun ends the run on the row.
+    ASSERT_TRUE(type(5, list::kolom::kw, QStringLiteral("5000")));
+    user->answer_message(platform::ResultFirst, QStringLiteral("No standard motor size was found."));
+    user->answer_message(platform::ResultThird, QStringLiteral("Overrun in powerconsumption calculation"));
+    {
+        platform::ModalDriver none;
+        EXPECT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+        wait_for_run();
+    }
+    user.verify_done();
+    // What the stopped run left, which the good run's report and export would be drawn from.
+    EXPECT_EQ(std::as_const(dm.schakeling_grid)[3].zekering, 0);
+    EXPECT_EQ(dm.schakeling_supply.zekering, 2000) << "the supply device's starting value";
+    EXPECT_FALSE(result.isVisible()) << "the good run's result no longer stands beside the records";
+    EXPECT_TRUE(result.resultaat_regels().isEmpty());
+    EXPECT_TRUE(result.getoonde_regels().join(QString()).isEmpty());
+
+    // The good list again; then a run cancelled at its first notice puts the records back, and
+    // the result of the run before stays with them.
+    ASSERT_TRUE(type(5, list::kolom::kw, QStringLiteral("5.5")));
+    good_network();
+    const QStringList again = result.getoonde_regels();
+    EXPECT_EQ(again.filter(QStringLiteral("P-202")), good.filter(QStringLiteral("P-202")));
+    const double db1 = std::as_const(model::data_model().schakeling_grid)[3].zekering;
+    {
+        UserActingAtMessage cancel(*user, QStringLiteral("Discrimination not possible"), [] {
+            EXPECT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_velmolijst_annuleren")));
+        });
+        user->answer_message(platform::ResultFirst, QStringLiteral("Discrimination not possible"));
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) { form.reject(); });
+        EXPECT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+        wait_for_run();
+        EXPECT_TRUE(cancel.acted());
+    }
+    EXPECT_FALSE(list::velmolijst_laatst_voltooid()) << "cancelled before its result";
+    user.verify_done();
+    // Cancel installs the project as it was before the run.
+    EXPECT_EQ(std::as_const(model::data_model().schakeling_grid)[3].zekering, db1) << "put back";
+    EXPECT_TRUE(result.isVisible());
+    EXPECT_EQ(result.getoonde_regels(), again);
+}
+
+}  // namespace
+}  // namespace velmo::shell
