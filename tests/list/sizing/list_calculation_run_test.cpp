@@ -57,6 +57,7 @@ protected:
         installeer_velmolijst_run_vensters({
             .vensters = {.knoppen = [this](bool, bool berekend) { locks.push_back(berekend); },
                          .resultaat_gereed_zetten = [this](int soort) { prepared = soort; },
+                         .resultaat_vervallen = [this] { ++closed; },
                          .resultaat_tonen = [this] { ++shown; }},
             .voortgang_tonen = [this](bool tonen) { bar_shown.push_back(tonen); },
             .voortgang = [this](int procent) { percents.push_back(procent); },
@@ -117,7 +118,7 @@ protected:
         return o;
     }
 
-    int shown = 0, ended = 0, prepared = 0;
+    int shown = 0, ended = 0, prepared = 0, closed = 0;
     std::vector<bool> locks, bar_shown;
     std::vector<int> percents;
     QStringList steps;
@@ -240,6 +241,7 @@ TEST_F(ListCalculationRun, CancelLeavesTheTableAndTheProjectAsBeforeAndTheNextRu
     set_list_evaluator(Evaluator::velmo, evaluator);
     EXPECT_EQ(shown, 0) << "nothing of a cancelled run is shown";
     EXPECT_EQ(prepared, 0) << "the result window keeps the text it shows";
+    EXPECT_EQ(closed, 0) << "the records put back match the result shown before";
     EXPECT_EQ(locks, std::vector<bool>({false, false, true})) << "the commands given back";
     for (int r = 0; r <= rows + 1; ++r)
         for (int c = 0; c < model::list_columns; ++c)
@@ -338,7 +340,8 @@ TEST_F(ListCalculationRun, ACancelAfterTheLastRowKeepsTheFinishedRun)
 
 // A row's question in the middle of the walk is put to the user here while the run waits; a
 // Stop there ends the background run as it ends the run on the calling thread, with what the
-// rows before it got (a Stop is no Cancel: nothing is put back).
+// rows before it got (a Stop is no Cancel: nothing is put back, and the result window of a run
+// before is closed).
 TEST_F(ListCalculationRun, AStopInTheWalkEndsTheBackgroundRunAsTheRunOnTheCallingThread)
 {
     constexpr int rows = 6;
@@ -351,6 +354,7 @@ TEST_F(ListCalculationRun, AStopInTheWalkEndsTheBackgroundRunAsTheRunOnTheCallin
         list_zuded_run() = {};
         for (int r = 1; r <= rows; ++r)
             model::data_model().zlk_grid[r].doorsnedenr = -1;
+        closed = 0;
         test::ScriptedScope user;
         user->answer_message(platform::ResultSecond, QStringLiteral("(6 filled lines)"));
         user->answer_message(platform::ResultFirst, QStringLiteral("P-4"));
@@ -363,6 +367,7 @@ TEST_F(ListCalculationRun, AStopInTheWalkEndsTheBackgroundRunAsTheRunOnTheCallin
         user.verify_done();
         EXPECT_TRUE(stopped());
         EXPECT_FALSE(user->statuses().isEmpty() || user->statuses().back() != QStringLiteral("stopped"));
+        EXPECT_EQ(closed, 1) << "the records it left are no earlier result's";
         return outcome(rows, *user);
     };
     const Outcome sequential = run(false);
