@@ -25,6 +25,7 @@ protected:
         prepared = 0;
         installeer_velmolijst_vensters({.knoppen = [this](bool, bool berekend) { locks.push_back(berekend); },
                                         .resultaat_gereed_zetten = [this](int soort) { prepared = soort; },
+                                        .resultaat_vervallen = [this] { ++closed; },
                                         .resultaat_tonen = [this] { ++shown; }});
         model::zet_getoond(model::NoticeFlag::getoond_dommelijstvoedingsvelmosnietkorrekt, 0);
         // The driver's own steps; the roll-up before the walk has its test below.
@@ -39,7 +40,7 @@ protected:
     }
     static ListExportTable &export_table() { return list_zuded_run().lijst_velmo_export; }
 
-    int shown = 0, prepared = 0;
+    int shown = 0, prepared = 0, closed = 0;
     std::vector<bool> locks;
     bool rollup_option = false;
 };
@@ -155,12 +156,15 @@ TEST_F(ListCalculation, ARunThatEndsBeforeItsWalkSizesNothingAndShowsNoResult)
         bool two_boards;
         const char *question;  // the message answered with its first button
         bool rows_prepared;    // the rows' sizes were cleared for the walk before it ended
+        // Past its notices the run wrote the supply's starting values (and perhaps cleared the
+        // rows): the result window of a run before is closed.
+        bool closes;
     };
     const Case cases[] = {
-        {"an empty list", 0, false, "None or just one line has values", false},
-        {"one row", 1, false, "None or just one line has values", false},
-        {"Stop at the warning on several boards", 3, true, "mutual short-circuit currents", false},
-        {"Cancel at the information", 2, false, "(2 filled lines)", true},
+        {"an empty list", 0, false, "None or just one line has values", false, true},
+        {"one row", 1, false, "None or just one line has values", false, true},
+        {"Stop at the warning on several boards", 3, true, "mutual short-circuit currents", false, false},
+        {"Cancel at the information", 2, false, "(2 filled lines)", true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,12 +178,13 @@ TEST_F(ListCalculation, ARunThatEndsBeforeItsWalkSizesNothingAndShowsNoResult)
         }
         model::data_model().zlk_grid[1].doorsnedenr = 7;
         uitvoer_van_run_beginnen();
-        shown = 0;
+        shown = closed = 0;
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QString::fromLatin1(c.question));
         bereken_velmolijst(true, false);
         user.verify_done();
         EXPECT_EQ(shown, 0);
+        EXPECT_EQ(closed, int(c.closes));
         EXPECT_EQ(zuded(1).doorsnedenr, c.rows_prepared ? 0 : 7);
         EXPECT_EQ(export_table().lijst_velmo_export_rij, 2);
         EXPECT_FALSE(user->statuses().contains(QStringLiteral("stopped")));
