@@ -329,6 +329,11 @@ void TVelmou7_form::B_calculate_silClick()
 
 void TVelmou7_form::B_sil_printenClick()
 {
+    // The report prints what the page shows: the page is calculated first, as Calculate does, so
+    // that no level or verdict of an earlier risk graph is printed beside the one shown.
+    if (!binder_->finish_pending())
+        return;
+    B_calculate_silClick();
     Ui::Velmou7_form &u = *ui_;
     SilReportPage page;
     platform::RadioGroup *const groups[] = {u.RG_C, u.RG_F, u.RG_p, u.RG_W};
@@ -358,6 +363,10 @@ void TVelmou7_form::B_sil_printenClick()
 
 void TVelmou7_form::B_printen_verlichtingClick()
 {
+    // Calculated first, as Calculate does: the printed results are those of the printed room.
+    if (!binder_->finish_pending())
+        return;
+    B_calculate_verlichtingClick();
     Ui::Velmou7_form &u = *ui_;
     LightingReportPage page;
     QLineEdit *const ruimte[] = {u.E_lengte_verlichting, u.E_breedte_verlichting, u.E_hoogteVloerPlafond, u.E_hoogteWerkvlak,

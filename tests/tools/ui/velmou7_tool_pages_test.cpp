@@ -356,5 +356,47 @@ TEST_F(ToolReports, TheLightingReport)
     EXPECT_TRUE(QDir(folder.path()).exists(QStringLiteral("plant_verlichting.pdf")));
 }
 
+// A report holds the results of the inputs it prints. The reference room (10 m x 5 m, 2.2 m
+// above the working plane) needs 14.5 luminaires; typed 20 m long and printed before Calculate,
+// the report shows the 20 m room with its own k = 100 / (2.2 x 25) = 1.8 and
+// N = 500 x 100 / (3600 x 0.5615) + 0.95 = 25.7, shown as 26; never the 14.5 of the 10 m room.
+TEST_F(ToolReports, TheLightingReportHoldsTheResultsOfThePrintedRoom)
+{
+    const std::pair<const char *, const char *> typed[] = {
+        {"E_lengte_verlichting", "1000"}, {"E_breedte_verlichting", "500"}, {"E_hoogteVloerPlafond", "300"},
+        {"E_hoogteWerkvlak", "80"},       {"E_ophangafstand", "0"},         {"E_gewensteLux", "500"},
+        {"E_Lampvermogen", "36"},         {"E_LichtstroomperWatt", "100"},  {"E_verouderingsfaktor", "0.8"},
+        {"E_Armatuurrendement", "0.7"}};
+    for (const auto &[field, text] : typed)
+        type(field, QString::fromLatin1(text));
+    choose("RG_reflectie", 0);
+    choose("RG_lichtspreiding", 0);
+    click("B_calculate_verlichting");
+    ASSERT_EQ(c("E_AantalArmaturen")->text(), QStringLiteral(" 14.5"));
+
+    type("E_lengte_verlichting", QStringLiteral("2000"));
+    const QString text = print("B_printen_verlichting", 1);
+    for (const char *line : {"Length [cm] : 2000", "Room index : 1.8", "Number of armatures : 26"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("14.5")));
+    EXPECT_EQ(c("E_AantalArmaturen")->text(), QStringLiteral(" 26")) << "the page shows what was printed";
+}
+
+// The New asks SIL 1 (C2 F1 P1 W2) and its chain reaches it. Many deaths at a high demand rate
+// (C4 F1 P1 W3) ask more than SIL 4: chosen and printed before Calculate, the report shows that
+// risk graph with ">4" and the verdict "not reliable enough", not the New's SIL 1 and "safe
+// enough".
+TEST_F(ToolReports, TheSilReportHoldsTheLevelsOfThePrintedRiskGraph)
+{
+    ASSERT_EQ(c<QLabel>("L_SIL_nodig")->text(), QStringLiteral("SIL=1"));
+    choose("RG_C", 3);
+    choose("RG_W", 2);
+    const QString text = print("B_sil_printen", 1);
+    for (const char *line : {"extent of injury : many death", "SIL=>4",
+                             "Your installation is not lialable enough (ACCORDING IEC 61511)"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("safe enough")));
+}
+
 } // namespace
 } // namespace velmo::tools
