@@ -61,8 +61,9 @@ QPointer<TVelmou6_al_form> &form_pointer()
 // " Fout", " Error", " Fehler": a result that could not be computed.
 QString error_text() { return QLatin1Char(' ') + services::catalogue_text(u"dialogs.caption.error", services::taal); }
 
-// The results are not coarsened (56 m³/h is no 60).
-QString result_text(double value, bool coarse, int leading) { return services::double_to_label(value, true, coarse, 0, leading); }
+// The results are not coarsened (56 m³/h is no 60), and large ones read in whole units as every
+// result does (21000 m³/h, not 2.1E+4).
+QString result_text(double value, bool coarse, int leading) { return services::double_to_label(value, false, coarse, 0, leading); }
 
 } // namespace
 

@@ -124,6 +124,31 @@ TEST_F(VentilationWindow, RoomAndAirRefreshPages)
     EXPECT_EQ(c("E_verversdebiet_Q")->text().trimmed(), QStringLiteral("300"));
 }
 
+// Large results read as every result of the program does, in whole units: a transformer room
+// with 60 kW besides its transformer (630 kVA: 540 + 4600 W, sun 4000 W) and 10 K of rise needs
+// 300 m³/h per kW, 20742 m³/h, shown as 20700 and never as 2.1E+4; a room of 4 x 10 x 20 m with
+// 4 changes an hour 3200 m³/h; 20 converters of 7.6 kW at 3 % and a computer 4660 W.
+TEST_F(VentilationWindow, LargeResultsShowInWholeUnitsNotInExponentForm)
+{
+    type(c("E_extrawarmtebron"), QStringLiteral("60"));
+    c<QPushButton>("B_Bereken_trafoventilatie")->click();
+    EXPECT_EQ(c("E_trafoflow")->text(), QStringLiteral(" 20700"));
+
+    type(c("E_verversdebiet_ventilatievoud"), QStringLiteral("4"));
+    type(c("E_verversdebiet_hoogte"), QStringLiteral("400"));
+    type(c("E_verversdebiet_breedte"), QStringLiteral("1000"));
+    type(c("E_verversdebiet_lengte"), QStringLiteral("2000"));
+    c<QPushButton>("B_calculate_verversdebiet")->click();
+    EXPECT_EQ(c("E_verversdebiet_Q")->text(), QStringLiteral(" 3200"));
+
+    type(c("E_kWas_FO1"), QStringLiteral("7,6"));
+    kast().aantal_FO1 = 20;
+    kast().aantal_computer = 1;
+    c<QPushButton>("B_bereken_kastventilatie")->click();
+    EXPECT_FALSE(c("E_totaalvermogen")->text().contains(QLatin1Char('E'))) << c("E_totaalvermogen")->text().toStdString();
+    EXPECT_NEAR(number(c("E_totaalvermogen")), 4660, 10);
+}
+
 TEST_F(VentilationWindow, ATextThatIsNoWholeTemperatureIsRefusedAndNothingChanges)
 {
     const int before = kast().kasttemp;
