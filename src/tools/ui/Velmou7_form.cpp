@@ -362,8 +362,14 @@ void TVelmou7_form::FormActivate()
     if (velmou7_shell().venster_actief_menu)
         velmou7_shell().venster_actief_menu();
     B_calculate_pompasClick(false);
+    const double pump_flow = pomp().flow;
     B_calculate_aandrijfrendementClick();
     B_calculate_debietClick();
+    // The flow page takes a narrower range of flows than the pump page (a New's flow of 0 is
+    // 0.0001 m³/h to the pump, 100 to the flow page) and its correction is the pump's flow too:
+    // the pump page is calculated again, so that its results are those of the flow it shows.
+    if (pomp().flow != pump_flow)
+        B_calculate_pompasClick(false);
     B_calculate_geluidClick();
     B_calculate_verlichtingClick();
     B_calculate_silClick();

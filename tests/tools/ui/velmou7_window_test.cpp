@@ -191,6 +191,42 @@ TEST_F(MiscellaneousWindow, EnterRecalculatesEveryPageAndTheTabIsRemembered)
     EXPECT_EQ(model::project_globals().laatste_form_dat_aktief_was, 7);
 }
 
+// A flow the pump page takes but the flow page does not (0.0005 m³/h; it takes 0.001 and more)
+// becomes the flow page's 100 m³/h when the window calculates itself. The pump page then shows
+// the results of those 100 m³/h beside them: in the reference pipe and tank a water hammer of
+// 10 x 20.9 bar, a tank emptied in 0.04 h (12.5 starts an hour), not the 6.25E-5 of 0.0005 m³/h.
+TEST_F(MiscellaneousWindow, ThePumpPageShowsTheResultsOfTheFlowItShowsAfterTheFlowPageCorrectedIt)
+{
+    type_reference_pump();
+    type("E_Sluittijd", QStringLiteral("0"));
+    type("E_flow", QStringLiteral("0,0005"));
+    platform::press_key(c("E_opvoerhoogte"), Qt::Key_Return);
+    ASSERT_EQ(c("E_flow")->text().trimmed(), QStringLiteral("100"));
+    ASSERT_EQ(pomp().flow, 100);
+
+    const double head = colebrook_head(100, 100, 50, 0.1, 999, 0.001002);
+    expect_shown("E_leidingverlies", head);
+    expect_shown("E_asvermogen", water_shaft_kW(100, 10 + head, 0.6));
+    const double velocity = 100.0 / 3600 / (std::numbers::pi / 4 * 0.05 * 0.05);
+    expect_shown("E_waterslag_drukverschil", 999 * std::sqrt(2.183e9 / 999) * velocity / 1e5);
+    expect_shown("E_freq1", 12.5);
+    expect_shown("E_freq2", 6.25);
+    expect_shown("E_freq3", 3.125);
+}
+
+// The New's pump has no flow: the pump page takes 0.0001 m³/h for it, the flow page 100, and the
+// window shows 100. Its shaft power is that of 100 m³/h of water lifted 1 m at 75 %:
+// 999 x 9.81 x 100 / 3600 x 1 / 0.75 = 0.363 kW, not the 0.025 kW that stands for no power.
+TEST_F(MiscellaneousWindow, TheNewsPumpShowsThePowerOfTheFlowShown)
+{
+    ASSERT_EQ(c("E_flow")->text().trimmed(), QStringLiteral("100"));
+    ASSERT_EQ(pomp().statische_opvoerhoogte, 1);
+    ASSERT_EQ(pomp().doorsnede, 0);
+    ASSERT_EQ(pomp().pomprendement, 75);
+    ASSERT_EQ(pomp().produkt_soort, 1);
+    expect_shown("E_asvermogen", water_shaft_kW(100, 1, 0.75));
+}
+
 TEST_F(MiscellaneousWindow, TheThreeFlowBoxesShowOneValueAndTheFlowPagesPipeIsThePumps)
 {
     type("E_flow", QStringLiteral("12,5"));
