@@ -32,6 +32,14 @@ bool is_csv_getal_kolom(int row, int column)
                           != std::end(csv_getal_kolommen);
 }
 
+bool rij_houdt_tekst(const ListCells &cells, int row)
+{
+    for (int column = 0; column < model::list_columns; ++column)
+        if (!cells.text(row, column).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString lijst_tabel_naar_csv(const ListCells &cells)
@@ -103,6 +111,17 @@ LijstCsvImport lijst_tabel_van_csv(ListCells &cells, QIODevice &file, bool overs
                                                     {QString::number(line), heading, fout->waarde, fout->grenzen}));
         }
     int row = overschrijven ? 1 : begin_rij_na_huidige_regels(cells);
+    // An append fills rows that are free; one that would land on a row holding anything (a list
+    // with circuits further down, or without room, where it starts at the top) would overwrite
+    // it unseen.
+    if (!overschrijven) {
+        const int last = std::min(model::list_rows, row + int(lines.size()));
+        for (int r = row; r <= last; ++r)
+            if (rij_houdt_tekst(cells, r))
+                return refused(services::interface_text(
+                    u"list.csv.rij_bezet", {QString::number(r), cells.text(r, kolom::tag).trimmed(),
+                                            QString::number(lines.size())}));
+    }
     result.eerste_rij = row;
     const ListRow empty{};
     if (overschrijven) {

@@ -33,7 +33,8 @@ struct LijstCsvImport {
 // 1..2000 emptied first); an append writes "[NAME]:" (the file's name without its folder and
 // its last four characters, ".csv", in upper case) into the description of its start row and
 // the file's rows after it, and
-// empties only the rows it fills, so rows further down stay. A line with fewer than 28 fields
+// empties only the rows it fills, so rows further down stay; it is refused when a row it would
+// fill holds anything (a list with rows further down, or with no room behind it). A line with fewer than 28 fields
 // leaves the rest of its row empty, fields beyond 28 are ignored; every field is stored as
 // text (the list's reader checks the cells when it calculates), an apostrophe the export put
 // before a formula-like text taken off. The file is read as files::read_csv_rows reads it: in

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace velmo::list {
 namespace {
 
@@ -149,6 +151,68 @@ TEST_F(ListCsvImportWindow, AnExportReadBackGivesEveryCharacterAgain)
     EXPECT_EQ(cell(1, kolom::omschrijving), before.cells[1][kolom::omschrijving]);
     EXPECT_EQ(cell(1, kolom::kw), QStringLiteral("16,5")) << "in the settings' decimal sign";
     EXPECT_EQ(cell(1, kolom::kast), QStringLiteral("MDP"));
+}
+
+// "After current lines" fills only free rows: a file that would reach a row further down, or a
+// list with no room behind it (where the rows would start at the top), is refused with the
+// row named and the list left as it was.
+TEST_F(ListCsvImportWindow, AnAppendThatWouldOverwriteAFilledRowIsRefused)
+{
+    files::csv_settings() = {.quotes = false, .decimal_index = 0, .separator_text = QStringLiteral(";")};
+    files::CSV_seperator = QLatin1Char(';');
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pumps.csv"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes = "Tag;Description\r\n";
+        for (int i = 1; i <= 10; ++i)
+            bytes += "N-" + QByteArray::number(i) + ";new;;;5;;400;3;0,85;MDP\r\n";
+        file.write(bytes);
+    }
+    (void)velmou5_form();
+    const auto fill = [](int r, const QString &tag) {
+        cell(r, kolom::tag) = tag;
+        cell(r, kolom::kw) = QStringLiteral("7.5");
+        cell(r, kolom::kast) = QStringLiteral("MDP");
+    };
+    struct Case {
+        const char *what;
+        std::function<void()> list;
+        const char *said;
+    };
+    const Case cases[] = {
+        // Rows 1..12 and 20: the file's rows would run from 15 to 24.
+        {"a row further down", [&] { for (int r = 1; r <= 12; ++r) fill(r, QStringLiteral("M-%1").arg(r));
+                                     fill(20, QStringLiteral("FAR")); },
+         "Line 20 of the table (tag FAR)"},
+        // Every fourth row filled: no run of five free rows, the append would start at row 1.
+        {"no room", [&] { for (int r = 1; r <= model::list_rows; r += 4) fill(r, QStringLiteral("K-%1").arg(r)); },
+         "Line 1 of the table (tag K-1)"},
+        // A remark under a board, which the start counts as a free row, is kept as well.
+        {"a remark", [&] { for (int r = 1; r <= 12; ++r) fill(r, QStringLiteral("M-%1").arg(r));
+                           cell(16, kolom::omschrijving) = QStringLiteral("spare room");
+                           cell(16, kolom::kast) = QStringLiteral("MDP"); },
+         "Line 16 of the table (tag )"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int r = 1; r <= model::list_rows; ++r)
+            for (int k = 0; k < model::list_columns; ++k)
+                cell(r, k).clear();
+        c.list();
+        const model::ListTable before = model::list_table();
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultSecond, QStringLiteral("Overwrite existing lines"));
+        user->answer_file(path, QStringLiteral("Open"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("the table is unchanged"));
+        velmou5_form().PMNU_ImportClick();
+        user.verify_done();
+        const auto &said = user->messages();
+        ASSERT_FALSE(said.empty());
+        EXPECT_TRUE(said.back().line2.contains(QString::fromLatin1(c.said))) << said.back().line2.toStdString();
+        EXPECT_TRUE(model::list_table().cells == before.cells);
+    }
 }
 
 } // namespace
