@@ -444,8 +444,12 @@ void teken_busbar_A0(int fields, const QString &code, bool laag0, bool laag1, bo
     tekst(sx + 0.6 * sb, yb - 3, 3, code);
     if (via_trafo || !geen_kortsluiting) {
         tekst(sx + 0.6 * sb, yb - 6, 2, QStringLiteral("In = ") + label(In) + QStringLiteral(" A"));
+        // The busbar's short-circuit current is what its devices must break: its last figure is
+        // rounded up, never down (3645 A reads 3.7 kA).
         tekst(sx + 0.6 * sb, yb - 9, 2,
-              QStringLiteral("Ik = ") + (Ik < 0.001 ? services::nvt() : label(Ik / 1000) + QStringLiteral(" kA")));
+              QStringLiteral("Ik = ")
+                  + (Ik < 0.001 ? services::nvt()
+                                : services::double_to_label_naar_boven(Ik / 1000, false, 0, 0) + QStringLiteral(" kA")));
     }
 
     // The source of the main board's incoming device; sub-boards have none of their own.

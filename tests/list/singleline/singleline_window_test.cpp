@@ -186,5 +186,37 @@ TEST_F(SingleLineButton, SeveralPagesAreNamedWithNForThePage)
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
+// The short-circuit current at a board's busbar on the A0 sheet is the one the feeding row's
+// calculation left, its last figure rounded up: the devices on that busbar must break it.
+TEST_F(SingleLineButton, TheBusbarsShortCircuitCurrentIsNeverRoundedDown)
+{
+    struct Case {
+        double ik;         // A, the feeding row's Ik max
+        const char *text;  // on SUB1's busbar
+    };
+    const Case cases[] = {{3645.35, "Ik = 3.7 kA"}, {23460, "Ik = 24 kA"}, {981.2, "Ik = 0.99 kA"}, {16000, "Ik = 16.0 kA"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        model::data_model().basis_geg_grid[1].kortsluitstroom_max = c.ik;
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Velmoprinterinfo_al_form"),
+                      [](platform::Form &form) { platform::click(form, QStringLiteral("B_next")); });
+        test::ScriptedScope user;
+        user->answer_values(QStringList{QStringLiteral("All panels")});
+        user->answer_message(platform::ResultThird, QStringLiteral("Draw just supplies, supplies and consumers or also instruments?"));
+        user->answer_message(platform::ResultSecond, QStringLiteral("Take only 3 phase field in the single line?"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("The single-line diagrams are created as DXF files:"));
+        ASSERT_TRUE(platform::click(velmou5_form(), QStringLiteral("BB_singleline")));
+        user.verify_done();
+        QFile sheet(folder.filePath(QStringLiteral("Plant_single-line-scheme.dxf")));
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+        QStringList currents;
+        for (const QString &line : QString::fromUtf8(sheet.readAll()).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("Ik = ")))
+                currents << line.trimmed();
+        EXPECT_TRUE(currents.contains(QString::fromLatin1(c.text))) << currents.join(QLatin1String(" | ")).toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace velmo::list
