@@ -71,6 +71,7 @@ private:
     }
     static QString getal(double v) { return services::double_to_label(v, false, false, 0, 0); }
     static QString getal_e(double v) { return services::double_to_label(v, true, false, 0, 0); }
+    static QString grootste(double v) { return services::double_to_label_naar_boven(v, false, 0, 0); }
     static QString meters(double m) { return QString::number(std::nearbyint(m), 'f', 0); }
     static QString ja_nee(bool v) { return services::ja_nee_naar_tekst(v, 0); }
     // A material text of the zuded type that says something: not empty, "-" or a blank.
@@ -183,9 +184,10 @@ void SupplyResultBlock::beveiliging(const QString &opmerking)
         punt(u"list.result.etrip_3", S.dt_t3, S.dt_i2);  // the record has no third current
         punt(u"list.result.etrip_4", S.dt_t4, S.dt_i4);
     }
-    regel(u"list.result.ik_max", getal(B.kortsluitstroom_max / 1000) + QStringLiteral(" [kA]"));
+    // The largest currents are what the devices must break and withstand: never printed below them.
+    regel(u"list.result.ik_max", grootste(B.kortsluitstroom_max / 1000) + QStringLiteral(" [kA]"));
     regel(u"list.result.ik_min", getal(B.kortsluitstroom_min / 1000) + QStringLiteral(" [kA]"));
-    regel(u"list.result.ik_piek", getal(B.kortsluitstroom_piek / 1000) + QStringLiteral(" [kAp]"));
+    regel(u"list.result.ik_piek", grootste(B.kortsluitstroom_piek / 1000) + QStringLiteral(" [kAp]"));
 }
 
 void SupplyResultBlock::velmo(const QString &kriterium)

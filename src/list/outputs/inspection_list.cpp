@@ -246,7 +246,7 @@ bool Inspectie::meetregel(const ListCells &cells, int j)
     r += kader_bar + QStringLiteral("  ");
     r += base.doeGeenKortsluitberekening
         ? QString(5, QLatin1Char(' '))
-        : services::double_to_label(base.kortsluitstroom_max / 1000, false, false, 0, 0).leftJustified(5);
+        : services::double_to_label_naar_boven(base.kortsluitstroom_max / 1000, false, 0, 0).leftJustified(5);
     // Each row is evaluated on its own: a failure of one row does not empty the next.
     bool stop = false;
     const double ik = sizing::bereken_ik_veiligheid(

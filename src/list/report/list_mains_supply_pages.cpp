@@ -29,6 +29,8 @@ void waarde_regel(const char16_t *label, const QString &waarde, const QString &e
 }
 
 QString hoofdvoeding_getal(double value) { return services::double_to_label(value, false, false, 0, 0); }
+// A largest current, what the busbar's devices must break and withstand: never printed below it.
+QString hoofdvoeding_grootste(double value) { return services::double_to_label_naar_boven(value, false, 0, 0); }
 QString hoofdvoeding_waarde(double value) { return services::double_to_label(value, false, false, 19, 0); }
 
 QString meervoudsuitgang(int aantal) { return aantal >= 2 ? services::naar_meervoud() : QString(); }
@@ -66,12 +68,12 @@ void kortsluitvermogen_hoofdverdeler()
     const model::DataModel &dm = model::data_model();
     lijstrapport_regel(lijstrapport_woord(u"list.hoofdvoeding.kortsluitvermogen"), true);
     waarde_regel(u"list.hoofdvoeding.ik_max_min",
-                 services::StringLinksAanvullen(hoofdvoeding_getal(dm.rail.Ik / 1000) + QStringLiteral(" / ") +
+                 services::StringLinksAanvullen(hoofdvoeding_grootste(dm.rail.Ik / 1000) + QStringLiteral(" / ") +
                                                     hoofdvoeding_getal(dm.rail.Ik_min / 1000),
                                                 19),
                  QStringLiteral("   [kA]"));
     waarde_regel(u"list.hoofdvoeding.ik_piek",
-                 services::StringLinksAanvullen(hoofdvoeding_getal(dm.basis_geg_trafo.kortsluitstroom_piek / 1000), 19),
+                 services::StringLinksAanvullen(hoofdvoeding_grootste(dm.basis_geg_trafo.kortsluitstroom_piek / 1000), 19),
                  QStringLiteral("   [kA]"));
     if (model::project_globals().trafoform_trafo_is_actief == 1)
         waarde_regel(u"list.hoofdvoeding.secundaire_spanning", services::int_to_label(dm.basis_geg_trafo.Unet, 19, 0),

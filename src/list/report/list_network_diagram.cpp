@@ -32,6 +32,9 @@ constexpr int geen_groep_meer = 2000;
 
 QString dtl(double v) { return services::double_to_label(v, false, false, 0, 0); }
 QString dtle(double v) { return services::double_to_label(v, true, false, 0, 0); }
+// A largest fault current or its peak: never drawn below it (rounded up at its last figure).
+QString dtle_boven(double v) { return services::double_to_label_naar_boven(v, true, 0, 0); }
+QString dtl_boven(double v) { return services::double_to_label_naar_boven(v, false, 0, 0); }
 QString itl(double v) { return services::int_to_label(int(std::lround(v)), 0, 0); }
 QString passend(const QString &text, int n) { return stringRechtsAfbreken(stringRechtsAanvullen(text, n), n); }
 QString eenheid() { return model::conductor_tables().sizes.mm2AWG_caption; }
@@ -85,7 +88,7 @@ Voeding voeding_van(int row, int foutnummer, int breedte, double d_ervoor, bool 
     stop = stop || fout;
     v.lengte = passend(itl(K.lengte) + QStringLiteral(" m"), breedte);
     v.stroom = dtl(B.nom_stroom) + QStringLiteral(" A");
-    v.kortsluiting = dtle(B.kortsluitstroom_max / 1000) + QStringLiteral(" kA");
+    v.kortsluiting = dtle_boven(B.kortsluitstroom_max / 1000) + QStringLiteral(" kA");
     v.stroomkolom = passend(dtle(B.nom_stroom) + QStringLiteral(" A"), breedte);
     v.vermogen = dtle(B.kW) + QStringLiteral(" kW");
     v.du = K.du_over_velmo;
@@ -135,9 +138,9 @@ void voedingsvelmo_tekenen(double &D, const QString &M, bool &stop)
         lengte += QStringLiteral(" + ") + itl(dm.zlk_supply_r2.lengte);
     lengte += QStringLiteral(" m");
     const QString stroom = dtl(B.nom_stroom) + QStringLiteral(" A");
-    // Fault currents keep their figures, as a board's line prints them.
-    const QString kortsluiting = dtle(B.kortsluitstroom_max / 1000) + QStringLiteral(" kA") + QStringLiteral("  ")
-                                 + dtle(B.kortsluitstroom_piek / 1000) + QStringLiteral(" kAp");
+    // The largest current and its peak, as a board's line prints them.
+    const QString kortsluiting = dtle_boven(B.kortsluitstroom_max / 1000) + QStringLiteral(" kA") + QStringLiteral("  ")
+                                 + dtle_boven(B.kortsluitstroom_piek / 1000) + QStringLiteral(" kAp");
     const QString vermogen = dtle(B.kW) + QStringLiteral(" kW");
     const QString du = dtle(D) + QStringLiteral(" %");
     r(paal);
@@ -160,12 +163,12 @@ QString hoofdkast_tekst(double ik0, double d, bool twee_lagen)
     const model::lijst1 &B = station ? dm.basis_geg_trafo : dm.basis_geg_supply;
     // The drop in front of the board is the whole drop up to it, as every board's line prints it.
     if (twee_lagen)
-        return dtl(B.kW) + QStringLiteral(" kW  ") + dtl(B.nom_stroom) + QStringLiteral("A  ") + dtl(ik0) + QStringLiteral(" kA  -")
+        return dtl(B.kW) + QStringLiteral(" kW  ") + dtl(B.nom_stroom) + QStringLiteral("A  ") + dtl_boven(ik0) + QStringLiteral(" kA  -")
                + dtl(d) + QStringLiteral("% ");
     if (station)
-        return dtl(B.kW) + QStringLiteral(" kW  ") + dtl(B.nom_stroom) + QStringLiteral(" A  ") + dtl(ik0) + QStringLiteral(" kA  ")
+        return dtl(B.kW) + QStringLiteral(" kW  ") + dtl(B.nom_stroom) + QStringLiteral(" A  ") + dtl_boven(ik0) + QStringLiteral(" kA  ")
                + QStringLiteral("-") + dtl(d) + QStringLiteral(" % ");
-    return dtl(B.kW) + QStringLiteral(" kW  ") + dtl(B.nom_stroom) + QStringLiteral("A  ") + dtl(ik0) + QStringLiteral(" kA  ")
+    return dtl(B.kW) + QStringLiteral(" kW  ") + dtl(B.nom_stroom) + QStringLiteral("A  ") + dtl_boven(ik0) + QStringLiteral(" kA  ")
            + QStringLiteral("-") + dtl(d) + QStringLiteral("% ");
 }
 

@@ -40,7 +40,8 @@ void lijst_velmo_export_rij_3_vullen_metsupply(ListExportTable &table, bool bere
         for (int c = 10; c <= 13; ++c)
             x[std::size_t(c)] = QStringLiteral(" ");
     } else {
-        x[10] = getal(B.kortsluitstroom_max / 1000);
+        // The largest current never below it, as a row's own.
+        x[10] = services::double_to_label_naar_boven(B.kortsluitstroom_max / 1000, false, 0, 0);
         x[11] = getal(B.kortsluitstroom_min / 1000);
         // A supply without a device has no disconnection current; the evaluation would report it.
         if (S.zekering > 0)

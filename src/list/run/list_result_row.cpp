@@ -180,13 +180,18 @@ void exportrij_kortsluiting_en_lengte(ExportRij &x, const RowEvaluation &e, cons
 {
     const model::lijst1 &B = e.basis;
     const model::lijst2 &K = e.zlk;
-    const auto ik = [&](double value) {
-        return soort.geen_waarden ? streep : soort.geen_ik ? blank : double_to_label(value / 1000, true, false, 0, 0);
+    // The largest current is what the devices must break: never printed below it. The smallest
+    // keeps its nearest figure, as rounding it up would be on the unsafe side.
+    const auto ik = [&](double value, bool grootste) {
+        return soort.geen_waarden ? streep
+            : soort.geen_ik       ? blank
+            : grootste            ? services::double_to_label_naar_boven(value / 1000, true, 0, 0)
+                                  : double_to_label(value / 1000, true, false, 0, 0);
     };
-    x[10] = ik(B.kortsluitstroom_max);
+    x[10] = ik(B.kortsluitstroom_max, true);
     if (soort.bus_instrument && !soort.geen_waarden)
         x[10] = blank;
-    x[11] = ik(B.kortsluitstroom_min);
+    x[11] = ik(B.kortsluitstroom_min, false);
     x[14] = soort.geen_waarden ? streep : int_to_label(int(std::nearbyint(K.lengte)), 0, 0);
     x[16] = soort.geen_waarden ? streep : double_to_label(K.du_over_velmo, false, false, 0, 0);
     if (soort.geen_waarden)
@@ -240,7 +245,7 @@ void resultaatregel(ListZudedRun &run, const ExportRij &x, const RowEvaluation &
 {
     const QString ik_regel = soort.geen_waarden ? streep
         : soort.geen_ik                         ? blank
-                                                : double_to_label(e.basis.kortsluitstroom_max / 1000, false, false, 5, 0);
+                                                : services::double_to_label_naar_boven(e.basis.kortsluitstroom_max / 1000, false, 5, 0);
     const QChar s = u'│';
     run.resultaat << print::marge_kantlijn(1) + QStringLiteral("   ") + s
             + stringRechtsAfbreken(stringRechtsAanvullen(e.tag, 16), 16) + s

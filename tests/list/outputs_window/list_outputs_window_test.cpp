@@ -182,7 +182,8 @@ TEST_F(ListOutputsWindow, TheInspectionListAfterACalculationShowsWhatItFoundForE
     EXPECT_EQ(driver.pending(), 0);
     const QString text = test::pdf_text(project_file("plant_inspectionlist.pdf"));
     const QString rating = services::double_to_label(device.zekering, false, false, 0, 0);
-    const QString ik = services::double_to_label(base.kortsluitstroom_max / 1000, false, false, 0, 0);
+    // The largest current rounded up at its last figure: never printed below it.
+    const QString ik = services::double_to_label_naar_boven(base.kortsluitstroom_max / 1000, false, 0, 0);
     EXPECT_TRUE(text.contains(QStringLiteral("│P-101 │MCC1 │")));
     const qsizetype at = text.indexOf(QStringLiteral("│P-101 │MCC1 │"));
     const QString line = text.mid(at, text.indexOf(QLatin1Char('\n'), at) - at);

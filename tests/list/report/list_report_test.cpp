@@ -359,13 +359,14 @@ TEST_F(ListReport, FedByTheStationTheReportDrawsTheStationAndNamesTheMainsSupply
                   0);
     }
     // Behind the supply's extra cable the main board's Ik0 is the busbar's 20 kA through the
-    // source's 11.55 mΩ and the cable's 10 mΩ in series (IEC 60909-0): 10.7 kA.
+    // source's 11.55 mΩ and the cable's 10 mΩ in series (IEC 60909-0): 10.72 kA, drawn 10.8 as a
+    // largest current is never drawn below it.
     dm.rail.Ik = 20000;
     ASSERT_EQ(dm.basis_geg_supply.Unet, 400);
     const Pages behind = print(false, 51, false, std::pair{0.010, 0.0});
     const int main = behind.starting(QStringLiteral("        MCC1  "));
     ASSERT_GE(main, 0);
-    EXPECT_TRUE(behind.lines[main].contains(QStringLiteral("A  10.7 kA  -"))) << behind.lines[main].toStdString();
+    EXPECT_TRUE(behind.lines[main].contains(QStringLiteral("A  10.8 kA  -"))) << behind.lines[main].toStdString();
     dm.rail = rail;
     dm.zlk_trafo = transformer_zuded;
     dm.zlk_generator[1] = generator_zuded;
@@ -547,6 +548,8 @@ TEST_F(ListReport, TheDiagramDrawsTheTwoLevelTreeWithTheExtraSupplyDropCountedOn
     EXPECT_NEAR(extra, 0.43, 0.04) << "the extra supply cable's drop";
     const Pages p = print(false, 51);
     const auto dtle = [](double v) { return services::double_to_label(v, true, false, 0, 0); };
+    // A largest current is never drawn below it: rounded up at its last figure.
+    const auto dtle_boven = [](double v) { return services::double_to_label_naar_boven(v, true, 0, 0); };
     // The supply's single short-circuit level, its zuded with the drop in front of the board.
     EXPECT_GE(p.first(QStringLiteral("       25 kA")), 0);
     const double d = extra + dm.zlk_supply.du_over_velmo;
@@ -556,8 +559,8 @@ TEST_F(ListReport, TheDiagramDrawsTheTwoLevelTreeWithTheExtraSupplyDropCountedOn
     EXPECT_TRUE(p.lines[supply].endsWith(QStringLiteral("  -") + dtle(d) + QStringLiteral(" %"))) << p.lines[supply].toStdString();
     // The supply zuded's fault currents with their figures: 15.652 kA is no "16 kA".
     const model::lijst1 &S = dm.basis_geg_supply;
-    EXPECT_TRUE(p.lines[supply].contains(QStringLiteral("  ") + dtle(S.kortsluitstroom_max / 1000) + QStringLiteral(" kA  ")
-                                         + dtle(S.kortsluitstroom_piek / 1000) + QStringLiteral(" kAp  ")))
+    EXPECT_TRUE(p.lines[supply].contains(QStringLiteral("  ") + dtle_boven(S.kortsluitstroom_max / 1000) + QStringLiteral(" kA  ")
+                                         + dtle_boven(S.kortsluitstroom_piek / 1000) + QStringLiteral(" kAp  ")))
         << p.lines[supply].toStdString();
     // The main board's line: the supply zuded's current as the run left it, and the whole drop in
     // front of the board, not the supply zuded's alone.
@@ -565,7 +568,8 @@ TEST_F(ListReport, TheDiagramDrawsTheTwoLevelTreeWithTheExtraSupplyDropCountedOn
     const int main = p.starting(QStringLiteral("        MCC1  "));
     ASSERT_GE(main, 0);
     EXPECT_EQ(p.lines[main], QStringLiteral("        MCC1  ") + dtl(S.kW) + QStringLiteral(" kW  ") + dtl(S.nom_stroom)
-                                 + QStringLiteral("A  ") + dtl(S.kortsluitstroom_max / 1000) + QStringLiteral(" kA  -") + dtl(d)
+                                 + QStringLiteral("A  ") + services::double_to_label_naar_boven(S.kortsluitstroom_max / 1000, false, 0, 0)
+                                 + QStringLiteral(" kA  -") + dtl(d)
                                  + QStringLiteral("% "));
 
     // DB1 on level 1: its feeder line and cumulative drop, its two groups and the tree's end.
@@ -577,7 +581,7 @@ TEST_F(ListReport, TheDiagramDrawsTheTwoLevelTreeWithTheExtraSupplyDropCountedOn
     ASSERT_GE(line, 0);
     EXPECT_EQ(p.lines[line], QStringLiteral("          ║               DB1  ") + dtle(B.kW) + QStringLiteral(" kW  ")
                                  + services::double_to_label(B.nom_stroom, false, false, 0, 0) + QStringLiteral(" A  ")
-                                 + dtle(B.kortsluitstroom_max / 1000) + QStringLiteral(" kA  -") + dtle(d + K.du_over_velmo)
+                                 + dtle_boven(B.kortsluitstroom_max / 1000) + QStringLiteral(" kA  -") + dtle(d + K.du_over_velmo)
                                  + QStringLiteral(" %"));
     const auto symbol = [&](int row, const char *breaker) {
         return std::as_const(dm.schakeling_grid)[row].veiligheidtype_volgnr <= 2 ? QStringLiteral("[ ]") : QString::fromUtf8(breaker);

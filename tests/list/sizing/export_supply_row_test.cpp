@@ -10,6 +10,7 @@
 #include "model/program_state.h"
 #include "services/language.h"
 
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -167,7 +168,11 @@ TEST_F(ExportSupplyRowOfARun, TheMainsRowHoldsTheSupplyZudedAsARowHoldsItsOwn)
         EXPECT_EQ(mains(15), QString());
 
         if (kortsluiting) {
-            EXPECT_NEAR(mains(10).toDouble(), B.kortsluitstroom_max / 1000, 0.01 * B.kortsluitstroom_max / 1000);
+            // The largest current never below it; the smallest at its nearest figure.
+            EXPECT_GE(mains(10).toDouble(), B.kortsluitstroom_max / 1000);
+            const qsizetype punt = mains(10).indexOf(QLatin1Char('.'));
+            const double stap = std::pow(10.0, punt < 0 ? 0 : -(mains(10).size() - punt - 1));
+            EXPECT_LT(mains(10).toDouble(), B.kortsluitstroom_max / 1000 + stap) << mains(10).toStdString();
             EXPECT_NEAR(mains(11).toDouble(), B.kortsluitstroom_min / 1000, 0.01 * B.kortsluitstroom_min / 1000);
             EXPECT_GT(mains(12).toDouble(), 0);
             EXPECT_NEAR(mains(13).toDouble(), B.kortsluitstroom_foutstroom / 1000, 0.01 * B.kortsluitstroom_foutstroom / 1000);

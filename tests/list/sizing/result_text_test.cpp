@@ -152,7 +152,9 @@ TEST_F(ListResultText, EachRowGetsItsExportRecordAndAResultLineUnderTheHeadsColu
         EXPECT_EQ(t.cel(3, 3), QStringLiteral("MCC1"));
         EXPECT_EQ(number(t.cel(3, 5)), 15);  // the motor's standard power
         EXPECT_EQ(t.cel(3, 14), QStringLiteral("80"));
-        EXPECT_NEAR(number(t.cel(3, 10)), basis(1).kortsluitstroom_max / 1000, 0.05);
+        // The largest current never below it, and within one step of its last figure (6.02 kA: 6.1).
+        EXPECT_GE(number(t.cel(3, 10)), basis(1).kortsluitstroom_max / 1000);
+        EXPECT_LT(number(t.cel(3, 10)), basis(1).kortsluitstroom_max / 1000 + 0.1);
         EXPECT_NEAR(number(t.cel(3, 16)), zuded(1).du_over_velmo, 0.05);
         bool fout = false;
         EXPECT_EQ(t.cel(3, 18), engineering::maak_string_van_velmo_doorsnede(5, 52, QString(), 0, basis(1), zuded(1),
