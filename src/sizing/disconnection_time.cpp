@@ -8,7 +8,9 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/velmotype.h"
+#include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtypen.h"
 #include "sizing/short_circuit_extremes.h"
 #include "sizing/supply_path_services.h"
 #include "sizing/upstream_impedance.h"
@@ -70,14 +72,25 @@ double aanraak_weerstand(KortsluitContext &c, int geleider, int s, int p, double
 
 } // namespace
 
+bool eigen_tijd_onder_magneettijd(const model::lijst5 &dev)
+{
+    if (model::is_zekering(dev))
+        return true;
+    // Electronic trip units (5), inverse-time relays (10) and definite-time relays (16, 17).
+    if (!model::VeiligheidtypeTable::contains(dev.veiligheidtype_volgnr))
+        return false;
+    const int kind = model::veiligheidtypen()[dev.veiligheidtype_volgnr].soort;
+    return kind == 5 || kind == 10 || kind == 16 || kind == 17;
+}
+
 double kortste_toegestane_tijd(const model::lijst5 &dev)
 {
-    return model::is_zekering(dev) ? 0.0 : dev.tijd_magn_vanaf;
+    return eigen_tijd_onder_magneettijd(dev) ? 0.0 : dev.tijd_magn_vanaf;
 }
 
 double eerste_afschakeltijd(const model::lijst5 &dev, double toegestaan)
 {
-    return model::is_zekering(dev) ? std::min(dev.tijd_magn_vanaf, toegestaan) : dev.tijd_magn_vanaf;
+    return eigen_tijd_onder_magneettijd(dev) ? std::min(dev.tijd_magn_vanaf, toegestaan) : dev.tijd_magn_vanaf;
 }
 
 double max_afschakeltijd_eindgroep(bool ac, bool tn_tijden, double u0)

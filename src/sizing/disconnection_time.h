@@ -11,14 +11,20 @@ namespace velmo::sizing {
 // temperatures of route 1 and route 2. Writes the device's touch-voltage results.
 double bepaal_max_afschakeltijd(KortsluitContext &c, int s, int p, double temp_r1, double temp_r2);
 
-// The allowed time is never taken below this: a device with a magnetic release trips at once
-// from its magnetic time on, so a shorter time is that time for it; a fuse has no magnetic time
-// and is held to the allowed time itself (Table 41.1 of IEC 60364-4-41 gives TT 0.07 s and
-// 0.04 s).
+// Whether the device's characteristic below its magnetic time is its own: a fuse, an electronic
+// trip unit or a relay takes longer at a lower current there (a relay's inverse curve, a trip
+// unit's slope towards its short-time delay), where a breaker's magnetic release trips at once.
+bool eigen_tijd_onder_magneettijd(const model::lijst5 &dev);
+
+// The allowed time is never taken below this: a breaker's magnetic release trips at once from
+// its magnetic time on, so a shorter time is that time for it; a device with a characteristic of
+// its own below that time is held to the allowed time itself (Table 41.1 of IEC 60364-4-41
+// gives TT 0.07 s and 0.04 s).
 double kortste_toegestane_tijd(const model::lijst5 &dev);
 
-// The time the device is first asked to clear a fault in: its magnetic time, or for a fuse the
-// allowed time `toegestaan` (s) where that is shorter.
+// The time the device is first asked to clear a fault in: its magnetic time, or, for a device
+// with a characteristic of its own below it, the allowed time `toegestaan` (s) where that is
+// shorter.
 double eerste_afschakeltijd(const model::lijst5 &dev, double toegestaan);
 
 // The touch voltage (whole V) at the mean conductor temperature, into the device record.

@@ -438,8 +438,9 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
         t_max_temp = final_temperature(r.s);
         r.t1 = conductor_temperature(route1, r.s, r.p, true, 77304) + offset;
         r.t2 = two ? conductor_temperature(route2, r.s, r.p, true, 77305) + offset : r.t1;
-        // A fuse has no magnetic time: where it is allowed less, it is asked at the allowed time.
-        if (!stop && model::is_zekering(device))
+        // A fuse, a relay or a trip unit is not held to the magnetic time: where it is allowed
+        // less, it is asked at the allowed time.
+        if (!stop && eigen_tijd_onder_magneettijd(device))
             r.t = eerste_afschakeltijd(device, source.max_afschakeltijd(r.s, r.p, r.t1, r.t2));
         double loop_r = 0;
         if (!stop)

@@ -535,3 +535,59 @@ TEST_F(ShortCircuitTest, AFuseInTTIsAskedAtTable41_1sTimeBelowTheMagneticTime)
 }
 
 } // namespace velmo::sizing::fixtures
+
+namespace velmo::sizing::fixtures {
+
+// A relay and an electronic trip unit have a characteristic of their own below the 0.1 s
+// magnetic time, so where Table 41.1 allows less (TT, 230 V < U0 <= 400 V: 0.07 s) they are
+// asked at the allowed time, as a fuse is. The relay of the New, IEC normal inverse with
+// Tr = 0.1 s: M = (0.14 / 2.97 × 0.1 / 0.07 + 1)^50 = 26.01, 16 A × 26.01 = 416.2 A (at 0.1 s it
+// would be 10.0 × In, 160.1 A, reached only after the allowed time). The trip unit with its first
+// point at 0.05 s, 10 In, and its short-time point at 0.2 s, 6 In: on the straight log-log line
+// between them 8.834 In at 0.07 s, 141.3 A (7.746 In, 123.9 A at 0.1 s).
+TEST_F(ShortCircuitTest, ARelayOrTripUnitInTTIsAskedAtTable41_1sTimeBelowTheMagneticTime)
+{
+    struct Case {
+        int serial;
+        double ia;
+    } cases[] = {{relay, 416.18}, {electronic, 141.35}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.serial);
+        feeder(zuded_cu_pvc, 1.5, 60, 0, 0);
+        use_type(c.serial, 16);
+        device.tijd_magn_vanaf = 0.1;
+        device.Tr_timeshift = 0.1;
+        device.inversetimetype = 1;
+        device.instantaneous = 0;
+        device.automaat_tolerantie_thermisch = 0;
+        device.dt_t1 = 0.05;
+        device.dt_i1 = 10;
+        device.dt_t2 = 0.2;
+        device.dt_i2 = 6;
+        device.dt_t3 = 0.4;
+        device.dt_t4 = 10;
+        device.dt_i4 = 1.05;
+        device.automaat_marge_electrtrip_release = 0;
+        device.is_eindgroep = 1;
+        base.Unet = 690;
+        base.stelsel = 2;
+        base.aanraak_veilig = 2;
+        base.lichaamsvochtigheid = 0;
+        base.TT_IT_vreemde_delengeaard = false;
+        base.keuze_kortsluitvermogen_voeding = 1;
+        base.kortsluitvermogen_voeding_max = base.kortsluitvermogen_voeding_max_onbegrensd = 10;
+        base.kortsluitvermogen_voeding_min = base.kortsluitvermogen_voeding_min_onbegrensd = 6;
+        zuded.aarde = 1;
+        zuded.nul = 1;
+        zuded.aardverspreidingsweerstand = 0;
+        const auto source = maak_kortsluitbron(given_currents());
+        tabel_53({1, 0, QStringLiteral("F1")}, zuded, route2, device, base, false, false, stop, *source);
+        ASSERT_FALSE(stop);
+        EXPECT_DOUBLE_EQ(device.aanraak_veilig_toegestanetijd_berekend, 0.07);
+        EXPECT_LE(base.kortsluitstroom_afschakeltijd, 0.07 + 1e-9);
+        EXPECT_NEAR(device.Ikafschakel, c.ia, 0.05);
+        EXPECT_GE(base.kortsluitstroom_min, device.Ikafschakel);
+    }
+}
+
+} // namespace velmo::sizing::fixtures
