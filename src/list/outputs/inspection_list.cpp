@@ -22,6 +22,7 @@
 #include "services/language.h"
 #include "services/number_text.h"
 #include "sizing/device_characteristic.h"
+#include "sizing/disconnection_time.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -249,9 +250,13 @@ bool Inspectie::meetregel(const ListCells &cells, int j)
         : services::double_to_label_naar_boven(base.kortsluitstroom_max / 1000, false, 0, 0).leftJustified(5);
     // Each row is evaluated on its own: a failure of one row does not empty the next.
     bool stop = false;
+    // At the time the row's check asked the device for, by the engine's rule: the magnetic time,
+    // or the shorter time the row was allowed for a device not held to it.
+    const double allowed = device.aanraak_veilig_toegestanetijd_berekend > 0.001
+        ? device.aanraak_veilig_toegestanetijd_berekend : device.tijd_magn_vanaf;
     const double ik = sizing::bereken_ik_veiligheid(
         5, 58, QString(), device, base,
-        {.t = device.tijd_magn_vanaf, .th_index = device.th_bev, .thermal_shift = true, .converter_limit = true,
+        {.t = sizing::eerste_afschakeltijd(device, allowed), .th_index = device.th_bev, .thermal_shift = true, .converter_limit = true,
          .result_factor = device.stepup.overzet, .apply_factor = device.stepup.bevlgng_is_prim_op_stepup, .e1 = 76804,
          .e2 = 1, .right = true},
         stop);

@@ -342,6 +342,37 @@ TEST_F(InspectionList, TheCalculatedColumnSplitsByLanguageUnderOneWidth)
     }
 }
 
+// A fuse has no magnetic time: where the row's calculation allowed it less than the 0.1 s of the
+// New (IEC 60364-4-41 Table 41.1, TT: 0.07 s and 0.04 s), the least current that clears in time
+// is read at that time, as the calculation's own check reads it. The gG 25 A runs through
+// Imax(0.1 s) = 260 A of IEC 60269-1 Table 3 with I²t constant below it: 260 A × √(0.1 / 0.07)
+// = 310.8 A, × √(0.1 / 0.04) = 411.1 A. A longer allowed time, or none calculated, keeps 0.1 s.
+TEST_F(InspectionList, AFuseAllowedLessThanTheMagneticTimeIsReadAtTheAllowedTime)
+{
+    const struct {
+        double allowed;  // s
+        const char *ik;  // kA
+    } cases[] = {{0.07, "0.32"}, {0.04, "0.42"}, {0.4, "0.26"}, {0, "0.26"}};
+    int r = 0;
+    for (const auto &c : cases) {
+        ++r;
+        row(r, qPrintable(QStringLiteral("F-%1").arg(r)), "DOL", "11");
+        calculated(r, 25, 6000);
+        model::data_model().schakeling_grid[r].tijd_magn_vanaf = 0.1;
+        model::data_model().schakeling_grid[r].aanraak_veilig_toegestanetijd_berekend = c.allowed;
+    }
+    test::ScriptedScope user;
+    const QStringList lines = print(afdrukken_inspectielijst);
+    ASSERT_TRUE(completed);
+    r = 0;
+    for (const auto &c : cases) {
+        const QString tag = QStringLiteral("│F-%1 ").arg(++r);
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(tag); });
+        ASSERT_NE(line, lines.end()) << c.allowed;
+        EXPECT_EQ(line->mid(79, 6).trimmed(), QString::fromLatin1(c.ik)) << c.allowed << ' ' << line->toStdString();
+    }
+}
+
 TEST_F(InspectionList, AFailedTripCurrentIsAskedForAtEachRowOnItsOwn)
 {
     row(1, "A", "DOL", "11");
