@@ -72,6 +72,10 @@ I2_TIME = 3600.0
 # A fuse-link of these ratings is sure to melt within 5 s only from there, more than the 16 A
 # gate scaled to the rating (24.4 and 40.6 A).
 SMALL_IMAX_5S = {6: 28, 10: 46}
+# The current the same tables give for clearing within 0.4 s: 6 A 47 A, 10 A 82 A, more than the
+# straight log-log line between Imax(0.1 s) and Imax(5 s) has there (42.3 and 68.4 A). The right
+# side runs through them instead.
+SMALL_IA_04S = {6: 47, 10: 82}
 
 
 def gates(rating):
@@ -111,8 +115,8 @@ def gg_left(rating):
 # The right side runs through the gates Imax(0.1 s) and Imax(5 s) themselves: the most current
 # a fuse-link may need to clear in those times, so every disconnection proof read from it holds
 # for any gG fuse-link of the rating. IEC 60269-1 gives no gate at 0.4 s; the curve stores the
-# point of the straight log-log line between the two gates there (GG_04S), which needs more
-# current than the 0.4 s values published for gG fuse-links (see the README).
+# point of the straight log-log line between the two gates there (GG_04S), or the published
+# 0.4 s current of a rating below 16 A where that is more (SMALL_IA_04S; see the README).
 GG_04S = 0.4
 
 
@@ -120,7 +124,7 @@ def gg_right(rating):
     _, imax5, _, imax01 = gates(rating)
     _, i_f, tconv = conventional(rating)
     anchors = [(0.1, imax01), (5, imax5), (min(tconv, I2_TIME), i_f), (LONGEST, i_f)]
-    return anchors[:1] + [(GG_04S, loglog(anchors, GG_04S))] + anchors[1:]
+    return anchors[:1] + [(GG_04S, SMALL_IA_04S.get(rating, loglog(anchors, GG_04S)))] + anchors[1:]
 
 
 FUSE_TIMES = [0.004, 0.01, 0.1, 1, 5, 10, 100, 1000]

@@ -111,6 +111,31 @@ TEST_F(FuseCharacteristic, SmallRatingsNeedTheirPublishedGateCurrentToMeltWithin
     EXPECT_TRUE(user->messages().empty());
 }
 
+// The current a gG fuse-link of 6 A or 10 A clears within 0.4 s (TN, U0 230 V, final circuits
+// of IEC 60364-4-41 Table 41.1) as the gG tables of IEC 60364 loop testers publish it: 6 A 47 A,
+// 10 A 82 A. The straight log-log line between Imax(0.1 s) and Imax(5 s) gave 42.3 and 68.4 A,
+// and so accepted a fault current that a fuse-link of the rating need not clear in time.
+TEST_F(FuseCharacteristic, SmallRatingsNeedTheirPublishedCurrentToClearWithinFourTenthsOfASecond)
+{
+    struct Ia {
+        double rating, at_04s;
+    };
+    for (int serial : {gG_knife, gG_D}) {
+        for (const Ia g : {Ia{6, 47}, Ia{10, 82}}) {
+            SCOPED_TRACE(serial);
+            SCOPED_TRACE(g.rating);
+            use_type(serial, g.rating);
+            EXPECT_NEAR(right_at(0.4), g.at_04s, 1e-6 * g.at_04s);
+            stop = false;
+            const double t = bereken_tijd_veiligheid(1, 0, QStringLiteral("F1"), device, base,
+                {.current = g.at_04s, .e1 = 11, .e2 = 22, .right = true, .t_min = 0.001, .t_max = 100000}, stop);
+            EXPECT_NEAR(t, 0.4, 0.001);
+            EXPECT_FALSE(stop);
+        }
+    }
+    EXPECT_TRUE(user->messages().empty());
+}
+
 // The overload rule of IEC 60364-4-43 (Ib <= In <= Iz, I2 <= 1.45 Iz) with I2 the conventional
 // fusing current of IEC 60269-1 Table 2: 2.1 In up to 4 A, 1.9 In above 4 and below 16 A,
 // 1.6 In from 16 A, for every rating of the fuse series (D-type gG up to 100 A).
