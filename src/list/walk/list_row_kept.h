@@ -41,6 +41,8 @@ struct VorigeUitkomst {
     // The earth-fault current and the capacity's correction factors, which the export and the
     // drop overview print from the records of a row the later walks only read.
     decltype(model::lijst1::kortsluitstroom_foutstroom) kortsluitstroom_foutstroom;
+    // The time the device was allowed, which the inspection list reads its trip current at.
+    decltype(model::lijst5::aanraak_veilig_toegestanetijd_berekend) toegestane_tijd;
     static constexpr std::array factor_velden = {
         &model::lijst2::f_grondweerstand, &model::lijst2::f_gronddiepte,        &model::lijst2::f_omgevingstemp,
         &model::lijst2::f_naastelkaar,    &model::lijst2::f_grond_intermitterend, &model::lijst2::f_isboegschroef,
@@ -56,7 +58,8 @@ struct VorigeUitkomst {
                 schakeling.circuit, schakeling.zekering, schakeling.fuse_plus, schakeling.veiligheidtype_volgnr,
                 schakeling_r2.zekering, schakeling_r2.veiligheidtype_volgnr, zlk.doorsnedenr, zlk.parallel,
                 zlk.harmonischen, zlk.zlk_R, zlk.zlk_XL, zlk.du_over_velmo, schakeling.I2, schakeling.I2_div_145,
-                schakeling.Ikafschakel, basis.kortsluitstroom_foutstroom, {}};
+                schakeling.Ikafschakel, basis.kortsluitstroom_foutstroom,
+                          schakeling.aanraak_veilig_toegestanetijd_berekend, {}};
         for (std::size_t i = 0; i < factor_velden.size(); ++i)
             v.factoren[i] = zlk.*factor_velden[i];
         return v;
@@ -74,6 +77,7 @@ struct VorigeUitkomst {
             && z(parallel, o.parallel) && z(harmonischen, o.harmonischen) && z(zlk_R, o.zlk_R) && z(zlk_XL, o.zlk_XL)
             && z(du_over_velmo, o.du_over_velmo) && z(I2, o.I2) && z(I2_div_145, o.I2_div_145)
             && z(Ikafschakel, o.Ikafschakel) && z(kortsluitstroom_foutstroom, o.kortsluitstroom_foutstroom)
+            && z(toegestane_tijd, o.toegestane_tijd)
             && z(factoren, o.factoren);
     }
     void terugzetten(model::lijst1 &basis, model::lijst2 &zlk, model::lijst5 &schakeling, model::lijst5 &schakeling_r2) const
@@ -104,6 +108,7 @@ struct VorigeUitkomst {
         schakeling.I2_div_145 = I2_div_145;
         schakeling.Ikafschakel = Ikafschakel;
         basis.kortsluitstroom_foutstroom = kortsluitstroom_foutstroom;
+        schakeling.aanraak_veilig_toegestanetijd_berekend = toegestane_tijd;
         for (std::size_t i = 0; i < factor_velden.size(); ++i)
             zlk.*factor_velden[i] = factoren[i];
     }

@@ -205,7 +205,9 @@ TEST_F(NetworkCalculation, AFeedingRowKeepsItsTypedFactorsOverTwoRuns)
 // earth-fault current and its capacity's correction factors are printed from its records as a
 // row's own are. Each row's exported earth-fault current is the one its records hold, and the
 // correction factors follow from the laying alone, so network mode prints those of list mode
-// (the grouping factor here 0.71), for the boards' feeding rows too.
+// (the grouping factor here 0.71), for the boards' feeding rows too; so does the time each
+// device was allowed (here 5 s, TN with no row set as a final circuit), which the inspection
+// list reads the trip current at.
 TEST_F(NetworkCalculation, EveryRowPrintsTheEarthFaultCurrentAndFactorsItWasSizedWith)
 {
     boards(3);
@@ -236,6 +238,7 @@ TEST_F(NetworkCalculation, EveryRowPrintsTheEarthFaultCurrentAndFactorsItWasSize
             for (int c = 20; c <= 30; ++c)
                 factors << t.cel(e, c);
             EXPECT_EQ(factors[3], QStringLiteral("0.71"));
+            factors << QString::number(device(r).aanraak_veilig_toegestanetijd_berekend);
             if (lijst)
                 factors_of_list_mode[tag] = factors;
             else
