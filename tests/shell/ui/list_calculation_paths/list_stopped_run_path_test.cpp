@@ -8,36 +8,6 @@
 namespace velmo::shell {
 namespace {
 
-// Passes everything on to the test's user; at the first message whose text holds `at`, runs
-// `action` first (on this thread, while the run waits for the answer).
-class UserActingAtMessage final : public platform::UserInteraction {
-public:
-    UserActingAtMessage(platform::UserInteraction &user, QString at, std::function<void()> action)
-        : user_(user), at_(std::move(at)), action_(std::move(action)), previous_(platform::install_interaction(this))
-    {
-    }
-    ~UserActingAtMessage() override { platform::install_interaction(previous_); }
-    int show_message(const platform::MessageRequest &request) override
-    {
-        if (action_ && (request.line1 + request.line2).contains(at_))
-            std::exchange(action_, {})();
-        return user_.show_message(request);
-    }
-    std::optional<QString> choose_file(const platform::FileChoice &choice) override { return user_.choose_file(choice); }
-    std::optional<QStringList> ask_values(const platform::ValueQuery &query) override { return user_.ask_values(query); }
-    int show_info_text(const platform::InfoText &text) override { return user_.show_info_text(text); }
-    void set_progress(int percent, platform::ProgressState state) override { user_.set_progress(percent, state); }
-    void set_busy(bool busy) override { user_.set_busy(busy); }
-    void set_status(const QString &text) override { user_.set_status(text); }
-    bool acted() const { return !action_; }
-
-private:
-    platform::UserInteraction &user_;
-    QString at_;
-    std::function<void()> action_;
-    platform::UserInteraction *previous_;
-};
-
 class ListStoppedRunPath : public ListWindowPath {
 protected:
     static void wait_for_run()
@@ -107,7 +77,7 @@ TEST_F(ListStoppedRunPath, ARunStoppedOnARowClosesTheResultOfTheRunBeforeAndACan
     EXPECT_EQ(again.filter(QStringLiteral("P-202")), good.filter(QStringLiteral("P-202")));
     const double db1 = std::as_const(model::data_model().schakeling_grid)[3].zekering;
     {
-        UserActingAtMessage cancel(*user, QStringLiteral("Discrimination not possible"), [] {
+        UserActingAt cancel(*user, QStringLiteral("Discrimination not possible"), [] {
             EXPECT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_velmolijst_annuleren")));
         });
         user->answer_message(platform::ResultFirst, QStringLiteral("Discrimination not possible"));
