@@ -7,7 +7,6 @@
 
 #include "engineering/engine_message.h"
 #include "engineering/message_origin.h"
-#include "engineering/zuded_predicates.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
@@ -42,16 +41,14 @@ double grootste_aan_begin(const StamvelmoRun &run, int w, bool &stop)
 }
 
 // The time in which the feed device clears the trunk end's smallest current: at most the allowed
-// time the disconnection check held on, or where none held the longest the trunk allows.
-double afschakeltijd_aan_eind(const StamvelmoRun &run, const lijst1 &BT, const lijst2 &KT, const lijst5 &ST, bool &stop)
+// time the disconnection check held on. Where none held, the fault lasts as long as the device
+// needs, whatever the touch voltage allows: it is followed for the 5 s of IEC 60364-4-43 434.5.2,
+// or the user's longer short-circuit time.
+double afschakeltijd_aan_eind(const StamvelmoRun &run, const lijst1 &BT, const lijst5 &ST, bool &stop)
 {
     double langst = run.afschakeltijd_stamvelmo;
     if (run.afschakeling_niet_gehaald) {
-        langst = ST.tijd_magn_vanaf;
-        if (engineering::een_sec_toegestaan_bij_kortsluiting(BT, KT, ST))
-            langst = std::max(langst, 1.0);
-        if (engineering::vijf_sec_toegestaan_bij_kortsluiting(BT, KT, ST))
-            langst = std::max(langst, 5.0);
+        langst = std::max(5.0, ST.tijd_magn_vanaf);
         if (BT.kortsluitingmaglangerduren)
             langst = std::max(langst, double(BT.kortsluitingmaglangerduren_tijd));
     }
@@ -69,7 +66,6 @@ void segmenten_tegen_doorlaatenergie(StamvelmoRun &run, int p, bool &stop)
     model::DataModel &m = model::data_model();
     lijst41 &T = m.trunk[run.v];
     lijst1 &BT = m.basis_geg_trunk[run.v];
-    lijst2 &KT = m.zlk_trunk[run.v];
     lijst5 &ST = m.schakeling_trunk[run.v];
     if (stop || model::is_PV_kw(ST) || model::is_generator_kw(ST) || model::is_UPS_kw(ST) || BT.doeGeenKortsluitberekening
         || BT.kortsluitstroom_min <= 0)
@@ -78,7 +74,7 @@ void segmenten_tegen_doorlaatenergie(StamvelmoRun &run, int p, bool &stop)
     auto &size = T.main_doorsnedenr[p];
     auto &par = T.main_parallel[p];
     ST.zekering = T.main_zekering;
-    const double t = afschakeltijd_aan_eind(run, BT, KT, ST, stop);
+    const double t = afschakeltijd_aan_eind(run, BT, ST, stop);
     // The let-through is looked up at the prospective current: the engine would lower it by a
     // current-limiting feed device.
     const int limiterend = ST.limiterend;

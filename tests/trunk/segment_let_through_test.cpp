@@ -88,6 +88,50 @@ TEST_F(SegmentLetThrough, TheTrunkEndFollowsTheRaisedSegment)
     EXPECT_EQ(stamvelmo_resultaat().kriterium, services::interface_text(u"trunk.kriterium.kortsluitlengte"));
 }
 
+// A trunk end whose smallest fault the feed device clears in no allowed time (the run says so)
+// still heats every segment for as long as the device needs: the D13's band clears nothing below
+// 261.3 A within 5 s, so on 0.5 m segments from a 0.45 kA supply the end's 206 to 212 A last at
+// least the 5 s of IEC 60364-4-43 434.5.2 whatever the touch voltage allows. 208.6² A² × 5 s =
+// 217 600 A²s is more than 2.5 mm²'s 127 806 A²s (k = 143) and within 4 mm²'s 327 184 A²s.
+TEST_F(SegmentLetThrough, ASegmentHoldsTheEndsFaultForAsLongAsTheDeviceNeedsIt)
+{
+    const struct {
+        const char *name;
+        int stelsel, aanraak_veilig, is_eindgroep;
+    } cases[] = {
+        {"TN, distribution circuit", 1, 2, 0},
+        {"TN, final circuit", 1, 2, 1},
+        {"TN, touch voltage", 1, 1, 0},
+        {"TT, touch voltage", 2, 1, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        opzetten(mcb_D, 0.45);
+        for (int w = 1; w <= 3; ++w) {
+            trunk().main_lengte[w] = 0.5;
+            trunk().sub_lengte[w] = 0;
+        }
+        for (model::lijst1 *b : {&basis(), &takken()}) {
+            b->stelsel = c.stelsel;
+            b->aanraak_veilig = c.aanraak_veilig;
+        }
+        model::DataModel &m = model::data_model();
+        m.schakeling_trunk[0].is_eindgroep = c.is_eindgroep;
+        m.zlk_trunk[0].aardverspreidingsweerstand = 0.01;
+        QStringList messages;
+        ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(stamvelmo_resultaat().kortsluitlengte_overschreden);
+        const double ik = basis().kortsluitstroom_min;
+        ASSERT_LT(ik, 261.3) << "the device needs longer than 5 s";
+        for (int w = 1; w <= 3; ++w) {
+            SCOPED_TRACE(w);
+            EXPECT_GE(143.0 * 143.0 * mm2(w) * mm2(w), ik * ik * 5);
+            EXPECT_EQ(mm2(w), 4);
+        }
+    }
+}
+
 // Where no size up to the largest allowed holds, the calculation stops and says why: at 50 kA
 // the D13 lets through 25 000 000 A²s, ten 1.5 mm² cables in parallel withstand 4 601 025.
 TEST_F(SegmentLetThrough, NoSizeThatHoldsStopsWithTheReason)
