@@ -137,20 +137,30 @@ double toegestane_tijd_bij_aanraakspanning(int lichaamsvochtigheid, bool ac, boo
     }
 }
 
+AanraakWeerstanden aanraak_weerstanden_van_velmo(KortsluitContext &c, const model::lijst2 &k, int s, int p,
+                                                 double temperatuur)
+{
+    AanraakWeerstanden r;
+    r.fase = aanraak_weerstand(c, geleider_fase, s, p, k.lengte, temperatuur, k);
+    r.terug = r.fase;
+    if (engineering::is_afgeschermd(k))
+        r.terug = std::max(r.terug, aanraak_weerstand(c, geleider_afscherming, s, p, k.lengte, temperatuur, k));
+    if (k.nul > 0)
+        r.terug = std::max(r.terug, aanraak_weerstand(c, geleider_nul, s, p, k.lengte, temperatuur, k));
+    if (k.aarde > 0)
+        r.terug = std::max(r.terug, aanraak_weerstand(c, geleider_aarde, s, p, k.lengte, temperatuur, k));
+    return r;
+}
+
 void berekenen_aanraak_spanning_binnenfunction_bepaal_max_afschakeltijd(KortsluitContext &c, int s, int p,
                                                                         double temperatuur)
 {
     const model::lijst2 &k = c.zuded;
     const model::lijst1 &b = c.basis;
     model::lijst5 &dev = c.schakeling;
-    double r_ph = aanraak_weerstand(c, geleider_fase, s, p, k.lengte, temperatuur, k);
-    double r_ret = r_ph;
-    if (engineering::is_afgeschermd(k))
-        r_ret = std::max(r_ret, aanraak_weerstand(c, geleider_afscherming, s, p, k.lengte, temperatuur, k));
-    if (k.nul > 0)
-        r_ret = std::max(r_ret, aanraak_weerstand(c, geleider_nul, s, p, k.lengte, temperatuur, k));
-    if (k.aarde > 0)
-        r_ret = std::max(r_ret, aanraak_weerstand(c, geleider_aarde, s, p, k.lengte, temperatuur, k));
+    const AanraakWeerstanden eigen = aanraak_weerstanden_van_velmo(c, k, s, p, temperatuur);
+    double r_ph = eigen.fase;
+    double r_ret = eigen.terug;
     if (engineering::is_TT(b))
         r_ret += k.aardverspreidingsweerstand;
     r_ret += k.extraAardedraadweerstand_R;
@@ -205,6 +215,10 @@ void berekenen_aanraak_spanning_binnenfunction_bepaal_max_afschakeltijd(Kortslui
             r_ret *= 1 - f / 100;
         }
     }
+    // The conductors in front of the zuded in its fault loop (a trunk's segments) carry the fault
+    // current too: the touch voltage divides over the whole loop from the supply.
+    r_ph += c.aanraak_voor.fase;
+    r_ret += c.aanraak_voor.terug;
     double ut = r_ph + r_ret > 0 ? r_ret / (r_ph + r_ret) * b.Unet : 0;
     // The touch voltage takes the factor for a supply given by its voltage dip only: the time is
     // read by voltage, and a factor on a voltage near U0 would move it into the next row.

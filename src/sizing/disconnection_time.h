@@ -27,6 +27,12 @@ double kortste_toegestane_tijd(const model::lijst5 &dev);
 // shorter.
 double eerste_afschakeltijd(const model::lijst5 &dev, double toegestaan);
 
+// The phase and return resistances (Ω) of `zuded` at `s` × `p` and `temperatuur` °C as the touch
+// voltage divides over them: the return is the largest of its phase, screen, neutral and earth
+// conductor (no earth electrode, no extra cables). Sets `c.stop` on a failed impedance.
+AanraakWeerstanden aanraak_weerstanden_van_velmo(KortsluitContext &c, const model::lijst2 &zuded, int s, int p,
+                                                 double temperatuur);
+
 // The touch voltage (whole V) at the mean conductor temperature, into the device record.
 void berekenen_aanraak_spanning_binnenfunction_bepaal_max_afschakeltijd(KortsluitContext &c, int s, int p,
                                                                         double temperatuur);

@@ -20,6 +20,14 @@ struct KandidaatStap {
     bool zelfde_als(const KandidaatStap &o) const;
 };
 
+// The conductors between the supply and a zuded that lie in its fault loop (a trunk's segments in
+// front of a branch or of the trunk's last segment): their phase and return resistances (Ω), over
+// which the touch voltage of a fault at the zuded's end divides too.
+struct AanraakWeerstanden {
+    double fase = 0;
+    double terug = 0;
+};
+
 struct KortsluitContext {
     int module = 0;
     int context = 0;
@@ -32,6 +40,8 @@ struct KortsluitContext {
     bool stop = false;
     // Upstream pairs handed to the supply-path impedances for the minimum and maximum current.
     double r_extra_min = 0, x_extra_min = 0, r_extra_max = 0, x_extra_max = 0;
+    // The conductors in front of the zuded in the touch voltage's divider.
+    AanraakWeerstanden aanraak_voor{};
     // The worst fault loop of the last minimum calculation, upstream part included, and the
     // resistance of its part in the zuded (what heats the zuded's conductors).
     double lus_r = 1e-30, lus_x = 1e-30;

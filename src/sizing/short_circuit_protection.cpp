@@ -263,6 +263,13 @@ void tabel_53(const engineering::Origin &origin, const ExtraImpedances &extra, m
               model::lijst2 &route2, model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages,
               bool &stop)
 {
+    tabel_53(origin, extra, AanraakWeerstanden{}, route1, route2, device, base, coupled, messages, stop);
+}
+
+void tabel_53(const engineering::Origin &origin, const ExtraImpedances &extra, const AanraakWeerstanden &voor,
+              model::lijst2 &route1, model::lijst2 &route2, model::lijst5 &device, model::lijst1 &base,
+              bool coupled, bool messages, bool &stop)
+{
     const double r_extra_min = extra.r_min;
     const double x_extra_min = extra.x_min;
     const double r_extra_max = extra.r_max;
@@ -275,6 +282,7 @@ void tabel_53(const engineering::Origin &origin, const ExtraImpedances &extra, m
     ctx.x_extra_min = x_extra_min;
     ctx.r_extra_max = r_extra_max;
     ctx.x_extra_max = x_extra_max;
+    ctx.aanraak_voor = voor;
     ctx.route1 = &route1;
     ctx.route2 = &route2;
     ctx.device = &device;

@@ -7,6 +7,7 @@
 
 #include "engineering/message_origin.h"
 #include "sizing/extra_impedances.h"
+#include "sizing/short_circuit_context.h"
 
 namespace velmo::model {
 struct lijst1;
@@ -30,6 +31,11 @@ class KortsluitBron;
 void tabel_53(const engineering::Origin &origin, const ExtraImpedances &extra, model::lijst2 &route1,
               model::lijst2 &route2, model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages,
               bool &stop);
+// The same for a zuded behind conductors `voor` that lie in its fault loop and so in the divider
+// of its touch voltage (a trunk's branch behind the segments up to its branch point).
+void tabel_53(const engineering::Origin &origin, const ExtraImpedances &extra, const AanraakWeerstanden &voor,
+              model::lijst2 &route1, model::lijst2 &route2, model::lijst5 &device, model::lijst1 &base,
+              bool coupled, bool messages, bool &stop);
 // The same on a given fault calculation.
 void tabel_53(const engineering::Origin &origin, model::lijst2 &route1, model::lijst2 &route2,
               model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop,

@@ -181,7 +181,17 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
         BB.RX_is_standaard = BT.RX_is_standaard;
         const bool was_gekoppeld = gekoppeld;
         gekoppeld = false;
-        sizing::tabel_53({4, 42, tag}, segmenten, KB, KB2, SB, BB, false, true, f);
+        // A fault at the branch end drives its current through the segments in front as well:
+        // their conductors lie in its touch voltage.
+        bool aanraak_gestopt = false;
+        const sizing::AanraakWeerstanden voor = aanraak_voor_punt(run, w, aanraak_gestopt);
+        if (aanraak_gestopt) {
+            gekoppeld = was_gekoppeld;
+            SB.stepup = eigen_stepup;
+            SB.UPS = eigen_ups;
+            return false;
+        }
+        sizing::tabel_53({4, 42, tag}, segmenten, voor, KB, KB2, SB, BB, false, true, f);
         gekoppeld = was_gekoppeld;
         SB.stepup = eigen_stepup;
         SB.UPS = eigen_ups;

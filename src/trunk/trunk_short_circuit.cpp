@@ -148,6 +148,25 @@ double kortsluitstroom_na_segment(const StamvelmoRun &run, int w, bool maximum, 
     return ik;
 }
 
+sizing::AanraakWeerstanden aanraak_voor_punt(const StamvelmoRun &run, int w, bool &stop)
+{
+    const model::DataModel &m = model::data_model();
+    sizing::AanraakWeerstanden voor;
+    lijst1 basis = m.basis_geg_trunk[run.v];
+    lijst5 st = m.schakeling_trunk[run.v];
+    for (int j = 1; j <= w && !stop; ++j) {
+        const lijst2 seg = segment_velmo(run, j);
+        sizing::KortsluitContext c{4, 410 + j, QString(), basis, seg, seg, st};
+        const sizing::AanraakWeerstanden r =
+            sizing::aanraak_weerstanden_van_velmo(c, seg, seg.doorsnedenr, seg.parallel, seg.zlk_adertemp);
+        if (c.stop)
+            stop = true;
+        voor.fase += r.fase;
+        voor.terug += r.terug;
+    }
+    return voor;
+}
+
 double toegestane_afschakeltijd_na_segment(const StamvelmoRun &run, int w, double zekering, bool &stop)
 {
     const model::DataModel &m = model::data_model();
@@ -159,6 +178,9 @@ double toegestane_afschakeltijd_na_segment(const StamvelmoRun &run, int w, doubl
     st.zekering = zekering;
     sizing::KortsluitContext c{4, 41, QString(), basis, seg, seg, st};
     c.gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[run.v];
+    c.aanraak_voor = aanraak_voor_punt(run, w - 1, stop);
+    if (stop)
+        return 0;
     const double t = sizing::bepaal_max_afschakeltijd(c, seg.doorsnedenr, seg.parallel, seg.zlk_adertemp,
                                                       seg.zlk_adertemp);
     if (c.stop)

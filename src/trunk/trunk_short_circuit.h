@@ -4,6 +4,7 @@
 // segments before it as its upstream pairs, so that the trunk takes the conventions of every
 // other zuded (IEC 60909-0: the largest current at 20 °C without device or contact resistance,
 // the smallest at θe over the weakest fault loop).
+#include "sizing/short_circuit_context.h"
 #include "trunk/trunk_run.h"
 
 #include <QString>
@@ -32,6 +33,11 @@ void bewaar_lussen_van_segmenten(StamvelmoRun &run, int n, bool &stop);
 // copy of the trunk's base record, or the record itself at the trunk end: the engine writes
 // its partial, peak and unlimited currents there).
 double kortsluitstroom_na_segment(const StamvelmoRun &run, int w, bool maximum, lijst1 &basis, bool &stop);
+
+// Segments 1..w as the conductors in front of a point behind segment w (a branch, or the next
+// segment) in its touch voltage: their phase and return resistances at their running
+// temperatures. Sets `stop` on a failed impedance.
+sizing::AanraakWeerstanden aanraak_voor_punt(const StamvelmoRun &run, int w, bool &stop);
 
 // The engine's allowed disconnection time (s) for a fault at the end of segment w behind the
 // feed device rated `zekering`, as every zuded's disconnection check takes it: the system, the

@@ -1,0 +1,97 @@
+// A fault at a branch end drives its current through the trunk's segments up to the branch point
+// as well as through the branch: the prospective touch voltage divides over that whole loop from
+// the supply, Ut = U0·ΣR_PE / (ΣR_L + ΣR_PE) (IEC 60364-4-41 411.4.4, the loop of the fault),
+// with IEC 60228's R20 of plain copper for every conductor.
+#include "trunk/trunk_fixture.h"
+
+#include "model/device_type_settings.h"
+#include "model/veiligheidtype_lookup.h"
+#include "sizing/device_characteristic.h"
+
+#include <cmath>
+#include <map>
+
+namespace velmo::trunk {
+namespace aanraakspanning {
+
+using fixtures::size_nr;
+using fixtures::TrunkProject;
+
+// IEC 60228 class 2 plain copper, Ω/km at 20 °C.
+double r20(double mm2)
+{
+    static const std::map<double, double> table = {{2.5, 7.41}, {4, 4.61}, {6, 3.08},   {10, 1.83},
+                                                   {16, 1.15},  {25, 0.727}, {35, 0.524}, {50, 0.387},
+                                                   {70, 0.268}, {95, 0.193}, {120, 0.153}, {150, 0.124},
+                                                   {185, 0.0991}, {240, 0.0754}};
+    const auto it = table.find(mm2);
+    EXPECT_NE(it, table.end()) << mm2 << " mm² is not in the test's table";
+    return it == table.end() ? 0 : it->second;
+}
+
+double mm2(int size) { return model::conductor_tables().sizes.mm2AWG[size]; }
+
+// A TN 400 V trunk, a distribution circuit behind its gG 50 (5 s), whose segments carry a
+// separate 6 mm² protective conductor; three 10 kW branches, final circuits behind gG 20 fuses of
+// their own (Table 41.1: 0.4 s at U0 = 230 V), the last one 47 m long. Dry skin: 126 V to 200 V
+// of touch voltage allow 0.36 s. The branch's own loop (4 mm² with an equal protective
+// conductor) gives U0/2 = 115 V, which would allow the 0.4 s of the table; over the whole loop the
+// 6 mm² of the segments lift it to 160 V to 171 V, and the fuse must clear the end's smallest
+// current within 0.36 s, from 151.1 A on (a 4 mm² branch leaves 149 A, cleared in 0.38 s).
+TEST_F(TrunkProject, ABranchEndsTouchVoltageTakesTheSegmentsInFrontOfIt)
+{
+    branches(3, 10, 60, 3);
+    model::DataModel &m = model::data_model();
+    model::lijst41 &t = trunk();
+    t.main_lengte[3] = 40;
+    t.sub_lengte[3] = 47;
+    t.subs_met_beveiliging = true;
+    for (model::lijst1 *b : {&basis(), &takken()}) {
+        b->fasen_is_3 = true;
+        b->Unet = 400;
+        b->stelsel = 1;
+        b->aanraak_veilig = 2;
+        b->lichaamsvochtigheid = 0;
+    }
+    model::lijst1 &bt = basis();
+    bt.keuze_kortsluitvermogen_voeding = 1;
+    bt.kortsluitvermogen_voeding_max = bt.kortsluitvermogen_voeding_min = 10;
+    bt.kortsluitvermogen_voeding_max_onbegrensd = bt.kortsluitvermogen_voeding_min_onbegrensd = 10;
+    m.zlk_trunk[0].aarde = 5;
+    m.zlk_trunk[0].aardevastedoorsnedenr = size_nr(6);
+    model::lijst5 &sb = m.schakeling_branch[0];
+    sb.veiligheidtype_serienr = m.schakeling_trunk[0].veiligheidtype_serienr;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), sb, true);
+    model::apply_device_type_settings(sb);
+    sb.is_eindgroep = 1;
+    m.schakeling_trunk[0].is_eindgroep = 0;
+    QStringList messages;
+    ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(t.main_zekering, 50);
+    ASSERT_EQ(t.sub_zekering[3], 20);
+    ASSERT_EQ(m.zlk_branch[0].aarde, 1) << "the branch's protective conductor is its phase's";
+
+    double r_l = 0, r_pe = 0;
+    for (int w = 1; w <= 3; ++w) {
+        const int p = t.main_parallel[1][w];
+        r_l += r20(mm2(t.main_doorsnedenr[1][w])) * t.main_lengte[w] / p;
+        r_pe += r20(6) * t.main_lengte[w] / p;
+    }
+    const double tak = r20(mm2(t.sub_doorsnedenr[3])) * t.sub_lengte[3] / t.sub_parallel[3];
+    const double u0 = 400 / std::sqrt(3.0);
+    const double ut = u0 * (r_pe + tak) / (r_l + r_pe + 2 * tak);
+    ASSERT_GE(ut, 126);
+    ASSERT_LT(ut, 201);
+    // The branch's device was left with branch 3's touch voltage, the last it was checked on.
+    EXPECT_NEAR(sb.aanraak_veilig_spanning_berekend, ut, 0.04 * ut);
+    model::lijst5 zekering = sb;
+    zekering.zekering = t.sub_zekering[3];
+    bool stop = false;
+    const double binnen_036 = sizing::bereken_ik_veiligheid(4, 42, QString(), zekering, takken(),
+                                                            {.t = 0.36, .right = true}, stop);
+    ASSERT_FALSE(stop);
+    EXPECT_GE(t.sub_ik_min[3], binnen_036) << "the gG 20 clears the branch end's smallest current within 0.36 s";
+}
+
+} // namespace aanraakspanning
+} // namespace velmo::trunk
