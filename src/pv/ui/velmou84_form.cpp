@@ -189,9 +189,11 @@ void Tvelmou84_form::toon_resultaat(const ZonResultaat &r)
         edit->setText(*fout.tekst);
     }
     if (r.geldig()) {
-        u.E_zon_opp->setText(result_text(r.oppervlak, true, false));
-        u.E_zon_Aantalpanelen->setText(result_text(r.aantal_panelen, false, false));
-        u.E_zon_PVpiekvermogen->setText(result_text(r.piekvermogen / 1000, false, false));
+        // The area, panels and peak power the yield needs at least: shown rounded up, as 62.09
+        // panels are 63 and not 62.
+        u.E_zon_opp->setText(services::double_to_label_naar_boven(r.oppervlak, true, 0, 0));
+        u.E_zon_Aantalpanelen->setText(services::double_to_label_naar_boven(r.aantal_panelen, false, 0, 0));
+        u.E_zon_PVpiekvermogen->setText(services::double_to_label_naar_boven(r.piekvermogen / 1000, false, 0, 0));
         piekvermogen_kW_ = r.piekvermogen / 1000;
     } else {
         u.E_zon_opp->clear();

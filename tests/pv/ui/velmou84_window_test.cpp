@@ -63,14 +63,29 @@ TEST_F(YieldTool, TheYearlyYieldTypedIsKeptAndGivesPowerAreaAndPanels)
     const double P = 12345e3 / 3 / 365;
     EXPECT_NEAR(z().zon_gewenste_vermogen, P, 1e-6);
     EXPECT_EQ(text("E_zon_gewenste_vermogen"), services::double_to_label(P / 1000, true, false, 0, 0));
-    const double area = P / (0.9 * 0.65 * 0.20 * 0.97 * 0.8 * 950);
-    EXPECT_EQ(text("E_zon_opp"), services::double_to_label(area, true, false, 0, 0));
+    // What the yield needs at least shows rounded up: 130.71 m2, 62.087 panels (63, where it
+    // read 62) and 24.835 kWp.
+    EXPECT_EQ(text("E_zon_opp"), QStringLiteral("131"));
     const double panels = 12345e3 / 365 / 3 / (400 * 0.9 * 0.65 * 0.97 * 0.8);
-    EXPECT_EQ(text("E_zon_Aantalpanelen"), services::double_to_label(panels, false, false, 0, 0));
-    EXPECT_EQ(text("E_zon_PVpiekvermogen"), services::double_to_label(panels * 0.4, false, false, 0, 0));
+    EXPECT_NEAR(panels, 62.0868, 1e-4);
+    EXPECT_EQ(text("E_zon_Aantalpanelen"), QStringLiteral("63"));
+    EXPECT_EQ(text("E_zon_PVpiekvermogen"), QStringLiteral("25"));
     ASSERT_TRUE(w.piekvermogen_kW());
     EXPECT_NEAR(*w.piekvermogen_kW(), panels * 0.4, 1e-9);
     EXPECT_EQ(text("E_co2footprint_pv"), services::double_to_label(12345 * 0.00056, false, true, 0, 0));
+}
+
+// The shipped New wants 0.9 kWh a year: P = 900 / 3 / 365 = 0.8219 W, an area of
+// P / (0.9 x 0.65 x 0.20 x 0.97 x 0.8 x 950) = 9.529E-3 m2, 0.8219 / (400 x 0.9 x 0.65 x 0.97 x
+// 0.8) = 0.0045264 panels and 1.811 Wp. Each is the least the yield needs and shows rounded up;
+// they read 9.5E-3, 0.0045 and 0.0018.
+TEST_F(YieldTool, TheAreaPanelsAndPeakPowerNeededShowRoundedUp)
+{
+    tool();
+    calculate();
+    EXPECT_EQ(text("E_zon_opp"), QStringLiteral("9.6E-3"));
+    EXPECT_EQ(text("E_zon_Aantalpanelen"), QStringLiteral("0.0046"));
+    EXPECT_EQ(text("E_zon_PVpiekvermogen"), QStringLiteral("0.0019"));
 }
 
 TEST_F(YieldTool, TheBatteryBoxMakesThePowerTheInput)
