@@ -164,10 +164,11 @@ RapportRegels pv_rapport_regels_toegepast()
 {
     static const std::vector<QStringView> talen[] = {
         {u"pv.rapport.regels_nl.0", u"pv.rapport.regels_nl.1", u"pv.rapport.regels_nl.2", u"pv.rapport.regels_nl.3",
-         u"pv.rapport.regels_nl.4", u"pv.rapport.regels_nl.5"},
-        {u"pv.rapport.regels_en.0", u"pv.rapport.regels_en.1", u"pv.rapport.regels_en.2", u"pv.rapport.regels_en.3"},
+         u"pv.rapport.regels_nl.4", u"pv.rapport.regels_nl.5", u"pv.rapport.regels_nl.6"},
+        {u"pv.rapport.regels_en.0", u"pv.rapport.regels_en.1", u"pv.rapport.regels_en.2", u"pv.rapport.regels_en.3",
+         u"pv.rapport.regels_en.4", u"pv.rapport.regels_en.5", u"pv.rapport.regels_en.6"},
         {u"pv.rapport.regels_de.0", u"pv.rapport.regels_de.1", u"pv.rapport.regels_de.2", u"pv.rapport.regels_de.3",
-         u"pv.rapport.regels_de.4"},
+         u"pv.rapport.regels_de.4", u"pv.rapport.regels_de.5", u"pv.rapport.regels_de.6"},
     };
     if (services::taal < 0 || services::taal > 2)
         return {};

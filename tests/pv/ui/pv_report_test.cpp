@@ -107,6 +107,20 @@ TEST_F(PvReport, PanelAndInstallationLinesWithUnequalPanelCounts)
     services::taal = 0;
     EXPECT_EQ(pv_rapport_regels_toegepast().first().tekst.trimmed(), QStringLiteral("GEHANTEERDE REGELS:"));
     EXPECT_TRUE(pv_rapport_regels_toegepast().first().kop);
+    // The rules printed are those the calculation sizes with: the string fuses and the DC
+    // cables on 1.25 x Isc, where they said the fuses followed 1.35 x the reverse current and
+    // the cables Impp < Iz.
+    for (int taal : {0, 1, 2}) {
+        services::taal = taal;
+        QStringList regels;
+        for (const RapportRegel &r : pv_rapport_regels_toegepast())
+            regels << r.tekst;
+        const QString tekst = regels.join(u'\n');
+        EXPECT_EQ(tekst.count(taal == 1 ? QStringLiteral("1.25 x Isc") : QStringLiteral("1,25 x Isc")), 2) << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(QStringLiteral("1.35")) || tekst.contains(QStringLiteral("1,35"))) << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(QStringLiteral("Impp <"))) << tekst.toStdString();
+    }
+    services::taal = 1;
 }
 
 TEST_F(PvReport, OptimizersGiveOnlyTheOptimizerLines)
