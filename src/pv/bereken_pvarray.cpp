@@ -93,24 +93,14 @@ void totalen(const model::lijst800 &pv, const model::PArray<int, 1, 36> &U, PvRe
 {
     const int n = strengen(pv);
     const int k = combinerbox_stringnr(pv);
-    double dU = 0, V = 0;
-    if (pv.elke_streng_eigenvoedingsvelmo) {
-        for (int i = 1; i <= n; ++i)
-            if (res.du_berekend[2][i] > dU)
-                dU = res.du_berekend[2][i];
-    } else if (k > 0) {
-        dU = res.du_berekend[2][1];
+    // The drop of the route that loses most: each string's zuded and the trunk beyond its joint.
+    const double dU = grootste_route(pv, [&res](int niveau, int i) { return res.du_berekend[niveau][i]; });
+    double V = 0;
+    if (!pv.elke_streng_eigenvoedingsvelmo) {
         // One string behind a combiner box has no segment: its string zuded is the whole route.
-        if (k >= 2) {
-            dU += res.du_berekend[1][k];
-            V = res.du_berekend[1][k] / 100 * U[k] * res.I_berekend[1][k];
-        }
-    } else {
-        dU = res.du_berekend[2][1];
-        for (int i = 2; i <= n; ++i) {
-            dU += res.du_berekend[1][i];
-            V += res.du_berekend[1][i] / 100 * U[i] * res.I_berekend[1][i];
-        }
+        for (int i = 2; i <= n; ++i)
+            if (k == 0 || k == i)
+                V += res.du_berekend[1][i] / 100 * U[i] * res.I_berekend[1][i];
     }
     // Each string zuded loses its drop times the current it carries (with micro inverters that
     // of all its panels).

@@ -84,26 +84,34 @@ int combinerbox_stringnr(const model::lijst800 &pv)
     return strengen(pv);
 }
 
-double langste_route(const model::lijst800 &pv)
+double route_van_string(const model::lijst800 &pv, int j, const std::function<double(int, int)> &per_zuded)
 {
     const int n = strengen(pv);
-    if (n < 1)
+    if (j < 1 || j > n)
         return 0;
-    if (pv.elke_streng_eigenvoedingsvelmo) {
-        double langste = 0;
-        for (int i = 1; i <= n; ++i)
-            if (pv.lengte[2][i] > langste)
-                langste = pv.lengte[2][i];
-        return langste;
-    }
+    double route = per_zuded(2, j);
+    if (pv.elke_streng_eigenvoedingsvelmo)
+        return route;
     const int k = combinerbox_stringnr(pv);
     // With one string behind a combiner box no segment is sized: the string zuded is the route.
     if (k > 0)
-        return pv.lengte[2][1] + (k >= 2 ? pv.lengte[1][k] : 0.0);
-    double route = pv.lengte[2][1];
-    for (int i = 2; i <= n; ++i)
-        route += pv.lengte[1][i];
+        return route + (k >= 2 ? per_zuded(1, k) : 0.0);
+    for (int i = std::max(j, 2); i <= n; ++i)
+        route += per_zuded(1, i);
     return route;
+}
+
+double grootste_route(const model::lijst800 &pv, const std::function<double(int, int)> &per_zuded)
+{
+    double grootste = 0;
+    for (int j = 1; j <= strengen(pv); ++j)
+        grootste = std::max(grootste, route_van_string(pv, j, per_zuded));
+    return grootste;
+}
+
+double langste_route(const model::lijst800 &pv)
+{
+    return grootste_route(pv, [&pv](int niveau, int i) { return double(pv.lengte[niveau][i]); });
 }
 
 double isc_max(const model::lijst800 &pv) { return 1.25 * pv.Isc; }

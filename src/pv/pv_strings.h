@@ -6,6 +6,8 @@
 // rating series) only and report nothing.
 #include <QString>
 
+#include <functional>
+
 namespace velmo::model {
 struct lijst800;
 struct RatingSeries;
@@ -50,9 +52,14 @@ int strengen(const model::lijst800 &pv);
 // its neighbour instead of stopping the calculation.
 void vul_lege_strengen(model::lijst800 &pv);
 
-// The longest route in m from a panel to the inverter: with own cables the longest string
-// zuded; with a combiner box string zuded 1 plus the segment of the last string; on a shared
-// trunk string zuded 1 plus the segments of strings 2 to n (string 1 has no segment).
+// The route of string j to the inverter, summed over its cables of `per_zuded`(level, string):
+// its string zuded, then with a combiner box the segment of the last string, on a shared trunk
+// the segments from string j (string 1 has none) to string n; with own cables nothing more.
+double route_van_string(const model::lijst800 &pv, int j, const std::function<double(int, int)> &per_zuded);
+// The largest of these over strings 1 to n: every string takes the trunk beyond its own joint,
+// so a long string zuded away from string 1 makes the longest route.
+double grootste_route(const model::lijst800 &pv, const std::function<double(int, int)> &per_zuded);
+// The longest route in m from a panel to the inverter.
 double langste_route(const model::lijst800 &pv);
 
 // A panel's largest short-circuit current, I_SC MAX = 1.25 x I_SC STC (IEC 62548, IEC 60364-7-712).

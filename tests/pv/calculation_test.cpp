@@ -197,6 +197,21 @@ TEST_F(Calculation, CombinerBoxSizesTheLastSegmentOnly)
     EXPECT_NEAR(r.verlies, r.du_berekend[1][3] / 100 * 408 * 35.4 + 3 * r.du_berekend[2][1] / 100 * 408 * 11.8, 1e-9);
 }
 
+// Each string's route runs over the trunk from its own joint: a 40 m zuded of string 2 makes the
+// longest route 40 + 2 x 20 = 80 m and its drop the largest, where string 1's 5 + 40 m and drop
+// were shown.
+TEST_F(Calculation, TheLongestRouteIsThatOfTheStringWithTheLongestWayToTheInverter)
+{
+    array(3, 12, 20, 5);
+    pv().lengte[2][2] = 40;
+    ASSERT_TRUE(calculate());
+    const PvResultaat &r = pv_resultaat();
+    EXPECT_DOUBLE_EQ(r.langste_route, 80);
+    const double trunk = r.du_berekend[1][2] + r.du_berekend[1][3];
+    EXPECT_GT(r.du_berekend[2][2], r.du_berekend[2][1]);
+    EXPECT_NEAR(r.du_langste_route, r.du_berekend[2][2] + trunk, 1e-12);
+}
+
 // One string behind a combiner box has no segment: the totals are the string zuded's alone,
 // not what segment 1 held from an earlier run.
 TEST_F(Calculation, OneStringBehindACombinerBoxIsItsStringZuded)

@@ -154,6 +154,8 @@ TEST_F(Strings, SurgeProtectionFollowsTheCriticalLength)
         double string_m, stam_m;
         bool near_conductor;
         bool needed;
+        int long_string = 0; // a string whose zuded is `long_m` instead
+        double long_m = 0;
     } cases[] = {
         {"house, 23 m is the boundary", 0, 5, false, false, 3, 10, false, false},  // 3 + 2 x 10
         {"house, 23.1 m", 0, 5, false, false, 3.1, 10, false, true},
@@ -167,10 +169,18 @@ TEST_F(Strings, SurgeProtectionFollowsTheCriticalLength)
         {"no strikes", 0, 0, false, false, 300, 300, false, false},
         {"near the lightning conductor", 0, 0, true, false, 1, 1, true, true},
         {"unknown surroundings", 3, 5, false, false, 300, 300, false, false},
+        // Every string runs over the trunk beyond its joint: a 4 m zuded of string 2 makes a
+        // route of 4 + 2 x 10 = 24 m, past the 23 m, where string 1's 1 + 20 m was taken.
+        {"string 2's longer zuded", 0, 5, false, false, 1, 10, false, true, 2, 4},
+        {"string 3's longer zuded: 3 + 10 m", 0, 5, false, false, 1, 10, false, false, 3, 3},
+        // Behind a combiner box every string takes the one segment: 4 + 20 m.
+        {"combiner box: string 3's longer zuded", 0, 5, false, true, 1, 20, false, true, 3, 4},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         array(3, 12, c.stam_m, c.string_m, c.eigen, c.combiner);
+        if (c.long_string > 0)
+            pv().lengte[2][c.long_string] = c.long_m;
         pv().omgeving = c.omgeving;
         pv().bliksemaantal = c.strikes;
         pv().afstand_tot_bliksem_is05 = c.near_conductor;
