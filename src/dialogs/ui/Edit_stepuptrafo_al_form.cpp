@@ -288,7 +288,10 @@ void TEdit_stepuptrafo_al_form::zet_supply_labels()
         ik2->setText(ik1->text());
         break;
     case 2:
-        ik1->setText(QStringLiteral("Ik = ") + engineering::getal_tekst(primair().kortsluitstroom_max) + QStringLiteral(" kA"));
+        // The station's calculated largest current (A) in kA, rounded up: the devices must break it.
+        ik1->setText(QStringLiteral("Ik = ")
+                     + services::double_to_label_naar_boven(primair().kortsluitstroom_max / 1000, false, 0, 0)
+                     + QStringLiteral(" kA"));
         ik2->clear();
         break;
     case 0: {

@@ -98,5 +98,31 @@ TEST_F(StepupPicture, ExtraCablesAndDeviceFollowTheirSide)
     EXPECT_FALSE(schakeling.stepup.UPS_is_prim_op_stepup);
 }
 
+// Fed by the station, the dialog shows the station's calculated largest current (held in A) in
+// kA, its last figure rounded up: the devices behind the transformer must break it.
+TEST_F(StepupPicture, TheStationsLargestCurrentIsShownInKiloampsRoundedUp)
+{
+    basis.keuze_kortsluitvermogen_voeding = 2;
+    const struct {
+        double amperes;
+        const char *text;
+    } cases[] = {{3645.35, "Ik = 3.7 kA"}, {23460, "Ik = 24 kA"}, {16000, "Ik = 16.0 kA"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amperes);
+        model::data_model().basis_geg_trafo.kortsluitstroom_max = c.amperes;
+        platform::ModalDriver driver;
+        QString shown;
+        driver.expect(QStringLiteral("Edit_stepuptrafo_al_form"), [&shown](Form &form) {
+            shown = text(form, QStringLiteral("L_Ik1"));
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        ASSERT_TRUE(do_stepup(1, 0, QString(), basis, zlk, schakeling, false, 0));
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(shown, QString::fromLatin1(c.text));
+        release_Edit_stepuptrafo_al_form();
+    }
+    user.verify_done();
+}
+
 } // namespace
 } // namespace velmo::dialogs
