@@ -11,6 +11,8 @@ namespace velmo::print {
 
 QString display_text(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
+QString largest_text(double value) { return services::double_to_label_naar_boven(value, false, 0, 0); }
+
 QString exponent_text(double value) { return services::double_to_label(value, true, false, 0, 0); }
 
 QString whole_text(double value) { return QString::number(qint64(std::nearbyint(value))); }

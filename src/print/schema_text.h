@@ -7,6 +7,9 @@ namespace velmo::print {
 
 // No exponent, no rounding, no width.
 QString display_text(double value);
+// A largest fault current or its peak, as display_text but rounded up at its last figure: the
+// devices must break it, so it never reads below the calculated value.
+QString largest_text(double value);
 // The exponent form above 2999.9, no rounding, no width.
 QString exponent_text(double value);
 // Rounded to a whole number, without decimals or blanks.

@@ -87,6 +87,10 @@ QString number(double value, bool exponent = false, bool rounding = false, int w
     return services::double_to_label(value, exponent, rounding, width, 0);
 }
 
+// A largest fault current is what the devices must break: its last figure is rounded up, never
+// down. The smallest currents keep the nearest figure (rounded up they would be on the unsafe side).
+QString largest(double value) { return services::double_to_label_naar_boven(value, false, 19, 0); }
+
 const QString kiloamp = QStringLiteral("   [kA]");
 
 double temperature(double celsius) { return services::GradenCF_is_C ? celsius : services::CtoF(celsius); }
@@ -193,18 +197,18 @@ void print_section(const engineering::Origin &origin,
         row(l_distance, number(length), QStringLiteral("   [m]"));
     else
         row(l_distance, number(services::m_to_ft(length)), QStringLiteral("   ft"));
-    row(l_max, number(b.kortsluitstroom_max / 1000), kiloamp);
+    row(l_max, largest(b.kortsluitstroom_max / 1000), kiloamp);
     row(l_min, number(b.kortsluitstroom_min / 1000), kiloamp);
     row(l_fault, number(b.kortsluitstroom_foutstroom / 1000), kiloamp);
     if (model::is_IT(b))
         print_note_line(column, n_it_second_fault);
     print_energy_line(zuded);
     if (b.fasen_is_3) {
-        row(l_symmetric, number(b.kortsluitstroom_max_symmetrisch / 1000), kiloamp);
-        row(l_asymmetric2, number(b.kortsluitstroom_max_asymmetrisch_2 / 1000), kiloamp);
-        row(l_asymmetric1, number(b.kortsluitstroom_max_asymmetrisch_1 / 1000), kiloamp);
+        row(l_symmetric, largest(b.kortsluitstroom_max_symmetrisch / 1000), kiloamp);
+        row(l_asymmetric2, largest(b.kortsluitstroom_max_asymmetrisch_2 / 1000), kiloamp);
+        row(l_asymmetric1, largest(b.kortsluitstroom_max_asymmetrisch_1 / 1000), kiloamp);
     }
-    row(l_unlimited, number(b.kortsluitstroom_max_onbegrensd / 1000), kiloamp);
+    row(l_unlimited, largest(b.kortsluitstroom_max_onbegrensd / 1000), kiloamp);
     row(l_back_feed,
         origin.module == 3 && origin.context == 32 ? number(model::program_state().terugwerking) : QStringLiteral("0"),
         QStringLiteral("   x"));

@@ -97,7 +97,7 @@ void print_mv_band(int window)
          display_text(rail.MVA_external / 1000000.0 + trafos_kva / 1000.0) + QStringLiteral(" MVA"));
     line(bar);
     line(bar + station_word(u"print.station_schema.mv_zuded") + display_text(ms.nom_stroom) + QStringLiteral(" A  ") +
-         display_text(ms.kortsluitstroom_max / 1000.0) + QStringLiteral(" kA "));
+         largest_text(ms.kortsluitstroom_max / 1000.0) + QStringLiteral(" kA "));
     bool error = false;
     line(QStringLiteral("           /───") +
          engineering::maak_string_van_velmo_doorsnede(3, 31, QString(), 67813, ms, dm.zlk_MS, dm.schakeling_MS, false,
@@ -381,8 +381,8 @@ void print_transformer_band(int module, int column)
     // 18: the busbar's current, short-circuit currents and the drop up to the board.
     const QString values =
         display_text(rail.nom_stroom_rail) + QStringLiteral("A  ") +
-        // The busbar's currents as the station report prints them: as whole kA 7.9 kA read 8.
-        display_text(rail.Ik / 1000.0) + QStringLiteral("kA  ") + display_text(rail.Ip / 1000.0) +
+        // The busbar's short-circuit current and peak are what its devices must break: rounded up.
+        largest_text(rail.Ik / 1000.0) + QStringLiteral("kA  ") + largest_text(rail.Ip / 1000.0) +
         QStringLiteral("kAp  -") +
         display_text(rail.dU_trafovelmo_plus_extra_velmos_plus_ups + dm.zlk_trafo.du_over_velmo) + QLatin1Char('%');
     line((T ? QStringLiteral("     │ ") : QStringLiteral("       ")) +

@@ -46,6 +46,8 @@ const LanguageTexts no_words{u"services.word.nee"};
 
 // dtl with width 19 and no flags: no exponent form, no rounding.
 QString plain19(double value) { return services::double_to_label(value, false, false, 19, 0); }
+// A largest fault current or its peak: the devices must break it, so rounded up, never down.
+QString largest19(double value) { return services::double_to_label_naar_boven(value, false, 19, 0); }
 
 const QString percent = QStringLiteral("   %");
 
@@ -105,10 +107,8 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
         QString connection_point;
         if (transformer_connected) {
             if (!generator) {
-                // The busbar's fault current as the station window shows it, never coarsely rounded
-                // below it.
-                print_line(l9_feed_point,
-                           services::double_to_label(device.kortsluitvastheid_automaat / 1000.0, false, false, 19, 0),
+                // The busbar's fault current as the station window shows it, rounded up, never down.
+                print_line(l9_feed_point, largest19(device.kortsluitvastheid_automaat / 1000.0),
                            unit_brackets(QStringLiteral("kA")));
                 // The peak at the feeding point from the loop the device sees there; a trunk's
                 // record holds the peak at its far end.
@@ -119,7 +119,7 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
                         device.kortsluitvastheid_automaat_X, base);
                     peak = kappa * 1.4142135623731 * device.kortsluitvastheid_automaat / 1000.0;
                 }
-                const QString peak_text = services::double_to_label(peak, false, false, 0, 0);
+                const QString peak_text = services::double_to_label_naar_boven(peak, false, 0, 0);
                 if (peak_text != QLatin1String("0.0") && peak_text != QLatin1String("0,0"))
                     print_line(l10_peak, peak_text, unit_brackets(QStringLiteral("kAp")));
             }
@@ -127,7 +127,7 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
             const model::lijst5 &outgoing = model::data_model().schakeling_afgaand;
             if (module == 1 && (engineering::er_is_een_extra_velmo(device) >= 1 || engineering::er_is_een_ups(device) ||
                                 engineering::er_is_een_stepup(device)))
-                connection_point = plain19(outgoing.kortsluitvastheid_automaat / 1000.0);
+                connection_point = largest19(outgoing.kortsluitvastheid_automaat / 1000.0);
             print_line(l11_mains,
                        services::double_to_label(base.kortsluitvermogen_voeding_max, false, false, 0, 0) +
                            QStringLiteral(" - ") +

@@ -16,6 +16,7 @@
 #include "model/velmotypen.h"
 #include "model/program_state.h"
 #include "print/report_lines.h"
+#include "print/schema_text.h"
 #include "print/station_schema.h"
 #include "print/text_printer.h"
 #include "services/language.h"
@@ -170,7 +171,7 @@ void print_supply_schema(ConverterSide side, const model::lijst1 &base, const mo
     }
     schema_line(QStringLiteral("         │  ") +
                 (base.keuze_kortsluitvermogen_voeding >= 1 && !base.doeGeenKortsluitberekening
-                     ? QStringLiteral("Ik max = ") + schema_number(base.kortsluitstroom_max / 1000.0) + QStringLiteral(" kA")
+                     ? QStringLiteral("Ik max = ") + largest_text(base.kortsluitstroom_max / 1000.0) + QStringLiteral(" kA")
                      : QString()));
     if (load_part) {
         if (model::is_motor(device)) {

@@ -48,7 +48,9 @@ void gensub_voeding(model::DataModel &m, GensubResultaat &res)
     if (op_ms)
         res.ik_rail.clear();
     else
-        res.ik_rail = QStringLiteral("U = ") + u + QStringLiteral(" V   Ik = ") + getal_gensub(t.kortsluitstroom_max / 1000)
+        // Ik max is what the devices must break: rounded up, never down; Ik min keeps the nearest figure.
+        res.ik_rail = QStringLiteral("U = ") + u + QStringLiteral(" V   Ik = ")
+                      + services::double_to_label_naar_boven(t.kortsluitstroom_max / 1000, false, 0, 1)
                       + QStringLiteral(" / ") + getal_gensub(t.kortsluitstroom_min / 1000) + QStringLiteral(" kA");
 }
 

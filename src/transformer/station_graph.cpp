@@ -283,17 +283,17 @@ public:
         line(rating, b.colour);
         if (no_short_circuit)
             return;
-        const auto ik_line = [&](const QString &lead, double amperes) {
+        const auto ik_line = [&](const QString &lead, double amperes, bool largest) {
             if (!b.ik_above_1a || amperes > 1)
-                line(lead + kilo(amperes) + QStringLiteral(" kA"), b.colour);
+                line(lead + (largest ? kilo_max(amperes) : kilo(amperes)) + QStringLiteral(" kA"), b.colour);
             else if (b.ik_room_kept)
                 line(QString(), b.colour);
         };
         if (b.ik_single) {
-            ik_line(QStringLiteral("Ik = "), base.kortsluitstroom_max);
+            ik_line(QStringLiteral("Ik = "), base.kortsluitstroom_max, true);
         } else if (b.ik_lines) {
-            ik_line(QStringLiteral("Ik min = "), base.kortsluitstroom_min);
-            ik_line(QStringLiteral("Ik max = "), base.kortsluitstroom_max);
+            ik_line(QStringLiteral("Ik min = "), base.kortsluitstroom_min, false);
+            ik_line(QStringLiteral("Ik max = "), base.kortsluitstroom_max, true);
         }
         if (b.selectivity_line)
             line(engineering::maak_string_van_selektiviteit(b.selectivity, true, false), b.colour);
@@ -301,6 +301,11 @@ public:
 
 private:
     static QString kilo(double amperes) { return services::double_to_label(amperes / 1000, false, false, 0, 0).trimmed(); }
+    // A largest fault current is what the devices must break: rounded up, never down.
+    static QString kilo_max(double amperes)
+    {
+        return services::double_to_label_naar_boven(amperes / 1000, false, 0, 0).trimmed();
+    }
 
     static QString type_name(const model::lijst5 &device, bool name_alone)
     {

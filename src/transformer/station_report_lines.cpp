@@ -61,7 +61,7 @@ void bold_line(int column, const QString &text)
 QString display(double value) { return services::double_to_label(value, false, false, 19, 0); }
 QString display_e(double value) { return services::double_to_label(value, true, false, 19, 0); }
 QString display_er(double value) { return services::double_to_label(value, true, true, 19, 0); }
-QString fault_current(double kiloamps) { return services::double_to_label(kiloamps, false, false, 19, 0); }
+QString fault_current(double kiloamps) { return services::double_to_label_naar_boven(kiloamps, false, 19, 0); }
 QString integer(int value) { return services::int_to_label(value, 19, 0); }
 QString whole(double value) { return left_filled(print::whole_text(value)); }
 QString left_filled(const QString &text) { return services::StringLinksAanvullen(text, 19); }

@@ -23,8 +23,8 @@ void line(const QString &text = QString());
 QString display(double value);
 QString display_e(double value);
 QString display_er(double value);
-// A short-circuit current or breaking capacity in kA as the window shows it: never the coarse
-// rounding, which would print a 23 kA busbar as 20 kA, below what its switchboard must withstand.
+// A largest short-circuit current, its peak or Ith in kA as the window shows it: rounded up at its
+// last figure, never down (a 3645 A busbar reads 3.7 kA), since its switchboard must withstand it.
 QString fault_current(double kiloamps);
 QString integer(int value);
 QString whole(double value);

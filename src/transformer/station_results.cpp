@@ -74,7 +74,10 @@ QString busbar_kortsluitstroom_tekst()
     const StationResults &r = station_resultaat();
     if (!r.Ik || !r.Ik_min)
         return QStringLiteral(" ? kA");
-    return QStringLiteral("Ik = ") + getal(*r.Ik / 1000) + QStringLiteral(" / ") + getal(*r.Ik_min / 1000) +
+    // The busbar's Ik max is what its devices must break: rounded up, never down; Ik min keeps
+    // the nearest figure.
+    return QStringLiteral("Ik = ") + services::double_to_label_naar_boven(*r.Ik / 1000, false, 0, 0) + QStringLiteral(" / ")
+           + getal(*r.Ik_min / 1000) +
            QStringLiteral(" kA");
 }
 

@@ -44,7 +44,9 @@ QString velmo_type_hint(const model::lijst2 &zuded)
 QString stroom_en_kortsluitstromen(const model::lijst1 &base)
 {
     const auto getal = [](double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); };
-    return QLatin1Char(' ') + getal(base.nom_stroom) + QStringLiteral(" / ") + getal(base.kortsluitstroom_max / 1000) +
+    // Ik max is what the devices must break: rounded up, never down; Ik min keeps the nearest figure.
+    const QString ik_max = services::double_to_label_naar_boven(base.kortsluitstroom_max / 1000, false, 0, 0).trimmed();
+    return QLatin1Char(' ') + getal(base.nom_stroom) + QStringLiteral(" / ") + ik_max +
            QStringLiteral(" / ") + getal(base.kortsluitstroom_min / 1000);
 }
 

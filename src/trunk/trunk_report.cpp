@@ -296,7 +296,9 @@ void kortsluitlengte(const StamvelmoRun &run)
     }
     const int n = T.aantal_aftakkingen;
     if (!B.doeGeenKortsluitberekening) {
-        label_regel(u"zuded.Velmou12_form.see_also_maximum_current", getal(B.kortsluitstroom_max / 1000), QStringLiteral(" [kA]"));
+        // The largest current is what the trunk's devices must break: rounded up, never down.
+        label_regel(u"zuded.Velmou12_form.see_also_maximum_current",
+                    services::double_to_label_naar_boven(B.kortsluitstroom_max / 1000, false, 0, 0), QStringLiteral(" [kA]"));
         // The conductor temperatures of these currents, as every route's report states them:
         // 20 °C for the largest, θe of the trunk's type for the smallest (IEC 60909-0).
         if (n >= 1 && n <= 56) {

@@ -80,10 +80,12 @@ void print_trunk_schema(const TrunkRapportBron<Trunk> &bron, const QString &tite
         }
     }
     // Fed by the station, the trunk is calculated on the current at its feed device, not on the
-    // strength entered for a supply of its own.
+    // strength entered for a supply of its own. That calculated largest current is rounded up
+    // (the device must break it); an entered strength stays as typed.
     const bool station = bron.wisselstroom && model::program_state().trafomodule_verbonden_stamvelmo[v];
-    const QString ik_voeding = !station                                ? getal(B.kortsluitvermogen_voeding_max)
-                               : S.kortsluitvastheid_automaat > 0.001 ? getal(S.kortsluitvastheid_automaat / 1000)
+    const QString ik_voeding = !station ? getal(B.kortsluitvermogen_voeding_max)
+                               : S.kortsluitvastheid_automaat > 0.001
+                                   ? services::double_to_label_naar_boven(S.kortsluitvastheid_automaat / 1000, false, 0, 0)
                                                                       : QStringLiteral("-");
     schema_regel(QStringLiteral("    Ik = ") + ik_voeding + QStringLiteral(" kA"));
     // A DC trunk's feed device has no calculated rating while none is set.
@@ -181,7 +183,11 @@ void print_trunk_schema(const TrunkRapportBron<Trunk> &bron, const QString &tite
         schema_regel(lengte_woord + services::double_to_label(bron.totale_lengte(), false, false, 0, 1) +
                      QStringLiteral(" m"));
     schema_regel(QStringLiteral("     ∑dU     =") + venster_waarde(bron.dU_totaal) + QStringLiteral(" %"));
-    schema_regel(QStringLiteral("     Ik max  =") + venster_waarde(bron.kortsluitstroom_max) + QStringLiteral(" kA"));
+    // The largest current is what the trunk's devices must break: rounded up, never down.
+    schema_regel(QStringLiteral("     Ik max  =")
+                 + (bron.kortsluitstroom_max ? services::double_to_label_naar_boven(*bron.kortsluitstroom_max, false, 0, 1)
+                                             : QStringLiteral(" -"))
+                 + QStringLiteral(" kA"));
     schema_regel(QStringLiteral("     Ik min  =") + venster_waarde(bron.kortsluitstroom_min) + QStringLiteral(" kA"));
     schema_regel(QStringLiteral("     kW      =") + services::double_to_label(T.totale_vermogen_stamvelmo, false, false, 0, 1) +
                  QStringLiteral(" kW"));

@@ -156,7 +156,9 @@ void aftakking_tabel(const TrunkRapportBron<Trunk> &bron)
             Kb.parallel = T.sub_parallel[i];
             // The DC trunk's branch ends have currents where its supply gives its strength.
             const QString ik = bron.wisselstroom || T.sub_ik_max[std::min(i, 55)] > 0
-                ? expo(T.sub_ik_max[std::min(i, 55)] / 1000, 4) + QLatin1Char('/') + expo(T.sub_ik_min[std::min(i, 55)] / 1000, 4)
+                // Ik max rounded up (the branch's devices must break it), Ik min at the nearest figure.
+                ? services::double_to_label_naar_boven(T.sub_ik_max[std::min(i, 55)] / 1000, true, 4, 0) + QLatin1Char('/')
+                      + expo(T.sub_ik_min[std::min(i, 55)] / 1000, 4)
                 : QStringLiteral("-").rightJustified(4);
             r += vast(T.sub_lengte[i], 8) +
                 links(engineering::maak_string_van_velmo_doorsnede(bron.module, bron.context_tak + i, QString(), 67818, Bb, Kb,

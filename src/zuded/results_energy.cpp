@@ -13,6 +13,7 @@
 #include "print/single_zuded_figures.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/number_text.h"
 #include "sizing/impedance.h"
 #include "zuded/energy_hint.h"
 #include "zuded/impedance_display.h"
@@ -67,13 +68,17 @@ void toon_minimale_voeding(const model::lijst1 &b, const model::lijst5 &s, Voedi
 }
 
 // A short-circuit current in A below 99.9 A, else in kA; in quotes when the short-circuit
-// calculation is switched off (the value is then not a calculated one).
+// calculation is switched off (the value is then not a calculated one). The largest current is
+// what the devices must break: its last figure is rounded up, never down; the smallest keeps
+// the nearest figure, as rounding it up would be on the unsafe side.
 void toon_kortsluitstroom(AfgaandDisplay &display, double stroom, Detail eenheid_label, Detail veld,
-                          bool tussen_quotes)
+                          bool tussen_quotes, bool grootste)
 {
     const bool ampere = stroom < 99.9;
     toon_detail(display, eenheid_label, ampere ? QStringLiteral("A") : QStringLiteral("kA"));
-    QString text = getal(ampere ? stroom : stroom / 1000, f1001);
+    const double waarde = ampere ? stroom : stroom / 1000;
+    QString text = grootste ? services::double_to_label_naar_boven(waarde, f1001.exponent, f1001.breedte, f1001.spaties)
+                            : getal(waarde, f1001);
     if (tussen_quotes)
         text = QLatin1Char('\'') + text + QLatin1Char('\'');
     toon_detail(display, veld, text);
@@ -100,9 +105,9 @@ void toon_stromen_en_dalingen(const model::lijst1 &b, const model::lijst2 &k, co
     toon_detail(display, Detail::resultaat_stroom_iz, getal(k.iz_velmo_tabelA52_config_en_legfaktoren, f1001));
 
     toon_kortsluitstroom(display, b.kortsluitstroom_min, Detail::ik_min3_label,
-                         Detail::resultaat_stroom_ik_min, b.doeGeenKortsluitberekening);
+                         Detail::resultaat_stroom_ik_min, b.doeGeenKortsluitberekening, false);
     toon_kortsluitstroom(display, b.kortsluitstroom_max, Detail::ik_max3_label,
-                         Detail::resultaat_stroom_ik_max, b.doeGeenKortsluitberekening);
+                         Detail::resultaat_stroom_ik_max, b.doeGeenKortsluitberekening, true);
 
     const QString du_tekst = getal(k.du_over_velmo, f1001);
     toon_detail(display, Detail::resultaat_du_velmo, du_tekst);

@@ -123,15 +123,15 @@ TEST_F(ReportSections, SupplyPointLinesFollowHowTheShortCircuitStrengthIsGiven)
 
 TEST_F(ReportSections, TransformerCoupledFeedPointShowsItsCurrentAndPeak)
 {
-    // IEC 60909-0: kappa = 1.02 + 0.98 e^(-3 R/X); R/X = 0.5 gives 1.239, so 20 kA peaks at
-    // 1.239 x sqrt(2) x 20 = 35.0 kA.
+    // IEC 60909-0: kappa = 1.02 + 0.98 e^(-3 R/X); R/X = 0.5 gives 1.2387, so 20 kA peaks at
+    // 1.2387 x sqrt(2) x 20 = 35.04 kA, printed rounded up at its last figure: 36.
     b.keuze_kortsluitvermogen_voeding = 2;
     s.kortsluitvastheid_automaat = 20000;
     s.kortsluitvastheid_automaat_R = 0.01;
     s.kortsluitvastheid_automaat_X = 0.02;
     const QString all = squeezed(supply_point(1, 0, true).join(QLatin1Char('\n')));
     EXPECT_TRUE(all.contains(QStringLiteral("Short-circuit power zuded feed point : 20 [kA]"))) << all.toStdString();
-    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Peak short circuit power feeding point : 35(\\.0)? \\[kAp\\]"))));
+    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Peak short circuit power feeding point : 36 \\[kAp\\]"))));
 
     // A generator fed by the transformer module shows no feed-point lines at all.
     s.circuit = 62;

@@ -109,8 +109,9 @@ TEST_F(StationSchema, TransformerZudedPowerAndWindings)
 
 // The medium-voltage band's connected power is the external load and every transformer the
 // station connects (the rating is one unit's), and the busbar line prints the short-circuit
-// currents as the station report does: a whole kA dropped the figure that a current below 20 kA
-// keeps (7.9 kA read 8 kA).
+// currents as the station report does: the figures a current keeps (a whole kA would drop the
+// decimal of one below 20 kA), rounded up at the last of them, since the busbar must withstand
+// and break them (7908 A reads 8.0 kA, a 26.4 kA peak 27 kAp).
 TEST_F(StationSchema, ConnectedPowerCountsEveryTransformerAndTheBusbarCurrentsKeepTheirFigures)
 {
     struct Case {
@@ -122,8 +123,8 @@ TEST_F(StationSchema, ConnectedPowerCountsEveryTransformerAndTheBusbarCurrentsKe
         const char *currents;
     };
     const Case cases[] = {
-        {"one transformer", 1, 0, 12400, 26400, "0.63 MVA", "12.4kA  26kAp"},
-        {"two transformers", 2, 0, 7908, 15400, "1.3 MVA", "7.9kA  15.4kAp"},
+        {"one transformer", 1, 0, 12400, 26400, "0.63 MVA", "12.4kA  27kAp"},
+        {"two transformers", 2, 0, 7908, 15400, "1.3 MVA", "8.0kA  15.4kAp"},
         {"three transformers and an external load", 3, 1.5, 16700, 35000, "3.4 MVA", "16.7kA  35kAp"},
     };
     for (const Case &c : cases) {

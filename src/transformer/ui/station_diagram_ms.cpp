@@ -107,7 +107,11 @@ void zet_ms_diagram_resultaten(Tvelmou3_form &form)
     ui.L_MS_automaat2->setText(ms.I2_tekst.value_or(QString()));
     ui.L_MS_du_over_velmo->setText(ms.du_over_velmo ? QStringLiteral("dU = ") + ms_getal(*ms.du_over_velmo) + QStringLiteral(" %") : QString());
     ui.L_K_ms->setText(ms.stootfaktor ? QStringLiteral("\u0198 = ") + ms_getal(*ms.stootfaktor) : QString());
-    ui.L_ms_kortsluitstroombusbar->setText(ms.ik ? QStringLiteral("Ik = ") + ms_getal_1(*ms.ik / 1000) + QStringLiteral(" kA") : m);
+    // The medium-voltage zuded's largest current is what its devices must break: rounded up.
+    ui.L_ms_kortsluitstroombusbar->setText(
+        ms.ik ? QStringLiteral("Ik = ") + services::double_to_label_naar_boven(*ms.ik / 1000, false, 0, 1).trimmed()
+                    + QStringLiteral(" kA")
+              : m);
     ui.L_ms_nenstroombusbar->setText(ms.nom_stroom ? QStringLiteral("In = ") + ms_getal_1(*ms.nom_stroom) + QStringLiteral(" A") : QString());
     ui.L_ItrafoMSvelmo->setText(ms.nom_stroom ? QStringLiteral("Ib = ") + ms_getal(*ms.nom_stroom) + QStringLiteral(" A ") : QString());
     const QString doorsnede = ms.doorsnede ? ms.doorsnede->trimmed() + QStringLiteral(" [") +

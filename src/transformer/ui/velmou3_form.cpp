@@ -68,6 +68,9 @@ QString hint_tekst(const QString &text)
 }
 
 QString getal(double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); }
+// A largest fault current, its peak or Ith: what the devices and busbars must withstand, so its
+// last figure is rounded up, never down.
+QString grootste(double value) { return services::double_to_label_naar_boven(value, false, 0, 0).trimmed(); }
 QString invoer(double value) { return services::punt_naar_komma(QString::number(value, 'g', 12)); }
 
 void set_text_unless_editing(Tvelmou3_form &form, QWidget *control, const QString &text)
@@ -284,20 +287,23 @@ void Tvelmou3_form::zet_resultaten()
     const auto show = [](QLineEdit *edit, const std::optional<double> &value, double scale) {
         edit->setText(value ? getal(*value * scale) : QStringLiteral("?"));
     };
+    const auto show_grootste = [](QLineEdit *edit, const std::optional<double> &value, double scale) {
+        edit->setText(value ? grootste(*value * scale) : QStringLiteral("?"));
+    };
     show(ui_->E_kva_trafo, r.kva_trafo, 1);
     ui_->L_kva_trafo->setText(trafo_vermogen_tekst());
     zet_diagram_resultaten(*this);
     show(ui_->E_Imax_trafo_sec, r.imax_trafo_sec, 1);
     show(ui_->E_Irailsystem, r.nom_stroom_rail, 1);
-    show(ui_->E_Ik, r.Ik, 0.001);
+    show_grootste(ui_->E_Ik, r.Ik, 0.001);
     // The busbar's peak after the limiting main device and the generators, as the report and the
     // diagram print it.
-    show(ui_->E_Ip, r.Ip, 0.001);
+    show_grootste(ui_->E_Ip, r.Ip, 0.001);
     ui_->L_trafomodule_LS_busbar_I->setText(busbar_stroom_tekst());
     ui_->L_trafomodule_LS_busbar_Ik->setText(busbar_kortsluitstroom_tekst());
-    ui_->L_trafomodule_LS_busbar_Ikpiek->setText(QStringLiteral("Ip = ") + (r.Ip ? getal(*r.Ip / 1000) : QStringLiteral("?")) +
+    ui_->L_trafomodule_LS_busbar_Ikpiek->setText(QStringLiteral("Ip = ") + (r.Ip ? grootste(*r.Ip / 1000) : QStringLiteral("?")) +
                                                  QStringLiteral(" kA"));
-    ui_->L_trafomodule_LS_busbar_Ith->setText(QStringLiteral("Ith,1sec = ") + (r.Ith ? getal(*r.Ith / 1000) : QStringLiteral("?")) +
+    ui_->L_trafomodule_LS_busbar_Ith->setText(QStringLiteral("Ith,1sec = ") + (r.Ith ? grootste(*r.Ith / 1000) : QStringLiteral("?")) +
                                               QStringLiteral(" kA"));
     ui_->L_trafomodule_LS_busbar_RX->setText(busbar_rx_tekst());
     ui_->L_trafomodule_LS_busbar_du_vanaf_trafo->setText(
@@ -350,7 +356,7 @@ void Tvelmou3_form::zet_hints(bool berekend)
         ik = services::catalogue_text(u"transformer.velmou3.hint_limiterend", services::taal);
     if (!ik.isEmpty())
         ik += QLatin1Char('\n');
-    ik += QStringLiteral("Icu max = ") + (r.Ik ? getal(*r.Ik / 1000) : QStringLiteral("?")) + QStringLiteral(" kA \nIcu min = ") +
+    ik += QStringLiteral("Icu max = ") + (r.Ik ? grootste(*r.Ik / 1000) : QStringLiteral("?")) + QStringLiteral(" kA \nIcu min = ") +
           (r.Ik_min ? getal(*r.Ik_min / 1000) : QStringLiteral("?")) + QStringLiteral(" kA ");
     ui_->L_trafomodule_LS_busbar_Ik->setToolTip(ik);
     ui_->E_RX->setToolTip(hint_tekst(m.basis_geg_MS.RX_is_standaard

@@ -177,7 +177,10 @@ void Tvelmou2_form::zet_totalen(bool berekend)
     const auto kortsluiting = [berekend](const std::optional<double> &value) {
         return berekend && value ? services::double_to_label(*value, false, false, 0, 1) : QStringLiteral(" -");
     };
-    rij_zet_veld(ui.E_kortsluitstroom_max, kortsluiting(totalen.ik_max));
+    // The largest current is what the trunk's devices must break: rounded up, never down.
+    rij_zet_veld(ui.E_kortsluitstroom_max, berekend && totalen.ik_max
+                                               ? services::double_to_label_naar_boven(*totalen.ik_max, false, 0, 1)
+                                               : QStringLiteral(" -"));
     rij_zet_veld(ui.E_kortsluitstroom_min, kortsluiting(totalen.ik_min));
     rij_zet_veld(ui.E_kriterium, berekend && !totalen.kriterium.isEmpty() ? totalen.kriterium : QStringLiteral(" -"));
 }

@@ -108,7 +108,10 @@ void Tvelmou4_form::zet_totalen(bool getoond)
                                    ? services::interface_text(u"trunk.velmou4.du_fase", {QString::number(r.du_fase)})
                                    : QString());
     zet_veld(ui.E_A_totaal, waarde(als_eigen(r.A_totaal)));
-    zet_veld(ui.E_kortsluitstroom_max, waarde(als_eigen(r.kortsluitstroom_max)));
+    // The largest current is what the trunk's devices must break: rounded up, never down.
+    const std::optional<double> ik_max = als_eigen(r.kortsluitstroom_max);
+    zet_veld(ui.E_kortsluitstroom_max,
+             ik_max ? services::double_to_label_naar_boven(*ik_max, false, 0, 1) : QStringLiteral(" -"));
     zet_veld(ui.E_kortsluitstroom_min, waarde(als_eigen(r.kortsluitstroom_min)));
     zet_veld(ui.E_kriterium, eigen ? r.kriterium : QStringLiteral(" -"));
     zet_veld(ui.E_fuse_main, eigen && !r.fuse_main.isEmpty() ? r.fuse_main : QStringLiteral(" -"));

@@ -230,9 +230,11 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     QString ik_bron;
     if (model::program_state().trafomodule_verbonden_stamvelmo[std::size_t(v)]) {
         const double r = g.r_MS_trafo_generator_MCC_min, x = g.x_MS_trafo_generator_MCC_min;
+        // The station's largest current is calculated: its last figure rounded up, never down.
         if (r > 0.00001)
             ik_bron = services::interface_text(u"trunk.velmou4.ik_max",
-                {getal(m.basis_geg_trafo.Unet / std::sqrt(3.0) / std::sqrt(r * r + x * x) / 1000)});
+                {services::double_to_label_naar_boven(m.basis_geg_trafo.Unet / std::sqrt(3.0) / std::sqrt(r * r + x * x) / 1000,
+                                                      false, 0, 0).trimmed()});
     } else if (basis.keuze_kortsluitvermogen_voeding == 1) {
         ik_bron = services::interface_text(u"trunk.velmou4.ik_max", {getal(basis.kortsluitvermogen_voeding_max)});
     }

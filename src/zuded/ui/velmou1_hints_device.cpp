@@ -37,6 +37,10 @@ double trip_current(const model::lijst5 &s, const model::lijst1 &b, double secon
 }
 
 QString kA(double amperes) { return plain(amperes / 1000) + QStringLiteral(" kA  "); }
+// A largest fault current or its peak: the devices must break it, so its last figure is rounded
+// up, never down. The smallest currents keep the nearest figure.
+QString plain_max(double value) { return services::double_to_label_naar_boven(value, false, 0, 0); }
+QString kA_max(double amperes) { return plain_max(amperes / 1000) + QStringLiteral(" kA  "); }
 
 } // namespace
 
@@ -81,13 +85,13 @@ void zet_CbB_type_veiligheid_hint(Tvelmou1_form &form, bool calculated)
     text += CR + ir + CR;
     text += QStringLiteral(" Im = ") + exponent(im5) + QStringLiteral(" A  (5 sec)  ") + CR + QStringLiteral(" Im = ")
             + exponent(im01 / 1000) + QStringLiteral(" kA  (0.1 sec)  ") + ii;
-    text += CR + CR + QStringLiteral(" Ik max = ") + kA(b.kortsluitstroom_max) + CR + QStringLiteral(" Ik min = ")
-            + kA(b.kortsluitstroom_min) + CR + QStringLiteral(" Ik asym 1 f = ") + kA(b.kortsluitstroom_max_asymmetrisch_1)
-            + CR + QStringLiteral(" Ik asym 2 f = ") + kA(b.kortsluitstroom_max_asymmetrisch_2) + CR
+    text += CR + CR + QStringLiteral(" Ik max = ") + kA_max(b.kortsluitstroom_max) + CR + QStringLiteral(" Ik min = ")
+            + kA(b.kortsluitstroom_min) + CR + QStringLiteral(" Ik asym 1 f = ") + kA_max(b.kortsluitstroom_max_asymmetrisch_1)
+            + CR + QStringLiteral(" Ik asym 2 f = ") + kA_max(b.kortsluitstroom_max_asymmetrisch_2) + CR
             + device_text("fault_current_label") + kA(b.kortsluitstroom_foutstroom);
     text += CR + CR + QStringLiteral(" Ik shutt-off = ") + exponent(shut_off / 1000) + QStringLiteral(" kA  ");
-    text += CR + QStringLiteral(" Ik ") + device_text("unlimited") + QStringLiteral(" = ") + kA(b.kortsluitstroom_max_onbegrensd)
-            + CR + QStringLiteral(" Ik ") + device_text("limited") + QStringLiteral(" = ") + kA(b.kortsluitstroom_max);
+    text += CR + QStringLiteral(" Ik ") + device_text("unlimited") + QStringLiteral(" = ") + kA_max(b.kortsluitstroom_max_onbegrensd)
+            + CR + QStringLiteral(" Ik ") + device_text("limited") + QStringLiteral(" = ") + kA_max(b.kortsluitstroom_max);
     text += CR + CR + QStringLiteral(" Ri ~ ") + plain(ri) + QStringLiteral(" mΩ ") + CR + CR;
     // A motor behind a fuse: which device guards the zuded against overload.
     if (model::is_motor(s) && model::is_zekering(s)) {
@@ -163,8 +167,8 @@ void zet_E_veiligheid_Icu(Tvelmou1_form &form, bool calculated)
         text += CR + QStringLiteral("   Ƙ = ") + plain(kappa) + CR + QStringLiteral("   U = L*dI/dt = ") + plain(induced)
                 + QStringLiteral(" V  ") + device_text("time_note") + whole(u_infinity) + QStringLiteral(" V)");
         text += CR + QStringLiteral("   τ  = ") + exponent(tau) + QStringLiteral(" sec ") + CR + QStringLiteral("   Ik = ")
-                + plain(icu / 1000) + QStringLiteral(" kA ") + CR + QStringLiteral("   Ikp = ")
-                + plain(kappa * 1.4142135623731 * icu / 1000) + QStringLiteral(" kA   (eff.) ");
+                + plain_max(icu / 1000) + QStringLiteral(" kA ") + CR + QStringLiteral("   Ikp = ")
+                + plain_max(kappa * 1.4142135623731 * icu / 1000) + QStringLiteral(" kA   (eff.) ");
     }
     set_tip(form.ui().E_veiligheid_Icu, text);
 }

@@ -76,7 +76,9 @@ void zet_E_nom_stroom(Tvelmou1_form &form, bool calculated)
     if (b.keuze_kortsluitvermogen_voeding < 1)
         current = load_text("ik_max_not_shown");
     else
-        current = QStringLiteral(" Ik max = ") + plain(b.kortsluitstroom_max / 1000) + QStringLiteral(" kA  ") + CR
+        // Ik max is what the devices must break: rounded up, never down; Ik min keeps the nearest figure.
+        current = QStringLiteral(" Ik max = ") + services::double_to_label_naar_boven(b.kortsluitstroom_max / 1000, false, 0, 0)
+                  + QStringLiteral(" kA  ") + CR
                   + QStringLiteral(" Ik min = ") + plain(b.kortsluitstroom_min / 1000) + QStringLiteral(" kA  ");
     if (motor || model::is_voeding_kw_met_inschakelstroom(s)) {
         const double start = engineering::motor_aanloopstroom(error_number(motor ? 4020 : 4023), s, b);

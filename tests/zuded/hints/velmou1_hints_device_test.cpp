@@ -90,7 +90,8 @@ TEST_F(Velmou1Hints, DeviceCurrentsOfTheCalculatedFeeder)
 
 // The breaking capacity's account of the supply for record states after the calculation: a loop of
 // R = 10 mΩ and X = 20 mΩ at 50 Hz in front of a 10 kA breaking capacity has
-// κ = 1.02 + 0.98 e^(-3 R/X) = 1.24 (IEC 60909-0, 4.3.1.1), ip = κ √2 × 10 kA = 17.5 kA,
+// κ = 1.02 + 0.98 e^(-3 R/X) = 1.2387 (IEC 60909-0, 4.3.1.1), ip = κ √2 × 10 kA = 17.52 kA,
+// shown rounded up at its last figure (17.6: the devices must withstand it),
 // τ = X / (2π f R) = 6.4 ms and L × 0.632 × Ik / τ = R × 0.632 × Ik = 63 V against the
 // 230 V phase voltage of a 400 V network.
 TEST_F(Velmou1Hints, BreakingCapacityAccount)
@@ -109,7 +110,7 @@ TEST_F(Velmou1Hints, BreakingCapacityAccount)
     b.fasen_is_3 = true;
     services::taal = 1;
     const QString loop = QStringLiteral("\r   R = 10.0 mΩ\r   X = 20 mΩ\r   Z = 22 mΩ\r   Ƙ = 1.2\r   U = L*dI/dt = 63 V  "
-                                        "(at t = τ and U∞ = 230 V)\r   τ  = 6.4E-3 sec \r   Ik = 10.0 kA \r   Ikp = 17.5 kA   (eff.) ");
+                                        "(at t = τ and U∞ = 230 V)\r   τ  = 6.4E-3 sec \r   Ik = 10.0 kA \r   Ikp = 17.6 kA   (eff.) ");
     const QString limitation = QStringLiteral(" The short circuit current of 25 kA, \r");
     const QString dip = QStringLiteral("\r\r Voltagedrop of the feedingpoint during shortcut of zuded end is 25 % ");
     const struct {

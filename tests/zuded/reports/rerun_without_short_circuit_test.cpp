@@ -74,8 +74,10 @@ TEST_P(RerunWithoutShortCircuit, NothingOfTheFirstRunsFaultCurrentsIsLeft)
         EXPECT_NEAR(B().kortsluitstroom_max / ik, 1, 0.01);
         const QStringList drawn = with(first, ik_max);
         ASSERT_EQ(drawn.size(), 1);
-        EXPECT_NEAR(number(drawn[0].mid(drawn[0].indexOf(ik_max) + ik_max.size()).remove(QStringLiteral("kA"))),
-                    ik / 1000, 0.05);
+        // The drawing's Ik max is the run's, rounded up at its last figure (0.1 kA here).
+        const double printed = number(drawn[0].mid(drawn[0].indexOf(ik_max) + ik_max.size()).remove(QStringLiteral("kA")));
+        EXPECT_GE(printed, B().kortsluitstroom_max / 1000);
+        EXPECT_LT(printed - B().kortsluitstroom_max / 1000, 0.1);
     }
 
     // Run 2: the supply's current known, no short-circuit calculation, another length.

@@ -917,7 +917,8 @@ TEST_F(DcTrunkWindowPath, AfterANewTheParameterDialogTakesTheVoltageAndCalculate
     EXPECT_EQ(text(QStringLiteral("E_fuse_main")).trimmed(), services::double_to_label(dc().main_zekering, false, false, 0, 1).trimmed());
     ASSERT_TRUE(totalen.ik_max.has_value());
     EXPECT_GT(*totalen.ik_max, *totalen.ik_min);
-    EXPECT_EQ(text(QStringLiteral("E_kortsluitstroom_max")), services::double_to_label(*totalen.ik_max, false, false, 0, 1));
+    // The largest current rounded up at its last figure: the trunk's devices must break it.
+    EXPECT_EQ(text(QStringLiteral("E_kortsluitstroom_max")), services::double_to_label_naar_boven(*totalen.ik_max, false, 0, 1));
     // Coming back to the window shows no totals of a calculation the rows no longer show.
     window.FormActivate();
     EXPECT_EQ(text(QStringLiteral("E_kw_totaal")), QStringLiteral(" -"));

@@ -130,10 +130,11 @@ TEST_F(StationPrint, ReportOfTwoTransformersAndAGeneratorIsWrittenAsPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("──┴─┬──┴─── │")));
     EXPECT_TRUE(text.contains(QStringLiteral("│ (1260 kVA) │")));
     EXPECT_TRUE(text.contains(QStringLiteral("═════╧════════════════════════════╧")));
-    const QString busbar = QString::number(qint64(std::nearbyint(dm.rail.Ik / 1000))) + QStringLiteral("kA ");
+    // The busbar's currents rounded up at their last figure: its devices must break them.
+    const QString busbar = services::double_to_label_naar_boven(dm.rail.Ik / 1000, false, 0, 0) + QStringLiteral("kA ");
     EXPECT_TRUE(text.contains(busbar)) << busbar.toStdString();
     // One peak current of the busbar: the window's, the report's line and its drawing's.
-    const QString ip_drawn = QString::number(qint64(std::nearbyint(dm.rail.Ip / 1000))) + QStringLiteral("kAp");
+    const QString ip_drawn = services::double_to_label_naar_boven(dm.rail.Ip / 1000, false, 0, 0) + QStringLiteral("kAp");
     EXPECT_TRUE(text.contains(ip_drawn)) << ip_drawn.toStdString();
     // The window's field, its drawing's label and the report's line read the same peak, and the
     // report's R/X is the window's.
@@ -142,14 +143,15 @@ TEST_F(StationPrint, ReportOfTwoTransformersAndAGeneratorIsWrittenAsPdf)
         return shown.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     };
     const double ip_shown = number_of(window().findChild<QLineEdit *>(QStringLiteral("E_Ip"))->text());
-    EXPECT_NEAR(ip_shown, dm.rail.Ip / 1000, 0.5);
+    EXPECT_GE(ip_shown, dm.rail.Ip / 1000);
+    EXPECT_LT(ip_shown - dm.rail.Ip / 1000, 1);
     EXPECT_EQ(number_of(window().findChild<QLabel *>(QStringLiteral("L_trafomodule_LS_busbar_Ikpiek"))->text()), ip_shown);
     const QRegularExpressionMatch ip_line =
         QRegularExpression(QStringLiteral("Peak short circ. current busbar \\(Ip\\) : ([0-9.,]+)")).match(text);
     ASSERT_TRUE(ip_line.hasMatch());
     EXPECT_EQ(number_of(ip_line.captured(1)), ip_shown) << ip_line.captured(0).toStdString();
     // The busbar's fault current and its thermal equivalent read as the window shows them and
-    // never a step below the calculated value (a 23 kA busbar once printed as 20 kA).
+    // never below the calculated value (a 23 kA busbar once printed as 20 kA).
     const double ik_shown = number_of(window().findChild<QLineEdit *>(QStringLiteral("E_Ik"))->text());
     const double ith_shown =
         number_of(window().findChild<QLabel *>(QStringLiteral("L_trafomodule_LS_busbar_Ith"))->text().section(QLatin1Char('='), 1));
@@ -165,7 +167,9 @@ TEST_F(StationPrint, ReportOfTwoTransformersAndAGeneratorIsWrittenAsPdf)
         const QRegularExpressionMatch m = QRegularExpression(QString::fromLatin1(f.line)).match(text);
         ASSERT_TRUE(m.hasMatch()) << text.toStdString();
         EXPECT_EQ(number_of(m.captured(1)), f.shown);
-        EXPECT_LE(std::fabs(number_of(m.captured(1)) - f.calculated_kA), 0.5);
+        // Rounded up at the last figure (whole kA here): never below, less than a step above.
+        EXPECT_GE(number_of(m.captured(1)), f.calculated_kA);
+        EXPECT_LT(number_of(m.captured(1)) - f.calculated_kA, 1);
     }
     // The medium-voltage zuded's design current as the window shows it: two 630 kVA units at
     // 10 kV draw 1260 kVA / (√3 · 10 kV) = 72.7 A, not the coarse 70 A.
@@ -395,7 +399,10 @@ TEST_F(StationPrint, TransformerZudedShortCircuitDataAreThatZudeds)
     ASSERT_GE(start, 0) << text.toStdString();
     const QString section = text.mid(start, 1500);
     const double ik_max = kA_of(section, "Short-circuit current maximum");
-    EXPECT_NEAR(ik_max, model::data_model().basis_geg_trafo.kortsluitstroom_max / 1000, 0.5);
+    // Rounded up at its last figure (whole kA here): never below the zuded's Ik max.
+    const double calculated = model::data_model().basis_geg_trafo.kortsluitstroom_max / 1000;
+    EXPECT_GE(ik_max, calculated);
+    EXPECT_LT(ik_max - calculated, 1);
     EXPECT_EQ(kA_of(section, "Largest short-circuit symmetric"), ik_max);
     EXPECT_NEAR(kA_of(section, "Largest s.c. asymmetric 2 phases"), ik_max * std::sqrt(3.0) / 2, 0.6);
     EXPECT_NEAR(kA_of(section, "Largest s.c. asymmetric 1 phase"), ik_max / 2, 0.6);

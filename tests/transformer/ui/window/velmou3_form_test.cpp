@@ -7,6 +7,7 @@
 #include "platform/ui/modal_driver.h"
 #include "services/number_text.h"
 #include "transformer/station_impedances.h"
+#include "transformer/station_results.h"
 #include "support/user_input.h"
 #include "transformer/ui/velmou3_form.h"
 
@@ -67,17 +68,21 @@ TEST_F(TransformerWindow, CalculateShowsTheBusbarValuesOfTheStation)
     const std::complex<double> z_k_min = z_unit(unit) + z_route() + z_net(20000, 250, 1.0);
     const double ik = cmax * 400 / (sqrt3 * std::abs(z_k));
     const double ik_min = sqrt3 * 0.95 * 400 / std::abs(2.0 * z_k_min + z_unit(unit) + 4.0 * z_route());
-    // The controls show the values as the program rounds its results.
+    // The controls show the values as the program rounds its results; the largest current
+    // rounded up at its last figure, since the busbar's devices must break it.
     const auto shown = [](double value) { return services::double_to_label(value, false, false, 0, 0).trimmed(); };
+    const auto up = [](double value) { return services::double_to_label_naar_boven(value, false, 0, 0).trimmed(); };
     EXPECT_EQ(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text(),
-              QStringLiteral("Ik = ") + shown(ik / 1000) + QStringLiteral(" / ") + shown(ik_min / 1000) + QStringLiteral(" kA"));
-    EXPECT_EQ(window.find<QLineEdit>(QStringLiteral("E_Ik"))->text(), shown(ik / 1000));
+              QStringLiteral("Ik = ") + up(ik / 1000) + QStringLiteral(" / ") + shown(ik_min / 1000) + QStringLiteral(" kA"));
+    EXPECT_EQ(window.find<QLineEdit>(QStringLiteral("E_Ik"))->text(), up(ik / 1000));
     const double rx = z_k_min.real() / z_k_min.imag();
     EXPECT_EQ(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_RX"))->text(), QStringLiteral("R/X = ") + shown(rx));
     const double kappa = 1.02 + 0.98 * std::exp(-3 * rx);
     const QString ip_text = window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ikpiek"))->text();
-    EXPECT_NEAR(number_in(ip_text), kappa * std::sqrt(2.0) * ik / 1000, 0.01 * kappa * std::sqrt(2.0) * ik / 1000)
-        << ip_text.toStdString();
+    // The peak within 1 %, shown rounded up at its last figure (whole kA here).
+    const double ip = kappa * std::sqrt(2.0) * ik / 1000;
+    EXPECT_GE(number_in(ip_text), 0.99 * ip) << ip_text.toStdString();
+    EXPECT_LT(number_in(ip_text), 1.01 * ip + 1) << ip_text.toStdString();
     const double in = 800e3 / (sqrt3 * 400);
     EXPECT_NEAR(number_in(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_I"))->text()), in, 0.01 * in);
     EXPECT_FALSE(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->toolTip().contains(QLatin1String("?")));
@@ -88,6 +93,49 @@ TEST_F(TransformerWindow, CalculateShowsTheBusbarValuesOfTheStation)
     EXPECT_TRUE(hint.contains(QStringLiteral(" dU% = ") + shown(6) + QStringLiteral(" %\n"))) << hint.toStdString();
     // The power the transformer is sized on: the fixture has no losses or derating.
     EXPECT_TRUE(window.find<QLineEdit>(QStringLiteral("E_kw"))->toolTip().contains(shown(m_kw()) + QStringLiteral(" kW,")));
+}
+
+// The busbar's Ik max, peak and Ith are what its switchboard must withstand and break: each is
+// shown at or above the station's calculated value, less than one step of its last figure above
+// it, for units whose nearest figure would read below the current.
+TEST_F(TransformerWindow, TheBusbarsLargestCurrentsAreShownRoundedUp)
+{
+    const auto figure = [](const QString &text) {
+        static const QRegularExpression f(QStringLiteral("= ([0-9]+(\\.[0-9]+)?)"));
+        return f.match(text).captured(1);
+    };
+    const auto step = [](const QString &text) {
+        const qsizetype dot = text.indexOf(QLatin1Char('.'));
+        return dot < 0 ? 1.0 : std::pow(10.0, -double(text.size() - dot - 1));
+    };
+    int below_nearest = 0;  // values whose nearest figure would read below them
+    for (const Unit unit : {Unit{630, 4, 6500}, Unit{800, 6, 6000}, Unit{1000, 6, 10500}}) {
+        SCOPED_TRACE(unit.kva);
+        station(unit, 20000, 500, 250);
+        model::project_globals().trafoform_trafo_is_actief = 1;
+        Tvelmou3_form &window = open();
+        ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
+        ASSERT_TRUE(user->messages().empty()) << user->messages().front().line1.toStdString();
+        const StationResults &r = station_resultaat();
+        ASSERT_TRUE(r.Ik && r.Ip && r.Ith);
+        const std::pair<const char *, double> shown[] = {{"L_trafomodule_LS_busbar_Ik", *r.Ik},
+                                                         {"L_trafomodule_LS_busbar_Ikpiek", *r.Ip},
+                                                         {"L_trafomodule_LS_busbar_Ith", *r.Ith}};
+        for (const auto &[name, amperes] : shown) {
+            SCOPED_TRACE(name);
+            const QString text = figure(window.find<QLabel>(QString::fromLatin1(name))->text());
+            ASSERT_FALSE(text.isEmpty());
+            const double kA = amperes / 1000;
+            EXPECT_GE(text.toDouble() + 1e-9, kA) << text.toStdString();
+            EXPECT_LT(text.toDouble() - kA, step(text)) << text.toStdString();
+            if (services::double_to_label(kA, false, false, 0, 0).toDouble() < kA - 1e-9)
+                ++below_nearest;
+        }
+        EXPECT_EQ(window.find<QLineEdit>(QStringLiteral("E_Ik"))->text(),
+                  figure(window.find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text()));
+        release_velmou3_form();
+    }
+    EXPECT_GT(below_nearest, 0) << "no case tells rounding up from the nearest figure";
 }
 
 // A standard station with the New's devices, the transformer breaker's magnetic release at

@@ -267,5 +267,71 @@ TEST_F(LaterResults, ShortCircuitCurrentUnitChangesAt99_9A)
     EXPECT_NEAR(number(detail("E_resultaat_stroom_ik_max")), 0.0999, 0.001);
 }
 
+// The largest short-circuit current is what the devices must break: the result panel shows it
+// rounded up at its last figure, never down; the smallest keeps the nearest figure, as rounding
+// it up would be on the unsafe side.
+TEST_F(LaterResults, TheLargestShortCircuitCurrentIsShownRoundedUp)
+{
+    feeder(Feeder{});
+    calculate();
+    const struct {
+        double amperes;
+        const char *ik_max, *ik_min;
+    } cases[] = {{3645.35, "3.7", "3.6"}, {23460, "24", "23"}, {16000, "16.0", "16.0"}, {981.2, "0.99", "0.98"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amperes);
+        B().kortsluitstroom_max = B().kortsluitstroom_min = c.amperes;
+        toon_voeding_energie_groep(run, display);
+        EXPECT_EQ(detail("E_resultaat_stroom_ik_max").trimmed(), QString::fromLatin1(c.ik_max));
+        EXPECT_EQ(detail("E_resultaat_stroom_Ik_min").trimmed(), QString::fromLatin1(c.ik_min));
+    }
+}
+
+// The report's short-circuit section prints the run's largest currents (Ik max, the symmetric
+// and asymmetric maxima, the unlimited current) at or above the calculated value, less than one
+// step of the last figure printed above it; Ik min and the fault current at the nearest figure.
+TEST_F(LaterResults, TheReportPrintsTheLargestCurrentsRoundedUp)
+{
+    // The value of a report line by its label (the label column is 41 wide, then ":  ").
+    const auto value = [](const QStringList &lines, const QString &label) {
+        for (const QString &l : lines)
+            if (l.trimmed().startsWith(label))
+                return l.mid(l.indexOf(QLatin1Char(':')) + 1).section(QStringLiteral("["), 0, 0).trimmed();
+        return QString();
+    };
+    const auto step = [](const QString &text) {
+        const qsizetype dot = text.indexOf(QLatin1Char('.'));
+        return dot < 0 ? 1.0 : std::pow(10.0, -double(text.size() - dot - 1));
+    };
+    int below_nearest = 0;  // cases whose nearest figure would have read below the current
+    for (const double length : {20.0, 35.0, 60.0, 110.0}) {
+        SCOPED_TRACE(length);
+        Feeder f;
+        f.length = length;
+        feeder(f);
+        calculate();
+        const QStringList lines = test::single_zuded_report_lines();
+        const std::pair<const char *, double> largest[] = {
+            {"Short-circuit current maximum", B().kortsluitstroom_max},
+            {"Largest short-circuit symmetric", B().kortsluitstroom_max_symmetrisch},
+            {"Largest s.c. asymmetric 2 phases", B().kortsluitstroom_max_asymmetrisch_2},
+            {"Largest s.c. asymmetric 1 phase", B().kortsluitstroom_max_asymmetrisch_1},
+            {"Largest short-circuit unlimited", B().kortsluitstroom_max_onbegrensd}};
+        for (const auto &[label, amperes] : largest) {
+            SCOPED_TRACE(label);
+            const QString printed = value(lines, QString::fromLatin1(label));
+            ASSERT_FALSE(printed.isEmpty());
+            const double kA = amperes / 1000;
+            EXPECT_GE(printed.toDouble() + 1e-9, kA) << printed.toStdString();
+            EXPECT_LT(printed.toDouble() - kA, step(printed)) << printed.toStdString();
+            if (services::double_to_label(kA, false, false, 0, 0).trimmed().toDouble() < kA - 1e-9)
+                ++below_nearest;
+        }
+        EXPECT_EQ(value(lines, QStringLiteral("Short-circuit current minimum")),
+                  services::double_to_label(B().kortsluitstroom_min / 1000, false, false, 0, 0).trimmed());
+    }
+    EXPECT_GT(below_nearest, 0) << "no case tells rounding up from the nearest figure";
+}
+
 } // namespace
 } // namespace velmo::zuded::fixtures

@@ -380,8 +380,10 @@ TEST_F(StationSupply, CoupledZudedShowsAndPrintsTheStation)
     const double r_k = r_t * k_t + 5 * 0.06e-3 + *route.r_route_koud, x_k = x_t * k_t + 5 * 0.2e-3 + *route.x_route_koud;
     EXPECT_NEAR(m.rail.Ik, cmax * 400 / (sqrt3 * std::hypot(r_k, x_k)) + m.rail.nom_stroom_rail, 1e-6);
     const auto dtl = [](double v) { return services::double_to_label(v, false, false, 0, 0); };
-    const QString ik = QStringLiteral("Ik = ") + dtl(m.rail.Ik / 1000) + QStringLiteral(" / ") + dtl(m.rail.Ik_min / 1000) +
-                       QStringLiteral(" kA");
+    // The busbar's Ik max rounded up at its last figure (its devices must break it), Ik min at
+    // the nearest figure.
+    const QString ik = QStringLiteral("Ik = ") + services::double_to_label_naar_boven(m.rail.Ik / 1000, false, 0, 0)
+                       + QStringLiteral(" / ") + dtl(m.rail.Ik_min / 1000) + QStringLiteral(" kA");
     const model::ProjectGlobals &g = model::project_globals();
     const QString rx = QStringLiteral("R/X = ") + dtl(g.r_MS_trafo_generator_MCC_max / g.x_MS_trafo_generator_MCC_max).trimmed();
 
