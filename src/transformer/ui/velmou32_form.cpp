@@ -220,15 +220,16 @@ void release_velmou32_form() { delete dialog_pointer().data(); }
 void doe_edit_trafo(const engineering::Origin &origin, model::lijst1 &basis, model::lijst2 &zlk,
                     model::lijst5 &schakeling, model::lijst31 &rail, int left, int top)
 {
+    // The caller's data brought up to date first, so that the dialog shows the impedance of the
+    // data it opens on; missing data are reported on opening.
+    bool stop = false;
+    bepaal_transformator_impedantie(origin.module, origin.context, origin.text, basis, zlk, rail, false, stop);
     Kopie &k = kopie();
     k.basis = basis;
     k.zlk = zlk;
     k.schakeling = schakeling;
     k.rail = rail;
     k.bereken_knop_zichtbaar = false;
-    // The caller's data brought up to date first; missing data are reported on opening.
-    bool stop = false;
-    bepaal_transformator_impedantie(origin.module, origin.context, origin.text, basis, zlk, rail, false, stop);
     Tvelmou32_form &form = velmou32_form();
     form.zet_controls_velmou32_form();
     if (left > 0 || top > 0)
