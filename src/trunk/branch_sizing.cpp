@@ -130,11 +130,13 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
 
     if (!BB.doeGeenKortsluitberekening) {
         // The segments up to the branch point as the engine's upstream pairs: cold and without
-        // contacts for the largest current, the weakest loop at θe with contacts for the smallest.
+        // contacts for the largest current (in a closed ring from both sides), the weakest loop
+        // at θe with contacts for the smallest.
         sizing::ExtraImpedances segmenten;
+        const sizing::KortsluitLus grootste = grootste_lus_tot_punt(run, w);
+        segmenten.r_max = grootste.r;
+        segmenten.x_max = grootste.x;
         for (int i = 1; i <= w; ++i) {
-            segmenten.r_max += run.r_lus_max[i];
-            segmenten.x_max += run.x_lus_max[i];
             segmenten.r_min += run.r_lus_min[i];
             segmenten.x_min += run.x_lus_min[i];
         }
@@ -219,6 +221,7 @@ void bereken_doorsneden_branch(StamvelmoRun &run, bool &stop)
     run.tak_x_lus_max = run.x_lus_max;
     run.tak_r_lus_min = run.r_lus_min;
     run.tak_x_lus_min = run.x_lus_min;
+    run.tak_ring_gesloten = run.ring_gesloten;
     for (int w = 1; w <= n; ++w) {
         // A branch that feeds a sub-trunk is sized by that sub-trunk's own calculation.
         if (T.sub_circuit[w] == 66)
@@ -236,10 +239,14 @@ void aftakkingen_op_segmenten_zoals_gedimensioneerd(StamvelmoRun &run, bool &sto
 {
     lijst41 &T = model::data_model().trunk[run.v];
     const int n = T.aantal_aftakkingen;
-    bool zelfde = true;
+    const auto zelfde_segment = [&](int w) {
+        return run.tak_r_lus_max[w] == run.r_lus_max[w] && run.tak_x_lus_max[w] == run.x_lus_max[w] &&
+               run.tak_r_lus_min[w] == run.r_lus_min[w] && run.tak_x_lus_min[w] == run.x_lus_min[w];
+    };
+    // A closed ring's closing segment lies in every branch's largest current.
+    bool zelfde = run.tak_ring_gesloten == run.ring_gesloten && (!run.ring_gesloten || zelfde_segment(56));
     for (int w = 1; w <= n && zelfde; ++w)
-        zelfde = run.tak_r_lus_max[w] == run.r_lus_max[w] && run.tak_x_lus_max[w] == run.x_lus_max[w] &&
-                 run.tak_r_lus_min[w] == run.r_lus_min[w] && run.tak_x_lus_min[w] == run.x_lus_min[w];
+        zelfde = zelfde_segment(w);
     if (zelfde)
         return;
     // A size raised on the thinner segments' smaller fault current is no longer needed; the

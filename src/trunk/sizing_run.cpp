@@ -453,8 +453,9 @@ bool een_pass(StamvelmoRun &run, int p)
 
 // The merge gives a ring's segment the larger size of its two passes: the trunk end and the
 // branch ends are worked out again on the segments as merged (at pass 1's running temperatures,
-// which a thicker segment does not reach).
-void na_samenvoegen(StamvelmoRun &run)
+// which a thicker segment does not reach), and with the closing segment as pass 2 sized it at
+// `sluitstuk_adertemp` the ring is closed: each point's largest current comes from both sides.
+void na_samenvoegen(StamvelmoRun &run, double sluitstuk_adertemp)
 {
     model::DataModel &m = model::data_model();
     const lijst41 &T = std::as_const(m.trunk)[run.v];
@@ -468,12 +469,24 @@ void na_samenvoegen(StamvelmoRun &run)
         run.segment_doorsnedenr[w] = T.main_doorsnedenr[1][w];
         run.segment_parallel[w] = T.main_parallel[1][w];
     }
-    if (!anders || model::is_PV_kw(ST) || model::is_generator_kw(ST) || model::is_UPS_kw(ST) ||
-        BT.doeGeenKortsluitberekening)
+    if (model::is_PV_kw(ST) || model::is_generator_kw(ST) || model::is_UPS_kw(ST) || BT.doeGeenKortsluitberekening)
         return;
     BT.nom_stroom = T.main_stroom[1];
     ST.zekering = T.main_zekering;
     bool gestopt = false;
+    run.segment_doorsnedenr[56] = T.main_doorsnedenr[1][56];
+    run.segment_parallel[56] = T.main_parallel[1][56];
+    run.segment_adertemp[56] = sluitstuk_adertemp;
+    if (run.segment_doorsnedenr[56] >= 1 && run.segment_parallel[56] >= 1) {
+        bewaar_segment_lussen(run, 56, gestopt);
+        run.ring_gesloten = !gestopt;
+    }
+    if (gestopt) {
+        run.stop = true;
+        return;
+    }
+    if (!anders && !run.ring_gesloten)
+        return;
     kortsluiting_aan_trunk_eind(run, gestopt);
     if (gestopt) {
         run.stop = true;
@@ -494,6 +507,7 @@ void bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(Sta
     model::DataModel &m = model::data_model();
     // An open trunk is sized in one pass; a ring a second time from its other end.
     const bool ring = std::as_const(m.trunk)[run.v].ring == 2;
+    double sluitstuk_adertemp = 0;
     if (!een_pass(run, 1)) {
         zet_status(QString());
         return;
@@ -508,6 +522,8 @@ void bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(Sta
         switch_ring(run.v);
         const bool verder = een_pass(run, 2);
         switch_ring(run.v);
+        // Pass 2's first segment is the closing one.
+        sluitstuk_adertemp = run.segment_adertemp[1];
         lijst41 &T = m.trunk[run.v];
         const auto rij2_size = T.main_doorsnedenr[2];
         const auto rij2_par = T.main_parallel[2];
@@ -532,7 +548,7 @@ void bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(Sta
     zet_status(QString());
     if (ring) {
         ring_samenvoegen(m.trunk[run.v]);
-        na_samenvoegen(run);
+        na_samenvoegen(run, sluitstuk_adertemp);
     }
 }
 

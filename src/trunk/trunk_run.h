@@ -36,6 +36,10 @@ struct StamvelmoRun {
     // The half loops the branch ends were last worked out on: a later step that changes a
     // segment leaves them behind the trunk as sized.
     model::PArray<double, 1, 56> tak_r_lus_max{}, tak_x_lus_max{}, tak_r_lus_min{}, tak_x_lus_min{};
+    // A ring once both passes are merged: segment 56 holds the closing segment as sized, its
+    // loops with it, and every point takes its largest current from both sides.
+    bool ring_gesloten = false;
+    bool tak_ring_gesloten = false;  // as the branch ends were last worked out
     model::PArray<double, 1, 56> du_segment_max{};   // % share of the trunk's limit
     model::PArray<double, 1, 56> du_aftakking_max{}; // % limit of each branch zuded
     model::PArray<bool, 1, 56> segment_verkleind{};

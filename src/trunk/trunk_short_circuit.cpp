@@ -7,9 +7,11 @@
 #include "sizing/disconnection_time.h"
 #include "sizing/short_circuit_currents.h"
 #include "sizing/upstream_impedance.h"
+#include "transformer/station_impedances.h"
 
 #include <algorithm>
 #include <array>
+#include <complex>
 #include <cstring>
 #include <vector>
 
@@ -127,6 +129,21 @@ void bewaar_lussen_van_segmenten(StamvelmoRun &run, int n, bool &stop)
     }
 }
 
+sizing::KortsluitLus grootste_lus_tot_punt(const StamvelmoRun &run, int w)
+{
+    std::complex<double> heen{}, rond{};
+    for (int j = 1; j <= w; ++j)
+        heen += std::complex<double>(run.r_lus_max[j], run.x_lus_max[j]);
+    if (!run.ring_gesloten)
+        return {heen.real(), heen.imag()};
+    const int n = std::as_const(model::data_model().trunk)[run.v].aantal_aftakkingen;
+    rond = heen + std::complex<double>(run.r_lus_max[56], run.x_lus_max[56]);
+    for (int j = w + 1; j <= n; ++j)
+        rond += std::complex<double>(run.r_lus_max[j], run.x_lus_max[j]);
+    const std::complex<double> z = transformer::parallel_zijden(heen, rond - heen);
+    return {z.real(), z.imag()};
+}
+
 double kortsluitstroom_na_segment(const StamvelmoRun &run, int w, bool maximum, lijst1 &basis, bool &stop)
 {
     model::DataModel &m = model::data_model();
@@ -134,6 +151,17 @@ double kortsluitstroom_na_segment(const StamvelmoRun &run, int w, bool maximum, 
     lijst5 &st = m.schakeling_trunk[run.v];
     sizing::KortsluitContext c{4, 41, QString(), basis, seg, seg, st};
     c.gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[run.v];
+    if (maximum && run.ring_gesloten) {
+        // Both ways to the point in parallel, as the point's supply path: segment w is one of the
+        // ways, not a zuded of its own behind it.
+        const sizing::KortsluitLus voor = grootste_lus_tot_punt(run, w);
+        c.r_extra_max = voor.r;
+        c.x_extra_max = voor.x;
+        const double ik = sizing::kortsluitstroom_aan_begin(c, true, st.tijd_magn_vanaf);
+        if (c.stop)
+            stop = true;
+        return ik;
+    }
     for (int j = 1; j < w; ++j) {
         c.r_extra_max += run.r_lus_max[j];
         c.x_extra_max += run.x_lus_max[j];

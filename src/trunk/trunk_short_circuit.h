@@ -5,6 +5,7 @@
 // other zuded (IEC 60909-0: the largest current at 20 °C without device or contact resistance,
 // the smallest at θe over the weakest fault loop).
 #include "sizing/short_circuit_context.h"
+#include "sizing/short_circuit_currents.h"
 #include "trunk/trunk_run.h"
 
 #include <QString>
@@ -28,6 +29,12 @@ void bewaar_segment_lussen(StamvelmoRun &run, int w, bool &stop);
 // each segment sets for itself, aside) and the segment has the same size, count, length and
 // running temperature.
 void bewaar_lussen_van_segmenten(StamvelmoRun &run, int n, bool &stop);
+
+// The half loop of the segments between the feed and the point behind segment w for its largest
+// current: segments 1..w, and in a closed ring (`run.ring_gesloten`) that way in parallel with the
+// other one, through segments w + 1..n and the closing segment (IEC 60909-0: a point of a closed
+// ring is fed from both sides).
+sizing::KortsluitLus grootste_lus_tot_punt(const StamvelmoRun &run, int w);
 
 // The largest or smallest short-circuit current (A) at the end of segment w, on `basis` (a
 // copy of the trunk's base record, or the record itself at the trunk end: the engine writes

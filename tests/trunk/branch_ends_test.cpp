@@ -140,9 +140,12 @@ protected:
         double ups_ik = 0;
     };
 
-    // Every branch end by hand on the segments as the run left them.
-    void vergelijk_takeinden(int n) { vergelijk_takeinden(n, Voeding()); }
-    void vergelijk_takeinden(int n, const Voeding &voeding)
+    // Every branch end by hand on the segments as the run left them. In a closed ring the
+    // largest current comes from both sides: the way through segments 1..w in parallel with the
+    // way through w + 1..n and the closing segment 56; the smallest takes the ring opened at its
+    // closing segment.
+    void vergelijk_takeinden(int n, bool ring = false) { vergelijk_takeinden(n, Voeding(), ring); }
+    void vergelijk_takeinden(int n, const Voeding &voeding, bool ring = false)
     {
         model::DataModel &m = model::data_model();
         const model::lijst41 &t = trunk();
@@ -162,13 +165,23 @@ protected:
         const double terugwerking =
             bt.incl_terugwerking_en_nauwkeurigheidspanning ? model::definition_globals().terugwerking : 0;
         const double te = theta_e(kt), te_tak = theta_e(kb);
-        Z max_half = bron(cmax) / voeding.overzet + voeding.max,
-          min_half = bron(cmin) / voeding.overzet + voeding.min + r_tak_apparaten;
+        const Z voor_max = bron(cmax) / voeding.overzet + voeding.max;
+        Z min_half = bron(cmin) / voeding.overzet + voeding.min + r_tak_apparaten;
         const auto begrensd = [&](double ik) { return voeding.ups_ik > 0 ? std::min(ik, voeding.ups_ik) : ik; };
+        const auto segment_max = [&](int w) {
+            return cable(t.main_doorsnedenr[1][w], t.main_lengte[w], 20, t.main_parallel[1][w]);
+        };
+        // The whole ring, the closing segment with every other.
+        Z rond = ring ? segment_max(56) : Z{};
+        for (int w = 1; ring && w <= n; ++w)
+            rond += segment_max(w);
+        Z heen{};
         for (int w = 1; w <= n; ++w) {
             SCOPED_TRACE(w);
             const int s = t.main_doorsnedenr[1][w], p = t.main_parallel[1][w];
-            max_half += cable(s, t.main_lengte[w], 20, p);
+            heen += segment_max(w);
+            const Z terug = rond - heen;
+            const Z max_half = voor_max + (ring ? heen * terug / (heen + terug) : heen);
             min_half += cable(s, t.main_lengte[w], te, p) + contacten(w);
             model::lijst2 tak = kb;
             tak.doorsnedenr = t.sub_doorsnedenr[w];
@@ -181,6 +194,16 @@ protected:
                 ik_min(min_half + tak_contact + cable(t.sub_doorsnedenr[w], t.sub_lengte[w], te_tak, t.sub_parallel[w])));
             EXPECT_NEAR(t.sub_ik_max[w], hand_max, tolerance * hand_max);
             EXPECT_NEAR(t.sub_ik_min[w], hand_min, tolerance * hand_min);
+            if (ring) {
+                // The branch point itself, and at the last one the trunk end.
+                const double punt = begrensd(ik_max(max_half) + terugwerking * t.main_stroom[1]);
+                EXPECT_NEAR(t.sub_Ik_voedingspunt[w], punt, tolerance * punt);
+                if (w == n) {
+                    EXPECT_NEAR(bt.kortsluitstroom_max, punt, tolerance * punt);
+                    ASSERT_TRUE(stamvelmo_resultaat().kortsluitstroom_max.has_value());
+                    EXPECT_NEAR(*stamvelmo_resultaat().kortsluitstroom_max, punt / 1000, tolerance * punt / 1000);
+                }
+            }
         }
     }
 };
@@ -195,6 +218,22 @@ TEST_F(LongTrunk, BranchEndsFollowTheSegmentsTheShortCircuitLengthLoopThickened)
     // The loop did thicken the segments after the branches were first sized on them.
     ASSERT_EQ(stamvelmo_resultaat().kriterium, services::interface_text(u"trunk.kriterium.kortsluitlengte"));
     vergelijk_takeinden(n);
+}
+
+// A closed ring of six 150 m segments and a 150 m closing segment: every point's largest current,
+// the trunk end's with it, comes from both sides (IEC 60909-0), so that the far branches meet
+// nearly the current of the near ones; the smallest stays that of the ring opened at its closing
+// segment.
+TEST_F(LongTrunk, AClosedRingFeedsEveryPointsLargestCurrentFromBothSides)
+{
+    constexpr int n = 6;
+    opzetten(n, 10, 150, 10);
+    trunk().ring = 2;
+    trunk().main_lengte[56] = 150;
+    QStringList messages;
+    ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(trunk().main_doorsnedenr[1][56], 1);
+    vergelijk_takeinden(n, true);
 }
 
 // The last branch's zuded made so long that its device clears a fault at its end on the thinnest
