@@ -293,9 +293,15 @@ void tabel_53(const engineering::Origin &origin, const ExtraImpedances &extra, c
     tabel_53(origin, route1, route2, device, base, coupled, messages, stop, *source);
 }
 
-void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lijst2 &route2,
-              model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop,
-              KortsluitBron &source)
+namespace {
+
+// The check itself. `raise`: the candidates climb from the present size and count until one
+// passes, and a zuded none protects is reported; without it only the present size and count
+// are checked, nothing is reported, and a device that does not protect them leaves in its
+// record where its check ended (time, conductor temperature, tripping current).
+bool protection_check(const engineering::Origin &from, model::lijst2 &route1, model::lijst2 &route2,
+                      model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop,
+                      KortsluitBron &source, bool raise)
 {
     auto &curve = model::kortsluitstroom_werkcurve();
     const QString origin = engineering::maak_string_vanafmodule(from.module, from.context, from.text);
@@ -353,7 +359,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
     r.t = device.tijd_magn_vanaf;
     if (stop) {
         finish();
-        return;
+        return false;
     }
 
     const auto direct_curve = [&] {
@@ -381,12 +387,12 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
         }
         direct_curve();
         finish();
-        return;
+        return false;
     }
 
     if (coupled && !sc_transformer_large_enough(from.module, origin, base, device, messages, stop)) {
         finish();
-        return;
+        return false;
     }
 
     route1.kriteriumgrens.kortsluitlengte_niveau = 100;
@@ -419,7 +425,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
     const double start_max = at_start ? source.grootste_aan_begin(device.tijd_magn_vanaf) : 0;
     if (stop) {
         finish();
-        return;
+        return false;
     }
 
     // The let-through rule besides the heating simulation (which starts from the running
@@ -457,7 +463,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
             base.kortsluitstroom_min = source.kleinste(r.s, r.p, r.t1, r.t2, r.t, loop_r);
         if (stop) {
             finish();
-            return;
+            return false;
         }
         r.i = joint ? base.kortsluitstroom_min / r.p : base.kortsluitstroom_min;
         curve.stroom[993] = r.t2;
@@ -472,7 +478,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
                     engineering::bericht_teksten(QStringLiteral("sizing.program_error.max_cross_section_zero")));
             stop = true;
             finish();
-            return;
+            return false;
         }
         const double capacity = 2.0 * r.p * route1.lengte * area[r.s] * 1e-6 * density * heat
             * (1 + non_adiabatic * (a_max - area[r.s]) / a_max);
@@ -513,7 +519,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
             for (int step = 1; step <= sc_start_steps; ++step) {
                 if (!heat_to(t_start * step / sc_start_steps, share)) {
                     finish();
-                    return;
+                    return false;
                 }
             }
         }
@@ -527,7 +533,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
             do {
                 if (!heat_to(r.t * sc_time_step)) {
                     finish();
-                    return;
+                    return false;
                 }
                 r.i_dev = i_dev = device_current(r.t, 77325);
                 ++r.n;
@@ -538,7 +544,7 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
         }
         r.passed = !stop && r.i_dev <= r.i && r.t1 <= t_max_temp && (!two || r.t2 <= t_max_temp)
             && r.t <= source.max_afschakeltijd(r.s, r.p, r.t1, r.t2) + 1e-6 && iec_rule_holds();
-        if (r.passed || stop || r.n >= 990)
+        if (r.passed || stop || r.n >= 990 || !raise)
             break;
         if (r.s < s_max) {
             ++r.s;
@@ -553,14 +559,14 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
     }
     if (stop) {
         finish();
-        return;
+        return false;
     }
 
     if (r.n >= 990)
         engineering::meld(engineering::kind_error, origin,
             engineering::bericht_teksten(QStringLiteral("sizing.program_error.inform_supplier")));
 
-    if (base.kortsluitingmaglangerduren && route1.lengte < 20 && r.t1 > 0.7 * t_max_temp) {
+    if (raise && base.kortsluitingmaglangerduren && route1.lengte < 20 && r.t1 > 0.7 * t_max_temp) {
         services::Boodschap tip;
         tip.kind = services::soort_tip;
         tip.context = origin;
@@ -599,7 +605,13 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
         device.aanraak_veilig_afschakeltijd_berekend = r.t;
         device.aanraak_veilig_afschakeltemp_berekend = r.t1;
         finish();
-        return;
+        return true;
+    }
+    if (!raise) {
+        device.aanraak_veilig_afschakeltijd_berekend = r.t;
+        device.aanraak_veilig_afschakeltemp_berekend = r.t1;
+        finish();
+        return false;
     }
 
     // No candidate protects the zuded: it keeps the size the caller gave it.
@@ -615,6 +627,46 @@ void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lij
     else if (messages)
         sc_explain_failure(from, origin, base, route1, device, r, t_max_temp, two);
     finish();
+    return false;
+}
+
+} // namespace
+
+void tabel_53(const engineering::Origin &from, model::lijst2 &route1, model::lijst2 &route2,
+              model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop,
+              KortsluitBron &source)
+{
+    protection_check(from, route1, route2, device, base, coupled, messages, stop, source, true);
+}
+
+bool kortsluitbeveiliging_bij_maat(const engineering::Origin &from, model::lijst2 &route1, model::lijst2 &route2,
+                                   model::lijst5 &device, model::lijst1 &base, bool coupled, KortsluitBron &source)
+{
+    bool stop = false;
+    return protection_check(from, route1, route2, device, base, coupled, false, stop, source, false) && !stop;
+}
+
+bool kortsluitbeveiliging_bij_maat(const engineering::Origin &origin, const ExtraImpedances &extra,
+                                   model::lijst2 &route1, model::lijst2 &route2, model::lijst5 &device,
+                                   model::lijst1 &base, bool coupled)
+{
+    bool stop = false;
+    KortsluitBronContext ctx;
+    ctx.module = origin.module;
+    ctx.context = origin.context;
+    ctx.text = origin.text;
+    ctx.r_extra_min = extra.r_min;
+    ctx.x_extra_min = extra.x_min;
+    ctx.r_extra_max = extra.r_max;
+    ctx.x_extra_max = extra.x_max;
+    ctx.route1 = &route1;
+    ctx.route2 = &route2;
+    ctx.device = &device;
+    ctx.base = &base;
+    ctx.coupled = coupled;
+    ctx.stop = &stop;
+    const auto source = maak_kortsluitbron(ctx);
+    return protection_check(origin, route1, route2, device, base, coupled, false, stop, *source, false) && !stop;
 }
 
 } // namespace velmo::sizing

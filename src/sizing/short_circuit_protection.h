@@ -41,6 +41,17 @@ void tabel_53(const engineering::Origin &origin, model::lijst2 &route1, model::l
               model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop,
               KortsluitBron &source);
 
+// The same check of `device` at the zuded's present size and count only: nothing is raised or
+// reported and the stop flag is untouched. True when the device protects the zuded at that size.
+// When it does not, its record holds where its check ended: the time and conductor temperature
+// at which the simulation stopped and its tripping current then. `base` and the global curve
+// take this check's currents and simulation, as above.
+bool kortsluitbeveiliging_bij_maat(const engineering::Origin &origin, const ExtraImpedances &extra,
+                                   model::lijst2 &route1, model::lijst2 &route2, model::lijst5 &device,
+                                   model::lijst1 &base, bool coupled);
+bool kortsluitbeveiliging_bij_maat(const engineering::Origin &origin, model::lijst2 &route1, model::lijst2 &route2,
+                                   model::lijst5 &device, model::lijst1 &base, bool coupled, KortsluitBron &source);
+
 // The current at which the device trips in its short-circuit range: its characteristic at the
 // start of that range, the time the check above first asks it. A fault the device clears only
 // later, on its delayed range, leaves the check's tripping current below this one; what the

@@ -396,6 +396,22 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
                 tabel_53({module, context, text}, {.r_max = ctx.r_extra_max, .x_max = ctx.x_extra_max,
                     .r_min = ctx.r_extra_min, .x_min = ctx.x_extra_min}, k, k2, dev, b, ctx.coupled, messages, stop);
         };
+        // Checks one device at the size reached, raising nothing; the fault currents, times and
+        // the curve stay those of the device that decided.
+        const auto check_at_size = [&](model::lijst5 &dev) {
+            const model::lijst1 kept_base = b;
+            const auto kept_curve = model::kortsluitstroom_werkcurve();
+            const auto kept_criterion = k.kriteriumgrens;
+            if (ctx.kortsluitbron)
+                kortsluitbeveiliging_bij_maat({module, context, text}, k, k2, dev, b, ctx.coupled, *ctx.kortsluitbron);
+            else
+                kortsluitbeveiliging_bij_maat({module, context, text}, {.r_max = ctx.r_extra_max,
+                    .x_max = ctx.x_extra_max, .r_min = ctx.r_extra_min, .x_min = ctx.x_extra_min}, k, k2, dev, b,
+                    ctx.coupled);
+            b = kept_base;
+            model::kortsluitstroom_werkcurve() = kept_curve;
+            k.kriteriumgrens = kept_criterion;
+        };
         protection(s, !series);
         if (series) {
             auto &curve = model::kortsluitstroom_werkcurve();
@@ -403,22 +419,35 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
             const auto g1 = k.kriteriumgrens;
             const bool f1 = stop;
             const int i1 = k.doorsnedenr, n1 = k.parallel;
+            // The fault currents and times the first device's check left, at its own size.
+            const model::lijst1 b1 = b;
             stop = false;
             k.doorsnedenr = i0;
             k.parallel = c0;
             protection(*ctx.device2, f1);
             const bool f2 = stop;
-            if ((!f2 && !f1 && i1 < k.doorsnedenr && n1 <= k.parallel) || (f2 && !f1)) {
+            const int i2 = k.doorsnedenr, n2 = k.parallel;
+            const bool first_decides = (!f2 && !f1 && i1 < k.doorsnedenr && n1 <= k.parallel) || (f2 && !f1);
+            if (first_decides) {
                 k.doorsnedenr = i1;
                 k.parallel = n1;
                 k.kriteriumgrens = g1;
                 curve = c1;
+                b = b1;
             } else if (c1.stroom[0] < curve.stroom[0]) {
                 curve = c1;
             }
             stop = f1 && f2;
             if (k.doorsnedenr <= i0 || (k.parallel < c0 && !stop))
                 k.kriteriumgrens = g0;
+            // The other device was checked at the size it needed itself: its figures (tripping
+            // current, times, temperature, touch voltage) are taken again at the size chosen.
+            if (!stop) {
+                const bool other_failed = first_decides ? f2 : f1;
+                const int other_size = first_decides ? i2 : i1, other_count = first_decides ? n2 : n1;
+                if (other_failed || other_size != k.doorsnedenr || other_count != k.parallel)
+                    check_at_size(first_decides ? *ctx.device2 : s);
+            }
         }
     }
 

@@ -4,6 +4,9 @@
 #include "zuded/driver/afgaand_driver_fixture.h"
 #include "zuded/zuded_window_shown.h"
 
+#include "sizing/device_characteristic.h"
+#include "sizing/short_circuit_protection.h"
+
 #include <cmath>
 
 namespace velmo::zuded {
@@ -176,6 +179,71 @@ TEST_F(AfgaandDriverTest, SeriesDeviceWithTheSmallerOverloadCurrentRules)
     EXPECT_EQ(s2.zekering, 50);
     EXPECT_NEAR(s2.I2_div_145, 50, 0.5);
     EXPECT_DOUBLE_EQ(S().I2_div_145, s2.I2_div_145);
+}
+
+// A 50 A gG fuse and a C50 breaker in series on 250 m, either one first: the breaker alone
+// needs 50 mm² (its smallest fault current must reach 10 In, IEC 60898-1), the fuse clears
+// within 5 s on the 25 mm² that the voltage drop asks, so the zuded follows the fuse. The fault
+// currents and the disconnection shown are then those of 25 mm² (the fuse's check taken afresh
+// on the result), and the breaker's figures too: at 25 mm² it does not clear the smallest fault
+// within the 5 s allowed.
+TEST_F(AfgaandDriverTest, SeriesDeviceFiguresBelongToTheChosenSize)
+{
+    for (const bool fuse_first : {true, false}) {
+        SCOPED_TRACE(fuse_first ? "fuse, breaker in series" : "breaker, fuse in series");
+        set_up_feeder(heater);
+        zuded.lengte = 250;
+        model::lijst5 series = device;
+        use_type(fuse_first ? sizing::fixtures::gG_D : sizing::fixtures::mcb_C, 16);
+        device.fuse_in_serie = true;
+        series.fuse_in_serie = false;
+        series.veiligheidtype_serienr = fuse_first ? sizing::fixtures::mcb_C : sizing::fixtures::gG_D;
+        model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), series, true);
+        route2 = zuded;
+        publish();
+        model::data_model().schakeling_afgaand_r2 = series;
+        AfgaandRun run;
+        ASSERT_TRUE(Bereken_afgaande_velmo(run));
+        model::lijst5 &s2 = model::data_model().schakeling_afgaand_r2;
+        const model::lijst5 &fuse_record = fuse_first ? S() : s2;
+        const model::lijst5 &breaker = fuse_first ? s2 : S();
+        ASSERT_EQ(S().zekering, 50);
+        ASSERT_EQ(s2.zekering, 50);
+        ASSERT_EQ(area_of(K().doorsnedenr), 25);
+        ASSERT_EQ(K().parallel, 1);
+
+        // The fuse's check afresh on the chosen zuded: it passes there without raising it.
+        model::lijst1 b = B();
+        model::lijst2 k = K(), k2 = model::data_model().zlk_afgaand_r2;
+        model::lijst5 fuse = fuse_record;
+        const auto curve = model::kortsluitstroom_werkcurve();
+        bool stop = false;
+        sizing::tabel_53({1, 0, QString()}, {}, k, k2, fuse, b, false, false, stop);
+        model::kortsluitstroom_werkcurve() = curve;
+        ASSERT_FALSE(stop);
+        ASSERT_EQ(k.doorsnedenr, K().doorsnedenr);
+        EXPECT_NEAR(B().kortsluitstroom_min, b.kortsluitstroom_min, 1e-6);
+        EXPECT_NEAR(B().kortsluitstroom_max, b.kortsluitstroom_max, 1e-6);
+        EXPECT_NEAR(B().kortsluitstroom_afschakeltijd, b.kortsluitstroom_afschakeltijd, 1e-9);
+        EXPECT_NEAR(B().kortsluitstroom_afschakeltemp, b.kortsluitstroom_afschakeltemp, 1e-9);
+        EXPECT_NEAR(fuse_record.aanraak_veilig_afschakeltijd_berekend, b.kortsluitstroom_afschakeltijd, 1e-9);
+        EXPECT_NEAR(fuse_record.aanraak_veilig_afschakeltemp_berekend, b.kortsluitstroom_afschakeltemp, 1e-9);
+        EXPECT_NEAR(fuse_record.Ikafschakel, fuse.Ikafschakel, 1e-6);
+        // The detail window shows it in kA.
+        const QString shown = detail_window_text(display(), QStringLiteral("E_resultaat_stroom_Ik_min"));
+        EXPECT_NEAR(QString(shown).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 1000,
+                    b.kortsluitstroom_min, 50) << shown.toStdString();
+
+        // The breaker at 25 mm²: its check ends beyond the allowed 5 s, where its tripping
+        // current (from its curve at that time) is still above the smallest fault current.
+        EXPECT_GT(breaker.aanraak_veilig_afschakeltijd_berekend, 5);
+        EXPECT_GT(breaker.Ikafschakel, B().kortsluitstroom_min);
+        bool curve_stop = false;
+        const double at_end = sizing::bereken_ik_veiligheid(1, 0, QString(), breaker, B(), {.t =
+            breaker.aanraak_veilig_afschakeltijd_berekend, .th_index = breaker.th_bev, .thermal_shift = true,
+            .result_factor = 1, .apply_factor = false, .e1 = 1, .e2 = 2, .right = true, .quiet = true}, curve_stop);
+        EXPECT_NEAR(breaker.Ikafschakel, at_end, 1e-6 * at_end);
+    }
 }
 
 // The window in use afterwards: the zuded window, or the page of the result detail window when
