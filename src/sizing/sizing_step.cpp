@@ -388,6 +388,8 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
     if (!stop && !b.doeGeenKortsluitberekening) {
         const bool series = s.fuse_in_serie && ctx.device2;
         const int i0 = k.doorsnedenr, c0 = k.parallel;
+        // Route 2 is the same zuded: it goes back and forth with route 1.
+        const int route2_i0 = k2.doorsnedenr, route2_c0 = k2.parallel;
         const auto g0 = k.kriteriumgrens;
         const auto protection = [&](model::lijst5 &dev, bool messages) {
             if (ctx.kortsluitbron)
@@ -421,9 +423,12 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
             const int i1 = k.doorsnedenr, n1 = k.parallel;
             // The fault currents and times the first device's check left, at its own size.
             const model::lijst1 b1 = b;
+            const int route2_i1 = k2.doorsnedenr, route2_n1 = k2.parallel;
             stop = false;
             k.doorsnedenr = i0;
             k.parallel = c0;
+            k2.doorsnedenr = route2_i0;
+            k2.parallel = route2_c0;
             protection(*ctx.device2, f1);
             const bool f2 = stop;
             const int i2 = k.doorsnedenr, n2 = k.parallel;
@@ -431,6 +436,8 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
             if (first_decides) {
                 k.doorsnedenr = i1;
                 k.parallel = n1;
+                k2.doorsnedenr = route2_i1;
+                k2.parallel = route2_n1;
                 k.kriteriumgrens = g1;
                 curve = c1;
                 b = b1;

@@ -246,6 +246,33 @@ TEST_F(AfgaandDriverTest, SeriesDeviceFiguresBelongToTheChosenSize)
     }
 }
 
+// The same fuse and breaker over two routes, 150 m and 100 m: the zuded that follows the fuse is
+// 25 mm² on both routes, not 50 mm² on the second where the breaker's check left it (which the
+// sizing reports as a program error).
+TEST_F(AfgaandDriverTest, SeriesDeviceDecisionHoldsOnBothRoutes)
+{
+    set_up_feeder(heater);
+    zuded.lengte = 150;
+    model::lijst5 series = device;
+    use_type(sizing::fixtures::gG_D, 16);
+    device.fuse_in_serie = true;
+    series.fuse_in_serie = false;
+    series.veiligheidtype_serienr = sizing::fixtures::mcb_C;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), series, true);
+    route2 = zuded;
+    zuded.dubbele_legwijze = true;
+    route2.lengte = 100;
+    publish();
+    model::data_model().schakeling_afgaand_r2 = series;
+    user->answer_message(1, QStringLiteral("the second zuded route also has a length"));
+    AfgaandRun run;
+    ASSERT_TRUE(Bereken_afgaande_velmo(run));
+    const model::lijst2 &k2 = model::data_model().zlk_afgaand_r2;
+    EXPECT_EQ(area_of(K().doorsnedenr), 25);
+    EXPECT_EQ(k2.doorsnedenr, K().doorsnedenr);
+    EXPECT_EQ(k2.parallel, K().parallel);
+}
+
 // The window in use afterwards: the zuded window, or the page of the result detail window when
 // that is open (12 plus its page), whoever called.
 TEST_F(AfgaandDriverTest, WindowInUseAfterTheRun)
