@@ -218,6 +218,28 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
     toon_mogelijkprobleem_extraAardedraadweerstand_R(from.module, from.context, from.text, zuded);
 }
 
+
+// The fault calculation of one check over the supply path with the upstream pairs `extra`.
+KortsluitBronContext source_context(const engineering::Origin &origin, const ExtraImpedances &extra,
+                                    model::lijst2 &route1, model::lijst2 &route2, model::lijst5 &device,
+                                    model::lijst1 &base, bool coupled, bool &stop)
+{
+    KortsluitBronContext ctx;
+    ctx.module = origin.module;
+    ctx.context = origin.context;
+    ctx.text = origin.text;
+    ctx.r_extra_min = extra.r_min;
+    ctx.x_extra_min = extra.x_min;
+    ctx.r_extra_max = extra.r_max;
+    ctx.x_extra_max = extra.x_max;
+    ctx.route1 = &route1;
+    ctx.route2 = &route2;
+    ctx.device = &device;
+    ctx.base = &base;
+    ctx.coupled = coupled;
+    ctx.stop = &stop;
+    return ctx;
+}
 } // namespace
 
 void maak_zlk_en_zlk_r2_doorsneden_gelijk(int, int, const QString &, const model::lijst1 &, model::lijst2 &route1,
@@ -270,25 +292,8 @@ void tabel_53(const engineering::Origin &origin, const ExtraImpedances &extra, c
               model::lijst2 &route1, model::lijst2 &route2, model::lijst5 &device, model::lijst1 &base,
               bool coupled, bool messages, bool &stop)
 {
-    const double r_extra_min = extra.r_min;
-    const double x_extra_min = extra.x_min;
-    const double r_extra_max = extra.r_max;
-    const double x_extra_max = extra.x_max;
-    KortsluitBronContext ctx;
-    ctx.module = origin.module;
-    ctx.context = origin.context;
-    ctx.text = origin.text;
-    ctx.r_extra_min = r_extra_min;
-    ctx.x_extra_min = x_extra_min;
-    ctx.r_extra_max = r_extra_max;
-    ctx.x_extra_max = x_extra_max;
+    KortsluitBronContext ctx = source_context(origin, extra, route1, route2, device, base, coupled, stop);
     ctx.aanraak_voor = voor;
-    ctx.route1 = &route1;
-    ctx.route2 = &route2;
-    ctx.device = &device;
-    ctx.base = &base;
-    ctx.coupled = coupled;
-    ctx.stop = &stop;
     const auto source = maak_kortsluitbron(ctx);
     tabel_53(origin, route1, route2, device, base, coupled, messages, stop, *source);
 }
@@ -651,21 +656,7 @@ bool kortsluitbeveiliging_bij_maat(const engineering::Origin &origin, const Extr
                                    model::lijst1 &base, bool coupled)
 {
     bool stop = false;
-    KortsluitBronContext ctx;
-    ctx.module = origin.module;
-    ctx.context = origin.context;
-    ctx.text = origin.text;
-    ctx.r_extra_min = extra.r_min;
-    ctx.x_extra_min = extra.x_min;
-    ctx.r_extra_max = extra.r_max;
-    ctx.x_extra_max = extra.x_max;
-    ctx.route1 = &route1;
-    ctx.route2 = &route2;
-    ctx.device = &device;
-    ctx.base = &base;
-    ctx.coupled = coupled;
-    ctx.stop = &stop;
-    const auto source = maak_kortsluitbron(ctx);
+    const auto source = maak_kortsluitbron(source_context(origin, extra, route1, route2, device, base, coupled, stop));
     return protection_check(origin, route1, route2, device, base, coupled, false, stop, *source, false) && !stop;
 }
 
