@@ -492,6 +492,17 @@ void na_samenvoegen(StamvelmoRun &run, double sluitstuk_adertemp)
         run.stop = true;
         return;
     }
+    // The passes held the segments to the let-through at their one-sided currents. Closed, each
+    // point meets the larger current from both sides, and a raised segment lowers the ring's
+    // impedance for every point: again until none is raised.
+    for (bool verhoogd = run.ring_gesloten; verhoogd;) {
+        const auto size = T.main_doorsnedenr[1];
+        const auto par = T.main_parallel[1];
+        segmenten_tegen_doorlaatenergie(run, 1, run.stop);
+        if (run.stop)
+            return;
+        verhoogd = !(T.main_doorsnedenr[1] == size && T.main_parallel[1] == par);
+    }
     run.ik_min_stamvelmo = BT.kortsluitstroom_min;
     StamvelmoResultaat &resultaat = stamvelmo_resultaat();
     resultaat.kortsluitstroom_max = BT.kortsluitstroom_max / 1000;

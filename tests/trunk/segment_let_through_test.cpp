@@ -11,6 +11,10 @@
 #include "model/velmotype.h"
 #include "services/catalogue.h"
 
+#include <cmath>
+#include <complex>
+#include <map>
+
 namespace velmo::trunk {
 namespace segment_doorlaat {
 
@@ -142,6 +146,62 @@ TEST_F(SegmentLetThrough, NoSizeThatHoldsStopsWithTheReason)
     EXPECT_FALSE(calculate(&messages));
     EXPECT_TRUE(messages.join(QLatin1Char('\n')).contains(QStringLiteral("lets through more energy than the zuded withstands")))
         << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// A closed ring meets each point's largest current from both sides (IEC 60909-0), so each of its
+// segments holds what the feed device lets through at that current. Two 10 m segments and a 10 m
+// closing one from 8 kA (R/X 0.2, c max 1.10, IEC 60228 copper at 20 °C, 0.08 mΩ/m): on 6, 4 and
+// 6 mm² the branch point between the segments has 1/(1/10 m of 6 mm² + 1/(10 m of 4 + 10 m of 6
+// mm²)) behind the source, 5988 A, and the D13 lets through 5988² × 10 ms = 358 600 A²s, more
+// than 4 mm²'s 327 184: the second segment takes 6 mm². Each point against the sizes as left.
+TEST_F(SegmentLetThrough, AClosedRingsSegmentsHoldTheLetThroughAtTheirCurrentFromBothSides)
+{
+    using Z = std::complex<double>;
+    constexpr int n = 2;
+    constexpr double ka = 8, rx = 0.2;
+    opzetten(mcb_D, ka);
+    for (int w = 1; w <= n; ++w)
+        trunk().sub_lengte[w] = 5;
+    for (int w = n + 1; w <= 55; ++w)
+        trunk().sub_kw[w] = trunk().main_lengte[w] = trunk().sub_lengte[w] = 0;
+    trunk().aantal_aftakkingen = n;
+    trunk().ring = 2;
+    trunk().main_lengte[56] = 10;
+    for (int w = 1; w <= n; ++w)
+        trunk().main_lengte[w] = 10;
+    basis().RX = rx;
+    basis().RX_is_standaard = false;
+    QStringList messages;
+    ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(trunk().main_doorsnedenr[1][56], 1) << "the ring is closed";
+
+    // IEC 60228 class 2 plain copper, Ω/km at 20 °C.
+    const std::map<double, double> r20 = {{1.5, 12.1}, {2.5, 7.41}, {4, 4.61}, {6, 3.08}, {10, 1.83}, {16, 1.15}};
+    const auto kabel = [&](int w) {
+        const double l = trunk().main_lengte[w];
+        return Z(r20.at(mm2(w)) / 1000 * l, 0.08e-3 * l) / double(trunk().main_parallel[1][w]);
+    };
+    const auto k2s2 = [&](int w) { return std::pow(143.0 * mm2(w) * trunk().main_parallel[1][w], 2); };
+    const double zs = 1.10 * 400 / std::sqrt(3.0) / (ka * 1000);
+    const Z bron(zs * rx / std::hypot(1, rx), zs / std::hypot(1, rx));
+    Z rond = kabel(56);
+    for (int w = 1; w <= n; ++w)
+        rond += kabel(w);
+    Z heen{};
+    for (int punt = 0; punt <= n; ++punt) {
+        if (punt > 0)
+            heen += kabel(punt);
+        const double ik = 1.10 * 400 / (std::sqrt(3.0) * std::abs(bron + heen * (rond - heen) / rond));
+        // The segments on either side of the point, the closing one at the last.
+        for (const int w : {punt, punt == n ? 56 : punt + 1}) {
+            if (w < 1)
+                continue;
+            SCOPED_TRACE(testing::Message() << "segment " << w << " at point " << punt << ", " << ik << " A");
+            EXPECT_GE(k2s2(w), ik * ik * 0.01);
+        }
+    }
+    for (const int w : {1, 2, 56})
+        EXPECT_EQ(mm2(w), 6) << "segment " << w;
 }
 
 } // namespace segment_doorlaat
