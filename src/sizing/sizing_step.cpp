@@ -207,6 +207,53 @@ void regroup_added_parallels(SizingContext &ctx, int module, int context, const 
     }
 }
 
+namespace {
+
+// The protection check of one device at the size reached, raising nothing.
+void protection_at_size(SizingContext &ctx, int module, int context, const QString &text, model::lijst5 &dev)
+{
+    model::lijst2 &k = *ctx.route1;
+    model::lijst2 &k2 = *ctx.route2;
+    model::lijst1 &b = *ctx.base;
+    if (ctx.kortsluitbron)
+        kortsluitbeveiliging_bij_maat({module, context, text}, k, k2, dev, b, ctx.coupled, *ctx.kortsluitbron);
+    else
+        kortsluitbeveiliging_bij_maat({module, context, text}, {.r_max = ctx.r_extra_max, .x_max = ctx.x_extra_max,
+            .r_min = ctx.r_extra_min, .x_min = ctx.x_extra_min}, k, k2, dev, b, ctx.coupled);
+}
+
+// The same for the device that did not decide: only its own record takes the result; the fault
+// currents, times, the curve and the criterion stay those of the device that decided.
+void other_protection_at_size(SizingContext &ctx, int module, int context, const QString &text, model::lijst5 &dev)
+{
+    model::lijst1 &b = *ctx.base;
+    const model::lijst1 kept_base = b;
+    const auto kept_curve = model::kortsluitstroom_werkcurve();
+    const auto kept_criterion = ctx.route1->kriteriumgrens;
+    protection_at_size(ctx, module, context, text, dev);
+    b = kept_base;
+    model::kortsluitstroom_werkcurve() = kept_curve;
+    ctx.route1->kriteriumgrens = kept_criterion;
+}
+
+} // namespace
+
+void kortsluitcijfers_bij_bereikte_maat(SizingContext &ctx, int module, int context, const QString &text)
+{
+    model::lijst2 &k = *ctx.route1;
+    if (ctx.protection_size < 0 || (k.doorsnedenr == ctx.protection_size && k.parallel == ctx.protection_count))
+        return;
+    const bool series = ctx.device->fuse_in_serie && ctx.device2;
+    model::lijst5 &decided = series && ctx.protection_by_device2 ? *ctx.device2 : *ctx.device;
+    const auto kept_criterion = k.kriteriumgrens;
+    protection_at_size(ctx, module, context, text, decided);
+    k.kriteriumgrens = kept_criterion;
+    if (series)
+        other_protection_at_size(ctx, module, context, text, ctx.protection_by_device2 ? *ctx.device : *ctx.device2);
+    ctx.protection_size = k.doorsnedenr;
+    ctx.protection_count = k.parallel;
+}
+
 void controle(SizingContext &ctx, int module, int context, const QString &text)
 {
     model::lijst2 &k = *ctx.route1;
@@ -385,6 +432,8 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
     doe_bereken_bepaal_ader_temp_incl_r2(ctx, module, context, text, 89793);
 
     // 16. Protection against short circuit; with a device in series the less demanding one.
+    ctx.protection_size = ctx.protection_count = -1;
+    ctx.protection_by_device2 = false;
     if (!stop && !b.doeGeenKortsluitberekening) {
         const bool series = s.fuse_in_serie && ctx.device2;
         const int i0 = k.doorsnedenr, c0 = k.parallel;
@@ -400,20 +449,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
         };
         // Checks one device at the size reached, raising nothing; the fault currents, times and
         // the curve stay those of the device that decided.
-        const auto check_at_size = [&](model::lijst5 &dev) {
-            const model::lijst1 kept_base = b;
-            const auto kept_curve = model::kortsluitstroom_werkcurve();
-            const auto kept_criterion = k.kriteriumgrens;
-            if (ctx.kortsluitbron)
-                kortsluitbeveiliging_bij_maat({module, context, text}, k, k2, dev, b, ctx.coupled, *ctx.kortsluitbron);
-            else
-                kortsluitbeveiliging_bij_maat({module, context, text}, {.r_max = ctx.r_extra_max,
-                    .x_max = ctx.x_extra_max, .r_min = ctx.r_extra_min, .x_min = ctx.x_extra_min}, k, k2, dev, b,
-                    ctx.coupled);
-            b = kept_base;
-            model::kortsluitstroom_werkcurve() = kept_curve;
-            k.kriteriumgrens = kept_criterion;
-        };
+        const auto check_at_size = [&](model::lijst5 &dev) { other_protection_at_size(ctx, module, context, text, dev); };
         protection(s, !series);
         if (series) {
             auto &curve = model::kortsluitstroom_werkcurve();
@@ -455,6 +491,11 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
                 if (other_failed || other_size != k.doorsnedenr || other_count != k.parallel)
                     check_at_size(first_decides ? *ctx.device2 : s);
             }
+            ctx.protection_by_device2 = !first_decides;
+        }
+        if (!stop) {
+            ctx.protection_size = k.doorsnedenr;
+            ctx.protection_count = k.parallel;
         }
     }
 
@@ -487,6 +528,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
         regroup_added_parallels(ctx, module, context, text);
     if (stop)
         return restore_grouping();
+    kortsluitcijfers_bij_bereikte_maat(ctx, module, context, text);
 
     // 18. The drop at the size reached, without raising it.
     if (!stop)

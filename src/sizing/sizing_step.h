@@ -32,6 +32,10 @@ struct SizingContext {
     // The fault currents of the protection step; null computes them for each candidate from
     // the supply path. A caller checking the rule against given currents passes its own.
     KortsluitBron *kortsluitbron = nullptr;
+    // The size and count the last pass's protection figures belong to (-1: none were taken),
+    // and whether the device in series decided them.
+    int protection_size = -1, protection_count = -1;
+    bool protection_by_device2 = false;
 };
 
 // A context over the records, keeping their grouping counts.
@@ -44,6 +48,11 @@ void reset_doorsnede_op_startwaarde(SizingContext &ctx, bool reset_count);
 
 // One pass; the results are in the records, a failure sets `ctx.stop`.
 void controle(SizingContext &ctx, int module, int context, const QString &text);
+
+// A step after the protection step that enlarged the zuded raises its fault currents: the
+// protection figures (currents, times, temperatures, tripping currents) are taken again at the
+// size reached, for both devices in series, without raising the size or changing a device.
+void kortsluitcijfers_bij_bereikte_maat(SizingContext &ctx, int module, int context, const QString &text);
 
 // Raises the soil's thermal resistance (K·m/W) for drying at conductor temperature `t` °C;
 // unchanged at 40 °C and below.

@@ -246,6 +246,45 @@ TEST_F(AfgaandDriverTest, SeriesDeviceFiguresBelongToTheChosenSize)
     }
 }
 
+// Two extra sizes take the heater's 250 m zuded from the 25 mm² its gG 50 A protects to 50 mm²,
+// after the protection was checked at 25 mm². The fault currents, times and temperatures stored
+// and shown are those of 50 mm², as a fresh check there gives them: the largest current about
+// 2.19 kA, not the 1.31 kA of 25 mm² (on which the breaking capacity would be judged too low),
+// and the smallest cleared in about 0.2 s instead of 2.4 s.
+TEST_F(AfgaandDriverTest, ExtraSizesTakeTheFaultFiguresOfTheLargerZuded)
+{
+    set_up_feeder(heater);
+    zuded.lengte = 250;
+    zuded.doorsnedenr_plus = 2;
+    AfgaandRun run;
+    ASSERT_TRUE(calculate(run));
+    ASSERT_EQ(S().zekering, 50);
+    ASSERT_EQ(area_of(K().doorsnedenr), 50);
+    ASSERT_EQ(K().parallel, 1);
+
+    model::lijst1 b = B();
+    model::lijst2 k = K(), k2 = model::data_model().zlk_afgaand_r2;
+    model::lijst5 fuse = S();
+    const auto curve = model::kortsluitstroom_werkcurve();
+    bool stop = false;
+    sizing::tabel_53({1, 0, QString()}, {}, k, k2, fuse, b, false, false, stop);
+    model::kortsluitstroom_werkcurve() = curve;
+    ASSERT_FALSE(stop);
+    ASSERT_EQ(k.doorsnedenr, K().doorsnedenr);
+    EXPECT_GT(b.kortsluitstroom_max, 2000);
+    EXPECT_LT(b.kortsluitstroom_afschakeltijd, 0.4);
+    EXPECT_NEAR(B().kortsluitstroom_max, b.kortsluitstroom_max, 1e-6);
+    EXPECT_NEAR(B().kortsluitstroom_min, b.kortsluitstroom_min, 1e-6);
+    EXPECT_NEAR(B().kortsluitstroom_afschakeltijd, b.kortsluitstroom_afschakeltijd, 1e-9);
+    EXPECT_NEAR(B().kortsluitstroom_afschakeltemp, b.kortsluitstroom_afschakeltemp, 1e-9);
+    EXPECT_NEAR(S().aanraak_veilig_afschakeltijd_berekend, b.kortsluitstroom_afschakeltijd, 1e-9);
+    EXPECT_NEAR(S().Ikafschakel, fuse.Ikafschakel, 1e-6);
+    // The detail window shows it in kA.
+    const QString shown = detail_window_text(display(), QStringLiteral("E_resultaat_stroom_ik_max"));
+    EXPECT_NEAR(QString(shown).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 1000,
+                b.kortsluitstroom_max, 50) << shown.toStdString();
+}
+
 // The same fuse and breaker over two routes, 150 m and 100 m: the zuded that follows the fuse is
 // 25 mm² on both routes, not 50 mm² on the second where the breaker's check left it (which the
 // sizing reports as a program error).
