@@ -246,11 +246,39 @@ TEST_F(AfgaandDriverTest, SeriesDeviceFiguresBelongToTheChosenSize)
     }
 }
 
+// The fault figures stored and shown are those a fresh protection check gives at the size
+// stored, where it passes without raising it.
+void expect_fault_figures_of_the_size_stored()
+{
+    model::DataModel &m = model::data_model();
+    model::lijst1 b = m.basis_geg_afgaand;
+    model::lijst2 k = m.zlk_afgaand, k2 = m.zlk_afgaand_r2;
+    model::lijst5 device = m.schakeling_afgaand;
+    const auto curve = model::kortsluitstroom_werkcurve();
+    bool stop = false;
+    sizing::tabel_53({1, 0, QString()}, {}, k, k2, device, b, false, false, stop);
+    model::kortsluitstroom_werkcurve() = curve;
+    ASSERT_FALSE(stop);
+    ASSERT_EQ(k.doorsnedenr, m.zlk_afgaand.doorsnedenr);
+    ASSERT_EQ(k.parallel, m.zlk_afgaand.parallel);
+    const model::lijst1 &stored = m.basis_geg_afgaand;
+    EXPECT_NEAR(stored.kortsluitstroom_max, b.kortsluitstroom_max, 1e-6);
+    EXPECT_NEAR(stored.kortsluitstroom_min, b.kortsluitstroom_min, 1e-6);
+    EXPECT_NEAR(stored.kortsluitstroom_afschakeltijd, b.kortsluitstroom_afschakeltijd, 1e-9);
+    EXPECT_NEAR(stored.kortsluitstroom_afschakeltemp, b.kortsluitstroom_afschakeltemp, 1e-9);
+    EXPECT_NEAR(m.schakeling_afgaand.aanraak_veilig_afschakeltijd_berekend, b.kortsluitstroom_afschakeltijd, 1e-9);
+    EXPECT_NEAR(m.schakeling_afgaand.Ikafschakel, device.Ikafschakel, 1e-6);
+    // The detail window shows it in kA, rounded up to 0.1 kA.
+    const QString shown = detail_window_text(afgaand_display(), QStringLiteral("E_resultaat_stroom_ik_max"));
+    const double shown_A = QString(shown).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 1000;
+    EXPECT_GE(shown_A, b.kortsluitstroom_max - 1e-6) << shown.toStdString();
+    EXPECT_LT(shown_A, b.kortsluitstroom_max + 100) << shown.toStdString();
+}
+
 // Two extra sizes take the heater's 250 m zuded from the 25 mm² its gG 50 A protects to 50 mm²,
-// after the protection was checked at 25 mm². The fault currents, times and temperatures stored
-// and shown are those of 50 mm², as a fresh check there gives them: the largest current about
-// 2.19 kA, not the 1.31 kA of 25 mm² (on which the breaking capacity would be judged too low),
-// and the smallest cleared in about 0.2 s instead of 2.4 s.
+// after the protection was checked at 25 mm²: the largest fault current is then about 2.19 kA,
+// not the 1.31 kA of 25 mm² (on which the breaking capacity would be judged too low), and the
+// smallest is cleared in about 0.2 s instead of 2.4 s.
 TEST_F(AfgaandDriverTest, ExtraSizesTakeTheFaultFiguresOfTheLargerZuded)
 {
     set_up_feeder(heater);
@@ -261,28 +289,24 @@ TEST_F(AfgaandDriverTest, ExtraSizesTakeTheFaultFiguresOfTheLargerZuded)
     ASSERT_EQ(S().zekering, 50);
     ASSERT_EQ(area_of(K().doorsnedenr), 50);
     ASSERT_EQ(K().parallel, 1);
+    EXPECT_GT(B().kortsluitstroom_max, 2000);
+    EXPECT_LT(B().kortsluitstroom_afschakeltijd, 0.4);
+    expect_fault_figures_of_the_size_stored();
+}
 
-    model::lijst1 b = B();
-    model::lijst2 k = K(), k2 = model::data_model().zlk_afgaand_r2;
-    model::lijst5 fuse = S();
-    const auto curve = model::kortsluitstroom_werkcurve();
-    bool stop = false;
-    sizing::tabel_53({1, 0, QString()}, {}, k, k2, fuse, b, false, false, stop);
-    model::kortsluitstroom_werkcurve() = curve;
-    ASSERT_FALSE(stop);
-    ASSERT_EQ(k.doorsnedenr, K().doorsnedenr);
-    EXPECT_GT(b.kortsluitstroom_max, 2000);
-    EXPECT_LT(b.kortsluitstroom_afschakeltijd, 0.4);
-    EXPECT_NEAR(B().kortsluitstroom_max, b.kortsluitstroom_max, 1e-6);
-    EXPECT_NEAR(B().kortsluitstroom_min, b.kortsluitstroom_min, 1e-6);
-    EXPECT_NEAR(B().kortsluitstroom_afschakeltijd, b.kortsluitstroom_afschakeltijd, 1e-9);
-    EXPECT_NEAR(B().kortsluitstroom_afschakeltemp, b.kortsluitstroom_afschakeltemp, 1e-9);
-    EXPECT_NEAR(S().aanraak_veilig_afschakeltijd_berekend, b.kortsluitstroom_afschakeltijd, 1e-9);
-    EXPECT_NEAR(S().Ikafschakel, fuse.Ikafschakel, 1e-6);
-    // The detail window shows it in kA.
-    const QString shown = detail_window_text(display(), QStringLiteral("E_resultaat_stroom_ik_max"));
-    EXPECT_NEAR(QString(shown).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 1000,
-                b.kortsluitstroom_max, 50) << shown.toStdString();
+// The 15 kW motor over 150 m needs 25 mm² for its gG fuse; a start drop of at most 4 % takes
+// it to 70 mm² after the protection was checked: the fault figures are those of 70 mm².
+TEST_F(AfgaandDriverTest, MotorStartThatEnlargesTheZudedTakesItsFaultFigures)
+{
+    set_up_feeder(sizing::fixtures::loop_feeders[1]);
+    zuded.doeGeen_dumax_motor_start = false;
+    zuded.dumax_motor_start = 4;
+    AfgaandRun run;
+    ASSERT_TRUE(calculate(run));
+    ASSERT_EQ(area_of(K().doorsnedenr), 70);
+    ASSERT_EQ(K().parallel, 1);
+    ASSERT_EQ(K().kriteriumgrens.i_keuze, 3);
+    expect_fault_figures_of_the_size_stored();
 }
 
 // The same fuse and breaker over two routes, 150 m and 100 m: the zuded that follows the fuse is
