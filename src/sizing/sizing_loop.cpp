@@ -324,9 +324,11 @@ void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &e
         loop_extra_sizes(ctx, origin.module, origin.context, origin.text);
         if (ctx.stop)
             return;
-        // The extra sizes lower the fault loop's impedance: the protection figures are those of
-        // the size stored.
+        // The extra sizes lower the fault loop's impedance: the protection figures, and the
+        // zuded's strength and let-through, are those of the size stored.
         kortsluitcijfers_bij_bereikte_maat(ctx, origin.module, origin.context, origin.text);
+        if (!ctx.stop && (K.doorsnedenr != ctx.sterkte_size || K.parallel != ctx.sterkte_count))
+            zuded_sterkte_bij_maat(ctx, origin.module, origin.context, origin.text);
 
         // 14-16. Results at the final size.
         bool failed = false;

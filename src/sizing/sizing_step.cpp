@@ -254,6 +254,73 @@ void kortsluitcijfers_bij_bereikte_maat(SizingContext &ctx, int module, int cont
     ctx.protection_count = k.parallel;
 }
 
+void zuded_sterkte_bij_maat(SizingContext &ctx, int module, int context, const QString &text)
+{
+    model::lijst2 &k = *ctx.route1;
+    model::lijst2 &k2 = *ctx.route2;
+    model::lijst1 &b = *ctx.base;
+    bool &stop = ctx.stop;
+    // 20-23. k factor, K²S² of the smallest conductor and the let-through I²t.
+    const int type_row = k.velmotype_volgnr;
+    const QString material = model::velmotypen()[type_row].kern_materiaal;
+    const auto &area = model::conductor_tables().sizes.mm2AWG;
+    // The k of IEC 60364-4-43 Table 43A: from the insulation's maximum operating temperature to
+    // its short-circuit temperature, not from the conductor's present temperature (which would
+    // give a larger k, 129 instead of 115 for PVC at 50 °C).
+    const model::velmotype &own_type = model::velmotypen()[type_row];
+    const double k_value = engineering::k_factor(material, own_type.velmomaxbedrijfstemp,
+                                                 engineering::kortsluit_eindtemperatuur(
+                                                     own_type, area[std::clamp(k.doorsnedenr, 1, 31)]))
+                               .k;
+    k.k_velmofaktor = step_label(k_value);
+    double a = area[std::clamp(k.doorsnedenr, 1, 31)];
+    int count = k.parallel;
+    const bool copper = engineering::is_koper(type_row);
+    if (k.aarde >= 1) {
+        int earth_count = k.parallel;
+        const double e = engineering::bepaal_aarde_doorsnede_bij_fasedoorsnede(
+            {module, context, text}, k.aarde, type_row, k.doorsnedenr, k.aardevastedoorsnedenr, earth_count, copper, stop);
+        if (a > e) {
+            a = e;
+            count = earth_count;
+        }
+    }
+    if (k.nul >= 1) {
+        int neutral_count = k.parallel;
+        const double e = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(
+            {module, context, text}, k.nul, type_row, k.doorsnedenr, k.nulvastedoorsnedenr, neutral_count, copper, stop);
+        if (a > e) {
+            a = e;
+            count = neutral_count;
+        }
+    }
+    const double k2s2 = k_value * k_value * (count * a) * (count * a);
+    k.K2S2 = k2s2 > 0.001 ? step_label(k2s2, true) : QString();
+    // Without a short-circuit calculation there is no fault current to let through.
+    if (!k.K2S2.isEmpty() && !b.doeGeenKortsluitberekening) {
+        const double peak = engineering::bereken_stootfaktor_uit_R_gedeeldoor_X(1, 0, b.RX);
+        double w = std::pow(peak * b.kortsluitstroom_max, 2);
+        // The voltage of the fault loop: phase to neutral in a three-phase AC circuit. The
+        // factor's growth with the voltage is a fit over low-voltage circuits; at 10 kV it would
+        // multiply the energy by some 70,000, so a higher voltage counts as 1000 V, where the
+        // energy is about that of the first half-cycle of a fully offset current (3·Ik²·t).
+        const int u_net = std::min(b.Unet, std::int32_t{1000});
+        const int u = b.fasen_is_3 && b.acdc_is_ac ? engineering::omrekenen_3_naar_1fase_spanning(u_net) : u_net;
+        w *= 0.246055832932684 * std::pow(1.00218103861129, u);
+        // A²s to the kA²s the report prints.
+        k.i2t01 = step_label(w * 0.1 / 1e6);
+        k.i2t001 = step_label(w * 0.01 / 1e6);
+    }
+
+    // 24. The current the zuded withstands for one second, k·S (from k²S² at t = 1 s), and the
+    // life-cycle figures. The report prints it as the zuded's short-time strength, so it must
+    // not be the supply's fault current, which a thin zuded may well not withstand.
+    k.kA1sec = k2s2 > 0.001 ? step_label(std::sqrt(k2s2) / 1000) : QString();
+    step_levenscyclus(module, context, text, b, k, k2);
+    ctx.sterkte_size = k.doorsnedenr;
+    ctx.sterkte_count = k.parallel;
+}
+
 void controle(SizingContext &ctx, int module, int context, const QString &text)
 {
     model::lijst2 &k = *ctx.route1;
@@ -542,63 +609,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
     doe_bereken_bepaal_ader_temp_incl_r2(ctx, module, context, text, 5658);
     check_zlk_adertemp(module, context, text, b, k, u"sizing.caption.after_calculation");
 
-    // 20-23. k factor, K²S² of the smallest conductor and the let-through I²t.
-    const int type_row = k.velmotype_volgnr;
-    const QString material = model::velmotypen()[type_row].kern_materiaal;
-    const auto &area = model::conductor_tables().sizes.mm2AWG;
-    // The k of IEC 60364-4-43 Table 43A: from the insulation's maximum operating temperature to
-    // its short-circuit temperature, not from the conductor's present temperature (which would
-    // give a larger k, 129 instead of 115 for PVC at 50 °C).
-    const model::velmotype &own_type = model::velmotypen()[type_row];
-    const double k_value = engineering::k_factor(material, own_type.velmomaxbedrijfstemp,
-                                                 engineering::kortsluit_eindtemperatuur(
-                                                     own_type, area[std::clamp(k.doorsnedenr, 1, 31)]))
-                               .k;
-    k.k_velmofaktor = step_label(k_value);
-    double a = area[std::clamp(k.doorsnedenr, 1, 31)];
-    int count = k.parallel;
-    const bool copper = engineering::is_koper(type_row);
-    if (k.aarde >= 1) {
-        int earth_count = k.parallel;
-        const double e = engineering::bepaal_aarde_doorsnede_bij_fasedoorsnede(
-            {module, context, text}, k.aarde, type_row, k.doorsnedenr, k.aardevastedoorsnedenr, earth_count, copper, stop);
-        if (a > e) {
-            a = e;
-            count = earth_count;
-        }
-    }
-    if (k.nul >= 1) {
-        int neutral_count = k.parallel;
-        const double e = engineering::bepaal_nul_doorsnede_bij_fasedoorsnede(
-            {module, context, text}, k.nul, type_row, k.doorsnedenr, k.nulvastedoorsnedenr, neutral_count, copper, stop);
-        if (a > e) {
-            a = e;
-            count = neutral_count;
-        }
-    }
-    const double k2s2 = k_value * k_value * (count * a) * (count * a);
-    k.K2S2 = k2s2 > 0.001 ? step_label(k2s2, true) : QString();
-    // Without a short-circuit calculation there is no fault current to let through.
-    if (!k.K2S2.isEmpty() && !b.doeGeenKortsluitberekening) {
-        const double peak = engineering::bereken_stootfaktor_uit_R_gedeeldoor_X(1, 0, b.RX);
-        double w = std::pow(peak * b.kortsluitstroom_max, 2);
-        // The voltage of the fault loop: phase to neutral in a three-phase AC circuit. The
-        // factor's growth with the voltage is a fit over low-voltage circuits; at 10 kV it would
-        // multiply the energy by some 70,000, so a higher voltage counts as 1000 V, where the
-        // energy is about that of the first half-cycle of a fully offset current (3·Ik²·t).
-        const int u_net = std::min(b.Unet, std::int32_t{1000});
-        const int u = b.fasen_is_3 && b.acdc_is_ac ? engineering::omrekenen_3_naar_1fase_spanning(u_net) : u_net;
-        w *= 0.246055832932684 * std::pow(1.00218103861129, u);
-        // A²s to the kA²s the report prints.
-        k.i2t01 = step_label(w * 0.1 / 1e6);
-        k.i2t001 = step_label(w * 0.01 / 1e6);
-    }
-
-    // 24. The current the zuded withstands for one second, k·S (from k²S² at t = 1 s), and the
-    // life-cycle figures. The report prints it as the zuded's short-time strength, so it must
-    // not be the supply's fault current, which a thin zuded may well not withstand.
-    k.kA1sec = k2s2 > 0.001 ? step_label(std::sqrt(k2s2) / 1000) : QString();
-    step_levenscyclus(module, context, text, b, k, k2);
+    zuded_sterkte_bij_maat(ctx, module, context, text);
     restore_grouping();
 }
 

@@ -36,6 +36,8 @@ struct SizingContext {
     // and whether the device in series decided them.
     int protection_size = -1, protection_count = -1;
     bool protection_by_device2 = false;
+    // The size and count the zuded's strength figures (K²S², I²t, 1 s current) belong to.
+    int sterkte_size = -1, sterkte_count = -1;
 };
 
 // A context over the records, keeping their grouping counts.
@@ -53,6 +55,11 @@ void controle(SizingContext &ctx, int module, int context, const QString &text);
 // protection figures (currents, times, temperatures, tripping currents) are taken again at the
 // size reached, for both devices in series, without raising the size or changing a device.
 void kortsluitcijfers_bij_bereikte_maat(SizingContext &ctx, int module, int context, const QString &text);
+
+// The zuded's strength at its present size: the k factor, K²S² of its smallest conductor, the
+// let-through I²t at its largest current, the current it withstands for one second and the
+// life-cycle figures (the last steps of a pass, taken again where a later step enlarged it).
+void zuded_sterkte_bij_maat(SizingContext &ctx, int module, int context, const QString &text);
 
 // Raises the soil's thermal resistance (K·m/W) for drying at conductor temperature `t` °C;
 // unchanged at 40 °C and below.

@@ -5,6 +5,7 @@
 #include "zuded/zuded_window_shown.h"
 
 #include "sizing/device_characteristic.h"
+#include "services/number_text.h"
 #include "sizing/short_circuit_protection.h"
 
 #include <cmath>
@@ -292,6 +293,18 @@ TEST_F(AfgaandDriverTest, ExtraSizesTakeTheFaultFiguresOfTheLargerZuded)
     EXPECT_GT(B().kortsluitstroom_max, 2000);
     EXPECT_LT(B().kortsluitstroom_afschakeltijd, 0.4);
     expect_fault_figures_of_the_size_stored();
+    // The zuded's strength is that of 50 mm² too: k = 143 for XLPE copper (IEC 60364-4-43 Table
+    // 43A), k·S = 7.15 kA for 1 s and k²S² = 5.11·10⁷ A²s, not 25 mm²'s 3.6 kA and 1.3·10⁷. The
+    // let-through at 0.1 s follows Ik max squared as in the run without extra sizes.
+    const auto number = [](const QString &text) { return services::komma_naar_punt(text.trimmed()).toDouble(); };
+    EXPECT_NEAR(number(K().kA1sec), 7.15, 0.1);
+    EXPECT_NEAR(number(K().K2S2), 143.0 * 143 * 50 * 50, 0.05 * 143.0 * 143 * 50 * 50);
+    const double per_ik2 = number(K().i2t01) / std::pow(B().kortsluitstroom_max, 2);
+    zuded.doorsnedenr_plus = 0;
+    AfgaandRun plain;
+    ASSERT_TRUE(calculate(plain));
+    ASSERT_EQ(area_of(K().doorsnedenr), 25);
+    EXPECT_NEAR(per_ik2, number(K().i2t01) / std::pow(B().kortsluitstroom_max, 2), 0.05 * per_ik2);
 }
 
 // The 15 kW motor over 150 m needs 25 mm² for its gG fuse; a start drop of at most 4 % takes
