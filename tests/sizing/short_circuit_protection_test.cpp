@@ -494,26 +494,15 @@ TEST_F(ShortCircuitTest, TheSupplyPathKeptOverTheHeatingStepsChangesNothing)
 
 namespace velmo::sizing::fixtures {
 
-// IEC 60364-4-41 Table 41.1, TT final circuits: 0.07 s for 230 V < U0 <= 400 V, 0.04 s above. A
-// fuse has no magnetic time, so the check asks it at those times, not at the 0.1 s magnetic time
-// of the shipped New. The right side of the gG 16 A runs through Imax(0.1 s) = 150 A of IEC
-// 60269-1 Table 3 with I²t constant below it: 150 A × √(0.1 / 0.07) = 179.28 A, × √(0.1 / 0.04)
-// = 237.17 A. A phase fault to the protective conductor of equal size with no earth electrode
-// resistance: the touch voltage is half of U0, whose curve allows more; the table's time rules.
-// A breaker trips at once from its magnetic time: B16, 5 In = 80 A, keeps the 0.1 s.
-TEST_F(ShortCircuitTest, AFuseInTTIsAskedAtTable41_1sTimeBelowTheMagneticTime)
-{
-    struct Case {
-        int serial, unet;
-        double length, t, ia;
-    } cases[] = {{gG_D, 690, 60, 0.07, 179.28}, {gG_D, 1000, 60, 0.04, 237.17}, {mcb_B, 690, 60, 0.1, 80}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.serial << ", " << c.unet << " V");
-        feeder(zuded_cu_pvc, 1.5, c.length, 0, 0);
-        use_type(c.serial, 16);
-        device.tijd_magn_vanaf = 0.1;
+// A final circuit in TT at `unet` behind a touch-safe curve, its protective and neutral
+// conductors of the phase size and no earth electrode resistance, on given source currents of
+// 10 and 6 kA: the device checked by the protection step.
+class TTFinalCircuit : public ShortCircuitTest {
+protected:
+    void check_tt_final_circuit(int unet)
+    {
         device.is_eindgroep = 1;
-        base.Unet = c.unet;
+        base.Unet = unet;
         base.stelsel = 2;
         base.aanraak_veilig = 2;
         base.lichaamsvochtigheid = 0;
@@ -526,6 +515,28 @@ TEST_F(ShortCircuitTest, AFuseInTTIsAskedAtTable41_1sTimeBelowTheMagneticTime)
         zuded.aardverspreidingsweerstand = 0;
         const auto source = maak_kortsluitbron(given_currents());
         tabel_53({1, 0, QStringLiteral("F1")}, zuded, route2, device, base, false, false, stop, *source);
+    }
+};
+
+// IEC 60364-4-41 Table 41.1, TT final circuits: 0.07 s for 230 V < U0 <= 400 V, 0.04 s above. A
+// fuse has no magnetic time, so the check asks it at those times, not at the 0.1 s magnetic time
+// of the shipped New. The right side of the gG 16 A runs through Imax(0.1 s) = 150 A of IEC
+// 60269-1 Table 3 with I²t constant below it: 150 A × √(0.1 / 0.07) = 179.28 A, × √(0.1 / 0.04)
+// = 237.17 A. A phase fault to the protective conductor of equal size with no earth electrode
+// resistance: the touch voltage is half of U0, whose curve allows more; the table's time rules.
+// A breaker trips at once from its magnetic time: B16, 5 In = 80 A, keeps the 0.1 s.
+TEST_F(TTFinalCircuit, AFuseInTTIsAskedAtTable41_1sTimeBelowTheMagneticTime)
+{
+    struct Case {
+        int serial, unet;
+        double length, t, ia;
+    } cases[] = {{gG_D, 690, 60, 0.07, 179.28}, {gG_D, 1000, 60, 0.04, 237.17}, {mcb_B, 690, 60, 0.1, 80}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.serial << ", " << c.unet << " V");
+        feeder(zuded_cu_pvc, 1.5, c.length, 0, 0);
+        use_type(c.serial, 16);
+        device.tijd_magn_vanaf = 0.1;
+        check_tt_final_circuit(c.unet);
         ASSERT_FALSE(stop);
         EXPECT_DOUBLE_EQ(device.aanraak_veilig_toegestanetijd_berekend, c.t);
         EXPECT_DOUBLE_EQ(base.kortsluitstroom_afschakeltijd, c.t);
@@ -534,10 +545,6 @@ TEST_F(ShortCircuitTest, AFuseInTTIsAskedAtTable41_1sTimeBelowTheMagneticTime)
     }
 }
 
-} // namespace velmo::sizing::fixtures
-
-namespace velmo::sizing::fixtures {
-
 // A relay and an electronic trip unit have a characteristic of their own below the 0.1 s
 // magnetic time, so where Table 41.1 allows less (TT, 230 V < U0 <= 400 V: 0.07 s) they are
 // asked at the allowed time, as a fuse is. The relay of the New, IEC normal inverse with
@@ -545,7 +552,7 @@ namespace velmo::sizing::fixtures {
 // would be 10.0 × In, 160.1 A, reached only after the allowed time). The trip unit with its first
 // point at 0.05 s, 10 In, and its short-time point at 0.2 s, 6 In: on the straight log-log line
 // between them 8.834 In at 0.07 s, 141.3 A (7.746 In, 123.9 A at 0.1 s).
-TEST_F(ShortCircuitTest, ARelayOrTripUnitInTTIsAskedAtTable41_1sTimeBelowTheMagneticTime)
+TEST_F(TTFinalCircuit, ARelayOrTripUnitInTTIsAskedAtTable41_1sTimeBelowTheMagneticTime)
 {
     struct Case {
         int serial;
@@ -568,20 +575,7 @@ TEST_F(ShortCircuitTest, ARelayOrTripUnitInTTIsAskedAtTable41_1sTimeBelowTheMagn
         device.dt_t4 = 10;
         device.dt_i4 = 1.05;
         device.automaat_marge_electrtrip_release = 0;
-        device.is_eindgroep = 1;
-        base.Unet = 690;
-        base.stelsel = 2;
-        base.aanraak_veilig = 2;
-        base.lichaamsvochtigheid = 0;
-        base.TT_IT_vreemde_delengeaard = false;
-        base.keuze_kortsluitvermogen_voeding = 1;
-        base.kortsluitvermogen_voeding_max = base.kortsluitvermogen_voeding_max_onbegrensd = 10;
-        base.kortsluitvermogen_voeding_min = base.kortsluitvermogen_voeding_min_onbegrensd = 6;
-        zuded.aarde = 1;
-        zuded.nul = 1;
-        zuded.aardverspreidingsweerstand = 0;
-        const auto source = maak_kortsluitbron(given_currents());
-        tabel_53({1, 0, QStringLiteral("F1")}, zuded, route2, device, base, false, false, stop, *source);
+        check_tt_final_circuit(690);
         ASSERT_FALSE(stop);
         EXPECT_DOUBLE_EQ(device.aanraak_veilig_toegestanetijd_berekend, 0.07);
         EXPECT_LE(base.kortsluitstroom_afschakeltijd, 0.07 + 1e-9);

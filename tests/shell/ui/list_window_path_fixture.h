@@ -122,6 +122,17 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return true;
     }
+    // A main board MDP with a 15 kW motor and sub-distributor DB1, which feeds two motors of
+    // 7.5 and 5.5 kW: rows 2 to 5 typed into the table.
+    void add_two_boards()
+    {
+        add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+        add_row(3, QStringLiteral("DB1"), QStringLiteral("40"), QStringLiteral("V"), QStringLiteral("30"));
+        add_row(4, QStringLiteral("P-201"), QStringLiteral("7.5"), QStringLiteral("DOL"), QStringLiteral("25"));
+        add_row(5, QStringLiteral("P-202"), QStringLiteral("5.5"), QStringLiteral("DOL"), QStringLiteral("35"));
+        for (int r : {4, 5})
+            ASSERT_TRUE(type(r, list::kolom::kast, QStringLiteral("DB1")));
+    }
     // The first row inserted on the main board, the others copied from the row above; each
     // gets its tag, power, load type and length typed.
     void add_row(int r, const QString &tag, const QString &kw, const QString &typical, const QString &length)

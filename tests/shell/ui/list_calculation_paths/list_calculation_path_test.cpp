@@ -134,12 +134,7 @@ TEST_F(ListCalculationPath, TheButtonCalculatesTheTypedListAndTheResultWindowSho
 TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupplyCables)
 {
     list::Tvelmou5_form &window = open();
-    add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
-    add_row(3, QStringLiteral("DB1"), QStringLiteral("40"), QStringLiteral("V"), QStringLiteral("30"));
-    add_row(4, QStringLiteral("P-201"), QStringLiteral("7.5"), QStringLiteral("DOL"), QStringLiteral("25"));
-    add_row(5, QStringLiteral("P-202"), QStringLiteral("5.5"), QStringLiteral("DOL"), QStringLiteral("35"));
-    for (int r : {4, 5})
-        ASSERT_TRUE(type(r, list::kolom::kast, QStringLiteral("DB1")));
+    add_two_boards();
     model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 0);
     // Selectivity would give DB1's supply a C breaker above 125 A, where MCBs end (IEC 60898-1):
     // every run tells that none is selective. The network is fed from a firmer source than the

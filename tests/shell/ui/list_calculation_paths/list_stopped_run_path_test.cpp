@@ -32,12 +32,7 @@ protected:
     void fill()
     {
         open();
-        add_row(2, QStringLiteral("P-101"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
-        add_row(3, QStringLiteral("DB1"), QStringLiteral("40"), QStringLiteral("V"), QStringLiteral("30"));
-        add_row(4, QStringLiteral("P-201"), QStringLiteral("7.5"), QStringLiteral("DOL"), QStringLiteral("25"));
-        add_row(5, QStringLiteral("P-202"), QStringLiteral("5.5"), QStringLiteral("DOL"), QStringLiteral("35"));
-        for (int r : {4, 5})
-            ASSERT_TRUE(type(r, list::kolom::kast, QStringLiteral("DB1")));
+        add_two_boards();
         model::data_model().basis_geg_supply.kortsluitvermogen_voeding_min = 20;
     }
 };
