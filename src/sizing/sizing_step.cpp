@@ -209,6 +209,12 @@ void regroup_added_parallels(SizingContext &ctx, int module, int context, const 
 
 namespace {
 
+// The upstream impedances the sizing call was given, as the protection check takes them.
+ExtraImpedances upstream_pairs(const SizingContext &ctx)
+{
+    return {.r_max = ctx.r_extra_max, .x_max = ctx.x_extra_max, .r_min = ctx.r_extra_min, .x_min = ctx.x_extra_min};
+}
+
 // The protection check of one device at the size reached, raising nothing.
 void protection_at_size(SizingContext &ctx, int module, int context, const QString &text, model::lijst5 &dev)
 {
@@ -218,8 +224,7 @@ void protection_at_size(SizingContext &ctx, int module, int context, const QStri
     if (ctx.kortsluitbron)
         kortsluitbeveiliging_bij_maat({module, context, text}, k, k2, dev, b, ctx.coupled, *ctx.kortsluitbron);
     else
-        kortsluitbeveiliging_bij_maat({module, context, text}, {.r_max = ctx.r_extra_max, .x_max = ctx.x_extra_max,
-            .r_min = ctx.r_extra_min, .x_min = ctx.x_extra_min}, k, k2, dev, b, ctx.coupled);
+        kortsluitbeveiliging_bij_maat({module, context, text}, upstream_pairs(ctx), k, k2, dev, b, ctx.coupled);
 }
 
 // The same for the device that did not decide: only its own record takes the result; the fault
@@ -511,12 +516,8 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
             if (ctx.kortsluitbron)
                 tabel_53({module, context, text}, k, k2, dev, b, ctx.coupled, messages, stop, *ctx.kortsluitbron);
             else
-                tabel_53({module, context, text}, {.r_max = ctx.r_extra_max, .x_max = ctx.x_extra_max,
-                    .r_min = ctx.r_extra_min, .x_min = ctx.x_extra_min}, k, k2, dev, b, ctx.coupled, messages, stop);
+                tabel_53({module, context, text}, upstream_pairs(ctx), k, k2, dev, b, ctx.coupled, messages, stop);
         };
-        // Checks one device at the size reached, raising nothing; the fault currents, times and
-        // the curve stay those of the device that decided.
-        const auto check_at_size = [&](model::lijst5 &dev) { other_protection_at_size(ctx, module, context, text, dev); };
         protection(s, !series);
         if (series) {
             auto &curve = model::kortsluitstroom_werkcurve();
@@ -556,7 +557,7 @@ void controle(SizingContext &ctx, int module, int context, const QString &text)
                 const bool other_failed = first_decides ? f2 : f1;
                 const int other_size = first_decides ? i2 : i1, other_count = first_decides ? n2 : n1;
                 if (other_failed || other_size != k.doorsnedenr || other_count != k.parallel)
-                    check_at_size(first_decides ? *ctx.device2 : s);
+                    other_protection_at_size(ctx, module, context, text, first_decides ? *ctx.device2 : s);
             }
             ctx.protection_by_device2 = !first_decides;
         }
