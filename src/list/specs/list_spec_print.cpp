@@ -488,6 +488,16 @@ void kastspec_kop_en_constructie(const KastBlad &blad, const ListCells &cells, c
     out.empty();
 }
 
+// The busbar's voltage with its unit: a text taken from the list names its own ("3x400 VAC",
+// "220 VDC"), a bare number typed into the sheet is in volts AC.
+QString spanning_met_eenheid(const QString &slot)
+{
+    const QString t = slot.trimmed();
+    if (t.endsWith(QLatin1String("VAC"), Qt::CaseInsensitive) || t.endsWith(QLatin1String("VDC"), Qt::CaseInsensitive))
+        return slot;
+    return slot + QStringLiteral(" [VAC]");
+}
+
 // Coding, the busbar (its values taken from the list first when asked), wiring and the
 // outgoing fields.
 void kastspec_rail_en_afgaand(const KastBlad &blad, const QString &kast, bool waarden_overnemen)
@@ -504,7 +514,7 @@ void kastspec_rail_en_afgaand(const KastBlad &blad, const QString &kast, bool wa
         rail_waarden_overnemen(blad.sheets, blad.b, kast, false);
     out.bold(L("k.rail"));
     out.line(L("k.type") + blad.slot(33));
-    out.line(L("k.34") + blad.slot(34) + QStringLiteral(" [VAC]"));
+    out.line(L("k.34") + spanning_met_eenheid(blad.slot(34)));
     out.line(L("k.35") + blad.slot(35) + QStringLiteral(" [A]"));
     out.line(L("k.36") + blad.slot(36) + L("k.36_eenheid"));
     out.line(L("k.37") + blad.slot(37) + QStringLiteral(" [kAtop]"));

@@ -420,3 +420,38 @@ TEST_F(SheetPrints, ABoardSheetWithEverySlotFilledPrintsTheLinesRecordedForIt)
 
 } // namespace
 } // namespace velmo::list
+namespace velmo::list {
+namespace {
+
+// The busbar's voltage taken from the list carries its own unit, AC or DC: the sheet printed
+// "3x400 VAC [VAC]", and a DC supply's "VDC [VAC]". A number typed into the sheet keeps the
+// unit the line gives it.
+TEST_F(SheetPrints, TheBusbarsVoltageTakenFromTheListPrintsItsOwnUnitOnce)
+{
+    services::taal = 1;
+    model::DataModel &dm = model::data_model();
+    dm.kast.coden_0delaag_aantal = 1;
+    row(1, "MCC1", "X", "5", {{kolom::omschrijving, QStringLiteral("main hall")}});
+    boards().set_text(1, 1, QStringLiteral("MCC1"));
+    const QString label = QStringLiteral("Voltage                  ");
+    const struct {
+        bool ac;
+        int volt;
+        const char *unit;
+    } cases[] = {{true, 400, "VAC"}, {false, 220, "VDC"}};
+    for (const auto &c : cases) {
+        dm.basis_geg_supply.acdc_is_ac = c.ac;
+        dm.basis_geg_supply.Unet = c.volt;
+        const QStringList lines = lines_of([] { print_kast_specificaties(project_cells(), {}, true, nothing); });
+        const QString taken = boards().text(1, 34);
+        EXPECT_TRUE(taken.endsWith(QLatin1String(c.unit))) << taken.toStdString();
+        EXPECT_TRUE(lines.contains(label + taken)) << lines.filter(label).join(u'|').toStdString();
+        EXPECT_TRUE(lines.filter(QStringLiteral("[VAC]")).isEmpty()) << lines.filter(QStringLiteral("[VAC]")).join(u'|').toStdString();
+    }
+    boards().set_text(1, 34, QStringLiteral("400"));
+    const QStringList typed = lines_of([] { print_kast_specificaties(project_cells(), {}, false, nothing); });
+    EXPECT_TRUE(typed.contains(label + QStringLiteral("400 [VAC]"))) << typed.filter(label).join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace velmo::list
