@@ -81,9 +81,12 @@ void print_trunk_schema(const TrunkRapportBron<Trunk> &bron, const QString &tite
     }
     // Fed by the station, the trunk is calculated on the current at its feed device, not on the
     // strength entered for a supply of its own. That calculated largest current is rounded up
-    // (the device must break it); an entered strength stays as typed.
+    // (the device must break it); an entered strength stays as typed, where the run took it: not
+    // without a short-circuit calculation, nor on a DC trunk whose supply gives no strength in kA.
     const bool station = bron.wisselstroom && model::program_state().trafomodule_verbonden_stamvelmo[v];
-    const QString ik_voeding = !station ? getal(B.kortsluitvermogen_voeding_max)
+    const bool ingevoerd_gebruikt =
+        !B.doeGeenKortsluitberekening && (bron.wisselstroom || B.keuze_kortsluitvermogen_voeding == 1);
+    const QString ik_voeding = !station ? (ingevoerd_gebruikt ? getal(B.kortsluitvermogen_voeding_max) : QStringLiteral("-"))
                                : S.kortsluitvastheid_automaat > 0.001
                                    ? services::double_to_label_naar_boven(S.kortsluitvastheid_automaat / 1000, false, 0, 0)
                                                                       : QStringLiteral("-");

@@ -166,6 +166,30 @@ TEST_F(DcTrunk, TheReportPrintsTheRealLoadAsEntered)
     EXPECT_TRUE(load[0].endsWith(QStringLiteral(" 85 %"))) << load[0].toStdString();
 }
 
+// A DC supply that gives no strength leaves every current of the report "-", the schematic's
+// supply line too: calculated again so, it printed the 4 kA of the run before.
+TEST_F(DcTrunk, TheSchematicsSupplyStrengthIsNoneWhereTheSupplyGivesNone)
+{
+    rows(3, 3, 30, 10);
+    model::lijst1 &bt = m().basis_geg_trunk_DC[0];
+    ASSERT_EQ(bt.keuze_kortsluitvermogen_voeding, 1);
+    bt.kortsluitvermogen_voeding_max = bt.kortsluitvermogen_voeding_max_onbegrensd = 4;
+    const auto schematic = [] {
+        fixtures::KeepingPrinter printer;
+        services::ReportPrinter *previous = services::install_report_printer(&printer);
+        print_dc_stamvelmo_rapport(0, QString(), false);
+        services::install_report_printer(previous);
+        return printer.lines;
+    };
+    ASSERT_FALSE(calculate().trunk);
+    EXPECT_TRUE(schematic().contains(QStringLiteral("    Ik = 4.0 kA")));
+    bt.keuze_kortsluitvermogen_voeding = 0;
+    ASSERT_FALSE(calculate().trunk);
+    const QStringList lines = schematic();
+    EXPECT_TRUE(lines.contains(QStringLiteral("     Ik max  = - kA")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("    Ik = - kA"))) << lines.filter(QStringLiteral("    Ik =")).join(u'|').toStdString();
+}
+
 // Printing reads the calculation's records and writes none: the feed device prints at the
 // trunk's current without putting it into the trunk's base record, where a later Calculate or
 // Save would find it.

@@ -349,6 +349,21 @@ TEST_F(TrunkReport, WithoutAShortCircuitCalculationNoDisconnectionIsReported)
     EXPECT_GE(at(QStringLiteral("The voltagedrop over the trunkcable")), 0);
 }
 
+// The schematic's supply line gives the strength the run took: calculated again without its
+// short circuit it printed "Ik = 25 kA" beside a feeding point of "n/a" and an Ik max of "-".
+TEST_F(TrunkReport, TheSchematicsSupplyStrengthIsNoneWithoutAShortCircuitCalculation)
+{
+    ASSERT_EQ(basis().kortsluitvermogen_voeding_max, 25);
+    ASSERT_TRUE(print(0));
+    EXPECT_GE(at(QStringLiteral("    Ik = 25 kA")), 0);
+    printer.lines.clear();
+    basis().doeGeenKortsluitberekening = true;
+    takken().doeGeenKortsluitberekening = true;
+    ASSERT_TRUE(print(0));
+    EXPECT_GE(at(QStringLiteral("     Ik max  = - kA")), 0);
+    EXPECT_GE(at(QStringLiteral("    Ik = - kA")), 0) << printer.lines.filter(QStringLiteral("    Ik =")).join(u'|').toStdString();
+}
+
 } // namespace
 } // namespace velmo::trunk::fixtures
 
