@@ -130,7 +130,8 @@ void SupplyResultBlock::voeding()
     if (model::is_TT(B))
         regel(u"list.result.aardelektrode_weerstand", getal(K.aardverspreidingsweerstand) + tekst(u"list.result.ohm"));
     if (!B.doeGeenKortsluitberekening)
-        regel(u"list.result.rail_ik", getal(B.kortsluitvermogen_voeding_max) + QStringLiteral(" [kA]"));
+        // The busbar's fault current its switchgear must withstand: never printed below it.
+        regel(u"list.result.rail_ik", grootste(B.kortsluitvermogen_voeding_max) + QStringLiteral(" [kA]"));
     else
         regel(u"list.result.kortsluitlengte", services::ja_nee_naar_tekst(false, 0));
     regel(u"list.result.asymmetrie", QString::number(B.asymmetrie) + QStringLiteral(" %"));

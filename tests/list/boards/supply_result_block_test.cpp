@@ -82,6 +82,9 @@ TEST_F(SupplyResultBlock, TheSupplyLinesFollowTheRecords)
          "Shortcircuit length calculation", "no"},
         {"the device's note", {}, "Nominal current", "[A]  (thermic selective)"},
         {"Ik max in kA", [](Records &r) { r.B.kortsluitstroom_max = 12500; }, "Short circuit current maximum", "12.5 [kA]"},
+        // The busbar's strength the board's switchgear must withstand is never printed below it.
+        {"busbar Ik rounded up", [](Records &r) { r.B.kortsluitvermogen_voeding_max = 15.2128; },
+         "Shortcircuit current bus bar", "15.3 [kA]"},
         {"length in whole metres", [](Records &r) { r.K.lengte = 20.4; }, "Cablelength", "20 [m]"},
         {"the criterion", {}, "Criterium crosssectionchoice", "Voltage drop"},
         // The protective conductor and the earth bar by the zuded (IEC 60364-5-54).

@@ -128,8 +128,10 @@ TEST_F(ListNetworkRun, ABoardsSupplyZudedHoldsWhatItsDeviceLetsThroughAtTheFeedi
         const double gedrukt = gedrukt_getal(tekst, bord, QStringLiteral("Cabletype"), QStringLiteral("mm"));
         ASSERT_GT(gedrukt, 0);
         EXPECT_GE(k2 * gedrukt * gedrukt, i2t) << gedrukt << " mm² at " << ik << " A";
-        EXPECT_NEAR(gedrukt_getal(tekst, bord, QStringLiteral("bus bar"), QStringLiteral("kA")), ik_programma / 1000,
-                    0.051);
+        // Rounded up at its last figure: never below the current the switchgear must withstand.
+        const double rail = gedrukt_getal(tekst, bord, QStringLiteral("bus bar"), QStringLiteral("kA"));
+        EXPECT_GE(rail, ik_programma / 1000 - 1e-9);
+        EXPECT_LE(rail, ik_programma / 1000 + 0.1);
         // With three levels the supply row keeps that size after the run.
         if (depth == 3) {
             EXPECT_DOUBLE_EQ(doorsnede_mm2(k), gedrukt);
