@@ -37,7 +37,7 @@ void zet_L_instellen_voedingskracht(Tvelmou1_form &form);
 void zet_B_instellen_voedingskracht(Tvelmou1_form &form, bool calculated);
 void zet_B_undo_hints_u1(Tvelmou1_form &form);
 void zet_B_extravelmo(Tvelmou1_form &form, bool calculated);
-void zet_hint_setup(Tvelmou1_form &form);
+void zet_hint_setup(Tvelmou1_form &form, bool calculated);
 void zet_hint_ups(Tvelmou1_form &form);
 
 // Zuded type and cross-section controls (velmou1_hints_zuded_type.cpp)

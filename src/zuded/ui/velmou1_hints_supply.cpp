@@ -1,13 +1,11 @@
 #include "zuded/ui/velmou1_hints.h"
 
-#include "engineering/motor_starting.h"
 #include "engineering/supply_topology.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/veiligheidtype_lookup.h"
 #include "services/words.h"
-#include "sizing/voltage_drop.h"
 #include "transformer/station_results.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_controls.h"
@@ -146,7 +144,7 @@ void zet_B_extravelmo(Tvelmou1_form &form, bool calculated)
     }
 }
 
-void zet_hint_setup(Tvelmou1_form &form)
+void zet_hint_setup(Tvelmou1_form &form, bool calculated)
 {
     const model::DataModel &m = model::data_model();
     const model::lijst1 &b = m.basis_geg_afgaand;
@@ -179,16 +177,13 @@ void zet_hint_setup(Tvelmou1_form &form)
     text += CR + QStringLiteral("   X = ") + plain(up.X_stepup * impedance) + z_unit;
     text += CR + QStringLiteral("   Uk = ") + plain(up.uk) + QStringLiteral(" %,  ");
     text += CR + QStringLiteral("   Pk = ") + plain(loss) + loss_unit;
-    if (k.zlk_R > 1e-5 && b.nom_stroom > 1) {
-        const double drop = sizing::spanningsverlies_du({1, 0, QString()}, b, b.nom_stroom, b.cosphi, up.R_stepup,
-                                                        up.X_stepup, 1e22, k.harmonischen, 44129);
-        text += CR + CR + supply_text("stepup_loss") + plain(drop) + QStringLiteral(" % ");
-        if (model::is_motor(s)) {
-            const double start = engineering::motor_aanloopstroom(4034, s, b);
-            const double start_drop = sizing::spanningsverlies_du({1, 0, QString()}, b, start, b.cosphi, up.R_stepup,
-                                                                  up.X_stepup, 1e22, k.harmonischen, 44130);
-            text += CR + CR + supply_text("stepup_start_loss") + plain(start_drop) + QStringLiteral(" % ");
-        }
+    // The drops are the calculation's own, the ones its voltage-drop check and the report use,
+    // so they are told only while they belong to the transformer shown above.
+    if (calculated && k.zlk_R > 1e-5 && b.nom_stroom > 1) {
+        text += CR + CR + supply_text("stepup_loss") + plain(k.du_over_stepup) + QStringLiteral(" % ");
+        if (model::is_motor(s))
+            text += CR + CR + supply_text("stepup_start_loss") + plain(k.du_over_stepup_tijdens_motor_start)
+                    + QStringLiteral(" % ");
         text += CR + CR + supply_text("comparison");
         const bool small = k.zlk_R < 0.01;
         const double scale = small ? 1000 : 1;

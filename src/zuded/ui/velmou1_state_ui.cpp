@@ -127,7 +127,7 @@ void zet_resultaat_hints(Tvelmou1_form &form, bool calculated)
     zet_E_veiligheid_Icu(form, calculated);
     zet_montageuren_hint(form, calculated);
     zet_B_extravelmo(form, calculated);
-    zet_hint_setup(form);
+    zet_hint_setup(form, calculated);
     zet_hint_ups(form);
 }
 

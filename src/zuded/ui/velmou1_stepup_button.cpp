@@ -12,8 +12,11 @@
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_state_ui.h"
+#include "zuded/velmou1_state.h"
 
 #include "zuded/ui/velmou1_controls.h"
+
+#include <tuple>
 
 namespace velmo::zuded {
 
@@ -32,10 +35,20 @@ void kiezen_stepup_u1(Tvelmou1_form &form, bool ask)
     toon_stepup_ups_vlamboog_levensduur(form);
 }
 
+// The transformer and the circuit voltage as far as the calculation's drop over it depends on them.
+auto stepup_as_calculated(const model::DataModel &m)
+{
+    const model::lijst510 &t = m.schakeling_afgaand.stepup;
+    return std::tuple(t.kVA, t.overzet, t.R_stepup, t.X_stepup, t.uk, t.kortsluitverlies, t.bevlgng_is_prim_op_stepup,
+                      t.voedingsvelmo_is_prim_op_stepup, t.UPS_is_prim_op_stepup, m.basis_geg_afgaand.Unet,
+                      m.basis_geg_afgaand.fasen_is_3);
+}
+
 void B_stepupClick(Tvelmou1_form &form)
 {
     model::DataModel &m = model::data_model();
     const bool had_one = engineering::er_is_een_stepup(m.schakeling_afgaand);
+    const auto before = stepup_as_calculated(m);
     kiezen_stepup_u1(form, true);
     // Without its transformer the circuit is back on the supply's voltage.
     if (had_one && !engineering::er_is_een_stepup(m.schakeling_afgaand)
@@ -44,7 +57,8 @@ void B_stepupClick(Tvelmou1_form &form)
         form.zet_basis_geg_controls_u1();
     }
     onthoud_parameters_u1(form);
-    zet_hint_setup(form);
+    // A changed transformer's drop is the next calculation's.
+    zet_hint_setup(form, u1_is_berekend && stepup_as_calculated(m) == before);
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_F(Velmou1Hints, StepUpAndUpsHints)
     model::DataModel &m = model::data_model();
     model::lijst5 &s = m.schakeling_afgaand;
     services::taal = 1;
-    zet_hint_setup(window());
+    zet_hint_setup(window(), true);
     EXPECT_EQ(tip("B_stepup"), QStringLiteral(" Select here to activate the impedance of a stepup transformer, \r so that its "
                                               "influence will be taken in to account on the short-circuit current. "));
     const struct {
@@ -155,7 +155,7 @@ TEST_F(Velmou1Hints, StepUpAndUpsHints)
         s.stepup.X_stepup = c.x;
         s.stepup.uk = 4;
         s.stepup.kortsluitverlies = c.loss;
-        zet_hint_setup(window());
+        zet_hint_setup(window(), true);
         const QStringList lines = tip("B_stepup").split(CR);
         ASSERT_EQ(lines.size(), 6) << tip("B_stepup").toStdString();
         EXPECT_EQ(lines[0], QStringLiteral(" Stepup transformer data: "));
@@ -169,7 +169,11 @@ TEST_F(Velmou1Hints, StepUpAndUpsHints)
     s.stepup.X_stepup = 0.02;
     m.zlk_afgaand.zlk_R = 0.05;
     m.zlk_afgaand.zlk_XL = 0.004;
-    zet_hint_setup(window());
+    // The drop is the one the calculation stored, and only while it is the shown result's.
+    m.zlk_afgaand.du_over_stepup = 0.4;
+    zet_hint_setup(window(), false);
+    EXPECT_EQ(tip("B_stepup").split(CR).size(), 6) << tip("B_stepup").toStdString();
+    zet_hint_setup(window(), true);
     EXPECT_TRUE(tip("B_stepup").endsWith(QStringLiteral("\r\r Voltage drop across the stepup = 0.40 % \r\r For comparison, the "
                                                         "resistance of the zuded: (per phase conductor) \r   R  = 0.050 Ω,  \r   "
                                                         "Xl = 0.004 Ω,  ")))

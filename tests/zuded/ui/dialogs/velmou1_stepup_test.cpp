@@ -4,6 +4,7 @@
 #include "engineering/supply_topology.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/radio_group.h"
 #include "services/help_reference.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <functional>
@@ -127,6 +129,58 @@ TEST_F(StepupButton, UkAndLossGiveTheImpedanceCalculateUses)
     // |Z_before + Z_t| ≤ |Z_before| + |Z_t| with the c of 1.1 of a maximum: a lower bound.
     const double k = 1.1 * 400 / std::sqrt(3.0);
     EXPECT_GE(ik_with, 1 / (1 / ik_without + z / k) - 1);
+}
+
+// The hint of the step-up button tells the drop over the transformer that Calculate made:
+// k·|Z|·I/U with Z = uk·U²/S of the secondary and k = √3 (three-phase) or 1 (a single-phase
+// secondary, whose R and X are the whole winding loop's). 25 kVA, uk 4 %, 500 W, a 10 kW heater
+// (cos φ 0.99): 1.62 % on either secondary. A changed transformer is told only after the next
+// Calculate.
+TEST_F(StepupButton, TheHintTellsTheDropCalculateMade)
+{
+    model::DataModel &m = model::data_model();
+    const auto shown_drop = [this] {
+        const QString tip = platform::hint(window().require<QWidget>(QStringLiteral("B_stepup")));
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("Voltage drop across the stepup = ([0-9.]+) % ")).match(tip);
+        return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+    };
+    const struct {
+        const char *sec;
+        bool sec3;
+    } cases[] = {{"230", false}, {"400", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sec);
+        m.basis_geg_afgaand.kW = 10;
+        m.zlk_afgaand.lengte = 10;  // the zuded's own drop leaves room for the transformer's
+        window().zet_alles_u1_met_standaardwaarden();
+        const auto fill = [&c](const char *uk) {
+            return [&c, uk](Form &form) {
+                type(form, "E_stepup_kva", QStringLiteral("25"));
+                tick(form, "CB_fasen_prim_is_3", true);
+                tick(form, "CB_fasen_sec_is_3", c.sec3);
+                type(form, "E_stepup_prim_V", QStringLiteral("400"));
+                type(form, "E_stepup_sec_V", QString::fromLatin1(c.sec));
+                tick(form, "CB_keuze_RX_berekenen_uitUk", true);
+                type(form, "E_trafo_Uk", QString::fromLatin1(uk));
+                type(form, "E_trafo_ksverlies", QStringLiteral("500"));
+            };
+        };
+        open_from_button(fill("4"));
+        ASSERT_EQ(m.basis_geg_afgaand.fasen_is_3, c.sec3);
+        ASSERT_TRUE(calculate(true));
+        const double u = QString::fromLatin1(c.sec).toDouble(), k = c.sec3 ? std::sqrt(3.0) : 1.0;
+        const double i = 10000 / (k * u * 0.99);
+        ASSERT_NEAR(m.basis_geg_afgaand.nom_stroom, i, 1e-3);
+        const double drop = k * (0.04 * u * u / 25000) * i / u * 100;
+        EXPECT_NEAR(m.zlk_afgaand.du_over_stepup, drop, 1e-6);
+        EXPECT_NEAR(shown_drop(), drop, 0.05);  // two figures
+
+        open_from_button(fill("6"));
+        EXPECT_NEAR(shown_drop(), -1.0, 1e-9) << "an earlier transformer's drop";
+        ASSERT_TRUE(calculate(true));
+        EXPECT_NEAR(shown_drop(), drop * 1.5, 0.05);
+    }
 }
 
 // 400 V three-phase on the primary, 230 V single-phase on the secondary, and the reverse.
