@@ -1,6 +1,7 @@
 // The step-up transformer of the single zuded driven as a user would: the window's button, the
 // question, the dialog filled and closed, and Calculate sizing with the transformer.
 #include "dialogs/ui/Edit_stepuptrafo_al_form.h"
+#include "engineering/motor_starting.h"
 #include "engineering/supply_topology.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
@@ -181,6 +182,39 @@ TEST_F(StepupButton, TheHintTellsTheDropCalculateMade)
         ASSERT_TRUE(calculate(true));
         EXPECT_NEAR(shown_drop(), drop * 1.5, 0.05);
     }
+}
+
+// A motor's hint tells the drop over the transformer at its starting current too, as Calculate
+// made it: √3·|Z|·Ia/U at 400 V, Z = uk·U²/S.
+TEST_F(StepupButton, AMotorsHintTellsTheStartingDropCalculateMade)
+{
+    model::DataModel &m = model::data_model();
+    m.schakeling_afgaand.circuit = 10;  // direct on line
+    m.basis_geg_afgaand.kW = 11;
+    m.basis_geg_afgaand.cosphi = 0.85;
+    m.zlk_afgaand.lengte = 10;
+    window().zet_alles_u1_met_standaardwaarden();
+    open_from_button([](Form &form) {
+        type(form, "E_stepup_kva", QStringLiteral("250"));
+        type(form, "E_stepup_prim_V", QStringLiteral("400"));
+        type(form, "E_stepup_sec_V", QStringLiteral("400"));
+        tick(form, "CB_keuze_RX_berekenen_uitUk", true);
+        type(form, "E_trafo_Uk", QStringLiteral("4"));
+        type(form, "E_trafo_ksverlies", QStringLiteral("3000"));
+    });
+    user->set_failure_handler([](const QString &) {});  // a motor's own notices are not the point
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+    ASSERT_TRUE(u1_is_berekend);
+    const double z = 0.04 * 400 * 400 / 250000;
+    const double ia = engineering::motor_aanloopstroom(0, m.schakeling_afgaand, m.basis_geg_afgaand);
+    ASSERT_GT(ia, 3 * m.basis_geg_afgaand.nom_stroom);
+    const double start_drop = std::sqrt(3.0) * z * ia / 400 * 100;
+    EXPECT_NEAR(m.zlk_afgaand.du_over_stepup_tijdens_motor_start, start_drop, 1e-6);
+    const QString tip = platform::hint(window().require<QWidget>(QStringLiteral("B_stepup")));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("during motor start-up = ([0-9.]+) % ")).match(tip);
+    ASSERT_TRUE(match.hasMatch()) << tip.toStdString();
+    EXPECT_NEAR(match.captured(1).toDouble(), start_drop, 0.05) << tip.toStdString();
 }
 
 // 400 V three-phase on the primary, 230 V single-phase on the secondary, and the reverse.
