@@ -114,7 +114,7 @@ double size_mm2(int nr)
     return nr >= 1 && nr <= model::max_size_nr ? model::conductor_tables().sizes.mm2AWG[nr] : 0.0;
 }
 
-void print_supply_lines(int module, const model::lijst1 &b, const model::lijst5 &device)
+void print_supply_lines(int module, const model::lijst1 &b)
 {
     const int k = b.keuze_kortsluitvermogen_voeding;
     if (k == 0)
@@ -134,9 +134,9 @@ void print_supply_lines(int module, const model::lijst1 &b, const model::lijst5 
         literal_row(l_power_entered, power, kiloamp);
         // The convention the earth-fault currents below rest on.
         print_note_line(column, n_supply_both_legs);
-        const double dip = device.kortsluitvastheid_automaat > 0.001
-                               ? b.kortsluitstroom_max * 100 / device.kortsluitvastheid_automaat
-                               : 0.0;
+        // The calculation's dip, which takes the end's current over to a device on the primary
+        // of a step-up transformer, as the supply section prints it.
+        const double dip = b.kortsluit_spanningsdaling_voeding;
         if (dip > 1.0)
             literal_row(l_dip_at_supply, number(dip, false, false, 5), QStringLiteral("   %"));
     }
@@ -190,7 +190,7 @@ void print_section(const engineering::Origin &origin,
                                      services::StringLinksAanvullen(text_of(v_no), language == 5 ? 20 : 19));
         return;
     }
-    print_supply_lines(origin.module, b, device);
+    print_supply_lines(origin.module, b);
 
     const double length = zuded.lengte + (zuded.dubbele_legwijze ? route2.lengte : 0.0);
     if (services::GradenCF_is_C)

@@ -71,6 +71,8 @@ protected:
         k.zlk_adertemp = 65;
         s = {};
         s.kortsluitvastheid_automaat = 24000;
+        // The supply's dip the calculation stores for a fault at the end: 12.4 of 24 kA.
+        b.kortsluit_spanningsdaling_voeding = 12400 * 100.0 / 24000;
         s.aanraak_veilig_toegestanetijd_berekend = 5;
         s.aanraak_veilig_afschakeltemp_berekend = 92;
     }
