@@ -137,9 +137,10 @@ void zet_E_veiligheid_Icu(Tvelmou1_form &form, bool calculated)
         text = device_text("short_circuit_label") + plain(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA, ") + CR + device_text(first)
                + CR + device_text(second);
         text += CR;
-        // Without a breaking capacity there is no dip to show, and no line for it.
+        // Without a breaking capacity there is no dip to show, and no line for it. The dip is the
+        // calculation's, which takes the end's current over to a device on a step-up's primary.
         if (icu > 0.001)
-            text += CR + device_text("dip") + plain(b.kortsluitstroom_max * 100 / icu) + QStringLiteral(" % ");
+            text += CR + device_text("dip") + plain(b.kortsluit_spanningsdaling_voeding) + QStringLiteral(" % ");
     }
     if ((b.keuze_kortsluitvermogen_voeding == 1 || b.keuze_kortsluitvermogen_voeding == 2) && x > 1e-5) {
         if (transformer_module)

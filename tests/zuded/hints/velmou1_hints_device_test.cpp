@@ -4,6 +4,8 @@
 
 #include "services/language.h"
 
+#include <QRegularExpression>
+
 namespace velmo::zuded::test_hints {
 namespace {
 
@@ -104,6 +106,7 @@ TEST_F(Velmou1Hints, BreakingCapacityAccount)
     s.kortsluitvastheid_automaat_R = 0.01;
     s.kortsluitvastheid_automaat_X = 0.02;
     b.kortsluitstroom_max = 2500;
+    b.kortsluit_spanningsdaling_voeding = 25;  // as the calculation stores it: 2.5 of 10 kA
     b.kortsluitvermogen_voeding_max = 25;
     b.freq = 50;
     b.Unet = 400;
@@ -179,6 +182,47 @@ TEST_F(Velmou1Hints, BreakingCapacityAccount)
             zet_E_veiligheid_Icu(window(), true);
             EXPECT_EQ(tip("E_veiligheid_Icu").split(CR).value(1), QString::fromUtf8(c.first[language.taal]));
         }
+    }
+}
+
+// The breaking capacity's hint tells the supply's dip during a fault at the zuded's end that the
+// calculation made and the window shows: a device on the primary of a transformer of ratio
+// r = U_prim/U_sec breaks the primary's current Icu, which a fault at the end (Ik on the
+// secondary) draws as Ik/r, so the dip is Ik/(r·Icu). A supply of 10 kA at the primary, a
+// transformer of 0.001 + j0.003 Ω at the 400 V side.
+TEST_F(Velmou1Hints, BreakingCapacityDipIsTheCalculations)
+{
+    model::DataModel &m = model::data_model();
+    model::lijst1 &b = m.basis_geg_afgaand;
+    model::lijst5 &s = m.schakeling_afgaand;
+    for (const double ratio : {1.0, 0.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        test::set_heating_feeder();
+        b.keuze_kortsluitvermogen_voeding = 1;
+        b.kortsluitvermogen_voeding_max = b.kortsluitvermogen_voeding_max_onbegrensd = 10;
+        b.kortsluitvermogen_voeding_min = b.kortsluitvermogen_voeding_min_onbegrensd = 10;
+        b.RX = 0.5;
+        b.RX_is_standaard = false;
+        s.stepup.kVA = ratio != 1 ? 100 : 0;
+        s.stepup.overzet = ratio;
+        s.stepup.keuze_RX_opgegeven = true;
+        s.stepup.R_stepup = ratio != 1 ? 0.001 : 0;
+        s.stepup.X_stepup = ratio != 1 ? 0.003 : 0;
+        s.stepup.bevlgng_is_prim_op_stepup = ratio != 1;
+        window().zet_alles_u1_met_standaardwaarden();
+        {
+            test::ScriptedScope user;
+            user->set_failure_handler([](const QString &) {});  // the step-up's reminders are not the point
+            ASSERT_TRUE(Bereken_afgaande_velmo(false, QString(), false, false, false));
+        }
+        const double dip = b.kortsluitstroom_max / ratio / s.kortsluitvastheid_automaat * 100;
+        ASSERT_GT(dip, 1.0);
+        EXPECT_NEAR(b.kortsluit_spanningsdaling_voeding, dip, 1e-6 * dip);
+        zet_E_veiligheid_Icu(window(), true);
+        const QRegularExpressionMatch shown =
+            QRegularExpression(QStringLiteral("shortcut of zuded end is ([0-9.]+) % ")).match(tip("E_veiligheid_Icu"));
+        ASSERT_TRUE(shown.hasMatch()) << tip("E_veiligheid_Icu").toStdString();
+        EXPECT_NEAR(shown.captured(1).toDouble(), dip, 0.05 * dip);  // two figures
     }
 }
 
