@@ -322,7 +322,11 @@ QString double_to_label(double value, bool exponent, bool rounding, int width, i
     return text.text(leading, taal);
 }
 
-QString double_to_label_naar_boven(double value, bool exponent, int width, int leading)
+namespace {
+
+// `value` rounded at the last figure double_to_label shows for it, up or down: a value rounded
+// into another band of decimals is rounded again at that band's.
+QString double_to_label_gericht(double value, bool exponent, bool omhoog, int width, int leading)
 {
     const double e = std::fabs(value);
     if (!check_double_ivm_Round(value) || e == 0)
@@ -334,20 +338,32 @@ QString double_to_label_naar_boven(double value, bool exponent, int width, int l
             return 1 - int(std::floor(std::log10(a)));
         return afronding(a);
     };
-    // Rounded up, a value can reach a band of fewer decimals: round up again at those.
+    // A value that is the figure itself up to binary noise (12.4 kA from 12400 A) stays.
+    const auto gerond = [omhoog](double v) { return omhoog ? std::ceil(v - 1e-9) : std::floor(v + 1e-9); };
     int d = decimals(value);
-    double up = value;
+    double r = value;
     for (int i = 0; i < 4; ++i) {
         // Powers of ten are exact; their reciprocals are not.
         const double p = std::pow(10.0, std::abs(d));
-        // A value that is the figure itself up to binary noise (12.4 kA from 12400 A) stays.
-        up = d >= 0 ? std::ceil(value * p - 1e-9) / p : std::ceil(value / p - 1e-9) * p;
-        const int next = decimals(up);
+        r = d >= 0 ? gerond(value * p) / p : gerond(value / p) * p;
+        const int next = decimals(r);
         if (next == d)
             break;
         d = next;
     }
-    return double_to_label(up, exponent, false, width, leading);
+    return double_to_label(r, exponent, false, width, leading);
+}
+
+}  // namespace
+
+QString double_to_label_naar_boven(double value, bool exponent, int width, int leading)
+{
+    return double_to_label_gericht(value, exponent, true, width, leading);
+}
+
+QString double_to_label_naar_beneden(double value, bool exponent, int width, int leading)
+{
+    return double_to_label_gericht(value, exponent, false, width, leading);
 }
 
 QString double_to_label_extra_nauwkeurig(double value, int width, int leading)

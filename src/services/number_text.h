@@ -16,6 +16,9 @@ QString double_to_label(double value, bool exponent, bool rounding, int width, i
 // The label of a least value, a requirement ("at least X"): as double_to_label writes it without
 // coarse rounding, but rounded up at the label's own last figure, so never below the value.
 QString double_to_label_naar_boven(double value, bool exponent, int width, int leading);
+// The label of a most value, a strength ("withstands X"): rounded down the same way, so never
+// above the value.
+QString double_to_label_naar_beneden(double value, bool exponent, int width, int leading);
 // One figure more, for currents and the like (3 decimals below 2, 2 below 80, 1 below 360).
 QString double_to_label_extra_nauwkeurig(double value, int width, int leading);
 // A given number of decimals with one trailing zero dropped (0.850 -> 0.85).

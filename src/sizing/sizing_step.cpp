@@ -67,6 +67,13 @@ QString step_label(double value, bool exponent = false)
     return services::double_to_label(value, exponent, false, 0, 0);
 }
 
+// What the zuded withstands is never shown above it, nor the energy a fault lets through below it.
+QString sterkte_label(double value, bool exponent = false)
+{
+    return services::double_to_label_naar_beneden(value, exponent, 0, 0);
+}
+QString doorlaat_label(double value) { return services::double_to_label_naar_boven(value, false, 0, 0); }
+
 // Where the life-cycle figures of the zuded are filled once its life-time calculation is part
 // of the engine; until then the pass leaves them as they are.
 void step_levenscyclus(int module, int context, const QString &text, const model::lijst1 &b, model::lijst2 &k,
@@ -314,7 +321,7 @@ void zuded_sterkte_bij_maat(SizingContext &ctx, int module, int context, const Q
         }
     }
     const double k2s2 = k_value * k_value * (count * a) * (count * a);
-    k.K2S2 = k2s2 > 0.001 ? step_label(k2s2, true) : QString();
+    k.K2S2 = k2s2 > 0.001 ? sterkte_label(k2s2, true) : QString();
     // Without a short-circuit calculation there is no fault current to let through.
     if (!k.K2S2.isEmpty() && !b.doeGeenKortsluitberekening) {
         const double peak = engineering::bereken_stootfaktor_uit_R_gedeeldoor_X(1, 0, b.RX);
@@ -327,14 +334,14 @@ void zuded_sterkte_bij_maat(SizingContext &ctx, int module, int context, const Q
         const int u = b.fasen_is_3 && b.acdc_is_ac ? engineering::omrekenen_3_naar_1fase_spanning(u_net) : u_net;
         w *= 0.246055832932684 * std::pow(1.00218103861129, u);
         // A²s to the kA²s the report prints.
-        k.i2t01 = step_label(w * 0.1 / 1e6);
-        k.i2t001 = step_label(w * 0.01 / 1e6);
+        k.i2t01 = doorlaat_label(w * 0.1 / 1e6);
+        k.i2t001 = doorlaat_label(w * 0.01 / 1e6);
     }
 
     // 24. The current the zuded withstands for one second, k·S (from k²S² at t = 1 s), and the
     // life-cycle figures. The report prints it as the zuded's short-time strength, so it must
     // not be the supply's fault current, which a thin zuded may well not withstand.
-    k.kA1sec = k2s2 > 0.001 ? step_label(std::sqrt(k2s2) / 1000) : QString();
+    k.kA1sec = k2s2 > 0.001 ? sterkte_label(std::sqrt(k2s2) / 1000) : QString();
     step_levenscyclus(module, context, text, b, k, k2);
     ctx.sterkte_size = k.doorsnedenr;
     ctx.sterkte_count = k.parallel;

@@ -189,6 +189,27 @@ TEST(NumberText, ARequirementRoundsUpAtItsLabelsLastFigure)
     }
 }
 
+// A strength rounds down at the figure its label shows, never above the value; a value that is
+// that figure already stays.
+TEST(NumberText, AStrengthRoundsDownAtItsLabelsLastFigure)
+{
+    LanguageScope english(1);
+    const struct {
+        double value;
+        bool exponent;
+        const char *english;
+    } cases[] = {
+        {0.858, false, "0.85"},      // nearest: 0.86
+        {2.288, false, "2.2"},       // 2.3
+        {12400.0 / 1000, false, "12.4"},
+        {736164, true, "7.3E+5"},    // 7.4E+5
+        {20.04, false, "20"},
+        {0, false, "0.0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(double_to_label_naar_beneden(c.value, c.exponent, 0, 0), QString::fromUtf8(c.english)) << c.value;
+}
+
 TEST(NumberText, OtherFormatters)
 {
     LanguageScope english(1);
