@@ -64,9 +64,10 @@ QList<QPointer<platform::Form>> close_berekening_windows()
     // The windows of this build among those a New closes: the AC and DC trunk windows, the zuded
     // list and its result window (which shows the text of the list it calculated), the
     // miscellaneous calculations, the PV array window, the graph, the two note pads, the
-    // calculator and the converter (whose figures came from the circuit replaced).
+    // calculator, the converter (whose figures came from the circuit replaced) and the load
+    // variation window beside the zuded window (which calculates on its own copy of the circuit).
     for (const QString &name : {QStringLiteral("velmou4_form"), QStringLiteral("velmou2_form"), QStringLiteral("velmou5_form"),
-                                QStringLiteral("Velmou53_form"),
+                                QStringLiteral("Velmou53_form"), QStringLiteral("velmou16_form"),
                                 QStringLiteral("Velmou7_form"), QStringLiteral("Velmou8_form"), QStringLiteral("vqmprocg_form"), QStringLiteral("vqmmemo_form"),
                                 QStringLiteral("vqmmemo2_form"), QStringLiteral("Edit_rekenmachine_al_form"),
                                 QStringLiteral("Edit_omrekentool_kWkVAI_al_form")})

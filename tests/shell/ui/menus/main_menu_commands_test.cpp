@@ -10,6 +10,7 @@
 #include "zuded/eco_sweep.h"
 #include "zuded/ui/economic_chart.h"
 #include "zuded/ui/Velmou15_al_form.h"
+#include "zuded/ui/velmou16_form.h"
 
 namespace velmo::shell {
 namespace {
@@ -360,6 +361,57 @@ TEST_F(MainMenuCommands, OpenAndNewForgetTheZudedWindowsResults)
     calculate();
     new_through_the_menu();
     shows_no_results();
+    zuded::release_velmou1_form();
+}
+
+// The load variation window beside the zuded window calculates on its own copy of the circuit it
+// was opened on: an Open of another project, or a New, closes it with that circuit's cheapest
+// size, where it stayed and its Calculate went on with the replaced circuit; a refused Open
+// leaves it open.
+TEST_F(MainMenuCommands, OpenAndNewCloseTheLoadVariationWindowOfTheCircuitBefore)
+{
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("plain")), QStringLiteral(".zlk"), false));
+    }
+    QFile whole(documents.filePath(QStringLiteral("plain.zlk"))), broken(documents.filePath(QStringLiteral("broken.zlk")));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && broken.open(QIODevice::WriteOnly));
+    broken.write(whole.readAll().left(whole.size() / 2));  // cut short
+    broken.close();
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &window = zuded::velmou1_form();
+    zuded::Tvelmou16_form &variation = zuded::velmou16_form();
+    const auto open_and_calculate_the_variation = [&] {
+        test::set_heating_feeder();
+        window.zet_alles_u1();
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        EXPECT_TRUE(window.B_calculateClick());
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_optimum_bij_belastingvariatie")));
+        EXPECT_TRUE(platform::click(variation, QStringLiteral("B_bereken")));
+        platform::install_interaction(scripted);
+        ASSERT_TRUE(variation.isVisible());
+        ASSERT_TRUE(variation.resultaat().gevonden);
+    };
+    enum class Then { open, create_new, refused_open };
+    for (const Then then : {Then::open, Then::create_new, Then::refused_open}) {
+        SCOPED_TRACE(then == Then::open ? "Open" : then == Then::create_new ? "New" : "refused Open");
+        open_and_calculate_the_variation();
+        if (then == Then::create_new) {
+            new_through_the_menu();
+        } else {
+            user->answer_file(then == Then::open ? whole.fileName() : broken.fileName());
+            user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+            if (then == Then::refused_open)
+                user->answer_message(platform::ResultFirst, QStringLiteral("31442"));
+            menu_item("MNU_Open1")->trigger();
+        }
+        user.verify_done();
+        user->clear_records();
+        EXPECT_EQ(variation.isVisible(), then == Then::refused_open);
+        variation.hide();
+        menu_item("MNU_velmo_berekening")->trigger();
+    }
+    zuded::release_velmou16_form();
     zuded::release_velmou1_form();
 }
 
