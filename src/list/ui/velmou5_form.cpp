@@ -689,6 +689,13 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
     menus_.PMNU_kW_overnemennaar_trafo->setVisible(false);
 }
 
+void vergeet_lijstberekening_u5()
+{
+    vergeet_voedingsschema_resultaat();
+    if (Tvelmou5_form *window = velmou5_form_if_made())
+        window->bereken_knoppen_visible_u5(false, false, true, true, true, true);
+}
+
 void Tvelmou5_form::starthier_u5_visible()
 {
     const bool tonen = model::getoond(model::NoticeFlag::getoond_starthint_u5) == 0;

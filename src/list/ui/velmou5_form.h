@@ -137,6 +137,11 @@ void toon_hierarchie_in_lijstvenster();
 Tvelmou5_form &velmou5_form();
 Tvelmou5_form *velmou5_form_if_made();
 
+// The project the list was calculated in is replaced (New, Open): the list window no longer
+// counts its list as calculated, so that its outputs of a calculation wait for one again, and
+// the supply diagram forgets the run.
+void vergeet_lijstberekening_u5();
+
 // What the shell gives the list window: the project's Save for its save picture, and the
 // notice before a CSV export on its settings. Installed at start; unset they do nothing.
 struct Velmou5Shell {

@@ -20,7 +20,7 @@
 #include "sizing/laying_wizard.h"
 #include "texts/ui/screen_texts.h"
 #include "transformer/station_results.h"
-#include "list/ui/velmou5_supply_diagram.h"
+#include "list/ui/velmou5_form.h"
 #include "pv/pv_result.h"
 #include "trunk/trunk_result.h"
 #include "zuded/hidden_inputs.h"
@@ -79,6 +79,14 @@ QList<QPointer<platform::Form>> close_berekening_windows()
     return shown;
 }
 
+void vergeet_module_resultaten()
+{
+    transformer::vergeet_station_resultaten();
+    trunk::vergeet_stamvelmo_resultaat();
+    pv::vergeet_pv_resultaat();
+    list::vergeet_lijstberekening_u5();
+}
+
 NewResult do_new(bool ask, bool close_windows, double fraction)
 {
     Tvelmomnu_form *main = main_window();
@@ -113,10 +121,7 @@ NewResult do_new(bool ask, bool close_windows, double fraction)
         return NewResult::DataFailed;
     }
     model::project_globals().laatste_form_dat_aktief_was = 0;
-    transformer::vergeet_station_resultaten();
-    trunk::vergeet_stamvelmo_resultaat();
-    pv::vergeet_pv_resultaat();
-    list::vergeet_voedingsschema_resultaat();
+    vergeet_module_resultaten();
     // A new project starts the laying wizard from its pictures again.
     sizing::Wizard_legwijzeconfiguratie_reset(true);
     // The CSV settings as the user left them; the one-time CSV notices show again.

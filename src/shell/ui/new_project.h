@@ -26,4 +26,8 @@ NewResult do_new(bool ask, bool close_windows, double fraction);
 // were shown, for a caller that has to bring them back (an Open that failed).
 QList<QPointer<platform::Form>> close_berekening_windows();
 
+// What the station, trunk, PV and list calculations left of the project a New or an Open
+// replaces: their results, and the list window's calculated state.
+void vergeet_module_resultaten();
+
 } // namespace velmo::shell

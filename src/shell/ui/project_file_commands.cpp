@@ -29,10 +29,6 @@
 #include "shell/ui/splash_interaction.h"
 #include "shell/ui/velmomnu_form.h"
 #include "texts/ui/screen_texts.h"
-#include "transformer/station_results.h"
-#include "list/ui/velmou5_supply_diagram.h"
-#include "pv/pv_result.h"
-#include "trunk/trunk_result.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "tools/ui/Edit_rekenmachine_al_form.h"
 #include "zuded/ui/velmou1_form.h"
@@ -109,11 +105,8 @@ bool open_project(const QString &folder, const QString &name, const QString &ext
         main->file_opslaan_inladen_menu_commandos_enabled(true, true);
     refresh_main_window();
     if (opened) {
-        transformer::vergeet_station_resultaten();
+        vergeet_module_resultaten();
         zuded::vergeet_resultaten_u1();
-        trunk::vergeet_stamvelmo_resultaat();
-        pv::vergeet_pv_resultaat();
-        list::vergeet_voedingsschema_resultaat();
         zuded::set_advanced_u1_opgeslagen();
         // An opened project was set up already: the guide stays away until a New.
         zuded::gids_u1_vrijgegevenomtetonen() = 0;

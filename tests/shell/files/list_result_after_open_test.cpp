@@ -78,5 +78,50 @@ TEST_F(ListResultAfterOpen, OpenAndNewCloseTheResultWindowOfTheListBefore)
     }
 }
 
+// The list window itself forgets that the list before was calculated: opened again on the
+// project an Open or a New gives, its outputs of a calculation (the single line, the MCC front,
+// the inspection list, the hierarchy and the row's transfer to the zuded window) wait for a
+// calculation of that list; a refused Open leaves the list calculated.
+TEST_F(ListResultAfterOpen, OpenAndNewLeaveTheListWindowNotCalculated)
+{
+    enum class Then { open, create_new, refused_open };
+    for (const Then then : {Then::open, Then::create_new, Then::refused_open}) {
+        SCOPED_TRACE(then == Then::open ? "Open" : then == Then::create_new ? "New" : "refused Open");
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString other = folder.filePath(QStringLiteral("other.zlk")), broken = folder.filePath(QStringLiteral("broken.zlk"));
+        {
+            test::ScriptedScope quiet;
+            ASSERT_TRUE(files::save(folder.filePath(QStringLiteral("other")), QStringLiteral(".zlk"), false));
+        }
+        QFile whole(other), cut(broken);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+        cut.write(whole.readAll().left(whole.size() / 2));
+        cut.close();
+        calculate_a_list();
+        if (then == Then::create_new) {
+            new_through_the_menu();
+        } else {
+            user->answer_file(then == Then::open ? other : broken);
+            user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+            if (then == Then::refused_open)
+                user->answer_message(platform::ResultFirst, QStringLiteral("31442"));
+            menu_item("MNU_Open1")->trigger();
+        }
+        user.verify_done();
+        user->clear_records();
+        list::Tvelmou5_form &window = open();
+        const bool calculated = then == Then::refused_open;
+        EXPECT_EQ(window.velmolijst_is_berekend(), calculated);
+        EXPECT_EQ(window.require<QWidget>(QStringLiteral("BB_singleline"))->isEnabled(), calculated);
+        EXPECT_EQ(window.require<QWidget>(QStringLiteral("B_mccfront"))->isEnabled(), calculated);
+        EXPECT_EQ(window.menus().PMNU_Inspectielijst->isEnabled(), calculated);
+        EXPECT_EQ(window.menus().PMNU_toonhierarchie1->isEnabled(), calculated);
+        EXPECT_EQ(window.menus().PMNU_overnemennaarafgaand->isEnabled(), calculated);
+        window.hide();
+        list::Velmou53_form().hide();
+    }
+}
+
 } // namespace
 } // namespace velmo::shell
