@@ -238,9 +238,16 @@ void toon_extra_cables_results(platform::Form &form, const ExtraCablesWindowResu
 
 void wis_zuded_window_results(platform::Form &form, const ZudedWindowResults &results)
 {
-    for (const auto &[name, waarde] : zuded_window_controls(results))
-        if (QObject *control = form.control(name); control && waarde.text)
+    for (const auto &[name, waarde] : zuded_window_controls(results)) {
+        QObject *control = form.control(name);
+        if (!control)
+            continue;
+        if (waarde.text)
             zet_tekst(control, QString());
+        // A hint the run wrote tells of its circuit too.
+        if (waarde.hint)
+            platform::set_hint(control, QString());
+    }
 }
 
 

@@ -19,7 +19,8 @@ void wis_detail_window_results(platform::Form &form, const DetailWindowResults &
 // Each result of the detail window with the name of the control that shows it.
 std::vector<std::pair<QString, ControlWaarde>> detail_window_controls(const DetailWindowResults &results);
 
-// The single-zuded window's results on its controls, and their texts emptied, alike.
+// The single-zuded window's results on its controls, and their texts and the hints they set
+// emptied, alike.
 void toon_zuded_window_results(platform::Form &form, const ZudedWindowResults &results);
 void wis_zuded_window_results(platform::Form &form, const ZudedWindowResults &results);
 // The extra supply cables window's results on its controls.

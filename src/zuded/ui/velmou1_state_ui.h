@@ -19,9 +19,10 @@ void reset_hints_met_berekeningsresultaat_u1(Tvelmou1_form &form, bool calculate
 void toon_koppeling_u1(Tvelmou1_form &form, bool changed);
 
 // After a New or an Open: no result of the project it replaced stays on screen. The results the
-// last run wrote to the zuded window are emptied, its detail window closes, the kept run is
-// forgotten and the window counts as not calculated; the caller then refills the window from the
-// new records (set_advanced_u1_opgeslagen).
+// last run wrote to the zuded window are emptied, and so are the hints it wrote (the window's own
+// hints come back), its detail window closes, the kept run is forgotten and the window counts as
+// not calculated; the caller then refills the window from the new records
+// (set_advanced_u1_opgeslagen).
 void vergeet_resultaten_u1();
 
 // The buttons and menu items that need a calculated result.

@@ -12,6 +12,8 @@
 #include "zuded/ui/Velmou15_al_form.h"
 #include "zuded/ui/velmou16_form.h"
 
+#include <map>
+
 namespace velmo::shell {
 namespace {
 
@@ -361,6 +363,44 @@ TEST_F(MainMenuCommands, OpenAndNewForgetTheZudedWindowsResults)
     calculate();
     new_through_the_menu();
     shows_no_results();
+    zuded::release_velmou1_form();
+}
+
+// The hints a Calculate wrote tell of its circuit: the device's currents (In, Ib, Ik max) on the
+// rating, the CO2 and kWh a year, the zuded type on the size. An Open of another project, or a
+// New, gives those controls the hints they had before any calculation.
+TEST_F(MainMenuCommands, OpenAndNewForgetTheZudedWindowsResultHints)
+{
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("plain")), QStringLiteral(".zlk"), false));
+    }
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &window = zuded::velmou1_form();
+    const std::pair<const char *, const char *> hints[] = {
+        {"E_zekeringsterkte", "Ik max = "}, {"E_CO2kWh", "kWh"}, {"L_doorsnede", "Cu XLPE"}};
+    const auto tip = [&window](const char *name) { return window.find<QWidget>(QString::fromLatin1(name))->toolTip(); };
+    std::map<std::string, QString> before;
+    for (const auto &[name, result] : hints)
+        before[name] = tip(name);
+    enum class Then { open, create_new };
+    for (const Then then : {Then::open, Then::create_new}) {
+        SCOPED_TRACE(then == Then::open ? "Open" : "New");
+        test::set_heating_feeder();
+        window.zet_alles_u1();
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        EXPECT_TRUE(window.B_calculateClick());
+        platform::install_interaction(scripted);
+        for (const auto &[name, result] : hints)
+            ASSERT_TRUE(tip(name).contains(QString::fromLatin1(result))) << name << ": " << tip(name).toStdString();
+        if (then == Then::open)
+            ASSERT_TRUE(do_open(documents.path(), QStringLiteral("plain")));
+        else
+            new_through_the_menu();
+        menu_item("MNU_velmo_berekening")->trigger();
+        for (const auto &[name, result] : hints)
+            EXPECT_EQ(tip(name).toStdString(), before[name].toStdString()) << name;
+    }
     zuded::release_velmou1_form();
 }
 
