@@ -124,6 +124,10 @@ void Tvelmou4_form::zet_totalen(bool getoond)
     ui.L_mag_kleiner_aantal2->setVisible(boven_grens);
     ui.L_kortsluitlengteoverflow->setVisible(eigen && r.kortsluitlengte_overschreden);
     ui.E_fuse_main->setToolTip(eigen ? r.fuse_main_hint : QString());
+    // The rows' hint tells the run's summary (Calculate writes it after the totals): it goes with
+    // them.
+    if (!eigen)
+        ui.ScrollBox1->setToolTip(QString());
 }
 
 void Tvelmou4_form::B_CalculateClick()

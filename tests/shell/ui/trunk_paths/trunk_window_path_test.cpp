@@ -135,5 +135,39 @@ TEST_F(TrunkWindowPath, SaveNewOpenReopenTheTrunkWithTheSameRowsAndResults)
     nothing_shown("after the ring was opened");
 }
 
+// The rows' area tells the run's summary (the total power and its share per phase) in its hint:
+// the window opened again on the project an Open or a New gives shows no summary of the trunk
+// calculated before.
+TEST_F(TrunkWindowPath, OpenAndNewForgetTheRunSummaryOfTheTrunkBefore)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening, 1);
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("plain")), QStringLiteral(".zlk"), false));
+    }
+    enum class Then { open, create_new };
+    for (const Then then : {Then::open, Then::create_new}) {
+        SCOPED_TRACE(then == Then::open ? "Open" : "New");
+        menu_item("MNU_trunk_berekening")->trigger();
+        trunk::Tvelmou4_form &window = trunk::velmou4_form();
+        QWidget *rows = window.require<QWidget>(QStringLiteral("ScrollBox1"));
+        for (int n = 1; n <= 4; ++n) {
+            type(window.require<QLineEdit>(QStringLiteral("E_kw_sub_%1").arg(n)), QStringLiteral("1,5"));
+            type(window.require<QLineEdit>(QStringLiteral("E_lengte_main_%1").arg(n)), QStringLiteral("30,5"));
+        }
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_Calculate")));
+        platform::install_interaction(scripted);
+        ASSERT_TRUE(rows->toolTip().contains(QStringLiteral("6.0 kW"))) << rows->toolTip().toStdString();
+        if (then == Then::open)
+            ASSERT_TRUE(do_open(documents.path(), QStringLiteral("plain")));
+        else
+            new_through_the_menu();
+        menu_item("MNU_trunk_berekening")->trigger();
+        EXPECT_EQ(rows->toolTip().toStdString(), "");
+        window.hide();
+    }
+}
+
 } // namespace
 } // namespace velmo::shell
