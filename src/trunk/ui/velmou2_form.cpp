@@ -247,7 +247,7 @@ StamvelmoBerekenUitkomst Tvelmou2_form::bereken_met_venster()
     zet_status(1, services::interface_text(uitkomst.gestopt ? u"trunk.status.gestopt" : u"trunk.status.klaar"));
     QString hint = uitkomst.samenvatting;
     hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    ui_->ScrollBox1->setToolTip(hint);
+    samenvatting_.show(*ui_->ScrollBox1, hint);
     return uitkomst;
 }
 

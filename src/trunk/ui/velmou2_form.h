@@ -8,6 +8,7 @@
 #include "trunk/ui/trunk_result_colours.h"
 #include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/trunk_window_fit.h"
+#include "trunk/ui/run_summary_hint.h"
 #include "trunk/ui/trunk_rows.h"
 
 #include <QString>
@@ -116,6 +117,7 @@ private:
     ResultaatKleuren resultaat_kleuren_;
     Kaderpanelen kaderpanelen_;
     TrunkvensterPassing passing_;
+    RunSummaryHint samenvatting_;
 };
 
 Tvelmou2_form &velmou2_form();

@@ -174,6 +174,9 @@ void Tvelmou2_form::zet_totalen(bool berekend)
     rij_zet_veld(ui.E_dU_totaal, waarde(totalen.du));
     rij_zet_veld(ui.E_fuse_main, berekend && totalen.zekering > 0.0001 ? waarde(totalen.zekering)
                                                                          : QStringLiteral(" -"));
+    // The run's summary in the rows' hint goes with the totals.
+    if (!berekend)
+        samenvatting_.forget(*ui.ScrollBox1);
     const auto kortsluiting = [berekend](const std::optional<double> &value) {
         return berekend && value ? services::double_to_label(*value, false, false, 0, 1) : QStringLiteral(" -");
     };

@@ -8,6 +8,7 @@
 #include "trunk/ui/trunk_result_colours.h"
 #include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/trunk_window_fit.h"
+#include "trunk/ui/run_summary_hint.h"
 #include "trunk/ui/trunk_rows.h"
 
 #include <QList>
@@ -124,7 +125,7 @@ private:
     RingTerugweg *ring_terugweg_ = nullptr; // a child of the rows' panel
     ResultaatKleuren resultaat_kleuren_;
     Kaderpanelen kaderpanelen_;
-
+    RunSummaryHint samenvatting_;
 };
 
 Tvelmou4_form &velmou4_form();

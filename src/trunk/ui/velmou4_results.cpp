@@ -124,10 +124,9 @@ void Tvelmou4_form::zet_totalen(bool getoond)
     ui.L_mag_kleiner_aantal2->setVisible(boven_grens);
     ui.L_kortsluitlengteoverflow->setVisible(eigen && r.kortsluitlengte_overschreden);
     ui.E_fuse_main->setToolTip(eigen ? r.fuse_main_hint : QString());
-    // The rows' hint tells the run's summary (Calculate writes it after the totals): it goes with
-    // them.
+    // The run's summary in the rows' hint goes with the totals.
     if (!eigen)
-        ui.ScrollBox1->setToolTip(QString());
+        samenvatting_.forget(*ui.ScrollBox1);
 }
 
 void Tvelmou4_form::B_CalculateClick()
@@ -149,7 +148,7 @@ void Tvelmou4_form::B_CalculateClick()
     const StamvelmoBerekenUitkomst uitkomst = bereken_knop_stamvelmo(stappen);
     if (uitkomst.uitgevoerd) {
         QString hint = uitkomst.samenvatting;
-        ui.ScrollBox1->setToolTip(hint.replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed());
+        samenvatting_.show(*ui.ScrollBox1, hint.replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed());
     }
 }
 

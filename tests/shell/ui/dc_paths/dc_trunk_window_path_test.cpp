@@ -653,6 +653,39 @@ TEST_F(DcTrunkWindowPath, TheSimultaneityFactorIsRefusedOutside0To1)
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 88);
 }
 
+// The run's summary in the rows' hint belongs to the trunk calculated: the window opened again
+// on the project an Open or a New gives shows the rows' own hint again.
+TEST_F(DcTrunkWindowPath, OpenAndNewForgetTheRunSummaryOfTheTrunkBefore)
+{
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("plain")), QStringLiteral(".zlk"), false));
+    }
+    for (int i = 0; i < model::notice_flag_count(); ++i)
+        model::niet_meer_tonen(model::notice_flag_at(i), 1);
+    enum class Then { open_file, create_new };
+    for (const Then then : {Then::open_file, Then::create_new}) {
+        SCOPED_TRACE(then == Then::open_file ? "Open" : "New");
+        open();
+        auto *rows = control<QScrollArea>(QStringLiteral("ScrollBox1"));
+        const QString own = rows->toolTip();
+        type(QStringLiteral("E_kw_sub_1"), QStringLiteral("2"));
+        type(QStringLiteral("E_lengte_sub_1"), QStringLiteral("5"));
+        type(QStringLiteral("E_lengte_main_1"), QStringLiteral("10"));
+        model::data_model().basis_geg_trunk_DC[0].Unet = 230;  // as the parameter dialog sets it
+        calculate();
+        ASSERT_TRUE(rows->toolTip().contains(QStringLiteral("Total power"))) << rows->toolTip().toStdString();
+        if (then == Then::open_file)
+            ASSERT_TRUE(do_open(documents.path(), QStringLiteral("plain")));
+        else
+            new_through_the_menu();
+        open();
+        EXPECT_EQ(rows->toolTip().toStdString(), own.toStdString());
+        EXPECT_EQ(own, QStringLiteral("Scroll scheme down"));
+        trunk::velmou2_form().hide();
+    }
+}
+
 // The window speaks the interface language, also after a switch from the View menu: its
 // captions and the column buttons' hover texts, those it shares with the AC trunk window in the
 // AC window's words; the captions the form fixes stay as they are.

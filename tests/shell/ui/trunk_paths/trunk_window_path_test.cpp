@@ -136,8 +136,8 @@ TEST_F(TrunkWindowPath, SaveNewOpenReopenTheTrunkWithTheSameRowsAndResults)
 }
 
 // The rows' area tells the run's summary (the total power and its share per phase) in its hint:
-// the window opened again on the project an Open or a New gives shows no summary of the trunk
-// calculated before.
+// the window opened again on the project an Open or a New gives shows the area's own hint, no
+// summary of the trunk calculated before.
 TEST_F(TrunkWindowPath, OpenAndNewForgetTheRunSummaryOfTheTrunkBefore)
 {
     model::zet_getoond(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening, 1);
@@ -151,6 +151,7 @@ TEST_F(TrunkWindowPath, OpenAndNewForgetTheRunSummaryOfTheTrunkBefore)
         menu_item("MNU_trunk_berekening")->trigger();
         trunk::Tvelmou4_form &window = trunk::velmou4_form();
         QWidget *rows = window.require<QWidget>(QStringLiteral("ScrollBox1"));
+        const QString own = rows->toolTip();
         for (int n = 1; n <= 4; ++n) {
             type(window.require<QLineEdit>(QStringLiteral("E_kw_sub_%1").arg(n)), QStringLiteral("1,5"));
             type(window.require<QLineEdit>(QStringLiteral("E_lengte_main_%1").arg(n)), QStringLiteral("30,5"));
@@ -164,7 +165,7 @@ TEST_F(TrunkWindowPath, OpenAndNewForgetTheRunSummaryOfTheTrunkBefore)
         else
             new_through_the_menu();
         menu_item("MNU_trunk_berekening")->trigger();
-        EXPECT_EQ(rows->toolTip().toStdString(), "");
+        EXPECT_EQ(rows->toolTip().toStdString(), own.toStdString());
         window.hide();
     }
 }
