@@ -692,8 +692,11 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
 void vergeet_lijstberekening_u5()
 {
     vergeet_voedingsschema_resultaat();
-    if (Tvelmou5_form *window = velmou5_form_if_made())
+    if (Tvelmou5_form *window = velmou5_form_if_made()) {
         window->bereken_knoppen_visible_u5(false, false, true, true, true, true);
+        // What the status told was done was done to the list replaced.
+        window->zet_status(1, QString());
+    }
 }
 
 void Tvelmou5_form::starthier_u5_visible()

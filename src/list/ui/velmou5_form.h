@@ -138,8 +138,8 @@ Tvelmou5_form &velmou5_form();
 Tvelmou5_form *velmou5_form_if_made();
 
 // The project the list was calculated in is replaced (New, Open): the list window no longer
-// counts its list as calculated, so that its outputs of a calculation wait for one again, and
-// the supply diagram forgets the run.
+// counts its list as calculated, so that its outputs of a calculation wait for one again, its
+// status tells nothing done to the list replaced, and the supply diagram forgets the run.
 void vergeet_lijstberekening_u5();
 
 // What the shell gives the list window: the project's Save for its save picture, and the

@@ -81,7 +81,8 @@ TEST_F(ListResultAfterOpen, OpenAndNewCloseTheResultWindowOfTheListBefore)
 // The list window itself forgets that the list before was calculated: opened again on the
 // project an Open or a New gives, its outputs of a calculation (the single line, the MCC front,
 // the inspection list, the hierarchy and the row's transfer to the zuded window) wait for a
-// calculation of that list; a refused Open leaves the list calculated.
+// calculation of that list and its status tells nothing of the list before; a refused Open
+// leaves the list calculated.
 TEST_F(ListResultAfterOpen, OpenAndNewLeaveTheListWindowNotCalculated)
 {
     enum class Then { open, create_new, refused_open };
@@ -118,6 +119,8 @@ TEST_F(ListResultAfterOpen, OpenAndNewLeaveTheListWindowNotCalculated)
         EXPECT_EQ(window.menus().PMNU_Inspectielijst->isEnabled(), calculated);
         EXPECT_EQ(window.menus().PMNU_toonhierarchie1->isEnabled(), calculated);
         EXPECT_EQ(window.menus().PMNU_overnemennaarafgaand->isEnabled(), calculated);
+        // The status of the editing before ("editing list") is that list's.
+        EXPECT_EQ(window.status(1).isEmpty(), !calculated) << window.status(1).toStdString();
         window.hide();
         list::Velmou53_form().hide();
     }
