@@ -323,8 +323,11 @@ void Tvelmou3_form::zet_hints(bool berekend)
     hints_van_ = berekend ? station_resultaten_vergeten() : -1;
     if (!berekend) {
         const QString wacht = services::wachtopberekening();
+        // Every transformer's picture: a run gave each the transformer's impedance and current.
         for (QWidget *control : {static_cast<QWidget *>(ui_->E_kw), static_cast<QWidget *>(ui_->E_RX),
-                                 static_cast<QWidget *>(ui_->IMG_trafo1), static_cast<QWidget *>(ui_->L_trafomodule_LS_busbar_Ik)})
+                                 static_cast<QWidget *>(ui_->IMG_trafo1), static_cast<QWidget *>(ui_->IMG_trafo2),
+                                 static_cast<QWidget *>(ui_->IMG_trafo3), static_cast<QWidget *>(ui_->IMG_trafo4),
+                                 static_cast<QWidget *>(ui_->L_trafomodule_LS_busbar_Ik)})
             control->setToolTip(wacht);
         // How to enter an R/X one does not know is said where the field is pointed at, never in
         // a box that would take the keys typed into it.

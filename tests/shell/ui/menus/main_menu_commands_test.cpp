@@ -5,6 +5,7 @@
 #include "model/notice_flags.h"
 #include "zuded/ui/velmou1_state_ui.h"
 #include "services/number_text.h"
+#include "services/words.h"
 #include "model/conductor_tables.h"
 #include "support/iec60228.h"
 #include "zuded/eco_sweep.h"
@@ -317,6 +318,45 @@ TEST_F(MainMenuCommands, OpenAndNewForgetTheStationsResults)
     new_through_the_menu();
     model::project_globals().trafoform_trafo_is_actief = 1;
     shows_no_results();
+    model::reset_project_globals();
+}
+
+// Each transformer picture of the station tells the transformer's calculated impedance and fault
+// current in its hint: the station of two transformers opened again, or after a New, waits for a
+// calculation in every picture, not in the first only.
+TEST_F(MainMenuCommands, OpenAndNewForgetTheStationsHintOnEveryTransformer)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening, 1);
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    model::data_model().rail.aantal_trafos = 2;
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("two")), QStringLiteral(".zlk"), false));
+    }
+    enum class Then { open, create_new };
+    for (const Then then : {Then::open, Then::create_new}) {
+        SCOPED_TRACE(then == Then::open ? "Open" : "New");
+        menu_item("MNU_Trafo_berekening")->trigger();
+        transformer::Tvelmou3_form &station = transformer::velmou3_form();
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        EXPECT_TRUE(platform::click(station, QStringLiteral("B_calculate")));
+        platform::install_interaction(scripted);
+        const auto tip = [&station](const char *name) { return station.find<QWidget>(QString::fromLatin1(name))->toolTip(); };
+        ASSERT_TRUE(tip("IMG_trafo2").contains(QStringLiteral("Ri = "))) << tip("IMG_trafo2").toStdString();
+        model::zet_getoond(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening, 1);
+        if (then == Then::open) {
+            ASSERT_TRUE(do_open(documents.path(), QStringLiteral("two")));
+        } else {
+            new_through_the_menu();
+            model::project_globals().trafoform_trafo_is_actief = 1;
+            model::data_model().rail.aantal_trafos = 2;
+        }
+        menu_item("MNU_Trafo_berekening")->trigger();
+        ASSERT_EQ(model::data_model().rail.aantal_trafos, 2);
+        for (const char *picture : {"IMG_trafo1", "IMG_trafo2"})
+            EXPECT_EQ(tip(picture).toStdString(), services::wachtopberekening().toStdString()) << picture;
+        station.hide();
+    }
     model::reset_project_globals();
 }
 
