@@ -7,5 +7,7 @@
 namespace velmo::texts {
 
 ScreenTextReport zet_teksten_van_venster(const QString &window);
+// Only its hints: a window whose results wrote hints of their own gives its controls theirs back.
+ScreenTextReport zet_hints_van_venster(const QString &window);
 
 } // namespace velmo::texts

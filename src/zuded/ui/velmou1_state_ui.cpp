@@ -9,10 +9,8 @@
 #include "platform/state_reset.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
-#include "services/language.h"
 #include "services/taskbar_progress.h"
-#include "texts/screen_text_table.h"
-#include "texts/ui/screen_texts.h"
+#include "texts/ui/window_texts.h"
 #include "zuded/ui/Velmou12_form.h"
 #include "zuded/ui/afgaand_display_apply.h"
 #include "zuded/ui/velmou1_controls.h"
@@ -36,22 +34,6 @@ QString result_text(QWidget *field)
     if (auto *box = qobject_cast<QComboBox *>(field))
         return box->currentText();
     return platform::caption(field);
-}
-
-// The hints of the window as its screen texts give them in the interface language.
-void zet_eigen_hints_terug(Tvelmou1_form &form)
-{
-    const QString folder = texts::language_folder(services::taal);
-    if (folder.isEmpty())
-        return;
-    texts::ScreenTextReport report;
-    for (const texts::RunStep &step : texts::screen_text_run()) {
-        if (step.kind != texts::RunStep::Kind::Block || step.window != form.objectName())
-            continue;
-        texts::ScreenTextTable hints = texts::screen_text_table(folder, step.table);
-        hints.rows.removeIf([](const texts::ScreenTextRow &row) { return row.property != QStringLiteral("Hint"); });
-        texts::apply_screen_text_table(step.window, hints, report, folder);
-    }
 }
 
 // " ?" behind a result that does not belong to the inputs any more; once only, and never on
@@ -190,7 +172,7 @@ void vergeet_resultaten_u1()
     if (form) {
         // The hints a run wrote told of its circuit: the window's own hints come back, and
         // those that follow the records are made again, as not calculated.
-        zet_eigen_hints_terug(*form);
+        texts::zet_hints_van_venster(form->objectName());
         zet_resultaat_hints(*form, false);
     }
 }
