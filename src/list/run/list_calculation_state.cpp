@@ -4,7 +4,10 @@
 
 #include "model/data_model.h"
 #include "model/lijst1.h"
+#include "model/module_records.h"
 #include "model/program_state.h"
+
+#include <algorithm>
 
 namespace velmo::list {
 
@@ -12,11 +15,18 @@ void zet_bron_Ik(Rekenstand &run)
 {
     const model::DataModel &dm = model::data_model();
     if (model::program_state().trafomodule_verbonden_netwerk) {
+        // The main board is the station's busbar: a fault there is fed by every source on it, the
+        // generators too, which the transformer zuded's own currents leave out. Its largest is the
+        // busbar's where that is larger, its smallest the busbar's where that is smaller.
         const model::lijst1 &t = dm.basis_geg_trafo;
-        run.bron_Ik[0] = t.kortsluitstroom_max / 1000;
-        run.bron_Ik[1] = t.kortsluitstroom_min / 1000;
-        run.bron_Ik[2] = t.kortsluitstroom_max_onbegrensd / 1000;
-        run.bron_Ik[3] = t.kortsluitstroom_min_onbegrensd / 1000;
+        const model::lijst31 &rail = dm.rail;
+        const auto kleinste = [&](double eigen) {
+            return rail.Ik_min > 0.0001 ? std::min(eigen, rail.Ik_min) : eigen;
+        };
+        run.bron_Ik[0] = std::max(t.kortsluitstroom_max, rail.Ik) / 1000;
+        run.bron_Ik[1] = kleinste(t.kortsluitstroom_min) / 1000;
+        run.bron_Ik[2] = std::max(t.kortsluitstroom_max_onbegrensd, rail.Ik) / 1000;
+        run.bron_Ik[3] = kleinste(t.kortsluitstroom_min_onbegrensd) / 1000;
     } else {
         const model::lijst1 &s = dm.basis_geg_supply;
         run.bron_Ik[0] = s.kortsluitvermogen_voeding_max;

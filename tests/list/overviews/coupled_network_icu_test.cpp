@@ -6,10 +6,12 @@
 
 #include "engineering/transformer_coupling.h"
 #include "list/run/list_zuded_run.h"
+#include "model/module_records.h"
 #include "services/number_text.h"
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <utility>
 
 namespace velmo::list {
@@ -62,9 +64,14 @@ TEST_F(CoupledNetworkIcu, EachBoardPrintsTheSupplyTheRunUsedAlsoWithAnEmptySuppl
     for (const QString &line : first)
         EXPECT_FALSE(line.contains(QStringLiteral("16.8 kA")) || line.contains(QStringLiteral("2.2 kA"))) << line.toStdString();
 
-    // DB1 (row 3) and SB1 (row 6) print their own supply zuded's end; the main board the busbar.
+    // DB1 (row 3) and SB1 (row 6) print their own supply zuded's end; the main board the busbar,
+    // with the generator's share.
     const model::lijst1 &db1 = basis(3), &sb1 = basis(6);
-    const model::lijst1 &busbar = model::data_model().basis_geg_trafo;
+    const model::lijst31 &rail = model::data_model().rail;
+    model::lijst1 rail_ik;
+    rail_ik.kortsluitstroom_max = rail.Ik;
+    rail_ik.kortsluitstroom_min = rail.Ik_min;
+    const model::lijst1 &busbar = rail_ik;
     for (const model::lijst1 *b : {&db1, &sb1, &busbar}) {
         const QString expected = QStringLiteral("Short circuit strength Icu: ") + ka_up(b->kortsluitstroom_max) +
                                  QStringLiteral(" kA maximum | ") + ka(b->kortsluitstroom_min) +
@@ -76,6 +83,41 @@ TEST_F(CoupledNetworkIcu, EachBoardPrintsTheSupplyTheRunUsedAlsoWithAnEmptySuppl
     supply.kortsluitstroom_max = 0;
     supply.kortsluitstroom_min = 0;
     EXPECT_EQ(calculate(), first);
+}
+
+// The main board is the station's busbar: a transformer and a 400 kVA generator (x"d 12 %) both
+// feed a fault there (IEC 60909-0), so the breaking capacity its devices must have is the sum of
+// the two partial currents, above the transformer zuded's own largest current; its smallest is
+// the busbar's, below the transformer zuded's smallest. By hand: the generator gives about
+// 1.1 · 577 A / 0.12 = 5.3 kA, less through its zuded.
+TEST_F(CoupledNetworkIcu, TheMainBoardTakesTheBusbarWithTheGeneratorsShare)
+{
+    prepare_network();
+    ASSERT_TRUE(fixtures::couple_the_station(400));
+    coupled_ = true;
+    const QStringList icu = calculate();
+    ASSERT_FALSE(icu.isEmpty());
+    const model::DataModel &m = model::data_model();
+    const double generator = m.basis_geg_generator[1].kortsluitstroom_max;
+    EXPECT_GT(generator, 4500);
+    EXPECT_LT(generator, 1.1 * 400e3 / (std::sqrt(3.0) * 400) / 0.12);
+    // The busbar's largest is the sum of the partial currents of its sources.
+    EXPECT_NEAR(m.rail.Ik, m.rail.Iktrafo + generator, 1);
+    ASSERT_GT(m.rail.Ik, m.basis_geg_trafo.kortsluitstroom_max + 1000);
+    ASSERT_LT(m.rail.Ik_min, m.basis_geg_trafo.kortsluitstroom_min);
+
+    // The main board's block is the last; it prints what the run took at the top of the network.
+    const double (&bron)[4] = list_zuded_run().bron_Ik;
+    EXPECT_NEAR(bron[0], m.rail.Ik / 1000, 1e-9);
+    EXPECT_NEAR(bron[1], m.rail.Ik_min / 1000, 1e-9);
+    EXPECT_GE(bron[2], bron[0]);
+    EXPECT_LE(bron[3], m.rail.Ik_min / 1000 + 1e-9);
+    const QString main_board = icu.back();
+    EXPECT_EQ(main_board.toStdString(), (QStringLiteral("Short circuit strength Icu: ") + ka_up(m.rail.Ik) +
+                                         QStringLiteral(" kA maximum | ") + ka(m.rail.Ik_min) +
+                                         QStringLiteral(" kA minimum")).toStdString());
+    const double printed = services::typed_number(main_board.section(QLatin1Char(' '), 4, 4)).value_or(0);
+    EXPECT_GE(printed, m.rail.Ik / 1000) << main_board.toStdString();
 }
 
 }  // namespace
