@@ -10,6 +10,8 @@
 #include "model/project_globals.h"
 #include "model/trunk_records.h"
 
+#include <algorithm>
+
 namespace velmo::list {
 namespace {
 
@@ -67,15 +69,17 @@ TEST_F(StationFedTrunk, TheTrunksSmallestSupplyCurrentIsTheStationsSmallest)
     }
     ASSERT_FALSE(stopped());
 
-    // The shipped 630 kVA station: 24.2 kA largest at the busbar, 17.9 kA smallest at the main
-    // board. The trunk took the largest as its supply's smallest, and with it an Ik min at its
-    // first branch 5 % too high (2673 A where the station's smallest gives 2537 A).
+    // The shipped 630 kVA station: 24.2 kA largest at the busbar, 17.7 kA smallest there (17.9 kA
+    // at the transformer zuded's end by its own sizing; the smaller holds). The trunk took the
+    // largest as its supply's smallest, and with it an Ik min at its first branch 5 % too high
+    // (2673 A where the station's smallest gives 2537 A).
     const model::lijst1 &trafo = dm.basis_geg_trafo;
     ASSERT_GT(trafo.kortsluitstroom_min, 1000);
     ASSERT_GT(dm.rail.Ik, 1.2 * trafo.kortsluitstroom_min);
+    const double kleinste = std::min(trafo.kortsluitstroom_min, dm.rail.Ik_min) / 1000;
     const model::lijst1 &trunk = std::as_const(dm.basis_geg_trunk)[1];
-    EXPECT_NEAR(trunk.kortsluitvermogen_voeding_min_onbegrensd, trafo.kortsluitstroom_min / 1000, 1e-9);
-    EXPECT_NEAR(trunk.kortsluitvermogen_voeding_min, trafo.kortsluitstroom_min / 1000, 1e-9);
+    EXPECT_NEAR(trunk.kortsluitvermogen_voeding_min_onbegrensd, kleinste, 1e-9);
+    EXPECT_NEAR(trunk.kortsluitvermogen_voeding_min, kleinste, 1e-9);
     EXPECT_NEAR(trunk.kortsluitvermogen_voeding_max_onbegrensd, dm.rail.Ik / 1000, 1e-9) << "the largest stays the busbar's";
 }
 
