@@ -10,6 +10,7 @@
 #include "list/walk/list_run_state.h"
 #include "list/checks/list_table_checks.h"
 #include "list/network/list_transformer_transfer.h"
+#include "list/run/list_calculation_state.h"
 #include "list/run/list_zuded_run.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
@@ -22,6 +23,8 @@
 #include "services/language.h"
 #include "services/taskbar_progress.h"
 #include "sizing/mcc_field.h"
+
+#include <array>
 
 namespace velmo::list {
 
@@ -60,21 +63,11 @@ bool loop(Walklaag laag, QStringView tekst, const char *nr, const char *aantal, 
 {
     ListWalk walk;
     walk.modus = modus::energie;
-    const model::ProgramState &ps = model::program_state();
-    const model::DataModel &dm = model::data_model();
-    if (ps.trafomodule_verbonden_netwerk) {
-        const model::lijst1 &t = dm.basis_geg_trafo;
-        walk.kortsluitvermogen_voeding_max = t.kortsluitstroom_max / 1000;
-        walk.kortsluitvermogen_voeding_min = t.kortsluitstroom_min / 1000;
-        walk.kortsluitvermogen_voeding_max_onbegrensd = t.kortsluitstroom_max_onbegrensd / 1000;
-        walk.kortsluitvermogen_voeding_min_onbegrensd = t.kortsluitstroom_min_onbegrensd / 1000;
-    } else {
-        const model::lijst1 &s = dm.basis_geg_supply;
-        walk.kortsluitvermogen_voeding_max = s.kortsluitvermogen_voeding_max;
-        walk.kortsluitvermogen_voeding_min = s.kortsluitvermogen_voeding_min;
-        walk.kortsluitvermogen_voeding_max_onbegrensd = s.kortsluitvermogen_voeding_max_onbegrensd;
-        walk.kortsluitvermogen_voeding_min_onbegrensd = s.kortsluitvermogen_voeding_min_onbegrensd;
-    }
+    const std::array<double, 4> ik = bron_sterkte();
+    walk.kortsluitvermogen_voeding_max = ik[0];
+    walk.kortsluitvermogen_voeding_min = ik[1];
+    walk.kortsluitvermogen_voeding_max_onbegrensd = ik[2];
+    walk.kortsluitvermogen_voeding_min_onbegrensd = ik[3];
     walk.filter_0delaag = laag == Walklaag::hoofd;
     walk.filter_1stelaag = laag == Walklaag::eerste;
     walk.filter_2delaag = laag == Walklaag::tweede;

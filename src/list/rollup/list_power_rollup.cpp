@@ -10,6 +10,7 @@
 #include "list/walk/list_row_steps.h"
 #include "list/walk/list_run_state.h"
 #include "list/walk/list_walk.h"
+#include "list/run/list_calculation_state.h"
 #include "list/run/list_zuded_run.h"
 #include "list/cells/load_type_codes.h"
 #include "model/data_model.h"
@@ -23,6 +24,7 @@
 #include "services/taskbar_progress.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -497,11 +499,11 @@ void Rollup::run(bool &gestopt)
 
     model::lijst1 &voeding = dm.basis_geg_supply;
     if (ps.trafomodule_verbonden_netwerk) {
-        const model::lijst1 &trafo = dm.basis_geg_trafo;
-        voeding.kortsluitvermogen_voeding_max = trafo.kortsluitstroom_max / 1000;
-        voeding.kortsluitvermogen_voeding_min = trafo.kortsluitstroom_min / 1000;
-        voeding.kortsluitvermogen_voeding_max_onbegrensd = trafo.kortsluitstroom_max_onbegrensd / 1000;
-        voeding.kortsluitvermogen_voeding_min_onbegrensd = trafo.kortsluitstroom_min_onbegrensd / 1000;
+        const std::array<double, 4> ik = bron_sterkte();
+        voeding.kortsluitvermogen_voeding_max = ik[0];
+        voeding.kortsluitvermogen_voeding_min = ik[1];
+        voeding.kortsluitvermogen_voeding_max_onbegrensd = ik[2];
+        voeding.kortsluitvermogen_voeding_min_onbegrensd = ik[3];
     }
 
     Verder v = Verder::ja;

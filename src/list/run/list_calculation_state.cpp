@@ -11,7 +11,7 @@
 
 namespace velmo::list {
 
-void zet_bron_Ik(Rekenstand &run)
+std::array<double, 4> bron_sterkte()
 {
     const model::DataModel &dm = model::data_model();
     if (model::program_state().trafomodule_verbonden_netwerk) {
@@ -23,17 +23,19 @@ void zet_bron_Ik(Rekenstand &run)
         const auto kleinste = [&](double eigen) {
             return rail.Ik_min > 0.0001 ? std::min(eigen, rail.Ik_min) : eigen;
         };
-        run.bron_Ik[0] = std::max(t.kortsluitstroom_max, rail.Ik) / 1000;
-        run.bron_Ik[1] = kleinste(t.kortsluitstroom_min) / 1000;
-        run.bron_Ik[2] = std::max(t.kortsluitstroom_max_onbegrensd, rail.Ik) / 1000;
-        run.bron_Ik[3] = kleinste(t.kortsluitstroom_min_onbegrensd) / 1000;
-    } else {
-        const model::lijst1 &s = dm.basis_geg_supply;
-        run.bron_Ik[0] = s.kortsluitvermogen_voeding_max;
-        run.bron_Ik[1] = s.kortsluitvermogen_voeding_min;
-        run.bron_Ik[2] = s.kortsluitvermogen_voeding_max_onbegrensd;
-        run.bron_Ik[3] = s.kortsluitvermogen_voeding_min_onbegrensd;
+        return {std::max(t.kortsluitstroom_max, rail.Ik) / 1000, kleinste(t.kortsluitstroom_min) / 1000,
+                std::max(t.kortsluitstroom_max_onbegrensd, rail.Ik) / 1000,
+                kleinste(t.kortsluitstroom_min_onbegrensd) / 1000};
     }
+    const model::lijst1 &s = dm.basis_geg_supply;
+    return {s.kortsluitvermogen_voeding_max, s.kortsluitvermogen_voeding_min, s.kortsluitvermogen_voeding_max_onbegrensd,
+            s.kortsluitvermogen_voeding_min_onbegrensd};
+}
+
+void zet_bron_Ik(Rekenstand &run)
+{
+    const std::array<double, 4> ik = bron_sterkte();
+    std::copy(ik.begin(), ik.end(), run.bron_Ik);
 }
 
 model::lijst1 gebruikte_voeding(const model::lijst1 &supply, const double (&bron_Ik)[4])

@@ -2,6 +2,8 @@
 // What one run of the list calculation keeps between its steps (`rekenstand_velmolijst`): made
 // empty when a run starts and dropped when it ends; the start, list mode and network mode share it.
 
+#include <array>
+
 namespace velmo::model {
 struct lijst1;
 }
@@ -20,8 +22,11 @@ struct Rekenstand {
     double bron_Ik[4] = {};                              // kA: max, min, max and min unlimited
 };
 
-// The supply's fault currents the run starts from: the coupled station's busbar (A in the
-// station, kA here) or the supply's own strength.
+// The fault currents at the top of the list's network, kA (max, min, max and min unlimited): the
+// coupled station's busbar (A in the station) or the supply's own strength. Every walk and
+// sizing that starts from the source takes them from here.
+std::array<double, 4> bron_sterkte();
+// The run starts from them.
 void zet_bron_Ik(Rekenstand &run);
 
 // The supply record that a board fed straight from the source reads: the supply's own with the

@@ -120,5 +120,20 @@ TEST_F(CoupledNetworkIcu, TheMainBoardTakesTheBusbarWithTheGeneratorsShare)
     EXPECT_GE(printed, m.rail.Ik / 1000) << main_board.toStdString();
 }
 
+// The power roll-up gives the supply record the strength of the top of the network it walks
+// behind: the busbar with the generators' share, as the run's own start takes it.
+TEST_F(CoupledNetworkIcu, TheRollUpTakesTheBusbarWithTheGeneratorsShare)
+{
+    prepare_network();
+    model::program_state().calculate_mainspower_of_subdistributors = true;
+    ASSERT_TRUE(fixtures::couple_the_station(400));
+    coupled_ = true;
+    calculate();
+    const model::DataModel &m = model::data_model();
+    ASSERT_GT(m.rail.Ik, m.basis_geg_trafo.kortsluitstroom_max + 1000);
+    EXPECT_NEAR(m.basis_geg_supply.kortsluitvermogen_voeding_max, m.rail.Ik / 1000, 1e-9);
+    EXPECT_NEAR(m.basis_geg_supply.kortsluitvermogen_voeding_min, m.rail.Ik_min / 1000, 1e-9);
+}
+
 }  // namespace
 }  // namespace velmo::list
