@@ -54,19 +54,14 @@ TEST_F(ListResultAfterOpen, OpenAndNewCloseTheResultWindowOfTheListBefore)
         broken.close();
         calculate_a_list();
         if (then == Then::refused_open) {
-            user->answer_file(broken.fileName());
-            user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("31442"));
-            menu_item("MNU_Open1")->trigger();
+            open_through_the_menu(broken.fileName(), true);
             user.verify_done();
             EXPECT_EQ(model::list_table().cells[2][list::kolom::tag], QStringLiteral("P-1"));
             EXPECT_TRUE(list::Velmou53_form().isVisible()) << "the project stays, and so does its result";
             continue;
         }
         if (then == Then::open) {
-            user->answer_file(other + QStringLiteral(".zlk"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-            menu_item("MNU_Open1")->trigger();
+            open_through_the_menu(other + QStringLiteral(".zlk"));
             EXPECT_EQ(services::projekt_filenaam, QStringLiteral("other"));
         } else {
             new_through_the_menu();
@@ -103,11 +98,7 @@ TEST_F(ListResultAfterOpen, OpenAndNewLeaveTheListWindowNotCalculated)
         if (then == Then::create_new) {
             new_through_the_menu();
         } else {
-            user->answer_file(then == Then::open ? other : broken);
-            user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-            if (then == Then::refused_open)
-                user->answer_message(platform::ResultFirst, QStringLiteral("31442"));
-            menu_item("MNU_Open1")->trigger();
+            open_through_the_menu(then == Then::open ? other : broken, then == Then::refused_open);
         }
         user.verify_done();
         user->clear_records();

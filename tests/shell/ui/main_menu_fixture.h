@@ -103,6 +103,17 @@ protected:
         menu_item("MNU_New1")->trigger();
         EXPECT_EQ(driver.pending(), 0);
     }
+    // Open through the main menu as a user makes it: the file chosen, the question whether to
+    // overwrite the open calculations answered with Yes, and for a file that cannot be read
+    // (`refused`) its message taken.
+    void open_through_the_menu(const QString &file, bool refused = false)
+    {
+        user->answer_file(file);
+        user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+        if (refused)
+            user->answer_message(platform::ResultFirst, QStringLiteral("31442"));
+        menu_item("MNU_Open1")->trigger();
+    }
 
     const QString key = QStringLiteral("Software\\Velmo");
     QTemporaryDir documents;

@@ -479,11 +479,7 @@ TEST_F(MainMenuCommands, OpenAndNewCloseTheLoadVariationWindowOfTheCircuitBefore
         if (then == Then::create_new) {
             new_through_the_menu();
         } else {
-            user->answer_file(then == Then::open ? whole.fileName() : broken.fileName());
-            user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-            if (then == Then::refused_open)
-                user->answer_message(platform::ResultFirst, QStringLiteral("31442"));
-            menu_item("MNU_Open1")->trigger();
+            open_through_the_menu(then == Then::open ? whole.fileName() : broken.fileName(), then == Then::refused_open);
         }
         user.verify_done();
         user->clear_records();
