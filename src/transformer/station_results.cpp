@@ -1,5 +1,6 @@
 #include "transformer/station_results.h"
 
+#include "model/data_model.h"
 #include "model/project_globals.h"
 #include "platform/state_reset.h"
 #include "services/number_text.h"
@@ -83,6 +84,14 @@ QString busbar_kortsluitstroom_tekst()
     return QStringLiteral("Ik = ") + services::double_to_label_naar_boven(*r.Ik / 1000, false, 0, 0) + QStringLiteral(" / ")
            + getal(*r.Ik_min / 1000) +
            QStringLiteral(" kA");
+}
+
+QString busbar_spanning_tekst()
+{
+    const model::DataModel &m = model::data_model();
+    const double unet = m.basis_geg_trafo.Unet;
+    const double u = unet - (m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups + m.zlk_trafo.du_over_velmo) / 100 * unet;
+    return unet > 3000 ? getal(u / 1000).trimmed() + QStringLiteral(" kV") : getal(u).trimmed() + QStringLiteral(" V");
 }
 
 QString trafo_vermogen_tekst()

@@ -77,6 +77,9 @@ int station_resultaten_vergeten();
 // "In = … A" and "Ik = … / … kA" (the reset markers " ? A" and " ? kA" without results).
 QString busbar_stroom_tekst();
 QString busbar_kortsluitstroom_tekst();
+// The busbar's voltage: the secondary voltage less the drop up to the busbar, "… V" ("… kV"
+// above 3 kV).
+QString busbar_spanning_tekst();
 // The chosen transformer's power: "630 kVA", "2.5 MVA" above 2400 kVA, " ?" without a result.
 QString trafo_vermogen_tekst();
 // "R/X = …" of the station's source at the busbar ("R/X = .." before a run found it).

@@ -274,10 +274,7 @@ void Tvelmou3_form::zet_generator_controls_in_form()
 
 void Tvelmou3_form::zet_railsysteem_in_form()
 {
-    const model::DataModel &m = records();
-    const double unet = m.basis_geg_trafo.Unet;
-    const double u = unet - (m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups + m.zlk_trafo.du_over_velmo) / 100 * unet;
-    const QString text = unet > 3000 ? getal(u / 1000) + QStringLiteral(" kV") : getal(u) + QStringLiteral(" V");
+    const QString text = busbar_spanning_tekst();
     ui_->L_seckanttrafo_inplaatje1->setText(text);
     ui_->L_trafomodule_LS_busbar_U->setText(text);
     ui_->L_trafomodule_LS_busbar_U->setToolTip(tekst(u"transformer.velmou3.trafo_spanning"));
