@@ -9,8 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
@@ -92,10 +90,6 @@ bool nieuwe_dxf_pagina_singleline(const QString &board);
 bool open_printer_voor_script_singleline_A4(bool laag0, bool laag1, bool laag2);
 // Completes the open drawing.
 void sluit_printer_voor_script_singleline();
-
-// The text at the A4 busbar when the transformer module feeds the list: the voltage, current
-// and short-circuit current the transformer window shows, which the list window installs.
-void installeer_singleline_trafo_busbar_tekst(std::function<QString()> tekst);
 
 // The walk in mode 4 over the board of that level, with its status texts.
 struct ListWalk;

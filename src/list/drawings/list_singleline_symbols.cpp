@@ -28,6 +28,7 @@
 #include "services/string_helpers.h"
 #include "services/unit_conversion.h"
 #include "services/words.h"
+#include "transformer/station_results.h"
 
 #include <cmath>
 
@@ -39,10 +40,13 @@ using singleline::blok;
 using singleline::lijn;
 using singleline::tekst;
 
-std::function<QString()> &trafo_busbar_tekst()
+// The A4 busbar's text when the station feeds the list: its voltage, current and short-circuit
+// current as the station's last run found them (a coupled list run calculates the station again;
+// an Open forgets them), never what the station window showed when it was last filled.
+QString trafo_busbar_tekst()
 {
-    static std::function<QString()> tekst;
-    return tekst;
+    return transformer::busbar_spanning_tekst() + QStringLiteral("    ") + transformer::busbar_stroom_tekst()
+           + QStringLiteral("       ") + transformer::busbar_kortsluitstroom_tekst();
 }
 
 // The short description of the device's type, or "?" for a type index outside the table; up to
@@ -96,8 +100,6 @@ void velmo_merk(double X, double y, double h)
 }
 
 }  // namespace
-
-void installeer_singleline_trafo_busbar_tekst(std::function<QString()> tekst) { trafo_busbar_tekst() = std::move(tekst); }
 
 void teken_single_afgaande_beveiliging(int row, const model::lijst1 &basis, const model::lijst5 &s, int n, double x0,
                                        double y0, bool met_code, int consumer_nr)
@@ -275,7 +277,7 @@ bool nieuwe_dxf_pagina_singleline(const QString &board)
     model::DataModel &m = model::data_model();
     QString rail;
     if (model::program_state().trafomodule_verbonden_netwerk)
-        rail = trafo_busbar_tekst() ? trafo_busbar_tekst()() : QString();
+        rail = trafo_busbar_tekst();
     else
         rail = engineering::maak_string_van_spanning_ivm_3of1_fase(m.basis_geg_trafo, 3, true, true, true, true);
     tekst(std::nearbyint(1.3 * sb), d.y_busbar + 1, 2.5, rail);

@@ -24,7 +24,6 @@
 #include "ui_velmou5_form.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
@@ -130,19 +129,6 @@ void singleline_run(Tvelmou5_form &window)
         window.zet_status(1, services::interface_text(u"list.singleline.status_gereed"));
 }
 
-// The voltage, current and short-circuit current that the transformer window shows at its
-// busbar, or nothing while it was never opened.
-QString trafo_busbar_tekst()
-{
-    const platform::Form *transformer = platform::Form::find_form(QStringLiteral("velmou3_form"));
-    const auto label = [transformer](const char *name) {
-        const auto *found = transformer ? transformer->findChild<QLabel *>(QString::fromLatin1(name)) : nullptr;
-        return found ? found->text() : QString();
-    };
-    return label("L_seckanttrafo_inplaatje1") + QStringLiteral("    ") + label("L_trafomodule_LS_busbar_I")
-           + QStringLiteral("       ") + label("L_trafomodule_LS_busbar_Ik");
-}
-
 }  // namespace
 
 void BB_singlelineClick(Tvelmou5_form &window)
@@ -157,7 +143,6 @@ void BB_singlelineClick(Tvelmou5_form &window)
 
 void verbind_singleline_u5(Tvelmou5_form &window)
 {
-    installeer_singleline_trafo_busbar_tekst(trafo_busbar_tekst);
     window.on_click(window.ui().BB_singleline, [&window] { BB_singlelineClick(window); });
 }
 

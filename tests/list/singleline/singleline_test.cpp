@@ -18,6 +18,7 @@
 #include "services/program_state.h"
 #include "services/words.h"
 #include "support/recorded_text.h"
+#include "transformer/station_results.h"
 
 #include <QDir>
 #include <QFile>
@@ -460,11 +461,14 @@ TEST_F(SingleLine, GeneratorColumnsComeBeforeTheFirstConsumerOfPage1)
     row(1, "P1", "DOL", "11");
     row(2, "P2", "DOL", "7,5");
     hierarchy();
-    installeer_singleline_trafo_busbar_tekst([] { return QStringLiteral("400 V    1155 A       25 kA"); });
+    // The busbar as the station's run left it.
+    transformer::StationResults &busbar = transformer::station_resultaat();
+    busbar.nom_stroom_rail = 1155;
+    busbar.Ik = 24310;
+    busbar.Ik_min = 17000;
     test::ScriptedScope user;
     user->answer_message(platform::ResultFirst, QStringLiteral("is located in the main distributor"));
     const SingleLineRun run = teken_singleline();
-    installeer_singleline_trafo_busbar_tekst({});
     ASSERT_TRUE(run.ok);
     ASSERT_EQ(run.bestanden.size(), 1);
     const std::vector<Drawing> pages = read_back(run.bestanden, 10, 10);
@@ -474,7 +478,7 @@ TEST_F(SingleLine, GeneratorColumnsComeBeforeTheFirstConsumerOfPage1)
     EXPECT_TRUE(page.faults.isEmpty()) << page.faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(page.inserts_of(QStringLiteral("GENERATOR")), 2);
     EXPECT_NE(page.text(QStringLiteral("500 kVA")), nullptr);
-    EXPECT_NE(page.text(QStringLiteral("400 V    1155 A       25 kA")), nullptr);
+    EXPECT_NE(page.text(QStringLiteral("400 V    In = 1155 A       Ik = 25 / 17.0 kA")), nullptr);
     const int sb = dxf().strangbreedte;
     const Text *first = page.text(QStringLiteral("P1"));
     ASSERT_NE(first, nullptr);
