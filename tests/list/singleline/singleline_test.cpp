@@ -465,7 +465,7 @@ TEST_F(SingleLine, GeneratorColumnsComeBeforeTheFirstConsumerOfPage1)
     transformer::StationResults &busbar = transformer::station_resultaat();
     busbar.nom_stroom_rail = 1155;
     busbar.Ik = 24310;
-    busbar.Ik_min = 17000;
+    busbar.Ik_min = 17700;
     test::ScriptedScope user;
     user->answer_message(platform::ResultFirst, QStringLiteral("is located in the main distributor"));
     const SingleLineRun run = teken_singleline();
@@ -478,7 +478,7 @@ TEST_F(SingleLine, GeneratorColumnsComeBeforeTheFirstConsumerOfPage1)
     EXPECT_TRUE(page.faults.isEmpty()) << page.faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(page.inserts_of(QStringLiteral("GENERATOR")), 2);
     EXPECT_NE(page.text(QStringLiteral("500 kVA")), nullptr);
-    EXPECT_NE(page.text(QStringLiteral("400 V    In = 1155 A       Ik = 25 / 17.0 kA")), nullptr);
+    EXPECT_NE(page.text(QStringLiteral("400 V    In = 1155 A       Ik = 25 / 17.7 kA")), nullptr);
     const int sb = dxf().strangbreedte;
     const Text *first = page.text(QStringLiteral("P1"));
     ASSERT_NE(first, nullptr);
