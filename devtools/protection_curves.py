@@ -167,9 +167,10 @@ MCB_LEFT = [(0.1, 25), (1, 2.55), (3600, 1.13), (LONGEST, 1.13)]
 # instantaneous release is sure to clear, since 2.55 In is sure to trip only by 60 s (120 s above
 # 32 A). There the thermal curve stays far above every magnetic cap (MCB_NO_THERMAL_CLEARING,
 # also above it after the DC, frequency and cabinet factors), so that the record's magnetic upper
-# bound alone is the right side. From 5 s on it is the overload curve of before: I^2 t constant
-# up to 2.55 In at 60 s, then 1.45 In at 1 h, which the overload rule and the selectivity of the
-# overload region read.
+# bound alone is the right side. From 5 s on it is the overload curve of the ratings up to 32 A:
+# I^2 t constant up to 2.55 In at 60 s, then 1.45 In at 1 h, which the overload rule and the
+# selectivity of the overload region read. The program holds the ratings above 32 A to the same
+# shape through 2.55 In at 120 s (breaker_characteristic.cpp; see the README).
 MCB_SURE_MAGNETIC = 5.0
 MCB_NO_THERMAL_CLEARING = 1000.0
 MCB_STEP = 0.01  # s between the two points of a step: near, yet distinct times for the interpolation

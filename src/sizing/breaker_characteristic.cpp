@@ -5,6 +5,7 @@
 #include "model/definition_globals.h"
 #include "model/lijst1.h"
 #include "model/lijst5.h"
+#include "model/veiligheid_range.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "sizing/cabinet_derating.h"
@@ -29,6 +30,20 @@ double breaker_power(double base, double exponent)
 void breaker_notice(QStringView key)
 {
     engineering::meld(engineering::kind_error, QString(), engineering::bericht_teksten(key));
+}
+
+// IEC 60898-1 Table 7: a miniature breaker above 32 A is sure to trip at 2.55 In only within
+// 120 s, not the 60 s of the smaller ratings that the one curve of its file holds. The multiple it
+// may need at t on the shape of that curve, through 120 s: I²t constant up to 2.55 In, then the
+// straight log-log line to 1.45 In at 1 h; from the hour on the file's 1.45 In holds (0 here).
+double miniature_breaker_overload_above_32A(double t)
+{
+    constexpr double t_255 = 120, t_145 = 3600;
+    if (t <= 0 || t >= t_145)
+        return 0;
+    if (t <= t_255)
+        return 2.55 * std::sqrt(t_255 / t);
+    return 2.55 * std::pow(t / t_255, std::log(1.45 / 2.55) / std::log(t_145 / t_255));
 }
 
 // Data-file kinds 4, 9, 20 and 85: the magnetic multiple of the first line into `m`, then the
@@ -57,7 +72,13 @@ double breaker_file_multiple(KarakteristiekEvaluatie &e, double &m)
     }
     if (s.Tr_timeshift >= 0 || e.kind == 9)
         lookup = std::max(lookup - s.Tr_timeshift, s.tijd_magn_vanaf);
-    return curve_rows_multiple(e, 1, lookup, QStringLiteral("/4)"));  // the curve below the magnetic line
+    double r = curve_rows_multiple(e, 1, lookup, QStringLiteral("/4)"));  // the curve below the magnetic line
+    // Above 32 A the right side is never less than the overload curve of its rating. Up to 5 s the
+    // file holds 1000 In, above that curve, so the magnetic bound stays the right side there.
+    if (e.right && !e.stop && e.i_zek > 32.0001 && model::is_installatieautomaat(s))
+        r = std::max(r, miniature_breaker_overload_above_32A(lookup)
+                            * do_corr_voor_kasttemp(e.module, e.context, e.text, s, true));
+    return r;
 }
 
 // Kind 5: the four points of the trip unit.

@@ -144,8 +144,10 @@ TEST_F(ArcFlashSection, TheCurrentChoosesTheEnergyLine)
 
 // The report prints the run of the larger energy: a C125 breaker clears the switchgear's 1444 A
 // arc of 1.8 kA instantaneously, but 85 % of it, 1228 A, lies below the top of its instantaneous
-// band (1256 A) and lasts 5 s or more: 69.1 J/cm² or more (category 3), the boundary at 5 J/cm²
-// 273 cm or more, not the 1.65 J/cm² (category 0) and 19 cm of its magnetic time of 0.1 s.
+// band (1256 A) and lasts 5 s or more (on the overload curve of a breaker above 32 A, 2.55 In within
+// 120 s: 8.19 s): 69.1 J/cm² or more, 113 J/cm² at 8.19 s (category 4, above 25 cal/cm²), the
+// boundary at 5 J/cm² 273 cm or more, not the 1.65 J/cm² (category 0) and 19 cm of its magnetic
+// time of 0.1 s.
 TEST_F(ArcFlashSection, TheRunAtEightyFivePercentOfTheArcingCurrentIsPrintedWhereItGivesMore)
 {
     set_sides(1800, 0.1, 46);
@@ -154,7 +156,7 @@ TEST_F(ArcFlashSection, TheRunAtEightyFivePercentOfTheArcingCurrentIsPrintedWher
     ASSERT_EQ(gear.size(), 6);
     EXPECT_EQ(gear[2].left(41).trimmed(), QStringLiteral("Incidental energy (IEEE)"));
     EXPECT_GE(gear[2].mid(42, 19).trimmed().toDouble(), 69.1) << gear[2].toStdString();
-    EXPECT_EQ(gear[3], part_line(QStringLiteral("  Risk class"), QStringLiteral("3"), QStringLiteral("   -")));
+    EXPECT_EQ(gear[3], part_line(QStringLiteral("  Risk class"), QStringLiteral("4"), QStringLiteral("   -")));
     EXPECT_TRUE(gear[5].startsWith(QStringLiteral("  Safe distance (IEEE, 5 J/cm²)"))) << gear[5].toStdString();
     EXPECT_GE(gear[5].mid(42, 19).trimmed().toInt(), 273) << gear[5].toStdString();
 }

@@ -33,7 +33,7 @@ TEST_F(BreakerCharacteristic, MiniatureBreakersMeetTheirConventionalCurrentsAndB
             EXPECT_GE(left_at(3600), 1.13 * in - 1e-9);   // 1.13 In: no trip within 1 h
             EXPECT_LE(right_at(3600), 1.45 * in + 1e-9);  // 1.45 In: trip within 1 h
             EXPECT_GE(left_at(1), 2.55 * in - 1e-9);      // 2.55 In: not before 1 s ...
-            EXPECT_LE(right_at(60), 2.55 * in + 1e-9);    // ... and within 60 s (120 s above 32 A)
+            EXPECT_LE(right_at(in <= 32 ? 60 : 120), 2.55 * in + 1e-9);  // ... and within 60 s (120 s above 32 A)
             for (double t : {0.01, 0.1}) {
                 EXPECT_GE(left_at(t), type.low * in - 1e-9);   // no trip within 0.1 s below the band
                 EXPECT_LE(right_at(t), type.high * in + 1e-9); // trips at the top of the band
@@ -46,43 +46,77 @@ TEST_F(BreakerCharacteristic, MiniatureBreakersMeetTheirConventionalCurrentsAndB
 // IEC 60898-1 table 7: what surely clears a miniature breaker within 5 s, the longest a fault may
 // last (IEC 60364-4-41 411.3.2.3), is only the top of its instantaneous band, since 2.55 In is sure
 // to trip only by 60 s (120 s above 32 A). A C40 at 5 s needs 10 In = 400 A (the record's band
-// 10.05 In: 402 A), not the 353 A of the overload curve through 2.55 In at 60 s with I²t constant
-// before it; a D16 at 1 s 20 In, not 19.75 In. From 5 s on that overload curve holds, as the
-// overload rule and the selectivity of the overload region read it: 2.55 In × √(60 s / t) up to
-// 60 s, then the straight log-log line to 1.45 In at 1 h. A breaker not made for DC needs 1.4 times
-// its magnetic current there.
+// 10.05 In: 402 A), not the 353 A of an overload curve with I²t constant before 2.55 In; a D16 at
+// 1 s 20 In, not 19.75 In. From 5 s on the overload curve holds, as the overload rule and the
+// selectivity of the overload region read it: 2.55 In × √(T / t) up to T, the time of the rating
+// (60 s up to 32 A, 120 s above), then the straight log-log line to 1.45 In at 1 h. A C40 needs
+// 144.2 A at 60 s (2.55 √2 In, not 2.55 In: 102 A) and 93.7 A at 200 s (2.343 In, not 2.160 In:
+// 86.4 A). A breaker not made for DC needs 1.4 times its magnetic current there.
 TEST_F(BreakerCharacteristic, MiniatureBreakersRightSideIsWhatTheStandardGuarantees)
 {
     const struct {
         int serial;
         double high;  // the record's upper band limit, multiples of In
     } types[] = {{mcb_B, 5.0}, {mcb_C, 10.05}, {mcb_D, 20.1}};
-    const auto overload = [](double t) {
-        if (t <= 60)
-            return 2.55 * std::sqrt(60 / t);
-        return 2.55 * std::exp(std::log(t / 60) / std::log(3600.0 / 60) * std::log(1.45 / 2.55));
+    const auto overload = [](double t, double t_255) {
+        if (t <= t_255)
+            return 2.55 * std::sqrt(t_255 / t);
+        return 2.55 * std::exp(std::log(t / t_255) / std::log(3600.0 / t_255) * std::log(1.45 / 2.55));
     };
     for (const auto &type : types) {
-        for (double in : {16.0, 40.0}) {
+        for (double in : {16.0, 32.0, 40.0, 63.0, 125.0}) {
             SCOPED_TRACE(type.serial);
             SCOPED_TRACE(in);
+            const double t_255 = in <= 32 ? 60 : 120;
             use_type(type.serial, in);
             for (double t : {0.1, 0.4, 1.0, 5.0}) {
                 SCOPED_TRACE(t);
                 EXPECT_NEAR(right_at(t), type.high * in, 1e-6);
             }
-            for (double t : {10.0, 30.0, 60.0, 100.0}) {
+            for (double t : {10.0, 30.0, 60.0, 100.0, 120.0, 200.0, 1000.0}) {
                 SCOPED_TRACE(t);
                 // The file holds its points to five figures.
-                EXPECT_NEAR(right_at(t), std::min(type.high, overload(t)) * in, 1e-5 * in);
+                EXPECT_NEAR(right_at(t), std::min(type.high, overload(t, t_255)) * in, 1e-5 * in);
             }
             EXPECT_NEAR(right_at(3600), 1.45 * in, 1e-6);
         }
     }
+    use_type(mcb_C, 40);
+    EXPECT_NEAR(right_at(60), 144.25, 0.01);
+    EXPECT_NEAR(right_at(200), 93.71, 0.01);
     // C16 on DC, not DC-rated: 1.4 x 10.05 x 16 A = 225.12 A within 5 s.
     base.acdc_is_ac = false;
     use_type(mcb_C, 16);
     EXPECT_NEAR(right_at(5), 225.12, 1e-6);
+    EXPECT_TRUE(user->messages().empty());
+}
+
+// IEC 60898-1 table 7: 2.55 In trips within 60 s up to 32 A and within 120 s above. The time the
+// right side gives at 2.55 In is that time, for every curve letter; and from the instantaneous band
+// on to beyond the hour the current it needs never rises as the time grows.
+TEST_F(BreakerCharacteristic, MiniatureBreakersClearTwoAndAHalfTimesTheirRatingWithinTheTimeOfTheirRating)
+{
+    const struct {
+        int serial;
+        double in;
+        double t_255;  // s
+    } cases[] = {{mcb_B, 16, 60},  {mcb_C, 32, 60},  {mcb_D, 6, 60},   {mcb_B, 40, 120},
+                 {mcb_C, 40, 120}, {mcb_C, 63, 120}, {mcb_D, 63, 120}, {mcb_C, 125, 120}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.serial);
+        SCOPED_TRACE(c.in);
+        use_type(c.serial, c.in);
+        EXPECT_NEAR(bereken_tijd_veiligheid(1, 0, QString(), device, base, {.current = 2.55 * c.in, .e1 = 1, .e2 = 1,
+            .right = true, .t_min = 5.5, .t_max = 100000}, stop),
+                    c.t_255, 0.01 * c.t_255);
+        double before = right_at(0.2);
+        for (double t = 0.2; t < 20000; t *= 1.05) {
+            const double now = right_at(t);
+            EXPECT_LE(now, before + 1e-9) << t;
+            before = now;
+        }
+    }
+    EXPECT_FALSE(stop);
     EXPECT_TRUE(user->messages().empty());
 }
 

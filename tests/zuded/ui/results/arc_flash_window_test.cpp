@@ -264,11 +264,13 @@ TEST_F(ArcFlashWindow, AdviceNeverContradictsTheCategories)
 // IEEE 1584-2002 works the energy out again at 85 % of the arcing current, cleared in the time the
 // device takes at that current, and keeps the larger. A C125 breaker at 400 V with 1.8 kA at the
 // end of the zuded: the arcing currents of the boxes (1444 to 1460 A) lie above the top of its
-// instantaneous band, 10.05 x 125 = 1256 A, but 85 % of them (1228 to 1241 A) lie below it and
-// about the 8.83 In of the overload curve at 5 s: IEC 60898-1 guarantees no less than 5 s there (in
-// open air 85 % of 1275 A is 1084 A). The program reckoned 1.65 J/cm² in the switchgear, cleared
-// in the magnetic time of 0.1 s; by hand at 46 cm, E = 1.5 En t/0.2 (610/460)^x with En of the
-// 85 % current, 69.1 J/cm² at 5 s (category 3), the boundary at 5.02 J/cm² 273 cm.
+// instantaneous band, 10.05 x 125 = 1256 A, but 85 % of them (1228 to 1241 A) lie below it: there
+// IEC 60898-1 guarantees only the overload point of a breaker above 32 A, 2.55 In within 120 s; the
+// curve takes I²t constant up to it, read 0.1 s later (the record's time shift): 1228 A 8.19 s, 1241 A 8.02 s
+// (in open air 85 % of 1275 A is 1084 A: 10.48 s). The program reckoned 1.65 J/cm² in the
+// switchgear, cleared in the magnetic time of 0.1 s; by hand at 46 cm, E = 1.5 En t/0.2
+// (610/460)^x with En of the 85 % current, 69.1 J/cm² at 5 s, 113 J/cm² at 8.19 s (category 4,
+// above 25 cal/cm²), the boundary at 5.02 J/cm² 273 cm at 5 s.
 TEST_F(ArcFlashWindow, AtEightyFivePercentOfTheArcingCurrentTheBreakerTakesLongerAndThatEnergyHolds)
 {
     model::lijst1 b = model::data_model().basis_geg_afgaand;
@@ -314,12 +316,13 @@ TEST_F(ArcFlashWindow, AtEightyFivePercentOfTheArcingCurrentTheBreakerTakesLonge
         SCOPED_TRACE(p.part);
         const double t = engineering::arc_part_clearing_time(2, p.part);
         times << services::double_to_label(t, false, false, 0, 0);
-        // Below the top of the instantaneous band the breaker is sure to trip only by 5 s.
-        EXPECT_GE(t, 5.0);
-        EXPECT_LT(t, 5.5);
+        // Below the top of the instantaneous band the breaker is sure to trip only on its overload curve.
+        const double i = engineering::arc_current_variation * r.vlamboogstroom[p.part];
+        EXPECT_NEAR(t, 0.1 + 120 * std::pow(2.55 * 125 / i, 2), 0.01);
         EXPECT_NEAR(r.incidentalenergy_IEEE[p.part], p.energy * t / 5, 1e-3 * p.energy);
         EXPECT_NEAR(r.veilige_afstand[p.part], p.boundary * std::pow(t / 5, 1 / p.x), 0.6);
-        EXPECT_EQ(r.risico[p.part], 3);  // above 8 cal/cm²
+        // Open air 83.7 J/cm² (above 8 cal/cm²), the boxes 112 to 116 J/cm² (above 25 cal/cm²).
+        EXPECT_EQ(r.risico[p.part], p.part == 0 ? 3 : 4);
     }
     EXPECT_TRUE(energy_shown.startsWith(services::double_to_label(r.incidentalenergy_IEEE[1], false, false, 0, 0) +
                                         QStringLiteral(" / ")))
