@@ -202,7 +202,8 @@ TEST(NumberText, AStrengthRoundsDownAtItsLabelsLastFigure)
         {0.858, false, "0.85"},      // nearest: 0.86
         {2.288, false, "2.2"},       // 2.3
         {12400.0 / 1000, false, "12.4"},
-        {736164, true, "7.3E+5"},    // 7.4E+5
+        {736164, true, "7.3E+5"},
+        {789000, true, "7.8E+5"},
         {20.04, false, "20"},
         {0, false, "0.0"},
     };

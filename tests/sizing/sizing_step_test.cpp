@@ -66,8 +66,7 @@ TEST_F(SizingStepTest, TypicalFeederIsSizedByCapacity)
     const double k = k_copper(90, 250);
     EXPECT_NEAR(k, 143, 0.5);
     EXPECT_NEAR(zuded.k_velmofaktor.toDouble(), k, 1);
-    // Shown to two significant figures, and what the zuded withstands never above it:
-    // 143² × 36 = 736 164 A²s reads 7.3E+5, not 7.4E+5.
+    // Shown to two significant figures, and what the zuded withstands never above it.
     EXPECT_LE(zuded.K2S2.toDouble(), k * k * 36) << zuded.K2S2.toStdString();
     EXPECT_GE(zuded.K2S2.toDouble(), 0.96 * k * k * 36) << zuded.K2S2.toStdString();
     // What it withstands for one second is k·S, 0.858 kA, whatever the supply's fault current:
