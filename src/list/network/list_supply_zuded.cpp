@@ -6,11 +6,13 @@
 #include "engineering/electrical_formulas.h"
 #include "engineering/message_origin.h"
 #include "engineering/protection_texts.h"
+#include "engineering/supply_topology.h"
 #include "list/cells/list_cell_readers.h"
 #include "list/cells/list_cells.h"
 #include "list/walk/list_row_reuse.h"
 #include "list/walk/list_row_steps.h"
 #include "list/walk/list_run_state.h"
+#include "list/run/list_calculation_state.h"
 #include "list/run/list_zuded_run.h"
 #include "list/network/supply_selectivity_texts.h"
 #include "model/circuit_codes.h"
@@ -459,14 +461,25 @@ void SupplySizing::minimum_maten()
     }
     const model::DataModel &dm = model::data_model();
     if (model::program_state().trafomodule_verbonden_netwerk && !B.doeGeenKortsluitberekening) {
+        // The largest current at the device is taken on the upstream impedances of the largest
+        // case (the station's sources together, the network at its largest power). Those of the
+        // smallest case hold the network at its least power, and for a phase-to-earth smallest
+        // fault half the station's earth loop: as a three-phase source that gave 41 kA behind a
+        // 29.8 kA busbar, and 21.9 kA with the smallest fault three-phase.
         double lus_r = 0, lus_x = 0;
         S.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
             module_netwerk, context_voeding,
-            {.r_extra = bron_.r_min, .x_extra = bron_.x_min, .contact_en_automaat = true}, lus_r, lus_x, B.nom_stroom,
+            {.r_extra = bron_.r_max, .x_extra = bron_.x_max, .contact_en_automaat = true}, lus_r, lus_x, B.nom_stroom,
             {B, K, S}, true, 33319);
         int getoond = 1;
         sizing::check_veiligheid_is_limiting({module_netwerk, 0, naam_}, S.kortsluitvastheid_automaat, dm.basis_geg_trafo,
                                              dm.schakeling_trafo, false, QString(), QString(), QString(), getoond);
+        // The main supply zuded's device sits on the station's busbar when nothing lies in front
+        // of it: it must break what a fault there draws, the sum of the sources' partial currents,
+        // which lies above the current through their impedances in parallel.
+        if (regel_ < 1 && !engineering::er_is_een_stepup(S) && !engineering::er_is_een_ups(S)
+            && engineering::er_is_een_extra_velmo(S) == 0)
+            S.kortsluitvastheid_automaat = std::max(S.kortsluitvastheid_automaat, bron_sterkte()[0] * 1000);
     } else {
         S.kortsluitvastheid_automaat = 0;
     }

@@ -6,12 +6,14 @@
 
 #include "engineering/transformer_coupling.h"
 #include "list/run/list_zuded_run.h"
+#include "model/definition_globals.h"
 #include "model/module_records.h"
 #include "services/number_text.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace velmo::list {
@@ -134,6 +136,56 @@ TEST_F(CoupledNetworkIcu, TheRollUpTakesTheBusbarWithTheGeneratorsShare)
     EXPECT_NEAR(m.basis_geg_supply.kortsluitvermogen_voeding_max, m.rail.Ik / 1000, 1e-9);
     EXPECT_NEAR(m.basis_geg_supply.kortsluitvermogen_voeding_min, m.rail.Ik_min / 1000, 1e-9);
 }
+
+// With a supply zuded of its own, a few metres long, the device at its start sits on the
+// busbar: it must break the busbar's largest current, the transformer's and the generator's
+// partial currents together (24.7 + 5.1 = 29.8 kA), whichever fault is the smallest. On the
+// smallest case's impedances it asked 41.1 kA with the phase-to-earth smallest fault (half the
+// station's earth loop, 1.20 + j6.09 mΩ, taken as a three-phase source: 1.1 · 231 V / 6.21 mΩ)
+// and 21.9 kA with the three-phase one (the network at its least power, without the
+// generator: 1.1 · 231 V / 11.7 mΩ), above and below what can flow there.
+class CoupledSupplyIcu : public CoupledNetworkIcu, public ::testing::WithParamInterface<int> {
+protected:
+    void TearDown() override
+    {
+        if (saved_)
+            model::publish_definition_globals(*std::exchange(saved_, std::nullopt));
+        CoupledNetworkIcu::TearDown();
+    }
+    std::optional<model::DefinitionGlobals> saved_;
+};
+
+TEST_P(CoupledSupplyIcu, TheListsSupplyDeviceBreaksTheBusbarsCurrent)
+{
+    prepare_network();
+    saved_ = model::definition_globals();
+    model::DefinitionGlobals globals = *saved_;
+    globals.kortsluiting_is_driefasen_ipv_fasefase = GetParam();
+    model::publish_definition_globals(globals);
+    ASSERT_TRUE(fixtures::couple_the_station(400));
+    coupled_ = true;
+    model::project_globals().lijst_supplyvelmo_aanwezig = true;
+    model::DataModel &m = model::data_model();
+    m.zlk_supply.lengte = 5;
+    // The supply's starting rating is not the station's to judge here.
+    m.schakeling_trafo.selektiviteit = 0;
+    calculate();
+    const double generator = m.basis_geg_generator[1].kortsluitstroom_max;
+    ASSERT_NEAR(m.rail.Ik, m.rail.Iktrafo + generator, 1);
+    ASSERT_NEAR(m.rail.Ik, 29818, 50);
+    // Through the sources' impedances in parallel (1.39 + j8.94 mΩ) a fault draws less:
+    // 1.1 · 231 V / 9.05 mΩ = 28.1 kA.
+    const model::ProjectGlobals &g = model::project_globals();
+    const double parallel =
+        1.1 * 400 / std::sqrt(3.0) / std::hypot(g.r_MS_trafo_generator_MCC_min, g.x_MS_trafo_generator_MCC_min);
+    EXPECT_LT(parallel, m.rail.Ik);
+    const double icu = m.schakeling_supply.kortsluitvastheid_automaat;
+    EXPECT_GE(icu, m.rail.Ik - 0.01);
+    EXPECT_LE(icu, m.rail.Ik + 1);
+}
+
+// The smallest fault phase-to-earth (0) and three-phase (3).
+INSTANTIATE_TEST_SUITE_P(SmallestFault, CoupledSupplyIcu, ::testing::Values(0, 3));
 
 }  // namespace
 }  // namespace velmo::list
