@@ -2,7 +2,8 @@
 // The rows' area of a trunk window tells the last run's summary (total power, its share per
 // phase, the criterion) in its hint, in place of the area's own hint, until the results it sums
 // up go. The own hint is the one the area had when the summary came; a language run that gave
-// the area its hint again meanwhile leaves that one.
+// the area its hint again meanwhile leaves that one. The summary comes as the run writes it,
+// its lines broken by carriage returns.
 #include <QString>
 #include <QWidget>
 
@@ -10,8 +11,9 @@ namespace velmo::trunk {
 
 class RunSummaryHint {
 public:
-    void show(QWidget &area, const QString &summary)
+    void show(QWidget &area, QString summary)
     {
+        summary.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         if (!shown_ || area.toolTip() != summary_)
             own_ = area.toolTip();
         summary_ = summary;

@@ -245,9 +245,7 @@ StamvelmoBerekenUitkomst Tvelmou2_form::bereken_met_venster()
     if (!uitkomst.uitgevoerd)
         return uitkomst;
     zet_status(1, services::interface_text(uitkomst.gestopt ? u"trunk.status.gestopt" : u"trunk.status.klaar"));
-    QString hint = uitkomst.samenvatting;
-    hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    samenvatting_.show(*ui_->ScrollBox1, hint);
+    samenvatting_.show(*ui_->ScrollBox1, uitkomst.samenvatting);
     return uitkomst;
 }
 

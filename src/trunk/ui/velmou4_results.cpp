@@ -147,8 +147,7 @@ void Tvelmou4_form::B_CalculateClick()
     };
     const StamvelmoBerekenUitkomst uitkomst = bereken_knop_stamvelmo(stappen);
     if (uitkomst.uitgevoerd) {
-        QString hint = uitkomst.samenvatting;
-        samenvatting_.show(*ui.ScrollBox1, hint.replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed());
+        samenvatting_.show(*ui.ScrollBox1, uitkomst.samenvatting.trimmed());
     }
 }
 
