@@ -33,12 +33,14 @@ void breaker_notice(QStringView key)
 }
 
 // IEC 60898-1 Table 7: a miniature breaker above 32 A is sure to trip at 2.55 In only within
-// 120 s, not the 60 s of the smaller ratings that the one curve of its file holds. The multiple it
-// may need at t on the shape of that curve, through 120 s: I²t constant up to 2.55 In, then the
-// straight log-log line to 1.45 In at 1 h; from the hour on the file's 1.45 In holds (0 here).
-double miniature_breaker_overload_above_32A(double t)
+// 120 s, not the 60 s of the smaller ratings that the one curve of its file holds, and above 63 A
+// at 1.45 In only within its conventional time of 2 h, not 1 h. The multiple it may need at t on
+// the shape of that curve, through 120 s: I²t constant up to 2.55 In, then the straight log-log
+// line to 1.45 In at the conventional time; from then on the file's 1.45 In holds (0 here).
+double miniature_breaker_overload_above_32A(double t, double in)
 {
-    constexpr double t_255 = 120, t_145 = 3600;
+    constexpr double t_255 = 120;
+    const double t_145 = in > 63.0001 ? 7200 : 3600;
     if (t <= 0 || t >= t_145)
         return 0;
     if (t <= t_255)
@@ -76,7 +78,7 @@ double breaker_file_multiple(KarakteristiekEvaluatie &e, double &m)
     // Above 32 A the right side is never less than the overload curve of its rating. Up to 5 s the
     // file holds 1000 In, above that curve, so the magnetic bound stays the right side there.
     if (e.right && !e.stop && e.i_zek > 32.0001 && model::is_installatieautomaat(s))
-        r = std::max(r, miniature_breaker_overload_above_32A(lookup)
+        r = std::max(r, miniature_breaker_overload_above_32A(lookup, e.i_zek)
                             * do_corr_voor_kasttemp(e.module, e.context, e.text, s, true));
     return r;
 }

@@ -49,41 +49,46 @@ TEST_F(BreakerCharacteristic, MiniatureBreakersMeetTheirConventionalCurrentsAndB
 // 10.05 In: 402 A), not the 353 A of an overload curve with I²t constant before 2.55 In; a D16 at
 // 1 s 20 In, not 19.75 In. From 5 s on the overload curve holds, as the overload rule and the
 // selectivity of the overload region read it: 2.55 In × √(T / t) up to T, the time of the rating
-// (60 s up to 32 A, 120 s above), then the straight log-log line to 1.45 In at 1 h. A C40 needs
-// 144.2 A at 60 s (2.55 √2 In, not 2.55 In: 102 A) and 93.7 A at 200 s (2.343 In, not 2.160 In:
-// 86.4 A). A breaker not made for DC needs 1.4 times its magnetic current there.
+// (60 s up to 32 A, 120 s above), then the straight log-log line to 1.45 In at the conventional
+// time (1 h up to 63 A, 2 h above). A C40 needs 144.2 A at 60 s (2.55 √2 In, not 2.55 In: 102 A)
+// and 93.7 A at 200 s (2.343 In, not 2.160 In: 86.4 A); a C125 at 1 h 2.55 × 30^(ln(1.45 / 2.55)
+// / ln 60) In = 1.5954 In = 199.4 A, not 1.45 In. A breaker not made for DC needs 1.4 times its
+// magnetic current there.
 TEST_F(BreakerCharacteristic, MiniatureBreakersRightSideIsWhatTheStandardGuarantees)
 {
     const struct {
         int serial;
         double high;  // the record's upper band limit, multiples of In
     } types[] = {{mcb_B, 5.0}, {mcb_C, 10.05}, {mcb_D, 20.1}};
-    const auto overload = [](double t, double t_255) {
+    const auto overload = [](double t, double t_255, double t_145) {
         if (t <= t_255)
             return 2.55 * std::sqrt(t_255 / t);
-        return 2.55 * std::exp(std::log(t / t_255) / std::log(3600.0 / t_255) * std::log(1.45 / 2.55));
+        return 2.55 * std::exp(std::log(t / t_255) / std::log(t_145 / t_255) * std::log(1.45 / 2.55));
     };
     for (const auto &type : types) {
         for (double in : {16.0, 32.0, 40.0, 63.0, 125.0}) {
             SCOPED_TRACE(type.serial);
             SCOPED_TRACE(in);
             const double t_255 = in <= 32 ? 60 : 120;
+            const double t_145 = in <= 63 ? 3600 : 7200;
             use_type(type.serial, in);
             for (double t : {0.1, 0.4, 1.0, 5.0}) {
                 SCOPED_TRACE(t);
                 EXPECT_NEAR(right_at(t), type.high * in, 1e-6);
             }
-            for (double t : {10.0, 30.0, 60.0, 100.0, 120.0, 200.0, 1000.0}) {
+            for (double t : {10.0, 30.0, 60.0, 100.0, 120.0, 200.0, 1000.0, 3000.0}) {
                 SCOPED_TRACE(t);
                 // The file holds its points to five figures.
-                EXPECT_NEAR(right_at(t), std::min(type.high, overload(t, t_255)) * in, 1e-5 * in);
+                EXPECT_NEAR(right_at(t), std::min(type.high, overload(t, t_255, t_145)) * in, 1e-5 * in);
             }
-            EXPECT_NEAR(right_at(3600), 1.45 * in, 1e-6);
+            EXPECT_NEAR(right_at(t_145), 1.45 * in, 1e-6);
         }
     }
     use_type(mcb_C, 40);
     EXPECT_NEAR(right_at(60), 144.25, 0.01);
     EXPECT_NEAR(right_at(200), 93.71, 0.01);
+    use_type(mcb_C, 125);
+    EXPECT_NEAR(right_at(3600), 199.43, 0.01);
     // C16 on DC, not DC-rated: 1.4 x 10.05 x 16 A = 225.12 A within 5 s.
     base.acdc_is_ac = false;
     use_type(mcb_C, 16);
