@@ -16,6 +16,7 @@
 #include "sizing/current_limiting.h"
 #include "sizing/network_impedance.h"
 #include "sizing/short_circuit_extremes.h"
+#include "sizing/station_sources.h"
 #include "transformer/station_motors.h"
 #include "transformer/station_results.h"
 #include "transformer/transformer_impedance.h"
@@ -189,9 +190,10 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
     if (!generatoren_aanwezig(rail))
         return;
     std::complex<double> y{0, 0}, y_nul{0, 0};
-    for (int i = 1; i <= std::min(rail.aantal_generators, model::max_generator); ++i) {
+    // The generators the coupled circuits' limiting counts too.
+    for (const int i : sizing::station_generatoren()) {
         const std::complex<double> z{w.r_gen[i], w.x_gen[i]};
-        if (engineering::er_is_een_generator(i) && std::abs(z) > 1e-30 && std::abs(z) < 1e29) {
+        if (std::abs(z) > 1e-30 && std::abs(z) < 1e29) {
             y += 1.0 / z;
             y_nul += 1.0 / generator_nulimpedantie(i, z, w, m);
         }

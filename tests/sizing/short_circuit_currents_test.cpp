@@ -8,7 +8,9 @@
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
+#include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/veiligheidtype_lookup.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "engineering/zuded_type_row.h"
@@ -17,6 +19,7 @@
 #include "sizing/supply_path_services.h"
 #include "sizing/upstream_impedance.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <complex>
@@ -95,6 +98,7 @@ protected:
     double current(bool maximum, double temp, double t = 0.01, int module = 1, int context = 0)
     {
         KortsluitContext c{module, context, QString(), b, k, k2, s};
+        c.gekoppeld = gekoppeld;
         c.r_extra_min = c.r_extra_max = r_src;
         c.x_extra_min = c.x_extra_max = x_src;
         const double i = bereken_kortsluitstroom(c, maximum, size, 1, temp, temp, t);
@@ -108,6 +112,7 @@ protected:
     model::lijst5 s;
     int size = 0;
     double r_src = 0.005, x_src = 0.015;  // source at the busbar, Ω
+    bool gekoppeld = false;               // fed by the transformer module
     double lus_r = 0, lus_x = 0, lus_r_zuded = 0;
 };
 
@@ -352,6 +357,78 @@ TEST_F(ShortCircuitCurrents, CoupledToTheStationTheSourceCountsOnceWithItsFactor
     // three-phase current, not half of it.
     EXPECT_NEAR((0.95 * 400 / std::sqrt(3.0) / std::abs(z_lus)) / (0.95 * 400 / (std::sqrt(3.0) * std::abs(z1))), 1,
                 0.1);
+}
+
+// The station's current-limiting transformer device limits the transformer's share of the row's
+// largest current alone; the generators on the busbar feed the fault past it (IEC 60909-0: each
+// source its partial current). The share is the busbar's, I_T / (I_T + ΣI_G), the path below it
+// being common: limited = L(f·I) + (1 − f)·I, with the let-through L(y) = x + 0.2·(y − x) above
+// x = 15·In of a breaker (100 A: x = 1500 A). The row: 100 m of 16 mm² copper behind the station's
+// source, I = cmax·U/(√3·|Z_source + Z_cable,20 °C|) ≈ 2161 A.
+TEST_F(ShortCircuitCurrents, TheTransformersLimitingDeviceLimitsOnlyItsShare)
+{
+    model::DataModel &m = model::data_model();
+    // The shared project's station records, put back whatever the test does.
+    struct Kept {
+        model::DataModel &m;
+        model::lijst1 trafo = m.basis_geg_trafo;
+        model::lijst5 device = m.schakeling_trafo;
+        std::array<model::lijst1, 3> generators{{{}, m.basis_geg_generator[1], m.basis_geg_generator[2]}};
+        ~Kept()
+        {
+            m.basis_geg_trafo = trafo;
+            m.schakeling_trafo = device;
+            m.basis_geg_generator[1] = generators[1];
+            m.basis_geg_generator[2] = generators[2];
+        }
+    } kept{m};
+    model::program_state().trafomodule_verbonden_afgaand = true;
+    gekoppeld = true;
+    b.keuze_kortsluitvermogen_voeding = 2;
+    b.nom_stroom = 0;
+    r_src = x_src = 0;
+    const std::complex<double> z_src{0.0018, 0.0100};
+    model::ProjectGlobals &g = model::project_globals();
+    g.r_MS_trafo_generator_MCC_min = g.r_MS_trafo_generator_MCC_max = z_src.real();
+    g.x_MS_trafo_generator_MCC_min = g.x_MS_trafo_generator_MCC_max = z_src.imag();
+    g.trafoform_trafo_is_actief = 1;
+    g.trafoform_generator_is_actief = 1;
+    m.basis_geg_trafo.kW = 1000;
+    model::lijst5 &st = m.schakeling_trafo;
+    st.limiterend = 1;
+    st.zekering = 100;
+    st.stepup.voedingsvelmo_is_prim_op_stepup = false;
+    ASSERT_FALSE(model::is_zekering(st)) << "a breaker's let-through";
+    m.rail.Iktrafo = 20000;
+    for (int i = 1; i <= model::max_generator; ++i)
+        m.rail.kVA_generator[i] = 0;
+
+    const double i = c_max * 400 / (std::sqrt(3.0) * std::abs(z_src + std::complex<double>{koper_r(16, 100, 20), x_per_m * 100}));
+    ASSERT_NEAR(i, 2161, 1);
+    const auto l = [](double y) { return y > 1500 ? 1500 + 0.2 * (y - 1500) : y; };
+    const struct {
+        const char *what;
+        int generators;
+        double i_g1, i_g2;
+        bool trafo;
+        double expected;
+    } cases[] = {
+        {"no generator: the whole current", 0, 0, 0, true, l(i)},
+        {"one generator of 5 kA: f = 0.8", 1, 5000, 0, true, l(0.8 * i) + 0.2 * i},
+        {"two generators of 3 + 2 kA: f = 0.8", 2, 3000, 2000, true, l(0.8 * i) + 0.2 * i},
+        {"a generator's current not known yet", 2, 5000, 0, true, i},
+        {"generators without a transformer", 1, 5000, 0, false, i},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m.rail.aantal_generators = c.generators;
+        m.rail.kVA_generator[1] = c.generators >= 1 ? 500 : 0;
+        m.rail.kVA_generator[2] = c.generators >= 2 ? 500 : 0;
+        m.basis_geg_generator[1].kortsluitstroom_max = c.i_g1;
+        m.basis_geg_generator[2].kortsluitstroom_max = c.i_g2;
+        g.trafoform_trafo_is_actief = c.trafo ? 1 : 0;
+        EXPECT_NEAR(current(true, 20), c.expected, 1e-6 * c.expected);
+    }
 }
 
 // A regulated DC source's largest current is the most it gives, its very-short current at the

@@ -10,6 +10,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/veiligheidtype_lookup.h"
 #include "model/velmotype.h"
 #include "platform/ui/controls.h"
 #include "platform/scripted_interaction.h"
@@ -360,6 +361,52 @@ TEST_F(StationSupply, CoupledZudedFedByGenerators)
         << "the shipped back-feed: once the busbar current";
     EXPECT_GT(m.basis_geg_afgaand.kortsluitstroom_max, 0);
     EXPECT_LT(m.basis_geg_afgaand.kortsluitstroom_max, m.rail.Ik);
+}
+
+// Coupled to a station whose transformer device is current-limiting, with a generator on the
+// busbar: the device limits only the transformer's share of the zuded's largest current, the
+// generator feeds the fault past it (IEC 60909-0, each source its partial current). By hand:
+// I = cmax·U/(√3·|Z_source + Z_zuded,20 °C|) plus the shipped back-feed of the zuded's current;
+// the share f = I_T / (I_T + I_G) of the busbar's sources; the largest current L(f·I) + (1 − f)·I
+// with the breaker's let-through L(y) = x + 0.2·(y − x) above x = 15·In.
+TEST_F(StationSupply, LimitingTransformerDeviceLimitsOnlyItsShareBesideAGenerator)
+{
+    model::DataModel &m = model::data_model();
+    model::ProjectGlobals &g = model::project_globals();
+    g.trafoform_generator_is_actief = 1;
+    for (int i = 1; i <= model::max_generator; ++i) {
+        m.rail.kVA_generator[i] = 0;
+        m.rail.generator_is_emergency[i] = false;
+    }
+    m.rail.kVA_generator[1] = 500;
+    model::lijst1 &gen = m.basis_geg_generator[1];
+    gen.kW = 400;
+    gen.generatorXd_door_programma_berekend = false;
+    gen.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(400, 500, 12);
+    m.zlk_generator[1].lengte = 10;
+    m.schakeling_generator[1].magnetische_instelling = 2;
+    m.schakeling_trafo.limiterend = 1;
+    m.zlk_afgaand.lengte = 5;
+    engineering::do_verbonden_aanzetten(1, 0);
+    // The reductions' notices are not the subject here.
+    user->set_failure_handler([](const QString &) {});
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
+
+    const model::lijst5 &st = m.schakeling_trafo;
+    ASSERT_FALSE(model::is_zekering(st)) << "a breaker's let-through";
+    const double x_let = 15 * st.zekering;
+    const auto l = [x_let](double y) { return y > x_let ? x_let + 0.2 * (y - x_let) : y; };
+    const double i_t = m.rail.Iktrafo, i_g = gen.kortsluitstroom_max;
+    ASSERT_GT(i_t, 0);
+    ASSERT_GT(i_g, 0);
+    const double f = i_t / (i_t + i_g);
+    const model::lijst2 &k = m.zlk_afgaand;
+    const double i = cmax * 400 / (sqrt3 * std::hypot(g.r_MS_trafo_generator_MCC_min + kabel_r(k, 20),
+                                                      g.x_MS_trafo_generator_MCC_min + k.zlk_XL))
+                     + m.basis_geg_afgaand.nom_stroom;
+    ASSERT_GT(f * i, x_let) << "the transformer's share is limited";
+    const double hand = l(f * i) + (1 - f) * i;
+    EXPECT_NEAR(m.basis_geg_afgaand.kortsluitstroom_max / hand, 1, 0.001);
 }
 
 // A zuded coupled to a 630 kVA, 6 % station shows the station's values in its supply diagram

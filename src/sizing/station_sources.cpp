@@ -1,0 +1,47 @@
+#include "sizing/station_sources.h"
+
+#include "engineering/supply_topology.h"
+#include "model/data_model.h"
+
+#include <algorithm>
+
+namespace velmo::sizing {
+
+std::vector<int> station_generatoren()
+{
+    const model::lijst31 &rail = model::data_model().rail;
+    std::vector<int> generatoren;
+    for (int g = 1; g <= std::min(rail.aantal_generators, model::max_generator); ++g)
+        if (engineering::er_is_een_generator(g))
+            generatoren.push_back(g);
+    return generatoren;
+}
+
+std::optional<double> generatorstromen_samen(const std::vector<int> &generatoren)
+{
+    const model::DataModel &m = model::data_model();
+    double som = 0;
+    for (const int g : generatoren) {
+        const double i = m.basis_geg_generator[g].kortsluitstroom_max;
+        if (!(i > 0))
+            return std::nullopt;
+        som += i;
+    }
+    return som;
+}
+
+std::optional<double> trafo_aandeel_grootste()
+{
+    const std::vector<int> generatoren = station_generatoren();
+    if (generatoren.empty())
+        return 1.0;
+    const std::optional<double> i_gen = generatorstromen_samen(generatoren);
+    if (!i_gen)
+        return std::nullopt;
+    // The transformers' unlimited share of the busbar's largest current; none without them.
+    const model::DataModel &m = model::data_model();
+    const double i_trafo = engineering::er_is_een_trafo_u3() ? std::max(0.0, m.rail.Iktrafo) : 0.0;
+    return i_trafo / (i_trafo + *i_gen);
+}
+
+} // namespace velmo::sizing

@@ -1,0 +1,21 @@
+#pragma once
+// The sources the station counts in its busbar's largest current, and the share of that
+// current which flows through the transformer's main device.
+#include <optional>
+#include <vector>
+
+namespace velmo::sizing {
+
+// The generators the station adds to the busbar's largest current: every one present among the
+// first `rail.aantal_generators`, emergency sets too.
+std::vector<int> station_generatoren();
+
+// The largest currents (A) of `generatoren` together; none while one of them is not known (0).
+std::optional<double> generatorstromen_samen(const std::vector<int> &generatoren);
+
+// The transformers' share of the busbar's largest current, I_trafo / (I_trafo + ΣI_gen). The
+// path below the busbar is common, so a circuit's current divides in the same ratio. 1 without
+// generators, 0 without the transformers' current; none while a generator's is not known.
+std::optional<double> trafo_aandeel_grootste();
+
+} // namespace velmo::sizing
