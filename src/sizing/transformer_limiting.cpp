@@ -5,8 +5,9 @@
 #include "model/notice_flags.h"
 #include "services/catalogue.h"
 #include "sizing/current_limiting.h"
+#include "sizing/station_sources.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace velmo::sizing {
 
@@ -30,27 +31,17 @@ void check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(int modu
 {
     model::DataModel &m = model::data_model();
     const bool trafo = engineering::er_is_een_trafo_u3();
-    if (trafo && m.rail.aantal_generators == 0) {
+    const std::vector<int> generatoren = station_generatoren();
+    if (trafo && generatoren.empty()) {
         begrens(module, context, text, ik, m.basis_geg_trafo, m.schakeling_trafo, false,
                 model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht);
         return;
     }
-    if (m.rail.aantal_generators < 1)
-        return;
-    // Only the strongest generator counts; the lowest number wins a tie.
-    int sterkste = 0;
-    double beste = 0;
-    const int aantal = std::min(m.rail.aantal_generators, model::max_generator);
-    for (int g = 1; g <= aantal; ++g) {
-        if (m.basis_geg_generator[g].kortsluitstroom_max > beste) {
-            beste = m.basis_geg_generator[g].kortsluitstroom_max;
-            sterkste = g;
-        }
-    }
     // Generators whose currents are not known yet: the station's current is not known either,
-    // and the transformer's share alone would understate it. The current stays.
-    if (sterkste == 0)
+    // and the shares known would understate it. The current stays.
+    if (generatoren.empty() || !generatorstromen_samen(generatoren))
         return;
+    // Every source the station counts feeds the fault, each through its own device.
     double som = 0;
     if (trafo) {
         double i_t = m.basis_geg_trafo.kortsluitstroom_max;
@@ -58,10 +49,12 @@ void check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(int modu
                 model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht);
         som += i_t;
     }
-    double i_g = beste;
-    begrens(module, context, text, i_g, m.basis_geg_generator[sterkste], m.schakeling_generator[sterkste], true,
-            model::NoticeFlag::getoond_limiterend_van_generatorbeveiliging_heeft_Ik_omlaaggebracht);
-    som += i_g;
+    for (const int g : generatoren) {
+        double i_g = m.basis_geg_generator[g].kortsluitstroom_max;
+        begrens(module, context, text, i_g, m.basis_geg_generator[g], m.schakeling_generator[g], true,
+                model::NoticeFlag::getoond_limiterend_van_generatorbeveiliging_heeft_Ik_omlaaggebracht);
+        som += i_g;
+    }
     // Never raised.
     if (som > 0 && ik > som)
         ik = som;

@@ -7,8 +7,9 @@
 namespace velmo::sizing {
 
 // Lowers `ik` (A) to what the station's current-limiting main devices let through: the
-// transformer's device alone, or with generators the transformer's limited current plus that
-// of the strongest generator. Never raises it. Each kind of reduction is told once.
+// transformer's device alone, or with generators the transformer's limited current plus that of
+// every generator the station counts, each limited by its own device. Never raises it. Each kind
+// of reduction is told once.
 void check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(int module, int context, const QString &text,
                                                                         double &ik);
 

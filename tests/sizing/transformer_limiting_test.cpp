@@ -4,6 +4,7 @@
 #include "model/data_model.h"
 #include "model/project_globals.h"
 #include "model/notice_flags.h"
+#include "model/veiligheidtype_lookup.h"
 #include "services/language.h"
 #include "sizing/network_impedance.h"
 #include "sizing/transformer_limiting.h"
@@ -26,10 +27,12 @@ protected:
         m.basis_geg_trafo.kW = 1000;
         m.schakeling_trafo.limiterend = 0;
         for (int g = 1; g <= model::max_generator; ++g) {
+            m.rail.kVA_generator[g] = 0;
             m.basis_geg_generator[g].kortsluitstroom_max = 0;
             m.schakeling_generator[g].limiterend = 0;
         }
         model::project_globals().trafoform_trafo_is_actief = 1;
+        model::project_globals().trafoform_generator_is_actief = 1;
     }
     void TearDown() override
     {
@@ -44,34 +47,59 @@ protected:
         return ik;
     }
 
+    // Generators 1 .. n on the station's busbar, as the station counts them.
+    static void generators(int n)
+    {
+        model::DataModel &m = model::data_model();
+        m.rail.aantal_generators = n;
+        for (int g = 1; g <= model::max_generator; ++g)
+            m.rail.kVA_generator[g] = g <= n ? 500 : 0;
+    }
+
     test::ScriptedScope user;
 };
 
-// The transformer and generators together deliver no more than the transformer's current and
-// the strongest generator's; a smaller current is kept; of equal generators the first counts.
-TEST_F(StationLimiting, TransformerAndStrongestGeneratorCap)
+// The transformer and every generator feed the fault at once, each through its own device: the
+// current is capped at the sum of their limited currents, never raised; a smaller current is
+// kept. Hand values: 20 kA + 5 kA + 8 kA = 33 kA; a generator's device of 100 A limited at 30
+// times its rating lets 3 kA through; a transformer breaker of 1600 A lets through x + 0.2·(I − x)
+// above x = 15·1600 A = 24 kA, of 30 kA 25.2 kA.
+TEST_F(StationLimiting, TransformerAndEveryGeneratorCap)
 {
     model::DataModel &m = model::data_model();
+    // The reductions' notices are another test's subject.
+    model::niet_meer_tonen(model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht);
+    model::niet_meer_tonen(model::NoticeFlag::getoond_limiterend_van_generatorbeveiliging_heeft_Ik_omlaaggebracht);
+    generators(2);
     m.basis_geg_trafo.kortsluitstroom_max = 20000;
-    m.rail.aantal_generators = 2;
     m.basis_geg_generator[1].kortsluitstroom_max = 5000;
     m.basis_geg_generator[2].kortsluitstroom_max = 8000;
-    EXPECT_DOUBLE_EQ(limited(35000), 28000);
-    EXPECT_DOUBLE_EQ(limited(27000), 27000);
+    EXPECT_DOUBLE_EQ(limited(35000), 33000);
+    EXPECT_DOUBLE_EQ(limited(32000), 32000);
 
-    // Equal generators: the first one's limiting device is the one applied.
+    // The first generator's device limits its own share only.
     m.basis_geg_generator[1].kortsluitstroom_max = 8000;
     m.schakeling_generator[1].limiterend = 2;
     m.schakeling_generator[1].zekering = 100;
-    m.schakeling_generator[1].limiterend_instelling = 30;  // 3 kA
-    user->answer_message(1, QStringLiteral("main protection on the low voltage side of the generator"));
-    EXPECT_DOUBLE_EQ(limited(35000), 23000);
-
-    // Generators whose currents are not known yet limit nothing, with or without the
-    // transformer's current known (its share alone would understate the station).
-    m.basis_geg_generator[1].kortsluitstroom_max = 0;
-    m.basis_geg_generator[2].kortsluitstroom_max = 0;
+    m.schakeling_generator[1].limiterend_instelling = 30;
+    EXPECT_DOUBLE_EQ(limited(35000), 20000 + 3000 + 8000);
     m.schakeling_generator[1].limiterend = 0;
+
+    // The transformer's breaker limits the transformer's share; both generators' come on top.
+    m.basis_geg_trafo.kortsluitstroom_max = 30000;
+    m.basis_geg_generator[1].kortsluitstroom_max = 5000;
+    model::lijst5 &st = m.schakeling_trafo;
+    st.limiterend = 1;
+    st.zekering = 1600;
+    st.stepup.voedingsvelmo_is_prim_op_stepup = false;
+    ASSERT_FALSE(model::is_zekering(st));
+    EXPECT_DOUBLE_EQ(limited(45000), 25200 + 5000 + 8000);
+    st.limiterend = 0;
+
+    // A generator whose current is not known yet: the station's current is not known either,
+    // and the shares known would understate it. The current stays, with or without the
+    // transformer's current known.
+    m.basis_geg_generator[2].kortsluitstroom_max = 0;
     for (const double trafo_current : {20000.0, 0.0}) {
         SCOPED_TRACE(trafo_current);
         m.basis_geg_trafo.kortsluitstroom_max = trafo_current;

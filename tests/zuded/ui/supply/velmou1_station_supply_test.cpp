@@ -304,7 +304,7 @@ TEST_F(StationSupply, LargeMotorOnTheCoupledZudedFeedsTheBusbar)
 
 // Coupled to a station with generators, the zuded's source is the transformer side in parallel
 // with the generators; with two generators the breaking capacity its device must have is the
-// transformer's current plus that of the stronger generator, which lies below the busbar's.
+// current of all three sources, not capped at the transformer's and the stronger generator's.
 // Without the transformer the source is the generators alone.
 TEST_F(StationSupply, CoupledZudedFedByGenerators)
 {
@@ -330,12 +330,20 @@ TEST_F(StationSupply, CoupledZudedFedByGenerators)
     user->set_failure_handler([](const QString &) {});
     ASSERT_TRUE(platform::click(window(), QStringLiteral("B_calculate")));
 
+    // Both generators run with the transformer and feed the fault beside it: the sum of the
+    // three currents lies above what flows through the sources' impedances in parallel, so that
+    // current stays the one the device must break, cmax·U/(√3·|Z|) with the shipped back-feed of
+    // the zuded's current on top (the strongest generator alone would have capped it below).
     const double i_t = m.basis_geg_trafo.kortsluitstroom_max;
-    const double i_g = std::max(m.basis_geg_generator[1].kortsluitstroom_max, m.basis_geg_generator[2].kortsluitstroom_max);
+    const double i_g1 = m.basis_geg_generator[1].kortsluitstroom_max, i_g2 = m.basis_geg_generator[2].kortsluitstroom_max;
     ASSERT_GT(i_t, 0);
-    ASSERT_GT(i_g, 0);
-    EXPECT_LT(i_t + i_g, m.rail.Ik);
-    EXPECT_NEAR(m.schakeling_afgaand.kortsluitvastheid_automaat, i_t + i_g, 1e-6);
+    ASSERT_GT(std::min(i_g1, i_g2), 0);
+    const double through_sources = cmax * 400 / (sqrt3 * std::hypot(g.r_MS_trafo_generator_MCC_min,
+                                                                     g.x_MS_trafo_generator_MCC_min))
+                                   + m.basis_geg_afgaand.nom_stroom;
+    EXPECT_LT(through_sources, i_t + i_g1 + i_g2);
+    EXPECT_GT(through_sources, i_t + std::max(i_g1, i_g2));
+    EXPECT_NEAR(m.schakeling_afgaand.kortsluitvastheid_automaat, through_sources, 1e-6 * through_sources);
     // The report asks the device for at least that, never for a figure below it: its breaking
     // capacity line, within its last figure above.
     {
