@@ -363,8 +363,10 @@ TEST_F(ShortCircuitCurrents, CoupledToTheStationTheSourceCountsOnceWithItsFactor
 // largest current alone; the generators on the busbar feed the fault past it (IEC 60909-0: each
 // source its partial current). The share is the busbar's, I_T / (I_T + ΣI_G), the path below it
 // being common: limited = L(f·I) + (1 − f)·I, with the let-through L(y) = x + 0.2·(y − x) above
-// x = 15·In of a breaker (100 A: x = 1500 A). The row: 100 m of 16 mm² copper behind the station's
-// source, I = cmax·U/(√3·|Z_source + Z_cable,20 °C|) ≈ 2161 A.
+// x = 15·In of a breaker (20 A: x = 300 A). The row: 100 m of 16 mm² copper behind the station's
+// source, I = cmax·U/(√3·|Z_source + Z_cable,20 °C|) ≈ 2161 A. The smallest current, the
+// transformers' alone (the generators need not run), is limited whole, as without generators:
+// I min = cmin·U0/|Z_loop + 2·Z_cable,θe + 2·R_device| ≈ 610 A.
 TEST_F(ShortCircuitCurrents, TheTransformersLimitingDeviceLimitsOnlyItsShare)
 {
     model::DataModel &m = model::data_model();
@@ -389,14 +391,14 @@ TEST_F(ShortCircuitCurrents, TheTransformersLimitingDeviceLimitsOnlyItsShare)
     r_src = x_src = 0;
     const std::complex<double> z_src{0.0018, 0.0100};
     model::ProjectGlobals &g = model::project_globals();
-    g.r_MS_trafo_generator_MCC_min = g.r_MS_trafo_generator_MCC_max = z_src.real();
-    g.x_MS_trafo_generator_MCC_min = g.x_MS_trafo_generator_MCC_max = z_src.imag();
+    g.r_MS_trafo_generator_MCC_min = g.r_MS_trafo_generator_MCC_max = g.r_MS_trafo_generator_MCC_lus = z_src.real();
+    g.x_MS_trafo_generator_MCC_min = g.x_MS_trafo_generator_MCC_max = g.x_MS_trafo_generator_MCC_lus = z_src.imag();
     g.trafoform_trafo_is_actief = 1;
     g.trafoform_generator_is_actief = 1;
     m.basis_geg_trafo.kW = 1000;
     model::lijst5 &st = m.schakeling_trafo;
     st.limiterend = 1;
-    st.zekering = 100;
+    st.zekering = 20;
     st.stepup.voedingsvelmo_is_prim_op_stepup = false;
     ASSERT_FALSE(model::is_zekering(st)) << "a breaker's let-through";
     m.rail.Iktrafo = 20000;
@@ -405,7 +407,10 @@ TEST_F(ShortCircuitCurrents, TheTransformersLimitingDeviceLimitsOnlyItsShare)
 
     const double i = c_max * 400 / (std::sqrt(3.0) * std::abs(z_src + std::complex<double>{koper_r(16, 100, 20), x_per_m * 100}));
     ASSERT_NEAR(i, 2161, 1);
-    const auto l = [](double y) { return y > 1500 ? 1500 + 0.2 * (y - 1500) : y; };
+    const std::complex<double> cable_te{koper_r(16, 100, theta_e(k, 16)), x_per_m * 100};
+    const double i_min = c_min * 400 / std::sqrt(3.0) / std::abs(z_src + 2.0 * cable_te + 2 * device_r());
+    ASSERT_NEAR(i_min, 610, 30);
+    const auto l = [](double y) { return y > 300 ? 300 + 0.2 * (y - 300) : y; };
     const struct {
         const char *what;
         int generators;
@@ -428,6 +433,7 @@ TEST_F(ShortCircuitCurrents, TheTransformersLimitingDeviceLimitsOnlyItsShare)
         m.basis_geg_generator[2].kortsluitstroom_max = c.i_g2;
         g.trafoform_trafo_is_actief = c.trafo ? 1 : 0;
         EXPECT_NEAR(current(true, 20), c.expected, 1e-6 * c.expected);
+        EXPECT_NEAR(current(false, 70), l(i_min), 1e-6 * i_min);
     }
 }
 
