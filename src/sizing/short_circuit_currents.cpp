@@ -240,29 +240,6 @@ bool station_begrenst(const KortsluitContext &c)
         && m.schakeling_trafo.zekering > 0.01;
 }
 
-// The transformer's current-limiting device limits the transformer's share of the largest
-// current alone: the generators on the busbar feed the fault past it (IEC 60909-0, each source
-// its partial current). While a generator's current is not known the current stays. The
-// smallest current is limited whole: it is the transformers' alone where there are any (the
-// generators need not run).
-void door_station_begrensd(const KortsluitContext &c, bool maximum, double &stroom)
-{
-    const model::DataModel &m = model::data_model();
-    SupplyPathServices &svc = supply_path_services();
-    const std::optional<double> aandeel = maximum ? trafo_aandeel_grootste() : 1.0;
-    if (!aandeel)
-        return;
-    if (*aandeel >= 1) {
-        svc.check_veiligheid_is_limiting(c.module, c.context, c.origin_text, stroom, m.basis_geg_trafo,
-                                         m.schakeling_trafo);
-        return;
-    }
-    double trafo_deel = *aandeel * stroom;
-    svc.check_veiligheid_is_limiting(c.module, c.context, c.origin_text, trafo_deel, m.basis_geg_trafo,
-                                     m.schakeling_trafo);
-    stroom = trafo_deel + (1 - *aandeel) * stroom;
-}
-
 // A current-limiting device in front of the fault, the station's or the circuit's own.
 bool begrenzing_gevraagd(const KortsluitContext &c) { return station_begrenst(c) || c.schakeling.limiterend >= 1; }
 
@@ -421,7 +398,7 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
         stroom = std::min(stroom, b.kortsluitvermogen_voeding_max * 1000 * ratio);
     }
     if (station_begrenst(c))
-        door_station_begrensd(c, maximum, stroom);
+        door_trafobeveiliging_begrensd(c.module, c.context, c.origin_text, maximum, stroom);
     if (dev.limiterend >= 1)
         supply_path_services().check_veiligheid_is_limiting(c.module, c.context, c.origin_text, stroom, b, dev);
     onbegrensd_ophogen(b, stroom);

@@ -2,6 +2,7 @@
 
 #include "engineering/supply_topology.h"
 #include "model/data_model.h"
+#include "sizing/supply_path_services.h"
 
 #include <algorithm>
 
@@ -42,6 +43,26 @@ std::optional<double> trafo_aandeel_grootste()
     const model::DataModel &m = model::data_model();
     const double i_trafo = engineering::er_is_een_trafo_u3() ? std::max(0.0, m.rail.Iktrafo) : 0.0;
     return i_trafo / (i_trafo + *i_gen);
+}
+
+int trafo_delen()
+{
+    const model::lijst31 &rail = model::data_model().rail;
+    return rail.trafovelmo_berekenen_per_een_trafo ? std::max(1, rail.aantal_trafos) : 1;
+}
+
+void door_trafobeveiliging_begrensd(int module, int context, const QString &origin, bool maximum, double &stroom)
+{
+    const std::optional<double> aandeel = maximum ? trafo_aandeel_grootste() : 1.0;
+    if (!aandeel)
+        return;
+    const model::DataModel &m = model::data_model();
+    const int delen = trafo_delen();
+    double trafo_deel = *aandeel * stroom / delen;
+    supply_path_services().check_veiligheid_is_limiting(module, context, origin, trafo_deel, m.basis_geg_trafo,
+                                                        m.schakeling_trafo);
+    // Without generators the share is the whole current, bit for bit.
+    stroom = *aandeel >= 1 ? trafo_deel * delen : trafo_deel * delen + (1 - *aandeel) * stroom;
 }
 
 } // namespace velmo::sizing

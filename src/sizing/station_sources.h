@@ -1,6 +1,8 @@
 #pragma once
-// The sources the station counts in its busbar's largest current, and the share of that
-// current which flows through the transformer's main device.
+// The sources the station counts in its busbar's largest current, the share of that current
+// which flows through the transformer's main device, and what that device lets through.
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -17,5 +19,15 @@ std::optional<double> generatorstromen_samen(const std::vector<int> &generatoren
 // path below the busbar is common, so a circuit's current divides in the same ratio. 1 without
 // generators, 0 without the transformers' current; none while a generator's is not known.
 std::optional<double> trafo_aandeel_grootste();
+
+// The parts the transformers' current divides into before their current-limiting main devices:
+// one per unit where each unit has a zuded and device of its own, else one.
+int trafo_delen();
+
+// A coupled circuit's current `stroom` (A) as the station's current-limiting transformer device
+// lets it through: the largest on the transformers' share alone (the generators feed the fault
+// past it; kept whole while a generator's current is not known), the smallest, the transformers'
+// alone, whole; each unit's device on its own part of it.
+void door_trafobeveiliging_begrensd(int module, int context, const QString &origin, bool maximum, double &stroom);
 
 } // namespace velmo::sizing

@@ -24,6 +24,18 @@ void begrens(int module, int context, const QString &text, double &current, cons
     model::zet_getoond(flag, shown);
 }
 
+// The transformers' current through their devices: each unit's on its own part where every unit
+// has its own zuded and device.
+void begrens_trafo(int module, int context, const QString &text, double &current)
+{
+    const model::DataModel &m = model::data_model();
+    const int delen = trafo_delen();
+    double deel = current / delen;
+    begrens(module, context, text, deel, m.basis_geg_trafo, m.schakeling_trafo, false,
+            model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht);
+    current = deel * delen;
+}
+
 } // namespace
 
 void check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(int module, int context, const QString &text,
@@ -33,8 +45,7 @@ void check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(int modu
     const bool trafo = engineering::er_is_een_trafo_u3();
     const std::vector<int> generatoren = station_generatoren();
     if (trafo && generatoren.empty()) {
-        begrens(module, context, text, ik, m.basis_geg_trafo, m.schakeling_trafo, false,
-                model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht);
+        begrens_trafo(module, context, text, ik);
         return;
     }
     // Generators whose currents are not known yet: the station's current is not known either,
@@ -45,8 +56,7 @@ void check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(int modu
     double som = 0;
     if (trafo) {
         double i_t = m.basis_geg_trafo.kortsluitstroom_max;
-        begrens(module, context, text, i_t, m.basis_geg_trafo, m.schakeling_trafo, false,
-                model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht);
+        begrens_trafo(module, context, text, i_t);
         som += i_t;
     }
     for (const int g : generatoren) {

@@ -119,10 +119,9 @@ void geen_transformator(StationWorkingValues &w, model::DataModel &m)
 void begrens_door_hoofdbeveiliging(StationWorkingValues &w, model::DataModel &m)
 {
     model::lijst31 &rail = m.rail;
-    const bool per_trafo = rail.trafovelmo_berekenen_per_een_trafo;
-    double i = rail.Ik;
-    if (per_trafo)
-        i /= aantal_trafos(rail);
+    // Each unit's device on its own part where every unit has its own zuded and device.
+    const int delen = sizing::trafo_delen();
+    double i = rail.Ik / delen;
     const model::NoticeFlag flag = model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht;
     int shown = model::getoond(flag);
     sizing::check_veiligheid_is_limiting(
@@ -132,9 +131,7 @@ void begrens_door_hoofdbeveiliging(StationWorkingValues &w, model::DataModel &m)
         services::catalogue_text(u"sizing.limiting.transformer_protection_reduced", 2),
         shown);
     model::zet_getoond(flag, shown);
-    if (per_trafo)
-        i *= aantal_trafos(rail);
-    rail.Ik = i;
+    rail.Ik = i * delen;
 }
 
 void pe_rail(StationWorkingValues &, model::DataModel &m, bool trafo)

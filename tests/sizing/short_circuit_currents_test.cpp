@@ -376,8 +376,10 @@ TEST_F(ShortCircuitCurrents, TheTransformersLimitingDeviceLimitsOnlyItsShare)
         model::lijst1 trafo = m.basis_geg_trafo;
         model::lijst5 device = m.schakeling_trafo;
         std::array<model::lijst1, 3> generators{{{}, m.basis_geg_generator[1], m.basis_geg_generator[2]}};
+        model::lijst31 rail = m.rail;
         ~Kept()
         {
+            m.rail = rail;
             m.basis_geg_trafo = trafo;
             m.schakeling_trafo = device;
             m.basis_geg_generator[1] = generators[1];
@@ -417,12 +419,17 @@ TEST_F(ShortCircuitCurrents, TheTransformersLimitingDeviceLimitsOnlyItsShare)
         double i_g1, i_g2;
         bool trafo;
         double expected;
+        // Units with a zuded and device each: every unit's device lets its own part through.
+        int units = 1;
+        double expected_min = 0;  // 0: l(i_min)
     } cases[] = {
         {"no generator: the whole current", 0, 0, 0, true, l(i)},
         {"one generator of 5 kA: f = 0.8", 1, 5000, 0, true, l(0.8 * i) + 0.2 * i},
         {"two generators of 3 + 2 kA: f = 0.8", 2, 3000, 2000, true, l(0.8 * i) + 0.2 * i},
         {"a generator's current not known yet", 2, 5000, 0, true, i},
         {"generators without a transformer", 1, 5000, 0, false, i},
+        {"two units, each its own device", 0, 0, 0, true, 2 * l(i / 2), 2, 2 * l(i_min / 2)},
+        {"two units beside a generator of 5 kA", 1, 5000, 0, true, 2 * l(0.8 * i / 2) + 0.2 * i, 2, 2 * l(i_min / 2)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -432,8 +439,11 @@ TEST_F(ShortCircuitCurrents, TheTransformersLimitingDeviceLimitsOnlyItsShare)
         m.basis_geg_generator[1].kortsluitstroom_max = c.i_g1;
         m.basis_geg_generator[2].kortsluitstroom_max = c.i_g2;
         g.trafoform_trafo_is_actief = c.trafo ? 1 : 0;
+        m.rail.aantal_trafos = c.units;
+        m.rail.trafovelmo_berekenen_per_een_trafo = c.units > 1;
         EXPECT_NEAR(current(true, 20), c.expected, 1e-6 * c.expected);
-        EXPECT_NEAR(current(false, 70), l(i_min), 1e-6 * i_min);
+        const double expected_min = c.expected_min > 0 ? c.expected_min : l(i_min);
+        EXPECT_NEAR(current(false, 70), expected_min, 1e-6 * i_min);
     }
 }
 

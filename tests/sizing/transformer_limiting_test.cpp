@@ -63,7 +63,7 @@ protected:
 // current is capped at the sum of their limited currents, never raised; a smaller current is
 // kept. Hand values: 20 kA + 5 kA + 8 kA = 33 kA; a generator's device of 100 A limited at 30
 // times its rating lets 3 kA through; a transformer breaker of 1600 A lets through x + 0.2·(I − x)
-// above x = 15·1600 A = 24 kA, of 30 kA 25.2 kA.
+// above x = 15·1600 A = 24 kA, of 30 kA 25.2 kA, but two such units of 15 kA each all of it.
 TEST_F(StationLimiting, TransformerAndEveryGeneratorCap)
 {
     model::DataModel &m = model::data_model();
@@ -94,6 +94,11 @@ TEST_F(StationLimiting, TransformerAndEveryGeneratorCap)
     st.stepup.voedingsvelmo_is_prim_op_stepup = false;
     ASSERT_FALSE(model::is_zekering(st));
     EXPECT_DOUBLE_EQ(limited(45000), 25200 + 5000 + 8000);
+    // Two units, each with its zuded and breaker: each lets its own 15 kA through whole.
+    m.rail.aantal_trafos = 2;
+    m.rail.trafovelmo_berekenen_per_een_trafo = true;
+    EXPECT_DOUBLE_EQ(limited(45000), 30000 + 5000 + 8000);
+    m.rail.trafovelmo_berekenen_per_een_trafo = false;
     st.limiterend = 0;
 
     // A generator whose current is not known yet: the station's current is not known either,

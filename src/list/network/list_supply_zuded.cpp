@@ -33,7 +33,6 @@
 #include "services/taskbar_progress.h"
 #include "sizing/breaking_capacity.h"
 #include "sizing/conductor_temperature.h"
-#include "sizing/current_limiting.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
 #include "sizing/impedance.h"
@@ -42,6 +41,7 @@
 #include "sizing/rating_rank.h"
 #include "sizing/selectivity.h"
 #include "sizing/sizing_loop.h"
+#include "sizing/station_sources.h"
 
 #include <cmath>
 
@@ -471,9 +471,9 @@ void SupplySizing::minimum_maten()
             module_netwerk, context_voeding,
             {.r_extra = bron_.r_max, .x_extra = bron_.x_max, .contact_en_automaat = true}, lus_r, lus_x, B.nom_stroom,
             {B, K, S}, true, 33319);
-        int getoond = 1;
-        sizing::check_veiligheid_is_limiting({module_netwerk, 0, naam_}, S.kortsluitvastheid_automaat, dm.basis_geg_trafo,
-                                             dm.schakeling_trafo, false, QString(), QString(), QString(), getoond);
+        // The station's limiting transformer device, on the transformers' share alone.
+        if (dm.schakeling_trafo.limiterend >= 1 && dm.schakeling_trafo.zekering > 0.01)
+            sizing::door_trafobeveiliging_begrensd(module_netwerk, 0, naam_, true, S.kortsluitvastheid_automaat);
         // The main supply zuded's device sits on the station's busbar when nothing lies in front
         // of it: it must break what a fault there draws, the sum of the sources' partial currents,
         // which lies above the current through their impedances in parallel.
