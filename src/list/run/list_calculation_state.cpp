@@ -2,12 +2,15 @@
 
 #include "list/run/list_zuded_run.h"
 
+#include "engineering/supply_topology.h"
 #include "model/data_model.h"
 #include "model/lijst1.h"
 #include "model/module_records.h"
 #include "model/program_state.h"
+#include "sizing/station_sources.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace velmo::list {
 
@@ -23,8 +26,12 @@ std::array<double, 4> bron_sterkte()
         const auto kleinste = [&](double eigen) {
             return rail.Ik_min > 0.0001 ? std::min(eigen, rail.Ik_min) : eigen;
         };
+        // Unlimited, the transformers' share is the one before their current-limiting devices,
+        // and the generators' comes on top of it.
+        const std::optional<double> generatoren = sizing::generatorstromen_samen(sizing::station_generatoren());
+        const double onbegrensd = engineering::er_is_een_trafo_u3() && generatoren ? rail.Iktrafo + *generatoren : 0;
         return {std::max(t.kortsluitstroom_max, rail.Ik) / 1000, kleinste(t.kortsluitstroom_min) / 1000,
-                std::max(t.kortsluitstroom_max_onbegrensd, rail.Ik) / 1000,
+                std::max({t.kortsluitstroom_max_onbegrensd, rail.Ik, onbegrensd}) / 1000,
                 kleinste(t.kortsluitstroom_min_onbegrensd) / 1000};
     }
     const model::lijst1 &s = dm.basis_geg_supply;

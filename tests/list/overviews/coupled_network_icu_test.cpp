@@ -8,6 +8,7 @@
 #include "list/run/list_zuded_run.h"
 #include "model/definition_globals.h"
 #include "model/module_records.h"
+#include "model/notice_flags.h"
 #include "services/number_text.h"
 
 #include <QRegularExpression>
@@ -120,6 +121,35 @@ TEST_F(CoupledNetworkIcu, TheMainBoardTakesTheBusbarWithTheGeneratorsShare)
                                          QStringLiteral(" kA minimum")).toStdString());
     const double printed = services::typed_number(main_board.section(QLatin1Char(' '), 4, 4)).value_or(0);
     EXPECT_GE(printed, m.rail.Ik / 1000) << main_board.toStdString();
+}
+
+// With a current-limiting device on the transformer (a limiter at 13 times its rating) the
+// busbar's largest current is the transformer's limited share plus the generator's, but the
+// unlimited strength a row is handed (which a trunk row gives its trunk as its source) is the
+// transformer's share before its device plus the generator's: the transformer zuded's own
+// unlimited current and the busbar's limited one both lie below it.
+TEST_F(CoupledNetworkIcu, TheUnlimitedStrengthOfTheTopHoldsTheTransformersShareBeforeItsLimiter)
+{
+    prepare_network();
+    ASSERT_TRUE(fixtures::couple_the_station(400));
+    coupled_ = true;
+    model::DataModel &m = model::data_model();
+    m.schakeling_trafo.selektiviteit = 0;
+    m.schakeling_trafo.limiterend = 2;
+    m.schakeling_trafo.limiterend_instelling = 13;
+    // The limiter's own notices are the station's tests' subject.
+    model::niet_meer_tonen(model::NoticeFlag::getoond_info_limiterend_automaat_is_onnauwkeurig);
+    model::niet_meer_tonen(model::NoticeFlag::getoond_limiterend_van_trafobeveiliging_heeft_Ik_omlaaggebracht);
+    calculate();
+    const double generator = m.basis_geg_generator[1].kortsluitstroom_max;
+    ASSERT_GT(generator, 4500);
+    ASSERT_LT(m.rail.Ik, m.rail.Iktrafo + generator - 1000) << "the limiter must bite";
+    const double unlimited = (m.rail.Iktrafo + generator) / 1000;
+    ASSERT_LT(std::max(m.basis_geg_trafo.kortsluitstroom_max_onbegrensd, m.rail.Ik) / 1000, unlimited - 1);
+    EXPECT_NEAR(list_zuded_run().bron_Ik[2], unlimited, 1e-9);
+    EXPECT_NEAR(list_zuded_run().bron_Ik[0], m.rail.Ik / 1000, 1e-9);
+    // A main-board row (DB1's supply row) was handed it.
+    EXPECT_NEAR(basis(3).kortsluitvermogen_voeding_max_onbegrensd, unlimited, 1e-9);
 }
 
 // The power roll-up gives the supply record the strength of the top of the network it walks
