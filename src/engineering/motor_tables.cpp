@@ -62,6 +62,42 @@ constexpr MotorRow eff_50hz_8pole[3] = {
     {75, 77.7, 79.7, 81.9, 83.5, 83.5, 84.8, 86.2, 87.3, 88.6, 89.6, 90.1, 90.6, 91.3, 91.8, 92.2, 92.5, 93.1, 93.4, 93.7, 94, 94, 94.3, 94.3, 94.6, 94.6, 94.6, 94.6, 94.6, 94.6},
     {78.4, 80.8, 82.6, 84.5, 85.9, 85.9, 87.1, 88.3, 89.3, 90.4, 91.2, 91.7, 92.1, 92.7, 93.1, 93.4, 93.7, 94.2, 94.4, 94.7, 94.9, 94.9, 95.1, 95.1, 95.4, 95.4, 95.4, 95.4, 95.4, 95.4}};
 
+// IEC 60034-30-1 at 50 Hz below 0.75 kW, its ratings and [class IE1..IE4][poles 2, 4, 6, 8]. Kept
+// apart from the 30 steps, which the power factors, starting and data files index. Every IE1 motor
+// takes its own IE1 values here.
+constexpr std::array<double, 7> small_kw = {0.12, 0.18, 0.20, 0.25, 0.37, 0.40, 0.55};
+constexpr std::array<double, 7> small_eff_50hz[4][4] = {
+    {{45.0, 52.8, 54.6, 58.2, 63.9, 64.9, 69.0},
+     {50.0, 57.0, 58.5, 61.5, 66.0, 66.8, 70.0},
+     {38.3, 45.5, 47.6, 52.1, 59.7, 61.1, 65.8},
+     {31.0, 38.0, 39.7, 43.4, 49.7, 50.9, 56.1}},
+    {{53.6, 60.4, 61.9, 64.8, 69.5, 70.4, 74.1},
+     {59.1, 64.7, 65.9, 68.5, 72.7, 73.5, 77.1},
+     {50.6, 56.6, 58.2, 61.6, 67.6, 68.8, 73.1},
+     {39.8, 45.9, 47.4, 50.6, 56.1, 57.2, 61.7}},
+    {{60.8, 65.9, 67.2, 69.7, 73.8, 74.6, 77.8},
+     {64.8, 69.9, 71.1, 73.5, 77.3, 78.0, 80.8},
+     {57.7, 63.9, 65.4, 68.6, 73.5, 74.4, 77.2},
+     {50.7, 58.7, 60.6, 64.1, 69.3, 70.1, 73.0}},
+    {{66.5, 70.8, 71.9, 74.3, 78.1, 78.9, 81.5},
+     {69.8, 74.7, 75.8, 77.9, 81.1, 81.7, 83.9},
+     {64.9, 70.1, 71.4, 74.1, 78.0, 78.7, 80.9},
+     {62.3, 67.2, 68.4, 70.8, 74.3, 74.9, 77.0}}};
+
+// A 50 Hz motor below 0.75 kW: the rating at or below its power (within 1 % of a rating, that
+// rating), the safe side; the interpolation's coefficients held here are for 0.75 kW up. Below
+// 0.12 kW, which the standard does not cover, the 0.12 kW value.
+double small_motor_efficiency_50hz(int poles, int ie_class, double kw)
+{
+    std::size_t rating = 0;
+    for (std::size_t i = 1; i < small_kw.size(); ++i) {
+        if (small_kw[i] <= 1.01 * kw)
+            rating = i;
+    }
+    const int pole_column = poles <= 2 ? 0 : poles == 4 ? 1 : poles == 6 ? 2 : 3;
+    return small_eff_50hz[std::clamp(ie_class, 1, 4) - 1][pole_column][rating];
+}
+
 // The 8-pole row of a frequency and class, where one is held; IE1 takes the IE2 row, as it
 // does for the other pole counts (but 4 poles at 50 Hz).
 const MotorRow *eight_pole_row(int frequency, int ie_class)
@@ -186,10 +222,12 @@ int toerental_naar_aantalpolen(int rpm)
 namespace {
 
 // The efficiency in percent of a row at a shaft power: the rating's value, or between two
-// ratings that of the rating below. At 50 Hz every power from 0.75 to 200 kW that is no
+// ratings that of the rating below; at 50 Hz below 0.75 kW the small motors' table. At 50 Hz every power from 0.75 to 200 kW that is no
 // rating takes the standard's interpolation instead (IE2 to IE4), at most the rating above.
 double row_efficiency(int frequency, int poles, int ie_class, double kw)
 {
+    if (frequency == 1 && 1.01 * kw < kw_steps[0])
+        return small_motor_efficiency_50hz(poles, ie_class, kw);
     const int step = motor_vermogen_stap(kw);
     const double rated = mr_eff(frequency, poles, ie_class, step);
     const double rating = kw_steps[step - 1];
@@ -252,7 +290,9 @@ double motor_rendement(const MotorRendementVraag &motor, int &error_code)
     } else if (tweetoeren_of_ster_driehoek) {
         eta *= 0.99;
     }
-    if (eta < 0.65 || eta > 0.97) {
+    // The lowest the tables give is 31.0 % (IE1, 8 poles, 0.12 kW at 50 Hz); single-phase (0.9) and
+    // fed by a converter (0.985) that is 27.5 %, so only less than that is a fault of the program.
+    if (eta < 0.27 || eta > 0.97) {
         meld(kind_error, QString(),
              engineering::bericht_teksten(QStringLiteral("engineering.program_error.motor_efficiency")));
     }

@@ -77,6 +77,47 @@ TEST(MotorTables, Ie1EfficienciesFollowIec60034_30_1)
     EXPECT_TRUE(rec.messages.isEmpty());
 }
 
+// IEC 60034-30-1 at 50 Hz below 0.75 kW, every IE1 motor with its own IE1 values. A size between
+// two ratings takes the one below (0.3 kW that of 0.25 kW, 0.7 kW that of 0.55 kW), within 1 % of
+// a rating that rating; below 0.12 kW the 0.12 kW value. At 60 Hz no small-motor values are held:
+// a 0.37 kW motor keeps the 0.75 kW value.
+TEST(MotorTables, SmallMotorsTakeTheEfficiencyOfTheirSize)
+{
+    struct Case { double kw; int rpm; int ie; bool is_50hz; double percent; };
+    const Case cases[] = {{0.37, 1500, 3, true, 77.3}, {0.3, 1500, 3, true, 73.5},  {0.1, 1500, 3, true, 64.8},
+                          {0.12, 1500, 3, true, 64.8}, {0.369, 1500, 3, true, 77.3}, {0.7, 1500, 3, true, 80.8},
+                          {0.745, 1500, 3, true, 82.5}, {0.75, 1500, 3, true, 82.5}, {0.12, 3000, 1, true, 45.0},
+                          {0.55, 1500, 1, true, 70.0}, {0.55, 1000, 2, true, 73.1}, {0.2, 3000, 4, true, 71.9},
+                          {0.2, 750, 4, true, 68.4},   {0.4, 750, 2, true, 57.2},
+                          // 16 poles: 0.94 × 38.3 % of the 6-pole row, at most the 8-pole 31.0 %
+                          {0.12, 400, 1, true, 31.0},
+                          // 10 poles: 0.98 × 68.6 % of the 6-pole row, at most the 8-pole 64.1 %
+                          {0.25, 700, 3, true, 64.1},
+                          {0.37, 1800, 3, false, 85.5}};
+    MessageRecorder rec;
+    for (const Case &c : cases) {
+        int err = 0;
+        EXPECT_NEAR(motor_rendement({c.kw, true, true, c.ie, c.rpm, c.rpm, c.is_50hz, false, false}, err), c.percent / 100, 1e-9)
+            << c.kw << " kW " << c.rpm << " rpm IE" << c.ie << (c.is_50hz ? " 50 Hz" : " 60 Hz");
+    }
+    EXPECT_TRUE(rec.messages.isEmpty());
+}
+
+// The smallest efficiency the tables give, single-phase and converter-fed, is no program fault:
+// 31.0 % × 0.9 × 0.985 (IE1, 8 poles, 0.12 kW); 45.0 % × 0.9 for a 2-pole one. A converter run at a
+// tenth of its speed still is.
+TEST(MotorTables, SmallestTableEfficiencyIsNoProgramError)
+{
+    MessageRecorder rec;
+    int err = 0;
+    EXPECT_NEAR(motor_rendement({0.12, false, true, 1, 750, 750, true, true, false}, err), 0.31 * 0.9 * 0.985, 1e-6);
+    EXPECT_NEAR(motor_rendement({0.12, false, true, 1, 3000, 3000, true, false, false}, err), 0.45 * 0.9, 1e-9);
+    EXPECT_TRUE(rec.messages.isEmpty());
+    motor_rendement({11, true, true, 3, 1500, 150, true, true, false}, err);
+    ASSERT_EQ(rec.messages.size(), 1);
+    EXPECT_EQ(rec.messages[0].line1, "Error in the efficiency calculation of the motor");
+}
+
 TEST(MotorTables, EfficiencyCorrections)
 {
     MessageRecorder rec;
@@ -273,7 +314,10 @@ TEST(MotorTables, FiftyHertzDesignCurrentFollowsTheMinimumEfficiencyOfItsSize)
         // 10 poles: 0.98 × 78.9 % = 77.3 % of the 6-pole row is more than the 8-pole 75.0 %
         {3, 700, 0.75, 75.0},
         // 12 poles at 11 kW: 0.96 × 90.3 % = 86.688 % stays below the 8-pole 88.6 %
-        {3, 600, 11, 86.688}};
+        {3, 600, 11, 86.688},
+        // below 0.75 kW the value of its own size: 77.3 % at 0.37 kW, not the 82.5 % of 0.75 kW;
+        // 0.3 kW the 61.6 % of 0.25 kW (IE2, 6 poles)
+        {3, 1500, 0.37, 77.3}, {2, 1000, 0.3, 61.6}};
     MessageRecorder rec;
     for (const Case &c : cases) {
         const double ib = c.kw * 1000 / (std::sqrt(3.0) * 400 * 0.85 * c.percent / 100);
