@@ -222,8 +222,9 @@ int toerental_naar_aantalpolen(int rpm)
 namespace {
 
 // The efficiency in percent of a row at a shaft power: the rating's value, or between two
-// ratings that of the rating below; at 50 Hz below 0.75 kW the small motors' table. At 50 Hz every power from 0.75 to 200 kW that is no
-// rating takes the standard's interpolation instead (IE2 to IE4), at most the rating above.
+// ratings that of the rating below; at 50 Hz below 0.75 kW the small motors' table. At 50 Hz
+// every power from 0.75 to 200 kW that is no rating takes the standard's interpolation instead
+// (IE2 to IE4), at most the rating above.
 double row_efficiency(int frequency, int poles, int ie_class, double kw)
 {
     if (frequency == 1 && 1.01 * kw < kw_steps[0])
@@ -291,7 +292,7 @@ double motor_rendement(const MotorRendementVraag &motor, int &error_code)
         eta *= 0.99;
     }
     // The lowest the tables give is 31.0 % (IE1, 8 poles, 0.12 kW at 50 Hz); single-phase (0.9) and
-    // fed by a converter (0.985) that is 27.5 %, so only less than that is a fault of the program.
+    // fed by a converter at its rated speed (0.985) that is 27.5 %: only less is no table value.
     if (eta < 0.27 || eta > 0.97) {
         meld(kind_error, QString(),
              engineering::bericht_teksten(QStringLiteral("engineering.program_error.motor_efficiency")));

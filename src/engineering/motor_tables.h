@@ -37,8 +37,8 @@ struct MotorRendementVraag {
 };
 
 // Efficiency as a fraction. A 50 Hz motor below 0.75 kW takes IEC 60034-30-1's values of its size
-// (below 0.12 kW those of 0.12 kW); at 60 Hz it takes the 0.75 kW value. `error_code` receives the code of the power routine of the speed
-// factor (0 when it went well).
+// (below 0.12 kW those of 0.12 kW); at 60 Hz it takes the 0.75 kW value. `error_code` receives
+// the code of the power routine of the speed factor (0 when it went well).
 double motor_rendement(const MotorRendementVraag &motor, int &error_code);
 
 double cosinus_standaardmotor(double kw, int ie, int rpm);
