@@ -193,9 +193,10 @@ void BM_list_calculation_2000_rows_background(benchmark::State &state, bool domb
         }
         state.PauseTiming();
         bench::check_reference(state, reference_name(domberekenen), row_figures());
-        state.ResumeTiming();
+        // A differing figure ends the benchmark: timing resumed after it is refused.
         if (state.error_occurred())
             break;
+        state.ResumeTiming();
     }
     list::installeer_trafovenster_sluiten({});
     platform::install_interaction(before);
