@@ -302,6 +302,25 @@ TEST_F(StationSupply, LargeMotorOnTheCoupledZudedFeedsTheBusbar)
     }
 }
 
+// Generators 1 to `n` of our own, 500 kVA (400 kW, x"d 12 %) on 10 m zudeds, running with the
+// transformer: the shipped data fill every slot with an emergency set.
+void own_generators(model::DataModel &m, int n)
+{
+    for (int i = 1; i <= model::max_generator; ++i) {
+        m.rail.kVA_generator[i] = 0;
+        m.rail.generator_is_emergency[i] = false;
+    }
+    for (int i = 1; i <= n; ++i) {
+        m.rail.kVA_generator[i] = 500;
+        model::lijst1 &b = m.basis_geg_generator[i];
+        b.kW = 400;
+        b.generatorXd_door_programma_berekend = false;
+        b.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(400, 500, 12);
+        m.zlk_generator[i].lengte = 10;
+        m.schakeling_generator[i].magnetische_instelling = 2;
+    }
+}
+
 // Coupled to a station with generators, the zuded's source is the transformer side in parallel
 // with the generators; with two generators the breaking capacity its device must have is the
 // current of all three sources, not capped at the transformer's and the stronger generator's.
@@ -311,20 +330,7 @@ TEST_F(StationSupply, CoupledZudedFedByGenerators)
     model::DataModel &m = model::data_model();
     model::ProjectGlobals &g = model::project_globals();
     g.trafoform_generator_is_actief = 1;
-    // The shipped data fill every slot with an emergency set; two generators of our own.
-    for (int i = 1; i <= model::max_generator; ++i) {
-        m.rail.kVA_generator[i] = 0;
-        m.rail.generator_is_emergency[i] = false;
-    }
-    for (const int i : {1, 2}) {
-        m.rail.kVA_generator[i] = 500;
-        model::lijst1 &b = m.basis_geg_generator[i];
-        b.kW = 400;
-        b.generatorXd_door_programma_berekend = false;
-        b.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(400, 500, 12);
-        m.zlk_generator[i].lengte = 10;
-        m.schakeling_generator[i].magnetische_instelling = 2;
-    }
+    own_generators(m, 2);
     engineering::do_verbonden_aanzetten(1, 0);
     // The passes' notices are not the subject here.
     user->set_failure_handler([](const QString &) {});
@@ -382,17 +388,7 @@ TEST_F(StationSupply, LimitingTransformerDeviceLimitsOnlyItsShareBesideAGenerato
     model::DataModel &m = model::data_model();
     model::ProjectGlobals &g = model::project_globals();
     g.trafoform_generator_is_actief = 1;
-    for (int i = 1; i <= model::max_generator; ++i) {
-        m.rail.kVA_generator[i] = 0;
-        m.rail.generator_is_emergency[i] = false;
-    }
-    m.rail.kVA_generator[1] = 500;
-    model::lijst1 &gen = m.basis_geg_generator[1];
-    gen.kW = 400;
-    gen.generatorXd_door_programma_berekend = false;
-    gen.generatorXd = engineering::bereken_Xd_ohm_uit_xd_perc(400, 500, 12);
-    m.zlk_generator[1].lengte = 10;
-    m.schakeling_generator[1].magnetische_instelling = 2;
+    own_generators(m, 1);
     m.schakeling_trafo.limiterend = 1;
     m.zlk_afgaand.lengte = 5;
     engineering::do_verbonden_aanzetten(1, 0);
@@ -404,7 +400,7 @@ TEST_F(StationSupply, LimitingTransformerDeviceLimitsOnlyItsShareBesideAGenerato
     ASSERT_FALSE(model::is_zekering(st)) << "a breaker's let-through";
     const double x_let = 15 * st.zekering;
     const auto l = [x_let](double y) { return y > x_let ? x_let + 0.2 * (y - x_let) : y; };
-    const double i_t = m.rail.Iktrafo, i_g = gen.kortsluitstroom_max;
+    const double i_t = m.rail.Iktrafo, i_g = m.basis_geg_generator[1].kortsluitstroom_max;
     ASSERT_GT(i_t, 0);
     ASSERT_GT(i_g, 0);
     const double f = i_t / (i_t + i_g);
