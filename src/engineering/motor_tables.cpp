@@ -41,10 +41,19 @@ constexpr MotorRow eff[2][3][3] = {
       {88.5, 89.5, 89.5, 92.5, 92.5, 92.5, 92, 93.7, 93.7, 94.4, 95, 95.6, 95.6, 96.1, 96.1, 96, 95.4, 95.4, 96.4, 96.8, 97, 97.2, 97.2, 97.2, 97.2, 97.2, 97.2, 97.2, 97.2, 97.2},
       {85.5, 90.5, 91.5, 92.5, 92.5, 92.5, 92, 93, 93, 93.7, 93.7, 95, 95.2, 95.3, 95.5, 95.5, 95.5, 96, 96, 96.8, 96.8, 96.8, 96.8, 96.8, 96.8, 96.8, 96.8, 96.8, 96.8, 96.8}}}};
 
-// IE1 by IEC 60034-30-1, 50 Hz 4-pole; a size between two of its ratings takes the lower one.
-// The other IE1 motors take the IE2 row of their frequency and poles.
-constexpr MotorRow ie1_50hz_4pole = {72.1, 75, 77.2, 79.7, 81.5, 81.5, 83.1, 84.7, 86, 87.6, 88.7, 89.3, 89.9, 90.7, 91.2,
-                                     91.7, 92.1, 92.7, 93, 93.3, 93.5, 93.5, 93.8, 93.8, 94, 94, 94, 94, 94, 94};
+// IE1 by IEC 60034-30-1 at 50 Hz, [poles 2, 4, 6] (its 2- and 4-pole rows are the same); a size
+// between two of its ratings takes the lower one. 8-pole IE1 motors and IE1 at 60 Hz take the IE2
+// row of their frequency and poles.
+constexpr MotorRow ie1_50hz[3] = {
+    {72.1, 75, 77.2, 79.7, 81.5, 81.5, 83.1, 84.7, 86, 87.6, 88.7, 89.3, 89.9, 90.7, 91.2,
+     91.7, 92.1, 92.7, 93, 93.3, 93.5, 93.5, 93.8, 93.8, 94, 94, 94, 94, 94, 94},
+    {72.1, 75, 77.2, 79.7, 81.5, 81.5, 83.1, 84.7, 86, 87.6, 88.7, 89.3, 89.9, 90.7, 91.2,
+     91.7, 92.1, 92.7, 93, 93.3, 93.5, 93.5, 93.8, 93.8, 94, 94, 94, 94, 94, 94},
+    {70, 72.9, 75.2, 77.7, 79.7, 79.7, 81.4, 83.1, 84.7, 86.4, 87.7, 88.6, 89.2, 90.2, 90.8,
+     91.4, 91.9, 92.6, 92.9, 93.3, 93.5, 93.5, 93.8, 93.8, 94, 94, 94, 94, 94, 94}};
+
+// The motors of a class, frequency and pole count that take the IE1 rows.
+bool own_ie1_row(int frequency, int poles, int ie_class) { return ie_class == 1 && frequency == 1 && poles != 8; }
 
 // IE2 and IE3 at 60 Hz, 8 poles, by IEC 60034-30-1 (the enclosed-motor values of US 10 CFR
 // 431.25), a size between two ratings taking the rating below. Those tables end at 185 kW; the
@@ -98,8 +107,8 @@ double small_motor_efficiency_50hz(int poles, int ie_class, double kw)
     return small_eff_50hz[std::clamp(ie_class, 1, 4) - 1][pole_column][rating];
 }
 
-// The 8-pole row of a frequency and class, where one is held; IE1 takes the IE2 row, as it
-// does for the other pole counts (but 4 poles at 50 Hz).
+// The 8-pole row of a frequency and class, where one is held; IE1 takes the IE2 row (no 8-pole
+// IE1 values are held).
 const MotorRow *eight_pole_row(int frequency, int ie_class)
 {
     if (frequency == 1)
@@ -181,8 +190,8 @@ double mr_eff(int frequency, int poles, int ie_class, int step)
         if (const MotorRow *row = eight_pole_row(frequency, ie_class))
             return row->at(step - 1);
     }
-    if (ie_class == 1 && frequency == 1 && pole_index(poles) == 1)
-        return ie1_50hz_4pole.at(step - 1);
+    if (own_ie1_row(frequency, poles, ie_class))
+        return ie1_50hz[pole_index(poles)].at(step - 1);
     return eff[frequency - 1][std::clamp(ie_class, 2, 4) - 2][pole_index(poles)].at(step - 1);
 }
 
@@ -232,8 +241,7 @@ double row_efficiency(int frequency, int poles, int ie_class, double kw)
     const int step = motor_vermogen_stap(kw);
     const double rated = mr_eff(frequency, poles, ie_class, step);
     const double rating = kw_steps[step - 1];
-    const bool own_ie1_row = ie_class == 1 && pole_index(poles) == 1;
-    if (frequency != 1 || own_ie1_row || kw < kw_steps[0] || kw >= 200 || std::abs(kw - rating) <= 1e-9 * rating)
+    if (frequency != 1 || own_ie1_row(frequency, poles, ie_class) || kw < kw_steps[0] || kw >= 200 || std::abs(kw - rating) <= 1e-9 * rating)
         return rated;
     // Within 1 % below a rating the step is that rating, which is then the one above.
     const int above = kw < rating ? step : std::min(step + 1, 30);

@@ -61,17 +61,23 @@ TEST(MotorTables, Ie2AndIe4EfficienciesFollowIec60034_30_1)
     }
 }
 
-// IEC 60034-30-1, 50 Hz 4-pole IE1; 3.7 and 150 kW lie between its ratings and take the lower one.
+// IEC 60034-30-1, 50 Hz IE1 of 2, 4 and 6 poles (the 2- and 4-pole rows are the same); 3.7, 150
+// and 185 kW lie between its ratings and take the lower one, as any size between does. A 2-pole
+// 0.75 kW motor is 72.1 %, not the IE2 row's 77.4 %; a 16-pole one takes the 6-pole row less 6 %,
+// at most the 8-pole row (IE2's, no IE1 8-pole values being held).
 TEST(MotorTables, Ie1EfficienciesFollowIec60034_30_1)
 {
-    struct Case { double kw; double percent; };
-    const Case cases[] = {{0.75, 72.1}, {3, 81.5}, {3.7, 81.5}, {4, 83.1}, {11, 87.6}, {15, 88.7},
-                          {55, 92.1}, {132, 93.5}, {150, 93.5}, {160, 93.8}, {375, 94.0}};
+    struct Case { int rpm; double kw; double percent; };
+    const Case cases[] = {{1500, 0.75, 72.1}, {1500, 3, 81.5}, {1500, 3.7, 81.5}, {1500, 4, 83.1}, {1500, 11, 87.6},
+                          {1500, 15, 88.7}, {1500, 55, 92.1}, {1500, 132, 93.5}, {1500, 150, 93.5}, {1500, 160, 93.8},
+                          {1500, 375, 94.0}, {3000, 0.75, 72.1}, {3000, 5, 83.1}, {3000, 30, 90.7},
+                          {1000, 0.75, 70.0}, {1000, 3.7, 79.7}, {1000, 11, 86.4}, {1000, 185, 93.8}, {1000, 250, 94.0},
+                          {375, 11, 0.94 * 86.4}};
     MessageRecorder rec;
     for (const Case &c : cases) {
         int err = 0;
-        EXPECT_NEAR(motor_rendement({c.kw, true, true, 1, 1500, 1500, true, false, false}, err), c.percent / 100, 1e-9)
-            << c.kw << " kW";
+        EXPECT_NEAR(motor_rendement({c.kw, true, true, 1, c.rpm, c.rpm, true, false, false}, err), c.percent / 100, 1e-9)
+            << c.kw << " kW " << c.rpm << " rpm";
     }
     EXPECT_DOUBLE_EQ(cosinus_standaardmotor(11, 1, 1450), 0.81);
     EXPECT_TRUE(rec.messages.isEmpty());
@@ -306,8 +312,9 @@ TEST(MotorTables, FiftyHertzDesignCurrentFollowsTheMinimumEfficiencyOfItsSize)
         {2, 1500, 100, 94.3787},
         // the same at 7.46 kW, just below 7.5 kW and its 88.7 %
         {2, 1500, 7.46, 88.639545},
-        // IE1 four-pole: 83.1 % of 4 kW, not the 84.7 % of 5.5 kW
-        {1, 1500, 5, 83.1},
+        // IE1 four-pole: 83.1 % of 4 kW, not the 84.7 % of 5.5 kW; two- and six-pole their own
+        // IE1 rows' rating below, not IE2's interpolation (85.9 % and 84.6 %)
+        {1, 1500, 5, 83.1}, {1, 3000, 5, 83.1}, {1, 1000, 5, 81.4},
         // 8 poles: 75.0 % (IE3 0.75 kW), 86.9 % (IE2 11 kW), 95.4 % (IE4 200 kW), IE1 the IE2
         // value (66.2 % at 0.75 kW), and 0.7189 x³ − 5.1678 x² + 15.705 x + 77.074 at 5 kW
         {3, 750, 0.75, 75.0}, {2, 750, 11, 86.9}, {4, 750, 200, 95.4}, {1, 750, 0.75, 66.2}, {3, 750, 5, 85.772044},
