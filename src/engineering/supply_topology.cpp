@@ -65,22 +65,35 @@ bool er_is_een_generator(int n)
     return model::data_model().rail.kVA_generator[n] > 0 && model::project_globals().trafoform_generator_is_actief == 1;
 }
 
-void stel_aantal_generatoren_vast()
+std::vector<int> aanwezige_generatoren()
 {
-    model::lijst31 &rail = model::data_model().rail;
-    rail.aantal_generators = 0;
-    if (model::project_globals().trafoform_generator_is_actief != 1)
-        return;
+    std::vector<int> slots;
     for (int n = 1; n <= model::max_generator; ++n)
         if (er_is_een_generator(n))
-            ++rail.aantal_generators;
+            slots.push_back(n);
+    return slots;
+}
+
+std::vector<int> getelde_generatoren()
+{
+    const model::lijst31 &rail = model::data_model().rail;
+    std::vector<int> slots;
+    for (int n = 1; n <= model::max_generator && int(slots.size()) < rail.aantal_generators; ++n)
+        if (rail.kVA_generator[n] > 0)
+            slots.push_back(n);
+    return slots;
+}
+
+void stel_aantal_generatoren_vast()
+{
+    model::data_model().rail.aantal_generators = static_cast<std::int32_t>(aanwezige_generatoren().size());
 }
 
 bool eriseen_Generator_is_niet_pv()
 {
     stel_aantal_generatoren_vast();
     const model::lijst31 &rail = model::data_model().rail;
-    for (int n = 1; n <= rail.aantal_generators; ++n)
+    for (const int n : aanwezige_generatoren())
         if (!rail.Generator_is_pv[n])
             return true;
     return false;

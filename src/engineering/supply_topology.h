@@ -3,6 +3,8 @@
 // step-up transformer, the UPS and up to three extra supply cables; their presence, clearing and
 // the UPS's internal resistance. Also the elements of the transformer module (the transformer,
 // generators 1 to 6) and the sub-trunks fed by branches of the AC trunk.
+#include <vector>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst5;
@@ -33,9 +35,16 @@ void bereken_R_UPS(model::lijst5 &schakeling, const model::lijst1 &basis);
 bool er_is_een_trafo_u3();
 // Generator slot 1..6 has a rating and the generator part is in use.
 bool er_is_een_generator(int n);
+// The slots 1..6 that hold a generator, in order. A slot may be empty between two present
+// ones, so "each generator" walks this list, never slots 1..`rail.aantal_generators`.
+std::vector<int> aanwezige_generatoren();
+// The busbar record's generators as the list's drawings show them: the first
+// `rail.aantal_generators` slots with a rating, in order, whether the generator part is in use
+// or not (the drawings never asked).
+std::vector<int> getelde_generatoren();
 // Counts the present generators into `rail.aantal_generators`.
 void stel_aantal_generatoren_vast();
-// After counting: one of the first `aantal_generators` slots is no PV source.
+// Some present generator is no PV source; also counts them.
 bool eriseen_Generator_is_niet_pv();
 // Some branch 1..55 of the trunk window's own trunk, other than `overslaan`, feeds sub-trunk
 // `substam`.

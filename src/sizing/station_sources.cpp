@@ -8,15 +8,7 @@
 
 namespace velmo::sizing {
 
-std::vector<int> station_generatoren()
-{
-    const model::lijst31 &rail = model::data_model().rail;
-    std::vector<int> generatoren;
-    for (int g = 1; g <= std::min(rail.aantal_generators, model::max_generator); ++g)
-        if (engineering::er_is_een_generator(g))
-            generatoren.push_back(g);
-    return generatoren;
-}
+std::vector<int> station_generatoren() { return engineering::aanwezige_generatoren(); }
 
 std::optional<double> generatorstromen_samen(const std::vector<int> &generatoren)
 {

@@ -8,8 +8,8 @@
 
 namespace velmo::sizing {
 
-// The generators the station adds to the busbar's largest current: every one present among the
-// first `rail.aantal_generators`, emergency sets too.
+// The generators the station adds to the busbar's largest current: every one present, in any
+// slot, emergency sets too.
 std::vector<int> station_generatoren();
 
 // The largest currents (A) of `generatoren` together; none while one of them is not known (0).

@@ -192,9 +192,12 @@ TEST(SupplyTopology, TransformerGeneratorsAndSubTrunks)
     EXPECT_EQ(m.rail.aantal_generators, 0);
     EXPECT_FALSE(er_is_een_generator(1));
     form.trafoform_generator_is_actief = 1;
-    // Two present, and the scan looks at slots 1 and 2: slot 2 is no PV source.
-    EXPECT_TRUE(eriseen_Generator_is_niet_pv());
+    // Two present, in slots 1 and 3, both PV sources: the empty slot 2 between them is no
+    // source at all, whatever its flag says.
+    EXPECT_FALSE(eriseen_Generator_is_niet_pv());
     EXPECT_EQ(m.rail.aantal_generators, 2);
+    m.rail.Generator_is_pv[3] = false;
+    EXPECT_TRUE(eriseen_Generator_is_niet_pv());
 
     m.trunk[0].sub_circuit[7] = 66;
     m.trunk[0].sub_stamvelmonr_aftakking[7] = 12;
