@@ -117,9 +117,7 @@ bool invoer_in_orde()
         return false;
     if (model::project_globals().trafoform_generator_is_actief != 1)
         return true;
-    for (int i = 1; i <= std::min(m.rail.aantal_generators, model::max_generator); ++i) {
-        if (!engineering::er_is_een_generator(i))
-            continue;
+    for (const int i : engineering::aanwezige_generatoren()) {
         m.basis_geg_generator[i].Unet = m.rail.GeneratorsConnectedToMS ? m.basis_geg_MS.Unet : m.basis_geg_trafo.Unet;
         if (!sizing::do_checks_prior_to_calculate_zuded({3, context_generator, QStringLiteral("generator") + QString::number(i)},
                                                         m.basis_geg_generator[i], m.zlk_generator[i],

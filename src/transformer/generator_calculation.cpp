@@ -451,9 +451,7 @@ std::complex<double> generatoren_aan_rail_zonder_zudeds(double u_trafo_c)
     if (model::project_globals().trafoform_generator_is_actief != 1 || m.rail.GeneratorsConnectedToMS)
         return {open_zijde, 0};
     std::complex<double> y{0, 0};
-    for (int i = 1; i <= std::min(m.rail.aantal_generators, model::max_generator); ++i) {
-        if (!engineering::er_is_een_generator(i))
-            continue;
+    for (const int i : engineering::aanwezige_generatoren()) {
         model::lijst1 b = m.basis_geg_generator[i];
         model::lijst5 s = m.schakeling_generator[i];
         StepupZicht stepup(s);
@@ -470,29 +468,29 @@ std::complex<double> generatoren_aan_rail_zonder_zudeds(double u_trafo_c)
 void bereken_generatoren(StationWorkingValues &w)
 {
     model::DataModel &m = model::data_model();
-    const int n = std::min(m.rail.aantal_generators, model::max_generator);
-    if (n < 1)
+    const std::vector<int> generatoren = engineering::aanwezige_generatoren();
+    if (generatoren.empty())
         return;
     const DrieTalen stroom = drie(u"transformer.generator_calculation.generatorstroom");
-    for (int i = 1; i <= n; ++i)
+    for (const int i : generatoren)
         vul_E_G_fusekriterium_text(i, stroom.nl, stroom.en, stroom.de);
     init_generator_voor_berekening_trafomodule(w);
     bool gelukt = true;
-    for (int i = 1; i <= n && gelukt; ++i)
-        gelukt = berekenen_generator(i, 0, 0, w);
+    for (auto i = generatoren.begin(); i != generatoren.end() && gelukt; ++i)
+        gelukt = berekenen_generator(*i, 0, 0, w);
     if (gelukt) {
         station_resultaat().generatoren_berekend = true;
         return;
     }
     w.stop = true;
-    for (int i = 1; i <= n; ++i) {
+    for (const int i : generatoren) {
         const QString &keuze = m.zlk_generator[i].kriteriumgrens.s_keuze;
         vul_E_G_keuze_Text(i, keuze, keuze, keuze);
     }
     init_generator_voor_berekening_trafomodule(w);
     // Decided on the criterion's number, so that it holds in every interface language.
-    for (int i = 1; i <= n; ++i)
-        if (engineering::er_is_een_generator(i) && m.schakeling_generator[i].circuit != circuit_pv_kw
+    for (const int i : generatoren)
+        if (m.schakeling_generator[i].circuit != circuit_pv_kw
             && m.zlk_generator[i].kriteriumgrens.i_keuze == kriterium_kortsluitlengte)
             services::toon_bericht(u"transformer.generator_calculation.weinig_kortsluitstroom");
 }
@@ -501,19 +499,20 @@ void rail_stroom_met_generatoren()
 {
     model::DataModel &m = model::data_model();
     model::lijst31 &rail = m.rail;
-    const int n = std::min(rail.aantal_generators, model::max_generator);
-    if (n < 1)
+    const std::vector<int> generatoren = engineering::aanwezige_generatoren();
+    if (generatoren.empty())
         return;
     bool alle_nood = true;
-    for (int i = 1; i <= n; ++i)
+    for (const int i : generatoren)
         alle_nood = alle_nood && rail.generator_is_emergency[i];
     const bool alle_tellen = alle_nood && !engineering::er_is_een_trafo_u3();
     double kva = 0;
-    for (int i = 1; i <= n; ++i)
+    for (const int i : generatoren)
         if (alle_tellen || !rail.generator_is_emergency[i])
             kva += rail.kVA_generator[i];
-    rail.nom_stroom_rail += engineering::bereken_stroom_uit_kVA_en_U(kva * 1000, m.basis_geg_generator[1].Unet, true,
-                                                                     true, false, 3343);
+    // The voltage of a present generator: an empty slot's record is not set for the run.
+    rail.nom_stroom_rail += engineering::bereken_stroom_uit_kVA_en_U(
+        kva * 1000, m.basis_geg_generator[generatoren.front()].Unet, true, true, false, 3343);
 }
 
 } // namespace velmo::transformer

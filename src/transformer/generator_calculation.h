@@ -30,7 +30,7 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
 // `u_trafo_c` is the run's transformer voltage with its factor (an inverter's source).
 std::complex<double> generatoren_aan_rail_zonder_zudeds(double u_trafo_c);
 
-// One pass over the generators 1..`rail.aantal_generators`, stopping at the first that fails;
+// One pass over the present generators, in slot order, stopping at the first that fails;
 // a generator whose zuded failed on its short-circuit length is told why a generator gives so
 // little fault current.
 void bereken_generatoren(StationWorkingValues &w);

@@ -24,7 +24,7 @@ void check_values_u3()
     schuiven_generatoren();
     engineering::stel_aantal_generatoren_vast();
     model::DataModel &m = model::data_model();
-    for (int i = 1; i <= m.rail.aantal_generators && i <= model::max_generator; ++i) {
+    for (const int i : engineering::aanwezige_generatoren()) {
         model::lijst5 &s = m.schakeling_generator[i];
         if (s.stepup.kVA < m.rail.kVA_generator[i] && engineering::er_is_een_stepup(s))
             s.stepup.kVA = m.rail.kVA_generator[i];
@@ -47,7 +47,7 @@ bool check_allegeneratoren_op_nood()
     const model::lijst31 &rail = model::data_model().rail;
     if (model::project_globals().trafoform_gensub_is_actief != 1 || rail.aantal_generators < 1)
         return true;
-    for (int g = 1; g <= rail.aantal_generators; ++g)
+    for (const int g : engineering::aanwezige_generatoren())
         if (!rail.generator_is_emergency[g])
             return true;
     services::toon_bericht(u"transformer.velmou3.alle_generatoren_nood");

@@ -3,6 +3,7 @@
 #include "engineering/electrical_formulas.h"
 #include "engineering/protection_texts.h"
 #include "engineering/section_texts.h"
+#include "engineering/supply_topology.h"
 #include "model/circuit_codes.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velmo::transformer {
 
@@ -94,13 +96,16 @@ bool bereken_gensub(StationWorkingValues &w)
     GensubResultaat &res = station_resultaat().gensub;
     res.stroom = res.automaat = res.doorsnede = QStringLiteral(" -");
 
-    const int n = std::min(m.rail.aantal_generators, model::max_generator);
+    const std::vector<int> generatoren = engineering::aanwezige_generatoren();
+    if (generatoren.empty())
+        return !w.stop;
     double stroom = 0;
-    for (int i = 1; i <= n; ++i)
+    for (const int i : generatoren)
         if (!m.rail.generator_is_emergency[i])
             stroom += m.basis_geg_generator[i].nom_stroom;
     b.nom_stroom = stroom;
-    const model::lijst1 &g1 = m.basis_geg_generator[1];
+    // The first present generator's supply; the sub-distributor is in use with two or more.
+    const model::lijst1 &g1 = m.basis_geg_generator[generatoren.front()];
     b.cosphi = g1.cosphi;
     b.Unet = g1.Unet;
     b.acdc_is_ac = g1.acdc_is_ac;

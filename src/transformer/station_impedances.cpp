@@ -137,7 +137,8 @@ void begrens_door_hoofdbeveiliging(StationWorkingValues &w, model::DataModel &m)
 void pe_rail(StationWorkingValues &, model::DataModel &m, bool trafo)
 {
     const model::lijst31 &rail = m.rail;
-    const bool generator = engineering::er_is_een_generator(1);
+    const std::vector<int> generatoren = engineering::aanwezige_generatoren();
+    const bool generator = !generatoren.empty();
     if (!trafo && !generator)
         return;
     double s = 0;
@@ -145,7 +146,7 @@ void pe_rail(StationWorkingValues &, model::DataModel &m, bool trafo)
         s = std::sqrt(rail.Ik * rail.Ik * m.basis_geg_trafo.kortsluitstroom_afschakeltijd) / 159;
         engineering::Check_min_doorsnede_PErail_versus_voedingsvelmo(rail.nom_stroom_rail, m.zlk_trafo, s);
     } else {
-        const model::lijst1 &g1 = m.basis_geg_generator[1];
+        const model::lijst1 &g1 = m.basis_geg_generator[generatoren.front()];
         s = g1.doeGeenKortsluitberekening ? 4 : std::sqrt(rail.Ik * rail.Ik * g1.kortsluitstroom_afschakeltijd) / 159;
     }
     if (generator) {
@@ -153,9 +154,8 @@ void pe_rail(StationWorkingValues &, model::DataModel &m, bool trafo)
         double i_g = 0;
         for (int i = 1; i <= model::max_generator; ++i)
             i_g += m.basis_geg_generator[i].nom_stroom;
-        for (int i = 1; i <= model::max_generator; ++i)
-            if (engineering::er_is_een_generator(i))
-                engineering::Check_min_doorsnede_PErail_versus_voedingsvelmo(i_g, m.zlk_generator[i], s);
+        for (const int i : generatoren)
+            engineering::Check_min_doorsnede_PErail_versus_voedingsvelmo(i_g, m.zlk_generator[i], s);
     }
     station_resultaat().pe_doorsnede = s;
 }
@@ -489,9 +489,8 @@ void bereken_station_rail(StationWorkingValues &w)
     if (trafo && m.zlk_trafo.nul >= 1) {
         // The neutral carries the transformers' current and that of the generators.
         double i_nul = b.nom_stroom;
-        for (int i = 1; i <= std::min(rail.aantal_generators, model::max_generator); ++i)
-            if (engineering::er_is_een_generator(i))
-                i_nul += m.basis_geg_generator[i].nom_stroom;
+        for (const int i : engineering::aanwezige_generatoren())
+            i_nul += m.basis_geg_generator[i].nom_stroom;
         res.u_nul = engineering::bereken_spanning_over_de_nul(b, m.zlk_trafo, i_nul, z_geheel.real(), z_geheel.imag(),
                                                              false);
     }

@@ -13,7 +13,11 @@
 #include "transformer/generator_calculation.h"
 #include "transformer/station_results.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace velmo::transformer::fixtures {
 namespace {
@@ -317,6 +321,69 @@ TEST_F(GeneratorStation, ASingleCoreZudedAtAnyGeneratorBringsItsArrangementPage)
         const QStringList texts = station_report_texts();
         EXPECT_EQ(texts.filter(QStringLiteral("Configuration single-core")).size(), c.page ? 1 : 0)
             << texts.join(u'\n').toStdString();
+    }
+}
+
+// An empty slot between generators loses none of them. The run moves a size up by one slot only,
+// so sizes typed in slots 1 and 4 stand in 1 and 3 with 2 empty, and one typed in slot 3 stands
+// in 2 with 1 empty. Every slot holds the same 250 kVA set (x"d 15 %), so the slot a size lands
+// in changes nothing but its number: the busbar's largest and smallest currents and its current
+// are those of the same sets in the first slots, and the generator in the later slot is
+// calculated as its counterpart there is. By hand: the busbar current is the rated currents'
+// sum, S / (√3·400 V), and without the transformer the largest current c·U / (√3·|Z|), Z the
+// generator chains in parallel.
+TEST_F(GeneratorStation, AnEmptySlotBetweenGeneratorsLosesNone)
+{
+    struct Case {
+        const char *name;
+        std::array<int, 6> typed, reference;
+        std::vector<int> present;  // the slots holding a generator after the run
+        int reference_slot;        // the counterpart of the last of them in the reference
+    };
+    const Case cases[] = {
+        {"slots 1 and 3, slot 2 empty", {250, 0, 0, 250, 0, 0}, {250, 250, 0, 0, 0, 0}, {1, 3}, 2},
+        {"slot 2 alone, slot 1 empty", {0, 0, 250, 0, 0, 0}, {250, 0, 0, 0, 0, 0}, {2}, 1},
+    };
+    model::DataModel &m = model::data_model();
+    struct Busbar {
+        double ik, ik_min, stroom, i_gen, ik_gen;
+    };
+    const auto run_with = [&](const std::array<int, 6> &kva, int slot) {
+        for (int k = 1; k <= model::max_generator; ++k) {
+            generator(k, 250, 15);
+            m.rail.kVA_generator[k] = kva[std::size_t(k - 1)];
+        }
+        EXPECT_TRUE(run());
+        expect_no_messages();
+        const model::lijst1 &g = m.basis_geg_generator[slot];
+        return Busbar{m.rail.Ik, m.rail.Ik_min, m.rail.nom_stroom_rail, g.nom_stroom, g.kortsluitstroom_max};
+    };
+    for (const bool trafo : {true, false}) {
+        model::project_globals().trafoform_trafo_is_actief = trafo ? 1 : 0;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (trafo ? ", with the transformer" : ", generators alone"));
+            const Busbar ref = run_with(c.reference, c.reference_slot);
+            ASSERT_GT(ref.i_gen, 0);
+            ASSERT_GT(ref.ik_gen, 0);
+            const int slot = c.present.back();
+            const Busbar gap = run_with(c.typed, slot);
+            for (int k = 1; k <= model::max_generator; ++k)
+                ASSERT_EQ(m.rail.kVA_generator[k] > 0, std::count(c.present.begin(), c.present.end(), k) == 1)
+                    << "slot " << k;
+            const double s_kva = (trafo ? 630 : 0) + 250.0 * double(c.present.size());
+            EXPECT_NEAR(gap.stroom, s_kva * 1000 / (gen_sqrt3 * 400), 1e-6);
+            if (!trafo) {
+                std::complex<double> y{0, 0};
+                for (const int k : c.present)
+                    y += 1.0 / (z_generator(k) + z_zuded(k));
+                EXPECT_NEAR(gap.ik, cmax * 400 * std::abs(y) / gen_sqrt3, 1e-6);
+            }
+            EXPECT_NEAR(gap.ik, ref.ik, 1e-9 * ref.ik);
+            EXPECT_NEAR(gap.ik_min, ref.ik_min, 1e-9 * ref.ik_min);
+            EXPECT_NEAR(gap.stroom, ref.stroom, 1e-9 * ref.stroom);
+            EXPECT_NEAR(gap.i_gen, ref.i_gen, 1e-9 * ref.i_gen);
+            EXPECT_NEAR(gap.ik_gen, ref.ik_gen, 1e-9 * ref.ik_gen);
+        }
     }
 }
 
