@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <cmath>
+#include <vector>
 
 namespace velmo::transformer {
 
@@ -368,10 +369,16 @@ void zet_images_generators(Tvelmou3_form &form)
     const bool op_ms = m.rail.GeneratorsConnectedToMS;
     const bool gensub = g.trafoform_gensub_is_actief == 1 && gen > 1 && !op_ms;
     form.ui().B_set_gensub->setVisible(g.trafoform_generator_is_actief == 1 && gen > 1);
-    const char *bron = m.basis_geg_generator[1].acdc_is_ac ? "generator" : "generator_dc";
-    for (int k = 1; k <= 6; ++k) {
-        const QString nr = QString::number(k);
-        const bool shown = k <= gen;
+    // The present generators side by side in slot order, each with its own slot's controls and
+    // number; a slot left empty between them takes no place.
+    const std::vector<int> aanwezig = engineering::aanwezige_generatoren();
+    const char *bron = m.basis_geg_generator[aanwezig.empty() ? 1 : aanwezig.front()].acdc_is_ac ? "generator"
+                                                                                                 : "generator_dc";
+    for (int slot = 1; slot <= 6; ++slot) {
+        const QString nr = QString::number(slot);
+        const auto plek = std::find(aanwezig.begin(), aanwezig.end(), slot);
+        const bool shown = plek != aanwezig.end();
+        const int k = slot, x = gen_x(shown ? int(plek - aanwezig.begin()) + 1 : slot);
         const bool pv = m.rail.Generator_is_pv[k];
         const GeneratorDelen &delen = generator_delen(k);
         DiagramSymbol *generator = form.ui().*delen.bron, *veiligheid = form.ui().*delen.veiligheid;
@@ -382,7 +389,7 @@ void zet_images_generators(Tvelmou3_form &form)
         // On the medium-voltage busbar a generator hangs from it by its own zuded.
         DiagramSymbol *velmo_ms = form.ui().*delen.velmo_ms;
         vis(velmo_ms, shown && op_ms);
-        place(form, velmo_ms, gen_x(k), ms_busbar_y, gen_w, gen_y - ms_busbar_y);
+        place(form, velmo_ms, x, ms_busbar_y, gen_w, gen_y - ms_busbar_y);
         vis(stepup, shown && engineering::er_is_een_generator(k));
         // On the medium-voltage busbar the device stands at the top and the source below it.
         const char *device = beveiliging_symbool(m.schakeling_generator[k]);
@@ -393,22 +400,22 @@ void zet_images_generators(Tvelmou3_form &form)
         if (op_ms) {
             // Device, step-up link and source from the top, the device at the busbar.
             const int device_h = gen_velmo_y - gen_veiligheid_y, link_y = gen_y + device_h;
-            place(form, generator, gen_x(k), gen_y, gen_w, device_h);
-            place(form, stepup, gen_x(k), link_y, gen_w, gen_veiligheid_y - stepup_y);
-            place(form, veiligheid, gen_x(k), link_y + gen_veiligheid_y - stepup_y, gen_w, gen_h);
+            place(form, generator, x, gen_y, gen_w, device_h);
+            place(form, stepup, x, link_y, gen_w, gen_veiligheid_y - stepup_y);
+            place(form, veiligheid, x, link_y + gen_veiligheid_y - stepup_y, gen_w, gen_h);
         } else {
-            place(form, generator, gen_x(k), gen_y, gen_w, gen_h);
-            place(form, stepup, gen_x(k), stepup_y, gen_w, gen_veiligheid_y - stepup_y);
-            place(form, veiligheid, gen_x(k), gen_veiligheid_y, gen_w, gen_velmo_y - gen_veiligheid_y);
+            place(form, generator, x, gen_y, gen_w, gen_h);
+            place(form, stepup, x, stepup_y, gen_w, gen_veiligheid_y - stepup_y);
+            place(form, veiligheid, x, gen_veiligheid_y, gen_w, gen_velmo_y - gen_veiligheid_y);
         }
         const int bar = gensub ? gensub_y() : ls_busbar_y;
-        place(form, velmo, gen_x(k), gen_velmo_y, gen_w, bar - gen_velmo_y);
+        place(form, velmo, x, gen_velmo_y, gen_w, bar - gen_velmo_y);
         (form.ui().*delen.kva)->setText((pv ? QStringLiteral("PV/UPS ") : QStringLiteral("Gen. ")) + nr);
         // Its number left of the source, its current and device rating right of its line.
         QLabel *nummer = form.ui().*delen.nummer;
         vis(nummer, shown && !op_ms);
-        place(form, nummer, gen_x(k) - 4, gen_y + gen_h / 2 - 14, 12, tekst_h);
-        const int label_x = gen_x(k) + gen_w / 2 + 6, label_w = gen_step - 10;
+        place(form, nummer, x - 4, gen_y + gen_h / 2 - 14, 12, tekst_h);
+        const int label_x = x + gen_w / 2 + 6, label_w = gen_step - 10;
         const int automaat_y = op_ms ? gen_y + 1 : gen_veiligheid_y + 1;
         const int stroom_y = op_ms ? gen_y + gen_velmo_y - gen_veiligheid_y + 1 : gen_velmo_y + 4;
         vis(form.ui().*delen.stroom, shown);

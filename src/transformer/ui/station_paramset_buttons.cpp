@@ -18,6 +18,8 @@
 
 #include <QPushButton>
 
+#include <vector>
+
 namespace velmo::transformer {
 
 namespace {
@@ -28,7 +30,8 @@ struct GeneratorKeuze {
     int generator = 1;
 };
 
-// The list question; item 1 is every generator (edited from generator 1), item k + 1 generator k.
+// The list question; item 1 is every generator (edited from the first present one), then each
+// present generator.
 GeneratorKeuze vraag_welke_generator()
 {
     const model::lijst31 &rail = model::data_model().rail;
@@ -40,7 +43,9 @@ GeneratorKeuze vraag_welke_generator()
     rij.items << u31_tekst("transformer.velmou3.keuze_maken")
               << u31_tekst(eriseen_Generator_is_pv() ? "transformer.velmou3.alle_generatoren_pv"
                                                                   : "transformer.velmou3.alle_generatoren");
-    for (int g = 1; g <= rail.aantal_generators && g <= model::max_generator; ++g)
+    // Each present generator under its own slot number.
+    const std::vector<int> generatoren = engineering::aanwezige_generatoren();
+    for (const int g : generatoren)
         rij.items << (rail.Generator_is_pv[g] ? QStringLiteral("  PV/UPS ") : QStringLiteral("  Generator ")) + QString::number(g);
     rij.text = rij.items.first();
     vraag.cancel_shown = true;
@@ -48,9 +53,9 @@ GeneratorKeuze vraag_welke_generator()
     if (!services::do_vqmwaardeopvragen(vraag))
         return {};
     const int k = int(rij.items.indexOf(rij.text));
-    if (k < 1 || k > model::max_generator + 1)
+    if (k < 1 || k > int(generatoren.size()) + 1)
         return {};
-    return {true, k == 1, k == 1 ? 1 : k - 1};
+    return {true, k == 1, generatoren[k == 1 ? 0 : std::size_t(k - 2)]};
 }
 
 } // namespace
@@ -73,7 +78,7 @@ void B_edit_Generator_paramsetClick(Tvelmou3_form &window)
         services::toon_bericht(u"transformer.velmou3.geen_generatorvermogen");
         return;
     }
-    GeneratorKeuze keuze{true, false, 1};
+    GeneratorKeuze keuze{true, false, engineering::aanwezige_generatoren().front()};
     if (aantal >= 2)
         keuze = vraag_welke_generator();
     if (!keuze.gekozen)

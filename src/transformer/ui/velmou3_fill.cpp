@@ -66,7 +66,7 @@ bool eriseen_Generator_is_pv()
 {
     engineering::stel_aantal_generatoren_vast();
     const model::lijst31 &rail = rec_fill().rail;
-    for (int g = 1; g <= rail.aantal_generators && g <= model::max_generator; ++g)
+    for (const int g : engineering::aanwezige_generatoren())
         if (rail.Generator_is_pv[g])
             return true;
     return false;

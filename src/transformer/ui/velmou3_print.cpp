@@ -61,7 +61,7 @@ void Tvelmou3_form::B_printClick()
     model::zet_getoond(model::NoticeFlag::getoond_trafomoduleverbonden_maartrafoteklein_u11, 0);
     bool failed = false;
     print::ReportPdf pdf;
-    if (!engineering::er_is_een_trafo_u3() && !engineering::er_is_een_generator(1)) {
+    if (!engineering::er_is_een_trafo_u3() && engineering::aanwezige_generatoren().empty()) {
         services::toon_bericht(QStringLiteral("transformer.velmou3_print.nothing"));
     } else {
         services::escape_vqm = 0;
