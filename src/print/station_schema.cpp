@@ -1,5 +1,7 @@
 #include "print/station_schema.h"
 
+#include <QStringList>
+
 #include "engineering/circuit_texts.h"
 #include "engineering/coupling_state.h"
 #include "engineering/protection_texts.h"
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace velmo::print {
 
@@ -158,20 +161,25 @@ bool lv_generator_column()
            model::project_globals().trafoform_generator_is_actief != 0;
 }
 
+// The generator the column's single line of zuded, length and device stands for: the first
+// present one, whatever slot it holds.
+int eerste_generator()
+{
+    const std::vector<int> generatoren = engineering::aanwezige_generatoren();
+    return generatoren.empty() ? 1 : generatoren.front();
+}
+
 QString generator_label()
 {
     const model::DataModel &dm = model::data_model();
     if (dm.rail.aantal_generators < 1)
         return QString();
-    QString label = model::is_PV_kw(dm.schakeling_generator[1]) ? QStringLiteral("[S] ") : QStringLiteral("(G) ");
-    for (int k = 1; k <= 6; ++k) {
-        if (!engineering::er_is_een_generator(k))
-            continue;
-        if (k > 1)
-            label += QLatin1Char('/');
-        label += QString::number(dm.rail.kVA_generator[k]);
-    }
-    return label + QStringLiteral(" kVA ");
+    QString label = model::is_PV_kw(dm.schakeling_generator[eerste_generator()]) ? QStringLiteral("[S] ")
+                                                                                 : QStringLiteral("(G) ");
+    QStringList kva;
+    for (const int k : engineering::aanwezige_generatoren())
+        kva << QString::number(dm.rail.kVA_generator[k]);
+    return label + kva.join(QLatin1Char('/')) + QStringLiteral(" kVA ");
 }
 
 // The transformer's own extra supply cables between the transformer zuded and the main board.
@@ -285,7 +293,7 @@ void print_transformer_band(int module, int column)
     // 6: the marker of the generator column.
     QString m;
     if (column_drawn)
-        m = QStringLiteral("             ") + (engineering::er_is_een_stepup(dm.schakeling_generator[1])
+        m = QStringLiteral("             ") + (engineering::er_is_een_stepup(dm.schakeling_generator[eerste_generator()])
                                                    ? QStringLiteral("[T]")
                                                    : QStringLiteral(" │ "));
     if (!T)
@@ -333,13 +341,14 @@ void print_transformer_band(int module, int column)
     const QString previous = stringRechtsAanvullen(s, 31);
     const QString zuded_line = T ? QStringLiteral("     /──── ") + c : blanks_as(previous);
     QString generator_zuded = QStringLiteral("   │");
+    const int g1 = eerste_generator();
     if (rail.aantal_generators == 1) {
         bool error = false;
         generator_zuded =
             QStringLiteral("   /── ") +
             stringRechtsAfbreken(stringRechtsAanvullen(engineering::maak_string_van_velmo_doorsnede(
-                                                           3, 33, QString(), 67815, dm.basis_geg_generator[1],
-                                                           dm.zlk_generator[1], dm.schakeling_generator[1], false,
+                                                           3, 33, QString(), 67815, dm.basis_geg_generator[g1],
+                                                           dm.zlk_generator[g1], dm.schakeling_generator[g1], false,
                                                            error) +
                                                            QLatin1Char(' ') +
                                                            model::conductor_tables().sizes.mm2AWG_caption,
@@ -352,7 +361,7 @@ void print_transformer_band(int module, int column)
                     stringRechtsAfbreken(stringRechtsAanvullen(display_text(dm.zlk_trafo.lengte) + QStringLiteral(" m"), 12),
                                          12) +
                     QStringLiteral("   ")),
-              QStringLiteral("        │   ") + display_text(dm.zlk_generator[1].lengte) + QStringLiteral(" m"));
+              QStringLiteral("        │   ") + display_text(dm.zlk_generator[g1].lengte) + QStringLiteral(" m"));
     band_line(piece(QStringLiteral("     │          ")), QStringLiteral("                  │"));
     // 14 to 17: the transformer's low-voltage device beside the generator's.
     const model::lijst5 &device = dm.schakeling_trafo;
@@ -366,7 +375,7 @@ void print_transformer_band(int module, int column)
     QString device_line = piece((breaker ? QStringLiteral("     x  ") : QStringLiteral("    ┌┴┐ ")) + r +
                                 QStringLiteral(" A  ") + e + QStringLiteral("      "));
     if (column_drawn) {
-        const model::lijst5 &generator = dm.schakeling_generator[1];
+        const model::lijst5 &generator = dm.schakeling_generator[g1];
         device_line = stringRechtsAanvullen(device_line, 32) +
                       (model::is_automaat(generator) ? QStringLiteral("  x  ") : QStringLiteral("  _  ")) +
                       engineering::zekering_naar_string_incl_dubbel(generator, 0) + QStringLiteral(" A");

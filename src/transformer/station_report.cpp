@@ -51,7 +51,7 @@ void print_contents()
     };
     entry(g.trafoform_MS_is_actief == 1, mv_entry());
     entry(engineering::er_is_een_trafo_u3(), transformer_entry());
-    entry(engineering::er_is_een_generator(1), generator_entry());
+    entry(!engineering::aanwezige_generatoren().empty(), generator_entry());
     entry(g.trafoform_gensub_is_actief == 1, sub_distributor_entry());
     if (single_core_in_use()) {
         entry(true, word(u"transformer.station_report.toc_single_core"));

@@ -9,6 +9,7 @@
 #include "transformer/station_report_parts.h"
 
 #include <cmath>
+#include <vector>
 
 namespace velmo::transformer::report {
 
@@ -77,12 +78,15 @@ void print_generator_part(bool with_info)
 {
     model::DataModel &dm = model::data_model();
     const QString empty;
-    if (engineering::er_is_een_generator(1)) {
+    const std::vector<int> generatoren = engineering::aanwezige_generatoren();
+    // The part's own lines are those of its first present generator, whatever slot it holds.
+    const int g1 = generatoren.empty() ? 1 : generatoren.front();
+    if (!generatoren.empty()) {
         new_page_unless_just_made();
         part_heading(32, generator_entry());
         line();
         QString title;
-        if (word(model::is_PV_kw(dm.schakeling_generator[1]) ? u"transformer.station_report.solar_data"
+        if (word(model::is_PV_kw(dm.schakeling_generator[g1]) ? u"transformer.station_report.solar_data"
                                                               : u"transformer.station_report.generator_data",
                  title))
             bold_line(1, title);
@@ -96,8 +100,8 @@ void print_generator_part(bool with_info)
             if (engineering::er_is_een_generator(k))
                 print_generator_lines(k);
     }
-    print::printen_aarding_gegevens_deel1(3, 33, empty, true, {}, dm.basis_geg_generator[1], dm.zlk_generator[1],
-                                          dm.zlk_generator_r2[1], dm.schakeling_generator[1]);
+    print::printen_aarding_gegevens_deel1(3, 33, empty, true, {}, dm.basis_geg_generator[g1], dm.zlk_generator[g1],
+                                          dm.zlk_generator_r2[g1], dm.schakeling_generator[g1]);
     if (dm.rail.aantal_generators >= 1)
         for (int k = 1; k <= 6; ++k) {
             if (dm.rail.kVA_generator[k] < 2)
@@ -107,8 +111,8 @@ void print_generator_part(bool with_info)
                                 dm.zlk_generator_r2[k], dm.schakeling_generator[k], dm.schakeling_generator_r2[k],
                                 with_info);
         }
-    print::printen_aarding_gegevens_deel2({3, 33, empty}, true, dm.basis_geg_generator[1], dm.zlk_generator[1],
-                                          dm.schakeling_generator[1]);
+    print::printen_aarding_gegevens_deel2({3, 33, empty}, true, dm.basis_geg_generator[g1], dm.zlk_generator[g1],
+                                          dm.schakeling_generator[g1]);
 }
 
 } // namespace velmo::transformer::report

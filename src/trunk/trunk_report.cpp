@@ -67,13 +67,13 @@ void aansluiting(const StamvelmoRun &run)
                                     : vorm(rail.kVA_trafo * 0.001) + QStringLiteral(" [MVA]"));
         label_regel(u"transformer.station_report.toc_transformer", tekstveld(trafo));
         if (rail.aantal_generators >= 1) {
-            QString gen;
-            if (rail.kVA_generator[1] >= 1)
-                gen += QString::number(rail.kVA_generator[1]);
-            for (int i = 2; i <= 6; ++i)
+            // Every slot with a rating, joined by "+" whichever slot comes first.
+            QStringList gen;
+            for (int i = 1; i <= 6; ++i)
                 if (rail.kVA_generator[i] >= 1)
-                    gen += QLatin1Char('+') + QString::number(rail.kVA_generator[i]);
-            label_regel(u"transformer.station_report.toc_generator", tekstveld(gen), QStringLiteral(" [kVA]"));
+                    gen << QString::number(rail.kVA_generator[i]);
+            label_regel(u"transformer.station_report.toc_generator", tekstveld(gen.join(QLatin1Char('+'))),
+                        QStringLiteral(" [kVA]"));
         }
     }
     print::printen_extra_velmos_opgegeven(4, 41, leeg, m.schakeling_trunk[v]);
