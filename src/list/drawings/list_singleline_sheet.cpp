@@ -22,6 +22,7 @@
 #include "services/words.h"
 
 #include <cmath>
+#include <vector>
 
 namespace velmo::list {
 
@@ -231,7 +232,9 @@ void draw_generators(const A0Sheet &s, double x0, double y0, double yb)
     SingleLineLayout &d = s.d;
     KastHierarchie &k = s.k;
     const double h = s.h;
-    const int generators = std::clamp(s.rail.aantal_generators, 0, 6);
+    // The busbar record's generators side by side, whatever slots they hold.
+    const std::vector<int> present = engineering::getelde_generatoren();
+    const int generators = int(present.size());
     if (generators < 1)
         return;
     x0 += 40;
@@ -242,7 +245,7 @@ void draw_generators(const A0Sheet &s, double x0, double y0, double yb)
         k.codenr_0delaag_sline_x_source_generator = x0 + 2 * s.sb;
     }
     k.codenr_0delaag_sline_y_source_generator = yb;
-    for (int j = 1; j <= generators; ++j) {
+    for (const int j : present) {
         const double X = x0 + 2 * s.sb;
         blok("GENERATOR", X, y0 + d.y_trafo);
         kader_minstens(x0 + generators * 2 * s.sb + 10, y0 + d.y_trafo + 10);

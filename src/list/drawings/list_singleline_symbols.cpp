@@ -351,7 +351,7 @@ bool open_printer_voor_script_singleline_A4(bool laag0, bool laag1, bool laag2)
         }
     }
     if (via_trafo && m.rail.aantal_generators >= 1) {
-        for (int i = 1; i <= std::min(m.rail.aantal_generators, 6); ++i) {
+        for (const int i : engineering::getelde_generatoren()) {
             d.strangnr += 1;
             const double X = d.strangnr * sb;
             tekst(X - h / 6, 97.5, 2.5, QString::number(d.strangnr - 2));

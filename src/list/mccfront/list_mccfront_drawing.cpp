@@ -5,6 +5,7 @@
 #include "list/mccfront/list_mccfront.h"
 
 #include "engineering/report_header.h"
+#include "engineering/supply_topology.h"
 #include "services/dxf_page_series.h"
 #include "list/walk/list_run_state.h"
 #include "model/data_model.h"
@@ -260,9 +261,7 @@ MccBordTekening MccTekenaar::teken()
         services::dxf_insertblock(services::ostream_dxf(), QStringLiteral("TRAFO"),
                                   paneelbreedte / 2.0 + k_ * paneelbreedte / 2.5, y_paneels + (h0 / 2.0) * 100 / H_);
     if (trafomodule)
-        for (int g = 1; g <= std::clamp(rail.aantal_generators, 0, 6); ++g) {
-            if (rail.kVA_generator[g] <= 0)
-                continue;
+        for (const int g : engineering::getelde_generatoren()) {
             vast.hoogte = heel(H_ / 2.0);
             vast.tagnr = services::interface_text(u"list.mccfront.generator", {QString::number(rail.kVA_generator[g])});
             if (!teken_vast_vak(vast.tagnr))

@@ -1,5 +1,6 @@
 #include "list/report/list_board_overviews.h"
 
+#include "engineering/supply_topology.h"
 #include "list/report/list_overview_lines.h"
 #include "model/data_model.h"
 #include "model/list_rows.h"
@@ -29,7 +30,7 @@ Koppen zes_maal(const QString &kop) { return {kop, kop, kop, kop, kop, kop}; }
 // The generators of the busbar record, never more than its slots.
 int generatoren_aantal() { return std::clamp(model::data_model().rail.aantal_generators, 0, model::max_generator); }
 
-// The word for generator, with its number when the station has more than one.
+// The word for generator, with its slot's number when the station has more than one.
 QString generator_naam(int l)
 {
     return generatoren_aantal() == 1 ? services::generator(true)
@@ -82,7 +83,7 @@ void beveiligingen_voedingszijde()
                                  zes_maal(services::transformator(true) + services::beveiliging(false) +
                                           QLatin1Char(' ') + services::secundair()));
     if (pg.trafoform_generator_is_actief == 1)
-        for (int l = 1; l <= generatoren_aantal(); ++l)
+        for (const int l : engineering::aanwezige_generatoren())
             voedingsdeel_beveiliging(dm.basis_geg_generator[l], dm.zlk_generator[l], dm.schakeling_generator[l],
                                      zes_maal(generator_naam(l)));
     if (pg.trafoform_gensub_is_actief == 1)
@@ -141,7 +142,7 @@ void velmos_voedingszijde(const ListCells &cells, bool &gestopt)
         velmo_voedingsdeel(cells, lijstrapport_woord(u"list.overzicht.transfo_sec"), dm.basis_geg_trafo, dm.zlk_trafo,
                            dm.zlk_trafo_r2, dm.schakeling_trafo, gestopt);
     if (pg.trafoform_generator_is_actief == 1)
-        for (int l = 1; l <= generatoren_aantal(); ++l)
+        for (const int l : engineering::aanwezige_generatoren())
             velmo_voedingsdeel(cells, generator_naam(l), dm.basis_geg_generator[l], dm.zlk_generator[l],
                                dm.zlk_generator_r2[l], dm.schakeling_generator[l], gestopt);
     if (pg.trafoform_gensub_is_actief == 1)

@@ -1,5 +1,6 @@
 #include "list/report/list_mains_supply_pages.h"
 
+#include "engineering/supply_topology.h"
 #include "list/report/list_overview_lines.h"
 #include "model/data_model.h"
 #include "model/module_records.h"
@@ -108,7 +109,7 @@ void generator_delen()
 {
     const model::DataModel &dm = model::data_model();
     const int aantal = std::clamp(dm.rail.aantal_generators, 0, model::max_generator);
-    for (int l = 1; l <= aantal; ++l) {
+    for (const int l : engineering::aanwezige_generatoren()) {
         lijstrapport_lege_regels(3);
         lijstrapport_regel(
             lijstrapport_woord(u"list.hoofdvoeding.generator_kop", {aantal >= 2 ? QString::number(l) : QString()}),

@@ -24,7 +24,7 @@ using fixtures::RecordedReport;
 
 struct Printed {
     RecordedReport pages, pages_nl, pages_de, plural, no_generator, no_generator_de, without_transformer_section,
-        with_sub, protections, cables, protections_two, cables_two;
+        with_sub, protections, cables, protections_two, cables_two, gap, cables_gap;
     model::lijst31 rail;
     model::lijst1 trafo;
     double trafo_drop = 0;
@@ -97,6 +97,15 @@ protected:
         r.plural = record_report(printen_hoofdvoeding_paginas);
         r.protections_two = record_report([&] { printen_overzicht_beveiligingen(cells); });
         r.cables_two = record_report([&] { printen_overzicht_velmos(cells, gestopt); });
+        // The second generator in slot 3, slot 2 left empty.
+        m.rail.kVA_generator[3] = m.rail.kVA_generator[2];
+        m.rail.kVA_generator[2] = 0;
+        m.basis_geg_generator[3] = m.basis_geg_generator[1];
+        m.zlk_generator[3] = m.zlk_generator[1];
+        m.schakeling_generator[3] = m.schakeling_generator[1];
+        r.gap = record_report(printen_hoofdvoeding_paginas);
+        r.cables_gap = record_report([&] { printen_overzicht_velmos(cells, gestopt); });
+        m.rail.kVA_generator[3] = 0;
         m.rail.aantal_trafos = 1;
         m.rail.aantal_generators = 0;
         r.no_generator = record_report(printen_hoofdvoeding_paginas);
@@ -264,6 +273,20 @@ TEST_F(MainsSupplyPages, EachGeneratorWithItsOwnPower)
     EXPECT_EQ(services::typed_number(two.at(two.find(QStringLiteral("Power generator"), first)).text.mid(44, 19)), 200);
     EXPECT_EQ(services::typed_number(two.at(two.find(QStringLiteral("Power generator"), second)).text.mid(44, 19)),
               150);
+}
+
+// Generators in slots 1 and 3 with slot 2 empty: each under its own slot's number, none for the
+// empty slot, on the pages and in the overview.
+TEST_F(MainsSupplyPages, AnEmptySlotBetweenGeneratorsKeepsTheirNumbers)
+{
+    ASSERT_TRUE(printed());
+    const RecordedReport &gap = p().gap;
+    const int first = gap.find(QStringLiteral("GENERATOR 1")), third = gap.find(QStringLiteral("GENERATOR 3"));
+    ASSERT_TRUE(first > 0 && third > first);
+    EXPECT_EQ(gap.count(QStringLiteral("GENERATOR 2")), 0);
+    EXPECT_EQ(services::typed_number(gap.at(gap.find(QStringLiteral("Power generator"), third)).text.mid(44, 19)), 150);
+    EXPECT_GE(p().cables_gap.find(QStringLiteral("Generator 3 ")), 0);
+    EXPECT_EQ(p().cables_gap.count(QStringLiteral("Generator 2 ")), 0);
 }
 
 // The secondary voltage and the italic transformer line only while the transformer section is in
