@@ -5,18 +5,59 @@
 #include "model/project_globals.h"
 #include "services/catalogue.h"
 
+#include <utility>
+
 namespace velmo::transformer {
+
+namespace {
+
+// The graph choices of generator n (1..6) in the station's and the zuded's graphs.
+bool &trafograph_keuze(model::lijst31 &rail, int n)
+{
+    static constexpr bool model::lijst31::*keuzes[] = {
+        &model::lijst31::trafograph_generator1_weergeven, &model::lijst31::trafograph_generator2_weergeven,
+        &model::lijst31::trafograph_generator3_weergeven, &model::lijst31::trafograph_generator4_weergeven,
+        &model::lijst31::trafograph_generator5_weergeven, &model::lijst31::trafograph_generator6_weergeven};
+    return rail.*keuzes[n - 1];
+}
+
+bool &afgaandgraph_keuze(model::lijst31 &rail, int n)
+{
+    static constexpr bool model::lijst31::*keuzes[] = {
+        &model::lijst31::afgaandgraph_generator1_weergeven, &model::lijst31::afgaandgraph_generator2_weergeven,
+        &model::lijst31::afgaandgraph_generator3_weergeven, &model::lijst31::afgaandgraph_generator4_weergeven,
+        &model::lijst31::afgaandgraph_generator5_weergeven, &model::lijst31::afgaandgraph_generator6_weergeven};
+    return rail.*keuzes[n - 1];
+}
+
+// Slots a and b change places with everything that belongs to a generator: its size, kind, the
+// records of its zuded and device and the graphs' choices. A size alone would be calculated on
+// the other slot's zuded and device.
+void slots_wisselen(model::DataModel &m, int a, int b)
+{
+    model::lijst31 &rail = m.rail;
+    std::swap(rail.kVA_generator[a], rail.kVA_generator[b]);
+    std::swap(rail.Generator_is_pv[a], rail.Generator_is_pv[b]);
+    std::swap(rail.generator_is_emergency[a], rail.generator_is_emergency[b]);
+    std::swap(trafograph_keuze(rail, a), trafograph_keuze(rail, b));
+    std::swap(afgaandgraph_keuze(rail, a), afgaandgraph_keuze(rail, b));
+    std::swap(m.basis_geg_generator[a], m.basis_geg_generator[b]);
+    std::swap(m.zlk_generator[a], m.zlk_generator[b]);
+    std::swap(m.zlk_generator_r2[a], m.zlk_generator_r2[b]);
+    std::swap(m.schakeling_generator[a], m.schakeling_generator[b]);
+    std::swap(m.schakeling_generator_r2[a], m.schakeling_generator_r2[b]);
+}
+
+} // namespace
 
 void schuiven_generatoren()
 {
     if (model::project_globals().trafoform_generator_is_actief != 1)
         return;
-    model::lijst31 &rail = model::data_model().rail;
+    model::DataModel &m = model::data_model();
     for (int k = 1; k < model::max_generator; ++k)
-        if (rail.kVA_generator[k] == 0 && rail.kVA_generator[k + 1] != 0) {
-            rail.kVA_generator[k] = rail.kVA_generator[k + 1];
-            rail.kVA_generator[k + 1] = 0;
-        }
+        if (m.rail.kVA_generator[k] == 0 && m.rail.kVA_generator[k + 1] != 0)
+            slots_wisselen(m, k, k + 1);
 }
 
 void check_values_u3()

@@ -5,8 +5,8 @@
 
 namespace velmo::transformer {
 
-// With the generator part on: a generator below an empty slot moves up one slot (one pass;
-// 0, 0, 400 becomes 0, 400, 0).
+// With the generator part on: a generator below an empty slot moves up one slot with its zuded,
+// device and choices (one pass; 0, 0, 400 becomes 0, 400, 0).
 void schuiven_generatoren();
 
 // The checks before a station run: the gaps closed, then every present generator's step-up

@@ -324,7 +324,39 @@ TEST_F(GeneratorStation, ASingleCoreZudedAtAnyGeneratorBringsItsArrangementPage)
     }
 }
 
-// An empty slot between generators loses none of them. The run moves a size up by one slot only,
+// A generator typed below an empty slot moves up with its own zuded, device and kind, not its
+// size onto the empty slot's records: a 250 kVA set on a 100 m zuded typed in slot 2 below an
+// empty slot 1 that holds a 10 m zuded is the same set on its 100 m zuded in slot 1, as if typed
+// there: the busbar's largest current and the set's own are those of that layout.
+TEST_F(GeneratorStation, AGeneratorMovedUpKeepsItsOwnZuded)
+{
+    model::DataModel &m = model::data_model();
+    zonder_trafo();
+    const auto run_with = [&](int slot) {
+        for (int k = 1; k <= model::max_generator; ++k) {
+            generator(k, 250, 15);
+            m.rail.kVA_generator[k] = 0;
+            m.rail.generator_is_emergency[k] = true;
+        }
+        m.rail.kVA_generator[slot] = 250;
+        m.zlk_generator[slot].lengte = 100;
+        m.rail.generator_is_emergency[slot] = false;
+        EXPECT_TRUE(run());
+        expect_no_messages();
+    };
+    run_with(1);
+    const double ik = m.rail.Ik, ik_gen = m.basis_geg_generator[1].kortsluitstroom_max;
+    ASSERT_GT(ik, 0);
+    run_with(2);
+    ASSERT_GT(m.rail.kVA_generator[1], 0);
+    EXPECT_EQ(m.rail.kVA_generator[2], 0);
+    EXPECT_EQ(m.zlk_generator[1].lengte, 100);
+    EXPECT_FALSE(m.rail.generator_is_emergency[1]);
+    EXPECT_NEAR(m.rail.Ik, ik, 1e-9 * ik);
+    EXPECT_NEAR(m.basis_geg_generator[1].kortsluitstroom_max, ik_gen, 1e-9 * ik_gen);
+}
+
+// An empty slot between generators loses none of them. The run moves a generator up one slot only,
 // so sizes typed in slots 1 and 4 stand in 1 and 3 with 2 empty, and one typed in slot 3 stands
 // in 2 with 1 empty. Every slot holds the same 250 kVA set (x"d 15 %), so the slot a size lands
 // in changes nothing but its number: the busbar's largest and smallest currents and its current
