@@ -235,9 +235,7 @@ KleinsteFout kleinste_fout(const KortsluitContext &c, bool maximum)
 // The station's current-limiting device bounds the current of a circuit it feeds.
 bool station_begrenst(const KortsluitContext &c)
 {
-    const model::DataModel &m = model::data_model();
-    return (c.module == 1 || c.module == 4 || c.module == 5) && c.gekoppeld && m.schakeling_trafo.limiterend >= 1
-        && m.schakeling_trafo.zekering > 0.01;
+    return (c.module == 1 || c.module == 4 || c.module == 5) && c.gekoppeld && trafobeveiliging_limiteert();
 }
 
 // A current-limiting device in front of the fault, the station's or the circuit's own.

@@ -8,8 +8,6 @@
 
 namespace velmo::sizing {
 
-std::vector<int> station_generatoren() { return engineering::aanwezige_generatoren(); }
-
 std::optional<double> generatorstromen_samen(const std::vector<int> &generatoren)
 {
     const model::DataModel &m = model::data_model();
@@ -25,7 +23,7 @@ std::optional<double> generatorstromen_samen(const std::vector<int> &generatoren
 
 std::optional<double> trafo_aandeel_grootste()
 {
-    const std::vector<int> generatoren = station_generatoren();
+    const std::vector<int> generatoren = engineering::aanwezige_generatoren();
     if (generatoren.empty())
         return 1.0;
     const std::optional<double> i_gen = generatorstromen_samen(generatoren);
@@ -35,6 +33,12 @@ std::optional<double> trafo_aandeel_grootste()
     const model::DataModel &m = model::data_model();
     const double i_trafo = engineering::er_is_een_trafo_u3() ? std::max(0.0, m.rail.Iktrafo) : 0.0;
     return i_trafo / (i_trafo + *i_gen);
+}
+
+bool trafobeveiliging_limiteert()
+{
+    const model::lijst5 &s = model::data_model().schakeling_trafo;
+    return s.limiterend >= 1 && s.zekering > 0.01;
 }
 
 int trafo_delen()

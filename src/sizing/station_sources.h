@@ -8,9 +8,8 @@
 
 namespace velmo::sizing {
 
-// The generators the station adds to the busbar's largest current: every one present, in any
-// slot, emergency sets too.
-std::vector<int> station_generatoren();
+// The generators the station adds to its busbar's largest current are every one present, in any
+// slot, emergency sets too: `engineering::aanwezige_generatoren()`.
 
 // The largest currents (A) of `generatoren` together; none while one of them is not known (0).
 std::optional<double> generatorstromen_samen(const std::vector<int> &generatoren);
@@ -19,6 +18,9 @@ std::optional<double> generatorstromen_samen(const std::vector<int> &generatoren
 // path below the busbar is common, so a circuit's current divides in the same ratio. 1 without
 // generators, 0 without the transformers' current; none while a generator's is not known.
 std::optional<double> trafo_aandeel_grootste();
+
+// The station's transformer device is current-limiting (with a rating to limit by).
+bool trafobeveiliging_limiteert();
 
 // The parts the transformers' current divides into before their current-limiting main devices:
 // one per unit where each unit has a zuded and device of its own, else one.

@@ -43,7 +43,7 @@ void check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(int modu
 {
     model::DataModel &m = model::data_model();
     const bool trafo = engineering::er_is_een_trafo_u3();
-    const std::vector<int> generatoren = station_generatoren();
+    const std::vector<int> generatoren = engineering::aanwezige_generatoren();
     if (trafo && generatoren.empty()) {
         begrens_trafo(module, context, text, ik);
         return;

@@ -11,24 +11,17 @@ namespace velmo::transformer {
 
 namespace {
 
-// The graph choices of generator n (1..6) in the station's and the zuded's graphs.
-bool &trafograph_keuze(model::lijst31 &rail, int n)
-{
-    static constexpr bool model::lijst31::*keuzes[] = {
-        &model::lijst31::trafograph_generator1_weergeven, &model::lijst31::trafograph_generator2_weergeven,
-        &model::lijst31::trafograph_generator3_weergeven, &model::lijst31::trafograph_generator4_weergeven,
-        &model::lijst31::trafograph_generator5_weergeven, &model::lijst31::trafograph_generator6_weergeven};
-    return rail.*keuzes[n - 1];
-}
+using GraphKeuzes = bool model::lijst31::*const[model::max_generator];
 
-bool &afgaandgraph_keuze(model::lijst31 &rail, int n)
-{
-    static constexpr bool model::lijst31::*keuzes[] = {
-        &model::lijst31::afgaandgraph_generator1_weergeven, &model::lijst31::afgaandgraph_generator2_weergeven,
-        &model::lijst31::afgaandgraph_generator3_weergeven, &model::lijst31::afgaandgraph_generator4_weergeven,
-        &model::lijst31::afgaandgraph_generator5_weergeven, &model::lijst31::afgaandgraph_generator6_weergeven};
-    return rail.*keuzes[n - 1];
-}
+// The station's and the zuded's graphs each show generator n (1..6) by a choice of its own.
+constexpr GraphKeuzes trafograph_keuzes = {
+    &model::lijst31::trafograph_generator1_weergeven, &model::lijst31::trafograph_generator2_weergeven,
+    &model::lijst31::trafograph_generator3_weergeven, &model::lijst31::trafograph_generator4_weergeven,
+    &model::lijst31::trafograph_generator5_weergeven, &model::lijst31::trafograph_generator6_weergeven};
+constexpr GraphKeuzes afgaandgraph_keuzes = {
+    &model::lijst31::afgaandgraph_generator1_weergeven, &model::lijst31::afgaandgraph_generator2_weergeven,
+    &model::lijst31::afgaandgraph_generator3_weergeven, &model::lijst31::afgaandgraph_generator4_weergeven,
+    &model::lijst31::afgaandgraph_generator5_weergeven, &model::lijst31::afgaandgraph_generator6_weergeven};
 
 // Slots a and b change places with everything that belongs to a generator: its size, kind, the
 // records of its zuded and device and the graphs' choices. A size alone would be calculated on
@@ -39,8 +32,8 @@ void slots_wisselen(model::DataModel &m, int a, int b)
     std::swap(rail.kVA_generator[a], rail.kVA_generator[b]);
     std::swap(rail.Generator_is_pv[a], rail.Generator_is_pv[b]);
     std::swap(rail.generator_is_emergency[a], rail.generator_is_emergency[b]);
-    std::swap(trafograph_keuze(rail, a), trafograph_keuze(rail, b));
-    std::swap(afgaandgraph_keuze(rail, a), afgaandgraph_keuze(rail, b));
+    for (const GraphKeuzes *keuzes : {&trafograph_keuzes, &afgaandgraph_keuzes})
+        std::swap(rail.*(*keuzes)[a - 1], rail.*(*keuzes)[b - 1]);
     std::swap(m.basis_geg_generator[a], m.basis_geg_generator[b]);
     std::swap(m.zlk_generator[a], m.zlk_generator[b]);
     std::swap(m.zlk_generator_r2[a], m.zlk_generator_r2[b]);

@@ -188,7 +188,7 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
         return;
     std::complex<double> y{0, 0}, y_nul{0, 0};
     // The generators the coupled circuits' limiting counts too.
-    for (const int i : sizing::station_generatoren()) {
+    for (const int i : engineering::aanwezige_generatoren()) {
         const std::complex<double> z{w.r_gen[i], w.x_gen[i]};
         if (std::abs(z) > 1e-30 && std::abs(z) < 1e29) {
             y += 1.0 / z;

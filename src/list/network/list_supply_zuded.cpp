@@ -459,7 +459,6 @@ void SupplySizing::minimum_maten()
             {.size = K.doorsnedenr, .parallel = K.parallel, .length = K.lengte, .temperature = double(temp),
              .error_number = 19776}, {K.zlk_R, K.zlk_XL, xc, verlies}, stop_);
     }
-    const model::DataModel &dm = model::data_model();
     if (model::program_state().trafomodule_verbonden_netwerk && !B.doeGeenKortsluitberekening) {
         // The largest current at the device is taken on the upstream impedances of the largest
         // case (the station's sources together, the network at its largest power). Those of the
@@ -472,7 +471,7 @@ void SupplySizing::minimum_maten()
             {.r_extra = bron_.r_max, .x_extra = bron_.x_max, .contact_en_automaat = true}, lus_r, lus_x, B.nom_stroom,
             {B, K, S}, true, 33319);
         // The station's limiting transformer device, on the transformers' share alone.
-        if (dm.schakeling_trafo.limiterend >= 1 && dm.schakeling_trafo.zekering > 0.01)
+        if (sizing::trafobeveiliging_limiteert())
             sizing::door_trafobeveiliging_begrensd(module_netwerk, 0, naam_, true, S.kortsluitvastheid_automaat);
         // The main supply zuded's device sits on the station's busbar when nothing lies in front
         // of it: it must break what a fault there draws, the sum of the sources' partial currents,

@@ -28,7 +28,7 @@ std::array<double, 4> bron_sterkte()
         };
         // Unlimited, the transformers' share is the one before their current-limiting devices,
         // and the generators' comes on top of it.
-        const std::optional<double> generatoren = sizing::generatorstromen_samen(sizing::station_generatoren());
+        const std::optional<double> generatoren = sizing::generatorstromen_samen(engineering::aanwezige_generatoren());
         const double onbegrensd = engineering::er_is_een_trafo_u3() && generatoren ? rail.Iktrafo + *generatoren : 0;
         return {std::max(t.kortsluitstroom_max, rail.Ik) / 1000, kleinste(t.kortsluitstroom_min) / 1000,
                 std::max({t.kortsluitstroom_max_onbegrensd, rail.Ik, onbegrensd}) / 1000,
