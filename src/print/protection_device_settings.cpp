@@ -35,7 +35,6 @@ const LanguageTexts l_rating{u"print.protection_device_settings.l_rating"};
 const LanguageTexts l_design_current{u"print.protection_device_settings.l_design_current"};
 const LanguageTexts l_overload_lead{u"print.protection_device_settings.l_overload_lead"};
 const LanguageTexts l_overload_145_lead{u"print.protection_device_settings.l_overload_145_lead"};
-const LanguageTexts u_div_145{u"print.protection_device_settings.u_div_145"};
 const LanguageTexts l_short_circuit_trip{u"print.protection_device_settings.l_short_circuit_trip"};
 const LanguageTexts l_thermal_adjustable{u"print.protection_device_settings.l_thermal_adjustable"};
 const LanguageTexts l_thermal_adjustable_off{u"print.protection_device_settings.l_thermal_adjustable_off"};
@@ -45,7 +44,6 @@ const LanguageTexts l_check_lead{u"print.protection_device_settings.l_check_lead
 // The Italian lead says which of the two the check was made on.
 const LanguageTexts l_check_lead_it{u"print.protection_device_settings.l_check_lead_it"};
 const LanguageTexts l_check_lead_it_on_ib{u"print.protection_device_settings.l_check_lead_it_on_ib"};
-const LanguageTexts l_check_tail{u"print.protection_device_settings.l_check_tail"};
 const LanguageTexts l_magnetic_set{u"print.protection_device_settings.l_magnetic_set"};
 const LanguageTexts v_no_protection{u"print.protection_device_settings.v_no_protection"};
 const LanguageTexts l_instantaneous{u"print.protection_device_settings.l_instantaneous"};
@@ -113,6 +111,12 @@ void print_parallel_devices(const Call &call)
     section_line(column, words.leftJustified(45) + QStringLiteral(":  ") + services::int_to_label(n, value_width, 0));
 }
 
+// A label text that names the overload rule's factor (1.45, or 1.25 in Japan and the USA).
+QString factor_text(QStringView key)
+{
+    return services::catalogue_text(key, services::taal, {sizing::tijd_overbelasting_I2_factor_tekst()});
+}
+
 void print_overload_check(const Call &call)
 {
     const bool on_ib = call.device.berekenenopbasisIbipvI2;
@@ -121,7 +125,7 @@ void print_overload_check(const Call &call)
         lead = text_of(on_ib ? l_check_lead_it_on_ib : l_check_lead_it);
     else if (!text_for_print_language(l_check_lead, lead))
         return;
-    const QString label = filled_label(lead + services::sub2() + text_of(l_check_tail));
+    const QString label = filled_label(lead + services::sub2() + factor_text(u"print.protection_device_settings.l_check_tail"));
     if (!on_ib) {
         section_line(column, label + yes_no(false));
         return;
@@ -170,10 +174,12 @@ bool print_rating_block(const Call &call, bool rating_bold)
     const QString overload = with_index_mark(l_overload_lead);
     if (!overload.isEmpty() && d.I2 > 0)
         section_line(column, filled_label(overload) + number(d.I2, value_width) + amp);
-    // The line's label is I2/1.45: it follows the I2 above it. The record's I2_div_145 is the
-    // capacity the zuded needs, never below the rating, and holds I2/1.45 only where no I2 is known.
-    const double i2_div_145 = d.I2 > 0 ? d.I2 / 1.45 : d.I2_div_145;
-    const QString overload_145 = with_index_mark(l_overload_145_lead, text_of(u_div_145));
+    // The line's label is I2 over the overload rule's factor (1.45, or 1.25 in Japan and the USA):
+    // it follows the I2 above it. The record's I2_div_145 is the capacity the zuded needs, never
+    // below the rating, and holds that quotient only where no I2 is known.
+    const double i2_div_145 = d.I2 > 0 ? d.I2 / sizing::tijd_overbelasting_I2_factor() : d.I2_div_145;
+    const QString overload_145 =
+        with_index_mark(l_overload_145_lead, factor_text(u"print.protection_device_settings.u_div_145"));
     if (!overload_145.isEmpty() && i2_div_145 > 0)
         section_line(column, filled_label(overload_145) + number(i2_div_145, value_width, true) + amp);
     const double trip = short_circuit_trip_value(call);

@@ -8,6 +8,7 @@
 #include "model/veiligheid_range.h"
 #include "model/veiligheidtype_lookup.h"
 #include "services/language.h"
+#include "services/number_text.h"
 
 #include <algorithm>
 
@@ -33,6 +34,11 @@ double tijd_overbelasting_I2_tijd(const model::lijst5 &device)
 double tijd_overbelasting_I2_factor()
 {
     return services::land_is_JP() || services::land_is_US() ? 1.25 : 1.45;
+}
+
+QString tijd_overbelasting_I2_factor_tekst()
+{
+    return services::punt_naar_komma(tijd_overbelasting_I2_factor() < 1.3 ? QStringLiteral("1.25") : QStringLiteral("1.45"));
 }
 
 double indexth_bev_naar_Ampinstelling(int th_bev, bool exact)

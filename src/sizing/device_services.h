@@ -20,6 +20,8 @@ double tijd_overbelasting_I2_tijd();
 // above 63 A reaches its 1.45 In within 2 h (IEC 60898-1), every other device at the time above.
 double tijd_overbelasting_I2_tijd(const model::lijst5 &device);
 double tijd_overbelasting_I2_factor();
+// That factor as the labels I2/1.45 and "< 1.45 x Iz" print it, in the language's decimal sign.
+QString tijd_overbelasting_I2_factor_tekst();
 
 using model::fuse_parallel_totaal;
 

@@ -20,6 +20,7 @@
 #include "services/unit_conversion.h"
 #include "services/words.h"
 #include "sizing/device_characteristic.h"
+#include "sizing/device_services.h"
 
 #include <cmath>
 #include <functional>
@@ -396,7 +397,8 @@ void legenda_weergeven(const model::lijst1 &base, const model::lijst2 &zuded, co
         write(QStringLiteral("Ia :  ") + graph_label(engineering::motor_aanloopstroom(4072, device, base)) + QStringLiteral(" A"),
               graph_green, 0);
     write(QStringLiteral("I") + services::sub2() + QStringLiteral(" :  ") + graph_label(device.I2) + QStringLiteral(" A"), graph_green, 0);
-    write(QStringLiteral("I") + services::sub2() + graph_word("i2_145") + graph_label(device.I2_div_145) + QStringLiteral(" A"), graph_green, 0);
+    write(QStringLiteral("I") + services::sub2() + QStringLiteral(" / ") + tijd_overbelasting_I2_factor_tekst() + QStringLiteral(" :  ")
+              + graph_label(device.I2_div_145) + QStringLiteral(" A"), graph_green, 0);
     write(QStringLiteral("Iz :  ") + (zuded.parallel >= 2 ? QString::number(zuded.parallel) + QStringLiteral(" x ") : QString())
               + graph_label(zuded.iz_velmo_tabelA52_config_en_legfaktoren) + QStringLiteral(" A"),
           graph_green, 0);

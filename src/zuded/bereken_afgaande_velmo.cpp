@@ -250,7 +250,7 @@ void voorbev_overbelasting(Rit &r)
     const double i2 = sizing::bereken_ik_veiligheid(module_zuded, 0, QString(), sv, r.m.basis_geg_afgaand, vraag, stop);
     if (!stop && i2 > 0) {
         sv.I2 = i2;
-        sv.I2_div_145 = i2 / 1.45;
+        sv.I2_div_145 = i2 / sizing::tijd_overbelasting_I2_factor();
     }
 }
 

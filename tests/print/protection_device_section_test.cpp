@@ -368,6 +368,29 @@ TEST_F(ProtectionDevice, LinesThatTheDeviceAndTheCallerDecide)
     }
 }
 
+// Where the overload rule takes I2/1.25 (Japan, the USA) the block prints that quotient under
+// that label, not I2/1.45: 128 A / 1.25 = 102.4 A.
+TEST_F(ProtectionDevice, OverloadLinesFollowTheCountrysFactor)
+{
+    const int kept_country = services::land;
+    s.veiligheidtype_volgnr = type_row("D type fuse gG");
+    s.zekering = 80;
+    s.I2 = 128;
+    s.berekenenopbasisIbipvI2 = false;
+    const struct {
+        int country;
+        const char *quotient;
+        const char *value;
+    } cases[] = {{99, "/1.25", "102"}, {30, "/1.25", "102"}, {0, "/1.45", "88"}};
+    for (const auto &c : cases) {
+        services::land = c.country;
+        const QStringList lines = block(1, s, s);
+        expect_in_order(lines, {line(("Tripping value overload I" + i2 + c.quotient).toUtf8(), c.value, "   [A]"),
+                                line(("Calculated on Ib in st I" + i2 + " < " + QString::fromLatin1(c.quotient + 1) + " x Iz").toUtf8(), "no")});
+    }
+    services::land = kept_country;
+}
+
 // Titles and the selectivity heading are bold; the rating is drawn bold when asked, in the
 // value column of its label's line.
 TEST_F(ProtectionDevice, TitleAndRatingAreBold)
