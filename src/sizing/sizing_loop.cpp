@@ -209,13 +209,12 @@ void loop_notices(int module, int context, const QString &text, const model::lij
     }
 }
 
-// IEC 60364-5-52 524.2.3: a neutral smaller than the phase conductors only where the third
-// harmonics are at most 15 % of the phase current and the neutral's current, harmonics
-// included, stays within its own capacity. A reduced neutral that fails either is made the
-// phase size, which carries it: up to 33 % its current is below the phases', above it the
-// phases are sized on it (Annex E). The reason goes to the user; false where nothing changes.
+} // namespace
+
+// A reduced neutral made the phase size carries its current: up to 33 % third harmonics its
+// current is below the phases', above it the phases are sized on it (Annex E).
 bool reduced_neutral_to_phase_size(const engineering::Origin &origin, const model::lijst1 &b, model::lijst2 &k,
-                                   const model::lijst5 &s, bool &stop)
+                                   const model::lijst5 &s, double current, double phase_capacity, bool &stop)
 {
     if (!b.acdc_is_ac || !b.fasen_is_3 || k.nul < 2 || k.doorsnedenr < 1 || k.doorsnedenr > 31)
         return false;
@@ -238,29 +237,27 @@ bool reduced_neutral_to_phase_size(const engineering::Origin &origin, const mode
                                {QString::number(k.harmonischen), neutral_text}, subject);
         return true;
     }
-    // The neutral's own capacity: the phase's at the final size, in the ratio of the table
-    // currents of the two sizes (the same cable, laying and factors); a section between two
-    // sizes counts as the smaller one.
+    // The neutral's own capacity: the phase's at its size, in the ratio of the table currents of
+    // the two sizes (the same cable, laying and factors); a section between two sizes counts as
+    // the smaller one.
     int neutral_size = 0;
     for (int i = 1; i <= 31; ++i)
         if (area[i] > 0 && area[i] <= neutral + 1e-9)
             neutral_size = i;
-    const double carried = engineering::stroom_door_de_nul(b, k, b.nom_stroom);
+    const double carried = engineering::stroom_door_de_nul(b, k, current);
     if (neutral_size < 1 || !(carried > 0))
         return false;
     const double phase_table = zoek_stroom_in_tabel_52_op(origin.module, origin.context, origin.text, k.doorsnedenr, b, k, s, 63117);
     const double neutral_table = zoek_stroom_in_tabel_52_op(origin.module, origin.context, origin.text, neutral_size, b, k, s, 63118);
     if (!(phase_table > 0))
         return false;
-    const double capacity = neutral_count * k.iz_velmo_tabelA52_config_en_legfaktoren * neutral_table / phase_table;
+    const double capacity = neutral_count * phase_capacity * neutral_table / phase_table;
     if (carried <= capacity)
         return false;
     services::toon_bericht(QStringLiteral("sizing.neutral.reduced_over_its_capacity"),
                            {number(carried), number(capacity), neutral_text}, subject);
     return true;
 }
-
-} // namespace
 
 bool voldoet_aan_arei_tabel_4_11(double mm2, double current, bool fuse)
 {
@@ -426,7 +423,9 @@ void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &e
     run();
     // A reduced neutral the results show not to carry its current is taken at the phase size,
     // and the zuded sized again with it (its fault loops change).
-    if (!stop && !ctx.stop && reduced_neutral_to_phase_size(origin, B, K, S, ctx.stop)) {
+    if (!stop && !ctx.stop
+        && reduced_neutral_to_phase_size(origin, B, K, S, B.nom_stroom, K.iz_velmo_tabelA52_config_en_legfaktoren,
+                                         ctx.stop)) {
         K.nul = K2.nul = 1;
         if (current_raised) {
             B.nom_stroom = kept_current;

@@ -25,6 +25,16 @@ void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &e
                      model::lijst2 &K, model::lijst2 &K2, model::lijst5 &S, model::lijst5 &S2, bool coupled,
                      bool &stop);
 
+// IEC 60364-5-52 524.2.3: a neutral smaller than the phase conductors only where the third
+// harmonics are at most 15 % of the phase current and the neutral's current, harmonics
+// included (`engineering::stroom_door_de_nul` at `current`), stays within its own capacity. K
+// holds the phase conductors' size, parallel count and neutral choice; `phase_capacity` is one
+// phase conductor's capacity at that size with all its factors (A). Where the reduced neutral
+// fails either, the user is told why and true says it is to be made the phase size; false
+// where it holds or the zuded has no reduced neutral.
+bool reduced_neutral_to_phase_size(const engineering::Origin &origin, const model::lijst1 &b, model::lijst2 &k,
+                                   const model::lijst5 &s, double current, double phase_capacity, bool &stop);
+
 // Belgian domestic installations (AREI table 4.11): whether the size of `mm2` mm² may carry
 // `current` A behind a fuse (`fuse`) or a circuit breaker.
 bool voldoet_aan_arei_tabel_4_11(double mm2, double current, bool fuse);

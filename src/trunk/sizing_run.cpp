@@ -28,7 +28,9 @@
 #include "sizing/device_characteristic.h"
 #include "sizing/rating_choice.h"
 #include "sizing/rating_rank.h"
+#include "sizing/sizing_loop.h"
 #include "trunk/bereken_stamvelmo.h"
+#include "trunk/trunk_capacity.h"
 #include "trunk/trunk_result.h"
 #include "trunk/trunk_short_circuit.h"
 #include "trunk/trunk_status.h"
@@ -530,9 +532,9 @@ void na_samenvoegen(StamvelmoRun &run, double sluitstuk_adertemp)
     aftakkingen_op_segmenten_zoals_gedimensioneerd(run, run.stop);
 }
 
-} // namespace
-
-void bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(StamvelmoRun &run)
+// The trunk sized once with the neutral as chosen: one pass, and for a ring the second and the
+// merge.
+void een_dimensionering(StamvelmoRun &run)
 {
     platform::interaction().set_busy(true);
     model::DataModel &m = model::data_model();
@@ -583,6 +585,68 @@ void bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(Sta
         ring_samenvoegen(m.trunk[run.v], &kriterium_pass2);
         na_samenvoegen(run, sluitstuk_adertemp);
     }
+}
+
+// Whether the reduced neutral of one zuded of the trunk holds at `size` × `par` carrying
+// `current` (the engine's rule, which tells the user where it does not); false also where it
+// is no reduced neutral or nothing was sized.
+bool nul_naar_fasedoorsnede(const engineering::Origin &herkomst, int context, int size, int par, double current,
+                            lijst1 &b, lijst2 &k, const lijst5 &s, bool &stop)
+{
+    if (size < 1 || par < 1 || !(current > 0))
+        return false;
+    const double stroom_was = b.nom_stroom;
+    const int size_was = k.doorsnedenr, par_was = k.parallel;
+    b.nom_stroom = current;
+    const double iz = capaciteit_per_velmo(context, size, par, k, b, s, stop);
+    k.doorsnedenr = size;
+    k.parallel = par;
+    const bool naar_fase = !stop && sizing::reduced_neutral_to_phase_size(herkomst, b, k, s, current, iz, stop);
+    k.doorsnedenr = size_was;
+    k.parallel = par_was;
+    b.nom_stroom = stroom_was;
+    return naar_fase;
+}
+
+} // namespace
+
+void bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(StamvelmoRun &run)
+{
+    const StamvelmoRun begin = run;
+    een_dimensionering(run);
+    if (run.stop)
+        return;
+    // IEC 60364-5-52 524.2.3 on every segment and branch zuded as sized: a reduced neutral that
+    // does not carry its current, or lies under more than 15 % third harmonics, is made the
+    // phase size (told for the first segment and the first branch that fail), and the trunk is
+    // sized again with it, its fault loops changed.
+    model::DataModel &m = model::data_model();
+    const int v = run.v;
+    const lijst41 &T = std::as_const(m.trunk)[v];
+    const int n = T.aantal_aftakkingen;
+    bool segmenten = false, takken = false;
+    for (int w = 1; w <= n && !segmenten && !run.stop; ++w)
+        segmenten = nul_naar_fasedoorsnede({4, 410 + w, QString()}, 41, T.main_doorsnedenr[1][w],
+                                           T.main_parallel[1][w], T.main_stroom[w], m.basis_geg_trunk[v],
+                                           m.zlk_trunk[v], std::as_const(m.schakeling_trunk)[v], run.stop);
+    // A ring's closing segment carries the trunk's whole current when its other end feeds it.
+    if (!segmenten && !run.stop && T.ring == 2)
+        segmenten = nul_naar_fasedoorsnede({4, 41, QString()}, 41, T.main_doorsnedenr[1][56], T.main_parallel[1][56],
+                                           T.main_stroom[1], m.basis_geg_trunk[v], m.zlk_trunk[v],
+                                           std::as_const(m.schakeling_trunk)[v], run.stop);
+    for (int w = 1; w <= n && !takken && !run.stop; ++w)
+        if (T.sub_lengte[w] > 0.01 && T.sub_circuit[w] != 66)
+            takken = nul_naar_fasedoorsnede({4, 42 + w, QString()}, 42 + w, T.sub_doorsnedenr[w], T.sub_parallel[w],
+                                            T.sub_stroom[w], m.basis_geg_branch[v], m.zlk_branch[v],
+                                            std::as_const(m.schakeling_branch)[v], run.stop);
+    if (run.stop || !(segmenten || takken))
+        return;
+    if (segmenten)
+        m.zlk_trunk[v].nul = m.zlk_trunk_r2[v].nul = 1;
+    if (takken)
+        m.zlk_branch[v].nul = m.zlk_branch_r2[v].nul = 1;
+    run = begin;
+    een_dimensionering(run);
 }
 
 void wis_stamvelmo_resultaten(int v)

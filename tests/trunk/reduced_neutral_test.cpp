@@ -1,0 +1,211 @@
+// A reduced neutral of a trunk's segments and branch zudeds under third harmonics and asymmetry
+// (IEC 60364-5-52 524.2.3): smaller than the phases only up to 15 % third harmonics and while
+// its current, harmonics included, stays within its own capacity; otherwise it is made the
+// phase size, the trunk sized again with it, shown and printed, and said why.
+#include "trunk/trunk_fixture.h"
+#include "trunk/keeping_printer.h"
+
+#include "engineering/section_texts.h"
+#include "model/velmotype.h"
+#include "model/velmotypen.h"
+#include "sizing/active_sizes.h"
+#include "trunk/trunk_print.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace velmo::trunk::fixtures {
+namespace {
+
+// IEC 60364-5-52 Table B.52.5: copper, XLPE (90 °C), three loaded conductors, method C, 30 °C.
+const std::map<double, double> b52_5_cu_c = {{1.5, 22}, {2.5, 30}, {4, 40},   {6, 52},   {10, 71},
+                                             {16, 96},  {25, 119}, {35, 147}, {50, 179}, {70, 229},
+                                             {95, 278}, {120, 322}, {150, 371}, {185, 424}, {240, 500}};
+// Table E.52.1: the factor on the capacity of a four-core cable whose neutral carries third
+// harmonics, 0.86 from 15 to 33 % on the phase current and from 33 to 45 % on the neutral's.
+double annex_e(int share) { return share <= 15 ? 1.0 : share <= 45 ? 0.86 : 1.0; }
+
+constexpr int zuded_cu_xlpe = 100;  // the shipped multi-core Cu XLPE type
+
+class ReducedNeutral : public TrunkProject {
+protected:
+    // One zuded of the trunk as a four-core Cu XLPE cable clipped to a wall (method C) alone in
+    // 30 °C air, so that Table B.52.5 gives its capacity.
+    static void cu_xlpe_op_wand(model::lijst2 &k)
+    {
+        k.velmotype_serienr = zuded_cu_xlpe;
+        model::velmotype_serienr_naar_volgnr(4, 41, QString(), k, false);
+        ASSERT_EQ(model::velmotypen()[k.velmotype_volgnr].serienr, zuded_cu_xlpe);
+        k.temp_core_maxbedrijfstemp = model::velmotypen()[k.velmotype_volgnr].velmomaxbedrijfstemp;
+        sizing::instellen_actieve_doorsneden(k);
+        k.een_aderig = false;
+        k.afgeschermd = 0;
+        k.legwijze = 5;
+        k.configuratie = 2;
+        k.naast_elkaar = 1;
+        k.temp_amb = 30;
+        k.eris_altijdwind = k.eris_zon = k.eris_laagstof = 0;
+        k.aantalbanen_eronder = k.aantalbanen_ernaast = 0;
+        k.vertikaalgelegd = false;
+        k.is_fb = 0;
+        k.EX_ja = false;
+        k.parallel_plus = 0;
+        k.doorsnedemin_gekozen = 1;
+        k.doorsnedemax_gekozen = 31;
+        k.dubbele_legwijze = false;
+    }
+    // Six three-phase branches of 10 kW at cos φ 0.9 on 30 m segments from a 20 kA supply, trunk
+    // and branches with the neutral `nul` under `share` % third harmonics; the branch zudeds at
+    // least 35 mm², where a reduced neutral is smaller than the phases.
+    void set_up(int nul, int share, int asymmetry = 0, double segment_m = 30)
+    {
+        branches(6, 10, segment_m, 8);
+        drie_fasen_400();
+        voeding_van(20);
+        trunk().sub_cos_ingestelde_waarde = 0.9;
+        model::DataModel &m = model::data_model();
+        for (model::lijst2 *k : {&m.zlk_trunk[0], &m.zlk_branch[0]}) {
+            cu_xlpe_op_wand(*k);
+            k->nul = nul;
+            k->harmonischen = share;
+        }
+        m.zlk_branch[0].doorsnedemin_gekozen = size_nr(35);
+        basis().asymmetrie = takken().asymmetrie = asymmetry;
+    }
+    // The construction of segment `w` (or branch `w`) as the window's rows and the report show it.
+    static QString segment(int w, bool tak = false)
+    {
+        model::DataModel &m = model::data_model();
+        model::lijst2 k = tak ? m.zlk_branch[0] : m.zlk_trunk[0];
+        k.doorsnedenr = tak ? trunk().sub_doorsnedenr[w] : trunk().main_doorsnedenr[1][w];
+        k.parallel = tak ? trunk().sub_parallel[w] : trunk().main_parallel[1][w];
+        bool fout = false;
+        const QString s = engineering::maak_string_van_velmo_doorsnede(4, tak ? 42 : 41, QString(), 1,
+                                                                      tak ? takken() : basis(), k,
+                                                                      tak ? m.schakeling_branch[0] : m.schakeling_trunk[0],
+                                                                      false, fout);
+        EXPECT_FALSE(fout);
+        return s.trimmed();
+    }
+    static double mm2(int size) { return model::conductor_tables().sizes.mm2AWG[size]; }
+    bool print(QStringList &lines, QStringList &messages)
+    {
+        KeepingPrinter printer;
+        services::ReportPrinter *previous = services::install_report_printer(&printer);
+        StamvelmoPrintOpdracht job;
+        bool stop = false;
+        {
+            const PrintTrunk printing(job);
+            test::ScriptedScope user;
+            user->set_failure_handler([](const QString &) {});
+            bereken_stamvelmo(QStringLiteral("2/4"), true, QString(), false, true, false, stop);
+            for (const auto &m : user->messages())
+                messages << m.line1 + QLatin1Char(' ') + m.line2;
+        }
+        services::install_report_printer(previous);
+        lines = printer.lines;
+        return !stop;
+    }
+};
+
+// Ib = 60 kW / (√3 · 400 V · 0.9) = 96.2 A at the feed, a sixth less per segment on. The neutral
+// carries 3 · h · Ib of each segment (Annex E): at 10 % 28.9 A, which a half neutral carries;
+// above 15 % no reduced neutral is allowed, and at 40 % the phase-size neutral's 115 A decides the
+// size (B.52.5 · 0.86 ≥ 115 A: at least 35 mm², 126 A).
+TEST_F(ReducedNeutral, AHalfNeutralUnderThirdHarmonicsIsHeldToItsOwnCurrent)
+{
+    const double ib = 60000 / (std::sqrt(3.0) * 400 * 0.9);
+    const struct Case {
+        int share;
+        bool to_phase_size;
+    } cases[] = {{10, false}, {20, true}, {40, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.share << " % third harmonics");
+        SetUp();
+        set_up(2, c.share);
+        QStringList lines, messages;
+        ASSERT_TRUE(print(lines, messages)) << messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_NEAR(trunk().main_stroom[1], ib, 0.01);
+        const model::DataModel &m = model::data_model();
+        EXPECT_EQ(m.zlk_trunk[0].nul, c.to_phase_size ? 1 : 2);
+        EXPECT_EQ(m.zlk_branch[0].nul, c.to_phase_size ? 1 : 2);
+        const QString why = QStringLiteral("The share of third harmonics is %1 %").arg(c.share);
+        // Told once for the segments and once for the branches.
+        EXPECT_EQ(messages.filter(why).size(), c.to_phase_size ? 2 : 0) << messages.join(QLatin1Char('\n')).toStdString();
+        for (int w = 1; w <= 6; ++w) {
+            SCOPED_TRACE(testing::Message() << "segment " << w);
+            // Each branch zuded of at least 35 mm² carries 16 A: its half neutral holds up to 15 %.
+            EXPECT_EQ(segment(w, true).contains(QLatin1Char('+')), !c.to_phase_size) << segment(w, true).toStdString();
+            const double i = trunk().main_stroom[w];
+            const double neutral = 3 * c.share / 100.0 * i;
+            const double phase = mm2(trunk().main_doorsnedenr[1][w]);
+            ASSERT_TRUE(b52_5_cu_c.count(phase)) << phase;
+            const QString shown = segment(w);
+            // "5x25" with a neutral of the phase size, "4x25+16" with a reduced one.
+            EXPECT_EQ(shown.contains(QLatin1Char('+')), !c.to_phase_size) << shown.toStdString();
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(shown); }))
+                << shown.toStdString();
+            if (c.to_phase_size) {
+                // The phase-size neutral carries its current: B.52.5 with Table E.52.1 on the
+                // larger of the phase's and the neutral's current.
+                EXPECT_GE(b52_5_cu_c.at(phase) * annex_e(c.share), std::max(i, neutral)) << phase << " mm²";
+            } else {
+                const double reduced = shown.section(QLatin1Char('+'), 1).remove(QRegularExpression(QStringLiteral("[^0-9.,]")))
+                                           .replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+                ASSERT_TRUE(b52_5_cu_c.count(reduced)) << shown.toStdString();
+                EXPECT_GE(b52_5_cu_c.at(reduced), neutral) << shown.toStdString();
+            }
+        }
+    }
+}
+
+// With no harmonics a reduced neutral still carries the asymmetry's current, a · Ib at an
+// asymmetry of a: one phase unloaded (100 %) puts the whole phase current on it. On 5 m
+// segments Ib = 96.2 A at the feed, more than a fixed neutral of 10 mm² carries (71 A by
+// B.52.5), which is then made the phase size and said why; at no asymmetry it carries nothing
+// and stays.
+TEST_F(ReducedNeutral, AReducedNeutralCarriesTheAsymmetrysCurrent)
+{
+    const double ib = 60000 / (std::sqrt(3.0) * 400 * 0.9);
+    double reduced = 0;
+    for (const int asymmetry : {0, 100}) {
+        SCOPED_TRACE(testing::Message() << asymmetry << " % asymmetry");
+        SetUp();
+        set_up(5, 0, asymmetry, 5);
+        model::DataModel &m = model::data_model();
+        m.zlk_trunk[0].nulvastedoorsnedenr = m.zlk_branch[0].nulvastedoorsnedenr = size_nr(10);
+        QStringList lines, messages;
+        ASSERT_TRUE(print(lines, messages)) << messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_NEAR(trunk().main_stroom[1], ib, 0.01);
+        const QString shown = segment(1);
+        const double phase = mm2(trunk().main_doorsnedenr[1][1]);
+        ASSERT_TRUE(b52_5_cu_c.count(phase)) << phase;
+        const QStringList told = messages.filter(QStringLiteral("The current of the neutral, harmonics included, is"));
+        if (asymmetry == 0) {
+            EXPECT_EQ(m.zlk_trunk[0].nul, 5);
+            EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char('\n')).toStdString();
+            ASSERT_TRUE(shown.contains(QLatin1Char('+'))) << shown.toStdString();
+            reduced = shown.section(QLatin1Char('+'), 1).toDouble();
+            ASSERT_TRUE(b52_5_cu_c.count(reduced)) << shown.toStdString();
+            continue;
+        }
+        // The neutral the sizes gave without asymmetry does not carry the whole phase current.
+        ASSERT_GT(ib, 1.05 * b52_5_cu_c.at(reduced)) << reduced << " mm²";
+        EXPECT_EQ(m.zlk_trunk[0].nul, 1);
+        ASSERT_EQ(told.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        // The figures the message gives are the neutral's current and its B.52.5 capacity.
+        EXPECT_TRUE(told.front().contains(QStringLiteral("is %1 A, more than the %2 A").arg(std::lround(ib)).arg(b52_5_cu_c.at(reduced))))
+            << told.front().toStdString();
+        EXPECT_FALSE(shown.contains(QLatin1Char('+'))) << shown.toStdString();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(shown); }))
+            << shown.toStdString();
+        // The phase-size neutral carries it.
+        EXPECT_GE(b52_5_cu_c.at(phase), ib) << phase << " mm²";
+    }
+}
+
+} // namespace
+} // namespace velmo::trunk::fixtures
