@@ -228,8 +228,8 @@ void check_values()
         k.dumax = 4.5;
     if (k.aardverspreidingsweerstand < 0.001 || k.aardverspreidingsweerstand > 200.0001)
         k.aardverspreidingsweerstand = 0.5;
-    if (k.harmonischen < 0 || k.harmonischen > 99)
-        k.harmonischen = 0;
+    // A harmonic share outside the program's range was refused by the checks before: one put to
+    // zero here would size the branches as loads without harmonics.
 }
 
 bool controleer_stamvelmo(StamvelmoRun &run)

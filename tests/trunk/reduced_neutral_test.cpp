@@ -1,17 +1,22 @@
 // A reduced neutral of a trunk's segments and branch zudeds under third harmonics and asymmetry
 // (IEC 60364-5-52 524.2.3): smaller than the phases only up to 15 % third harmonics and while
 // its current, harmonics included, stays within its own capacity; otherwise it is made the
-// phase size, the trunk sized again with it, shown and printed, and said why.
+// phase size, the trunk sized again with it, shown and printed, and said why. A harmonic share
+// outside 0 to 100 % from a file is refused before anything is calculated.
 #include "trunk/trunk_fixture.h"
 #include "trunk/keeping_printer.h"
 
 #include "engineering/section_texts.h"
+#include "files/project_open.h"
+#include "files/project_writer.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
+#include "services/startup_state.h"
 #include "sizing/active_sizes.h"
 #include "trunk/trunk_print.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -205,6 +210,55 @@ TEST_F(ReducedNeutral, AReducedNeutralCarriesTheAsymmetrysCurrent)
         // The phase-size neutral carries it.
         EXPECT_GE(b52_5_cu_c.at(phase), ib) << phase << " mm²";
     }
+}
+
+// A project file whose trunk or branches hold 120 % opens with it; the calculation refuses it
+// before anything is sized, with the field named, and the share and the sizes stay as they were.
+TEST_F(ReducedNeutral, AHarmonicShareAbove100FromAFileIsRefused)
+{
+    for (const bool tak : {false, true}) {
+        SCOPED_TRACE(tak ? "the branches" : "the trunk");
+        SetUp();
+        set_up(1, 0);
+        ASSERT_TRUE(calculate());
+        const auto sizes = trunk().main_doorsnedenr[1];
+        model::DataModel &m = model::data_model();
+        (tak ? m.zlk_branch[0] : m.zlk_trunk[0]).harmonischen = 120;
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        services::versie_string = QStringLiteral("7.6.1-64");
+        {
+            test::ScriptedScope quiet;
+            quiet->set_failure_handler([](const QString &) {});
+            ASSERT_TRUE(files::save(folder.filePath(QStringLiteral("share")), QStringLiteral(".zlk"), false));
+        }
+        ASSERT_TRUE(test::fresh_shipped_new_project());
+        {
+            test::ScriptedScope quiet;
+            quiet->set_failure_handler([](const QString &) {});
+            ASSERT_TRUE(files::do_load(folder.path(), QStringLiteral("share"), 0));
+        }
+        model::data_model().stamvelmo_volgnr = 0;
+        const model::lijst2 &k = tak ? m.zlk_branch[0] : m.zlk_trunk[0];
+        ASSERT_EQ(k.harmonischen, 120);
+        ASSERT_EQ(trunk().main_doorsnedenr[1], sizes);
+        QStringList messages;
+        EXPECT_FALSE(calculate(&messages));
+        EXPECT_EQ(k.harmonischen, 120);
+        EXPECT_EQ(messages.filter(QStringLiteral("The \"Part 3rd harmonic\" of the zuded is 120 %, but must lie from 0 to 100 %."))
+                      .size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(trunk().main_doorsnedenr[1], sizes);
+    }
+}
+
+// 100 %, which the windows take, is calculated as 100 %: the branches' share is no longer put to
+// zero before the sizing.
+TEST_F(ReducedNeutral, AHarmonicShareOf100IsCalculatedAsEntered)
+{
+    set_up(1, 0);
+    model::data_model().zlk_branch[0].harmonischen = 100;
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(model::data_model().zlk_branch[0].harmonischen, 100);
 }
 
 } // namespace
