@@ -349,6 +349,29 @@ TEST_F(TrunkWindow, CloseOnASubTrunkReturnsToTheMainTrunk)
     EXPECT_FALSE(window().isVisible());
 }
 
+// A half neutral under 20 % third harmonics is made the phase size by Calculate (IEC 60364-5-52
+// 524.2.3: a reduced neutral only up to 15 %): the rows show the segments without it, where
+// 10 % keeps it.
+TEST_F(TrunkWindow, CalculateShowsAReducedNeutralMadeThePhaseSize)
+{
+    for (const int share : {10, 20}) {
+        SCOPED_TRACE(testing::Message() << share << " %");
+        branches(6, 10, 30, 8);
+        drie_fasen_400();
+        voeding_van(20);
+        model::lijst2 &k = model::data_model().zlk_trunk[0];
+        k.nul = 2;
+        k.harmonischen = share;
+        start_stamvelmo();
+        druk();
+        EXPECT_EQ(k.nul, share > 15 ? 1 : 2);
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_EQ(text(QStringLiteral("E_doorsnede_main_%1").arg(n)).contains(QLatin1Char('+')), share <= 15)
+                << n << " " << text(QStringLiteral("E_doorsnede_main_%1").arg(n)).toStdString();
+        release_velmou4_form();
+    }
+}
+
 // Calculate from the window: every row shows the size and rating its record holds, and the
 // totals those of the run.
 TEST_F(TrunkWindow, CalculateShowsTheRecordsResultsInTheRows)
