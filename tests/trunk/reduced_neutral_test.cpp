@@ -164,6 +164,23 @@ TEST_F(ReducedNeutral, AHalfNeutralUnderThirdHarmonicsIsHeldToItsOwnCurrent)
                 EXPECT_GE(b52_5_cu_c.at(reduced), neutral) << shown.toStdString();
             }
         }
+        if (c.share != 20)
+            continue;
+        // The neutral the calculation made the phase size is the one a Save keeps.
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        services::versie_string = QStringLiteral("7.6.1-64");
+        {
+            test::ScriptedScope quiet;
+            quiet->set_failure_handler([](const QString &) {});
+            ASSERT_TRUE(files::save(folder.filePath(QStringLiteral("neutral")), QStringLiteral(".zlk"), false));
+            ASSERT_TRUE(test::fresh_shipped_new_project());
+            model::DataModel &nieuw = model::data_model();
+            nieuw.zlk_trunk[0].nul = nieuw.zlk_branch[0].nul = 2;
+            ASSERT_TRUE(files::do_load(folder.path(), QStringLiteral("neutral"), 0));
+        }
+        EXPECT_EQ(model::data_model().zlk_trunk[0].nul, 1);
+        EXPECT_EQ(model::data_model().zlk_branch[0].nul, 1);
     }
 }
 
@@ -238,8 +255,9 @@ TEST_F(ReducedNeutral, AHarmonicShareAbove100FromAFileIsRefused)
             quiet->set_failure_handler([](const QString &) {});
             ASSERT_TRUE(files::do_load(folder.path(), QStringLiteral("share"), 0));
         }
-        model::data_model().stamvelmo_volgnr = 0;
-        const model::lijst2 &k = tak ? m.zlk_branch[0] : m.zlk_trunk[0];
+        model::DataModel &geopend = model::data_model();
+        geopend.stamvelmo_volgnr = 0;
+        const model::lijst2 &k = tak ? geopend.zlk_branch[0] : geopend.zlk_trunk[0];
         ASSERT_EQ(k.harmonischen, 120);
         ASSERT_EQ(trunk().main_doorsnedenr[1], sizes);
         QStringList messages;
