@@ -214,7 +214,8 @@ void loop_notices(int module, int context, const QString &text, const model::lij
 // A reduced neutral made the phase size carries its current: up to 33 % third harmonics its
 // current is below the phases', above it the phases are sized on it (Annex E).
 bool reduced_neutral_to_phase_size(const engineering::Origin &origin, const model::lijst1 &b, model::lijst2 &k,
-                                   const model::lijst5 &s, double current, double phase_capacity, bool &stop)
+                                   const model::lijst5 &s, double current, double phase_capacity, bool &stop,
+                                   double neutral_current_at_least)
 {
     if (!b.acdc_is_ac || !b.fasen_is_3 || k.nul < 2 || k.doorsnedenr < 1 || k.doorsnedenr > 31)
         return false;
@@ -244,7 +245,7 @@ bool reduced_neutral_to_phase_size(const engineering::Origin &origin, const mode
     for (int i = 1; i <= 31; ++i)
         if (area[i] > 0 && area[i] <= neutral + 1e-9)
             neutral_size = i;
-    const double carried = engineering::stroom_door_de_nul(b, k, current);
+    const double carried = std::max(engineering::stroom_door_de_nul(b, k, current), neutral_current_at_least);
     if (neutral_size < 1 || !(carried > 0))
         return false;
     const double phase_table = zoek_stroom_in_tabel_52_op(origin.module, origin.context, origin.text, k.doorsnedenr, b, k, s, 63117);

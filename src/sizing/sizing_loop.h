@@ -31,9 +31,11 @@ void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &e
 // holds the phase conductors' size, parallel count and neutral choice; `phase_capacity` is one
 // phase conductor's capacity at that size with all its factors (A). Where the reduced neutral
 // fails either, the user is told why and true says it is to be made the phase size; false
-// where it holds or the zuded has no reduced neutral.
+// where it holds or the zuded has no reduced neutral. `neutral_current_at_least` is a neutral
+// current the caller knows from loads that leave the phases unbalanced (A).
 bool reduced_neutral_to_phase_size(const engineering::Origin &origin, const model::lijst1 &b, model::lijst2 &k,
-                                   const model::lijst5 &s, double current, double phase_capacity, bool &stop);
+                                   const model::lijst5 &s, double current, double phase_capacity, bool &stop,
+                                   double neutral_current_at_least = 0);
 
 // Belgian domestic installations (AREI table 4.11): whether the size of `mm2` mm² may carry
 // `current` A behind a fuse (`fuse`) or a circuit breaker.

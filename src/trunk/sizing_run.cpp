@@ -37,6 +37,7 @@
 #include "trunk/trunk_totals.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmo::trunk {
 
@@ -591,7 +592,7 @@ void een_dimensionering(StamvelmoRun &run)
 // `current` (the engine's rule, which tells the user where it does not); false also where it
 // is no reduced neutral or nothing was sized.
 bool nul_naar_fasedoorsnede(const engineering::Origin &herkomst, int context, int size, int par, double current,
-                            lijst1 &b, lijst2 &k, const lijst5 &s, bool &stop)
+                            lijst1 &b, lijst2 &k, const lijst5 &s, bool &stop, double nulstroom = 0)
 {
     if (size < 1 || par < 1 || !(current > 0))
         return false;
@@ -601,7 +602,7 @@ bool nul_naar_fasedoorsnede(const engineering::Origin &herkomst, int context, in
     const double iz = capaciteit_per_velmo(context, size, par, k, b, s, stop);
     k.doorsnedenr = size;
     k.parallel = par;
-    const bool naar_fase = !stop && sizing::reduced_neutral_to_phase_size(herkomst, b, k, s, current, iz, stop);
+    const bool naar_fase = !stop && sizing::reduced_neutral_to_phase_size(herkomst, b, k, s, current, iz, stop, nulstroom);
     k.doorsnedenr = size_was;
     k.parallel = par_was;
     b.nom_stroom = stroom_was;
@@ -625,15 +626,25 @@ void bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(Sta
     const lijst41 &T = std::as_const(m.trunk)[v];
     const int n = T.aantal_aftakkingen;
     bool segmenten = false, takken = false;
+    // Single-phase loads rotated over the phases leave each segment's neutral the phases'
+    // unbalance to carry, |I1 + a·I2 + a²·I3| for loads of one power factor.
+    const bool geroteerd = m.basis_geg_trunk[v].driefase_velmo_gebruikt_voor_1fasenul_permast;
+    const SegmentFaseStromen fasen = geroteerd ? fase_stromen_per_segment(T, m.basis_geg_trunk[v]) : SegmentFaseStromen{};
+    const auto onbalans = [&](int w) {
+        if (!geroteerd)
+            return 0.0;
+        const double i1 = fasen.fase[1][w], i2 = fasen.fase[2][w], i3 = fasen.fase[3][w];
+        return std::sqrt(std::max(0.0, i1 * i1 + i2 * i2 + i3 * i3 - i1 * i2 - i2 * i3 - i3 * i1));
+    };
     for (int w = 1; w <= n && !segmenten && !run.stop; ++w)
         segmenten = nul_naar_fasedoorsnede({4, 410 + w, QString()}, 41, T.main_doorsnedenr[1][w],
                                            T.main_parallel[1][w], T.main_stroom[w], m.basis_geg_trunk[v],
-                                           m.zlk_trunk[v], std::as_const(m.schakeling_trunk)[v], run.stop);
+                                           m.zlk_trunk[v], std::as_const(m.schakeling_trunk)[v], run.stop, onbalans(w));
     // A ring's closing segment carries the trunk's whole current when its other end feeds it.
     if (!segmenten && !run.stop && T.ring == 2)
         segmenten = nul_naar_fasedoorsnede({4, 41, QString()}, 41, T.main_doorsnedenr[1][56], T.main_parallel[1][56],
                                            T.main_stroom[1], m.basis_geg_trunk[v], m.zlk_trunk[v],
-                                           std::as_const(m.schakeling_trunk)[v], run.stop);
+                                           std::as_const(m.schakeling_trunk)[v], run.stop, onbalans(1));
     for (int w = 1; w <= n && !takken && !run.stop; ++w)
         if (T.sub_lengte[w] > 0.01 && T.sub_circuit[w] != 66)
             takken = nul_naar_fasedoorsnede({4, 42 + w, QString()}, 42 + w, T.sub_doorsnedenr[w], T.sub_parallel[w],

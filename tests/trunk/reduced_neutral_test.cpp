@@ -229,6 +229,33 @@ TEST_F(ReducedNeutral, AReducedNeutralCarriesTheAsymmetrysCurrent)
     }
 }
 
+// Single-phase loads to neutral rotated over the phases leave the phases unbalanced even where
+// the trunk's asymmetry setting is 0: four branches of I = 23 kW / (230 V · 0.9) = 111 A on L1,
+// L2, L3, L1 put |2I + a·I + a²·I| = I on the neutral of segment 1, and I on every other segment.
+// A fixed 10 mm² neutral carries 71 A (B.52.5), less: it is made the phase size and said why.
+TEST_F(ReducedNeutral, ANeutralCarriesWhatRotatedSinglePhaseLoadsLeaveUnbalanced)
+{
+    const double i = 23000 / (230 * 0.9);
+    set_up(5, 0, 0, 5);
+    branches(4, 23, 5, 8);
+    basis().driefase_velmo_gebruikt_voor_1fasenul_permast = true;
+    takken().fasen_is_3 = false;
+    takken().Unet = 230;
+    model::DataModel &m = model::data_model();
+    m.zlk_trunk[0].nulvastedoorsnedenr = size_nr(10);
+    m.zlk_branch[0].nul = 1;
+    QStringList lines, messages;
+    ASSERT_TRUE(print(lines, messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NEAR(trunk().main_stroom[1], 2 * i, 0.01);
+    ASSERT_GT(i, b52_5_cu_c.at(10));
+    EXPECT_EQ(m.zlk_trunk[0].nul, 1);
+    const QStringList told = messages.filter(QStringLiteral("The current of the neutral, harmonics included, is"));
+    ASSERT_EQ(told.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("is %1 A").arg(std::lround(i)))) << told.front().toStdString();
+    for (int w = 1; w <= 4; ++w)
+        EXPECT_FALSE(segment(w).contains(QLatin1Char('+'))) << segment(w).toStdString();
+}
+
 // A project file whose trunk or branches hold 120 % opens with it; the calculation refuses it
 // before anything is sized, with the field named, and the share and the sizes stay as they were.
 TEST_F(ReducedNeutral, AHarmonicShareAbove100FromAFileIsRefused)
