@@ -10,6 +10,7 @@
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
+#include "model/module_records.h"
 #include "model/supply_chain.h"
 #include "model/trafo_table.h"
 #include "platform/file_paths.h"
@@ -38,7 +39,33 @@ void meld_trafo_te_groot(const QString &origin, double benodigd, double grootste
          }));
 }
 
+// The table of oil-filled (1) or cast-resin (2) transformers.
+auto trafo_tabel_lezen(int tabel_type)
+{
+    return model::lees_trafo_tabel(platform::join_path(model::dir_data_alg, model::trafo_tabel_naam(tabel_type)), 881);
+}
+
 } // namespace
+
+double station_verliesfactor(const model::lijst31 &rail, bool met_motoren)
+{
+    double f = rail.verliezen_tgv_hogere_harmonischen * rail.verliezen_schakelkast;
+    if (met_motoren && rail.gemiddeld_rendement_motoren_default != 0)
+        f = f * rail.verliezen_motorvelmos * rail.verliezen_frequentie_omvormer_zelf_en_motor /
+            (rail.gemiddeld_rendement_motoren_default / 100.0);
+    return f;
+}
+
+std::optional<double> standaard_trafovermogen(double benodigd_kVA, int hoger, int type_trafo)
+{
+    const auto tabel = trafo_tabel_lezen(type_trafo == 1 ? 1 : 2);
+    if (!tabel)
+        return std::nullopt;
+    const model::TrafoKeuze k = model::kies_trafo_uit_tabel(*tabel, benodigd_kVA, hoger);
+    if (k.te_groot)
+        return std::nullopt;
+    return k.rij.kVA;
+}
 
 bool selekteer_trafo(const engineering::Origin &origin, double voeding_V, double benodigd_kVA,
                      int hoger, GekozenTrafo &trafo, int type_trafo, bool is_stepup, bool &te_groot)
@@ -47,8 +74,7 @@ bool selekteer_trafo(const engineering::Origin &origin, double voeding_V, double
     int tabel_type = type_trafo == 1 ? 1 : 2;
     if (is_stepup && trafo.kVA > 4000.0001)
         tabel_type = 1;
-    const auto tabel = model::lees_trafo_tabel(
-        platform::join_path(model::dir_data_alg, model::trafo_tabel_naam(tabel_type)), 881);
+    const auto tabel = trafo_tabel_lezen(tabel_type);
     if (!tabel)
         return false;
     const model::TrafoKeuze k = model::kies_trafo_uit_tabel(*tabel, benodigd_kVA, hoger);

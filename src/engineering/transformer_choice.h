@@ -7,6 +7,11 @@
 #include "model/circuit_records_fwd.h"
 #include <QString>
 #include <array>
+#include <optional>
+
+namespace velmo::model {
+struct lijst31;
+}
 
 namespace velmo::engineering {
 
@@ -26,6 +31,15 @@ struct GekozenTrafo {
 // choice: the table's sizes and uk hold for every medium voltage it covers.
 bool selekteer_trafo(const engineering::Origin &origin, double voeding_V, double benodigd_kVA,
                      int hoger, GekozenTrafo &trafo, int type_trafo, bool is_stepup, bool &te_groot);
+
+// The station's loss factor of the installation (harmonics and switchboards; with
+// `met_motoren` also the motor cables, converters and motors over the average motor efficiency
+// of the zuded list): what the station adds to its power when it sizes its transformers.
+double station_verliesfactor(const model::lijst31 &rail, bool met_motoren);
+
+// The rating (kVA) `selekteer_trafo` chooses for a station transformer, without a message:
+// nothing when the table cannot be read or holds no unit large enough.
+std::optional<double> standaard_trafovermogen(double benodigd_kVA, int hoger, int type_trafo);
 
 // R_stepup and X_stepup of the device's step-up transformer at the circuit side, from the
 // tables or from the entered uk and loss; entered R and X stay. `fout` is set when the data give

@@ -14,6 +14,7 @@
 #include "sizing/let_through_energy.h"
 #include "sizing/let_through_rule.h"
 #include "engineering/message_origin.h"
+#include "engineering/transformer_choice.h"
 #include "engineering/transformer_coupling.h"
 #include "engineering/zuded_dimensions.h"
 #include "engineering/zuded_predicates.h"
@@ -82,7 +83,10 @@ bool sc_transformer_large_enough(int module, const QString &origin, const model:
                                  const model::lijst5 &device, bool messages, bool &stop)
 {
     const model::DataModel &m = model::data_model();
-    double available = m.basis_geg_trafo.kW;
+    // The zuded list's load holds the losses the station adds to its typed power (they are
+    // divided out when the list's load is taken over): the station carries its power with them.
+    const double losses = module == 5 ? engineering::station_verliesfactor(m.rail, true) : 1;
+    double available = m.basis_geg_trafo.kW * (losses > 0 ? losses : 1);
     if (!m.rail.GeneratorsConnectedToMS && m.rail.aantal_generators >= 1)
         for (int g = 1; g <= 4; ++g)
             available += m.basis_geg_generator[g].kW;

@@ -46,11 +46,7 @@ void meld_ontbrekende_gegevens(const engineering::Origin &origin, bool altijd_to
 
 double bereken_verliezen_voor_berekening_trafo(const model::lijst31 &rail, bool met_motoren)
 {
-    double f = rail.verliezen_tgv_hogere_harmonischen * rail.verliezen_schakelkast;
-    if (met_motoren && rail.gemiddeld_rendement_motoren_default != 0)
-        f = f * rail.verliezen_motorvelmos * rail.verliezen_frequentie_omvormer_zelf_en_motor /
-            (rail.gemiddeld_rendement_motoren_default / 100.0);
-    return f;
+    return engineering::station_verliesfactor(rail, met_motoren);
 }
 
 double bereken_trafo_derating_en_max_load(const model::lijst1 &basis, const model::lijst31 &rail)
@@ -67,6 +63,18 @@ double bereken_benodigd_trafovermogen(const model::lijst1 &basis, const model::l
     if (rail.aantal_trafos > 1)
         p /= rail.aantal_trafos;
     return p;
+}
+
+std::optional<double> gekozen_trafovermogen(const model::lijst1 &basis, const model::lijst31 &rail)
+{
+    if (basis.cosphi <= 0)
+        return std::nullopt;
+    if (std::abs(basis.Unet - model::data_model().basis_geg_MS.Unet) <= 1)
+        return basis.kW / basis.cosphi;
+    if (!rail.trafoimpedantie_door_programma_berekend)
+        return rail.kVA_trafo;
+    return engineering::standaard_trafovermogen(bereken_benodigd_trafovermogen(basis, rail), rail.trafo_plus,
+                                                rail.type_trafo);
 }
 
 void zet_trafo_impedanties_op_nul(model::lijst31 &rail)

@@ -4,6 +4,8 @@
 // at the low-voltage side from its rating, uk and short-circuit loss.
 #include <QString>
 
+#include <optional>
+
 namespace velmo::model {
 struct lijst1;
 struct lijst2;
@@ -22,6 +24,11 @@ double bereken_trafo_derating_en_max_load(const model::lijst1 &basis, const mode
 
 // The power (kVA) one transformer must deliver for the load of `basis`.
 double bereken_benodigd_trafovermogen(const model::lijst1 &basis, const model::lijst31 &rail);
+
+// The rating (kVA) of one unit that `bepaal_transformator_impedantie` takes for the load of
+// `basis`, without a message: the typed rating when the program does not choose it; nothing
+// when no standard unit is large enough.
+std::optional<double> gekozen_trafovermogen(const model::lijst1 &basis, const model::lijst31 &rail);
 
 // The impedance markers of an open circuit for the transformers and their zuded (9.9999E30 Ω).
 void zet_trafo_impedanties_op_nul(model::lijst31 &rail);
