@@ -3,6 +3,8 @@
 // thread (corrections written in, or on Cancel everything put back).
 #include "list/calculation/list_calculation_run.h"
 
+#include "list/network/list_transformer_transfer.h"
+
 #include "files/calculate_run.h"
 #include "list/calculation/list_run_program_values.h"
 #include "list/rollup/list_power_rollup.h"
@@ -220,6 +222,10 @@ bool start_velmolijst_berekening(bool domberekenen, bool zonder_info, std::funct
         services::boodschap(services::catalogue_message(u"list.calc.al_bezig"));
         return false;
     }
+    // What a network run would change in the station that feeds it is asked before the run
+    // takes its copies: a refused change starts nothing.
+    if (!domberekenen && !station_wijziging_vragen())
+        return false;
     auto run = std::make_shared<AchtergrondRun>();
     run->claim = std::make_unique<files::CalculateRun>();
     if (!run->claim->claimed())

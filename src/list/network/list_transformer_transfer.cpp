@@ -4,6 +4,9 @@
 
 #include "list/run/list_zuded_run.h"
 #include "model/data_model.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+#include "platform/user_interaction.h"
 #include "platform/state_reset.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -12,6 +15,7 @@
 #include "transformer/transformer_impedance.h"
 
 #include <cmath>
+#include <optional>
 
 namespace velmo::list {
 
@@ -20,6 +24,14 @@ namespace {
 const platform::StateReset transfer_values_reset{[] { overdrachtswaarden() = {}; }};
 
 QString getal(double value) { return services::double_to_label(value, false, false, 0, 0); }
+
+// The transformer's power for the list's load: the station's own loss factors divided out,
+// whole kW as its field shows them, never less than the load.
+double trafo_kw_van(int totaal_kw, const model::lijst31 &rail)
+{
+    const double f = transformer::bereken_verliezen_voor_berekening_trafo(rail, true);
+    return hele_kw_naar_boven(f > 0 ? totaal_kw / f : totaal_kw);
+}
 
 // A loss factor as the per-cent text of the note (3 decimals, one last "0" dropped).
 QString verlies(double factor)
@@ -56,11 +68,8 @@ TrafoTeksten vermogen_naar_trafomodule(const Overdrachtswaarden &w)
     // The list has counted the load and the efficiency of the machines already.
     rail.gemiddelde_load_werktuigen = 100;
     rail.gemiddeld_rendement_motoren = 100;
-    const double f = transformer::bereken_verliezen_voor_berekening_trafo(rail, true);
     model::lijst1 &trafo = dm.basis_geg_trafo;
-    // The power field shows whole kW: the station takes the figure it shows, never less than
-    // the list's load.
-    trafo.kW = hele_kw_naar_boven(f > 0 ? w.totaal_kw / f : w.totaal_kw);
+    trafo.kW = trafo_kw_van(w.totaal_kw, rail);
     trafo.derating = w.derating;
     rail.cosphi_installatie = w.arbeidsfactor / 100.0;
     trafo.cosphi = rail.cosphi_installatie;
@@ -73,6 +82,53 @@ TrafoTeksten vermogen_naar_trafomodule(const Overdrachtswaarden &w)
             .L = getal(l > 0 ? 1 / l : 0),
             .S = verlies(rail.verliezen_schakelkast),
             .H = verlies(rail.verliezen_tgv_hogere_harmonischen)};
+}
+
+bool station_wijziging_vragen()
+{
+    const model::DataModel &dm = model::data_model();
+    // Without a transformer in the station (generators alone) there is no power or unit to take.
+    if (!model::program_state().trafomodule_verbonden_netwerk || model::project_globals().trafoform_trafo_is_actief != 1
+        || dm.basis_geg_trafo.kW < 1)
+        return true;
+    const Overdrachtswaarden &w = overdrachtswaarden();
+    // The station as the run would take it, worked out on copies: nothing changes before the answer.
+    model::lijst1 trafo = dm.basis_geg_trafo;
+    model::lijst31 rail = dm.rail;
+    const bool lijst_last = w.totaal_kw > 0;
+    if (lijst_last) {
+        rail.gemiddelde_load_werktuigen = 100;
+        rail.gemiddeld_rendement_motoren = 100;
+        trafo.kW = trafo_kw_van(w.totaal_kw, rail);
+        trafo.derating = w.derating;
+        trafo.cosphi = w.arbeidsfactor / 100.0;
+    }
+    const double oud_kw = dm.basis_geg_trafo.kW, oud_kva = dm.rail.kVA_trafo;
+    // A station never calculated has no size to change from.
+    const std::optional<double> kva = oud_kva > 1 ? transformer::gekozen_trafovermogen(trafo, rail) : std::nullopt;
+    const bool kw_anders = std::abs(trafo.kW - oud_kw) >= 0.5;
+    const bool kva_anders = kva && std::abs(*kva - oud_kva) >= 0.5;
+    if (!kw_anders && !kva_anders)
+        return true;
+    const int antwoord = services::boodschap(services::catalogue_message_per_language(
+        u"list.net.station_wijzigt", [&](int language) {
+            const QString oud = getal(oud_kw).trimmed();
+            const QString vermogen = kw_anders
+                ? services::catalogue_text(u"list.net.station_kw_van_lijst", language,
+                                           {oud, getal(trafo.kW).trimmed(), QString::number(w.totaal_kw)})
+                : services::catalogue_text(lijst_last ? u"list.net.station_kw_blijft" : u"list.net.station_kw_getypt",
+                                           language, {oud});
+            const QString grootte = !kva ? services::catalogue_text(u"list.net.station_kva_onbekend", language)
+                : kva_anders ? services::catalogue_text(u"list.net.station_kva_van", language,
+                                                        {getal(oud_kva).trimmed(), getal(*kva).trimmed()})
+                             : services::catalogue_text(u"list.net.station_kva_blijft", language, {getal(oud_kva).trimmed()});
+            return QStringList{vermogen, grootte};
+        }));
+    if (antwoord != platform::ResultFirst)
+        return false;
+    if (lijst_last && kw_anders)
+        vermogen_naar_trafomodule(w);
+    return true;
 }
 
 void asymmetrie_en_harmonischen_naar_trafomodule(const Overdrachtswaarden &w)

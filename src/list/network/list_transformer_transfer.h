@@ -44,6 +44,13 @@ struct TrafoTeksten {
 // stay when the user goes no further.
 TrafoTeksten vermogen_naar_trafomodule(const Overdrachtswaarden &w);
 
+// Before a network run fed by the transformer station: when the run would change the station,
+// what changes is asked. Its power becomes the list's load of its last calculation, as the
+// result window's "Calculate transformer" takes it, and the unit the program chooses follows
+// the power. True when nothing changes or the user takes it (the power is then written); false
+// when he keeps the station as it is: the run does not start.
+bool station_wijziging_vragen();
+
 // After "Doorgaan": the asymmetry, with a PEN set in a transformer zuded that has neither a
 // neutral nor an earth conductor (told to the user), and the harmonics share in per cent.
 void asymmetrie_en_harmonischen_naar_trafomodule(const Overdrachtswaarden &w);

@@ -20,6 +20,7 @@
 #include "list/transfers/list_row_transfer.h"
 #include "list/cells/list_cells.h"
 #include "list/commands/list_row_commands.h"
+#include "list/network/list_transformer_transfer.h"
 #include "list/specs/list_spec_sheets.h"
 #include "list/checks/list_table_checks.h"
 #include "list/run/list_zuded_run.h"
@@ -692,6 +693,8 @@ void Tvelmou5_form::bereken_knoppen_visible_u5(bool, bool berekend, bool getoond
 void vergeet_lijstberekening_u5()
 {
     vergeet_voedingsschema_resultaat();
+    // The load of the list replaced is no load of this project's station.
+    overdrachtswaarden() = {};
     if (Tvelmou5_form *window = velmou5_form_if_made()) {
         window->bereken_knoppen_visible_u5(false, false, true, true, true, true);
         // What the status told was done was done to the list replaced.

@@ -3,6 +3,7 @@
 // popup taking a row to the zuded window, its load to the transformer and an energy balance's
 // switchboard to the cabinet ventilation.
 #include "shell/ui/list_window_path_fixture.h"
+#include "support/user_input.h"
 #include "transformer/station_results.h"
 
 #include <QRegularExpression>
@@ -517,3 +518,106 @@ TEST_F(ListCalculationPath, TheResultWindowTakesAnEnergyBalancesSwitchboardToThe
 
 } // namespace
 } // namespace velmo::shell
+
+namespace velmo::shell {
+namespace {
+
+// A network run fed by the station says first what it changes there and asks. Coupled on a
+// typed 500 kW, the first run would only grow the station's unit (the list has no load yet; the
+// coupling set the load and efficiency to 100 %); No leaves everything as it was. The run after
+// it takes the list's 179 kW as the result window's transfer does (the station's own losses
+// divided out, whole kW), and the unit follows that load; a station that needs no change runs
+// without a question, and its size check takes the list's load with the losses it holds. A New
+// forgets the list's load.
+TEST_F(ListCalculationPath, ACoupledRunSaysWhatItChangesInTheStationAndAsks)
+{
+    list::Tvelmou5_form &window = open();
+    for (int r = 2; r <= 7; ++r)
+        add_row(r, QStringLiteral("H-%1").arg(r), r < 7 ? QStringLiteral("30") : QStringLiteral("25"), QStringLiteral("V"),
+                QStringLiteral("30"));
+    model::DataModel &m = model::data_model();
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    menu_item("MNU_Trafo_berekening")->trigger();
+    transformer::Tvelmou3_form &station = transformer::velmou3_form();
+    test::type_into(station, "E_kw", QStringLiteral("500"));
+    ASSERT_EQ(m.basis_geg_trafo.kW, 500);
+    {
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        EXPECT_TRUE(platform::click(station, QStringLiteral("B_calculate")));
+        platform::install_interaction(scripted);
+    }
+    ASSERT_EQ(m.rail.kVA_trafo, 630) << "500 kW at the average load and efficiency typed";
+    user->answer_message(platform::ResultFirst, QStringLiteral("The average load (80 %)"));
+    ASSERT_TRUE(platform::click(station, QStringLiteral("B_connect_trafo_met_netwerk")));
+    user.verify_done();
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+
+    model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 1);
+    const auto network = [&](std::optional<int> answer, const QString &question) {
+        if (answer)
+            user->answer_message(*answer, question);
+        const bool runs = !answer || *answer == platform::ResultFirst;
+        platform::ModalDriver driver;
+        if (runs)
+            driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) { form.reject(); });
+        EXPECT_TRUE(platform::click(window, QStringLiteral("BB_bereken_velmolijst_netwerk")));
+        wait_for_run();
+        EXPECT_EQ(driver.pending(), 0);
+        user.verify_done();
+    };
+    const QString grows = QStringLiteral("changes the station: power 500 kW as entered (the zuded list has no calculated load "
+                                         "yet), transformer 630 kVA → 800 kVA.");
+    network(platform::ResultSecond, grows);
+    EXPECT_EQ(m.basis_geg_trafo.kW, 500);
+    EXPECT_EQ(m.rail.kVA_trafo, 630) << "No leaves the station as it was";
+    EXPECT_EQ(list::overdrachtswaarden().totaal_kw, 0) << "and calculates nothing";
+
+    network(platform::ResultFirst, grows);
+    EXPECT_EQ(m.rail.kVA_trafo, 800);
+    ASSERT_EQ(list::overdrachtswaarden().totaal_kw, 179);
+
+    const double f = transformer::bereken_verliezen_voor_berekening_trafo(m.rail, true);
+    ASSERT_GT(f, 1);
+    const double kw = std::ceil(179 / f);
+    const double cosphi = list::overdrachtswaarden().arbeidsfactor / 100.0;
+    user->clear_records();
+    network(platform::ResultFirst, QStringLiteral("power 500 kW → %1 kW (the load of the zuded list's last calculation, 179 kW,")
+                                       .arg(kw));
+    ASSERT_FALSE(user->messages().empty());
+    const QString asked = user->messages().front().line1;
+    EXPECT_TRUE(asked.endsWith(QStringLiteral("transformer 800 kVA → %1 kVA.").arg(m.rail.kVA_trafo))) << asked.toStdString();
+    EXPECT_EQ(m.basis_geg_trafo.kW, kw);
+    menu_item("MNU_Trafo_berekening")->trigger();
+    EXPECT_EQ(station.find<QLineEdit>(QStringLiteral("E_kw"))->text(), QString::number(kw));
+    // The unit carries the list's load (179 kW at its power factor) and is smaller than the 800 kVA
+    // the typed power asked.
+    const double kva = m.rail.kVA_trafo;
+    EXPECT_GE(kva * cosphi, 179);
+    EXPECT_LT(kva, 800);
+
+    // On the smaller unit the list's cables carry a little more: the power follows, the unit stays;
+    // then the station is the list's and the run asks nothing.
+    const int load = list::overdrachtswaarden().totaal_kw;
+    ASSERT_GE(load, 179);
+    if (load != 179) {
+        network(platform::ResultFirst, QStringLiteral("power %1 kW → %2 kW (the load of the zuded list's last calculation, %3 kW,")
+                                           .arg(kw).arg(std::ceil(load / f)).arg(load));
+        EXPECT_EQ(m.rail.kVA_trafo, kva);
+    }
+    const double taken = m.basis_geg_trafo.kW;
+    network(std::nullopt, {});
+    EXPECT_EQ(m.basis_geg_trafo.kW, taken) << "nothing to ask";
+    EXPECT_EQ(m.rail.kVA_trafo, kva);
+
+    // A New project's station is offered no load of the list before it.
+    new_through_the_menu();
+    user.verify_done();
+    EXPECT_EQ(list::overdrachtswaarden().totaal_kw, 0);
+
+    model::program_state().trafomodule_verbonden_netwerk = false;
+    transformer::release_velmou3_form();
+    model::reset_project_globals();
+}
+
+}  // namespace
+}  // namespace velmo::shell

@@ -14,6 +14,7 @@
 #include "files/project_writer.h"
 #include "platform/settings_store.h"
 #include "list/calculation/list_run_program_values.h"
+#include "list/network/list_transformer_transfer.h"
 #include "list/walk/list_walk.h"
 #include "model/conductor_tables.h"
 #include "model/field_descriptor.h"
@@ -489,10 +490,14 @@ TEST_F(ListRunBesideTheUser, EveryProgramValueARunChangesIsOneCancelPutsBack)
         list::velmou5_form().FormActivate();
         model::bepaal_aantal_regels_in_de_tabel();
     };
+    // The coupled station's unit, sized for the typed power at the factors before the coupling,
+    // grows with the factors at 100 %: each network run says so first (Cancel puts it back).
+    const QString grows = QStringLiteral("changes the station: power 630 kW as entered");
     {
         couple();
         const ProgramValues before;
         HeldRun held;
+        user->answer_message(platform::ResultFirst, grows);
         start_held(held, network);
         EXPECT_TRUE(before.changed().contains(QStringLiteral("project_globals.r_MS_trafo_generator_MCC_max")))
             << "the station was calculated for the run";
@@ -509,6 +514,8 @@ TEST_F(ListRunBesideTheUser, EveryProgramValueARunChangesIsOneCancelPutsBack)
         if (button != network) {
             user->answer_message(platform::ResultFirst, QStringLiteral("The transformer module is now disconnected."));
             user->answer_message(platform::ResultSecond, QStringLiteral("(3 filled lines)"));
+        } else {
+            user->answer_message(platform::ResultFirst, grows);
         }
         ASSERT_TRUE(platform::click(list::velmou5_form(), QString::fromLatin1(button)));
         wait_for_run();
@@ -1251,6 +1258,8 @@ TEST_F(ListRunBesideTheUser, RowsOnAUsersConstructionLeaveTheProgramsSizeSeriesA
         if (!cancel) {
             engineering::do_verbonden_aanzetten(5, 0);
             list::velmou5_form().FormActivate();
+            // The station's unit grows with the coupling's factors at 100 %, said first.
+            user->answer_message(platform::ResultFirst, QStringLiteral("changes the station: power 630 kW as entered"));
         }
         HeldRun held(3);
         start_held(held, button);
@@ -1308,6 +1317,10 @@ TEST_F(ListRunBesideTheUser, AUsersConstructionSizedBesideTheZudedWindowGivesThe
         if (button == network) {
             engineering::do_verbonden_aanzetten(5, 0);
             list::velmou5_form().FormActivate();
+            // Both runs are fed by one station: its unit as typed, and no load of the run before
+            // offered to it.
+            model::data_model().rail.trafoimpedantie_door_programma_berekend = false;
+            list::overdrachtswaarden() = {};
         } else {
             user->answer_message(platform::ResultSecond, QStringLiteral("(%1 filled lines)").arg(rows));
         }
