@@ -70,11 +70,12 @@ private:
 
 // Runs the calls handed to its thread; made on that thread, as a child of its object. The calls
 // wait in its queue, under its lock: whatever the sender wrote before is seen by the call, by
-// the thread checkers too. Each is announced by an event that Qt itself makes (a copy of a plain
-// event), so that no event filter of the program reads memory the worker wrote.
+// the thread checkers too. Each is announced by an event made beforehand on the receiver's own
+// thread and taken under the lock: an event the sender made would be memory it wrote that the
+// program's event filters read, ordered only by Qt's event queue, which the checkers cannot see.
 class HandoffReceiver final : public QObject {
 public:
-    using QObject::QObject;
+    explicit HandoffReceiver(QObject *parent) : QObject(parent), announcement_(new QEvent(handoff_event_type())) {}
     ~HandoffReceiver() override
     {
         std::deque<std::unique_ptr<HandoffItem>> left;
@@ -88,14 +89,15 @@ public:
     // and every event woke the sleeping user-interface thread, a system call on the worker each.
     void post(std::unique_ptr<HandoffItem> item)
     {
-        bool announce = false;
+        QEvent *announce = nullptr;
         {
             const std::lock_guard guard(lock_);
-            announce = pending_.empty();
+            if (pending_.empty())
+                announce = announcement_ ? announcement_.release() : new QEvent(handoff_event_type());
             pending_.push_back(std::move(item));
         }
         if (announce)
-            QCoreApplication::postEvent(this, QEvent(handoff_event_type()).clone());
+            QCoreApplication::postEvent(this, announce);
     }
     // Every queued call, in order, until the queue is found empty (a call queued meanwhile into
     // an empty queue has an event of its own, which then finds nothing left).
@@ -107,6 +109,9 @@ public:
             std::unique_ptr<HandoffItem> next;
             {
                 const std::lock_guard guard(lock_);
+                // The next announcement is ready before the queue can be found empty again.
+                if (!announcement_)
+                    announcement_.reset(new QEvent(handoff_event_type()));
                 if (pending_.empty())
                     return true;
                 next = std::move(pending_.front());
@@ -119,6 +124,7 @@ public:
 private:
     std::mutex lock_;
     std::deque<std::unique_ptr<HandoffItem>> pending_;
+    std::unique_ptr<QEvent> announcement_;
 };
 
 // The receiver of the user-interface object blocking hand-offs go to, and that object.

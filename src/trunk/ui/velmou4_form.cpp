@@ -123,13 +123,14 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     // The window's activation: the file and print menus, and the rows without stale results.
     bij_activering_van_elders(*this, [this] { FormActivate(); });
     // The calculation's progress shows in the window's own status line too; from a list run's
-    // worker it is handed to the window's thread without waiting, as the run's other statuses.
+    // worker it is handed to the window's thread without waiting, in the queue of the run's other
+    // statuses (the application's), where the thread checkers see the hand-off; the window is
+    // asked for only there.
     installeer_status_venster([form = QPointer<Tvelmou4_form>(this)](const QString &tekst) {
-        if (form)
-            platform::post_to_ui_thread(form, [form, tekst] {
-                if (form)
-                    form->zet_status(1, tekst);
-            });
+        platform::post_to_ui_thread(QCoreApplication::instance(), [form, tekst] {
+            if (form)
+                form->zet_status(1, tekst);
+        });
     });
     bewerken_ = new Velmou4Bewerken(*this);
     install_velmou4_help(*this);
