@@ -2,6 +2,7 @@
 // graph window.
 #include "zuded/ui/velmou1_commands.h"
 
+#include "files/calculate_run.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -44,6 +45,11 @@ bool do_plot_naar_screen(Tvelmou1_form &form)
 
 bool B_show_graphicClick(Tvelmou1_form &form)
 {
+    // The graph draws the short-circuit curve and the station's devices, which a list run on its
+    // worker writes, and keeps its device choice in the station's record: refused while one goes
+    // on, before the calculation it may ask for.
+    if (files::project_wacht_op_berekening())
+        return false;
     Velmou1Controls &u = form.ui();
     if (!u1_is_berekend) {
         if (model::mag_tonen(model::NoticeFlag::getoond_u1_is_berekend)) {

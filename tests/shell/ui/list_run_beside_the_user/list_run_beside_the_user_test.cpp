@@ -24,6 +24,7 @@
 #include "model/velmotypen.h"
 #include "pv/ui/velmou8_form.h"
 #include "services/language.h"
+#include "services/ui/vqmprocg_form.h"
 #include "shell/ui/Velmou9_form.h"
 #include "support/user_input.h"
 #include "tools/ui/Velmou6_al_form.h"
@@ -818,6 +819,8 @@ TEST_F(ListRunBesideTheUser, TheZudedWindowsProgramWideOptionsAreRefusedWhileThe
         [&] { zuded_window.require<QAction>(QStringLiteral("PMNU_tochgrijs"))->trigger(); },
         [&] { menu_item("MNU_tochgrijs")->trigger(); },
         [&] { zuded_window.require<QAction>(QStringLiteral("PMNU_afdrukken"))->trigger(); },
+        // The graph draws the short-circuit curve the run writes.
+        [&] { EXPECT_TRUE(platform::click(zuded_window, QStringLiteral("B_show_graphic"))); },
         [&] {
             print_in("Edit_aanvraagformulier_al_form",
                      [&] { zuded_window.require<QAction>(QStringLiteral("PMNU_aanvraagformulier_offerteaanvraag"))->trigger(); },
@@ -837,6 +840,7 @@ TEST_F(ListRunBesideTheUser, TheZudedWindowsProgramWideOptionsAreRefusedWhileThe
         EXPECT_FALSE(QApplication::activeModalWidget()) << "no dialog opened";
     }
     EXPECT_TRUE(zuded_window.require<QWidget>(QStringLiteral("B_print"))->isEnabled()) << "the feeder's result stays";
+    EXPECT_FALSE(services::vqmprocg_form().isVisible()) << "no graph is drawn";
     EXPECT_EQ(driver.pending(), 1) << "the print dialog stays closed";
     driver.clear_steps();
     EXPECT_EQ(phases->currentIndex(), phases_item);
