@@ -49,6 +49,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <cmath>
+#include <utility>
 
 namespace velmo::dialogs {
 
@@ -67,6 +68,12 @@ struct Working {
 Working working;
 
 const platform::StateReset working_reset([] { working = {}; });
+
+std::function<bool()> &weigering_eigen_constructie()
+{
+    static std::function<bool()> installed;
+    return installed;
+}
 
 QPointer<TEdit_velmogegevens_al_form> &form_pointer()
 {
@@ -549,6 +556,9 @@ bool do_opvragen_velmogegevens(int module, int context, int, int new_row, const 
 {
     if (new_row < 0)
         return false;
+    // The user's own construction, before its question, its editor or its sizes change anything.
+    if (new_row >= 1 && new_row <= model::user_type_count && weigering_eigen_constructie() && weigering_eigen_constructie()())
+        return false;
     working.basis = base;
     working.zlk = zuded;
     working.schakeling = device;
@@ -576,5 +586,7 @@ bool do_opvragen_velmogegevens(int module, int context, int, int new_row, const 
     zuded = working.zlk;
     return true;
 }
+
+void installeer_weigering_eigen_constructie(std::function<bool()> geweigerd) { weigering_eigen_constructie() = std::move(geweigerd); }
 
 } // namespace velmo::dialogs

@@ -5,6 +5,7 @@
 #include "dialogs/zuded_data.h"
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -56,5 +57,11 @@ void release_Edit_velmogegevens_al_form();
 // False leaves `zuded` untouched (cancelled, a refused row).
 bool do_opvragen_velmogegevens(int module, int context, int previous_row, int new_row, const model::lijst1 &base,
                                model::lijst2 &zuded, const model::lijst5 &device, bool as_previous);
+
+// A construction of the user's own (type rows 1 to 8) makes its sizes the active series, and its
+// editor writes those rows, which a list run on its worker reads: the program installs at start
+// the refusal while such a run goes on (true, the user told so). Every window's way to one passes
+// through the dialog above, which asks it before anything changes; without one it is taken.
+void installeer_weigering_eigen_constructie(std::function<bool()> geweigerd);
 
 } // namespace velmo::dialogs

@@ -1,5 +1,6 @@
 #include "shell/ui/velmomnu_form.h"
 
+#include "dialogs/ui/Edit_velmogegevens_al_form.h"
 #include "dialogs/ui/Edit_voedingskracht_al_form.h"
 #include "engineering/module_window.h"
 #include "engineering/shared_settings.h"
@@ -210,6 +211,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
+    // A user's own zuded construction, chosen in any window, is refused while a list run goes on.
+    dialogs::installeer_weigering_eigen_constructie([] { return files::project_wacht_op_berekening(); });
     dialogs::installeer_extravelmo_venster([](int module, model::lijst1 &basis, model::lijst5 &schakeling, bool coupled) {
         zuded::maak_u14_GeschiktVoor_u1_ipv_u4_u5(module, basis, schakeling, coupled, 0);
     });

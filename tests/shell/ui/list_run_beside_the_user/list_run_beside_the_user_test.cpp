@@ -38,6 +38,7 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -860,6 +861,47 @@ TEST_F(ListRunBesideTheUser, TheZudedWindowsProgramWideOptionsAreRefusedWhileThe
     EXPECT_EQ(model::program_state().CO2_kg_per_kWh, co2);
     EXPECT_EQ(model::data_model().basis_geg_supply.Unet, unet);
     options.advanced_version_tochgrijs = grey_before;
+}
+
+// The user's own construction picked in the zuded window's type list while the run goes on is
+// refused with the notice before anything changes: neither the question nor the construction's
+// editor comes up, the zuded keeps its type and the program's size series stays.
+TEST_F(ListRunBesideTheUser, AUsersConstructionPickedInTheZudedWindowsTypeListIsRefusedWhileTheRunGoesOn)
+{
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    ASSERT_TRUE(zuded_window.isVisible());
+    own_row_before = model::velmotypen()[own];
+    model::velmotypen()[own].omschr[services::taal] = QStringLiteral("Own Cu XLPE");
+    const int type = model::data_model().zlk_afgaand.velmotype_volgnr;
+    ASSERT_GT(type, model::user_type_count);
+    const model::SizeSystems sizes = model::conductor_tables().sizes;
+    // The type button shows at the detailed level.
+    model::ProgramState &options = model::program_state();
+    const int level = options.advanced_version_advancedmode;
+    options.advanced_version_advancedmode = 2;
+    zuded_window.zet_alles_u1();
+    HeldRun held;
+    start_held(held);
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &list) {
+        list.require<QListWidget>(QStringLiteral("ListBox1"))->setCurrentRow(own);
+        EXPECT_TRUE(platform::click(list, QStringLiteral("B_close")));
+    });
+    user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+    EXPECT_TRUE(platform::click(zuded_window, QStringLiteral("B_type_velmo")));
+    user.verify_done();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(driver.unexpected(), QStringList()) << "no data dialog or editor";
+    EXPECT_EQ(model::data_model().zlk_afgaand.velmotype_volgnr, type);
+    EXPECT_EQ(zuded_window.require<QComboBox>(QStringLiteral("CbB_type_velmo"))->currentIndex(), type);
+    const model::SizeSystems &now = model::conductor_tables().sizes;
+    EXPECT_EQ(now.doorsneden_aantal, sizes.doorsneden_aantal);
+    for (int nr = 1; nr <= sizes.doorsneden_aantal; ++nr)
+        EXPECT_EQ(now.mm2AWG[nr], sizes.mm2AWG[nr]) << nr;
+    held.release();
+    wait_for_run();
+    options.advanced_version_advancedmode = level;
 }
 
 // The PV, ventilation and lighting windows' prints are refused while the run goes on before their dialog
