@@ -22,6 +22,7 @@
 #include "model/list_rows.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
+#include "pv/ui/velmou81_form.h"
 #include "pv/ui/velmou8_form.h"
 #include "services/language.h"
 #include "services/ui/vqmprocg_form.h"
@@ -863,45 +864,73 @@ TEST_F(ListRunBesideTheUser, TheZudedWindowsProgramWideOptionsAreRefusedWhileThe
     options.advanced_version_tochgrijs = grey_before;
 }
 
-// The user's own construction picked in the zuded window's type list while the run goes on is
-// refused with the notice before anything changes: neither the question nor the construction's
-// editor comes up, the zuded keeps its type and the program's size series stays.
-TEST_F(ListRunBesideTheUser, AUsersConstructionPickedInTheZudedWindowsTypeListIsRefusedWhileTheRunGoesOn)
+// The user's own construction picked while the run goes on, in the zuded window's type list or in
+// the PV string zuded's, is refused with the notice before anything changes: neither the question
+// nor the construction's editor comes up, the zuded keeps its type and the program's size series
+// stays.
+TEST_F(ListRunBesideTheUser, AUsersConstructionPickedInATypeListIsRefusedWhileTheRunGoesOn)
 {
     menu_item("MNU_velmo_berekening")->trigger();
     zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
     ASSERT_TRUE(zuded_window.isVisible());
+    menu_item("MNU_PVarray")->trigger();
+    pv::TVelmou8_form &pv_window = pv::Velmou8_form();
+    ASSERT_TRUE(pv_window.isVisible());
     own_row_before = model::velmotypen()[own];
     model::velmotypen()[own].omschr[services::taal] = QStringLiteral("Own Cu XLPE");
-    const int type = model::data_model().zlk_afgaand.velmotype_volgnr;
+    const model::DataModel &m = model::data_model();
+    const int type = m.zlk_afgaand.velmotype_volgnr, pv_type = m.zlk_pvarray2.velmotype_volgnr;
     ASSERT_GT(type, model::user_type_count);
+    ASSERT_GT(pv_type, model::user_type_count);
     const model::SizeSystems sizes = model::conductor_tables().sizes;
-    // The type button shows at the detailed level.
+    // The type buttons show at the detailed level.
     model::ProgramState &options = model::program_state();
     const int level = options.advanced_version_advancedmode;
     options.advanced_version_advancedmode = 2;
     zuded_window.zet_alles_u1();
     HeldRun held;
     start_held(held);
-    platform::ModalDriver driver;
-    driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &list) {
+    const auto pick_own = [](platform::Form &list) {
         list.require<QListWidget>(QStringLiteral("ListBox1"))->setCurrentRow(own);
         EXPECT_TRUE(platform::click(list, QStringLiteral("B_close")));
-    });
-    user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
-    EXPECT_TRUE(platform::click(zuded_window, QStringLiteral("B_type_velmo")));
-    user.verify_done();
-    EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(driver.unexpected(), QStringList()) << "no data dialog or editor";
-    EXPECT_EQ(model::data_model().zlk_afgaand.velmotype_volgnr, type);
+    };
+    const std::tuple<const char *, std::function<void(platform::ModalDriver &)>> paths[] = {
+        {"zuded window",
+         [&](platform::ModalDriver &driver) {
+             driver.expect(QStringLiteral("vqmlistbox_form"), pick_own);
+             EXPECT_TRUE(platform::click(zuded_window, QStringLiteral("B_type_velmo")));
+         }},
+        {"PV string zuded",
+         [&](platform::ModalDriver &driver) {
+             driver.expect(QStringLiteral("velmou81_form"), [](platform::Form &form) {
+                 EXPECT_TRUE(platform::click(form, QStringLiteral("B_type_velmo")));
+                 EXPECT_TRUE(platform::click(form, QStringLiteral("B_cancel")));
+             });
+             driver.expect(QStringLiteral("vqmlistbox_form"), pick_own);
+             EXPECT_TRUE(platform::click(pv_window, QStringLiteral("B_wijzigen2")));
+         }},
+    };
+    for (const auto &[name, pick] : paths) {
+        SCOPED_TRACE(name);
+        platform::ModalDriver driver;
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(still_running));
+        pick(driver);
+        user.verify_done();
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(driver.unexpected(), QStringList()) << "no data dialog or editor";
+        const model::SizeSystems &now = model::conductor_tables().sizes;
+        EXPECT_EQ(now.doorsneden_aantal, sizes.doorsneden_aantal);
+        for (int nr = 1; nr <= sizes.doorsneden_aantal; ++nr)
+            EXPECT_EQ(now.mm2AWG[nr], sizes.mm2AWG[nr]) << nr;
+    }
+    EXPECT_EQ(m.zlk_afgaand.velmotype_volgnr, type);
     EXPECT_EQ(zuded_window.require<QComboBox>(QStringLiteral("CbB_type_velmo"))->currentIndex(), type);
-    const model::SizeSystems &now = model::conductor_tables().sizes;
-    EXPECT_EQ(now.doorsneden_aantal, sizes.doorsneden_aantal);
-    for (int nr = 1; nr <= sizes.doorsneden_aantal; ++nr)
-        EXPECT_EQ(now.mm2AWG[nr], sizes.mm2AWG[nr]) << nr;
+    EXPECT_EQ(m.zlk_pvarray2.velmotype_volgnr, pv_type);
     held.release();
     wait_for_run();
     options.advanced_version_advancedmode = level;
+    pv::release_velmou81_form();
+    pv::release_Velmou8_form();
 }
 
 // The PV, ventilation and lighting windows' prints are refused while the run goes on before their dialog
