@@ -588,21 +588,31 @@ void een_dimensionering(StamvelmoRun &run)
     }
 }
 
-// Whether the reduced neutral of one zuded of the trunk holds at `size` × `par` carrying
-// `current` (the engine's rule, which tells the user where it does not); false also where it
-// is no reduced neutral or nothing was sized.
-bool nul_naar_fasedoorsnede(const engineering::Origin &herkomst, int context, int size, int par, double current,
-                            lijst1 &b, lijst2 &k, const lijst5 &s, bool &stop, double nulstroom = 0)
+// One zuded of the trunk as sized: `size` × `par` carrying `current` (A), and the neutral current
+// that loads leaving the phases unbalanced put on it beside the engine's own (A).
+struct GedimensioneerdStuk {
+    int size = 0;
+    int par = 0;
+    double current = 0;
+    double nulstroom = 0;
+};
+
+// Whether the reduced neutral of one zuded of the trunk holds as sized (the engine's rule,
+// which tells the user where it does not); false also where it is no reduced neutral or
+// nothing was sized.
+bool nul_naar_fasedoorsnede(const engineering::Origin &herkomst, int context, const GedimensioneerdStuk &stuk,
+                            lijst1 &b, lijst2 &k, const lijst5 &s, bool &stop)
 {
-    if (size < 1 || par < 1 || !(current > 0))
+    if (stuk.size < 1 || stuk.par < 1 || !(stuk.current > 0))
         return false;
     const double stroom_was = b.nom_stroom;
     const int size_was = k.doorsnedenr, par_was = k.parallel;
-    b.nom_stroom = current;
-    const double iz = capaciteit_per_velmo(context, size, par, k, b, s, stop);
-    k.doorsnedenr = size;
-    k.parallel = par;
-    const bool naar_fase = !stop && sizing::reduced_neutral_to_phase_size(herkomst, b, k, s, current, iz, stop, nulstroom);
+    b.nom_stroom = stuk.current;
+    const double iz = capaciteit_per_velmo(context, stuk.size, stuk.par, k, b, s, stop);
+    k.doorsnedenr = stuk.size;
+    k.parallel = stuk.par;
+    const bool naar_fase =
+        !stop && sizing::reduced_neutral_to_phase_size(herkomst, b, k, s, stuk.current, iz, stop, stuk.nulstroom);
     k.doorsnedenr = size_was;
     k.parallel = par_was;
     b.nom_stroom = stroom_was;
@@ -637,19 +647,22 @@ void bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(Sta
         return std::sqrt(std::max(0.0, i1 * i1 + i2 * i2 + i3 * i3 - i1 * i2 - i2 * i3 - i3 * i1));
     };
     for (int w = 1; w <= n && !segmenten && !run.stop; ++w)
-        segmenten = nul_naar_fasedoorsnede({4, 410 + w, QString()}, 41, T.main_doorsnedenr[1][w],
-                                           T.main_parallel[1][w], T.main_stroom[w], m.basis_geg_trunk[v],
-                                           m.zlk_trunk[v], std::as_const(m.schakeling_trunk)[v], run.stop, onbalans(w));
+        segmenten = nul_naar_fasedoorsnede({4, 410 + w, QString()}, 41,
+                                           {T.main_doorsnedenr[1][w], T.main_parallel[1][w], T.main_stroom[w], onbalans(w)},
+                                           m.basis_geg_trunk[v], m.zlk_trunk[v], std::as_const(m.schakeling_trunk)[v],
+                                           run.stop);
     // A ring's closing segment carries the trunk's whole current when its other end feeds it.
     if (!segmenten && !run.stop && T.ring == 2)
-        segmenten = nul_naar_fasedoorsnede({4, 41, QString()}, 41, T.main_doorsnedenr[1][56], T.main_parallel[1][56],
-                                           T.main_stroom[1], m.basis_geg_trunk[v], m.zlk_trunk[v],
-                                           std::as_const(m.schakeling_trunk)[v], run.stop, onbalans(1));
+        segmenten = nul_naar_fasedoorsnede({4, 41, QString()}, 41,
+                                           {T.main_doorsnedenr[1][56], T.main_parallel[1][56], T.main_stroom[1], onbalans(1)},
+                                           m.basis_geg_trunk[v], m.zlk_trunk[v], std::as_const(m.schakeling_trunk)[v],
+                                           run.stop);
     for (int w = 1; w <= n && !takken && !run.stop; ++w)
         if (T.sub_lengte[w] > 0.01 && T.sub_circuit[w] != 66)
-            takken = nul_naar_fasedoorsnede({4, 42 + w, QString()}, 42 + w, T.sub_doorsnedenr[w], T.sub_parallel[w],
-                                            T.sub_stroom[w], m.basis_geg_branch[v], m.zlk_branch[v],
-                                            std::as_const(m.schakeling_branch)[v], run.stop);
+            takken = nul_naar_fasedoorsnede({4, 42 + w, QString()}, 42 + w,
+                                            {T.sub_doorsnedenr[w], T.sub_parallel[w], T.sub_stroom[w]},
+                                            m.basis_geg_branch[v], m.zlk_branch[v], std::as_const(m.schakeling_branch)[v],
+                                            run.stop);
     if (run.stop || !(segmenten || takken))
         return;
     if (segmenten)
