@@ -10,6 +10,8 @@
 #include "services/catalogue.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace velmo::model {
 
@@ -65,11 +67,13 @@ double haal_zekering_uit_range(int index, const lijst5 &device)
 
 int fuse_parallel_totaal(const lijst5 &device, int error_number, bool &limited)
 {
-    const int total = std::max(1, device.fuse_parallel_ingesteld_door_gebruiker)
-                      * std::max(1, device.fuse_parallel_ivm_met_fuse_out_of_range);
+    // A file may hold a hundred million devices set in parallel: the product is taken in 64 bits,
+    // and without a maximum a total beyond what an int holds stays at the largest it holds.
+    const std::int64_t total = std::int64_t(std::max(1, device.fuse_parallel_ingesteld_door_gebruiker))
+                               * std::max(1, device.fuse_parallel_ivm_met_fuse_out_of_range);
     const int maximum = definition_globals().veiligheid_parallel_max;
     if (maximum < 1 || total <= maximum)
-        return total;
+        return int(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
     limited = true;
     const QString m = QString::number(maximum);
     const QString e = QString::number(error_number);

@@ -7,6 +7,7 @@
 #include "model/conductor_tables.h"
 #include "model/data_folders.h"
 #include "model/data_model.h"
+#include "model/definition_globals.h"
 #include "model/initialize_variables.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+
+#include <limits>
 
 namespace velmo::engineering {
 namespace {
@@ -226,6 +229,27 @@ TEST_F(ShippedNewProject, RatingSeriesOfTheDeviceAndParallelDevices)
     EXPECT_TRUE(limited);
     ASSERT_EQ(user->messages().size(), 3u);
     EXPECT_EQ(user->messages()[2].line2, QStringLiteral("(Errorno. 1007)"));
+
+    // The largest counts Open reads (100 million set by the user) times a count added beyond the
+    // series overflow 32 bits: the shipped maximum still holds, and without one the total stays
+    // at the largest whole number rather than wrapping to a negative count.
+    fuse.fuse_parallel_ingesteld_door_gebruiker = 100'000'000;
+    fuse.fuse_parallel_ivm_met_fuse_out_of_range = 100'000'000;
+    limited = false;
+    user->answer_message(platform::ResultFirst, QStringLiteral("1008"));
+    EXPECT_EQ(model::fuse_parallel_totaal(fuse, 1008, limited), 4);
+    EXPECT_TRUE(limited);
+    model::DefinitionGlobals unlimited = model::definition_globals();
+    const model::DefinitionGlobals shipped = unlimited;
+    unlimited.veiligheid_parallel_max = 0;
+    model::publish_definition_globals(unlimited);
+    limited = false;
+    EXPECT_EQ(model::fuse_parallel_totaal(fuse, 1009, limited), std::numeric_limits<int>::max());
+    fuse.fuse_parallel_ivm_met_fuse_out_of_range = 3;
+    fuse.fuse_parallel_ingesteld_door_gebruiker = 7;
+    EXPECT_EQ(model::fuse_parallel_totaal(fuse, 1009, limited), 21);
+    EXPECT_FALSE(limited);
+    model::publish_definition_globals(shipped);
 }
 
 } // namespace
