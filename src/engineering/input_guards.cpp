@@ -78,27 +78,45 @@ void check_spanning_delen_door_nul(int error_number, int message_number, int &un
                                   services::catalogue_text(subject_key, 1), services::catalogue_text(subject_key, 2));
 }
 
-bool check_arbeidsfactor(int module, int context, double &cosphi, int message_number)
+namespace {
+
+// The key of the message the power factor check gives `cosphi`, or null where it takes it.
+const char *arbeidsfactor_key(double cosphi, int message_number)
 {
     // With a message number the text starts with it ("Fout nr 76. ...").
-    auto report = [&](const char *plain_key, const char *numbered_key) {
-        const QString value = getal_tekst(cosphi);
-        meld(kind_error, maak_string_vanafmodule(module, context, QString()),
-             message_number != 0
-                 ? bericht_teksten(QString::fromLatin1(numbered_key), {QString::number(message_number), value})
-                 : bericht_teksten(QString::fromLatin1(plain_key), {value}));
-    };
-    bool ok = true;
-    if (!(cosphi >= 0.01)) {
-        report("engineering.input_guards.power_factor_small", "engineering.input_guards.power_factor_small_nr");
-        cosphi = 0.85;
-        ok = false;
-    } else if (cosphi > 1) {
-        report("engineering.input_guards.power_factor_large", "engineering.input_guards.power_factor_large_nr");
-        cosphi = 0.85;
-        ok = false;
-    }
-    return ok;
+    if (!(cosphi >= 0.01))
+        return message_number != 0 ? "engineering.input_guards.power_factor_small_nr"
+                                   : "engineering.input_guards.power_factor_small";
+    if (cosphi > 1)
+        return message_number != 0 ? "engineering.input_guards.power_factor_large_nr"
+                                   : "engineering.input_guards.power_factor_large";
+    return nullptr;
+}
+
+QStringList arbeidsfactor_argumenten(double cosphi, int message_number)
+{
+    const QString value = getal_tekst(cosphi);
+    return message_number != 0 ? QStringList{QString::number(message_number), value} : QStringList{value};
+}
+
+} // namespace
+
+bool check_arbeidsfactor(int module, int context, double &cosphi, int message_number)
+{
+    const char *key = arbeidsfactor_key(cosphi, message_number);
+    if (!key)
+        return true;
+    meld(kind_error, maak_string_vanafmodule(module, context, QString()),
+         bericht_teksten(QString::fromLatin1(key), arbeidsfactor_argumenten(cosphi, message_number)));
+    cosphi = 0.85;
+    return false;
+}
+
+QString arbeidsfactor_melding(double cosphi, int message_number, int language)
+{
+    const char *key = arbeidsfactor_key(cosphi, message_number);
+    return key ? services::catalogue_text(QString::fromLatin1(key), language, arbeidsfactor_argumenten(cosphi, message_number))
+               : QString();
 }
 
 void check_HS_spanning_primair(int &unet)

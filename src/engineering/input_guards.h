@@ -23,6 +23,9 @@ void check_spanning_delen_door_nul(int error_number, int message_number, int &un
 // A power factor below 0.01 or above 1 becomes 0.85 (false). A power factor of exactly 1 (a
 // resistive load) stands.
 bool check_arbeidsfactor(int module, int context, double &cosphi, int message_number);
+// The message check_arbeidsfactor gives `cosphi` (with `message_number` when not 0), in
+// `language`; empty where it takes the value. A window refuses such a number where it is typed.
+QString arbeidsfactor_melding(double cosphi, int message_number, int language);
 
 // The supply short-circuit strengths given in kA: too small or too large values become the
 // default, a minimum above the maximum becomes the maximum, and a circuit fed by the

@@ -256,6 +256,7 @@ struct Entry {
     bool accepted = false;
     bool word = false;      // a word of the list for a step to read: nothing is stored
     double value = 0;
+    QString check = {};     // a number the binding's check refuses: its message
 };
 
 Entry read_entry(const FieldBinding &binding, const QString &text)
@@ -281,6 +282,11 @@ Entry read_entry(const FieldBinding &binding, const QString &text)
     if (!std::isfinite(shown) || (is_whole(binding) && shown != std::floor(shown)))
         return {};
     const double value = from_shown_unit(binding.unit, shown);
+    // A number the calculation's check would reset is refused with its message, also beyond the
+    // bounds: the check names what is wrong with it.
+    if (binding.check)
+        if (QString message = binding.check(value); !message.isEmpty())
+            return {.check = std::move(message)};
     const auto [low, high] = bounds_of(binding);
     if (!(value >= low && value <= high))
         return {};
@@ -760,9 +766,15 @@ void RecordBinder::refuse(const FieldBinding &binding, const QString &typed)
         store_undo_();
     }
     entry_stored_ = entry_step_ran_ = false;
+    const QString kept_text = kept + (kept.isEmpty() ? QString() : unit_caption(binding));
+    // A number the calculation's check would reset is refused with that check's message.
+    if (const QString check = read_entry(binding, typed).check; !check.isEmpty()) {
+        services::toon_bericht(QStringLiteral("model.record_binding.refused_by_check"),
+                               {refusal_name(binding.control), typed.trimmed(), check, kept_text});
+        return;
+    }
     services::toon_bericht(QStringLiteral("model.record_binding.refused"),
-                           {refusal_name(binding.control), typed.trimmed(), accepted_text(binding),
-                            kept + (kept.isEmpty() ? QString() : unit_caption(binding))});
+                           {refusal_name(binding.control), typed.trimmed(), accepted_text(binding), kept_text});
 }
 
 void RecordBinder::run_step(const FieldBinding &binding, Change &change)

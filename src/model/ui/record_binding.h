@@ -164,6 +164,10 @@ struct FieldBinding {
     // Bounds that follow other fields (a depth above another one): when set, they take the
     // place of minimum and maximum each time an entry is read or refused.
     std::function<std::pair<double, double>()> bounds = {};
+    // The message a later check gives a value it would reset (a power factor above 1 set to
+    // 0.85), in the record's unit; empty where it takes the value. A number it names is refused
+    // where it is typed, with that check's own message in place of the range.
+    std::function<QString(double value)> check = {};
 };
 
 // The range a spin box bound to `field` takes, in whole numbers: the field's range

@@ -3,12 +3,14 @@
 // how the text is read; a text that is no number the field takes is refused by the binding.
 #include "transformer/ui/velmou3_form.h"
 
+#include "engineering/input_guards.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/entry_ranges.h"
 #include "model/record_fields.h"
 #include "model/ui/record_binding.h"
 #include "services/catalogue.h"
+#include "services/language.h"
 #include "services/number_text.h"
 #include "transformer/ui/station_diagram.h"
 #include "transformer/ui/velmou3_fill.h"
@@ -56,6 +58,15 @@ model::FieldBinding with_range(model::FieldBinding binding, const model::EntryRa
 {
     binding.minimum = range.minimum;
     binding.maximum = range.maximum;
+    return binding;
+}
+
+// A power factor the check before a calculation would set to 0.85 (below 0.01, above 1) is
+// refused where it is typed, with that check's message.
+model::FieldBinding power_factor(model::FieldBinding binding)
+{
+    binding = with_range(std::move(binding), model::entry::power_factor);
+    binding.check = [](double cosphi) { return engineering::arbeidsfactor_melding(cosphi, 0, services::taal); };
     return binding;
 }
 
@@ -132,11 +143,9 @@ void bind_trafo_fields(Tvelmou3_form &form)
         if (!change.valid)
             model::data_model().basis_geg_trafo.derating = 0;
     }));
-    binder.bind(with_range({.control = ui.E_cosphi_gewenst, .field = trafo_field("cosphi"),
-                            .step = [f](Change &) { gewenste_cosphi_getypt(*f); }},
-                           model::entry::power_factor));
-    binder.bind(with_range({.control = ui.E_cosphi_installatie, .field = rail_field("cosphi_installatie")},
-                           model::entry::power_factor));
+    binder.bind(power_factor({.control = ui.E_cosphi_gewenst, .field = trafo_field("cosphi"),
+                              .step = [f](Change &) { gewenste_cosphi_getypt(*f); }}));
+    binder.bind(power_factor({.control = ui.E_cosphi_installatie, .field = rail_field("cosphi_installatie")}));
     binder.bind(with_range(whole(ui.E_asymmetrie, trafo_field("asymmetrie")), model::entry::asymmetry));
     binder.bind(within_rail_range({.control = ui.E_gemiddelde_load_werktuigen, .reading = Reading::whole_number,
                                    .step = [f](Change &c) { gemiddelde_getypt(*f, c, true); }, .number_entry = true},
@@ -176,7 +185,8 @@ void bind_generator_fields(Tvelmou3_form &form)
                          generator_pv_getikt(*f, c, g);
                      }});
     }
-    binder.bind({.control = ui.E_G_cosinus, .step = [f](Change &c) { generator_cosphi_getypt(*f, c); }, .number_entry = true});
+    binder.bind(power_factor({.control = ui.E_G_cosinus, .step = [f](Change &c) { generator_cosphi_getypt(*f, c); },
+                              .number_entry = true}));
     binder.bind({.control = ui.CB_GeneratorsConnectedToMS, .field = rail_field("GeneratorsConnectedToMS"),
                  .reading = Reading::checked, .step = [f](Change &) { generatoren_op_ms_getikt(*f); }});
     binder.bind({.control = ui.CB_Generator_noshortcircuitlength, .reading = Reading::checked, .step = [](Change &c) {

@@ -25,6 +25,8 @@ struct Bound {
     // Typed at its bounds and saved (the power factors are only refused here: the window holds
     // the installation's below the desired one at each fill).
     bool saved = true;
+    // The message of the check that refuses the values outside, where it takes the range's place.
+    const char *check = nullptr;
 };
 
 model::DataModel &m() { return model::data_model(); }
@@ -48,11 +50,14 @@ const std::vector<Bound> &bounds()
          {"100000001", "-1"}, "a whole number from 0 to 100000000"},
         {"MNU_Trafo_berekening", "CbB_generator_kVA1", [] { return m().rail.kVA_generator[1]; }, "0", "100000000",
          {"100000001", "-1", "250.5"}, "a whole number from 0 to 100000000"},
-        // The checks before a calculation would put back 0.85: refused where typed instead.
-        {"MNU_Trafo_berekening", "E_cosphi_gewenst", [] { return m().basis_geg_trafo.cosphi; }, "0", "1",
-         {"1.5", "-0.5"}, "a number from 0 to 1", false},
-        {"MNU_Trafo_berekening", "E_cosphi_installatie", [] { return m().rail.cosphi_installatie; }, "0", "1",
-         {"1.5", "-0.5"}, "a number from 0 to 1", false},
+        // The checks before a calculation would put back 0.85: refused where typed instead, with
+        // the check's message.
+        {"MNU_Trafo_berekening", "E_cosphi_gewenst", [] { return m().basis_geg_trafo.cosphi; }, "0.01", "1",
+         {"1.5", "-0.5", "0.005"}, "a number from 0 to 1", false, "The power factor is too"},
+        {"MNU_Trafo_berekening", "E_cosphi_installatie", [] { return m().rail.cosphi_installatie; }, "0.01", "1",
+         {"1.5", "-0.5", "0"}, "a number from 0 to 1", false, "The power factor is too"},
+        {"MNU_Trafo_berekening", "E_G_cosinus", [] { return m().basis_geg_trafo.cosphi; }, "0.01", "1",
+         {"1,5", "0"}, "a number from 0 to 1", false, "The power factor is too"},
         {"MNU_Chestcooling1", "E_amp_ACsupply", [] { return m().kastvent.amp_ACsupply; }, "0", "100000000",
          {"100000001", "-1"}, "a whole number from 0 to 100000000"},
         {"MNU_Chestcooling1", "E_apartberekend", [] { return m().kastvent.apartberekend; }, "0", "100000000",
@@ -167,7 +172,8 @@ TEST_F(EntryBounds, AValueOutsideAFieldIsRefusedWithItsRange)
         Form &window = window_of(b.window);
         const double before = b.field();
         for (const char *text : b.outside) {
-            user->answer_message(platform::ResultFirst, QStringLiteral("The field takes %1").arg(QString::fromLatin1(b.takes)));
+            user->answer_message(platform::ResultFirst, b.check ? QString::fromLatin1(b.check)
+                                                                : QStringLiteral("The field takes %1").arg(QString::fromLatin1(b.takes)));
             test::type_into(window, b.control, QString::fromLatin1(text));
             user.verify_done();
             EXPECT_EQ(b.field(), before) << b.control << " refuses " << text;
