@@ -67,7 +67,7 @@ bool punten(StamvelmoRun &run, double &i_start)
     const int n = T.aantal_aftakkingen;
     const double factor = belastingsfactor(T);
     for (int w = n; w >= 1; --w) {
-        if (w < n && !engineering::check_arbeidsfactor(4, 42, T.sub_cos_ingestelde_waarde, 12869))
+        if (w < n && !engineering::check_arbeidsfactor(4, 42, T.sub_cos_ingestelde_waarde, branch_power_factor_error))
             return false;
         BB.kW = T.sub_kw[w];
         BB.cosphi = T.sub_cos_ingestelde_waarde;

@@ -85,6 +85,10 @@ double spanningsverlies_stroom(const StamvelmoRun &run, const lijst41 &T, int w)
 // The phase-balance notices before the sizing.
 void testen_gelijkmatigheid(const StamvelmoRun &run);
 
+// The number the sizing run's check of the branches' power factor gives its message; the trunk
+// parameter dialog refuses such a factor with the same message.
+inline constexpr int branch_power_factor_error = 12869;
+
 // The sizing run: loads, currents, the feed device, segments and branches, the short-circuit
 // length loop; both passes of a ring.
 void bereken_trunk_en_branch_velmos_incl_spanningsverlies_en_kortsluitstroom(StamvelmoRun &run);

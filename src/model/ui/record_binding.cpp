@@ -755,7 +755,14 @@ void RecordBinder::refuse(const FieldBinding &binding, const QString &typed)
         Change change;
         change.control = binding.control;
         change.text = control_text(binding.control);
-        change.value = binding.field ? binding.field.get() : 0;
+        // A step without a field reads the number the control shows again, never a 0 in its place.
+        if (binding.field) {
+            change.value = binding.field.get();
+        } else {
+            const TypedValue shown = read_typed_number(change.text);
+            change.value = from_shown_unit(binding.unit, shown.value);
+            change.valid = shown.valid;
+        }
         change.marks_stale = binding.marks_stale;
         change.undo = binding.undo;
         QWidget *const previous = editing_;

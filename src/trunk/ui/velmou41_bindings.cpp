@@ -22,6 +22,7 @@
 #include "engineering/circuit_texts.h"
 #include "engineering/electrical_formulas.h"
 #include "engineering/fire_class.h"
+#include "engineering/input_guards.h"
 #include "engineering/shared_settings.h"
 #include "engineering/zuded_predicates.h"
 #include "files/parameter_set_file.h"
@@ -50,6 +51,7 @@
 #include "sizing/questions_limiting.h"
 #include "sizing/questions_motor.h"
 #include "trunk/connection_way.h"
+#include "trunk/trunk_run.h"
 #include "trunk/ui/velmou41_half.h"
 
 #include "ui_velmou41_form.h"
@@ -400,7 +402,8 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
                      .step = [f](Change &change) { spanning_gewijzigd(*f, change); },
                      .number_entry = true,
                      .step_when_done = true});
-        // The power factor the branches get, kept in the trunk record.
+        // The power factor the branches get, kept in the trunk record. One the trunk's sizing
+        // would set to 0.85 is refused where it is typed, with that check's message.
         binder.bind({.control = b.E_cosinus,
                      .minimum = model::entry::power_factor.minimum,
                      .maximum = model::entry::power_factor.maximum,
@@ -408,7 +411,8 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
                          if (double *cos = f->sub_cos_ingestelde_waarde())
                              *cos = change.value;
                      },
-                     .number_entry = true});
+                     .number_entry = true,
+                     .check = [](double cosphi) { return engineering::arbeidsfactor_melding(cosphi, branch_power_factor_error, services::taal); }});
         form.on_click(b.B_motor_is_uit_standaard_reeks, [f] {
             sizing::check_motor_is_uit_standaard_reeks(*f->records(Helft::branch).basis_geg);
             f->zet_basis_geg_controls(Helft::branch);

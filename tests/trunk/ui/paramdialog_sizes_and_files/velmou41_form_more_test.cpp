@@ -107,6 +107,38 @@ TEST_F(ParameterDialog, PanelOptionsReachTheirHalfCloseKeepsThemCancelPutsThemBa
     EXPECT_EQ(m().schakeling_trunk[0].temp_panel, 45) << "a text that is no temperature is refused";
 }
 
+// A branch power factor the trunk's sizing would set to 0.85 is refused where it is typed, with
+// the sizing's own message, and the trunk keeps its factor; 1 (a resistive load) is taken.
+TEST_F(ParameterDialog, ABranchPowerFactorTheSizingWouldResetIsRefusedWithItsMessage)
+{
+    m().trunk[0].sub_cos_ingestelde_waarde = 0.87;
+    const struct {
+        const char *typed;
+        const char *message;
+    } refused[] = {
+        {"1,5", "Error nr 12869. The power factor is too large (1.5"},
+        {"0", "Error nr 12869. The power factor is too small (0"},
+        {"-0.2", "Error nr 12869. The power factor is too small (-0.2"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.typed);
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(c.message));
+        open_dialog([&c](Form &form) {
+            type(form, "E_Br_cosinus", QString::fromLatin1(c.typed));
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        user.verify_done();
+        EXPECT_DOUBLE_EQ(m().trunk[0].sub_cos_ingestelde_waarde, 0.87);
+    }
+    test::ScriptedScope user;
+    open_dialog([](Form &form) {
+        type(form, "E_Br_cosinus", QStringLiteral("1"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_DOUBLE_EQ(m().trunk[0].sub_cos_ingestelde_waarde, 1);
+}
+
 // Single core on a multi-core zuded type: the notice, and both the record and the list go back to
 // multi-core.
 TEST_F(ParameterDialog, SingleCoreOnAMultiCoreTypeIsSetBack)
