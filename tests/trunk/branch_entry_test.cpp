@@ -1,11 +1,10 @@
-// What the trunk window's rows take from the user: the branch count an entry raises, the real
-// load as typed, and the phase each branch is named with, which must be the phase the
-// division of the trunk's power loads.
+// What the trunk window's rows take from the user: the branch count an entry raises, and the
+// phase each branch is named with, which must be the phase the division of the trunk's power
+// loads.
 #include "trunk/trunk_fixture.h"
 
 #include "trunk/branch_count.h"
 #include "trunk/phase_rotation.h"
-#include "trunk/real_load.h"
 #include "trunk/trunk_totals.h"
 
 #include <array>
@@ -36,29 +35,6 @@ TEST(BranchCount, AnEntryRaisesTheCountToItsRowWithinOneTo55)
         check_aantal_aftakkingen_tijdens_invoeren(t, c.rij);
         EXPECT_EQ(t.aantal_aftakkingen, c.verwacht);
     }
-}
-
-TEST(RealLoad, OnlyAPlainNumberIsTakenAndAnythingElseGivesBackFullLoad)
-{
-    struct Case {
-        const char *tekst;
-        double procent;
-        bool hersteld;
-    };
-    const Case cases[] = {
-        {"80", 80, false},   {"80,5", 80.5, false}, {"80.5", 80.5, false}, {"  80", 80, false},
-        {"0", 0, false},     {"150", 150, false},   {"", 100, true},       {"80 ", 100, true},
-        {"-20", 100, true},  {"+20", 100, true},    {"8e1", 100, true},    {"abc", 100, true},
-        {"80%", 100, true},  {"80,", 100, true},    {",5", 100, true},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.tekst);
-        const WerkelijkeBelasting b = lees_werkelijkebelasting(QString::fromUtf8(c.tekst));
-        EXPECT_DOUBLE_EQ(b.procent, c.procent);
-        EXPECT_EQ(b.hersteld, c.hersteld);
-        EXPECT_EQ(b.tekst, c.hersteld ? QStringLiteral(" 100") : QString());
-    }
-    EXPECT_TRUE(lees_werkelijkebelasting(QString(400, u'9')).hersteld) << "no number to show";
 }
 
 // The phase each row names is the one the calculation loads: every branch's power lands on the

@@ -20,7 +20,6 @@
 #include "services/language.h"
 #include "trunk/branch_count.h"
 #include "trunk/dc_trunk.h"
-#include "trunk/real_load.h"
 #include "trunk/trunk_calculate.h"
 #include "trunk/ui/trunk_column_editing.h"
 #include "trunk/ui/trunk_row_setup.h"
@@ -154,17 +153,13 @@ void Tvelmou2_form::bind_instellingen()
                        teken_ring();
                    },
                    .marks_stale = false, .undo = false});
-    // The DC record keeps the real load as a fraction of the percentage typed; a negative load
-    // or a text that is no number is refused where it is typed, with the range.
+    // The DC record keeps the real load as a fraction of the percentage typed. The load is read
+    // as every typed number ("1e3" is 1000 %, "80,5" 80.5 %); a negative load or a text that is
+    // no number is refused where it is typed, with the range.
     binder_->bind({.control = ui.E_werkelijkebelasting,
                    .minimum = model::entry::real_load.minimum,
                    .maximum = model::entry::real_load.maximum,
-                   .step = [this](model::Change &change) {
-                       const WerkelijkeBelasting gelezen = lees_werkelijkebelasting(change.text.trimmed());
-                       u2_trunk().werkelijkebelasting = gelezen.procent / 100;
-                       if (gelezen.hersteld)
-                           ui_->E_werkelijkebelasting->setText(gelezen.tekst);
-                   },
+                   .step = [](model::Change &change) { u2_trunk().werkelijkebelasting = change.value / 100; },
                    .marks_stale = false, .undo = false, .number_entry = true, .step_when_done = true});
 }
 

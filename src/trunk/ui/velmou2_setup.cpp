@@ -128,8 +128,9 @@ void Tvelmou2_form::zet_stamvelmo_controls()
 
     nummers_aftakkingen_vullen();
     binder_->fill(ui.E_omschr0);
+    // The load as stored: 80.5 % shows as 80,5, not rounded to 80.
     if (!binder_->is_editing(ui.E_werkelijkebelasting)) {
-        const QString belasting = services::double_to_label(t.werkelijkebelasting * 100, true, false, 0, 1);
+        const QString belasting = services::double_to_label_leesbaar(t.werkelijkebelasting * 100, true, false, 1);
         if (ui.E_werkelijkebelasting->text() != belasting)
             ui.E_werkelijkebelasting->setText(belasting);
     }

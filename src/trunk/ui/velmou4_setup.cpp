@@ -21,7 +21,6 @@
 #include "trunk/branch_count.h"
 #include "trunk/feed_short_circuit.h"
 #include "trunk/phase_rotation.h"
-#include "trunk/real_load.h"
 #include "trunk/sub_trunk.h"
 #include "trunk/trunk_totals.h"
 #include "trunk/ui/feed_display.h"
@@ -117,17 +116,12 @@ void Tvelmou4_form::bind_instellingen()
                        zet_stamvelmo_controls();
                    },
                    .marks_stale = false, .undo = false});
-    // The real load takes digits with a decimal comma or point only: a negative load or a text
-    // that is no number is refused where it is typed, with the range.
+    // The real load is read as every typed number ("1e3" is 1000 %, "80,5" 80.5 %): a negative
+    // load or a text that is no number is refused where it is typed, with the range.
     binder_->bind({.control = ui.E_werkelijkebelasting,
                    .minimum = model::entry::real_load.minimum,
                    .maximum = model::entry::real_load.maximum,
-                   .step = [this](model::Change &change) {
-                       const WerkelijkeBelasting gelezen = lees_werkelijkebelasting(change.text.trimmed());
-                       huidige_trunk().werkelijkebelasting = gelezen.procent;
-                       if (gelezen.hersteld)
-                           ui_->E_werkelijkebelasting->setText(gelezen.tekst);
-                   },
+                   .step = [this](model::Change &change) { huidige_trunk().werkelijkebelasting = change.value; },
                    .marks_stale = true, .undo = false, .number_entry = true, .step_when_done = true});
 }
 
@@ -273,8 +267,9 @@ void Tvelmou4_form::zet_stamvelmo_controls()
     nummers_aftakkingen_vullen();
     zet_zichtbaar(ui.SPIN_mag_kleiner_aantal, t.mag_kleiner_check);
     zet_zichtbaar(ui.L_mag_kleiner_aantal, t.mag_kleiner_check);
+    // The load as stored: 80.5 % shows as 80,5, not rounded to 80.
     if (!binder_->is_editing(ui.E_werkelijkebelasting)) {
-        const QString belasting = services::double_to_label(t.werkelijkebelasting, true, false, 0, 1);
+        const QString belasting = services::double_to_label_leesbaar(t.werkelijkebelasting, true, false, 1);
         if (ui.E_werkelijkebelasting->text() != belasting)
             ui.E_werkelijkebelasting->setText(belasting);
     }

@@ -8,6 +8,7 @@
 #include "files/project_open.h"
 #include "files/project_writer.h"
 #include "model/conductor_tables.h"
+#include "model/ui/record_binding.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
@@ -651,6 +652,29 @@ TEST_F(DcTrunkWindowPath, TheSimultaneityFactorIsRefusedOutside0To1)
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(scroll->viewport(), &wheel);
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 88);
+}
+
+// The real load is read as every typed number: "1e3" and "80,5" are the loads the DC record keeps
+// (as fractions) and the window shows again; a negative load is refused and the trunk keeps 100 %.
+TEST_F(DcTrunkWindowPath, TheRealLoadStoresAndShowsWhatItTakes)
+{
+    open();
+    const struct {
+        const char *typed;
+        double percent;
+    } taken[] = {{"1e3", 1000}, {"80,5", 80.5}, {"+20", 20}};
+    for (const auto &c : taken) {
+        type(QStringLiteral("E_werkelijkebelasting"), QString::fromLatin1(c.typed));
+        EXPECT_DOUBLE_EQ(dc().werkelijkebelasting, c.percent / 100) << c.typed;
+        trunk::velmou2_form().zet_stamvelmo_controls();
+        EXPECT_DOUBLE_EQ(model::read_typed_number(text(QStringLiteral("E_werkelijkebelasting"))).value, c.percent) << c.typed;
+        user.verify_done();
+    }
+    type(QStringLiteral("E_werkelijkebelasting"), QStringLiteral("100"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("The field takes a number from 0 % up"));
+    type(QStringLiteral("E_werkelijkebelasting"), QStringLiteral("-1"));
+    user.verify_done();
+    EXPECT_DOUBLE_EQ(dc().werkelijkebelasting, 1);
 }
 
 // The run's summary in the rows' hint belongs to the trunk calculated: the window opened again

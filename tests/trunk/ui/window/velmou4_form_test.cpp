@@ -4,6 +4,7 @@
 #include "trunk/trunk_fixture.h"
 
 #include "model/program_state.h"
+#include "model/ui/record_binding.h"
 #include "platform/ui/modal_driver.h"
 #include "services/number_text.h"
 #include "trunk/trunk_result.h"
@@ -195,22 +196,26 @@ TEST_F(TrunkWindow, EachRowNamesThePhaseTheCalculationUses)
     EXPECT_FALSE(control(QStringLiteral("CB_restartL123_3"))->isVisibleTo(&window()));
 }
 
-// The real load takes a plain number with a decimal comma or point; a negative load or a text
-// that is no number is refused where it is typed, with the range, and the trunk keeps its load.
-TEST_F(TrunkWindow, TheRealLoadTakesPlainNumbersOnly)
+// The real load is read as every typed number, decimal comma and exponent included, and what it
+// takes is the load stored and shown again; a negative load or a text that is no number is
+// refused where it is typed, with the range, and the trunk keeps its load.
+TEST_F(TrunkWindow, TheRealLoadTakesANumberAndShowsWhatItStores)
 {
     branches(3, 10, 20, 15);
     start_stamvelmo();
     const struct {
         const char *typed;
         double percent;
-    } taken[] = {{"80", 80}, {"80,5", 80.5}, {"80 ", 80}, {"0", 0}};
+    } taken[] = {{"80", 80}, {"80,5", 80.5}, {"80 ", 80}, {"0", 0}, {"1e3", 1000}, {"8e1", 80}, {"+20", 20}, {",5", 0.5}};
     for (const auto &c : taken) {
         SCOPED_TRACE(c.typed);
         trunk().werkelijkebelasting = 50;
         test::ScriptedScope user;
         type(QStringLiteral("E_werkelijkebelasting"), QString::fromLatin1(c.typed));
         EXPECT_EQ(trunk().werkelijkebelasting, c.percent);
+        window().zet_stamvelmo_controls();
+        EXPECT_DOUBLE_EQ(model::read_typed_number(text(QStringLiteral("E_werkelijkebelasting"))).value, c.percent)
+            << "shown again: " << text(QStringLiteral("E_werkelijkebelasting")).toStdString();
     }
     for (const char *typed : {"", "-20", "-0,5", "80 %"}) {
         SCOPED_TRACE(typed);
