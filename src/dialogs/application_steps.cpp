@@ -14,6 +14,7 @@
 #include "model/smallest_section.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
+#include "services/catalogue.h"
 #include "services/number_text.h"
 #include "services/value_query.h"
 
@@ -434,14 +435,6 @@ bool startvelmo(SetupContext &c)
     return true;
 }
 
-// A typed whole number; the value it replaces when the text is no positive number within what
-// the windows take for the field, since the project file refuses a value beyond that.
-int geheel_getal(const QString &text, int kept, const model::EntryRange &range)
-{
-    const std::optional<double> value = services::typed_number(text);
-    return value && *value > 0 && range.holds(*value) ? int(std::lround(*value)) : kept;
-}
-
 bool luchtlijn(SetupContext &c, int code)
 {
     model::lijst1 &b = c.b;
@@ -476,9 +469,21 @@ bool luchtlijn(SetupContext &c, int code)
     query.rows[1].text = QString::number(b.Unet);
     query.help_key = QStringLiteral("u1.maxbedrijfstempfreeleiter");
     query.colour = engineering::bepaal_velmoform_kleur(c.module, 21);
-    services::do_vqmwaardeopvragen(query);
-    k.temp_core_maxbedrijfstemp = geheel_getal(query.rows[0].text, k.temp_core_maxbedrijfstemp, model::entry::temperature);
-    b.Unet = geheel_getal(query.rows[1].text, b.Unet, model::entry::circuit_voltage);
+    // Each row takes what the zuded window's field takes; another entry is refused with the
+    // field's message and the value stays (a part of a degree is not rounded).
+    if (services::do_vqmwaardeopvragen(query)) {
+        const QString degrees = QLatin1Char(' ') + services::interface_text(u"sizing.caption.unit_degrees");
+        if (const std::optional<int> typed =
+                model::typed_whole_number(query.rows[0].text, model::entry::temperature,
+                                          services::interface_text(u"dialogs.caption.max_operating_temperature"),
+                                          k.temp_core_maxbedrijfstemp, degrees))
+            k.temp_core_maxbedrijfstemp = *typed;
+        if (const std::optional<int> typed =
+                model::typed_whole_number(query.rows[1].text, model::entry::circuit_voltage,
+                                          services::interface_text(u"engineering.calculator.preset.caption.voltage"), b.Unet,
+                                          QStringLiteral(" V")))
+            b.Unet = *typed;
+    }
 
     zet_type(c, b.Unet > luchtlijn_hoge_spanning || code == toepassing::luchtlijn ? 3410 : 3430, true, false);
     return true;

@@ -3,11 +3,15 @@
 #include "model/field_descriptor.h"
 #include "model/integer_ranges.h"
 #include "model/record_fields.h"
+#include "services/catalogue.h"
+#include "services/language.h"
+#include "services/number_text.h"
 
 #include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace velmo::model {
@@ -154,6 +158,51 @@ std::optional<EntryRange> entry_range(const RecordDescriptor& record, QStringVie
             range = within;
         }
     return range;
+}
+
+std::optional<double> typed_entry_number(const QString& text)
+{
+    // Only the decimal comma is read as something else: every other character counts.
+    QString number = text.trimmed();
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!pattern.match(number).hasMatch())
+        return std::nullopt;
+    const double value = number.toDouble();
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+QString entry_takes_text(std::optional<double> low, std::optional<double> high, bool whole, const QString& unit)
+{
+    const auto shown = [](double value) { return services::input_number_text(value); };
+    const int language = services::taal;
+    if (low && high)
+        return services::catalogue_text(whole ? u"model.record_binding.whole_between" : u"model.record_binding.number_between",
+                                        language, {shown(*low), shown(*high), unit});
+    if (low)
+        return services::catalogue_text(whole ? u"model.record_binding.whole_from" : u"model.record_binding.number_from",
+                                        language, {shown(*low), unit});
+    if (high)
+        return services::catalogue_text(whole ? u"model.record_binding.whole_to" : u"model.record_binding.number_to",
+                                        language, {shown(*high), unit});
+    return services::catalogue_text(whole ? u"model.record_binding.whole" : u"model.record_binding.number", language);
+}
+
+void tell_entry_refused(const QString& name, const QString& typed, const QString& takes, const QString& kept)
+{
+    services::toon_bericht(QStringLiteral("model.record_binding.refused"), {name, typed.trimmed(), takes, kept});
+}
+
+std::optional<int> typed_whole_number(const QString& typed, const EntryRange& range, const QString& name, int kept,
+                                      const QString& unit)
+{
+    const std::optional<double> value = typed_entry_number(typed);
+    if (value && *value == std::floor(*value) && range.holds(*value) && std::fabs(*value) <= 2147483647.0)
+        return int(*value);
+    const auto bound = [](double value) { return std::fabs(value) < largest_entry ? std::optional<double>(value) : std::nullopt; };
+    tell_entry_refused(name, typed, entry_takes_text(bound(range.minimum), bound(range.maximum), true, unit),
+                       QString::number(kept) + unit);
+    return std::nullopt;
 }
 
 }  // namespace velmo::model

@@ -4,6 +4,7 @@
 // value the user could have typed where the field is shown.
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <optional>
 
@@ -125,5 +126,23 @@ inline constexpr EntryRange trunk_length{0, 100'000};
 // lies within what its reader accepts (stored_integer_range), with or without a row here: the
 // windows' bindings and the definition file's reader take no value that Open would refuse.
 std::optional<EntryRange> entry_range(const RecordDescriptor& record, QStringView path);
+
+// The number a typed entry holds: the whole text (blanks around it aside) is one number, with
+// sign, exponent and a decimal comma or point read; none for any other text.
+std::optional<double> typed_entry_number(const QString& text);
+
+// What a typed field takes, in the interface language ("a whole number from -273 to 999 °C"):
+// its bounds as the field shows them (none: no bound on that side) and its unit with the blank
+// before it, or empty.
+QString entry_takes_text(std::optional<double> low, std::optional<double> high, bool whole, const QString& unit);
+
+// Tells the user that field `name` does not take `typed`, what it takes and what it keeps.
+void tell_entry_refused(const QString& name, const QString& typed, const QString& takes, const QString& kept);
+
+// A whole number of `range` typed into a query's row named `name` (not a bound control, which
+// the binder checks): its value, or none after the field's refusal, which says that the field
+// keeps `kept`. `unit` is the row's unit with the blank before it, or empty.
+std::optional<int> typed_whole_number(const QString& typed, const EntryRange& range, const QString& name, int kept,
+                                      const QString& unit);
 
 }  // namespace velmo::model

@@ -153,19 +153,28 @@ TEST_F(ApplicationSetup, PanelWiringRunsAtEightyPercent)
 
 TEST_F(ApplicationSetup, OverheadLinesByVoltageAndKind)
 {
+    // The message's second line: what the row's field takes and the value it keeps.
+    const QString temperature = QStringLiteral("The field takes a whole number from -273 to 999 °C. It keeps 75 °C.");
+    const QString voltage = QStringLiteral("The field takes a whole number from 1 to 500000 V. It keeps 400 V.");
     const struct {
         int code, unet;
         QStringList typed;
         int temperature, unet_after, serial;
         const char *name;
+        QStringList refused = {};  // the field's message for each row that refuses its text
     } cases[] = {
         {toepassing::luchtlijn, 400, {QStringLiteral("200"), QStringLiteral("400")}, 200, 400, 3410, "overhead line"},
         {toepassing::op_mast, 400, {QStringLiteral("75"), QStringLiteral("400")}, 75, 400, 3430, "on poles"},
         {toepassing::op_mast, 1500, {QStringLiteral("200"), QStringLiteral("1500")}, 200, 1500, 3410, "on poles, 1500 V"},
-        {toepassing::op_mast, 400, {QStringLiteral("80,4"), QStringLiteral("1500")}, 80, 1500, 3410, "voltage raised in the query"},
-        {toepassing::op_mast, 400, {QStringLiteral("hot"), QStringLiteral("")}, 75, 400, 3430, "no numbers keep the values"},
+        {toepassing::op_mast, 400, {QStringLiteral("999"), QStringLiteral("500000")}, 999, 500000, 3410, "at the fields' tops"},
+        // A part of a degree is neither rounded nor dropped without a word.
+        {toepassing::op_mast, 400, {QStringLiteral("80,4"), QStringLiteral("1500")}, 75, 1500, 3410,
+         "voltage raised in the query", {temperature}},
+        {toepassing::op_mast, 400, {QStringLiteral("hot"), QStringLiteral("")}, 75, 400, 3430, "no numbers keep the values",
+         {temperature, voltage}},
         // Beyond what the windows take the project file would refuse to open again.
-        {toepassing::op_mast, 400, {QStringLiteral("20000"), QStringLiteral("200000000")}, 75, 400, 3430, "values beyond the fields keep them"},
+        {toepassing::op_mast, 400, {QStringLiteral("1000"), QStringLiteral("500001")}, 75, 400, 3430,
+         "values beyond the fields keep them", {temperature, voltage}},
     };
     for (const auto &c : cases) {
         SetUp();
@@ -174,6 +183,8 @@ TEST_F(ApplicationSetup, OverheadLinesByVoltageAndKind)
             test::ScriptedScope user;
             decline_wizards(*user);
             user->answer_values(c.typed, QStringLiteral("Free zuded in the air"));
+            for (const QString &message : c.refused)
+                user->answer_message(platform::ResultFirst, message);
             closing_notice(*user);
             ASSERT_TRUE(run(c.code)) << c.name;
             ASSERT_EQ(user->value_queries().size(), 1u);

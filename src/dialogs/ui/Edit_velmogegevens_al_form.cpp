@@ -443,18 +443,20 @@ void ask_free_air_temperature()
     row.text = QString::number(working.zlk.temp_core_maxbedrijfstemp);
     query.colour = engineering::bepaal_velmoform_kleur(0, 21);
     query.help_key = QStringLiteral("u1.maxbedrijfstempfreeleiter");
-    // The limit is a whole number of degrees: another text is told and asked again, not rounded
-    // or dropped; closing the query keeps the limit the zuded had.
+    // The limit takes what the zuded window's field takes, a whole number of degrees: another
+    // text is refused with the field's message and asked again, not rounded or dropped; closing
+    // the query keeps the limit the zuded had.
+    const QString degrees = QLatin1Char(' ') + services::interface_text(u"sizing.caption.unit_degrees");
     for (;;) {
         if (!services::do_vqmwaardeopvragen(query))
             return;
-        const QString typed = query.rows[0].text.trimmed();
-        const model::TypedValue celsius = model::read_typed_whole_number(typed);
-        if (celsius.valid && std::abs(celsius.value) <= 2147483647.0) {
-            working.zlk.temp_core_maxbedrijfstemp = int(celsius.value);
+        if (const std::optional<int> celsius =
+                model::typed_whole_number(query.rows[0].text, model::entry::temperature,
+                                          services::interface_text(u"dialogs.caption.max_operating_temperature"),
+                                          working.zlk.temp_core_maxbedrijfstemp, degrees)) {
+            working.zlk.temp_core_maxbedrijfstemp = *celsius;
             return;
         }
-        services::toon_bericht(QStringLiteral("dialogs.zuded_data.free_air_limit_not_whole"), {typed});
     }
 }
 

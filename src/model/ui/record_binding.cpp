@@ -272,15 +272,10 @@ Entry read_entry(const FieldBinding &binding, const QString &text)
         for (int i = 0; i < box->count(); ++i)
             if (box->itemText(i).trimmed() == trimmed)
                 return {.accepted = true, .word = !binding.field, .value = 0};
-    // Only the decimal comma is read as something else: every other character counts.
-    QString number = trimmed;
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
-    if (!pattern.match(number).hasMatch())
+    const std::optional<double> typed = typed_entry_number(trimmed);
+    if (!typed || (is_whole(binding) && *typed != std::floor(*typed)))
         return {};
-    const double shown = number.toDouble();
-    if (!std::isfinite(shown) || (is_whole(binding) && shown != std::floor(shown)))
-        return {};
+    const double shown = *typed;
     const double value = from_shown_unit(binding.unit, shown);
     // A number the calculation's check would reset is refused with its message, also beyond the
     // bounds: the check names what is wrong with it.
@@ -380,19 +375,10 @@ QString accepted_text(const FieldBinding &binding)
     const bool whole = is_whole(binding);
     const bool has_low = low > -largest_entry && low > -2147483648.0;
     const bool has_high = high < largest_entry && high < 2147483647.0;
-    const QString unit = unit_caption(binding);
-    const auto shown = [&binding](double value) { return services::input_number_text(to_shown_unit(binding.unit, value)); };
-    const int language = services::taal;
-    if (has_low && has_high)
-        return services::catalogue_text(whole ? u"model.record_binding.whole_between" : u"model.record_binding.number_between",
-                                        language, {shown(low), shown(high), unit});
-    if (has_low)
-        return services::catalogue_text(whole ? u"model.record_binding.whole_from" : u"model.record_binding.number_from",
-                                        language, {shown(low), unit});
-    if (has_high)
-        return services::catalogue_text(whole ? u"model.record_binding.whole_to" : u"model.record_binding.number_to",
-                                        language, {shown(high), unit});
-    return services::catalogue_text(whole ? u"model.record_binding.whole" : u"model.record_binding.number", language);
+    const auto shown = [&binding](bool has, double value) {
+        return has ? std::optional<double>(to_shown_unit(binding.unit, value)) : std::nullopt;
+    };
+    return entry_takes_text(shown(has_low, low), shown(has_high, high), whole, unit_caption(binding));
 }
 
 // A key that would take a bound spin box past its range (a sixth digit in a box of 0 to 99999)
@@ -426,12 +412,8 @@ protected:
         if (!ok || value <= spin_->maximum())
             return false;
         const QString unit = unit_();
-        services::toon_bericht(QStringLiteral("model.record_binding.refused"),
-                               {refusal_name(spin_), text.trimmed(),
-                                services::catalogue_text(u"model.record_binding.whole_between", services::taal,
-                                                         {services::input_number_text(spin_->minimum()),
-                                                          services::input_number_text(spin_->maximum()), unit}),
-                                spin_->cleanText().trimmed() + unit});
+        tell_entry_refused(refusal_name(spin_), text, entry_takes_text(spin_->minimum(), spin_->maximum(), true, unit),
+                           spin_->cleanText().trimmed() + unit);
         return true;
     }
 
@@ -780,8 +762,7 @@ void RecordBinder::refuse(const FieldBinding &binding, const QString &typed)
                                {refusal_name(binding.control), typed.trimmed(), check, kept_text});
         return;
     }
-    services::toon_bericht(QStringLiteral("model.record_binding.refused"),
-                           {refusal_name(binding.control), typed.trimmed(), accepted_text(binding), kept_text});
+    tell_entry_refused(refusal_name(binding.control), typed, accepted_text(binding), kept_text);
 }
 
 void RecordBinder::run_step(const FieldBinding &binding, Change &change)

@@ -507,12 +507,13 @@ TEST_F(ZudedDataDialog, TypeTipsNoticesAndTheFreeAirLimit)
          [](platform::ScriptedInteraction &u) { u.answer_message(platform::ResultFirst, QStringLiteral("busbar trunking with cast resin")); }, 90},
         {"free air", [](model::velmotype &x) { x.toepassing = 89; },
          [](platform::ScriptedInteraction &u) { u.answer_values(QStringList{QStringLiteral("85")}, QStringLiteral("Free zuded in the air")); }, 85},
-        // A part of a degree or a word is told and asked again, neither rounded nor dropped.
+        // A part of a degree, a word or a limit beyond what the zuded window takes is refused with
+        // the field's message and asked again, neither rounded nor dropped.
         {"free air, not whole", [](model::velmotype &x) { x.toepassing = 89; },
          [](platform::ScriptedInteraction &u) {
-             for (const char *typed : {"85,5", "hot"}) {
+             for (const char *typed : {"85,5", "hot", "1000"}) {
                  u.answer_values(QStringList{QString::fromLatin1(typed)}, QStringLiteral("Free zuded in the air"));
-                 u.answer_message(1, QStringLiteral("\"%1\"").arg(QString::fromLatin1(typed)));
+                 u.answer_message(1, QStringLiteral("Maximum operating temperature: \"%1\" is not accepted.").arg(QString::fromLatin1(typed)));
              }
              u.answer_values(QStringList{QStringLiteral("80")}, QStringLiteral("Free zuded in the air"));
          },
