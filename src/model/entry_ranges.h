@@ -113,6 +113,8 @@ inline constexpr EntryRange branch_voltage{0, 500'000};  // V, phase to neutral
 inline constexpr EntryRange real_load{0, largest_entry};  // % of the branches' nameplate loads
 inline constexpr EntryRange simultaneity{0, 1, true};  // a fraction above 0
 inline constexpr EntryRange special_division_count{0, 55};  // segments, at most the trunk's rows
+// The box beside the rows offers five figures (a wider one no longer fits the window at 150 %);
+// a larger number a file holds is kept, and the rows are numbered from it.
 inline constexpr EntryRange first_pole_number{0, 99'999};
 // m; a row's main and branch length, as the trunk table's CSV import takes them too.
 inline constexpr EntryRange trunk_length{0, 100'000};

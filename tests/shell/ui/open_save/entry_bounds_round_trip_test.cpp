@@ -7,6 +7,10 @@
 #include "support/user_input.h"
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
+#include "trunk/ui/velmou2_form.h"
+#include "trunk/ui/velmou4_form.h"
+
+#include <QSpinBox>
 
 #include <functional>
 #include <vector>
@@ -179,6 +183,95 @@ TEST_F(EntryBounds, AValueOutsideAFieldIsRefusedWithItsRange)
             EXPECT_EQ(b.field(), before) << b.control << " refuses " << text;
         }
     }
+}
+
+// A file may hold more than a window's box offers (older files, another program's): the box
+// shows what it can, and the record keeps the file's value until the user changes the box.
+// Opening each window and closing it with OK, then Save, New and Open, gives every value back.
+TEST_F(EntryBounds, AValueBeyondABoxIsKeptThroughItsWindowUntilTheUserChangesIt)
+{
+    struct Beyond {
+        const char *field;
+        std::function<int &()> value;
+        int held;  // within what Open reads, beyond the box
+    };
+    const std::vector<Beyond> values = {
+        {"device step-up", [] () -> int & { return m().schakeling_afgaand.fuse_plus; }, 500},
+        {"devices in parallel", [] () -> int & { return m().schakeling_afgaand.fuse_parallel_ingesteld_door_gebruiker; }, 150},
+        {"upstream step-up", [] () -> int & { return m().schakeling_voorbev.fuse_plus; }, -40},
+        {"trunk step-up", [] () -> int & { return m().schakeling_trunk[0].fuse_plus; }, 9000},
+        {"branch step-up", [] () -> int & { return m().trunk[0].sub_fuse_plus[1]; }, 200},
+        {"first pole", [] () -> int & { return m().trunk[0].nummerfirstpole; }, 150000},
+        {"DC first pole", [] () -> int & { return m().trunk_DC[0].nummerfirstpole; }, -7},
+        {"DC branch step-up", [] () -> int & { return m().trunk_DC[0].sub_fuse_plus[1]; }, 300},
+        {"transformer step-up", [] () -> int & { return m().rail.trafo_plus; }, 30},
+        {"grey depth", [] () -> int & { return m().kastvent.kleurdiepte; }, 20},
+    };
+    test::ScriptedScope quiet;
+    quiet->set_failure_handler([](const QString &) {});
+    for (const Beyond &v : values)
+        v.value() = v.held;
+    // The boxes shown: the trunk's step with neither largest-plus-one option, the transformer's
+    // steps while the program chooses the transformer.
+    m().trunk[0].grootsteplus1 = false;
+    m().trunk[0].subsallestegelijkin = false;
+    m().rail.trafoimpedantie_door_programma_berekend = true;
+    // Trunks with a branch each, so that the file holds them.
+    m().trunk[0].aantal_aftakkingen = 1;
+    m().trunk[0].sub_kw[1] = 2;
+    m().trunk[0].sub_lengte[1] = 10;
+    m().trunk_DC[0].aantal_aftakkingen = 1;
+    m().trunk_DC[0].sub_kw[1] = 2;
+    m().trunk_DC[0].sub_lengte[1] = 10;
+    const auto save_new_open = [this, &quiet](const QString &name) {
+        ASSERT_TRUE(files::save(documents.filePath(name), QStringLiteral(".zlk"), false));
+        model::niet_meer_tonen(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening);
+        ModalDriver driver;
+        driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { platform::click(form, QStringLiteral("L_geenkeuze")); });
+        quiet->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+        menu_item("MNU_New1")->trigger();
+        quiet->clear_script();
+        quiet->answer_file(documents.filePath(name + QStringLiteral(".zlk")));
+        quiet->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+        menu_item("MNU_Open1")->trigger();
+        quiet->clear_script();
+        ASSERT_EQ(services::projekt_filenaam, name);
+    };
+    ASSERT_NO_FATAL_FAILURE(save_new_open(QStringLiteral("beyond")));
+    for (const Beyond &v : values)
+        EXPECT_EQ(v.value(), v.held) << v.field << " as Open read it";
+
+    // At the detailed level, where the windows show every box and hide none.
+    model::program_state().advanced_version_advancedmode = 2;
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::velmou1_form().hide();
+    menu_item("MNU_trunk_berekening")->trigger();
+    // The box shows its end; the rows are numbered from the pole the file holds.
+    EXPECT_EQ(trunk::velmou4_form().require<QSpinBox>(QStringLiteral("SE_nummerfirstpole"))->value(), 99999);
+    EXPECT_EQ(trunk::velmou4_form().require<QLabel>(QStringLiteral("L_branchnr_1"))->text().trimmed(), QStringLiteral("150000"));
+    trunk::velmou4_form().hide();
+    menu_control<QToolButton>("IMG_stamvelmo_DC")->click();
+    trunk::velmou2_form().hide();
+    Form &station = window_of("MNU_Trafo_berekening");
+    {
+        ModalDriver driver;
+        // 30 steps above the standard size lie past the end of every transformer table (16 and
+        // 13 units), as 20 do: no transformer is chosen, and OK waits for one.
+        driver.expect(QStringLiteral("velmou32_form"), [](Form &form) {
+            EXPECT_EQ(form.require<QSpinBox>(QStringLiteral("SPIN_trafo_plus"))->value(), 20);
+            EXPECT_FALSE(form.require<QPushButton>(QStringLiteral("B_close"))->isEnabled());
+            platform::click(form, QStringLiteral("B_cancel"));
+        });
+        platform::click(station, QStringLiteral("B_tonen_trafo_gegevens"));
+    }
+    Form &cabinet = window_of("MNU_Chestcooling1");
+    platform::click(cabinet, QStringLiteral("B_Close"));
+    for (const Beyond &v : values)
+        EXPECT_EQ(v.value(), v.held) << v.field << " after its window";
+
+    ASSERT_NO_FATAL_FAILURE(save_new_open(QStringLiteral("after")));
+    for (const Beyond &v : values)
+        EXPECT_EQ(v.value(), v.held) << v.field << " after its window, Save, New and Open";
 }
 
 } // namespace
