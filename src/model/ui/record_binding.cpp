@@ -697,6 +697,10 @@ bool RecordBinder::finish_pending()
     editing_ = binding->control;
     run_step(*binding, change);
     editing_ = previous;
+    // The entry is over: a step that stored another value than the one typed (a speed the
+    // frequency does not have becomes its standard one) has the control show what is stored.
+    if (binding->field && is_number_entry(*binding) && binding->field.get() != change.value)
+        fill(binding->control);
     return accepted;
 }
 

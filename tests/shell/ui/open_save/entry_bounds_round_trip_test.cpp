@@ -7,6 +7,7 @@
 #include "support/user_input.h"
 #include "tools/ui/Velmou6_al_form.h"
 #include "tools/ui/Velmou7_form.h"
+#include "zuded/ui/velmou1_form.h"
 #include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
 
@@ -272,6 +273,57 @@ TEST_F(EntryBounds, AValueBeyondABoxIsKeptThroughItsWindowUntilTheUserChangesIt)
     ASSERT_NO_FATAL_FAILURE(save_new_open(QStringLiteral("after")));
     for (const Beyond &v : values)
         EXPECT_EQ(v.value(), v.held) << v.field << " after its window, Save, New and Open";
+}
+
+// A motor's speed typed at the detailed level in the single-zuded window is the speed stored,
+// shown, calculated and opened again: one its frequency has is kept, another becomes the
+// frequency's standard speed, which the box then shows.
+TEST_F(EntryBounds, ASpeedTypedAtTheDetailedLevelIsStoredAndOpensAgain)
+{
+    test::ScriptedScope quiet;
+    quiet->set_failure_handler([](const QString &) {});
+    model::program_state().advanced_version_advancedmode = 2;
+    m().schakeling_afgaand.circuit = 10;
+    m().basis_geg_afgaand.kW = 15;
+    m().basis_geg_afgaand.freq = 50;
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &window = zuded::velmou1_form();
+    window.zet_alles_u1();
+    const struct {
+        const char *typed;
+        int stored;
+    } speeds[] = {{"1000", 1000}, {"750", 750}, {"125", 125}, {"3000", 3000}, {"1450", 1500}, {"429", 429}};
+    for (const auto &c : speeds) {
+        SCOPED_TRACE(c.typed);
+        test::type_into(window, "CbB_rpm", QString::fromLatin1(c.typed));
+        EXPECT_EQ(m().basis_geg_afgaand.rpm, c.stored);
+        EXPECT_EQ(window.require<QComboBox>(QStringLiteral("CbB_rpm"))->currentText().trimmed().toInt(), c.stored);
+        platform::click(window, QStringLiteral("B_calculate"));
+        EXPECT_EQ(m().basis_geg_afgaand.rpm, c.stored) << "after Calculate";
+        EXPECT_EQ(window.require<QComboBox>(QStringLiteral("CbB_rpm"))->currentText().trimmed().toInt(), c.stored);
+        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("speed")), QStringLiteral(".zlk"), false));
+        model::niet_meer_tonen(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening);
+        {
+            ModalDriver driver;
+            driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { platform::click(form, QStringLiteral("L_geenkeuze")); });
+            quiet->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+            menu_item("MNU_New1")->trigger();
+            quiet->clear_script();
+            EXPECT_EQ(driver.pending(), 0) << "a New";
+        }
+        quiet->answer_file(documents.filePath(QStringLiteral("speed.zlk")));
+        quiet->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+        menu_item("MNU_Open1")->trigger();
+        quiet->clear_script();
+        ASSERT_EQ(services::projekt_filenaam, QStringLiteral("speed"));
+        EXPECT_EQ(m().basis_geg_afgaand.rpm, c.stored) << "after Save, New and Open";
+        menu_item("MNU_velmo_berekening")->trigger();
+        EXPECT_EQ(window.require<QComboBox>(QStringLiteral("CbB_rpm"))->currentText().trimmed().toInt(), c.stored)
+            << "shown after Open";
+        EXPECT_EQ(m().basis_geg_afgaand.rpm, c.stored) << "the window opened on it";
+    }
+    window.hide();
+    zuded::release_velmou1_form();
 }
 
 } // namespace
