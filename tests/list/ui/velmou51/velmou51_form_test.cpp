@@ -33,6 +33,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <utility>
 
 namespace velmo::list {
 namespace {
@@ -505,6 +506,25 @@ TEST_F(ParameterSetEditor, ThePhasesChoiceOfTheSupply)
 }
 
 // A frequency that is no number is refused with a message; the supply and the sets keep theirs.
+// A motor speed typed in the set at the detailed level is the speed OK stores; one the list's
+// frequency does not have becomes its standard speed, and the box shows that at once.
+TEST_F(ParameterSetEditor, ATypedSpeedIsTheSpeedShownAndStored)
+{
+    const int level = std::exchange(model::program_state().advanced_version_advancedmode, 2);
+    double_click_param(1, [](Form &form) {
+        const auto shown = [&form] { return form.require<QComboBox>(QStringLiteral("CbB_rpm"))->currentText().trimmed(); };
+        test::type_into(form, "CbB_rpm", QStringLiteral("1450"));
+        EXPECT_EQ(m().basis_geg_u51.rpm, 1500);
+        EXPECT_EQ(shown(), QStringLiteral("1500"));
+        test::type_into(form, "CbB_rpm", QStringLiteral("750"));
+        EXPECT_EQ(m().basis_geg_u51.rpm, 750);
+        EXPECT_EQ(shown(), QStringLiteral("750"));
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_EQ(std::as_const(m().basis_geg_paramset)[5].rpm, 750);
+    model::program_state().advanced_version_advancedmode = level;
+}
+
 TEST_F(ParameterSetEditor, AMalformedFrequencyIsRefused)
 {
     const int before = m().basis_geg_supply.freq;
