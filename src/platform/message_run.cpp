@@ -46,10 +46,10 @@ thread_local MessageGathering *gathering = nullptr;
 thread_local GatheringState *gathered = nullptr;
 // The row the gathering's messages are met for; empty when none is named.
 thread_local QString gathering_row;
-// The first lines of the last few messages, by their number.
+// The last few messages, by their number.
 constexpr int kept_lines = 8;
 thread_local quint64 raised = 0;
-thread_local std::array<QString, kept_lines> lines;
+thread_local std::array<RaisedMessage, kept_lines> lines;
 
 const StateReset message_run_reset([] {
     depth = 0;
@@ -109,7 +109,7 @@ bool message_run_open() { return depth > 0; }
 
 quint64 messages_on_this_thread() { return raised; }
 
-QString first_message_after(quint64 count)
+RaisedMessage first_message_after(quint64 count)
 {
     if (count >= raised)
         return {};
@@ -122,7 +122,7 @@ int show_message_in_run(const MessageRequest &request)
 {
     // Also when it is not shown again: the row it was met for learns its reason.
     ++raised;
-    lines[std::size_t(raised % kept_lines)] = request.line1;
+    lines[std::size_t(raised % kept_lines)] = {request.line1, request.line2};
     UserInteraction &user = interaction();
     // Inside a worker scope every message is refused, and must be each time: an answer kept
     // there, or one kept outside it, would let the work pass where it has to be done again.

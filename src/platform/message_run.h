@@ -72,8 +72,13 @@ int show_message_in_run(const MessageRequest &request);
 // The messages raised on this thread, shown or answered from what was kept, are counted; a row
 // that could not be sized names the first one raised while it was sized as its reason.
 quint64 messages_on_this_thread();
-// The first line of the first message raised on this thread after `count` were, of the last few
-// kept; empty when none was.
-QString first_message_after(quint64 count);
+// The lines of a message as its box shows them.
+struct RaisedMessage {
+    QString line1;
+    QString line2;
+};
+// The first message raised on this thread after `count` were, of the last few kept; empty when
+// none was.
+RaisedMessage first_message_after(quint64 count);
 
 } // namespace velmo::platform

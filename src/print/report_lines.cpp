@@ -131,4 +131,20 @@ QString unit_brackets(const QString &unit)
     return QStringLiteral("   [") + unit + QLatin1Char(']');
 }
 
+QStringList wrapped_at_words(const QString &text, int width)
+{
+    QStringList lines;
+    QString rest = text.trimmed();
+    while (width > 0 && rest.size() > width) {
+        // The last blank that leaves the line within the width; none: the word is cut.
+        qsizetype at = rest.lastIndexOf(QLatin1Char(' '), width);
+        if (at <= 0)
+            at = width;
+        lines << rest.left(at).trimmed();
+        rest = rest.mid(at).trimmed();
+    }
+    lines << rest;
+    return lines;
+}
+
 } // namespace velmo::print

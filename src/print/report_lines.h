@@ -3,6 +3,7 @@
 // 44-character label, a value right-aligned in 19 characters and a unit, and the one-text-per-
 // language rule (a language without a text prints no line at all).
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -51,6 +52,10 @@ void print_note_line(int column, const LanguageTexts &notes);
 // A value of a report's value column (right-aligned in 19): as the user entered it when
 // `entered`, else as a result (services::double_to_label with its exponent form).
 QString value_as_entered_or_result(double value, bool entered);
+
+// The text in lines of at most `width` characters, broken at blanks; a word longer than a line
+// is cut. Every character but the blanks at a break is kept; an empty text is one empty line.
+QStringList wrapped_at_words(const QString &text, int width);
 
 // "   [sec]", "   [Sek]" in German.
 QString seconds_unit();

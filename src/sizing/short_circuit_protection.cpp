@@ -198,11 +198,11 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
                           engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_length.parallel_release_per_zuded"), {supply}));
     } else if (!model::automaat_is_magn_instelbaar(from.module, from.context, from.text, device)) {
         if (!model::automaat_is_met_aardlek(from.module, from.context, from.text, device, true))
-            error_and_tip(2, detail(QStringLiteral("). ") + supply),
+            error_and_tip(2, detail(QStringLiteral(".") + supply),
                           u"sizing.short_circuit_length.suggest_magnetic_3x",
                           NoticeFlag::getoond_kortsluitstroomontoereikend2);
         else
-            error_and_tip(3, detail(QStringLiteral(").")),
+            error_and_tip(3, detail(QStringLiteral(".")),
                           u"sizing.short_circuit_length.suggest_adjustable_magnetic",
                           NoticeFlag::getoond_kortsluitstroomontoereikend3);
     } else if (device.magnetische_instelling >= 5 && device.magnetische_instelling != 1000) {

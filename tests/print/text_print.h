@@ -39,4 +39,18 @@ inline QStringList with_empty_lines(const QList<platform::DrawnText> &drawn, int
     return lines;
 }
 
+// The drawn texts that end closer than 10 mm to the page's right edge, or beyond it: a report
+// line has to stay on the paper with the margin a printer needs.
+inline QStringList past_the_right_margin(const platform::RecordingCanvas &canvas)
+{
+    const double margin = canvas.resolution_x() / 25.4 * 10;
+    QStringList past;
+    for (const platform::DrawnText &t : canvas.texts()) {
+        const double width = t.text.size() * t.font.size_points * 0.6 * canvas.resolution_x() / 72.0;
+        if (t.x + width > canvas.page_width() - margin)
+            past << t.text;
+    }
+    return past;
+}
+
 } // namespace velmo::print::fixtures

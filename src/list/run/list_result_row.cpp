@@ -23,6 +23,8 @@
 #include "model/veiligheidtypen.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
+#include "platform/message_run.h"
+#include "print/report_lines.h"
 #include "print/text_printer.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -30,6 +32,8 @@
 #include "services/string_helpers.h"
 #include "services/words.h"
 #include "sizing/device_characteristic.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -375,11 +379,28 @@ void niet_berekende_regel(RowEvaluation &e, double motor_kw, const QString &rede
     const QString merk = woord(u"list.export.niet_berekend");
     x[18] = merk;
     const QChar s = u'│';
-    run.resultaat << print::marge_kantlijn(1) + QStringLiteral("   ") + s
-            + stringRechtsAfbreken(stringRechtsAanvullen(e.tag, 16), 16) + s
+    const QString kantlijn = print::marge_kantlijn(1) + QStringLiteral("   ") + s;
+    const QString kolommen = kantlijn + stringRechtsAfbreken(stringRechtsAanvullen(e.tag, 16), 16) + s
             + StringLinksAanvullen(stringRechtsAfbreken(x[4], 7), 7) + s + StringLinksAanvullen(x[5], 6) + s
-            + StringLinksAanvullen(stringRechtsAfbreken(x[6], 4), 4) + s + StringLinksAanvullen(x[7], 5) + s + u' '
-            + merk + (reden.isEmpty() ? QString() : QStringLiteral(": ") + reden);
+            + StringLinksAanvullen(stringRechtsAfbreken(x[6], 4), 4) + s + StringLinksAanvullen(x[7], 5) + s + u' ';
+    // The reason takes the columns after the load, wrapped within the table's frame, the columns
+    // before it blank on the lines that follow.
+    const QString vervolg = kantlijn + QString(16, u' ') + s + QString(7, u' ') + s + QString(6, u' ') + s
+            + QString(4, u' ') + s + QString(5, u' ') + s + u' ';
+    const int breedte = int(resultaat_breedte - kolommen.size() - 1);
+    const QStringList regels
+        = print::wrapped_at_words(merk + (reden.isEmpty() ? QString() : QStringLiteral(": ") + reden), breedte);
+    for (qsizetype i = 0; i < regels.size(); ++i)
+        run.resultaat << (i == 0 ? kolommen : vervolg) + stringRechtsAanvullen(regels[i], breedte) + s;
+}
+
+QString reden_in_woorden(const platform::RaisedMessage &melding)
+{
+    // A headline that numbers its case, "… (2)", says why in its second line.
+    static const QRegularExpression geval(QStringLiteral("\\s*\\(\\d+\\)\\s*$"));
+    const QString kop = melding.line1.simplified().remove(geval);
+    const QString uitleg = melding.line2.simplified();
+    return uitleg.isEmpty() ? kop : kop.isEmpty() ? uitleg : kop + u' ' + uitleg;
 }
 
 }  // namespace velmo::list

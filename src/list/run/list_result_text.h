@@ -6,6 +6,7 @@
 #pragma once
 
 #include "list/cells/list_cells.h"
+#include "platform/message_run.h"
 
 #include <QString>
 #include <vector>
@@ -57,7 +58,13 @@ void goten_printen();
 bool export_en_resultaatregels(RowEvaluation &e, double motor_kw);
 // A row that could not be sized keeps its place in the export table and the result text: its
 // load as for every row and "not calculated" where the size stands; its result line adds
-// `reden`, the message that stopped it.
+// `reden`, the message that stopped it, wrapped over as many lines of the table as it needs.
 void niet_berekende_regel(RowEvaluation &e, double motor_kw, const QString &reden);
+// The reason a message gives in words: its first line without the number of its case, then its
+// second line, as the message box shows them.
+QString reden_in_woorden(const platform::RaisedMessage &melding);
+
+// Characters of a line of the result table, its margin and frame included.
+inline constexpr int resultaat_breedte = 96;
 
 }  // namespace velmo::list

@@ -270,7 +270,7 @@ void evaluate_script_velmo(RowEvaluation &e)
             e.zlk.parallel = 0;
             list_zuded_run().mislukte_regels.insert(e.row);
             // It stays in the result, marked, with the message that stopped it.
-            niet_berekende_regel(e, motor_kw, platform::first_message_after(meldingen_voor).simplified());
+            niet_berekende_regel(e, motor_kw, reden_in_woorden(platform::first_message_after(meldingen_voor)));
             return;
         }
     }

@@ -3,7 +3,13 @@
 #include "list/sizing/list_sizing_fixture.h"
 
 #include "list/calculation/list_calculation.h"
+#include "list/report/list_report.h"
 #include "list/run/list_zuded_run.h"
+#include "platform/recording_canvas.h"
+#include "print/text_print.h"
+#include "print/text_printer.h"
+#include "services/catalogue.h"
+#include "services/language.h"
 
 #include <algorithm>
 
@@ -95,6 +101,69 @@ TEST_F(ListRunNotices, ANetworkRunShowsTheReadersErrorOfOneKindOnceAndNamesItsRo
     ASSERT_NE(summary, shown.end()) << dump();
     EXPECT_TRUE(summary->line2.contains(QStringLiteral("for 3 rows: P-1, P-2, P-3"))) << summary->line2.toStdString();
     EXPECT_TRUE(summary->line2.contains(QStringLiteral("P-3: Error on line 3,"))) << summary->line2.toStdString();
+}
+
+}  // namespace
+}  // namespace velmo::list
+
+namespace velmo::list {
+namespace {
+
+using ListRunNoticesPrinted = fixtures::ListRowSizing;
+
+// A row that could not be sized prints, in the list's report, the reason its message gives in
+// words: the headline without the number of its case and the line that explains it, whole and
+// wrapped within the result table's frame on the page. It printed "not calculated: Cannot
+// calculate a zuded for the short circuit length. (2)" past the paper's edge.
+TEST_F(ListRunNoticesPrinted, ARowNotCalculatedPrintsItsReasonInWordsOnThePage)
+{
+    for (const int taal : {0, 1, 2}) {
+        SCOPED_TRACE(taal);
+        services::taal = taal;
+        list_zuded_run() = {};
+        // 30 km: the motor's 80 A fuse sees too little short-circuit current at the end.
+        row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("30000")}});
+        row(2, "P-2", "DOL", "15", {{kolom::lengte, QStringLiteral("25")}});
+        calculate_recording(true);
+        ASSERT_EQ(list_zuded_run().mislukte_regels, (std::set<int>{1}));
+
+        platform::RecordingCanvas canvas;
+        {
+            print::TextPrinter printer(canvas);
+            ASSERT_TRUE(printer.open_de_printer(true, 9, 1.1, QStringLiteral("Courier New")));
+            const VelmolijstRapport rapport{.uitgebreid = false, .modus = 5111, .resultaat = list_zuded_run().resultaat};
+            bool stop = false;
+            test::ScriptedScope user;
+            afdrukken_velmolijst_rapport(rapport, ListCells(), stop);
+            printer.sluit_de_printer();
+        }
+        EXPECT_EQ(print::fixtures::past_the_right_margin(canvas), QStringList());
+
+        // The row's lines: its own, then those that carry its reason on, to the next row.
+        QStringList lines;
+        for (const platform::DrawnText &t : canvas.texts())
+            lines << t.text;
+        const qsizetype first = std::find_if(lines.cbegin(), lines.cend(),
+                                             [](const QString &l) { return l.trimmed().startsWith(QStringLiteral("│P-1 ")); })
+                                - lines.cbegin();
+        ASSERT_LT(first, lines.size()) << lines.join(u'\n').toStdString();
+        QString reason;
+        for (qsizetype i = first; i < lines.size() && (i == first || lines[i].contains(QStringLiteral("│                │"))); ++i) {
+            EXPECT_EQ(lines[i].size(), lines[first - 1].size()) << "within the frame: " << lines[i].toStdString();
+            reason += u' ' + lines[i].mid(lines[i].lastIndexOf(u'│', -2) + 1).chopped(1);
+        }
+        reason = reason.simplified();
+        const QString not_calculated = services::catalogue_text(u"list.export.niet_berekend", taal);
+        QString headline = services::catalogue_text(u"sizing.short_circuit_length.no_zuded", taal, {QStringLiteral("2")});
+        headline.chop(4);  // " (2)"
+        EXPECT_TRUE(reason.startsWith(not_calculated + QStringLiteral(": ") + headline + u' ')) << reason.toStdString();
+        EXPECT_FALSE(reason.contains(QStringLiteral("(2)"))) << reason.toStdString();
+        // The line that says why, with the row's device and figures, to its end.
+        EXPECT_TRUE(reason.contains(QStringLiteral("80 A [")) && reason.contains(QStringLiteral("425 A")))
+            << reason.toStdString();
+        EXPECT_TRUE(reason.endsWith(QStringLiteral("250 °C."))) << reason.toStdString();
+    }
+    services::taal = 1;
 }
 
 }  // namespace
