@@ -193,6 +193,15 @@ bool print_rating_block(const Call &call, bool rating_bold)
     return true;
 }
 
+// A label and its text, the text wrapped at words in the value column so that the lines stay
+// on the page; the lines after the first have blanks where the label stands.
+void label_and_wrapped_text(const QString &label, const QString &text)
+{
+    const QStringList lines = wrapped_at_words(text, line_chars(column) - int(label.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        section_line(column, (i == 0 ? label : QString(label.size(), QLatin1Char(' '))) + lines[i]);
+}
+
 // A motor behind a fuse: the start the fuse was chosen for, and which device guards the zuded
 // against overload: the fuse itself (the zuded sized to it), or the starter's overload relay the
 // user declared (thermal setting "yes" or sizing on Ib), which must be set at most at Iz.
@@ -212,17 +221,17 @@ void print_motor_fuse_lines(const Call &call)
         const QString multiple = text_of(call.base.aanloopstroom >= 0.0001 ? v_start_set : v_start_default);
         const bool own_time = call.base.aanlooptijd >= 0.0001
                               && std::abs(call.base.aanlooptijd - call.base.aanlooptijd_default) > 1e-9;
-        section_line(column, label + number(start) + QStringLiteral(" A, ") + number(time) + QStringLiteral(" s (")
-                                 + number(factor) + QStringLiteral(" x Ib, ") + multiple + QStringLiteral("; ")
-                                 + text_of(own_time ? v_time_entered : v_time_definition) + QLatin1Char(')'));
-        section_line(column, QString(44, QLatin1Char(' ')) + text_of(v_fuse_margin));
+        label_and_wrapped_text(label, number(start) + QStringLiteral(" A, ") + number(time) + QStringLiteral(" s (")
+                                          + number(factor) + QStringLiteral(" x Ib, ") + multiple + QStringLiteral("; ")
+                                          + text_of(own_time ? v_time_entered : v_time_definition) + QLatin1Char(')'));
+        label_and_wrapped_text(QString(label.size(), QLatin1Char(' ')), text_of(v_fuse_margin));
     }
     if (!label_of(l_overload_relay, label))
         return;
     const bool relay = d.th_bev > 0 || d.berekenenopbasisIbipvI2;
     const double iz = call.zuded.iz_velmo_tabelA52_config_en_legfaktoren * std::max(1, call.zuded.parallel);
-    section_line(column, label + (relay ? text_of(v_overload_relay) + QLatin1Char(' ') + number(iz) + QStringLiteral(" A")
-                                        : text_of(v_overload_fuse)));
+    label_and_wrapped_text(label, relay ? text_of(v_overload_relay) + QLatin1Char(' ') + number(iz) + QStringLiteral(" A")
+                                        : text_of(v_overload_fuse));
 }
 
 void print_thermal_lines(const Call &call)

@@ -112,7 +112,8 @@ void print_note_line(int column, const LanguageTexts &notes)
 {
     QString note;
     if (text_for_print_language(notes, note))
-        section_line(column, note);
+        for (const QString &line : wrapped_at_words(note, line_chars(column)))
+            section_line(column, line);
 }
 
 QString seconds_unit()

@@ -46,12 +46,17 @@ void print_value_line(int column, const LanguageTexts &labels, const QString &va
 // The label on the line, then the value with its unit in bold in the value column of that same
 // line (44 characters from the column start).
 void print_bold_value_line(int column, const LanguageTexts &labels, const QString &value_and_unit);
-// A note line without label or value.
+// A note line without label or value, wrapped at words where it would run off the page.
 void print_note_line(int column, const LanguageTexts &notes);
 
 // A value of a report's value column (right-aligned in 19): as the user entered it when
 // `entered`, else as a result (services::double_to_label with its exponent form).
 QString value_as_entered_or_result(double value, bool entered);
+
+// Characters a report line at `column` holds within 10 mm of the page's right edge: A4 portrait,
+// the reports' 10-point monospaced font (6 points a character), a little to spare; a column
+// further in holds five fewer.
+constexpr int line_chars(int column) { return 84 - 5 * (column - 1); }
 
 // The text in lines of at most `width` characters, broken at blanks; a word longer than a line
 // is cut. Every character but the blanks at a break is kept; an empty text is one empty line.

@@ -9,6 +9,7 @@
 #include "platform/ui/modal_driver.h"
 #include "model/veiligheidtype_lookup.h"
 #include "print/single_zuded_report.h"
+#include "print/text_print.h"
 #include "services/boodschap.h"
 #include "print/ui/report_print.h"
 #include "services/program_state.h"
@@ -72,6 +73,13 @@ protected:
         k2.legwijze = 1;  // A1
         user->answer_message(1, QStringLiteral("the second zuded route also has a length"));
         return k2;
+    }
+    // The report as one text, each text wrapped in the value column joined again to the line
+    // before it.
+    QString joined_report()
+    {
+        static const QRegularExpression continued(QStringLiteral("\n {44}(?=\\S)"));
+        return report().join(QLatin1Char('\n')).replace(continued, QStringLiteral(" "));
     }
     static QString line(const char *label, double value)
     {
@@ -238,6 +246,48 @@ TEST_F(MotorReport, StartCriterionNamesTheLimitAsEntered)
     EXPECT_TRUE(printed[0].endsWith(QStringLiteral("dU while starting> 4.5%"))) << printed[0].toStdString();
 }
 
+// The lines that say what start the motor's fuse was chosen for and what guards the zuded against
+// overload wrap in the value column and stay on the page in every language: the start line ran
+// some 40 characters past the paper's edge.
+TEST_F(MotorReport, TheFuseChoiceLinesStayOnThePageInEveryLanguage)
+{
+    Feeder f;
+    f.circuit = 10;
+    f.kw = 15;
+    feeder(f);
+    model::zet_getoond(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom, 0);
+    user->answer_message(platform::ResultFirst, QStringLiteral("is the circuit's only overload protection"));
+    calculate();
+    user.verify_done();
+    ASSERT_TRUE(model::is_zekering(S()));
+    // The relay's line is the longer one.
+    S().berekenenopbasisIbipvI2 = true;
+    struct Case {
+        int taal;
+        const char *start, *relay;
+    };
+    for (const Case &c : {Case{0, "Aanloop voor de zekeringkeuze", "Overbelastingsbeveiliging"},
+                          Case{1, "Start taken for the fuse choice", "Overload protection"},
+                          Case{2, "Anlauf für die Sicherungswahl", "Überlastschutz"}}) {
+        SCOPED_TRACE(c.taal);
+        services::taal = c.taal;
+        const QString font = services::font_printer_default;
+        services::font_printer_default = QStringLiteral("Courier New");
+        platform::RecordingCanvas canvas;
+        EXPECT_EQ(print::print_single_zuded_job(canvas), print::PrintJobResult::printed);
+        services::font_printer_default = font;
+        services::taal = 1;
+        QStringList lines;
+        for (const platform::DrawnText &t : canvas.texts())
+            lines << t.text;
+        for (const char *label : {c.start, c.relay})
+            EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(),
+                                    [&](const QString &l) { return l.startsWith(QString::fromUtf8(label)); }))
+                << label;
+        EXPECT_EQ(print::fixtures::past_the_right_margin(canvas), QStringList());
+    }
+}
+
 // The first Calculate sizes a motor's zuded for its start with the drop over the extra cables
 // as they are: 150 m to the motor and the two extra cables' 3.8 % during the start, 7 % allowed.
 // At 25 mm² the zuded drops 5.2 % during the start, 9.0 % with the cables: a larger size, the
@@ -284,7 +334,7 @@ TEST_F(MotorReport, AMotorBehindItsStartFuseNamesItsOverloadDevice)
     const double iz_fuse = K().iz_velmo_tabelA52_config_en_legfaktoren * K().parallel;
     EXPECT_GE(1.45 * iz_fuse, 1.6 * in - 1e-6) << "the zuded carries the fuse's conventional fusing current";
     services::taal = 1;
-    QString all = report().join(QLatin1Char('\n'));
+    QString all = joined_report();
     EXPECT_TRUE(all.contains(QStringLiteral("Overload protection                      :  the fuse alone: zuded sized to the fuse")))
         << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("Start taken for the fuse choice          :  ")));
@@ -311,7 +361,7 @@ TEST_F(MotorReport, AMotorBehindItsStartFuseNamesItsOverloadDevice)
         EXPECT_GE(iz, B().nom_stroom);
         ASSERT_GT(iz, 0);
         services::taal = 1;
-        all = report().join(QLatin1Char('\n'));
+        all = joined_report();
         EXPECT_TRUE(all.contains(QStringLiteral("Overload protection                      :  overload relay of the starter, to be set at most at Iz = ")
                                  + services::double_to_label(iz, false, false, 0, 0) + QStringLiteral(" A")))
             << all.toStdString();
