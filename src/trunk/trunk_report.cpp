@@ -233,21 +233,21 @@ void prijs_secties()
     label_regel(u"trunk.rapport.montage_uren", ca(r.montage_tijd.value_or(0)), tekst(u"trunk.rapport.uur"));
 }
 
-// The smallest fault current beside the current the device needs to clear: whole kA would print
-// 2 kA against 2 kA for 2.4 kA against 1.6 kA, so kA keep two decimals (10 A), in the decimal
-// sign of the report's language like the figure beside it.
-QString stroom_tekst(double ik, bool ka)
+// The smallest fault current at the trunk's end, in kA as every other short-circuit line of the
+// report prints its currents, in every language: whole kA would print 2 kA against 2 kA for
+// 2.4 kA against 1.6 kA, so kA keep two decimals (10 A), rounded up as a fault current is,
+// in the decimal sign of the report's language like the figure beside it.
+QString stroom_tekst(double ik)
 {
-    return ka ? services::punt_naar_komma(QString::number(ik / 1000, 'f', 2)) + QStringLiteral(" [kA]")
-              : QString::number(std::llround(ik)) + QStringLiteral(" [A]");
+    const double tientallen = std::ceil(ik / 10 - 1e-9);
+    return services::punt_naar_komma(QString::number(tientallen / 100, 'f', 2)) + QStringLiteral(" [kA]");
 }
 
-// The current the device needs to clear is a requirement, at least so much: rounded up, in the
-// unit of the fault current beside it.
-QString benodigde_stroom_tekst(double ik, bool ka)
+// The current the device needs to clear is a requirement, at least so much: rounded up, in kA
+// as the fault current beside it.
+QString benodigde_stroom_tekst(double ik)
 {
-    return ka ? services::double_to_label_naar_boven(ik / 1000, false, 0, 0) + QStringLiteral(" [kA]")
-              : services::double_to_label_naar_boven(ik, false, 0, 0) + QStringLiteral(" [A]");
+    return services::double_to_label_naar_boven(ik / 1000, false, 0, 0) + QStringLiteral(" [kA]");
 }
 
 void kortsluitlengte(const StamvelmoRun &run)
@@ -274,14 +274,11 @@ void kortsluitlengte(const StamvelmoRun &run)
     if (!model::is_UPS_kw(S.circuit) && !model::is_PV_kw(S.circuit) && !B.doeGeenKortsluitberekening) {
         const double eind = run.ik_min_stamvelmo;
         if (run.afschakeling_niet_gehaald) {
-            const double drempel = taal == 1 ? 2000 : 1000;
-            regel(tekst(u"trunk.rapport.kortsluit_overschreden") + stroom_tekst(eind, eind >= drempel) + QLatin1Char(')'));
+            regel(tekst(u"trunk.rapport.kortsluit_overschreden") + stroom_tekst(eind) + QLatin1Char(')'));
         } else {
-            const double drempel = taal == 1 ? 1000 : 2000;
-            const bool ka = eind >= drempel;
             const QString tijd = taal == 0 ? getal(run.afschakeltijd_stamvelmo)
                                            : QString::number(run.afschakeltijd_stamvelmo, 'f', 1).rightJustified(3);
-            const QStringList args{tijd, stroom_tekst(eind, ka), benodigde_stroom_tekst(run.ik_afschakel_stamvelmo, ka)};
+            const QStringList args{tijd, stroom_tekst(eind), benodigde_stroom_tekst(run.ik_afschakel_stamvelmo)};
             // German takes three report lines for what Dutch and English say in two.
             for (const QString &text : tekst_met(u"trunk.rapport.kortsluit_in_orde", args).split(QLatin1Char('\n')))
                 regel(text);

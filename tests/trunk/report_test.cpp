@@ -244,10 +244,12 @@ TEST_F(TrunkReport, TheMainDevicesTripValueIsTheCurrentItClearsTheEndWith)
     EXPECT_EQ(model::data_model().schakeling_trunk[0].Ikafschakel, 0);
 }
 
-// The short-circuit length lines print the trunk end's smallest current as calculated, to 10 A,
-// never rounded to whole kA, and the current its device needs as a requirement, rounded up at
-// its last figure (257.4 A once printed 257 A): a light trunk whose end currents are in A and a
-// short heavy one whose are in kA. Both take the decimal sign of the report's language: the end
+// The short-circuit length lines print the trunk end's smallest current to 10 A, rounded up as a
+// fault current is and never to whole kA, and the current its device needs as a requirement,
+// rounded up at its last figure (257.4 A once printed 257 A): a light trunk whose end currents
+// are some hundred amperes and a short heavy one whose are some kiloamperes. Both in kA, as the
+// report's other short-circuit lines, in every language: English printed 1.50 [kA] where Dutch
+// and German printed 1500 [A]. Both take the decimal sign of the report's language: the end
 // current once wrote "bij Ik = 2.31 [kA]" in Dutch beside "Ik(afschakel) = 1,5 [kA]".
 TEST_F(TrunkReport, TheShortCircuitLengthLinePrintsTheCurrentsAsCalculated)
 {
@@ -258,11 +260,12 @@ TEST_F(TrunkReport, TheShortCircuitLengthLinePrintsTheCurrentsAsCalculated)
         QChar decimaal;
     };
     const Taal talen[] = {{1, "at Ik = ", "Ik(shutoff) = ", QLatin1Char('.')},
-                          {0, "bij Ik = ", "Ik(afschakel) = ", QLatin1Char(',')}};
+                          {0, "bij Ik = ", "Ik(afschakel) = ", QLatin1Char(',')},
+                          {2, "bei Ik = ", "Ik(abschalt) = ", QLatin1Char(',')}};
     for (const double kw : {5.0, 15.0}) {
         SCOPED_TRACE(kw);
         if (kw > 5)
-            branches(4, kw, 2, 2);  // short and heavy: its end currents in kA
+            branches(4, kw, 2, 2);  // short and heavy: its end currents some kiloamperes
         for (const Taal &t : talen) {
             SCOPED_TRACE(t.taal);
             const QRegularExpression currents(QRegularExpression::escape(QString::fromLatin1(t.ik))
@@ -285,7 +288,8 @@ TEST_F(TrunkReport, TheShortCircuitLengthLinePrintsTheCurrentsAsCalculated)
             const QString &L = printer.lines[line];
             const QRegularExpressionMatch m = currents.match(L);
             ASSERT_TRUE(m.hasMatch()) << L.toStdString();
-            EXPECT_EQ(m.captured(2), kw > 5 ? QStringLiteral("kA") : QStringLiteral("A")) << L.toStdString();
+            EXPECT_EQ(m.captured(2), QStringLiteral("kA")) << L.toStdString();
+            EXPECT_EQ(m.captured(4), QStringLiteral("kA")) << L.toStdString();
             // A figure with decimals writes the language's sign, and only that one.
             const QChar ander = t.decimaal == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
             for (const int value : {1, 3}) {
@@ -297,7 +301,9 @@ TEST_F(TrunkReport, TheShortCircuitLengthLinePrintsTheCurrentsAsCalculated)
             const auto amperes = [&](int value, int unit) {
                 return number(m.captured(value)) * (m.captured(unit) == QStringLiteral("kA") ? 1000 : 1);
             };
-            EXPECT_NEAR(amperes(1, 2), *r.min_kortsluitstroom_stamvelmo, 5.01);
+            // To 10 A, never below the current calculated.
+            EXPECT_GE(amperes(1, 2), *r.min_kortsluitstroom_stamvelmo - 1e-6) << L.toStdString();
+            EXPECT_LT(amperes(1, 2), *r.min_kortsluitstroom_stamvelmo + 10) << L.toStdString();
             // Never below the requirement, and less than one step of its last figure above it.
             const qsizetype point = m.captured(3).indexOf(t.decimaal);
             const int decimals = point < 0 ? 0 : int(m.captured(3).size() - point - 1);
