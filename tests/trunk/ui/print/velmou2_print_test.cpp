@@ -7,6 +7,7 @@
 #include "model/device_type_settings.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/definition_globals.h"
+#include "model/new_project.h"
 #include "platform/recording_desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal_driver.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QDir>
 #include <QRegularExpression>
@@ -41,14 +43,13 @@ protected:
         services::font_printer_default = QStringLiteral("Courier New");
         previous_desktop = platform::install_desktop(&desktop);
         model::DataModel &m = model::data_model();
-        for (int v = 0; v <= 3; ++v)
-            m.trunk_DC[v] = model::lijst21{};
+        // The DC trunks as a New starts them: rows numbered from 1.
+        model::new_project_dc_trunks(m);
         m.basis_geg_trunk_DC[0].Unet = 220;
         m.basis_geg_branch_DC[0].Unet = 220;
         m.basis_geg_trunk_DC[0].keuze_kortsluitvermogen_voeding = 1;
         model::lijst21 &t = m.trunk_DC[0];
         t.ring = 1;
-        t.nummerfirstpole = 1;
         t.gelijktijdigheid = 1;
         t.werkelijkebelasting = 1;
         for (int i = 1; i <= 4; ++i) {
@@ -67,7 +68,6 @@ protected:
             overnemen_dc_fromtrunk_to_trunk(0, s, 2 * s, true);
             model::lijst21 &sub = m.trunk_DC[s];
             sub.ring = 1;
-            sub.nummerfirstpole = 1;
             sub.gelijktijdigheid = 1;
             sub.werkelijkebelasting = 1;
             for (int i = 1; i <= 2; ++i) {
@@ -143,6 +143,26 @@ TEST_F(DcTrunkPrint, ContentsMainTrunkAndBothSubTrunksWithTheirCurrents)
     EXPECT_EQ(text.count(QStringLiteral("OVERVIEW TRUNK SECTIONS")), 3);
     EXPECT_EQ(text.count(QStringLiteral("OVERVIEW BRANCHES")), 3);
     EXPECT_EQ(text.count(QStringLiteral("∑dU =")), 3);
+    // Both tables number their rows as the window's rows, from 1: the main trunk's four, each
+    // sub-trunk's two.
+    // The first figure of each row under the rule of every table of that heading, a table's rows
+    // joined by blanks, the tables by "|".
+    const auto rows_numbered = [&text](const QString &heading) {
+        QStringList tables;
+        for (qsizetype at = text.indexOf(heading); at >= 0; at = text.indexOf(heading, at + 1)) {
+            const QStringList lines = text.mid(at).split(u'\n');
+            const qsizetype rule = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*─+\\s*$")));
+            QStringList numbers;
+            for (qsizetype i = rule + 1; i < lines.size() && !lines[i].trimmed().startsWith(u'_'); ++i)
+                numbers << lines[i].trimmed().section(u' ', 0, 0);
+            tables << numbers.join(u' ');
+        }
+        return tables.join(u'|').toStdString();
+    };
+    EXPECT_EQ(rows_numbered(QStringLiteral("OVERVIEW TRUNK SECTIONS")), "1 2 3 4|1 2|1 2");
+    EXPECT_EQ(rows_numbered(QStringLiteral("OVERVIEW BRANCHES")), "1 2 3 4|1 2|1 2");
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(window().find<QLabel>(QStringLiteral("L_branchnr_%1").arg(n))->text(), QString::number(n));
     EXPECT_TRUE(text.contains(QStringLiteral("Connected to main trunk zuded branch no. : 4")));
     // Currents P × 1000 / U at 220 V: branches 2.2 kW → 10 A and 4.4 kW → 20 A; segment 1
     // carries both (6.6 kW → 30 A), segment 3 the 4.4 kW; a sub-trunk's 1.1 kW branches 5 A
