@@ -235,12 +235,14 @@ void prijs_secties()
 
 // The smallest fault current at the trunk's end, in kA as every other short-circuit line of the
 // report prints its currents, in every language: whole kA would print 2 kA against 2 kA for
-// 2.4 kA against 1.6 kA, so kA keep two decimals (10 A), rounded up as a fault current is,
-// in the decimal sign of the report's language like the figure beside it.
+// 2.4 kA against 1.6 kA, so kA keep two decimals (10 A), three below 1 kA (1 A), rounded up as
+// a fault current is, in the decimal sign of the report's language like the figure beside it.
 QString stroom_tekst(double ik)
 {
-    const double tientallen = std::ceil(ik / 10 - 1e-9);
-    return services::punt_naar_komma(QString::number(tientallen / 100, 'f', 2)) + QStringLiteral(" [kA]");
+    const int decimalen = ik < 1000 ? 3 : 2;
+    const double stap = ik < 1000 ? 1 : 10;
+    const double afgerond = std::ceil(ik / stap - 1e-9) * stap;
+    return services::punt_naar_komma(QString::number(afgerond / 1000, 'f', decimalen)) + QStringLiteral(" [kA]");
 }
 
 // The current the device needs to clear is a requirement, at least so much: rounded up, in kA
