@@ -1,6 +1,7 @@
 #include "list/report/list_overview_lines.h"
 
 #include "engineering/section_texts.h"
+#include "list/run/list_zuded_run.h"
 #include "model/conductor_tables.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
@@ -121,8 +122,14 @@ void printen_velmo_in_velmooverzicht_print(const ListCells &cells, const QString
     // A supply element (row 0) is named by the caller; the list table's row 0 holds the headings.
     const QString tag = row > 0 ? cells.text(row, kolom::tag) : naam;
     const QString herkomst = lijstrapport_woord(u"list.overzicht.herkomst_regel", {tag, QString::number(row)});
+    // A row the run could not size has no size to name: it says so, as its result line does,
+    // where its size would be an error of the report.
+    const bool niet_berekend = row > 0 && K.doorsnedenr == 0 && list_zuded_run().mislukte_regels.contains(row);
     bool fout = false;
-    const QString doorsnede = engineering::maak_string_van_velmo_doorsnede(5, 53, herkomst, 98435, B, K, S, true, fout);
+    const QString doorsnede = niet_berekend
+        ? services::catalogue_text(u"list.export.niet_berekend", services::taal)
+        : engineering::maak_string_van_velmo_doorsnede(5, 53, herkomst, 98435, B, K, S, true, fout)
+              + QLatin1Char(' ') + model::conductor_tables().sizes.mm2AWG_caption;
     if (fout) {
         gestopt = true;
         services::aantal_opgegeven_zoek_woorden = 1;
@@ -132,11 +139,9 @@ void printen_velmo_in_velmooverzicht_print(const ListCells &cells, const QString
     QString lengte = engineering::lengte_met_eenheid(K, K2, false);
     if (K.parallel > 1)
         lengte = QString::number(K.parallel) + QLatin1Char('x') + lengte;
-    const QString &caption = model::conductor_tables().sizes.mm2AWG_caption;
     lijstrapport_regel(services::stringRechtsAanvullen(row != 0 ? B.tag_nr : naam, 16) + QLatin1Char(' ') +
-                       overzicht_passend(velmotype_naam(K), 20) + QLatin1Char(' ') +
-                       overzicht_passend(doorsnede + QLatin1Char(' ') + caption, 20) + QLatin1Char(' ') +
-                       overzicht_passend(lengte, 10));
+                       overzicht_passend(velmotype_naam(K), 20) + QLatin1Char(' ') + overzicht_passend(doorsnede, 20) +
+                       QLatin1Char(' ') + overzicht_passend(lengte, 10));
 }
 
 void printen_velmo_in_velmooverzicht_loop(const ListCells &cells, const QString &kast, bool alle, bool &gestopt)

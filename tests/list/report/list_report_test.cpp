@@ -741,6 +741,20 @@ TEST_F(ListReport, TheOverviewLinesOfABoardFromTheExportTableAndTheRows)
     ASSERT_EQ(one.size(), 1);
     EXPECT_TRUE(one[0].startsWith(QStringLiteral("Mains            ")));
     EXPECT_EQ(one[0].mid(59), QStringLiteral("2x25 m    "));
+
+    // A row the run could not size says so where its size stands, as its result line does; it
+    // printed "error" after a message about a size number out of range.
+    model::lijst2 geen = std::as_const(dm.zlk_grid)[4];
+    geen.doorsnedenr = 0;
+    const std::set<int> mislukt = std::exchange(list_zuded_run().mislukte_regels, {4});
+    const QStringList failed = printed([&] {
+        printen_velmo_in_velmooverzicht_print(ListCells(), QString(), 4, dm.basis_geg_grid[4], geen,
+                                              std::as_const(dm.zlk_grid_r2)[4], dm.schakeling_grid[4], stop);
+    });
+    list_zuded_run().mislukte_regels = mislukt;
+    EXPECT_FALSE(stop);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed[0].mid(38, 21), QStringLiteral("not calculated       ")) << failed[0].toStdString();
 }
 
 // Every breaking capacity the result text and the overviews ask for is a fault current rounded
