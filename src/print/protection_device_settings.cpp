@@ -193,6 +193,8 @@ bool print_rating_block(const Call &call, bool rating_bold)
     return true;
 }
 
+namespace {
+
 // A label and its text, the text wrapped at words in the value column so that the lines stay
 // on the page; the lines after the first have blanks where the label stands.
 void label_and_wrapped_text(const QString &label, const QString &text)
@@ -201,6 +203,8 @@ void label_and_wrapped_text(const QString &label, const QString &text)
     for (qsizetype i = 0; i < lines.size(); ++i)
         section_line(column, (i == 0 ? label : QString(label.size(), QLatin1Char(' '))) + lines[i]);
 }
+
+} // namespace
 
 // A motor behind a fuse: the start the fuse was chosen for, and which device guards the zuded
 // against overload: the fuse itself (the zuded sized to it), or the starter's overload relay the
