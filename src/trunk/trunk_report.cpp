@@ -235,13 +235,15 @@ void prijs_secties()
 
 // The smallest fault current at the trunk's end, in kA as every other short-circuit line of the
 // report prints its currents, in every language: whole kA would print 2 kA against 2 kA for
-// 2.4 kA against 1.6 kA, so kA keep two decimals (10 A), three below 1 kA (1 A), rounded up as
-// a fault current is, in the decimal sign of the report's language like the figure beside it.
+// 2.4 kA against 1.6 kA, so kA keep two decimals (10 A), three below 1 kA (1 A). It is the
+// current the device must clear, so it is rounded down, never shown above what was worked out
+// beside the current the device needs (rounded up); in the decimal sign of the report's
+// language like the figure beside it.
 QString stroom_tekst(double ik)
 {
     const int decimalen = ik < 1000 ? 3 : 2;
     const double stap = ik < 1000 ? 1 : 10;
-    const double afgerond = std::ceil(ik / stap - 1e-9) * stap;
+    const double afgerond = std::floor(ik / stap + 1e-9) * stap;
     return services::punt_naar_komma(QString::number(afgerond / 1000, 'f', decimalen)) + QStringLiteral(" [kA]");
 }
 

@@ -245,7 +245,7 @@ TEST_F(TrunkReport, TheMainDevicesTripValueIsTheCurrentItClearsTheEndWith)
 }
 
 // The short-circuit length lines print the trunk end's smallest current to 10 A (1 A below 1 kA),
-// rounded up as a fault current is and never to whole kA, and the current its device needs as a requirement,
+// rounded down as the current the device must clear and never to whole kA, and the current its device needs as a requirement,
 // rounded up at its last figure (257.4 A once printed 257 A): a light trunk whose end currents
 // are some hundred amperes and a short heavy one whose are some kiloamperes. Both in kA, as the
 // report's other short-circuit lines, in every language: English printed 1.50 [kA] where Dutch
@@ -301,10 +301,10 @@ TEST_F(TrunkReport, TheShortCircuitLengthLinePrintsTheCurrentsAsCalculated)
             const auto amperes = [&](int value, int unit) {
                 return number(m.captured(value)) * (m.captured(unit) == QStringLiteral("kA") ? 1000 : 1);
             };
-            // To 10 A (1 A below 1 kA), never below the current calculated.
+            // To 10 A (1 A below 1 kA), never above the current calculated.
             const double ik = *r.min_kortsluitstroom_stamvelmo;
-            EXPECT_GE(amperes(1, 2), ik - 1e-6) << L.toStdString();
-            EXPECT_LT(amperes(1, 2), ik + (ik < 1000 ? 1 : 10)) << L.toStdString();
+            EXPECT_LE(amperes(1, 2), ik + 1e-6) << L.toStdString();
+            EXPECT_GT(amperes(1, 2), ik - (ik < 1000 ? 1 : 10)) << L.toStdString();
             // Never below the requirement, and less than one step of its last figure above it.
             const qsizetype point = m.captured(3).indexOf(t.decimaal);
             const int decimals = point < 0 ? 0 : int(m.captured(3).size() - point - 1);
