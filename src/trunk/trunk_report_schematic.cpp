@@ -131,7 +131,8 @@ void print_trunk_schema(const TrunkRapportBron<Trunk> &bron, const QString &tite
         schema_regel(QStringLiteral("          │ "));
         schema_regel(QStringLiteral("          /── ") + G);
         schema_regel(QStringLiteral("          │ "));
-        const QString N = services::StringLinksAanvullen(QString::number(i), 2);
+        // Branches carry the numbers the window and the tables give them, from the first pole on.
+        const QString N = services::StringLinksAanvullen(QString::number(qint64(T.nummerfirstpole) - 1 + i), 2);
         const double lengte = T.sub_lengte[i], zekering = T.sub_zekering[i];
         QString H;
         if (lengte > 0.01 && zekering > 0.001)

@@ -315,6 +315,21 @@ TEST_F(TrunkReport, TheShortCircuitLengthLinePrintsTheCurrentsAsCalculated)
     }
 }
 
+// The schematic numbers its branches as the window and the tables do, from the first pole on:
+// with the first pole 7 the four branches read 7 to 10, not 1 to 4.
+TEST_F(TrunkReport, TheSchematicNumbersTheBranchesFromTheFirstPole)
+{
+    trunk().nummerfirstpole = 7;
+    ASSERT_TRUE(print(0));
+    const QRegularExpression branch(QStringLiteral("^ {7}( ?\\d+) [├└]"));
+    QStringList numbers;
+    for (const QString &l : printer.lines)
+        if (const QRegularExpressionMatch m = branch.match(l); m.hasMatch())
+            numbers << m.captured(1).trimmed();
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")}))
+        << printer.lines.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(TrunkReport, SubTrunkReportNamesItsFeedingBranch)
 {
     ASSERT_TRUE(print(0));
