@@ -28,6 +28,14 @@ QString message_key(const MessageRequest &r, bool with_context = true)
     return parts.join(separator);
 }
 
+// The messages a gathering folds by their catalogue key: an error of a named row, and a warning,
+// information or tip wherever it is met (the notice a row's parameter set raises is the one its
+// rows raise); a question, an action and the tip of the day are asked as they come.
+bool folds_by_key(int kind, bool row_named)
+{
+    return kind == 3 ? row_named : kind == 1 || kind == 2 || kind == 5;
+}
+
 // A gathered notice: its answer, what it showed and the contexts it was met with.
 struct GatheredNotice {
     int answer = 0;
@@ -138,16 +146,18 @@ int show_message_in_run(const MessageRequest &request)
     const auto met = [&](GatheredNotice &n) {
         if (!gathering_row.isEmpty() && !n.contexts.contains(where)) {
             n.names << gathering_row;
-            n.texts << (request.line1 + QLatin1Char(' ') + request.line2).simplified();
+            // A text that only names its row tells no more than the name.
+            n.texts << (request.names_its_row ? QString() : (request.line1 + QLatin1Char(' ') + request.line2).simplified());
         }
         n.contexts.insert(where);
     };
     if (gathered != nullptr) {
-        // An error of a row is of one kind with the others of its catalogue key and headline
-        // (its second line holds the row's figures); the buttons stay part of it, so that an
-        // answer is only ever given for the choices it was made on.
+        // An error or notice of a row is of one kind with the others of its catalogue key and
+        // headline (its second line holds the row's figures); the buttons stay part of it, so
+        // that an answer is only ever given for the choices it was made on. A question is the
+        // row's own.
         MessageRequest kind = request;
-        if (request.kind == 3 && !request.key.isEmpty() && !gathering_row.isEmpty()) {
+        if (folds_by_key(request.kind, !gathering_row.isEmpty()) && !request.key.isEmpty()) {
             kind.line1 = request.key;
             kind.line2 = request.kind_by_key ? QString() : request.line1;
         }

@@ -42,6 +42,8 @@ struct MessageRequest {
     QString key;           // the catalogue row it was made from; empty for texts made by hand
     bool kind_by_key = false;  // the key, with the distinction its caller added, tells the error
                                // apart; otherwise the key and line 1 do
+    bool names_its_row = false;  // its lines differ from row to row only in naming the row, so a
+                                 // gathering keeps no row's own text of it
     QString day_word1;     // the two small words under the symbol of a tip of the day
     QString day_word2;
     QStringList buttons;   // captions of buttons 1..3 with '&' accelerators; empty = hidden

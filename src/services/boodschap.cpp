@@ -126,6 +126,7 @@ int message(const Boodschap &m)
     r.kind = m.kind;
     r.key = m.key;
     r.kind_by_key = m.kind_by_key;
+    r.names_its_row = m.names_its_row;
     platform::MessageLayout &g = r.layout;
     g.text_width = N(500 * s);
     g.text_height = N(49 * s);

@@ -30,6 +30,7 @@ struct Boodschap {
     QString key;        // the catalogue key of its texts (set_texts)
     bool kind_by_key = false;  // a caller whose line 1 holds figures adds to the key what tells
                                // its errors apart and sets this
+    bool names_its_row = false;  // its lines differ from row to row only in naming the row
 
     Boodschap &set_lines(int language, const QString &line1, const QString &line2 = QString());
     Boodschap &set_captions(int language, const QString &first, const QString &second = QString(),

@@ -249,6 +249,7 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         m.set_texts(QStringLiteral("sizing.motor.fuse_is_only_overload_protection"),
                     {post_number(in) + QStringLiteral(" A"), post_number(ib) + QStringLiteral(" A")});
         m.focus = 2;
+        m.kind_by_key = true;  // its line holds the zuded's figures: a list run shows it once
         post_with_help(NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom, m,
                        helpsleutel_velmou1(QStringLiteral("CbB_thermisch_instelbaar")));
     } else if (much_larger && k.zlk_adertemp < k.temp_amb + 25 && s.th_bev == 0
@@ -259,6 +260,7 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         const QString a = post_number(in) + QStringLiteral(" A"), c = post_number(ib) + QStringLiteral(" A. ");
         m.set_texts(QStringLiteral("sizing.device.much_larger_than_design"), {a, c, temp});
         m.focus = 2;
+        m.kind_by_key = true;  // its line holds the zuded's figures: a list run shows it once
         post_with_help(NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom, m,
                        helpsleutel_velmou1(QStringLiteral("CbB_thermisch_instelbaar")));
     }
@@ -270,6 +272,7 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
         const QString a = post_number(x) + QStringLiteral(" A"), c = post_number(ib) + QStringLiteral(" A. ");
         m.set_texts(QStringLiteral("sizing.device.i2_much_larger_than_design"), {a, c, temp});
         m.focus = 2;
+        m.kind_by_key = true;
         post_with_help(NoticeFlag::getoond_zekering_grote_Iz_lagetemp, m,
                        helpsleutel_velmou1(QStringLiteral("CbB_thermisch_instelbaar")));
     }

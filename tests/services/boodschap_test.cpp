@@ -436,3 +436,44 @@ TEST_F(BoodschapTest, AGatheringFoldsAnErrorOfOneKeyOverTheNamedRows)
                                               QStringLiteral("too small 13 A")}));
     EXPECT_EQ(repeated[1].texts, (QStringList{QStringLiteral("over 5 1 A"), QStringLiteral("over 6 2 A")}));
 }
+
+// A notice (information, warning, tip) of one catalogue key and first line is of one kind whether
+// a row is named or not: the parameter set's notice and its rows' notices are one box. One whose
+// lines only name their row keeps no row's own text; a question is still asked for every row.
+TEST_F(BoodschapTest, AGatheringFoldsANoticeOfOneKeyAlsoWhereNoRowIsNamed)
+{
+    LanguageScope scope(1);
+    const auto notice = [](int kind, const char *key, const QString &line1, const QString &line2, bool names_row = false) {
+        Boodschap m;
+        m.kind = kind;
+        m.key = QString::fromLatin1(key);
+        m.kind_by_key = names_row;
+        m.names_its_row = names_row;
+        m.set_lines(1, line1, line2);
+        return m;
+    };
+    QList<velmo::platform::MessageGathering::Gathered> repeated;
+    {
+        const velmo::platform::MessageGathering gathering;
+        ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("no end group"));
+        boodschap(notice(soort_info, "sizing.notice", QStringLiteral("no end group"), QStringLiteral("parameter set")));
+        ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("converter for P-1"));
+        ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("really P-1?"));
+        ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("really P-2?"));
+        for (const char *row : {"P-1", "P-2"}) {
+            const velmo::platform::GatheringRow named{QString::fromLatin1(row)};
+            boodschap(notice(soort_info, "sizing.notice", QStringLiteral("no end group"), QString::fromLatin1(row)));
+            boodschap(notice(soort_tip, "list.converter", QStringLiteral("converter for %1").arg(QString::fromLatin1(row)),
+                             QString(), true));
+            boodschap(notice(soort_vraag, "list.question", QStringLiteral("really %1?").arg(QString::fromLatin1(row)), QString()));
+        }
+        repeated = gathering.repeated();
+    }
+    ui.verify_done();
+    ASSERT_EQ(repeated.size(), 2);
+    EXPECT_EQ(repeated[0].line1, QStringLiteral("no end group"));
+    EXPECT_EQ(repeated[0].names, (QStringList{QStringLiteral("P-1"), QStringLiteral("P-2")}));
+    EXPECT_EQ(repeated[0].rows, 3) << "the parameter set and two rows";
+    EXPECT_EQ(repeated[1].names, (QStringList{QStringLiteral("P-1"), QStringLiteral("P-2")}));
+    EXPECT_TRUE(repeated[1].texts.isEmpty());
+}

@@ -99,8 +99,10 @@ bool stamvelmo_regel_berekenen(RowEvaluation &e, int n)
     B.kortsluitvermogen_voeding_max_onbegrensd = e.basis.kortsluitvermogen_voeding_max_onbegrensd;
     B.kortsluitvermogen_voeding_min_onbegrensd = e.basis.kortsluitvermogen_voeding_min_onbegrensd;
 
-    model::toon_melding(model::NoticeFlag::getoond_overzetten_gridgegevens_naar_stamvelmo1,
-                        services::catalogue_message(u"list.stam.overzetten", {QString::number(e.row), tag_cel}));
+    // Its line names the row: a run shows it for the first trunk row and names the others at its end.
+    services::Boodschap overzetten = services::catalogue_message(u"list.stam.overzetten", {QString::number(e.row), tag_cel});
+    overzetten.kind_by_key = overzetten.names_its_row = true;
+    model::toon_melding(model::NoticeFlag::getoond_overzetten_gridgegevens_naar_stamvelmo1, overzetten);
 
     S = e.schakeling;
     K = e.zlk;

@@ -227,8 +227,10 @@ Flow harmonischen_melding(WalkState &state, const RowRead &row, int focus)
     const QString scherm = state.cells.text(row.r, kolom::afgeschermd).toUpper();
     if (!(scherm == QLatin1String("-") || scherm == QLatin1String("0") || scherm.isEmpty() || scherm == QLatin1String("O")))
         return Flow::verder;
-    const services::Boodschap bericht = services::catalogue_message(
+    services::Boodschap bericht = services::catalogue_message(
         u"list.type.fo_harmonischen", {row.tag, QString::number(row.r)}, QString(), services::soort_info, focus);
+    // Its line names the row: a run shows it for the first converter and names the others at its end.
+    bericht.kind_by_key = bericht.names_its_row = true;
     if (model::toon_melding(model::NoticeFlag::getoond_lees_cript_letopals_FO_danafgeschermd, bericht) == 2) {
         list_run_state().stop_direct = true;
         return Flow::einde;
@@ -265,8 +267,9 @@ Flow instellingen(WalkState &state, const RowRead &row, int circuit)
     case 71:
     case 74: {
         if (circuit == 71) {
-            const services::Boodschap tip =
+            services::Boodschap tip =
                 services::catalogue_message(u"list.type.transformator_inschakelstroom", {row.tag, kort_label(basis.aanloopstroom)});
+            tip.kind_by_key = true;  // its line names the row and its inrush
             model::toon_melding(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom, tip);
         }
         schakeling.stepup.kVA = std::nearbyint(basis.kW * (circuit == 71 ? 1.1 : 2.0));

@@ -247,8 +247,10 @@ Flow afscherming(WalkState &state, const RowRead &row)
     }
     const int set = std::as_const(dm.zlk_paramset)[dm.tabel_paramset_nr_rij].afgeschermd;
     while (model::getoond(NoticeFlag::getoond_afscherming_indetabel_anders_danin_parmterset) == 0 && zlk.afgeschermd != set) {
-        const int antwoord = model::toon_melding(NoticeFlag::getoond_afscherming_indetabel_anders_danin_parmterset,
-                                                 services::catalogue_message(u"list.check.afscherming_paramset", {rs(row), row.tag}));
+        // Its line names the row: a run shows it for the first row and names the others at its end.
+        services::Boodschap afwijkend = services::catalogue_message(u"list.check.afscherming_paramset", {rs(row), row.tag});
+        afwijkend.kind_by_key = afwijkend.names_its_row = true;
+        const int antwoord = model::toon_melding(NoticeFlag::getoond_afscherming_indetabel_anders_danin_parmterset, afwijkend);
         if (antwoord != 2)
             break;
         services::info_help_reset();
