@@ -95,14 +95,17 @@ bool doorlaat_regel_houdt(const DoorlaatVraag &vraag, int s, int p, double prosp
     out.k = k;
     out.k2s2 = k2s2 * p * p;
     out.let_through_failed = out.let_through.i2t > out.k2s2;
+    out.protective_failed_mm2 = 0;
     if (out.let_through_failed)
         return false;
     if (const ProtectiveConductor pe = reduced_protective_conductor(from, zuded, s, p, k); pe.section > 0) {
         const double pe_per_cable = pe.section / p;
         const double k2 = pe.k * pe.k;
         if (out.let_through.i2t > k2 * pe.section * pe.section
-            || (t > 0.1 + 1e-9 && per_cable * per_cable * t > k2 * pe_per_cable * pe_per_cable))
+            || (t > 0.1 + 1e-9 && per_cable * per_cable * t > k2 * pe_per_cable * pe_per_cable)) {
+            out.protective_failed_mm2 = pe_per_cable;
             return false;
+        }
     }
     if (t <= 0.1 + 1e-9)
         return true;

@@ -27,6 +27,9 @@ struct DoorlaatToets {
     double k = 0;
     double k2s2 = 0;  // A²s: all parallel cables together
     bool let_through_failed = false;
+    // A protective conductor below Table 54.2 that did not hold the let-through: its mm² a cable;
+    // 0 where it held or there was none to check.
+    double protective_failed_mm2 = 0;
 };
 
 // Whether the largest current the let-through is taken at is the one just behind the device

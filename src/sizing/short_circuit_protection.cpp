@@ -75,6 +75,7 @@ struct ScOutcome {
     bool let_through_failed = false;
     DoorlaatEnergie let_through;
     double prospective = 0, k = 0, k2s2 = 0;
+    double protective_failed_mm2 = 0;  // the candidate's protective conductor held not (mm² a cable)
 };
 
 // The user may cut the coupling when the transformer module is too small for the load; false
@@ -384,6 +385,8 @@ private:
     double heat = 0, density = 0, t_max_temp = 0, non_adiabatic = 0;
     int s_max = 1, p_max = 1;
     bool joint = false;
+    // mm² a cable of the protective conductor for which a cable was added; 0 for none.
+    double protective_for_parallel = 0;
     double start_max = 0;
 
     // The heating of one candidate: the conductors' heat capacity, the step before, and the
@@ -538,6 +541,7 @@ private:
     {
         r.n = 0;
         r.let_through_failed = false;
+        r.protective_failed_mm2 = 0;
         r.t = device.tijd_magn_vanaf;
         t_max_temp = final_temperature(r.s);
         r.t1 = conductor_temperature(route1, r.s, r.p, true, 77304) + offset;
@@ -588,6 +592,7 @@ private:
         r.k = toets.k;
         r.k2s2 = toets.k2s2;
         r.let_through_failed = toets.let_through_failed;
+        r.protective_failed_mm2 = toets.protective_failed_mm2;
         return holds;
     }
 
@@ -671,6 +676,9 @@ private:
             return true;
         }
         if (r.p < p_max) {
+            // The largest size failed only by its protective conductor: the cable more is for it.
+            if (r.protective_failed_mm2 > 0)
+                protective_for_parallel = r.protective_failed_mm2;
             ++r.p;
             r.s = doorsnede_juistminderdande_helft_incl_dec(r.p, route1, device, 0) + 1;
             return true;
@@ -732,6 +740,12 @@ private:
             route1.parallel = r.p;
             maak_zlk_en_zlk_r2_doorsneden_gelijk(from.module, from.context, from.text, base, route1, route2, device, stop);
             route1.kriteriumgrens.s_keuze = services::interface_text(QStringLiteral("sizing.caption.short_circuit_length"));
+            // A protective conductor smaller than the phases' (a fixed size) that needs more
+            // cables in parallel than the phases would: the criterion says so.
+            if (r.p > p_start && protective_for_parallel > 0)
+                route1.kriteriumgrens.s_keuze = services::interface_text(
+                    u"sizing.short_circuit_length.protective_parallel",
+                    {route1.kriteriumgrens.s_keuze, sc_label(protective_for_parallel), QString::number(r.p)});
             route1.kriteriumgrens.i_keuze = 2;
         }
         curve.stroom[999] = r.n;

@@ -1,12 +1,14 @@
 // The driver's own rules for the load: a resistive heater, a fuse with the thermal setting on,
 // no calculation on request, the converter's motor side before its supply side, a load without
-// current, over-dimensioning, a device in series and the window in use after the run.
+// current, over-dimensioning, a device in series, the window in use after the run and a fixed
+// protective conductor that needs parallel zudeds.
 #include "zuded/driver/afgaand_driver_fixture.h"
 #include "zuded/zuded_window_shown.h"
 
 #include "sizing/device_characteristic.h"
 #include "services/number_text.h"
 #include "sizing/short_circuit_protection.h"
+#include "support/single_zuded_report.h"
 
 #include <cmath>
 
@@ -504,6 +506,44 @@ TEST_F(AfgaandDriverTest, ABusbarShowsNoPriceOfAnEarlierZuded)
                                Detail::resultaat_prijs_plus_montage})
         EXPECT_EQ(display().velmou12[shown].text.value_or(QString()).trimmed().toDouble(), 0) << int(shown);
     EXPECT_EQ(display().velmou1.co2_kwh.text.value_or(QString()).trimmed(), QStringLiteral("-"));
+}
+
+// A protective conductor fixed below the phases' Table 54.2 size must itself hold the earth
+// fault's let-through (IEC 60364-5-54 543.1.2); where only more cables in parallel, whose cores
+// share the fault, make it hold, the criterion the window shows and the report prints says so.
+// A D16 at 6 kA lets 360 000 A²s through; an XLPE copper core withstands k²S² with k = 143:
+// 2.5 mm² 127 806 A²s, 4 mm² 327 184 (both too little: two cables, 511 225 and 1 308 736), 6 mm²
+// 736 164 (one cable holds it). Without a fixed core one cable of 6 mm² holds it, its core of its
+// own size: the fixed 2.5 mm² makes it 2 × 2.5 mm².
+TEST_F(AfgaandDriverTest, AFixedProtectiveConductorThatNeedsParallelZudedsSaysSo)
+{
+    struct Case {
+        double pe_mm2;  // 0: the phase's size
+        int parallel;
+    };
+    for (const Case c : {Case{2.5, 2}, Case{4, 2}, Case{6, 1}, Case{0, 1}}) {
+        SCOPED_TRACE(c.pe_mm2);
+        set_up_feeder({"heater", 51, true, 5.5, sizing::fixtures::zuded_cu_xlpe, 20, 0});
+        base.kortsluitvermogen_voeding_max = base.kortsluitvermogen_voeding_max_onbegrensd = 6;
+        base.kortsluitvermogen_voeding_min = base.kortsluitvermogen_voeding_min_onbegrensd = 6;
+        use_type(sizing::fixtures::mcb_D, 16);
+        if (c.pe_mm2 > 0) {
+            zuded.aarde = 5;
+            zuded.aardevastedoorsnedenr = size_of(c.pe_mm2);
+        }
+        ASSERT_TRUE(calculate());
+        EXPECT_EQ(K().parallel, c.parallel);
+        EXPECT_EQ(area_of(K().doorsnedenr), c.parallel > 1 ? 2.5 : 6.0);
+        const QString remark = c.parallel > 1 ? QStringLiteral("%1 in parallel for the protective conductor of %2 mm²")
+                                                     .arg(c.parallel)
+                                                     .arg(services::double_to_label(c.pe_mm2, false, false, 0, 0))
+                                              : QStringLiteral("in parallel for the protective conductor");
+        const QString shown = zuded_window_text(display(), QStringLiteral("E_keuze"));
+        const QStringList report = test::single_zuded_report_lines();
+        const bool printed = std::any_of(report.begin(), report.end(), [&](const QString &l) { return l.contains(remark); });
+        EXPECT_EQ(shown.contains(remark), c.parallel > 1) << shown.toStdString();
+        EXPECT_EQ(printed, c.parallel > 1) << report.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace
