@@ -28,13 +28,9 @@ QString message_key(const MessageRequest &r, bool with_context = true)
     return parts.join(separator);
 }
 
-// The messages a gathering folds by their catalogue key: an error of a named row, and a warning,
-// information or tip wherever it is met (the notice a row's parameter set raises is the one its
-// rows raise); a question, an action and the tip of the day are asked as they come.
-bool folds_by_key(int kind, bool row_named)
-{
-    return kind == 3 ? row_named : kind == 1 || kind == 2 || kind == 5;
-}
+// The messages a gathering folds over the named rows by their catalogue key: errors, warnings,
+// information and tips; a question, an action and the tip of the day are asked as they come.
+bool folds_by_key(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 5; }
 
 // A gathered notice: its answer, what it showed and the contexts it was met with.
 struct GatheredNotice {
@@ -48,6 +44,9 @@ struct GatheredNotice {
 
 struct GatheringState {
     QHash<QString, GatheredNotice> notices;
+    // A notice met where no row was named (a row's parameter set), by the kind its rows' notices
+    // fold to: the rows join it.
+    QHash<QString, QString> unnamed;
 };
 
 thread_local MessageGathering *gathering = nullptr;
@@ -140,7 +139,7 @@ int show_message_in_run(const MessageRequest &request)
     // while (the cabinet wiring's checks) neither uses nor leaves answers of the real user.
     const QString user_key = QString::number(quintptr(&user), 16) + QChar(0x1f);
     const QString key = user_key + message_key(request);
-    QString gathered_key;
+    QString gathered_key, unnamed_key;
     // Where the row is named it tells the rows apart; otherwise the context line does.
     const QString where = gathering_row.isEmpty() ? request.context : gathering_row;
     const auto met = [&](GatheredNotice &n) {
@@ -157,12 +156,22 @@ int show_message_in_run(const MessageRequest &request)
         // that an answer is only ever given for the choices it was made on. A question is the
         // row's own.
         MessageRequest kind = request;
-        if (folds_by_key(request.kind, !gathering_row.isEmpty()) && !request.key.isEmpty()) {
+        const bool folds = folds_by_key(request.kind) && !request.key.isEmpty();
+        if (folds) {
             kind.line1 = request.key;
             kind.line2 = request.kind_by_key ? QString() : request.line1;
         }
-        gathered_key = user_key + message_key(kind, false);
-        if (const auto kept = gathered->notices.find(gathered_key); kept != gathered->notices.end()) {
+        const QString folded_key = user_key + message_key(kind, false);
+        // Where no row is named a notice is itself, whatever its second line says: it would
+        // otherwise stand for another board's notice without naming it.
+        gathered_key = folds && !gathering_row.isEmpty() ? folded_key : user_key + message_key(request, false);
+        if (folds && request.kind != 3 && gathering_row.isEmpty() && !gathered->unnamed.contains(folded_key))
+            unnamed_key = folded_key;
+        auto kept = gathered->notices.find(gathered_key);
+        if (kept == gathered->notices.end() && folds && !gathering_row.isEmpty())
+            if (const auto u = gathered->unnamed.constFind(folded_key); u != gathered->unnamed.cend())
+                kept = gathered->notices.find(*u);
+        if (kept != gathered->notices.end()) {
             met(*kept);
             return kept->answer;
         }
@@ -179,6 +188,8 @@ int show_message_in_run(const MessageRequest &request)
             GatheredNotice n{result, request.line1, {}, {}, int(gathered->notices.size()), {}};
             met(n);
             gathered->notices.insert(gathered_key, n);
+            if (!unnamed_key.isEmpty())
+                gathered->unnamed.insert(unnamed_key, gathered_key);
         }
     }
     return result;

@@ -22,11 +22,11 @@ public:
 // A run over many rows (the zuded list's calculation): the same notice raised for row after row
 // differs only in its context line, which names the row. While a gathering is open on its thread
 // such a notice is shown once, its later occurrences get the first answer, and the rows it was
-// met for are counted. An error raised while a row is named (`GatheringRow`), and a warning,
-// information or tip wherever it is raised, is of one kind with those of the same catalogue key
-// and line 1 (or key alone, `kind_by_key`): shown for the first row, its later rows named at the
-// end, whatever figures of their own its second line holds; a question is asked for its row.
-// Opens a run as well.
+// met for are counted. An error, warning, information or tip raised while a row is named
+// (`GatheringRow`) is of one kind with those of the same catalogue key and line 1 (or key alone,
+// `kind_by_key`): shown for the first row, its later rows named at the end, whatever figures of
+// their own its second line holds; the rows also join such a notice met before where no row was
+// named (the rows' parameter set); a question is asked for its row. Opens a run as well.
 class MessageGathering {
 public:
     struct Gathered {

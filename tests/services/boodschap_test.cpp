@@ -437,9 +437,10 @@ TEST_F(BoodschapTest, AGatheringFoldsAnErrorOfOneKeyOverTheNamedRows)
     EXPECT_EQ(repeated[1].texts, (QStringList{QStringLiteral("over 5 1 A"), QStringLiteral("over 6 2 A")}));
 }
 
-// A notice (information, warning, tip) of one catalogue key and first line is of one kind whether
-// a row is named or not: the parameter set's notice and its rows' notices are one box. One whose
-// lines only name their row keeps no row's own text; a question is still asked for every row.
+// A notice (information, warning, tip) of one catalogue key and first line is of one kind over the
+// named rows, which join the notice their parameter set raised where no row was named; met again
+// unnamed with another second line it is shown. One whose lines only name their row keeps no
+// row's own text; a question is still asked for every row.
 TEST_F(BoodschapTest, AGatheringFoldsANoticeOfOneKeyAlsoWhereNoRowIsNamed)
 {
     LanguageScope scope(1);
@@ -467,6 +468,10 @@ TEST_F(BoodschapTest, AGatheringFoldsANoticeOfOneKeyAlsoWhereNoRowIsNamed)
                              QString(), true));
             boodschap(notice(soort_vraag, "list.question", QStringLiteral("really %1?").arg(QString::fromLatin1(row)), QString()));
         }
+        // Met again where no row is named, with a second line of its own: shown, not hidden behind
+        // the first.
+        ui->answer_message(velmo::platform::ResultFirst, QStringLiteral("no end group"));
+        boodschap(notice(soort_info, "sizing.notice", QStringLiteral("no end group"), QStringLiteral("another set")));
         repeated = gathering.repeated();
     }
     ui.verify_done();

@@ -25,6 +25,7 @@
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
 #include "model/zuded_routes.h"
+#include "platform/message_run.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -500,6 +501,8 @@ void SupplySizing::einde()
 void SupplySizing::run()
 {
     naam_ = regel_ < 1 ? melding(u"list.supply.naam_hoofdvoeding") : rij_tag(regel_);
+    // Its notices are of one kind with the rows' and the other boards' supplies', named by it.
+    const platform::GatheringRow genoemd(naam_);
     stop_ = false;
     if (K.nul < 1)
         K.nul = 0;
