@@ -76,6 +76,7 @@ void afschakeling(StamvelmoRun &run, const lijst41 &T, const lijst1 &BT, const l
     // the trunk's end with, or, where it clears none in time, the current it needs in the first
     // allowed time; none from an earlier run.
     ST.Ikafschakel = 0;
+    run.ik_afschakel_nodig = run.afschakeltijd_nodig = 0;
     bool eerste = true;
     for (const Poging &poging : pogingen) {
         if (!poging.mag || poging.t > toegestaan + 1e-9)
@@ -88,6 +89,10 @@ void afschakeling(StamvelmoRun &run, const lijst41 &T, const lijst1 &BT, const l
             services::catalogue_text(poging.tekst, 2)});
         if (std::exchange(eerste, false))
             ST.Ikafschakel = ia;
+        if (!stop && (run.ik_afschakel_nodig <= 0 || ia / poging.factor < run.ik_afschakel_nodig)) {
+            run.ik_afschakel_nodig = ia / poging.factor;
+            run.afschakeltijd_nodig = poging.t;
+        }
         if (poging.factor * BT.kortsluitstroom_min + 0.0001 > ia) {
             run.afschakeling_niet_gehaald = false;
             run.afschakeltijd_stamvelmo = poging.t;

@@ -5,6 +5,7 @@
 
 #include "engineering/circuit_kind.h"
 #include "engineering/electrical_formulas.h"
+#include "engineering/engine_message.h"
 #include "engineering/design_load.h"
 #include "engineering/input_guards.h"
 #include "engineering/motor_starting.h"
@@ -308,15 +309,78 @@ void parallelle_aftakkingen(StamvelmoRun &run, int p)
     }
 }
 
+// The most cables any segment has.
+int meeste_parallel(const lijst41 &T, int p)
+{
+    int q = 0;
+    for (int w = 1; w <= T.aantal_aftakkingen; ++w)
+        q = std::max(q, T.main_parallel[p][w]);
+    return q;
+}
+
+// True when even with every segment at the largest size and count the series allows the smallest
+// current at the trunk end (`ik`) stays below what the feed device needs: a fixed neutral keeps it
+// there whatever the phases.
+bool vaste_nul_haalt_het_nooit(const StamvelmoRun &run, double &ik, bool &stop)
+{
+    model::DataModel &m = model::data_model();
+    const lijst41 &T = std::as_const(m.trunk)[run.v];
+    const lijst2 &KT = m.zlk_trunk[run.v];
+    const auto &mm2 = model::conductor_tables().sizes.mm2AWG;
+    int grootste = std::clamp(KT.doorsnedemax_gekozen, 1, model::max_size_nr);
+    while (grootste > 1 && !(mm2[grootste] > 0))
+        --grootste;
+    StamvelmoRun proef = run;
+    // Its own loops: the run's stored ones stay those of the sizes it has.
+    proef.lussen_bewaard.reset();
+    for (int w = 1; w <= T.aantal_aftakkingen; ++w) {
+        proef.segment_doorsnedenr[w] = grootste;
+        proef.segment_parallel[w] = model::definition_globals().velmo_parallel_max;
+    }
+    bewaar_lussen_van_segmenten(proef, T.aantal_aftakkingen, stop);
+    if (stop)
+        return false;
+    lijst1 basis = m.basis_geg_trunk[run.v];
+    ik = kortsluitstroom_na_segment(proef, T.aantal_aftakkingen, false, basis, stop);
+    return !stop && run.ik_afschakel_nodig > 0 && ik + 0.0001 <= run.ik_afschakel_nodig;
+}
+
+// The run stops on a fixed neutral that no size of the phases lets the feed device clear in time.
+void vaste_nul_beperkt(const StamvelmoRun &run, double ik)
+{
+    model::DataModel &m = model::data_model();
+    const lijst2 &KT = m.zlk_trunk[run.v];
+    const lijst5 &ST = m.schakeling_trunk[run.v];
+    const auto &mm2 = model::conductor_tables().sizes.mm2AWG;
+    const double nul = mm2[std::clamp(KT.nulvastedoorsnedenr, 1, model::max_size_nr)];
+    engineering::zet_voortgang_fout();
+    // Currents are told rounded up, never down.
+    services::toon_bericht(u"trunk.kortsluitlengte.vaste_nul",
+                           {QString::number(nul), QString::number(std::ceil(ik), 'f', 0), getal(ST.zekering),
+                            QString::number(std::ceil(run.ik_afschakel_nodig), 'f', 0), getal(run.afschakeltijd_nodig)});
+}
+
 // Step J: a fault at the trunk end that the feed device does not clear in any allowed time
 // makes the segments thicker, by a smaller voltage-drop limit, down to a floor of 0.05 %.
+// With a fixed neutral the phase-neutral loop is mostly that neutral, which only more cables
+// lower: where the smaller limit has given a segment another cable, the limit starts again from
+// the trunk's own with every segment at that count, as a single zuded takes its sizes again from
+// the smallest with one cable more. Where nothing holds the run stops, naming the neutral.
 void kortsluitlengte(StamvelmoRun &run, int p)
 {
     model::DataModel &m = model::data_model();
+    lijst41 &T = m.trunk[run.v];
     lijst2 &KT = m.zlk_trunk[run.v];
     zet_status(services::interface_text(u"trunk.status.kortsluitlengte"));
     const double d0 = KT.dumax;
+    const bool vaste_nul = KT.nul == 5;
+    double grens = 0;
+    if (vaste_nul && run.afschakeling_niet_gehaald && !run.stop && vaste_nul_haalt_het_nooit(run, grens, run.stop)) {
+        vaste_nul_beperkt(run, grens);
+        run.stop = true;
+    }
     int teller = 0;
+    int kabels = meeste_parallel(T, p);
     while (run.afschakeling_niet_gehaald && KT.dumax >= 0.05 && !run.stop) {
         KT.dumax -= 0.01;
         if (teller == 20) {
@@ -325,6 +389,17 @@ void kortsluitlengte(StamvelmoRun &run, int p)
         } else {
             ++teller;
         }
+        bereken_doorsneden_trunk(run, p, run.stop, d0, 9007);
+        ++run.aantal_kortsluitlengte;
+        if (!vaste_nul || run.stop || !run.afschakeling_niet_gehaald)
+            continue;
+        const int meer = meeste_parallel(T, p);
+        if (meer <= kabels)
+            continue;
+        kabels = meer;
+        for (int w = 1; w <= T.aantal_aftakkingen; ++w)
+            T.main_parallel[p][w] = kabels;
+        KT.dumax = d0;
         bereken_doorsneden_trunk(run, p, run.stop, d0, 9007);
         ++run.aantal_kortsluitlengte;
     }

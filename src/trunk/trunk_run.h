@@ -48,6 +48,10 @@ struct StamvelmoRun {
     bool afschakeling_niet_gehaald = false;
     double ik_afschakel_stamvelmo = 0;  // A
     double afschakeltijd_stamvelmo = 0; // s
+    // The smallest current at the trunk end that one of the disconnection tries holds on (its
+    // trip current over its margin), and that try's time; 0 where no try was allowed.
+    double ik_afschakel_nodig = 0;      // A
+    double afschakeltijd_nodig = 0;     // s
     bool aftakkingen_met_lengte = false;
     int rapport_kolombreedte = 0;
     // A; single-phase loads rotated over the phases: the current whose drop on a segment is the

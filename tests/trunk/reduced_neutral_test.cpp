@@ -256,6 +256,82 @@ TEST_F(ReducedNeutral, ANeutralCarriesWhatRotatedSinglePhaseLoadsLeaveUnbalanced
         EXPECT_FALSE(segment(w).contains(QLatin1Char('+'))) << segment(w).toStdString();
 }
 
+// A fixed neutral smaller than the phases puts the trunk end's smallest fault current on the
+// phase-neutral loop, which the feed device must clear (IEC 60364-4-43 434.5.2 with 431.2.2: the
+// neutral protected by the phases' device). The loop is mostly that neutral, which only another
+// cable lowers: the trunk takes the sizes again with one cable more, not the series' end.
+// Hand values: the gG 100 A feed fuse clears 580 A within 5 s (IEC 60269-2 gate), over the
+// trunk's margin of 0.9 at 5 s 644.4 A; conductors at 250 °C (XLPE, the end of the fault), the
+// IEC 60228 resistances at 20 °C, α = 0.00393; the 20 kA supply at R/X = 0.1 in both legs of the
+// loop, c = 0.95 (IEC 60909-0).
+constexpr double gG100_5s = 580, trunk_margin_5s = 0.9;
+const std::map<double, double> iec60228_cu_ohm_per_km = {{10, 1.83}, {16, 1.15}, {25, 0.727}, {35, 0.524},
+                                                         {50, 0.387}, {70, 0.268}, {95, 0.193}};
+constexpr double hot = 1 + 0.00393 * (250 - 20);
+// The smallest current at the end of 180 m of `cables` cables of `phase` mm² with a `neutral`
+// mm² neutral in each.
+double hand_ik_min(double phase, double neutral, int cables)
+{
+    const double zq = 0.95 * 400 / (std::sqrt(3.0) * 20000);
+    const double r = 2 * zq * 0.0995 + hot * (iec60228_cu_ohm_per_km.at(phase) + iec60228_cu_ohm_per_km.at(neutral)) * 0.180 / cables;
+    return 0.95 * 230 / std::hypot(r, 2 * zq * 0.995);
+}
+
+TEST_F(ReducedNeutral, AFixedSmallNeutralIsGivenACableMoreNotTheSeriesEnd)
+{
+    const double needed = gG100_5s / trunk_margin_5s;
+    // The 16 mm² neutral alone over 180 m gives one cable at most 554 A; two of 35 mm² hold.
+    ASSERT_LT(0.95 * 230 / (hot * iec60228_cu_ohm_per_km.at(16) * 0.180), needed);
+    ASSERT_GE(hand_ik_min(35, 16, 2), needed);
+    set_up(5, 0, 0, 30);
+    model::DataModel &m = model::data_model();
+    m.zlk_trunk[0].nulvastedoorsnedenr = m.zlk_branch[0].nulvastedoorsnedenr = size_nr(16);
+    QStringList lines, messages;
+    ASSERT_TRUE(print(lines, messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(trunk().main_zekering, 100);
+    EXPECT_EQ(m.zlk_trunk[0].nul, 5);
+    const double ik = basis().kortsluitstroom_min;
+    EXPECT_GE(ik, needed);
+    const double phase = mm2(trunk().main_doorsnedenr[1][1]);
+    for (int w = 1; w <= 6; ++w) {
+        SCOPED_TRACE(testing::Message() << "segment " << w);
+        EXPECT_EQ(trunk().main_parallel[1][w], 2) << segment(w).toStdString();
+        EXPECT_EQ(mm2(trunk().main_doorsnedenr[1][w]), phase) << segment(w).toStdString();
+        EXPECT_TRUE(segment(w).contains(QStringLiteral("+16"))) << segment(w).toStdString();
+    }
+    EXPECT_LE(phase, 35);
+    ASSERT_TRUE(iec60228_cu_ohm_per_km.count(phase)) << phase;
+    EXPECT_NEAR(ik, hand_ik_min(phase, 16, 2), 0.05 * ik);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.contains(QStringLiteral("trunk zuded is OK")); }));
+}
+
+// Where no size or count of the phases lets the feed device clear the trunk end, the run stops and
+// names the fixed neutral: 300 m segments, the loads at the trunk. By hand the 10 mm² neutral alone,
+// in the ten cables the program allows at most, gives at most 0.95 · 230 V / 0.627 Ω = 348 A over
+// 1800 m, below the 645 A the fuse needs with the margin.
+TEST_F(ReducedNeutral, AFixedNeutralNoSizeCanHelpStopsTheRunNamingIt)
+{
+    const double bound = 0.95 * 230 / (hot * iec60228_cu_ohm_per_km.at(10) * 1.8 / 10);
+    ASSERT_LT(bound, gG100_5s / trunk_margin_5s);
+    set_up(5, 0, 0, 300);
+    model::DataModel &m = model::data_model();
+    m.zlk_trunk[0].nulvastedoorsnedenr = size_nr(10);
+    m.zlk_branch[0].nul = 1;
+    for (int w = 1; w <= 6; ++w)
+        trunk().sub_lengte[w] = 0;
+    QStringList lines, messages;
+    EXPECT_FALSE(print(lines, messages));
+    EXPECT_TRUE(lines.isEmpty());
+    const QStringList told = messages.filter(QStringLiteral("The fixed neutral of 10 mm² of the trunk zuded"));
+    ASSERT_EQ(told.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+    const QRegularExpressionMatch at_most = QRegularExpression(QStringLiteral("to at most (\\d+) A")).match(told.front());
+    ASSERT_TRUE(at_most.hasMatch()) << told.front().toStdString();
+    EXPECT_GT(at_most.captured(1).toDouble(), 0);
+    EXPECT_LE(at_most.captured(1).toDouble(), bound);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("of 100 A needs %1 A").arg(std::ceil(gG100_5s / trunk_margin_5s))))
+        << told.front().toStdString();
+}
+
 // A project file whose trunk or branches hold 120 % opens with it; the calculation refuses it
 // before anything is sized, with the field named, and the share and the sizes stay as they were.
 TEST_F(ReducedNeutral, AHarmonicShareAbove100FromAFileIsRefused)
