@@ -96,8 +96,10 @@ void afschakeling(StamvelmoRun &run, const lijst41 &T, const lijst1 &BT, const l
         if (poging.factor * BT.kortsluitstroom_min + 0.0001 > ia) {
             run.afschakeling_niet_gehaald = false;
             run.afschakeltijd_stamvelmo = poging.t;
-            run.ik_afschakel_stamvelmo = poging.factor * ia;
-            ST.Ikafschakel = run.ik_afschakel_stamvelmo;
+            // The device's own trip current in that time, which the margin above keeps the end's
+            // smallest current over; the margin times it would print less than the device needs.
+            run.ik_afschakel_stamvelmo = ia;
+            ST.Ikafschakel = ia;
             return;
         }
     }

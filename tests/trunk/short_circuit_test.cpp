@@ -230,7 +230,8 @@ TEST_F(TrunkProject, TheFeedDeviceIsHeldToTheEnginesAllowedTime)
         const StamvelmoResultaat &r = stamvelmo_resultaat();
         ASSERT_TRUE(r.afschakeltijd_stamvelmo.has_value());
         EXPECT_EQ(*r.afschakeltijd_stamvelmo, c.t);
-        EXPECT_NEAR(*r.ik_afschakel_stamvelmo, c.factor * c.ia, 0.01);
+        // The trip value is the device's own current in that time, never the margin times it.
+        EXPECT_NEAR(*r.ik_afschakel_stamvelmo, c.ia, 0.01);
         EXPECT_GE(c.factor * basis().kortsluitstroom_min, c.ia - 0.01);
     }
 }
