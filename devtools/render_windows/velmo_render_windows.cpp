@@ -68,6 +68,7 @@
 #include "shell/ui/vqmcsv_form.h"
 #include "shell/ui/about_al_form.h"
 #include "shell/ui/kiesmodule_form.h"
+#include "shell/ui/language_switch.h"
 #include "shell/ui/vqminfoplaatje_form.h"
 #include "shell/ui/Velmou9_form.h"
 #include "pv/ui/velmou8_form.h"
@@ -2471,6 +2472,7 @@ int main(int argc, char **argv)
     bool shown_texts = false;
     QString family;
     bool sideways_checked = false;
+    QString changed_from;
     for (const QString &option : arguments.filter(QRegularExpression(QStringLiteral("^--")))) {
         arguments.removeOne(option);
         if (option == QLatin1String("--check-fit"))
@@ -2485,6 +2487,8 @@ int main(int argc, char **argv)
             shown_texts = true, images_written = false;
         else if (option.startsWith(QLatin1String("--family=")) && is_window_family(option.mid(9)))
             family = option.mid(9);
+        else if (option.startsWith(QLatin1String("--changed-from=")))
+            changed_from = option.mid(15);
         else if (option.startsWith(QLatin1String("--zoom=")))
             zoom_percent = option.mid(7).toInt();
         else
@@ -2492,9 +2496,13 @@ int main(int argc, char **argv)
     }
     const QStringList languages = {QStringLiteral("nl"), QStringLiteral("en"), QStringLiteral("de")};
     const int language = arguments.size() > 2 ? int(languages.indexOf(arguments[2])) : 1;
+    // With --changed-from the windows are first built and filled in that language, and the
+    // language is then chosen as the user chooses it: what a window built in code before the
+    // change must follow it.
+    const int first_language = changed_from.isEmpty() ? language : int(languages.indexOf(changed_from));
     const QList<int> zooms = {60, 70, 85, 100, 115, 130, 150};
-    if (arguments.size() < 2 || arguments.size() > 3 || language < 0 || !zooms.contains(zoom_percent)) {
-        std::fprintf(stderr, "usage: velmo_render_windows <output folder> [nl|en|de] [--zoom=<percent>] [--check-fit] [--check-values] [--check-sideways] [--no-images] [--shown-texts] [--family=<family>]\n");
+    if (arguments.size() < 2 || arguments.size() > 3 || language < 0 || first_language < 0 || !zooms.contains(zoom_percent)) {
+        std::fprintf(stderr, "usage: velmo_render_windows <output folder> [nl|en|de] [--zoom=<percent>] [--check-fit] [--check-values] [--check-sideways] [--no-images] [--shown-texts] [--family=<family>] [--changed-from=nl|en|de]\n");
         return 2;
     }
     if (!QDir().mkpath(arguments[1])) {
@@ -2508,8 +2516,8 @@ int main(int argc, char **argv)
     // The renderer leaves the user's own settings alone.
     QTemporaryDir settings;
     velmo::platform::SettingsStore::set_file_path(settings.filePath(QStringLiteral("velmo.ini")));
-    velmo::services::taal = language;
-    velmo::services::set_button_texts(language);
+    velmo::services::taal = first_language;
+    velmo::services::set_button_texts(first_language);
 
     velmo::platform::QtUserInteraction interaction;
     velmo::services::install_message_window(interaction);
@@ -2539,7 +2547,7 @@ int main(int argc, char **argv)
     velmo::services::vqmwaardeopvragen_form();
     velmo::services::Infostructuur_form();
     velmo::services::infotekst_al_form();
-    velmo::texts::Zet_taal(language, -1);
+    velmo::texts::Zet_taal(first_language, -1);
     // The main window's pictures take the captions of the language, as after the start's run.
     velmo::shell::velmomnu_form().toon_module_bijschriften();
     // The zoom as the start restores it from the settings: the windows made so far are scaled,
@@ -2550,7 +2558,23 @@ int main(int argc, char **argv)
     velmo::shell::init_vqmloading();
     velmo::shell::instellen_gezoomed_volgens_instelling_in_registry();
 
+    QStringList failures_before_the_change;
+    if (first_language != language) {
+        QTemporaryDir first_folder;
+        Renderer first(first_folder.path(), first_language);
+        first.images_written = false;
+        first.family = family;
+        render_all(first);
+        // As the main menu's language items change it (without their notice).
+        velmo::services::taal = language;
+        velmo::services::taal_van_de_printer = language;
+        velmo::texts::Zet_taal(language, -1);
+        velmo::shell::texts_renewed_after_language_run();
+        for (const QString &failure : std::as_const(first.failures))
+            failures_before_the_change.append(QStringLiteral("before the language change: ") + failure);
+    }
     Renderer renderer(arguments[1], language);
+    renderer.failures = failures_before_the_change;
     renderer.fit_checked = fit_checked;
     renderer.frames_checked = frames_checked;
     renderer.values_checked = values_checked;

@@ -126,12 +126,17 @@ TEdit_vsd_al_form::TEdit_vsd_al_form(QWidget *parent)
         binder_->bind({.control = ui.*filter.box, .field = model::field_of(vsd_device, filter.flag), .reading = model::Reading::checked,
                        .step = [](model::Change &) { melden_overnemen_standaard_vsd(); }});
     close_when_entries_accepted(*this, ui.B_close, *binder_);
-    const QStringList screens = screen_choices();
-    for (const bool supply_side : {false, true}) {
-        QComboBox *list = screen_list(*ui_, supply_side);
-        list->addItems(screens);
-        platform::on_user_change(list, [this, supply_side] { screen_chosen(supply_side); });
-    }
+    const auto fill_screens = [this] {
+        const QStringList screens = screen_choices();
+        for (const bool supply_side : {false, true}) {
+            screen_list(*ui_, supply_side)->clear();
+            screen_list(*ui_, supply_side)->addItems(screens);
+        }
+    };
+    fill_screens();
+    on_texts_renewed([this, fill_screens] { platform::keeping_choices(*this, fill_screens); });
+    for (const bool supply_side : {false, true})
+        platform::on_user_change(screen_list(*ui_, supply_side), [this, supply_side] { screen_chosen(supply_side); });
     on_click(ui_->B_default, [this] { default_pressed(); });
     on_click(ui_->IMG_verbruiker, [] { do_Tool_motorrendement(vsd_copies.module, vsd_copies.base, vsd_copies.device); });
     services::keys_open_help(*this);

@@ -88,6 +88,9 @@ TWizard_enkeladerig_al_form::TWizard_enkeladerig_al_form(QWidget *parent)
     // The screen texts replace these with the user's language.
     ui_->CbB_een_aderig->addItems({QStringLiteral("no"), QStringLiteral("yes")});
     vul_keuzelijsten(ui_->CbB_velmo_legwijze, ui_->CbB_afscherming);
+    on_texts_renewed([this] {
+        platform::keeping_choices(*this, [this] { vul_keuzelijsten(ui_->CbB_velmo_legwijze, ui_->CbB_afscherming); });
+    });
 
     for (SingleCorePicture *picture : {ui_->Image0, ui_->Image1, ui_->Image2, ui_->Image3, ui_->Image4, ui_->Image5})
         connect(picture, &SingleCorePicture::clicked, this, [this, picture] { kies_arrangement(picture->arrangement()); });

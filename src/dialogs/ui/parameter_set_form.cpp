@@ -24,6 +24,7 @@
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
+#include "platform/ui/controls.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/language.h"
@@ -104,7 +105,14 @@ std::int32_t undo_count(const model::DataModel &m, model::UndoWindow history)
 
 } // namespace
 
-ParameterSetForm::ParameterSetForm(const QString &name, QWidget *parent) : Form(name, parent) {}
+ParameterSetForm::ParameterSetForm(const QString &name, QWidget *parent) : Form(name, parent)
+{
+    // The lists are filled in the language of the moment; a change of language fills them again.
+    on_texts_renewed([this] {
+        if (panels_.base)
+            platform::keeping_choices(*this, [this] { vul_lijsten(); });
+    });
+}
 
 ParameterSetForm::~ParameterSetForm() = default;
 
@@ -180,22 +188,30 @@ void ParameterSetForm::vul_lijsten()
         list.box->addItems(list.items);
     }
     vul_eenheidlijsten();
-    for (QComboBox *box : {laying().CbB_velmo_legwijze, laying().CbB_velmo_legwijze_r2})
+    for (QComboBox *box : {laying().CbB_velmo_legwijze, laying().CbB_velmo_legwijze_r2}) {
+        box->clear();
         box->addItems(engineering::legwijze_keuzelijst());
-    for (QComboBox *box : {laying().CbB_velmo_configuratie, laying().CbB_velmo_configuratie_r2})
+    }
+    for (QComboBox *box : {laying().CbB_velmo_configuratie, laying().CbB_velmo_configuratie_r2}) {
+        box->clear();
         box->addItems(engineering::velmoconfiguratie_keuzelijst());
+    }
+    construction().CbB_afscherming->clear();
     construction().CbB_afscherming->addItems(engineering::afscherming_keuzelijst());
 
     const int language = services::taal >= 0 && services::taal <= 5 ? services::taal : 1;
     QStringList zuded_types{QString()};
     for (int row = 1; row <= model::velmotypen_aantal; ++row)
         zuded_types.append(model::velmotypen()[row].omschr[language]);
+    construction().CbB_type_velmo->clear();
     construction().CbB_type_velmo->addItems(zuded_types);
     QStringList devices{QString()};
     for (int row = 1; row <= model::veiligheidtypen_aantal; ++row)
         devices.append(model::veiligheidtypen()[row].omschr[language]);
-    for (QComboBox *box : {protection().CbB_type_veiligheid, protection().CbB_type_veiligheid_r2})
+    for (QComboBox *box : {protection().CbB_type_veiligheid, protection().CbB_type_veiligheid_r2}) {
+        box->clear();
         box->addItems(devices);
+    }
 
     // The single-zuded window's wording of the same positions.
     const QString folder = texts::language_folder(services::taal);
@@ -329,8 +345,17 @@ void ParameterSetForm::zet_velmo_params_controls()
 {
     model::lijst2 &k = *rec().zlk;
     const QStringList sizes = model::toekennen_items_CbB_maxvelmodoorsnedenr(k);
+    // Filled again when the sizes differ, also only in their words or decimal sign (another language).
+    const auto shows = [](const QComboBox *box, const QStringList &items) {
+        if (box->count() != items.size())
+            return false;
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemText(i) != items[i])
+                return false;
+        return true;
+    };
     for (QComboBox *box : {parameters().CbB_maxvelmodoorsnedenr, parameters().CbB_minvelmodoorsnedenr})
-        if (!binder_->is_editing(box) && box->count() != sizes.size()) {
+        if (!binder_->is_editing(box) && !shows(box, sizes)) {
             const QSignalBlocker quiet(box);
             box->clear();
             box->addItems(sizes);

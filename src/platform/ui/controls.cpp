@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -360,6 +361,27 @@ void set_popup_menu(QWidget *control, QMenu *menu)
         control, &QWidget::customContextMenuRequested, menu,
         [control, menu](const QPoint &at) { menu->popup(control->mapToGlobal(at)); });
     control->setProperty("velmo_popup_connection", QVariant::fromValue(c));
+}
+
+void keeping_choices(QWidget &window, const std::function<void()> &refill)
+{
+    struct Shown {
+        QPointer<QComboBox> box;
+        int index;
+        QString text;
+    };
+    QList<Shown> shown;
+    for (QComboBox *box : window.findChildren<QComboBox *>())
+        shown.append({box, box->currentIndex(), box->currentText()});
+    refill();
+    for (const Shown &before : std::as_const(shown)) {
+        if (!before.box)
+            continue;
+        if (before.index < before.box->count())
+            before.box->setCurrentIndex(before.index);
+        if (before.box->isEditable())
+            before.box->setEditText(before.text);
+    }
 }
 
 } // namespace velmo::platform

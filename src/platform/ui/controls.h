@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QFont;
 class QMenu;
@@ -63,5 +64,9 @@ void set_design_height(QWidget *control, int height);
 
 // A right click on the control opens the popup menu at the mouse (nullptr: no popup menu).
 void set_popup_menu(QWidget *control, QMenu *menu);
+
+// Runs `refill` and gives every choice box of `window` back the position it showed, and an
+// editable one its text: lists filled again in another language keep meaning what they chose.
+void keeping_choices(QWidget &window, const std::function<void()> &refill);
 
 } // namespace velmo::platform

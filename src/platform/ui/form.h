@@ -116,6 +116,14 @@ public:
     // Called when the form is shown and when it is closed (hidden).
     void on_show(std::function<void()> handler) { show_handler_ = std::move(handler); }
     void on_close(std::function<void()> handler) { close_handler_ = std::move(handler); }
+    // Called after each run of the screen texts in a new language: a window whose own code
+    // built texts (a list filled once when it was made) builds them again in that language.
+    void on_texts_renewed(std::function<void()> handler) { texts_renewed_handler_ = std::move(handler); }
+    void texts_renewed()
+    {
+        if (texts_renewed_handler_)
+            texts_renewed_handler_();
+    }
 
     // The zoom factor of the form (1 at design size). scale_by multiplies it by
     // percent / 100 (the zoom stays within 0.1..10) and scales the positions, sizes and
@@ -178,6 +186,7 @@ private:
     std::function<bool(QKeyEvent &)> key_handler_;
     std::function<void()> show_handler_;
     std::function<void()> close_handler_;
+    std::function<void()> texts_renewed_handler_;
     QHash<QObject *, Hooks> hooks_;
     QPointer<QWidget> hovered_;
     // The scroll area the form's content was moved into when it did not fit the screen.

@@ -244,6 +244,8 @@ Tvelmou81_form::Tvelmou81_form(QWidget *parent)
     set_cancel_button(ui.B_cancel);
     set_button_result(ui.B_cancel, platform::modal_cancel);
     vul_lijsten_u81(*this);
+    // A change of language fills the lists again in the new one.
+    on_texts_renewed([this] { platform::keeping_choices(*this, [this] { vul_lijsten_u81(*this); }); });
     binder_ = std::make_unique<model::RecordBinder>([] {}, [this] { onthoud_parameters_u81(); });
     host_ = make_velmou81_host(*this);
     ui.P_velmo_konstruktie->bind(*binder_, *host_);

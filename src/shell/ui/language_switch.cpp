@@ -1,6 +1,7 @@
 #include "shell/ui/language_switch.h"
 
 #include "files/calculate_run.h"
+#include "list/ui/velmou5_tools.h"
 #include "model/project_globals.h"
 #include "platform/ui/busy_cursor.h"
 #include "services/language.h"
@@ -8,6 +9,9 @@
 #include "shell/ui/velmomnu_form.h"
 #include "sizing/questions_standard.h"
 #include "texts/ui/screen_texts.h"
+#include "tools/ui/Edit_rekenmachine_al_form.h"
+#include "zuded/ui/Velmou12_form.h"
+#include "zuded/ui/velmou1_form.h"
 
 namespace velmo::shell {
 
@@ -29,6 +33,16 @@ void zet_taal(int language)
     main.smnu_taal_checked_instellen();
     main.header_form_velmomnu(QString(), services::project_title_name());
     sizing::taal_opslaan_inbestand_melden();
+}
+
+void texts_renewed_after_language_run()
+{
+    zuded::velmou1_texts_renewed();
+    zuded::velmou12_texts_renewed();
+    list::gereedschap_teksten_vernieuwd_u5();
+    tools::rekenmachine_toestand_vernieuwd();
+    if (auto *main = qobject_cast<Tvelmomnu_form *>(platform::Form::find_form(QStringLiteral("velmomnu_form"))))
+        main->toon_module_bijschriften();
 }
 
 } // namespace velmo::shell

@@ -9,4 +9,8 @@ namespace velmo::shell {
 // language already in use runs its texts again.
 void zet_taal(int language);
 
+// After every run of the screen texts (a language chosen, a project opened in another
+// language): the texts the windows build in code follow the new language.
+void texts_renewed_after_language_run();
+
 } // namespace velmo::shell

@@ -1,4 +1,5 @@
 #include "shell/ui/program_start.h"
+#include "shell/ui/language_switch.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -174,14 +175,7 @@ void install_help_and_screen_texts()
     hooks.splash_step = [] { puntje_vqmloading(); };
     hooks.close_splash = [] { close_vqmloading(); };
     hooks.prepare_help_viewer = [] { help::vqmhelp_form().initialize_vqmhelp(); };
-    hooks.after_run = [] {
-        zuded::velmou1_texts_renewed();
-        zuded::velmou12_texts_renewed();
-        list::gereedschap_teksten_vernieuwd_u5();
-        tools::rekenmachine_toestand_vernieuwd();
-        if (auto *main = qobject_cast<Tvelmomnu_form *>(platform::Form::find_form(QStringLiteral("velmomnu_form"))))
-            main->toon_module_bijschriften();
-    };
+    hooks.after_run = [] { texts_renewed_after_language_run(); };
     texts::set_screen_text_hooks(std::move(hooks));
 }
 

@@ -18,6 +18,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QLoggingCategory>
 #include <map>
 #include <mutex>
@@ -88,37 +89,65 @@ std::optional<int> colour_setting(const QString &name)
 
 // The value a row sets: its literal text or list, or what a '$' source gives now, so a copy
 // reads what earlier rows of this run set.
-// The text a window's own tables of `folder` give a control's property: its last literal row in
-// run order. A window is made on first use, so a copy from one not made yet reads this.
+std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &row, const QString &folder, QString &why);
+
+// The text a window's own tables of `folder` give a control's property: its last row in run
+// order, a literal or what its copy gives. A window is made on first use, so a copy from one not
+// made yet reads this.
 // The compiled tables never change: each window's values of a language are gathered once, as a
 // window with many copies would otherwise read the whole source table again for every row.
 std::optional<QVariant> table_value(const QString &folder, const QString &window, const QString &control,
                                     const QString &property)
 {
-    using Values = QHash<QString, std::optional<QVariant>>; // "control.property", the property in lower case
+    struct Values {
+        QHash<QString, std::optional<QVariant>> literal;   // "control.property", the property in lower case
+        QHash<QString, ScreenTextRow> copies;              // the rows that copy another caption
+    };
     static std::mutex guard;
     static std::map<std::pair<QString, QString>, Values> gathered;
-    const std::lock_guard<std::mutex> lock(guard);
-    auto found = gathered.find({folder, window});
-    if (found == gathered.end()) {
-        Values values;
-        for (const RunStep &step : screen_text_run())
-            if (step.kind == RunStep::Kind::Block && step.window == window)
-                for (const ScreenTextRow &row : screen_text_table(folder, step.table).rows) {
-                    std::optional<QVariant> &value = values[row.control + QLatin1Char('.') + row.property.toLower()];
-                    if (row.values.value(0).startsWith(QLatin1Char('$')) && !row.values.value(0).startsWith(QLatin1String("$$")))
-                        value.reset();
-                    else if (row.property.compare(QLatin1String("Items"), Qt::CaseInsensitive) == 0)
-                        value = QVariant(row.values);
-                    else
-                        value = QVariant(row.values.value(0).startsWith(QLatin1String("$$")) ? row.values.value(0).mid(1)
-                                                                                           : row.values.value(0));
-                }
-        found = gathered.emplace(std::pair(folder, window), std::move(values)).first;
-    }
-    // A row of the window itself names the window as its control.
     const QString key = (control.isEmpty() ? window : control) + QLatin1Char('.') + property.toLower();
-    return found->second.value(key);
+    ScreenTextRow copy;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        auto found = gathered.find({folder, window});
+        if (found == gathered.end()) {
+            Values values;
+            for (const RunStep &step : screen_text_run())
+                if (step.kind == RunStep::Kind::Block && step.window == window)
+                    for (const ScreenTextRow &row : screen_text_table(folder, step.table).rows) {
+                        const QString row_key = row.control + QLatin1Char('.') + row.property.toLower();
+                        std::optional<QVariant> &value = values.literal[row_key];
+                        values.copies.remove(row_key);
+                        if (row.values.value(0).startsWith(QLatin1String("$copy:"))) {
+                            value.reset();
+                            values.copies.insert(row_key, row);
+                        } else if (row.values.value(0).startsWith(QLatin1Char('$')) && !row.values.value(0).startsWith(QLatin1String("$$")))
+                            value.reset();
+                        else if (row.property.compare(QLatin1String("Items"), Qt::CaseInsensitive) == 0)
+                            value = QVariant(row.values);
+                        else
+                            value = QVariant(row.values.value(0).startsWith(QLatin1String("$$")) ? row.values.value(0).mid(1)
+                                                                                               : row.values.value(0));
+                    }
+            found = gathered.emplace(std::pair(folder, window), std::move(values)).first;
+        }
+        // A row of the window itself names the window as its control.
+        if (const std::optional<QVariant> literal = found->second.literal.value(key))
+            return literal;
+        if (!found->second.copies.contains(key))
+            return std::nullopt;
+        copy = found->second.copies.value(key);
+    }
+    // The window's own row copies another caption: what that copy gives (a chain of copies
+    // between windows not made yet ends in a literal row, or in a control that is made).
+    static thread_local int depth = 0;
+    if (depth > 8)
+        return std::nullopt;
+    ++depth;
+    QString why;
+    std::optional<QVariant> copied = row_value(window, copy, folder, why);
+    --depth;
+    return copied;
 }
 
 std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &row, const QString &folder, QString &why)
@@ -188,7 +217,95 @@ std::optional<QVariant> row_value(const QString &window, const ScreenTextRow &ro
     return std::nullopt;
 }
 
-void apply_block(const QString &folder, const QString &window, const QString &table_name, ScreenTextReport &report)
+// The dynamic property that keeps what a control showed before the screen texts set `property`.
+QByteArray shown_before_texts(const QString &property)
+{
+    return "velmo_before_texts_" + property.toLower().toLatin1();
+}
+
+// The rows another language's tables of a window have and this language's leave out ("\-"):
+// their controls show again what they showed before any screen text, not the language before.
+void restore_rows_left_out(const QString &folder)
+{
+    QHash<QString, QSet<QString>> set_here;   // window: "control.property" this language sets
+    for (const RunStep &step : screen_text_run())
+        if (step.kind == RunStep::Kind::Block)
+            for (const ScreenTextRow &row : screen_text_table(folder, step.table).rows)
+                set_here[step.window].insert(row.control + QLatin1Char('.') + row.property.toLower());
+    for (const RunStep &step : screen_text_run()) {
+        platform::Form *form = step.kind == RunStep::Kind::Block ? platform::Form::find_form(step.window) : nullptr;
+        if (!form)
+            continue;
+        QSet<QString> &done = set_here[step.window];
+        platform::NamedControls controls(form);
+        for (int language = 0; language <= 2; ++language) {
+            const QString other = language_folder(language);
+            if (other == folder)
+                continue;
+            for (const ScreenTextRow &row : screen_text_table(other, step.table).rows) {
+                const QString key = row.control + QLatin1Char('.') + row.property.toLower();
+                if (done.contains(key))
+                    continue;
+                done.insert(key);
+                QObject *target = row.control == step.window ? form : controls.find(row.control);
+                const QVariant before = target ? target->property(shown_before_texts(row.property)) : QVariant();
+                if (before.isValid())
+                    platform::set_property(target, row.property, before);
+            }
+        }
+    }
+}
+
+// A row that copies a caption of another window: that window's block may come later in the
+// run, and until then its control still shows the language before.
+bool copies_other_window(const QString &window, const ScreenTextRow &row)
+{
+    for (const QString &value : row.values)
+        if (value.startsWith(QLatin1String("$copy:"))) {
+            const qsizetype slash = value.indexOf(QLatin1Char('/'));
+            if (slash > 6 && QStringView(value).mid(6, slash - 6) != window)
+                return true;
+        }
+    return false;
+}
+
+// The rows of a run that copy from another window, set again once every block has run, unless
+// a later row of the run sets the same property.
+struct CopiesAfterRun {
+    struct Copy {
+        QString window;
+        ScreenTextRow row;
+        int order = 0;
+    };
+    QList<Copy> copies;
+    QHash<QString, int> last_row;   // "window/control.property": the order of the run's last row setting it
+    int rows = 0;
+
+    void take(const QString &window, const ScreenTextRow &row)
+    {
+        const int order = ++rows;
+        last_row.insert(window + QLatin1Char('/') + row.control + QLatin1Char('.') + row.property.toLower(), order);
+        if (copies_other_window(window, row))
+            copies.append({window, row, order});
+    }
+    void apply_again(const QString &folder) const
+    {
+        // Twice, so that a copy of a copied caption follows too; the run has reported the rows
+        // it could not set.
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Copy &copy : copies) {
+                if (last_row.value(copy.window + QLatin1Char('/') + copy.row.control + QLatin1Char('.') + copy.row.property.toLower()) != copy.order)
+                    continue;
+                ScreenTextTable one;
+                one.rows.append(copy.row);
+                ScreenTextReport again;
+                apply_screen_text_table(copy.window, one, again, folder);
+            }
+    }
+};
+
+void apply_block(const QString &folder, const QString &window, const QString &table_name, ScreenTextReport &report,
+                 CopiesAfterRun &copies)
 {
     if (!platform::Form::find_form(window)) {
         report.skipped_windows.append(window);
@@ -199,6 +316,8 @@ void apply_block(const QString &folder, const QString &window, const QString &ta
     for (const QString &error : table.errors)
         report.problems.append(QStringLiteral("%1/%2: %3").arg(folder, table_name, error));
     apply_screen_text_table(window, table, report, folder);
+    for (const ScreenTextRow &row : table.rows)
+        copies.take(window, row);
 }
 
 void assign_shared_texts(const QString &folder)
@@ -237,6 +356,11 @@ void apply_screen_text_table(const QString &window, const ScreenTextTable &table
             shown = path;
         }
         QObject *target = !form ? nullptr : control.isEmpty() ? form : controls.find(control);
+        // What the control showed before its first screen text: a language whose table leaves
+        // the row out shows that again after a change of language.
+        if (target && !target->property(shown_before_texts(row.property)).isValid())
+            if (const platform::PropertyResult before = platform::get_property(target, row.property); before.ok())
+                target->setProperty(shown_before_texts(row.property), before.value);
         const platform::PropertyResult result = target ? platform::set_property(target, row.property, shown)
                                                        : platform::set_property(window, control, row.property, shown);
         if (result.ok())
@@ -267,11 +391,13 @@ ScreenTextReport Zet_taal(int language, double start_fraction)
                 titles[i] = text;
     if (hooks().open_splash)
         hooks().open_splash(titles[0], titles[1], titles[2], 10, start_fraction);
+    restore_rows_left_out(folder);
     QStringList run_errors;
+    CopiesAfterRun copies;
     for (const RunStep &step : screen_text_run(&run_errors)) {
         switch (step.kind) {
         case RunStep::Kind::Block:
-            apply_block(folder, step.window, step.table, report);
+            apply_block(folder, step.window, step.table, report, copies);
             break;
         case RunStep::Kind::Buttons:
             assign_shared_texts(folder);
@@ -287,6 +413,10 @@ ScreenTextReport Zet_taal(int language, double start_fraction)
         }
     }
     report.problems += run_errors;
+    // Now every window shows the new language, and so does what a copy from another one reads.
+    copies.apply_again(folder);
+    for (platform::Form *form : platform::Form::all_forms())
+        form->texts_renewed();
     if (hooks().after_run)
         hooks().after_run();
     if (hooks().close_splash)

@@ -118,6 +118,9 @@ Tvelmou3_form::Tvelmou3_form(QWidget *parent)
 {
     setup_ui(*ui_);
     setWindowFlags(Qt::Window);
+    // The hints are sentences in the language they were made in: a change of language makes
+    // them again, of the results they told of or waiting for a calculation.
+    on_texts_renewed([this] { zet_hints(hints_van_ >= 0 && hints_van_ == station_resultaten_vergeten()); });
     // The command buttons wrap onto a second row where the screen is narrower than their row.
     platform::make_row_wrap(*ui_->P_knoppen);
     // The result columns go under each other, and the diagram with the results under the

@@ -127,6 +127,18 @@ TVelmou14_al_form::TVelmou14_al_form(QWidget *parent)
     Ui::Velmou14_al_form &ui = *ui_;
     setup_ui(ui);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A change of language fills the screen and neutral lists again in the new one.
+    on_texts_renewed([this] {
+        platform::keeping_choices(*this, [this] {
+            for (int i = 1; i <= 3; ++i) {
+                const ExtraCableControls cable = extra_cable_controls(*ui_, i);
+                cable.screen->clear();
+                cable.screen->addItems(afscherming_keuzes());
+                cable.neutral->clear();
+                cable.neutral->addItems(nul_keuzes());
+            }
+        });
+    });
     for (int i = 1; i <= 3; ++i) {
         const ExtraCableControls cable = extra_cable_controls(ui, i);
         cable.screen->addItems(afscherming_keuzes());

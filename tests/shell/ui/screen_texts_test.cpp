@@ -1,6 +1,7 @@
 // The screen texts on the program's windows: a run per language through the real tables, the
 // exact strings the main window and the help viewer get, a switch through all languages, and
 // the language items of the main menu.
+#include "dialogs/ui/Edit_veiligheidgegevens_al_form.h"
 #include "help/ui/vqmhelp_form.h"
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
@@ -13,8 +14,10 @@
 #include "support/scripted.h"
 #include "texts/screen_text_table.h"
 #include "texts/ui/screen_texts.h"
+#include "transformer/ui/velmou31_form.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMap>
 
 #include <gtest/gtest.h>
@@ -159,6 +162,38 @@ TEST_F(ScreenTextsOnWindows, TheLanguageItemsSwitchTheTextsAndTheProjectLanguage
     EXPECT_EQ(text_of("velmomnu_form", "MNU_File1", "Caption"), QStringLiteral("Datei"));
     EXPECT_TRUE(german->isChecked());
     EXPECT_FALSE(velmomnu_form().windowTitle().isEmpty()) << "the title is written again after the run";
+}
+
+// Windows made in one language and then the language chosen from the main menu: what their
+// own code wrote when they were made follows the change, and a caption the new language's
+// table leaves to the window shows what the window shows at a start in that language.
+TEST_F(ScreenTextsOnWindows, TheLanguageItemsRewordWhatWindowsBuiltBeforeTheChange)
+{
+    model::reset_notice_flags();
+    services::taal = 2;
+    texts::Zet_taal(2, -1);
+    transformer::Tvelmou31_form &parameter_set = transformer::velmou31_form();
+    dialogs::TEdit_veiligheidgegevens_al_form &device = dialogs::Edit_veiligheidgegevens_al_form();
+    QComboBox *screens = parameter_set.find<QComboBox>(QStringLiteral("CbB_afscherming"));
+    ASSERT_NE(screens, nullptr);
+    screens->setCurrentIndex(2);
+    ASSERT_EQ(screens->itemText(1), QStringLiteral("abgeschirmt HD 604"));
+    ASSERT_EQ(text_of("Edit_veiligheidgegevens_al_form", "L_max_kortsluittijd2", "Caption"), QStringLiteral("Sek"));
+
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("taal"));
+    velmomnu_form().find<QAction>(QStringLiteral("SMNU_taal_nl"))->trigger();
+    EXPECT_EQ(screens->itemText(1), QStringLiteral("afgeschermd HD 604"));
+    EXPECT_EQ(screens->currentIndex(), 2) << "the list keeps its choice";
+    EXPECT_EQ(text_of("Edit_veiligheidgegevens_al_form", "L_max_kortsluittijd2", "Caption"), QStringLiteral("sec"));
+
+    user->answer_message(platform::ResultFirst, QStringLiteral("language"));
+    velmomnu_form().find<QAction>(QStringLiteral("SMNU_taal_en"))->trigger();
+    EXPECT_EQ(screens->itemText(1), QStringLiteral("screened HD 604"));
+    EXPECT_EQ(text_of("Edit_veiligheidgegevens_al_form", "L_max_kortsluittijd2", "Caption"), QStringLiteral("sec"));
+    (void)device;
+    transformer::release_velmou31_form();
+    dialogs::release_Edit_veiligheidgegevens_al_form();
 }
 
 } // namespace
