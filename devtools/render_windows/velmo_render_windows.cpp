@@ -450,7 +450,9 @@ public:
     // without scrolling the window, whatever stands above it.
     void check_table_rows(QWidget &window, const char *grid, int rows, const QString &name)
     {
-        if (!frames_checked || !window.isVisible() || !window.screen() || window.screen()->geometry().height() < 1000)
+        // A screen of at least 1000 pixels high, also where Qt scales it (QT_SCALE_FACTOR).
+        if (!frames_checked || !window.isVisible() || !window.screen()
+            || window.screen()->geometry().height() * window.screen()->devicePixelRatio() < 999.5)
             return;
         const auto *table = window.findChild<QTableView *>(QString::fromLatin1(grid));
         if (!table || table->rowHeight(0) <= 0)
@@ -458,6 +460,19 @@ public:
         const int shown = table->viewport()->visibleRegion().boundingRect().height() / table->rowHeight(0);
         if (shown < rows)
             failures.append(QStringLiteral("window %1 shows %2 rows of its table, fewer than %3").arg(name).arg(shown).arg(rows));
+    }
+
+    // The results a user reads first stand in view whole: no scroll area around them hides a
+    // part of them.
+    void check_in_view(QWidget &window, const QStringList &controls, const QString &name)
+    {
+        if (!frames_checked || !window.isVisible())
+            return;
+        for (const QString &control : controls) {
+            const QWidget *shown = window.findChild<QWidget *>(control);
+            if (!shown || !shown->isVisible() || shown->visibleRegion().boundingRect() != shown->rect())
+                failures.append(QStringLiteral("window %1: %2 is not in view without scrolling").arg(name, control));
+        }
     }
 
     // A window checked without its files: the fields a refusal would name, and its name.
@@ -1391,6 +1406,7 @@ void render_all(Renderer &r)
         velmo::model::program_state().advanced_version_advancedmode = niveau;
         velmo::platform::click(trunk, QStringLiteral("B_Calculate"));
         r.save_as(trunk, QStringLiteral("velmou4_form_5"));
+        r.check_in_view(trunk, {QStringLiteral("E_dU_totaal"), QStringLiteral("E_A_totaal")}, QStringLiteral("velmou4_form_5"));
         // Its parameter dialog, from Edit zuded data: both halves with the results of the run.
         r.answer(driver, "B_cancel");
         velmo::platform::click(trunk, QStringLiteral("B_editCabledata"));

@@ -718,6 +718,7 @@ void Tvelmou5_form::fit_to_screen()
     // then the start-here hints. Their height is taken away rather than the panels hidden:
     // which hints show stays theirs to say.
     constexpr int tabel_regels = 15;
+    plaats_voedingsknoppen_u5(*this);
     QWidget *gids = ui_->P_gids, *uitleg = ui_->P_u5_5;
     gids->setMaximumHeight(QWIDGETSIZE_MAX);
     uitleg->setMaximumHeight(QWIDGETSIZE_MAX);

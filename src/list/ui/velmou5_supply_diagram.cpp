@@ -19,6 +19,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "platform/state_reset.h"
+#include "platform/ui/scroll_fit.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -33,6 +34,7 @@
 #include "files/calculate_run.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +42,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include <algorithm>
 #include <optional>
 
 namespace velmo::list {
@@ -294,11 +297,49 @@ void zet_extravelmo_in_formu5(Tvelmou5_form &window)
         run_waarden_tonen(window, *run, true);
 }
 
+void plaats_voedingsknoppen_u5(Tvelmou5_form &window)
+{
+    Ui::velmou5_form &ui = window.ui();
+    auto *grid = qobject_cast<QGridLayout *>(ui.P_voeding->layout());
+    QWidget *const knoppen[] = {ui.B_diverse_opties, ui.B_instellen_voedingskracht_u5, ui.B_edit_sypply_Cabledata};
+    const int plaats = grid ? grid->indexOf(knoppen[0]) : -1;
+    if (plaats < 0)
+        return;
+    // Measured on the diagram as it shows now: a part shown or hidden since leaves its measures stale.
+    platform::settle_layouts(*ui.P_voedingsschema);
+    int breedste = 0;
+    for (QWidget *knop : knoppen)
+        if (!knop->isHidden())
+            breedste = std::max(breedste, knop->sizeHint().width());
+    const bool naast = ui.P_voedingsschema->sizeHint().width() < breedste;
+    int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
+    grid->getItemPosition(plaats, &rij, &kolom, &rijen, &kolommen);
+    if ((kolom == 2) == naast)
+        return;
+    for (QWidget *knop : knoppen)
+        grid->removeWidget(knop);
+    grid->removeWidget(ui.P_voedingsschema);
+    if (naast) {
+        grid->addWidget(ui.P_voedingsschema, 0, 0, 4, 2);
+        for (int i = 0; i < 3; ++i)
+            grid->addWidget(knoppen[i], i, 2);
+        grid->setRowStretch(3, 1);
+    } else {
+        // As the description places them.
+        grid->addWidget(ui.P_voedingsschema, 0, 0, 1, 2);
+        grid->addWidget(knoppen[0], 3, 0);
+        grid->addWidget(knoppen[1], 3, 1);
+        grid->addWidget(knoppen[2], 4, 0, 1, 2);
+        grid->setRowStretch(3, 0);
+    }
+}
+
 void activeer_voedingsschema_u5(Tvelmou5_form &window)
 {
     set_knop_supplyvelmo(window);
     zet_extravelmo_in_formu5(window);
     zet_schema(window);
+    plaats_voedingsknoppen_u5(window);
     // Not calculated (or changed since): the busbar's current as the supply or the station gives
     // it, and no sizes of a run.
     const SchemaNaRun *run = getoonde_run(window);

@@ -39,6 +39,10 @@ void zet_extravelmo_in_formu5(Tvelmou5_form &window);
 // What the window does on activation: the supply zuded's button, the extra cables, the
 // diagram and the busbar's short-circuit label.
 void activeer_voedingsschema_u5(Tvelmou5_form &window);
+// The supply's three buttons beside a diagram narrower than they are (a list on its own supply),
+// where they cost the window no height, and under a wider one (a station, extra cables), where
+// they cost it no width: the table keeps its rows in a small room either way.
+void plaats_voedingsknoppen_u5(Tvelmou5_form &window);
 // After a run ended (on the user-interface thread): the diagram again, since a run may uncouple
 // the transformer module, and the values of a completed run.
 void voedingsschema_na_run_u5(Tvelmou5_form &window);
