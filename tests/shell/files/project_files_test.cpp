@@ -29,6 +29,7 @@
 #include "zuded/ui/velmou1_form.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -418,6 +420,32 @@ TEST_F(MainWindowFiles, ExitWithTheZudedWindowOpenEndsTheEventLoop)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(!kept || !kept->isVisible()) << "the main window is released when the loop ends";
     EXPECT_FALSE(zuded_window.isVisible());
+    services::einde_file_opslaan_inladen_is_actief();
+    zuded::release_velmou1_form();
+}
+
+// The window's close box with a changed project: "Save" in the closing question and a file
+// chosen write the project and end the program at once, without a second close or question.
+TEST_F(MainWindowFiles, TheCloseBoxAfterSavingEndsTheProgramAtOnce)
+{
+    Tvelmomnu_form &main = velmomnu_form();
+    main.show();
+    zuded::toon_velmou1();
+    model::data_model().zlk_afgaand.lengte = 42;
+    user->answer_message(platform::ResultSecond, QStringLiteral("Do you want to exit VELMO++"));
+    user->answer_file(path("closing.zlk"));
+    const size_t asked = user->messages().size();
+    // As the window manager delivers the close box: a close event to the window itself.
+    QTimer::singleShot(0, &main, [&main] {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(main.windowHandle(), &close);
+    });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+    const QPointer<Tvelmomnu_form> kept(&main);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(!kept || !kept->isVisible());
+    EXPECT_EQ(user->messages().size(), asked + 1) << "one closing question";
+    EXPECT_TRUE(QFile::exists(path("closing.zlk")));
     services::einde_file_opslaan_inladen_is_actief();
     zuded::release_velmou1_form();
 }
