@@ -182,6 +182,26 @@ protected:
         row(38, "L-2", "T5", "7.5", on_board("TR1", "20"));
     }
 
+    // The run as the list window starts it: on its worker, this thread answering until it ends.
+    static void run_on_the_worker(bool list_mode)
+    {
+        installeer_velmolijst_run_vensters({.vensters = {.knoppen = [](bool, bool) {},
+                                                         .resultaat_gereed_zetten = [](int) {},
+                                                         .resultaat_tonen = [] {}},
+                                            .voortgang_tonen = [](bool) {},
+                                            .voortgang = [](int) {},
+                                            .stap = [](const QString &) {},
+                                            .klaar = [] {}});
+        EXPECT_TRUE(start_velmolijst_berekening(list_mode, true));
+        // Never a measure of time: the deadline only keeps a broken run from hanging the test.
+        const QDeadlineTimer deadline(std::chrono::minutes(5));
+        while (velmolijst_run_loopt() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(velmolijst_run_loopt());
+        installeer_velmolijst_run_vensters({});
+        installeer_velmolijst_vensters({.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
+    }
+
     // One run from the list as it stands now, on `threads` threads. The table and the records
     // the run changes are put back afterwards, so that the next run starts from the same list.
     // `background`: as the list window starts it, on its worker, with this thread answering;
@@ -198,21 +218,7 @@ protected:
         user.on_status = std::move(status_hook);
         platform::UserInteraction *previous = platform::install_interaction(&user);
         if (background) {
-            installeer_velmolijst_run_vensters({.vensters = {.knoppen = [](bool, bool) {},
-                                                             .resultaat_gereed_zetten = [](int) {},
-                                                             .resultaat_tonen = [] {}},
-                                                .voortgang_tonen = [](bool) {},
-                                                .voortgang = [](int) {},
-                                                .stap = [](const QString &) {},
-                                                .klaar = [] {}});
-            EXPECT_TRUE(start_velmolijst_berekening(list_mode, true));
-            // Never a measure of time: the deadline only keeps a broken run from hanging the test.
-            const QDeadlineTimer deadline(std::chrono::minutes(5));
-            while (velmolijst_run_loopt() && !deadline.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            EXPECT_FALSE(velmolijst_run_loopt());
-            installeer_velmolijst_run_vensters({});
-            installeer_velmolijst_vensters({.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
+            run_on_the_worker(list_mode);
         } else {
             bereken_velmolijst(list_mode, true);
         }

@@ -100,20 +100,7 @@ TEST_F(ParallelWalk2000, ANoticeOfOneKindComesOnceARunAndTheEndNamesItsRows)
             zet_velmolijst_rekendraden(8);
             zet_velmolijst_pool_vanaf(1);
             platform::UserInteraction *previous = platform::install_interaction(&user);
-            installeer_velmolijst_run_vensters({.vensters = {.knoppen = [](bool, bool) {},
-                                                             .resultaat_gereed_zetten = [](int) {},
-                                                             .resultaat_tonen = [] {}},
-                                                .voortgang_tonen = [](bool) {},
-                                                .voortgang = [](int) {},
-                                                .stap = [](const QString &) {},
-                                                .klaar = [] {}});
-            EXPECT_TRUE(start_velmolijst_berekening(list_mode, true));
-            const QDeadlineTimer deadline(std::chrono::minutes(5));
-            while (velmolijst_run_loopt() && !deadline.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            EXPECT_FALSE(velmolijst_run_loopt());
-            installeer_velmolijst_run_vensters({});
-            installeer_velmolijst_vensters({.knoppen = {}, .resultaat_gereed_zetten = [](int) {}, .resultaat_tonen = [] {}});
+            run_on_the_worker(list_mode);
             platform::install_interaction(previous);
             zet_velmolijst_rekendraden(1);
             zet_velmolijst_pool_vanaf(64);
