@@ -130,20 +130,19 @@ void Tvelmou3_form::B_connect_trafo_met_netwerkClick()
         return;
     }
     engineering::do_trafomodule_verbinden(true, 5);
-    // The list already counts the load and efficiency of its own circuits. Its power comes with
-    // them, or the station would be sized on the typed power without those factors; what changed
-    // is said once, and the fields below show it.
-    const int load = m.rail.gemiddelde_load_werktuigen, efficiency = m.rail.gemiddeld_rendement_motoren;
-    m.rail.gemiddelde_load_werktuigen = 100;
-    m.rail.gemiddeld_rendement_motoren = 100;
+    // The list already counts the load and efficiency of its own circuits, so they go to 100 %
+    // with its power (the transfer sets them). A typed power keeps the factors it was typed with
+    // until the list has a calculated load: at 100 % they would size the station on a figure
+    // the list does not carry (500 kW typed at 80 % grew 630 kVA to 800 kVA).
     const std::optional<QStringList> taken =
         gevolgen().netwerk_vermogen_overnemen ? gevolgen().netwerk_vermogen_overnemen() : std::nullopt;
     if (taken)
         services::toon_bericht(u"transformer.velmou3.netwerk_vermogen_overgenomen", *taken);
-    else if (load != 100 || efficiency != 100)
-        services::toon_bericht(u"transformer.velmou3.netwerk_factoren_100",
-                               {QString::number(load), QString::number(efficiency),
-                                services::double_to_label(m.basis_geg_trafo.kW, false, false, 0, 0).trimmed()});
+    else
+        services::toon_bericht(u"transformer.velmou3.netwerk_vermogen_zoals_ingevuld",
+                               {services::double_to_label(m.basis_geg_trafo.kW, false, false, 0, 0).trimmed(),
+                                QString::number(m.rail.gemiddelde_load_werktuigen),
+                                QString::number(m.rail.gemiddeld_rendement_motoren)});
     zet_verbonden_componenten();
     zet_trafo_controls_in_form();
     toon_in_hoofdvenster();

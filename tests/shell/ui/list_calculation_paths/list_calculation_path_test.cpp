@@ -547,10 +547,12 @@ TEST_F(ListCalculationPath, ACoupledRunSaysWhatItChangesInTheStationAndAsks)
         platform::install_interaction(scripted);
     }
     ASSERT_EQ(m.rail.kVA_trafo, 630) << "500 kW at the average load and efficiency typed";
-    user->answer_message(platform::ResultFirst, QStringLiteral("The average load (80 %)"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("stays 500 kW as entered, with the average load (80 %)"));
     ASSERT_TRUE(platform::click(station, QStringLiteral("B_connect_trafo_met_netwerk")));
     user.verify_done();
     ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+    const int typed_load = m.rail.gemiddelde_load_werktuigen, typed_efficiency = m.rail.gemiddeld_rendement_motoren;
+    ASSERT_EQ(typed_load, 80) << "the typed power keeps the factors it was typed with";
 
     model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 1);
     const auto network = [&](std::optional<int> answer, const QString &question) {
@@ -565,35 +567,39 @@ TEST_F(ListCalculationPath, ACoupledRunSaysWhatItChangesInTheStationAndAsks)
         EXPECT_EQ(driver.pending(), 0);
         user.verify_done();
     };
-    const QString grows = QStringLiteral("changes the station: power 500 kW as entered (the zuded list has no calculated load "
-                                         "yet), transformer 630 kVA → 800 kVA.");
-    network(platform::ResultSecond, grows);
+    // The first run has no load of the list: the station stays as typed (630 kVA, never grown to
+    // 800 kVA from the typed power at factors it was not typed with), and nothing is asked.
+    network(std::nullopt, {});
     EXPECT_EQ(m.basis_geg_trafo.kW, 500);
-    EXPECT_EQ(m.rail.kVA_trafo, 630) << "No leaves the station as it was";
-    EXPECT_EQ(list::overdrachtswaarden().totaal_kw, 0) << "and calculates nothing";
-
-    network(platform::ResultFirst, grows);
-    EXPECT_EQ(m.rail.kVA_trafo, 800);
+    EXPECT_EQ(m.rail.kVA_trafo, 630);
+    EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, typed_load);
+    EXPECT_EQ(m.rail.gemiddeld_rendement_motoren, typed_efficiency);
     ASSERT_EQ(list::overdrachtswaarden().totaal_kw, 179);
 
     const double f = transformer::bereken_verliezen_voor_berekening_trafo(m.rail, true);
     ASSERT_GT(f, 1);
     const double kw = std::ceil(179 / f);
     const double cosphi = list::overdrachtswaarden().arbeidsfactor / 100.0;
+    const QString takes = QStringLiteral("power 500 kW → %1 kW (the load of the zuded list's last calculation, 179 kW,").arg(kw);
+    // No leaves the station as it was and calculates nothing.
+    network(platform::ResultSecond, takes);
+    EXPECT_EQ(m.basis_geg_trafo.kW, 500);
+    EXPECT_EQ(m.rail.kVA_trafo, 630);
+    EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, typed_load);
     user->clear_records();
-    network(platform::ResultFirst, QStringLiteral("power 500 kW → %1 kW (the load of the zuded list's last calculation, 179 kW,")
-                                       .arg(kw));
+    network(platform::ResultFirst, takes);
     ASSERT_FALSE(user->messages().empty());
     const QString asked = user->messages().front().line1;
-    EXPECT_TRUE(asked.endsWith(QStringLiteral("transformer 800 kVA → %1 kVA.").arg(m.rail.kVA_trafo))) << asked.toStdString();
+    EXPECT_TRUE(asked.endsWith(QStringLiteral("transformer 630 kVA → %1 kVA.").arg(m.rail.kVA_trafo))) << asked.toStdString();
     EXPECT_EQ(m.basis_geg_trafo.kW, kw);
+    EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, 100) << "the list's load comes with its own load and efficiency";
     menu_item("MNU_Trafo_berekening")->trigger();
     EXPECT_EQ(station.find<QLineEdit>(QStringLiteral("E_kw"))->text(), QString::number(kw));
-    // The unit carries the list's load (179 kW at its power factor) and is smaller than the 800 kVA
+    // The unit carries the list's load (179 kW at its power factor) and is smaller than the 630 kVA
     // the typed power asked.
     const double kva = m.rail.kVA_trafo;
     EXPECT_GE(kva * cosphi, 179);
-    EXPECT_LT(kva, 800);
+    EXPECT_LT(kva, 630);
 
     // On the smaller unit the list's cables carry a little more: the power follows, the unit stays;
     // then the station is the list's and the run asks nothing.

@@ -152,14 +152,14 @@ TEST_F(StationSummary, ANewShowsNoBusbarCurrentOfTheProjectBefore)
     EXPECT_EQ(zuded_window.require<QLabel>(QStringLiteral("L_ingevoerdekA_of_trafokA"))->text(), QStringLiteral("? kA"));
 }
 
-// Coupling the list takes the power of its last run with the factors the coupling sets (load
-// and efficiency 100 %, the station's loss factors divided out), and says so once; without a
-// run the typed power stays and the notice says what was set to 100 %.
+// Coupling the list takes the power of its last run with the factors that go with it (load and
+// efficiency 100 %, the station's loss factors divided out), and says so once; without a run the
+// typed power stays with the load and efficiency it was typed with, and the notice says so.
 TEST_F(StationSummary, CouplingTheListTakesItsPowerWithTheFactorsAndSaysSo)
 {
     model::project_globals().trafoform_trafo_is_actief = 1;
     model::DataModel &m = model::data_model();
-    const auto couple = [&] {
+    const auto couple = [&](int factors) {
         transformer::Tvelmou3_form &window = station();
         m.basis_geg_trafo.kW = 500;
         m.rail.gemiddelde_load_werktuigen = 80;
@@ -167,8 +167,8 @@ TEST_F(StationSummary, CouplingTheListTakesItsPowerWithTheFactorsAndSaysSo)
         window.zet_alle_controls();
         EXPECT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_netwerk")));
         EXPECT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
-        EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, 100);
-        EXPECT_EQ(m.rail.gemiddeld_rendement_motoren, 100);
+        EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, factors == 100 ? 100 : 80);
+        EXPECT_EQ(m.rail.gemiddeld_rendement_motoren, factors == 100 ? 100 : 90);
         return window.find<QLineEdit>(QStringLiteral("E_kw"))->text();
     };
     user->set_failure_handler([](const QString &) {});  // the first coupling's own notices
@@ -177,7 +177,7 @@ TEST_F(StationSummary, CouplingTheListTakesItsPowerWithTheFactorsAndSaysSo)
                                   .harmonischen = 0};
     user->clear_records();
     user->answer_message(platform::ResultFirst, QStringLiteral("takes the power of the zuded list's last calculation: 168 kW"));
-    const QString shown = couple();
+    const QString shown = couple(100);
     const double f = transformer::bereken_verliezen_voor_berekening_trafo(m.rail, true);
     ASSERT_GT(f, 0);
     // Whole kW as the field shows them, not below the list's load.
@@ -189,8 +189,9 @@ TEST_F(StationSummary, CouplingTheListTakesItsPowerWithTheFactorsAndSaysSo)
     ASSERT_TRUE(platform::click(station(), QStringLiteral("B_connect_trafo_met_netwerk")));  // uncouple
     list::overdrachtswaarden() = {};
     user->clear_records();
-    user->answer_message(platform::ResultFirst, QStringLiteral("The average load (80 %) and the efficiency (90 %)"));
-    EXPECT_EQ(couple(), QStringLiteral("500"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("stays 500 kW as entered, with the average load (80 %) and the "
+                                                               "efficiency (90 %)"));
+    EXPECT_EQ(couple(0), QStringLiteral("500"));
     EXPECT_DOUBLE_EQ(m.basis_geg_trafo.kW, 500);
     EXPECT_EQ(user->pending(), 0);
 }

@@ -456,8 +456,9 @@ TEST_F(TransformerWindow, TransformerDataDialogTakesTheProgramsChoiceOnOkOnly)
     }
 }
 
-// The trunk button uncouples every trunk at once; the list button sets the station's load and
-// efficiency to 100 % (the list counts its own) and returns the user to the list.
+// The trunk button uncouples every trunk at once; the list button couples the list and returns
+// the user to the list, the station's load and efficiency as they were while the list has no
+// load of its own to give it.
 TEST_F(TransformerWindow, TrunkAndListButtonsCoupleAndUncouple)
 {
     model::ProgramState &ps = model::program_state();
@@ -498,8 +499,9 @@ TEST_F(TransformerWindow, TrunkAndListButtonsCoupleAndUncouple)
     user->clear_script();
     EXPECT_TRUE(ps.trafomodule_verbonden_netwerk);
     EXPECT_FALSE(m.basis_geg_supply.doeGeenKortsluitberekening);
-    EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, 100);
-    EXPECT_EQ(m.rail.gemiddeld_rendement_motoren, 100);
+    // No list load to take: the typed power keeps the factors it was typed with.
+    EXPECT_EQ(m.rail.gemiddelde_load_werktuigen, 80);
+    EXPECT_EQ(m.rail.gemiddeld_rendement_motoren, 90);
     EXPECT_FALSE(window.isVisible());
     start_trafo(true, false);
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_connect_trafo_met_netwerk")));
