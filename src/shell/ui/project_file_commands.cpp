@@ -322,6 +322,11 @@ bool do_close_procedure()
         platform::interaction().set_busy(false);
         stop = true;
     } else if (answer == platform::ResultSecond) {
+        // A backup still being written is waited for here too: Save as would refuse while it
+        // runs, and the program would stay open behind the answer.
+        services::wacht_op_file_opslaan_inladen_is_actief();
+        services::einde_file_opslaan_inladen_is_actief();
+        platform::interaction().set_busy(false);
         stop = save_as();
     }
     model::project_globals().laatste_form_dat_aktief_was = 0;

@@ -450,6 +450,31 @@ TEST_F(MainWindowFiles, TheCloseBoxAfterSavingEndsTheProgramAtOnce)
     zuded::release_velmou1_form();
 }
 
+// "Save" in the closing question while the background backup of the last calculation is still
+// being written: the close waits for it, saves and ends the program, as "Exit" waits. Save as
+// alone refused with "still a file saving" (a message the script does not expect) and left the
+// program open for a second close.
+TEST_F(MainWindowFiles, SaveInTheClosingQuestionWaitsForABackupBeingWritten)
+{
+    Tvelmomnu_form &main = velmomnu_form();
+    main.show();
+    model::data_model().zlk_afgaand.lengte = 43;
+    user->answer_message(platform::ResultSecond, QStringLiteral("Do you want to exit VELMO++"));
+    user->answer_file(path("after_backup.zlk"));
+    services::file_opslaan_inladen_is_actief = true;
+    QTimer::singleShot(200, [] { services::einde_file_opslaan_inladen_is_actief(); });
+    QTimer::singleShot(0, &main, [&main] {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(main.windowHandle(), &close);
+    });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+    const QPointer<Tvelmomnu_form> kept(&main);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(!kept || !kept->isVisible());
+    EXPECT_TRUE(QFile::exists(path("after_backup.zlk")));
+    services::einde_file_opslaan_inladen_is_actief();
+}
+
 // A project named on the command line is the one the program starts with, in the window it
 // was saved from; one that cannot be read leaves the new project.
 TEST_F(MainWindowFiles, StartWithAProjectPathOpensIt)
