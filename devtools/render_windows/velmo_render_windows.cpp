@@ -447,12 +447,14 @@ public:
     }
 
     // On a screen a thousand pixels high the table `grid` of `window` shows at least `rows` rows
-    // without scrolling the window, whatever stands above it.
-    void check_table_rows(QWidget &window, const char *grid, int rows, const QString &name)
+    // without scrolling the window, whatever stands above it; where `from_height` is given, only
+    // on a screen at least that many points high as Qt scales it (720: 1080 pixels at 150 %).
+    void check_table_rows(QWidget &window, const char *grid, int rows, const QString &name, int from_height = 0)
     {
         // A screen of at least 1000 pixels high, also where Qt scales it (QT_SCALE_FACTOR).
         if (!frames_checked || !window.isVisible() || !window.screen()
-            || window.screen()->geometry().height() * window.screen()->devicePixelRatio() < 999.5)
+            || window.screen()->geometry().height() * window.screen()->devicePixelRatio() < 999.5
+            || window.screen()->geometry().height() < from_height)
             return;
         const auto *table = window.findChild<QTableView *>(QString::fromLatin1(grid));
         if (!table || table->rowHeight(0) <= 0)
@@ -1636,6 +1638,7 @@ void render_all(Renderer &r)
         dm.zlk_supply.overdimensionering = 10;
         list.FormActivate();
         r.save_as(list, QStringLiteral("velmou5_form_voeding_extra"));
+        r.check_table_rows(list, "StringGrid1", 15, QStringLiteral("velmou5_form_voeding_extra"));
         velmo::model::program_state().trafomodule_verbonden_netwerk = true;
         velmo::model::project_globals().trafoform_trafo_is_actief = 1;
         velmo::model::project_globals().trafoform_generator_is_actief = 1;
@@ -1647,6 +1650,8 @@ void render_all(Renderer &r)
         dm.rail.kVA_generator[1] = 500;
         list.FormActivate();
         r.save_as(list, QStringLiteral("velmou5_form_station"));
+        // The station's diagram is the tallest: 15 rows from a full-HD screen at 150 % on.
+        r.check_table_rows(list, "StringGrid1", 15, QStringLiteral("velmou5_form_station"), 720);
         velmo::model::program_state().trafomodule_verbonden_netwerk = false;
         velmo::model::project_globals().trafoform_trafo_is_actief = 0;
         velmo::model::project_globals().trafoform_generator_is_actief = 0;
