@@ -194,7 +194,7 @@ TEST_F(SupplyDiagram, LabelsSayWhatThePartsSay)
         int taal;
         const char *suffix, *oversizing;
     } languages[] = {{0, "  (Transformatorvelmo)", "Overdimensionering: 15 %"},
-                     {1, "  (Transfomercable)", "Overdimensioning: 15 %"},
+                     {1, "  (Transformer cable)", "Overdimensioning: 15 %"},
                      {2, "  (Transformatorvelmo)", "Überdimensionierung: 15 %"}};
     for (const auto &l : languages) {
         const VoedingsSchema s = bepaal_schema_u5(m(), trafovelmo, l.taal);
