@@ -24,7 +24,6 @@ const QSet<QString> rows_of_one_language = {
     "Edit_LCA_al_form.B_close.Hint",
     "Edit_flexibel_al_form.RG_flexibel.Caption",
     "Edit_levensduur_al_form.B_close.Hint",
-    "Edit_uservelmoopbouw_al_form.L_velmomaxbedrijfstemp2.Caption",
     "Edit_uservelmoopbouw_al_form.L_velmomaxkortsltemp2.Caption",
     "Edit_uservelmoopbouw_al_form.L_warmtegeleidingscoefficient2.Caption",
     "Edit_veiligheidgegevens_al_form.IMG_copytoclipboard.Hint",

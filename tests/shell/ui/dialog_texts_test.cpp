@@ -272,14 +272,15 @@ TEST(DialogTexts, EveryRowReachesItsDialogAndDutchAfterGermanIsTheFirstDutchRun)
         for (const LanguageCheck &check : language_checks)
             EXPECT_EQ(shown_for_check(check).toStdString(), QString::fromUtf8(check.expected[language]).toStdString())
                 << check.window << '.' << check.control << '.' << check.property;
-        if (language == 1) {   // a label built on a copied caption of the zuded window
+        {   // a label built on a copied caption of the zuded window, in every language
+            const char *const suffix[] = {" (voor 200.000 uur)", " (for 200,000 h)", " (für 200.000 St)"};
             EXPECT_EQ(platform::get_property(QStringLiteral("Edit_uservelmoopbouw_al_form"), QStringLiteral("L_velmomaxbedrijfstemp2"),
                                              QStringLiteral("Caption"))
                           .value.toString()
                           .toStdString(),
                       (platform::get_property(QStringLiteral("velmou1_form"), QStringLiteral("L_max_core_temp1"), QStringLiteral("Caption"))
                            .value.toString()
-                       + QStringLiteral(" (for 200,000 h)"))
+                       + QString::fromUtf8(suffix[language]))
                           .toStdString());
         }
     }
