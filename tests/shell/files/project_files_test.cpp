@@ -76,6 +76,19 @@ protected:
     }
     QAction *action(const char *name) { return velmomnu_form().find<QAction>(QString::fromLatin1(name)); }
     QString path(const char *file) const { return folder.filePath(QString::fromLatin1(file)); }
+    // Clicks the main window's close box, as the window manager delivers it (a close event to
+    // the window itself), and runs the program until it ends: true when it ended, the window
+    // gone or hidden, within 30 s.
+    static bool close_box_ends_the_program(Tvelmomnu_form &main)
+    {
+        QTimer::singleShot(0, &main, [&main] {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(main.windowHandle(), &close);
+        });
+        QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+        const QPointer<Tvelmomnu_form> kept(&main);
+        return QApplication::exec() == 0 && (!kept || !kept->isVisible());
+    }
 
     const QString key = QStringLiteral("Software\\Velmo");
     QTemporaryDir folder;
@@ -435,15 +448,7 @@ TEST_F(MainWindowFiles, TheCloseBoxAfterSavingEndsTheProgramAtOnce)
     user->answer_message(platform::ResultSecond, QStringLiteral("Do you want to exit VELMO++"));
     user->answer_file(path("closing.zlk"));
     const size_t asked = user->messages().size();
-    // As the window manager delivers the close box: a close event to the window itself.
-    QTimer::singleShot(0, &main, [&main] {
-        QCloseEvent close;
-        QCoreApplication::sendEvent(main.windowHandle(), &close);
-    });
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
-    const QPointer<Tvelmomnu_form> kept(&main);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(!kept || !kept->isVisible());
+    EXPECT_TRUE(close_box_ends_the_program(main));
     EXPECT_EQ(user->messages().size(), asked + 1) << "one closing question";
     EXPECT_TRUE(QFile::exists(path("closing.zlk")));
     services::einde_file_opslaan_inladen_is_actief();
@@ -463,14 +468,7 @@ TEST_F(MainWindowFiles, SaveInTheClosingQuestionWaitsForABackupBeingWritten)
     user->answer_file(path("after_backup.zlk"));
     services::file_opslaan_inladen_is_actief = true;
     QTimer::singleShot(200, [] { services::einde_file_opslaan_inladen_is_actief(); });
-    QTimer::singleShot(0, &main, [&main] {
-        QCloseEvent close;
-        QCoreApplication::sendEvent(main.windowHandle(), &close);
-    });
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
-    const QPointer<Tvelmomnu_form> kept(&main);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(!kept || !kept->isVisible());
+    EXPECT_TRUE(close_box_ends_the_program(main));
     EXPECT_TRUE(QFile::exists(path("after_backup.zlk")));
     services::einde_file_opslaan_inladen_is_actief();
 }
