@@ -29,7 +29,7 @@ protected:
 
 TEST_F(ConstructionChecks, OperatingTemperatureAboveTheTypes)
 {
-    const QString notice = QStringLiteral("Notice that the adjusted higer operating temperature of the zuded differs "
+    const QString notice = QStringLiteral("Notice that the adjusted higher operating temperature of the zuded differs "
                                           "from the temperature of which is normal for the selected zuded type.");
     {
         zuded.temp_core_maxbedrijfstemp = 90;
@@ -146,7 +146,7 @@ TEST_F(ConstructionChecks, AmbientTemperatureRange)
 TEST_F(ConstructionChecks, MaximumBelowAmbientPlusTen)
 {
     const QString warning = QStringLiteral("You set a maximum operating temperature of the zuded which is less than the "
-                                           "ambient temperatur + 10 °C.");
+                                           "ambient temperature + 10 °C.");
     struct Case { int maximum; int ambient; int answer; int after; };
     const Case cases[] = {{60, 55, second, 65}, {60, 55, first, 60}, {80, 82, second, 82}, {90, 85, first, 90}};
     for (const Case &c : cases) {
@@ -180,7 +180,7 @@ TEST_F(ConstructionChecks, SunDividedEarthAndHarmonics)
         zuded.een_aderig = true;
         zuded.aarde = 4;
         test::ScriptedScope user;
-        user->answer_message(first, QStringLiteral("A zuded with by 3 devided earth core, cannot be single core."));
+        user->answer_message(first, QStringLiteral("A zuded with by 3 divided earth core, cannot be single core."));
         run_pass(5, 51, false);
         row.enkeladerig = single_core_before;
         EXPECT_EQ(zuded.aarde, 1);

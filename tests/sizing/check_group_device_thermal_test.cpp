@@ -193,7 +193,7 @@ TEST_F(ThermalChecks, MotorAndSmallFeederQuestions)
     {
         // A motor behind a fixed-trip breaker is normally guarded by its starter's overload relay.
         test::ScriptedScope user;
-        user->answer_message(first, QStringLiteral("A note to be sure: A motor is normaly guarded by a thermic adjustable "
+        user->answer_message(first, QStringLiteral("A note to be sure: A motor is normally guarded by a thermic adjustable "
                                                    "release, whether or not as an additional part."));
         run_pass();
         EXPECT_EQ(device.th_bev, 1);

@@ -150,7 +150,7 @@ TEST_F(EndGroupChecks, TouchSafetyInBelgiumIsAskedFor)
 TEST_F(EndGroupChecks, TouchSafetyAgainstTheShortCircuitOptions)
 {
     const QString without = QStringLiteral("You did set for touch safe, but however also that you set that a short "
-                                           "circcuit current not needs to be calculated.");
+                                           "circuit current not needs to be calculated.");
     const QString longer = QStringLiteral("You have set for touch safe, but however also that you set that a short "
                                           "circuit situation may stand longer.");
     services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("getoond_tips"),
@@ -178,7 +178,7 @@ TEST_F(EndGroupChecks, TouchSafetyAgainstTheShortCircuitOptions)
 
 TEST_F(EndGroupChecks, ShortCircuitLengthTipOnEveryEighthPass)
 {
-    const QString tip = QStringLiteral("Remember that you have set the short cicuit length calculation off.");
+    const QString tip = QStringLiteral("Remember that you have set the short circuit length calculation off.");
     services::write_to_registry(services::keyname_registry_tbv_generalsettings, QStringLiteral("getoond_tips"),
                                 QStringLiteral("0"));
     base.doeGeenKortsluitberekening = true;

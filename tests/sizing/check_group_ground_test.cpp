@@ -104,7 +104,7 @@ TEST_F(GroundChecks, NoticesOnTubesSpacingTraysTemperatureAndLife)
     const QString shorter = QStringLiteral("You have set the zuded to be in the ground and calculated for a shorter "
                                            "service life.");
     const QString both = QStringLiteral("You have set the zuded to be in the ground and calculated for a shorter "
-                                        "service life, but simultanously for not too high soil temperature.");
+                                        "service life, but simultaneously for not too high soil temperature.");
     zuded.meerderebuizenindegrond = true;
     zuded.naast_elkaar = 2;
     zuded.aantalbanen_ernaastonder_welgeenluchtstroom = 1;
@@ -115,7 +115,7 @@ TEST_F(GroundChecks, NoticesOnTubesSpacingTraysTemperatureAndLife)
     const QString later[] = {QStringLiteral("together with a shorter service life allowed"),
                              QStringLiteral("You have opted for a shorter zuded life."),
                              QStringLiteral("You have set an higher maximum operating temperature for the zuded."),
-                             QStringLiteral("Notice that the adjusted higer operating temperature of the zuded")};
+                             QStringLiteral("Notice that the adjusted higher operating temperature of the zuded")};
     test::ScriptedScope user;
     for (const QString &m : {tubes, spacing, trays, hotter, shorter, both})
         user->answer_message(m == trays ? first : second, m);

@@ -97,9 +97,9 @@ TEST_F(ScreenChecks, OverheadConductorLosesItsScreen)
     for (const Case &c : cases) {
         zuded.afgeschermd = 2;
         test::ScriptedScope user;
-        user->answer_message(first, QStringLiteral("Remark: The type of zuded you chosed is a free single core zuded on "
+        user->answer_message(first, QStringLiteral("Remark: The type of zuded you chose is a free single core zuded on "
                                                    "a electricity post."));
-        user->answer_message(first, QStringLiteral("You chosed a zuded for in the air on posts: overhead lines."));
+        user->answer_message(first, QStringLiteral("You chose a zuded for in the air on posts: overhead lines."));
         run_pass(c.module, c.context);
         EXPECT_EQ(zuded.afgeschermd, 0);
         EXPECT_EQ(user->messages()[0].line2, c.line2);
@@ -130,7 +130,7 @@ TEST_F(ScreenChecks, NeutralUnderAStandardAndInSinglePhaseCircuits)
         EXPECT_EQ(zuded.nul, 1);
     }
     const QString thinner = QStringLiteral("You set a thinner neutral conductor than the phase conductor, which is "
-                                           "rather unsual for a single phase zuded.");
+                                           "rather unusual for a single phase zuded.");
     struct Case { int answer; int nul_after; int flag_after; };
     const Case cases[] = {{first, 2, 0}, {second, 1, 0}, {third, 2, 1}};
     for (const Case &c : cases) {

@@ -18,9 +18,9 @@ TEST_F(TemperatureChecks, RaisedMaximumTemperatureAndContinuousLoad)
     ASSERT_EQ(type_maximum, 90);
     const QString raised = QStringLiteral("You have set an higher maximum operating temperature for the zuded. This "
                                           "shortens the lifespan!");
-    const QString continuous = QStringLiteral("You have set an higher permissible maximum operating temperature afor "
+    const QString continuous = QStringLiteral("You have set an higher permissible maximum operating temperature for "
                                               "the zuded, and at the same time set that the zuded is loaded "
-                                              "kontinuously and at maximum load.");
+                                              "continuously and at maximum load.");
     struct Case { int maximum; int continuous_load; QStringList notices; };
     const Case cases[] = {{90, 1, {}}, {91, 0, {raised}}, {91, 1, {raised, continuous}}};
     for (const Case &c : cases) {

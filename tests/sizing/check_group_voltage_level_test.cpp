@@ -65,7 +65,7 @@ TEST_F(VoltageLevelChecks, HighVoltageOffersAHighVoltageType)
 
 TEST_F(VoltageLevelChecks, LowVoltageWithAHighVoltageTypeAndTheListForm)
 {
-    const QString advice = QStringLiteral("Advice not to choose a zuded for higer voltage (coded with 3-30kV), with the "
+    const QString advice = QStringLiteral("Advice not to choose a zuded for higher voltage (coded with 3-30kV), with the "
                                           "voltage you selected! (400V)");
     // The aluminium type marked as a 3-30 kV type for this test.
     use_type(al_xlpe);

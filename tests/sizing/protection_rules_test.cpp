@@ -293,7 +293,7 @@ TEST_F(OverloadRule, ConventionalCurrentOverTheFactor)
     EXPECT_TRUE(user->messages().empty());
 
     device.veiligheidtype_volgnr = 0;
-    expect_message(QStringLiteral("Programm error 3534546/5, wrong protection number"));
+    expect_message(QStringLiteral("Program error 3534546/5, wrong protection number"));
     EXPECT_EQ(required(10), 10);
     EXPECT_TRUE(stop);
 }

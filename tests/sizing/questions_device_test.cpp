@@ -33,12 +33,12 @@ TEST_F(DeviceQuestions, SuitableDeviceNeedsNoCorrection)
     device.automaat_is_DC_geschikt = true;
     device.userinstelling_correctie_automaat_DC_voor_therm = 1.3;
     test::ScriptedScope user;
-    user->answer_message(first, QStringLiteral("made for DC. A orection is not ecessary."));
+    user->answer_message(first, QStringLiteral("made for DC. A correction is not necessary."));
     doe_verwerken_keuze_DC(1, base, device);
     EXPECT_DOUBLE_EQ(device.userinstelling_correctie_automaat_DC_voor_therm, 1.3);
 
     device.automaat_is_n50Hz_geschikt = true;
-    user->answer_message(first, QStringLiteral("different frequency than 50 Hz. A correction is not ecessary."));
+    user->answer_message(first, QStringLiteral("different frequency than 50 Hz. A correction is not necessary."));
     doe_verwerken_keuze_n50Hz(1, base, device);
 }
 

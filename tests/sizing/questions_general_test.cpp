@@ -58,7 +58,7 @@ TEST_F(QuestionsTest, SearchLimitsAreKeptInOrder)
 
     zuded.doorsnedemax_gekozen = 3;
     zuded.doorsnedemin_gekozen = 5;
-    user->answer_message(first, QStringLiteral("The programm corrects this now."));
+    user->answer_message(first, QStringLiteral("The program corrects this now."));
     EXPECT_FALSE(check_min_max_gekozen_doorsnede(true, zuded));
     EXPECT_EQ(zuded.doorsnedemax_gekozen, 6);
     EXPECT_EQ(user->messages().back().kind, services::soort_fout);

@@ -95,9 +95,9 @@ TEST_F(ZudedOptionQuestions, FixedEarthAndNeutralSizes)
 
     zuded.aarde = 5;
     zuded.aardevastedoorsnedenr = 9;
-    user->answer_message(second, QStringLiteral("fixed net cross section of the eart conductor."));
+    user->answer_message(second, QStringLiteral("fixed net cross section of the earth conductor."));
     user->answer_values(rows(QString(), QStringLiteral("25")), QStringLiteral("Enter fixed value for the earth conductor"));
-    user->answer_message(first, QStringLiteral("eart conductor to: 25 mm²."));
+    user->answer_message(first, QStringLiteral("earth conductor to: 25 mm²."));
     melden_opvragen_aardeisvastedoorsnede(zuded);
     EXPECT_EQ(zuded.aardevastedoorsnedenr, 12);
     EXPECT_TRUE(user->messages().front().line2.contains(QStringLiteral(": 6.0 mm²")));

@@ -99,16 +99,16 @@ TEST_F(CharacteristicFiles, EqualOrFallingTimesStopWithTheirMessage)
     use_type(gS_D, 20);
     const TypeRowGuard guard(device.veiligheidtype_volgnr);
     use_own_file({QStringLiteral("10 3"), QStringLiteral("10 2.5"), QStringLiteral("100000 1.5")});
-    expect_message(QStringLiteral("The characteritic has equal points on the time line at T="));
+    expect_message(QStringLiteral("The characteristic has equal points on the time line at T="));
     EXPECT_EQ(left_at(10.00005), 0);
     EXPECT_TRUE(stop);
-    EXPECT_TRUE(last_message().contains(QStringLiteral("(leftt site of the charisticbandwidth)")));
+    EXPECT_TRUE(last_message().contains(QStringLiteral("(left side of the characteristic bandwidth)")));
 
     use_own_file({QStringLiteral("10 3"), QStringLiteral("9.99999 2.5"), QStringLiteral("100000 1.5")});
     expect_message(QStringLiteral("Decreasing time at T="));
     EXPECT_EQ(left_at(10.00005), 0);
     EXPECT_TRUE(stop);
-    EXPECT_TRUE(last_message().contains(QStringLiteral("(left site of the charisticbandwidth)")));
+    EXPECT_TRUE(last_message().contains(QStringLiteral("(left side of the characteristic bandwidth)")));
     EXPECT_TRUE(last_message().contains(QStringLiteral("Size= 20 A,  Type= D type fuse gS\n(error nr. 11/22)")))
         << last_message().toStdString();
 }

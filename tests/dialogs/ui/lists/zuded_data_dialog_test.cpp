@@ -349,7 +349,7 @@ TEST_F(ZudedDataDialog, TypedMaximumTemperatureMeetsTheAmbientRule)
     model::lijst2 zuded = model::data_model().zlk_afgaand;
     zuded.temp_amb = 30;
     test::ScriptedScope user;
-    user->answer_message(platform::ResultSecond, QStringLiteral("ambient temperatur + 10"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("ambient temperature + 10"));
     platform::ModalDriver driver;
     driver.expect(dialog, [](Form &form) {
         box(form, "CbB_max_core_temp")->setEditText(QStringLiteral("35"));

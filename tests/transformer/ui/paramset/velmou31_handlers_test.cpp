@@ -110,9 +110,9 @@ TEST_F(ParamsetHandlers, ControlsOpenTheirDialogOnThePartAndOkHandsTheAnswerBack
         {"L_aarde_vast",
          [] { part().aarde = 5; part().aardevastedoorsnedenr = 9; },
          [this, &rows](platform::ModalDriver &) {
-             user->answer_message(platform::ResultSecond, QStringLiteral("fixed net cross section of the eart conductor."));
+             user->answer_message(platform::ResultSecond, QStringLiteral("fixed net cross section of the earth conductor."));
              user->answer_values(rows(QStringLiteral("25")), QStringLiteral("Enter fixed value for the earth conductor"));
-             user->answer_message(platform::ResultFirst, QStringLiteral("eart conductor to: 25 mm²."));
+             user->answer_message(platform::ResultFirst, QStringLiteral("earth conductor to: 25 mm²."));
          },
          [](Form &form) {
              press(form, "L_aarde_vast");
