@@ -144,7 +144,7 @@ TEST_F(ConductorSections, ScreenByKindAndMaterials)
     EXPECT_EQ(k.afgeschermdvastedoorsnedenr, 1);
     const QStringList texts = recorder.texts();
     ASSERT_EQ(texts.size(), 3);
-    EXPECT_EQ(texts[0], QStringLiteral("programm error 980163/1/2|Screened is0, cross section number is ") + QString::number(n));
+    EXPECT_EQ(texts[0], QStringLiteral("program error 980163/1/2|Screened is0, cross section number is ") + QString::number(n));
     EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Error 36779")));
     EXPECT_TRUE(texts[2].startsWith(QStringLiteral("Error 37380/1/2")));
 }

@@ -107,7 +107,7 @@ TEST_F(CouplingState, PerModule)
     EXPECT_TRUE(rec.messages.isEmpty());
     EXPECT_FALSE(trafomodule_is_verbonden(2));
     ASSERT_EQ(rec.messages.size(), 1);
-    EXPECT_EQ(rec.messages[0].line1, "Programm error 663669");
+    EXPECT_EQ(rec.messages[0].line1, "Program error 663669");
 }
 
 // Origins asked by turns, more of them than are kept, each give their own line, and a row's

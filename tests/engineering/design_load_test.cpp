@@ -216,7 +216,7 @@ TEST_F(DesignLoad, BadInputIsGuarded)
     EXPECT_EQ(b.Unet, 400);
     EXPECT_NEAR(b.nom_stroom, 10000 / (sqrt3 * 400 * 0.85), 1e-9);
     ASSERT_EQ(rec.messages.size(), 2);
-    EXPECT_TRUE(rec.messages[0].line1.startsWith("Program error nr 99223-6876, (devide by zero)"));
+    EXPECT_TRUE(rec.messages[0].line1.startsWith("Program error nr 99223-6876, (divide by zero)"));
 
     rec.messages.clear();
     b.cosphi = 0;
@@ -238,7 +238,7 @@ TEST_F(DesignLoad, BadInputIsGuarded)
         EXPECT_EQ(b.Unet, 400);
         EXPECT_DOUBLE_EQ(b.cosphi, 0.85);
         EXPECT_EQ(rec.texts().filter("power factor").size(), 1) << circuit << rec.texts().join('\n').toStdString();
-        EXPECT_EQ(rec.texts().filter("devide by zero").size(), 1) << circuit;
+        EXPECT_EQ(rec.texts().filter("divide by zero").size(), 1) << circuit;
         EXPECT_EQ(rec.messages.size(), 3) << circuit;
     }
     EXPECT_NEAR(b.nom_stroom, 10000 / (sqrt3 * 400 * 0.85), 1e-9);

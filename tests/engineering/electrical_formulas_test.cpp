@@ -126,7 +126,7 @@ TEST(ElectricalFormulas, ZeroVoltageNeverDividesByZero)
     EXPECT_EQ(u, 230);
     EXPECT_DOUBLE_EQ(i, 10);
     ASSERT_EQ(rec.messages.size(), 2);
-    EXPECT_EQ(rec.messages[0].line1, "Program error nr 99223-99, (devide by zero), wrong voltage during calculation current");
+    EXPECT_EQ(rec.messages[0].line1, "Program error nr 99223-99, (divide by zero), wrong voltage during calculation current");
     EXPECT_EQ(rec.messages[1].line1, "The voltage was now set to 230 V.");
 }
 

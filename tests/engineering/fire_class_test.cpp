@@ -133,7 +133,7 @@ TEST(FireClassNen8012, WrongAnswersAreCorrectedAndOnlyRealFaultsAreReported)
         EXPECT_EQ(r.brandklasse_volgnr, c.score);
         ASSERT_EQ(messages.messages.size(), c.message ? 1 : 0) << c.u << ' ' << c.z << ' ' << c.cables;
         if (c.message) {
-            EXPECT_TRUE(messages.texts().front().startsWith(QStringLiteral("Someting went wrong with the fire")));
+            EXPECT_TRUE(messages.texts().front().startsWith(QStringLiteral("Something went wrong with the fire")));
         }
     }
 }

@@ -177,7 +177,7 @@ TEST(MaterialProperties, InsulationTooColdToRateIsNamedAsSuch)
 {
     velmo::test::ScriptedScope user;
     user->answer_message(velmo::platform::ResultFirst,
-                         "Programm error 0342 during adjusting zuded property isolation. The maximum operating "
+                         "Program error 0342 during adjusting zuded property isolation. The maximum operating "
                          "temperature of the isolation (30 °C) is not above the ambient temperature of 30 °C.");
     velmotype cold = type_of("CU", "user");
     cold.velmomaxbedrijfstemp = 30;

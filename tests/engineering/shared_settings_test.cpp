@@ -65,7 +65,7 @@ TEST_F(SharedSettingsTest, StepUpRatioOfZeroOrBelowGivesTheDefaultVoltage)
         model::lijst5 device;
         device.stepup.overzet = ratio;
         d->basis_geg_trunk[5].Unet = 690;
-        user->answer_message(1, QStringLiteral("(devide by zero), wrong voltage"));
+        user->answer_message(1, QStringLiteral("(divide by zero), wrong voltage"));
         user->answer_message(1, QStringLiteral("The voltage was now set to 230 V."));
         zet_alle_spanningen_gelijk_nieuw(1, base, device);
         EXPECT_EQ(d->basis_geg_afgaand.Unet, 230) << ratio;

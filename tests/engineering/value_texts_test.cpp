@@ -225,7 +225,7 @@ TEST_F(ValueTexts, CircuitSupplyAndDevice)
     divisor = -5;
     check_double_delen_door_nul(5, 6, divisor, 1, {}, QStringLiteral("voltage drop"), {});
     EXPECT_EQ(divisor, 1);
-    EXPECT_EQ(user->messages().back().line1, QStringLiteral("Program error nr 5-6, (devide by zero),  voltage drop"));
+    EXPECT_EQ(user->messages().back().line1, QStringLiteral("Program error nr 5-6, (divide by zero),  voltage drop"));
 }
 
 // A DC record reads single, never three-phase, even with the three-phase flag a project file

@@ -58,7 +58,7 @@ TEST_F(SizingTest, VoltageDropAtNoVoltageSaysWhatWasCalculated)
                     5.1, 1e-4);
         ASSERT_EQ(user->messages().size(), 2u);
         EXPECT_EQ(user->messages()[0].line1,
-                  QStringLiteral("Program error nr 99216-7, (devide by zero), wrong voltage during calculation voltage loss"));
+                  QStringLiteral("Program error nr 99216-7, (divide by zero), wrong voltage during calculation voltage loss"));
         EXPECT_EQ(user->messages()[1].line1, QStringLiteral("The voltage was now set to 230 V."));
     }
     services::write_to_registry(key, QStringLiteral("Voltage_LS"), before);

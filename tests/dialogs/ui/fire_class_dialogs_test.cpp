@@ -115,7 +115,7 @@ TEST_F(FireClassDialogs, RiskGraphCorrectsAWrongStoredAnswerWithItsMessage)
     zuded.brandklassen.aantalvelmos = 4;
     zuded.brandklassen.land = engineering::cpr_fr;
     test::ScriptedScope user;
-    user->answer_message(platform::ResultFirst, QStringLiteral("Someting went wrong with the fire and smoke class estimation."));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Something went wrong with the fire and smoke class estimation."));
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Edit_brandveilig_NEN8012_al_form"), [](Form &form) {
         EXPECT_EQ(group(form, "RG_aantalvelmos")->item_index(), 3);
