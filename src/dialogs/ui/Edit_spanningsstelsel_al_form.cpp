@@ -84,7 +84,7 @@ TEdit_spanningsstelsel_al_form::TEdit_spanningsstelsel_al_form(QWidget *parent)
     ui.RG_spanningsstelsel->set_items({QStringLiteral("TN"), QStringLiteral("TT"), QStringLiteral("IT")});
     ui.RG_spanningsstelsel_TN->set_items({QStringLiteral("TN-C"), QStringLiteral("TN-S")});
     ui.RG_aanraakveilig->set_items({QStringLiteral("no"), QStringLiteral("yes"), QStringLiteral("standard")});
-    ui.RG_lichaamsvochtigheid->set_items({QStringLiteral("grafics touch safe"), QStringLiteral("BB1: Dry (normal)"),
+    ui.RG_lichaamsvochtigheid->set_items({QStringLiteral("graphics touch safe"), QStringLiteral("BB1: Dry (normal)"),
                                           QStringLiteral("BB2: Wet (special care)"),
                                           QStringLiteral("BB3: Under water (special care)")});
     ui.RG_medischeruimte->set_items({QStringLiteral("no"), QStringLiteral("yes")});

@@ -134,7 +134,7 @@ void TEdit_userveiligheid_al_form::vars_naar_editvelden(int u)
 
 void TEdit_userveiligheid_al_form::name_points()
 {
-    // A refused point names its column, number and side ("Current [A] 3, Leftsite of
+    // A refused point names its column, number and side ("Current [A] 3, Left side of
     // characteristic"), as the user reads the two tables.
     const QLabel *const sides[] = {nullptr, ui_->L_links, ui_->L_rechts};
     const QLabel *const currents[] = {nullptr, ui_->L_strooml, ui_->L_stroomr};

@@ -125,7 +125,7 @@ TEST_F(StepupEntry, VoltagesAreWholeVoltsFromOne)
 TEST_F(StepupEntry, AnUntypedPrimaryVoltageIsAskedForAtOk)
 {
     model::data_model().basis_geg_trafo.Unet = 0;
-    user->answer_message(platform::ResultFirst, QStringLiteral("You should enter a proper value for the primairy voltage."));
+    user->answer_message(platform::ResultFirst, QStringLiteral("You should enter a proper value for the primary voltage."));
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Edit_stepuptrafo_al_form"), [](platform::Form &form) { platform::click(form, QStringLiteral("B_close")); });
     driver.expect(QStringLiteral("Edit_stepuptrafo_al_form"), [this](platform::Form &form) {

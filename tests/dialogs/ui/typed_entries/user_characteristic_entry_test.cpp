@@ -58,7 +58,7 @@ TEST_F(UserCharacteristicEntry, SwitchingNumbersStopsAtARefusedPoint)
 {
     current(3, 1, 4) = 9;
     current(6, 1, 4) = 4;
-    user->answer_message(platform::ResultFirst, QStringLiteral("Current [A] 4, Leftsite of characteristic: \"9x\""));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Current [A] 4, Left side of characteristic: \"9x\""));
     platform::ModalDriver driver;
     driver.expect(editor, [this](platform::Form &form) {
         auto *number = form.require<QSpinBox>(QStringLiteral("SE_nummerkeuze"));

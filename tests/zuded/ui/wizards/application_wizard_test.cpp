@@ -162,7 +162,7 @@ TEST_F(ApplicationWizard, ShipZudedIsCalculated)
     {
         test::ScriptedScope user;
         decline_wizards(*user);
-        user->answer_message(ResultFirst, QStringLiteral("Zuded in a shipis now set"));
+        user->answer_message(ResultFirst, QStringLiteral("Zuded in a ship is now set"));
         user->answer_message(ResultFirst, QStringLiteral("Please check these"));
         ASSERT_TRUE(platform::click(window(), QStringLiteral("B_wizard_toepassing")));
     }
