@@ -87,7 +87,7 @@ TEST_F(BatchProtection, TheChoiceListNamesEachTypeByItsSerialNumberAndTheCommand
     motor(1, "3");
     motor(2, "80");
     const QString chosen = types.last();
-    user->answer_message(platform::ResultFirst, QStringLiteral("Did you calculate the list allready?"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Did you calculate the list already?"));
     user->answer_values(QStringList{chosen, QStringLiteral("-- choose --"), QStringLiteral("-- choose --"), QStringLiteral("-- choose --")},
                         QStringLiteral("Change all fuses/breakers"));
     ListCells table = cells();
@@ -100,7 +100,7 @@ TEST_F(BatchProtection, TheChoiceListNamesEachTypeByItsSerialNumberAndTheCommand
     EXPECT_EQ(model::project_globals().lijst_batch_aangepassing_beveiligingmotor_index_2, 0);
 
     // "No" to the question asks nothing more.
-    user->answer_message(platform::ResultThird, QStringLiteral("Did you calculate the list allready?"));
+    user->answer_message(platform::ResultThird, QStringLiteral("Did you calculate the list already?"));
     EXPECT_FALSE(beveiligingen_per_klasse_wijzigen(table, true));
     user.verify_done();
 }

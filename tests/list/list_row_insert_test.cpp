@@ -49,7 +49,7 @@ TEST_F(RowInsert, TheLoadTypeChosenSetsProtectionAndLoadFactor)
     };
     const Case cases[] = {
         {"DOL: direct on line motor (idem M)", "DOL", "237", "0.85"},
-        {"FC:  variabel speed driven motor, the FC in the switchboard", "FC", "141", "0.85"},
+        {"FC:  variable speed driven motor, the FC in the switchboard", "FC", "141", "0.85"},
         {"T:   feeder incl. transformer", "T", "201", "1.0"},
         {"DOL", "F", "201", "1.0"},  // five characters or less: no item, the defaults stay
     };

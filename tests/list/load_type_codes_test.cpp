@@ -31,7 +31,7 @@ TEST_F(LoadTypeCodes, NumberToCodeAndDescription)
         {13, 0, true, false, true, "SR ", "motor met sleepring aanloop"},
         {51, 1, true, false, true, "F  ", "supply"},
         {51, 2, false, false, true, "E", "Anspeisung"},
-        {30, 1, false, false, true, "SS", "motor is started via a softarter "},
+        {30, 1, false, false, true, "SS", "motor is started via a softstarter "},
         {115, 0, false, false, true, "AD", "actuator discreet, veldrelais,"},
         {130, 0, false, true, true, "DI", "digitaal in,  geen transmitters etc en geen instr in de prijs"},
         {130, 0, false, false, true, "DI", "digitaal in,  geen transmitters etc"},

@@ -85,7 +85,7 @@ CheckFlow factoren_controleren(ListCells &cells)
     static const Factor factoren[] = {
         {kolom::belasting, 1.0, false, QStringLiteral("belastingsfactor"), QStringLiteral("Load factor"),
          QStringLiteral("Belastungsfaktor")},
-        {kolom::gelijktijdigheid, 1.0, true, QStringLiteral("gelijktijdigheidsfactor"), QStringLiteral("simultanous factor"),
+        {kolom::gelijktijdigheid, 1.0, true, QStringLiteral("gelijktijdigheidsfactor"), QStringLiteral("simultaneous factor"),
          QStringLiteral("Gleichzeitigkeitsfaktor")},
         {kolom::uren, 24.0, true, QStringLiteral("aantal uren per dag"), QStringLiteral("number of hours per day"),
          QStringLiteral("Anzahl von Stunden pro Tag")},

@@ -117,7 +117,7 @@ struct TabelCheckRonde {
 // 1. Complete rows after the end of the table.
 bool tabelcheck_na_einde(const TabelCheckRonde &t)
 {
-    status("Controleren op ingevulde regels na einde", "Verifying presency filled lines after last line",
+    status("Controleren op ingevulde regels na einde", "Verifying presence filled lines after last line",
            "Kontrollieren ob es ausgefüllte Zeile gibt nach die Letzte");
     for (int f = t.n + 1; f <= model::list_rows; ++f) {
         if (!compleet(t.cells, f))
@@ -137,7 +137,7 @@ bool tabelcheck_na_einde(const TabelCheckRonde &t)
 // 2. PV present.
 void tabelcheck_pv(const TabelCheckRonde &t)
 {
-    status("Controleren of PV aanwezig", "Verifying presency of PV", "Kontrollieren ob PV vorhanden ist.");
+    status("Controleren of PV aanwezig", "Verifying presence of PV", "Kontrollieren ob PV vorhanden ist.");
     for (int r = 1; r <= t.laatste; ++r) {
         if (t.cells.text(r, kolom::typical).toUpper() == QLatin1String("PV")) {
             model::toon_melding(model::NoticeFlag::getoond_PV_aanwezig_innetwerktabel,

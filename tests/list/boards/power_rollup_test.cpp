@@ -280,7 +280,7 @@ TEST_F(PowerRollup, ALevelOneBoardWithoutPowerHasNoShareOfAsymmetryOrHarmonics)
     feeder(7, "DB3", "MCC1", "1", "0,85");
     feeder(8, "H-31", "DB3", "4", "0,9", {{kolom::gelijktijdigheid, QStringLiteral("0")}});
     const QStringList shown = roll_up();
-    EXPECT_TRUE(shown.contains(QStringLiteral("Programm error 5532 in the load count of the upper level of distributors.")))
+    EXPECT_TRUE(shown.contains(QStringLiteral("Program error 5532 in the load count of the upper level of distributors.")))
         << shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(basis(7).asymmetrie, 0);
     EXPECT_EQ(zuded(7).harmonischen, 0);

@@ -18,7 +18,7 @@ TEST_F(ListQuestions, TheVoltageQuestionUntilNotShownAgain)
     row(3, "HE-3", "V", "2", {{kolom::spanning, QStringLiteral("200")}, {kolom::fasen, QStringLiteral("1")}});
     row(4, "P-4", "DOL", "2");  // 400 V three phase: 230 V against 230 V
     test::ScriptedScope user;
-    user->answer_message(7, QStringLiteral("Are the voltage and fases correct on line 1 with tagnumber HE-1? (230 versus 226 V in the table, phase-neutral)."));
+    user->answer_message(7, QStringLiteral("Are the voltage and phases correct on line 1 with tagnumber HE-1? (230 versus 226 V in the table, phase-neutral)."));
     user->answer_message(2, QStringLiteral("on line 3"));
     ListWalk w = whole_walk();
     w.spanningsvraag = true;

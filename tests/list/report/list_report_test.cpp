@@ -274,7 +274,7 @@ TEST_F(ListReport, EachModeAndFormPrintsItsSectionsInOrder)
         {"equipment", QStringLiteral("                    EQUIPMENT LIST")},
         {"legend", QStringLiteral("LEGEND for TYPE:")},
         {"parameters", QStringLiteral("Parameters of the tagnumbers: P-1, P-2, DB1, P-11, P-12, SB1, P-21, P-22, ")},
-        {"settings", QStringLiteral("                 GENERAL ADJUSTEMENTS")},
+        {"settings", QStringLiteral("                 GENERAL ADJUSTMENTS")},
         {"protections", QStringLiteral("                     OVERVIEW PROTECTIONS")},
         {"cables", QStringLiteral("                        OVERVIEW CABLES")},
         {"last page", QStringLiteral("Last page")},
@@ -456,7 +456,7 @@ TEST_F(ListReport, ASetOfInrushLoadsPrintsTheInrushBlockAndNoMotorData)
     const int set3 = p.first(QStringLiteral("Parameters of the tagnumbers: H-1, H-2, "));
     ASSERT_GT(set1, 0);
     ASSERT_GT(set3, set1) << "the sets in their order";
-    const int settings = p.first(QStringLiteral("                 GENERAL ADJUSTEMENTS"));
+    const int settings = p.first(QStringLiteral("                 GENERAL ADJUSTMENTS"));
     const auto within = [&p](const QString &title, int from, int to) {
         const int at = int(p.lines.indexOf(title, from));
         return at >= 0 && at < to;

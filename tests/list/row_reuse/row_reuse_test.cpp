@@ -31,7 +31,7 @@ public:
             return platform::ResultFirst;
         // The voltage question about it is answered Doorgaan, so that the next walk asking it
         // asks again.
-        if (text.contains(QStringLiteral("voltage and fases")) && text.contains(QStringLiteral("P-12")))
+        if (text.contains(QStringLiteral("voltage and phases")) && text.contains(QStringLiteral("P-12")))
             return platform::ResultSecond;
         if (!stop_at.isEmpty() && text.contains(stop_at))
             return platform::ResultThird;
@@ -218,7 +218,7 @@ TEST_F(RowReuse, ARowTheVoltageQuestionAsksAboutGivesTheRunThatReadsEveryRow)
     model::zet_getoond(model::NoticeFlag::getoond_u5_overzet_alleenbijafgaand, 1);
     model::zet_getoond(model::NoticeFlag::getoond_u5_tabel_spanningenkloppenniet, 0);
     const Outcome full = run(false, false);
-    ASSERT_FALSE(full.messages.filter(QStringLiteral("voltage and fases")).isEmpty())
+    ASSERT_FALSE(full.messages.filter(QStringLiteral("voltage and phases")).isEmpty())
         << full.messages.join(QLatin1Char('\n')).toStdString();
     expect_same(full, run(false, true));
     expect_same(full, run(false, true, 8));

@@ -302,7 +302,7 @@ TEST_F(SheetPrints, ControlSheetConditionsSilRemarksAndType)
     row(1, "m-1", "DOL", "5");
     control().set_text(2, 1, QStringLiteral("M-1"));
     control().set_text(2, 4, QStringLiteral("-"));
-    control().set_text(2, 9, QStringLiteral("Level in preceeding tank"));
+    control().set_text(2, 9, QStringLiteral("Level in preceding tank"));
     control().set_text(2, 10, QStringLiteral(">"));
     control().set_text(2, 11, QStringLiteral("H"));
     control().set_text(2, 40, QStringLiteral("flow through the pump"));
@@ -318,7 +318,7 @@ TEST_F(SheetPrints, ControlSheetConditionsSilRemarksAndType)
     EXPECT_TRUE(lines.contains(QStringLiteral("Besturings type        Motor (dol)")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Functie                ")));
     EXPECT_FALSE(all.contains(QStringLiteral("Loopt gelijktijdig met")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Inschakelen            Level in preceeding tank > H")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Inschakelen            Level in preceding tank > H")));
     EXPECT_TRUE(lines.contains(QStringLiteral("By instrument level    Pressure in header  ")));
     EXPECT_TRUE(lines.contains(QStringLiteral("of                     Oxygen concentration   SIL=2a")));
     // The setpoint alone prints the measurement's label too.

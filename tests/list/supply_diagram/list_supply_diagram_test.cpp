@@ -457,11 +457,11 @@ TEST_F(SupplyDiagram, TheSupplyShortCircuitSwitchReachesEverySetUnlessDeclined)
     };
     edit(true, platform::ResultFirst, "disabled the execution of short-circuit");
     sets_off(true);
-    edit(false, platform::ResultSecond, "turned on again the excution");
+    edit(false, platform::ResultSecond, "turned on again the execution");
     EXPECT_FALSE(m().basis_geg_supply.doeGeenKortsluitberekening);
     sets_off(true);
     edit(true, platform::ResultFirst, "disabled the execution of short-circuit");
-    edit(false, platform::ResultFirst, "turned on again the excution");
+    edit(false, platform::ResultFirst, "turned on again the execution");
     sets_off(false);
 }
 

@@ -66,7 +66,7 @@ TEST_F(TransformerTransfer, AsymmetryAsksForANeutralOrPen)
     const Case cases[] = {
         {"symmetric", 0, 0, 0, nullptr, 0},
         {"a neutral", 5, 1, 0, nullptr, 0},
-        {"neither neutral nor earth", 5, 0, 0, "The programm set the presency of a PEN in the transformer zuded.", 1},
+        {"neither neutral nor earth", 5, 0, 0, "The program set the presence of a PEN in the transformer zuded.", 1},
         {"an earth conductor", 5, 0, 2, "", 2},
     };
     for (const Case &c : cases) {

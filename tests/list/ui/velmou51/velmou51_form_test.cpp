@@ -263,7 +263,7 @@ TEST_F(ParameterSetEditor, TheMoveButtonStoresTheSetAndMovesItWithItsSeriesDevic
         form.require<QLineEdit>(QStringLiteral("E_trajectomschrijving"))->setText(QStringLiteral("Pumps 2"));
         test::choose_item(form, "CbB_velmo_legwijze", 0);
         test::ScriptedScope user;
-        user->answer_message(platform::ResultFirst, QStringLiteral("Cancle of this is not possible"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Cancel of this is not possible"));
         // The description in the list is the one stored before the move.
         user->answer_values(QStringList{QStringLiteral("5)   Pumps 2"), QStringLiteral("5)   Pumps 2"), item(9), QStringLiteral("move")},
                             QStringLiteral("Request number of parameter sets to move"));

@@ -235,7 +235,7 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
     const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
     ASSERT_EQ(pdfs.size(), 1) << "the report beside the project";
     const QString report = test::pdf_text(folder.filePath(pdfs.first()));
-    for (const char *section : {"CONTENTS", "EQUIPMENT LIST", "Parameters of the tagnumbers: ", "GENERAL ADJUSTEMENTS",
+    for (const char *section : {"CONTENTS", "EQUIPMENT LIST", "Parameters of the tagnumbers: ", "GENERAL ADJUSTMENTS",
                                 "Last page"})
         EXPECT_TRUE(report.contains(QString::fromUtf8(section))) << section;
     EXPECT_TRUE(report.contains(QStringLiteral("DB1 "))) << "the network diagram names the sub-distributor";
