@@ -114,7 +114,7 @@ TVelmou12_form::TVelmou12_form(QWidget *parent)
     QTabBar *TabSet = ui.TabSet;
     QStackedWidget *Notebook = ui.Notebook;
     // The tabs are the pages, in page order (the screen texts give them their words).
-    const char *const titles[] = {" diverse Zuded Info ", " Zuded Energy ", " Cableimpedanties ", " MCC info ",
+    const char *const titles[] = {" diverse Zuded Info ", " Zuded Energy ", " Cableimpedances ", " MCC info ",
                                   " highvoltagecable "};
     for (int page = 0; page < Notebook->count(); ++page)
         TabSet->addTab(page < 5 ? QString::fromLatin1(titles[page]) : Notebook->widget(page)->objectName());

@@ -181,7 +181,7 @@ const LanguageCheck language_checks[] = {
     {"Edit_uservelmoopbouw_al_form", "CbB_isolatie", "Items", {"COPOLYMER|57", "COPOLYMER|57", "COPOLYMER|58"}},
     {"Edit_uservelmoopbouw_al_form", "CbB_mantel", "DropDownCount", {"14", "14", "14"}},
     {"Edit_LCA_al_form", "L_emissie_productie1", "Caption",
-     {"CO\u2082-uitstoot tijdens de productie", "CO\u2082-Emmission during production", "CO\u2082-Emissionen bei der Produktion"}},
+     {"CO\u2082-uitstoot tijdens de productie", "CO\u2082-Emission during production", "CO\u2082-Emissionen bei der Produktion"}},
     {"Edit_LCA_al_form", "", "Caption",
      {"Berekening CO\u2082 uitstroot t.b.v. Life Cycle Analysis", "Calculation of CO\u2082 emissions for Life Cycle Analysis",
       "Berechnung der CO\u2082-Emissionen f\u00fcr die Life Cycle Analysis"}},

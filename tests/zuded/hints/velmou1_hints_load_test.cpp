@@ -56,7 +56,7 @@ TEST_F(Velmou1Hints, LoadHintsOfTheCalculatedFeeder)
         const char *apparent, *overdimensioning, *design, *ik_max, *ik_min;
     } expected[] = {
         {" Elektrisch schijnbaar vermogen = 51 kVA ", " Overdimensionering = 0 % ", " Ontwerpstroom = 73 A ", "4,1", "0,80"},
-        {" Elektric apparent power = 51 kVA ", " Overdimensioning = 0 % ", " Nominal current = 73 A ", "4.1", "0.80"},
+        {" Electric apparent power = 51 kVA ", " Overdimensioning = 0 % ", " Nominal current = 73 A ", "4.1", "0.80"},
         {" Elektrische scheinbare Leistung = 51 kVA ", " Überdimensionierung = 0 % ", " Nenn strom = 73 A ", "4,1", "0,80"},
     };
     for (const Language &language : languages) {

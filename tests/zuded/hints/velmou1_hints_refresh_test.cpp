@@ -17,7 +17,7 @@ struct Expected {
 };
 const Expected hints[] = {
     {"E_nom_stroom", " Ik max = ", "waiting for being calculated"},
-    {"IMG_verbruiker", " Elektric apparent power = 51 kVA ", "waiting for being calculated"},
+    {"IMG_verbruiker", " Electric apparent power = 51 kVA ", "waiting for being calculated"},
     {"CbB_type_veiligheid", " In = 80 A  \r Ib = 73 A  \r", "waiting for being calculated"},
     {"CbB_aanraakveilig", " -  The calculated sustained time of short circuit is ", "waiting for being calculated"},
     {"B_instellen_voedingskracht", " The short circuit strength of the mains is set, and is \r based on maximum 25 kA, ",

@@ -154,7 +154,7 @@ TEST_F(ZudedHints, FireSheathAndThermalMinimum)
 
     k.manteleigenschappen.mantelgeribbeldoppervlak = 1;
     zet_CB_mantelparameters(window());
-    EXPECT_TRUE(hint("CB_mantelparameters").endsWith(QStringLiteral("\r Sheath corrugatedd: yes ")));
+    EXPECT_TRUE(hint("CB_mantelparameters").endsWith(QStringLiteral("\r Sheath corrugated: yes ")));
 
     calculate();
     k.dubbele_legwijze = true;

@@ -179,7 +179,7 @@ TEST_F(AfgaandDriverTest, MotorSideBeforeItsSupplySideStops)
     ASSERT_EQ(user->messages().size(), 1u);
     EXPECT_EQ(user->messages()[0].line2,
               QStringLiteral("However the zuded before the FC is not yet calculated and must be first. Seems to be a "
-                             "programm error"));
+                             "program error"));
     EXPECT_EQ(services::escape_vqm, 1);
     EXPECT_EQ(run.dimensioneringen, 0);
     EXPECT_FALSE(zuded_window_has(display(), QStringLiteral("L_IEC60287")));

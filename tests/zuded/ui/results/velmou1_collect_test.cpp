@@ -212,7 +212,7 @@ TEST_F(ZudedCollect, EmptyNamesAreRefused)
     model::data_model().basis_geg_afgaand.tag_nr = QStringLiteral("before");
     const struct {
         const char *tag, *panel, *message;
-    } cases[] = {{"", "MCC", "tag nnumber must be"}, {" ", "MCC", "tag nnumber must be"}, {"A", " ", "distributor must be"}};
+    } cases[] = {{"", "MCC", "tag number must be"}, {" ", "MCC", "tag number must be"}, {"A", " ", "distributor must be"}};
     for (const auto &c : cases) {
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("transfer the data to the network module"));

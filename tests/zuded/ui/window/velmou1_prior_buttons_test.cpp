@@ -248,7 +248,7 @@ TEST_F(PriorButtons, CoupledUpstreamFieldsSayWhyNotChangeable)
         SCOPED_TRACE(name);
         auto *field = window().require<QWidget>(QString::fromLatin1(name));
         ASSERT_FALSE(field->isEnabled());
-        user->answer_message(platform::ResultFirst, QStringLiteral("not changable because the transformermodul is connected"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("not changeable because the transformermodule is connected"));
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), field->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(field, &press);
