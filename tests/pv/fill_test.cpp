@@ -107,7 +107,7 @@ TEST_F(Fill, PanelsPerStringFillAll36AndNameTheOptimizers)
     QStringList messages;
     EXPECT_TRUE(fill_with([] { return vullen_panelen(); }, {"0", "2,5", "1000"}, &messages));
     EXPECT_EQ(pv().aantal_panelenperstreng[36], 1000);
-    const QStringList refused = messages.filter(QStringLiteral("Thenumber of optimizers per string should be between 0 and 1000"));
+    const QStringList refused = messages.filter(QStringLiteral("The number of optimizers per string should be between 0 and 1000"));
     EXPECT_EQ(refused.size(), 2);
 }
 

@@ -167,7 +167,7 @@ TEST_F(YieldTool, ABatteryForAFeederGivenByCurrentIsAskedFor)
     test::tick_box(w, "CB_zon_met_accu", true);
     test::type_into(w, "E_zon_bedrijfsurenafnemers", QStringLiteral("10"));
     test::ScriptedScope user;
-    user->answer_message(platform::ResultFirst, QStringLiteral("Appearently you don't have a battery"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Apparently you don't have a battery"));
     test::type_into(w, "E_zon_accurendement", QStringLiteral("1"));
     user->answer_message(platform::ResultFirst, QStringLiteral("You did not specify a battery"));
     calculate();

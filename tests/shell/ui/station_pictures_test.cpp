@@ -60,7 +60,7 @@ TEST_F(StationPictures, AButtonShowsItsPictureInTheLanguageOfTheUser)
     } cases[] = {
         {1, "B_show_bouwvormen", "Switch board forms"},
         {0, "B_show_bouwvormen", "Bouwvormen"},
-        {1, "B_surge_arrestors", "Scheme MV zuded screening and impdeance to earth"},
+        {1, "B_surge_arrestors", "Scheme MV zuded screening and impedance to earth"},
         {0, "B_show_knip_netbeheerder", "grens openbare net"},
     };
     for (const auto &c : cases) {

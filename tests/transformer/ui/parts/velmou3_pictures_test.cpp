@@ -83,7 +83,7 @@ const PictureCase picture_cases[] = {
     {"B_show_knip_netbeheerder", "Pictures", "Netaansluitingen.png", "grens openbare net", "Border limit to common grid",
      "Grenze zu Öffentlich", "Grens openbaar net", "Grid boundary"},
     {"B_surge_arrestors", "Pictures", "ms-velmo-afscherming-afleiding.bmp",
-     "Schema MS velmo afscherming en impedantie naar aarde", "Scheme MV zuded screening and impdeance to earth",
+     "Schema MS velmo afscherming en impedantie naar aarde", "Scheme MV zuded screening and impedance to earth",
      "Schema MS Velmo Armierung und Impedanze zu Erde", "Afscherming en afleiders MS velmo", "MV zuded screen and arresters"},
     {"B_show_bouwvormen", "Help", "BouwvormIEC61439.png", "Bouwvormen", "Switch board forms", "Schrank Forme",
      "Bouwvormen verdeler", "Switchboard forms"},
