@@ -225,7 +225,7 @@ int message(const Boodschap &m)
             r.again_button = b + 1;
 
     if (g.height < min_window_height) {
-        show_plain(QStringLiteral("programm error 42331, empty message"));
+        show_plain(QStringLiteral("program error 42331, empty message"));
         g.height = 240;
         g.button_top = 80;
         g.button_width = 130;

@@ -248,8 +248,8 @@ TEST_F(DefinitionFileTest, BrokenFilesStopWithTheirMessageAndKeepTheProject)
 {
     const BrokenCase cases[] = {
         {"wrong version", [](QStringList& l) { l[1] = l[1].left(80) + QStringLiteral("7.5.0-0"); },
-         "Wrong version of the defintionfile"},
-        {"version with a trailing blank", [](QStringList& l) { l[1] += u' '; }, "Wrong version of the defintionfile"},
+         "Wrong version of the definitionfile"},
+        {"version with a trailing blank", [](QStringList& l) { l[1] += u' '; }, "Wrong version of the definitionfile"},
         {"79-character label", [](QStringList& l) { l[24] = l[24].left(79) + QStringLiteral("blank"); },
          "error in def file, end of general parameters. (lank)"},
         {"missing end marker", [](QStringList& l) { l.removeAt(line_of(l, QStringLiteral("end of base data."))); },
@@ -504,7 +504,7 @@ TEST_F(DefinitionFileTest, AFailedNewKeepsTheTypeTablesOfTheProject)
     EXPECT_FALSE(initialize_variables(folder.filePath(QStringLiteral("velmo.def")), 0, options));
     user.verify_done();
     ASSERT_EQ(user->messages().size(), 1u);
-    EXPECT_TRUE(user->messages()[0].line2.contains(QStringLiteral("(") + program_version_text() + QStringLiteral(", datebase date")))
+    EXPECT_TRUE(user->messages()[0].line2.contains(QStringLiteral("(") + program_version_text() + QStringLiteral(", database date")))
         << user->messages()[0].line2.toStdString();
 
     EXPECT_EQ(velmotypen_aantal, cables);

@@ -119,7 +119,7 @@ TEST_F(ProtectionLookup, FindsSerialsAndRepairsMissingOnesOnTheDefaultRow)
         EXPECT_EQ(veiligheidtypen()[device.veiligheidtype_volgnr].serienr, 201);
     }
     // Neither in the table nor in the obsolete list: the record takes the default type.
-    user->answer_message(1, QStringLiteral("serie nr: 777777, is not found (anymore)"));
+    user->answer_message(1, QStringLiteral("series nr: 777777, is not found (anymore)"));
     device.veiligheidtype_serienr = 777777;
     check_veiligheidtype_serienr_exist(1, 0, device);
     EXPECT_EQ(device.veiligheidtype_serienr, 201);
@@ -135,7 +135,7 @@ TEST_F(ProtectionLookup, FindsSerialsAndRepairsMissingOnesOnTheDefaultRow)
 
     // An index outside the table is reported with the caller's numbers and set to the
     // general circuit breaker.
-    user->answer_message(1, QStringLiteral("Programma error nr 12/34, unknown protection characteristicnr 2001."));
+    user->answer_message(1, QStringLiteral("Program error nr 12/34, unknown protection characteristicnr 2001."));
     device.veiligheidtype_volgnr = 2001;
     EXPECT_FALSE(check_veiligheidtype_volgnr(1, 0, QString(), device, 12, 34));
     EXPECT_EQ(veiligheidtypen()[device.veiligheidtype_volgnr].serienr, 201);

@@ -216,7 +216,7 @@ TEST_F(EarthingSections, SecondBlockCrossSections)
         };
         EXPECT_EQ(lines[1], line("Earthconductor (electrode ─► MEB)", "6"));
         EXPECT_EQ(lines[2], line("Protective conductor, motor zuded", c.pe));
-        EXPECT_EQ(lines[3], line("Protective conductor, seperate wire", c.wire));
+        EXPECT_EQ(lines[3], line("Protective conductor, separate wire", c.wire));
         EXPECT_EQ(lines[4], line("Bonding conductor", "6"));
         EXPECT_EQ(lines[5], line("Earth bar", c.bar)) << lines[5].toStdString();
         EXPECT_EQ(lines[6], line("Coupling with overvoltage protection", c.surge));

@@ -168,7 +168,7 @@ TEST_F(ProtectionDevice, GoldenLinesPerLanguage)
                       line("Internal enclosure temperature", "default"),
                       line("Circuit breakers mount.against each", "no", "   (80 %)"),
                       line("Circuit breaker is temp compensated", "yes"),
-                      line("Circuit breaker is temp compensated upto", "30", "   °C")},
+                      line("Circuit breaker is temp compensated up to", "30", "   °C")},
           QStringList{line("Typ", "C LS-Schalter, mit FI"), line("Stromlimitierend", "ja"),
                       line("Limitierender Wert ist geschätzt", "ja", "   !"), line("Erdfehlererkennung", "ja"),
                       line("Schutzschalter ist Temperatur kompensiert", "ja"),

@@ -300,7 +300,7 @@ TEST_F(ZudedRoute, SideBySideWizardRows)
     ASSERT_GE(start, 0) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(lines.mid(start + 1, 7),
               (QStringList{
-                  one("  Actual  number of cables spcified", QStringLiteral("4")),
+                  one("  Actual  number of cables specified", QStringLiteral("4")),
                   QStringLiteral("  Impact of the zuded itself and the cables next to it: (nr's)"),
                   QStringLiteral("  1:  ") + row + QStringLiteral(" :  ") + QStringLiteral("100/50/20/13/OK").rightJustified(19),
                   QStringLiteral("  2:  ") + row + QStringLiteral(" :  ") + QStringLiteral("80/100/10/20/NOK").rightJustified(19),

@@ -481,7 +481,7 @@ TEST_F(ZudedSectionLines, TwoRoutesAndTheRthLine)
 {
     k.correctieRth_bij_lagetemp = true;
     QStringList lines = section();
-    EXPECT_EQ(lines.last(), QStringLiteral("Rth ccorrection higher temperature").leftJustified(40) + QStringLiteral(" :  ") +
+    EXPECT_EQ(lines.last(), QStringLiteral("Rth correction higher temperature").leftJustified(40) + QStringLiteral(" :  ") +
                                 QStringLiteral("yes").rightJustified(19));
 
     k.dubbele_legwijze = true;
@@ -490,7 +490,7 @@ TEST_F(ZudedSectionLines, TwoRoutesAndTheRthLine)
     lines = section();
     EXPECT_EQ(after(lines, label_only("Cablelength")), QStringLiteral("100").rightJustified(19) + QStringLiteral("   [m]"));
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Temperature conductor")));
-    EXPECT_EQ(lines.last(), QStringLiteral(" ") + QStringLiteral("Rth ccorrection higher temperature").leftJustified(40) +
+    EXPECT_EQ(lines.last(), QStringLiteral(" ") + QStringLiteral("Rth correction higher temperature").leftJustified(40) +
                                 QStringLiteral(":  ") + QStringLiteral("yes").rightJustified(19));
 }
 

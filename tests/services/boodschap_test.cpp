@@ -253,7 +253,7 @@ TEST_F(BoodschapTest, ScreenFactorAndPosition)
     ui->answer_message(1, QStringLiteral("42331"));
     r = shown(lines(), 1);
     ASSERT_EQ(ui->messages().size(), 2u);
-    EXPECT_EQ(ui->messages()[0].line1, QStringLiteral("programm error 42331, empty message"));
+    EXPECT_EQ(ui->messages()[0].line1, QStringLiteral("program error 42331, empty message"));
     EXPECT_EQ(r.layout.height, 240);
     EXPECT_EQ(r.buttons.value(0), QStringLiteral("Error"));
     EXPECT_EQ(r.button_visible, QList<bool>({true, false, false}));

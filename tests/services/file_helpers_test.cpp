@@ -267,7 +267,7 @@ TEST_F(FileHelpers, WholeFileLineReading)
     user->answer_message(ResultFirst, QStringLiteral("File does not exist: "));
     EXPECT_FALSE(open_filestream_read(lines, path("none.txt"), index));
     const QString empty = make("empty.txt", "");
-    user->answer_message(ResultFirst, QStringLiteral("file could not be openend:"));
+    user->answer_message(ResultFirst, QStringLiteral("file could not be opened:"));
     EXPECT_FALSE(open_filestream_read(lines, empty, index));
 }
 

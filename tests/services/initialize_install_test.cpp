@@ -135,7 +135,7 @@ TEST_F(FirstStart, DeveloperErrorsAskTheProgramToEnd)
     EXPECT_EQ(splash_steps, 2);
     EXPECT_FALSE(programma_afsluiten_gevraagd);
 
-    user->answer_message(1, QStringLiteral("Programm error 2789233"));
+    user->answer_message(1, QStringLiteral("Program error 2789233"));
     EXPECT_FALSE(initialize_install(key));
     EXPECT_TRUE(programma_afsluiten_gevraagd);
 

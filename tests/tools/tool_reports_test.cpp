@@ -55,7 +55,7 @@ SilReportPage sil_page()
     page.parallel[1] = QStringLiteral("Card B");
     page.parallel_sff[2] = QStringLiteral("99");  // counts, but has no description
     page.resultaat = {QStringLiteral("Uw installatie is niet betrouwbaar genoeg"),
-                      QStringLiteral("Your installation is not lialable enough"),
+                      QStringLiteral("Your installation is not reliable enough"),
                       QStringLiteral("Ihre Anlage ist nicht zuverlässig genug")};
     return page;
 }
@@ -87,7 +87,7 @@ TEST_F(ToolReports, TheSilReportInEnglish)
         << "no parallel lines without a description";
     const QStringList tail = printer.lines.mid(printer.lines.size() - 7);
     EXPECT_EQ(tail, (QStringList{QString(), QStringLiteral("SIL=3"), QString(), QString(), QString(), QStringLiteral("**RESULT:"),
-                                 QStringLiteral("Your installation is not lialable enough  (ACCORDING IEC 61511)")}));
+                                 QStringLiteral("Your installation is not reliable enough  (ACCORDING IEC 61511)")}));
     for (const QString &line : printer.lines) {
         if (line.startsWith(QLatin1String("Component"))) {
             EXPECT_EQ(line.indexOf(QLatin1String(": ")), 47) << line.toStdString();
@@ -129,14 +129,14 @@ TEST_F(ToolReports, TheLightingReport)
         QStringLiteral("Length                      [cm] : 1000"),
         QStringLiteral("width                       [cm] : 40"),
         QStringLiteral("Distance floor-ceiling      [cm] : 300"),
-        QStringLiteral("Heigth workheight           [cm] : 80"),
+        QStringLiteral("Height workheight           [cm] : 80"),
         QStringLiteral("Distance ceiling-armatuur   [cm] : 0"),
         QString(), QStringLiteral("**LIGHT INFORMATION:"),
         QStringLiteral("Manufacturer/type                :   LED 36 W"),
         QStringLiteral("Wanted amount of light     [lux] : 500"),
         QStringLiteral("Lamp power                   [W] : 36"),
         QStringLiteral("Lightflow per Watt       [Lum/W] : 100"),
-        QStringLiteral("Aging faktor                     : 0,8"),
+        QStringLiteral("Aging factor                     : 0,8"),
         QStringLiteral("Armature efficiency              : 0,7"),
         QStringLiteral("Reflection walls                 :   very bad"),
         QStringLiteral("Lightspreading                   :   Equal"),

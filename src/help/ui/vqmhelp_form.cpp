@@ -362,8 +362,7 @@ void Tvqmhelp_form::load_help_text_nuecht()
             const int n = int(std::nearbyint(infoHelp.item_omschr.size() * 1.15));
             lines << (indent + QString(n, QChar(0x2550)) + QString(17, QChar(0x2550))).left(86);
             lines << QStringLiteral(" ");
-            setWindowTitle(QString(15, QLatin1Char(' '))
-                           + in_language(u"help.vqmhelp_form.see_also_title") + infoHelp.item_omschr);
+            setWindowTitle(QString(15, QLatin1Char(' ')) + label + infoHelp.item_omschr);
         }
         lines += topic.lines;
         fill_see_also();

@@ -133,7 +133,7 @@ void TVelmou7_form::bind_verlichting()
         binder_->bind({.control = control, .field = field(name), .minimum = model::entry::non_negative.minimum, .maximum = model::entry::non_negative.maximum});
     u.RG_reflectie->set_items({QStringLiteral("Good"), QStringLiteral("Bad"), QStringLiteral("Very bad")});
     u.RG_lichtspreiding->set_items({QStringLiteral("Direct lighting"), QStringLiteral("Direct/Steady lighting"),
-                                    QStringLiteral("Steady scatterd"), QStringLiteral("Indirect lighting")});
+                                    QStringLiteral("Steady scattered"), QStringLiteral("Indirect lighting")});
     // Item 0 good, 1 bad (neither flag), 2 very bad.
     binder_->bind({.control = u.RG_reflectie, .step = [this](model::Change &) {
                        const int item = ui_->RG_reflectie->item_index();
@@ -159,7 +159,7 @@ void TVelmou7_form::bind_sil()
         for (QLineEdit *edit : {row.sff, row.parallel_sff})
             binder_->bind({.control = edit, .field = field_of_edit(edit), .minimum = model::entry::percentage.minimum, .maximum = model::entry::percentage.maximum});
     }
-    u.RG_C->set_items({QStringLiteral("slight injury"), QStringLiteral("inreversible injury"), QStringLiteral("one or two death"),
+    u.RG_C->set_items({QStringLiteral("slight injury"), QStringLiteral("irreversible injury"), QStringLiteral("one or two death"),
                        QStringLiteral("many death")});
     u.RG_F->set_items({QStringLiteral("low (<3 hours per full day)"), QStringLiteral("high (>3 hours per full day)")});
     u.RG_p->set_items({QStringLiteral("good >50%"), QStringLiteral("bad <50%")});

@@ -48,7 +48,7 @@ protected:
     {
         answer_early_versions(user);
         user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
-        for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10", "IEC 60287-1", "711-41",
+        for (const char* notice : {"Up to version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10", "IEC 60287-1", "711-41",
                                    "711-42", "711-45", "720-60", "720-62", "In version 7.5.0, the laying meth"})
             user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
         return do_load(folder.path(), base, 0);

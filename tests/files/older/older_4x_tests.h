@@ -67,7 +67,7 @@ protected:
     {
         answer_early_versions(user);
         user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
-        for (const char* notice : {"Upto version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
+        for (const char* notice : {"Up to version 6.5.0", "'Optionen'", "6.4.0-2 ", "6.4.0-20", "706-10", "7.0.6-10",
                                    "IEC 60287-1", "711-41", "711-42", "711-45", "720-60", "720-62",
                                    "In version 7.5.0, the laying meth"})
             user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));
@@ -571,7 +571,7 @@ TEST_P(Older4x, TheSupplyZudedKeepsItsMediumVoltageTypeAndTrunk0ItsRow)
         ASSERT_TRUE(open_4x(QStringLiteral("old"), user));
         const auto& said = user->messages();
         EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const platform::MessageRequest& r) {
-            return r.line1.contains(QStringLiteral("Upto version 6.5.0"))
+            return r.line1.contains(QStringLiteral("Up to version 6.5.0"))
                    && r.line2.contains(QStringLiteral("the medium-voltage zuded"));
         })) << "the notice names the places whose types were reset";
     }

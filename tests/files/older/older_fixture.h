@@ -402,7 +402,7 @@ protected:
         if (read_whole) {
             user->answer_message(platform::ResultFirst, QStringLiteral("Loaded form version nr."));
             if (version < 660)  // the types of these files are reset to the defaults
-                user->answer_message(platform::ResultFirst, QStringLiteral("Upto version 6.5.0"));
+                user->answer_message(platform::ResultFirst, QStringLiteral("Up to version 6.5.0"));
             if (version < 650)  // the list's options codes, the instantaneous setting and the Iz match
                 for (const char* notice : {"'Optionen'", "since version 6.4.0-2", "prior to 6.4.0-20"})
                     user->answer_message(platform::ResultFirst, QString::fromLatin1(notice));

@@ -312,7 +312,7 @@ TEST_F(MainWindowFiles, ARefusedOpenKeepsTheRemovedTypesAlreadyNamed)
     broken.close();
 
     user->answer_file(path("old_type.zlk"));
-    user->answer_message(platform::ResultFirst, QStringLiteral("zuded type serie nr: 116"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("zuded type series nr: 116"));
     action("MNU_Open1")->trigger();
     user.verify_done();
     ASSERT_EQ(services::projekt_filenaam, QStringLiteral("old_type"));

@@ -153,8 +153,8 @@ TEST_F(ToolPages, TheSilVerdict)
         bool red;
     };
     const Case cases[] = {
-        {"several deaths, high rate", 3, 0, 0, 2, true, false, false, "SIL=>4", "SIL=1", "Your installation is not lialable enough", true},
-        {"double redundant", 1, 1, 1, 0, true, true, true, "SIL=2", "SIL=3", "Your installation is more lialable the necessary", false},
+        {"several deaths, high rate", 3, 0, 0, 2, true, false, false, "SIL=>4", "SIL=1", "Your installation is not reliable enough", true},
+        {"double redundant", 1, 1, 1, 0, true, true, true, "SIL=2", "SIL=3", "Your installation is more reliable the necessary", false},
         {"very low rate", 1, 0, 0, 0, false, false, false, "SIL=n.v.t.", "SIL= -", "Your installatie is safe enough", false},
     };
     for (const Case &k : cases) {
@@ -319,7 +319,7 @@ TEST_F(ToolReports, TheSilReportInEachLanguage)
         EXPECT_TRUE(QDir(folder.path()).exists(QString::fromLatin1(k.pdf_word)));
         for (const char *line : {k.heading, k.sff_line, k.parallel_sff_line, k.verdict})
             EXPECT_TRUE(text.contains(QString::fromUtf8(line).simplified())) << line << "\n" << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("extent of injury : inreversible injury")))
+        EXPECT_TRUE(text.contains(QStringLiteral("extent of injury : irreversible injury")))
             << "the parameters as the window shows them";
         EXPECT_TRUE(text.contains(QStringLiteral("SIL=1")));
         EXPECT_FALSE(text.contains(QStringLiteral("parallel aan 2"))) << "no description, no parallel lines";
@@ -342,7 +342,7 @@ TEST_F(ToolReports, TheLightingReport)
     EXPECT_TRUE(QDir(folder.path()).exists(QStringLiteral("plant_lighting.pdf")));
     const QString lines[] = {QStringLiteral("LIGHTCALCULATION"),
                              QStringLiteral("Length                      [cm] :   1000"),
-                             QStringLiteral("Heigth workheight           [cm] :   85"),
+                             QStringLiteral("Height workheight           [cm] :   85"),
                              QStringLiteral("Manufacturer/type                :   LED panel 36 W"),
                              QStringLiteral("Lightflow per Watt       [Lum/W] :   130"),
                              QStringLiteral("Reflection walls                 :   good"),
@@ -392,7 +392,7 @@ TEST_F(ToolReports, TheLightingReportPrintsTheLimitsItCalculatedWith)
     const QString text = print("B_printen_verlichting", 1);
     EXPECT_EQ(light().breedte, 50);
     EXPECT_DOUBLE_EQ(light().verouderingsfaktor, 0.1);
-    for (const char *line : {"width [cm] : 50", "Aging faktor : 0.1"})
+    for (const char *line : {"width [cm] : 50", "Aging factor : 0.1"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("width [cm] : 30")));
     EXPECT_EQ(c("E_breedte_verlichting")->text().trimmed(), QStringLiteral("50")) << "the page shows what was printed";
@@ -409,7 +409,7 @@ TEST_F(ToolReports, TheSilReportHoldsTheLevelsOfThePrintedRiskGraph)
     choose("RG_W", 2);
     const QString text = print("B_sil_printen", 1);
     for (const char *line : {"extent of injury : many death", "SIL=>4",
-                             "Your installation is not lialable enough (ACCORDING IEC 61511)"})
+                             "Your installation is not reliable enough (ACCORDING IEC 61511)"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("safe enough")));
 }

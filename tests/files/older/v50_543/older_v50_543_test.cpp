@@ -28,7 +28,7 @@ TEST_F(FiveZeroFile, TheTypeNoticeNamesTheTypeEachPlaceGot)
     ASSERT_TRUE(open_flat(QStringLiteral("old"), user));
     const model::DataModel& m = model::data_model();
     const auto said = std::find_if(user->messages().begin(), user->messages().end(), [](const platform::MessageRequest& r) {
-        return r.line1.contains(QStringLiteral("Upto version 6.5.0"));
+        return r.line1.contains(QStringLiteral("Up to version 6.5.0"));
     });
     ASSERT_NE(said, user->messages().end());
     for (const model::lijst2* zuded : {&m.zlk_afgaand, &m.zlk_trafo, &m.zlk_trunk[0]}) {

@@ -210,7 +210,7 @@ TEST_F(OlderBlock, v650_to_v701_ParameterSetImport)
             user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
             if (one) {
                 if (c.version < 660)  // the type reset of files before 6.6.0
-                    user->answer_message(platform::ResultFirst, QStringLiteral("Upto version 6.5.0"));
+                    user->answer_message(platform::ResultFirst, QStringLiteral("Up to version 6.5.0"));
                 for (const char* n : {"3600 sec, better", "10E4 sec", "IEC 60287-1", "711-41", "711-42", "711-45",
                                       "720-60", "720-62", "In version 7.5.0"})
                     user->answer_message(platform::ResultFirst, QString::fromLatin1(n));
@@ -256,7 +256,7 @@ TEST_F(OlderBlock, v650_ParameterSetImportKeepsTheOpenList)
         test::ScriptedScope user;
         user->answer_message(platform::ResultFirst, QStringLiteral("761"));
         user->answer_message(platform::ResultFirst, QStringLiteral("convert"));
-        user->answer_message(platform::ResultFirst, QStringLiteral("Upto version 6.5.0"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("Up to version 6.5.0"));
         for (const char* n : {"3600 sec, better", "10E4 sec", "IEC 60287-1", "711-41", "711-42", "711-45", "720-60",
                               "720-62", "In version 7.5.0"})
             user->answer_message(platform::ResultFirst, QString::fromLatin1(n));

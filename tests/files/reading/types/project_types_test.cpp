@@ -82,7 +82,7 @@ TEST_F(ProjectOpen, CircuitBlocksKeepTheirTypesAndGetTheReadingRepairs)
     ASSERT_TRUE(test::fresh_shipped_new_project());
     {
         test::ScriptedScope user;
-        user->answer_message(platform::ResultFirst, QStringLiteral("zuded type serie nr: 987654"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("zuded type series nr: 987654"));
         ASSERT_TRUE(do_load(folder.path(), QStringLiteral("types"), 0));
     }
     const model::DataModel& r = model::data_model();

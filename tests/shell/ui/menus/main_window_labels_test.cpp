@@ -62,7 +62,7 @@ TEST_F(MainWindowLabels, LabelsPopupsAndStructureWindowSpeakEachLanguage)
           "PMNU_Exit=Exit"},
          {"PMNU_trafoberekening=Transformer calculation...", "PMNU_velmoberekening=Zuded calculation...",
           "PMNU_stamvelmoberekening=Trunk zuded calculation...", "PMNU_netwerkberekening=Network calculation..."},
-         "The strukture of the Programm", "Proceed"},
+         "The structure of the Program", "Proceed"},
         {2, "Datei", "Velmoberechnung,  Distribution", "Notize", "Einzelnes Velmo", "Transformator",
          {"PMNU_new=Neu", "PMNU_fileopen=Öffnen...", "PMNU_filesave=Speichern", "PMNU_filesaveas=Speichern unter",
           "PMNU_afdrukken=&Ausdrucken", "PMNU_Exit=Ende"},
