@@ -71,7 +71,7 @@ TEST_F(TransformerCouplingTest, UncoupledSupplyDipMustBeUsable)
 TEST_F(TransformerCouplingTest, CouplingIsExplainedOnce)
 {
     user->answer_message(1, QStringLiteral("The shortcircuitcurrent in zuded"));
-    user->answer_message(1, QStringLiteral("typ of discrimination"));
+    user->answer_message(1, QStringLiteral("type of discrimination"));
     user->answer_message(1, QStringLiteral("The Voltage levels in the other calculation windows"));
     do_trafomodule_verbinden(true, 1);
     EXPECT_TRUE(state.trafomodule_verbonden_afgaand);

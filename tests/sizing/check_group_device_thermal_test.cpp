@@ -105,7 +105,7 @@ TEST_F(ThermalChecks, TrunkEndGroupStepUpAndEarthLeakageTip)
         device.stepup.kVA = 10;
         base.stelsel = 1;
         test::ScriptedScope user;
-        user->answer_message(second, QStringLiteral("Remind that secundair of a stepup transformer the voltage system "
+        user->answer_message(second, QStringLiteral("Remind that secondary of a stepup transformer the voltage system "
                                                     "possibly type IT is."));
         run_pass();
         base.stelsel = 3;

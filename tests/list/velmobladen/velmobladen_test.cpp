@@ -257,7 +257,7 @@ TEST_F(Velmobladen, ATrunkRowPrintsTheTrunksReport)
     EXPECT_FALSE(uitkomst.trunk_gestopt);
     for (const Call &c : calls)
         EXPECT_NE(c.titel, QStringLiteral("T-1")) << "no single zuded for the trunk row";
-    EXPECT_TRUE(statuses.contains(QStringLiteral(" Trunc zuded on line 10, tagnr: T-1")));
+    EXPECT_TRUE(statuses.contains(QStringLiteral(" Trunk zuded on line 10, tagnr: T-1")));
     EXPECT_EQ(dm.stamvelmo_volgnr, 1);
     // The trunk's report follows the last single zuded on a page of its own.
     const int last_sheet = page_of(QStringLiteral("SHEET P-9"));

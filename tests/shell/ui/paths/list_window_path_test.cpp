@@ -235,7 +235,7 @@ TEST_F(ListWindowPath, ARowLinkedToATrunkOpensTheTrunkWindowOnIt)
     platform::Form *trunk_window = platform::Form::find_form(QStringLiteral("velmou4_form"));
     ASSERT_TRUE(trunk_window && trunk_window->isVisible());
     EXPECT_EQ(trunk_window->require<QLabel>(QStringLiteral("L_tagnr_netwerklijst"))->text(),
-              QStringLiteral("Trunc zuded nr. 2, connected with network module tag number: 'ST-1'"));
+              QStringLiteral("Trunk zuded nr. 2, connected with network module tag number: 'ST-1'"));
     EXPECT_FALSE(trunk_window->require<QWidget>(QStringLiteral("B_instellen_voedingskracht_u4"))->isVisible())
         << "the list gives the trunk its supply";
     EXPECT_EQ(cell(1, list::kolom::opties), QStringLiteral("20300"));

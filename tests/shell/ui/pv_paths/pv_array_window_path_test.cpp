@@ -410,7 +410,7 @@ TEST_F(PvArrayWindowPath, TheSchemeFollowsTheArray)
         }
         if (c.trunk_caption) {
             EXPECT_EQ(pv_control<QLabel>(QStringLiteral("L_stamvelmo"))->text(),
-                      QStringLiteral("Trunc zuded, %1 segments").arg(c.n - 1));
+                      QStringLiteral("Trunk zuded, %1 segments").arg(c.n - 1));
         }
     }
     // Optimizers and micro inverters exclude each other.
