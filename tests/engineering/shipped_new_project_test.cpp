@@ -215,7 +215,7 @@ TEST_F(ShippedNewProject, RatingSeriesOfTheDeviceAndParallelDevices)
     EXPECT_EQ(model::haal_zekering_uit_range(27, fuse), 0);
     EXPECT_EQ(model::haal_zekering_uit_range(breakers + 1, breaker), 0);
     ASSERT_EQ(user->messages().size(), 2u);
-    EXPECT_EQ(user->messages()[0].line1, QStringLiteral("Programma fout 943432, max protection devices range exceeded."));
+    EXPECT_EQ(user->messages()[0].line1, QStringLiteral("Program error 943432, max protection devices range exceeded."));
 
     // The shipped maximum is 4 devices in parallel: 2 × 3 becomes 4 with a notice.
     fuse.fuse_parallel_ingesteld_door_gebruiker = 2;
