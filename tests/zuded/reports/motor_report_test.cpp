@@ -42,6 +42,19 @@ protected:
                 return nr;
         return 0;
     }
+    // A 15 kW direct-on-line motor calculated with its start-sized gG fuse as its only overload
+    // protection; the notice that says so is answered.
+    void calculate_behind_its_start_fuse()
+    {
+        Feeder f;
+        f.circuit = 10;
+        f.kw = 15;
+        feeder(f);
+        model::zet_getoond(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom, 0);
+        user->answer_message(platform::ResultFirst, QStringLiteral("is the circuit's only overload protection"));
+        calculate();
+        user.verify_done();
+    }
     // Two extra mains cables between the supply and the motor's switchboard.
     void two_extra_cables()
     {
@@ -251,14 +264,7 @@ TEST_F(MotorReport, StartCriterionNamesTheLimitAsEntered)
 // some 40 characters past the paper's edge.
 TEST_F(MotorReport, TheFuseChoiceLinesStayOnThePageInEveryLanguage)
 {
-    Feeder f;
-    f.circuit = 10;
-    f.kw = 15;
-    feeder(f);
-    model::zet_getoond(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom, 0);
-    user->answer_message(platform::ResultFirst, QStringLiteral("is the circuit's only overload protection"));
-    calculate();
-    user.verify_done();
+    calculate_behind_its_start_fuse();
     ASSERT_TRUE(model::is_zekering(S()));
     // The relay's line is the longer one.
     S().berekenenopbasisIbipvI2 = true;
@@ -318,14 +324,7 @@ TEST_F(MotorReport, FirstCalculateSizesTheStartWithTheExtraCables)
 // them the report and the device hint name the relay, to be set at most at Iz.
 TEST_F(MotorReport, AMotorBehindItsStartFuseNamesItsOverloadDevice)
 {
-    Feeder f;
-    f.circuit = 10;
-    f.kw = 15;
-    feeder(f);
-    model::zet_getoond(model::NoticeFlag::getoond_zekering_veel_groter_als_ontwerpstroom, 0);
-    user->answer_message(platform::ResultFirst, QStringLiteral("is the circuit's only overload protection"));
-    calculate();
-    user.verify_done();
+    calculate_behind_its_start_fuse();
     ASSERT_FALSE(user->messages().empty());
     EXPECT_EQ(user->messages().back().kind, services::soort_info);
     EXPECT_TRUE(user->messages().back().line2.contains(QStringLiteral("'Therm.adjust' 'yes'")));

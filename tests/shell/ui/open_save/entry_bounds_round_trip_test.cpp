@@ -107,6 +107,28 @@ protected:
         }
         return *window;
     }
+    // Saves the project as `name` in the documents folder, makes a New (the module chooser put
+    // away, the overwrite question answered Yes) and opens the file again. `chooser_pending`
+    // takes what the New left of the chooser's expectation.
+    void save_new_open(test::ScriptedScope &quiet, const QString &name, int *chooser_pending = nullptr)
+    {
+        ASSERT_TRUE(files::save(documents.filePath(name), QStringLiteral(".zlk"), false));
+        model::niet_meer_tonen(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening);
+        {
+            ModalDriver driver;
+            driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { platform::click(form, QStringLiteral("L_geenkeuze")); });
+            quiet->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+            menu_item("MNU_New1")->trigger();
+            quiet->clear_script();
+            if (chooser_pending)
+                *chooser_pending = driver.pending();
+        }
+        quiet->answer_file(documents.filePath(name + QStringLiteral(".zlk")));
+        quiet->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+        menu_item("MNU_Open1")->trigger();
+        quiet->clear_script();
+        ASSERT_EQ(services::projekt_filenaam, name);
+    }
     // Types each field's value (lowest or highest) into its control, saves, makes a New and
     // opens the file again; each record then holds what was typed.
     void round_trip(bool highest)
@@ -224,21 +246,7 @@ TEST_F(EntryBounds, AValueBeyondABoxIsKeptThroughItsWindowUntilTheUserChangesIt)
     m().trunk_DC[0].aantal_aftakkingen = 1;
     m().trunk_DC[0].sub_kw[1] = 2;
     m().trunk_DC[0].sub_lengte[1] = 10;
-    const auto save_new_open = [this, &quiet](const QString &name) {
-        ASSERT_TRUE(files::save(documents.filePath(name), QStringLiteral(".zlk"), false));
-        model::niet_meer_tonen(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening);
-        ModalDriver driver;
-        driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { platform::click(form, QStringLiteral("L_geenkeuze")); });
-        quiet->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-        menu_item("MNU_New1")->trigger();
-        quiet->clear_script();
-        quiet->answer_file(documents.filePath(name + QStringLiteral(".zlk")));
-        quiet->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-        menu_item("MNU_Open1")->trigger();
-        quiet->clear_script();
-        ASSERT_EQ(services::projekt_filenaam, name);
-    };
-    ASSERT_NO_FATAL_FAILURE(save_new_open(QStringLiteral("beyond")));
+    ASSERT_NO_FATAL_FAILURE(save_new_open(quiet, QStringLiteral("beyond")));
     for (const Beyond &v : values)
         EXPECT_EQ(v.value(), v.held) << v.field << " as Open read it";
 
@@ -270,7 +278,7 @@ TEST_F(EntryBounds, AValueBeyondABoxIsKeptThroughItsWindowUntilTheUserChangesIt)
     for (const Beyond &v : values)
         EXPECT_EQ(v.value(), v.held) << v.field << " after its window";
 
-    ASSERT_NO_FATAL_FAILURE(save_new_open(QStringLiteral("after")));
+    ASSERT_NO_FATAL_FAILURE(save_new_open(quiet, QStringLiteral("after")));
     for (const Beyond &v : values)
         EXPECT_EQ(v.value(), v.held) << v.field << " after its window, Save, New and Open";
 }
@@ -301,21 +309,9 @@ TEST_F(EntryBounds, ASpeedTypedAtTheDetailedLevelIsStoredAndOpensAgain)
         platform::click(window, QStringLiteral("B_calculate"));
         EXPECT_EQ(m().basis_geg_afgaand.rpm, c.stored) << "after Calculate";
         EXPECT_EQ(window.require<QComboBox>(QStringLiteral("CbB_rpm"))->currentText().trimmed().toInt(), c.stored);
-        ASSERT_TRUE(files::save(documents.filePath(QStringLiteral("speed")), QStringLiteral(".zlk"), false));
-        model::niet_meer_tonen(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening);
-        {
-            ModalDriver driver;
-            driver.expect(QStringLiteral("Kiesmodule_form"), [](Form &form) { platform::click(form, QStringLiteral("L_geenkeuze")); });
-            quiet->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-            menu_item("MNU_New1")->trigger();
-            quiet->clear_script();
-            EXPECT_EQ(driver.pending(), 0) << "a New";
-        }
-        quiet->answer_file(documents.filePath(QStringLiteral("speed.zlk")));
-        quiet->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-        menu_item("MNU_Open1")->trigger();
-        quiet->clear_script();
-        ASSERT_EQ(services::projekt_filenaam, QStringLiteral("speed"));
+        int chooser_pending = 0;
+        ASSERT_NO_FATAL_FAILURE(save_new_open(quiet, QStringLiteral("speed"), &chooser_pending));
+        EXPECT_EQ(chooser_pending, 0) << "a New";
         EXPECT_EQ(m().basis_geg_afgaand.rpm, c.stored) << "after Save, New and Open";
         menu_item("MNU_velmo_berekening")->trigger();
         EXPECT_EQ(window.require<QComboBox>(QStringLiteral("CbB_rpm"))->currentText().trimmed().toInt(), c.stored)
