@@ -18,6 +18,7 @@
 #include "model/definition_globals.h"
 #include "model/definition_steps.h"
 #include "model/device_type_settings.h"
+#include "model/entry_ranges.h"
 #include "model/initialize_variables.h"
 #include "model/list_table.h"
 #include "model/notice_settings.h"
@@ -41,6 +42,7 @@
 #include "services/delay.h"
 #include "services/language.h"
 #include "services/note_pads.h"
+#include "services/number_text.h"
 #include "services/recent_files.h"
 #include "services/settings_access.h"
 #include "services/start_checks.h"
@@ -195,6 +197,24 @@ void station_may_run_on_fewer(bool old_version, bool quiet)
                                {QString::number(rail.aantal_trafos)});
 }
 
+// A busbar length beyond what the station window takes (a file from before its bound may hold
+// one) is the 2 m the window always put in its place; the user is told which length the file held,
+// also when the file came with the command line, as the value changes.
+constexpr std::int32_t busbar_length_in_place = 2;  // m
+
+void busbar_length_within_range()
+{
+    model::lijst31& rail = model::data_model().rail;
+    if (model::entry::busbar_length.holds(rail.rail_lengte))
+        return;
+    const std::int32_t held = rail.rail_lengte;
+    rail.rail_lengte = busbar_length_in_place;
+    services::toon_bericht(QStringLiteral("files.project_open.busbar_length_beyond_range"),
+                           {QString::number(held), services::input_number_text(model::entry::busbar_length.minimum),
+                            services::input_number_text(model::entry::busbar_length.maximum),
+                            QString::number(busbar_length_in_place)});
+}
+
 void do_after_loaded(bool old_version, int version, const QString& build, const HeldPlaces& held, const QString& folder,
                      const QString& name, int land_van_de_file, bool from_backup)
 {
@@ -235,6 +255,7 @@ void do_after_loaded(bool old_version, int version, const QString& build, const 
     if (!quiet)
         tell_unstated_excitation();
     station_may_run_on_fewer(old_version, quiet);
+    busbar_length_within_range();
 }
 
 // The settings an older file's layout does not hold stay as a New gives them when reading

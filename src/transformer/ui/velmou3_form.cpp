@@ -236,8 +236,6 @@ void Tvelmou3_form::zet_trafo_controls_in_form()
         set_text_unless_editing(*this, ui_->E_RX, services::taal == 1 ? QStringLiteral(" 0.0") : QStringLiteral(" 0,0"));
     else
         binder_->fill(ui_->E_RX);
-    if (m.rail.rail_lengte < 0 || m.rail.rail_lengte > 1000)
-        m.rail.rail_lengte = 2;
     for (QWidget *control : {static_cast<QWidget *>(ui_->E_kw), static_cast<QWidget *>(ui_->CbB_secundaire_trafo_spanning),
                              static_cast<QWidget *>(ui_->CbB_aantal_trafos),
                              static_cast<QWidget *>(ui_->CB_trafovelmo_berekenen_per_een_trafo1),
