@@ -15,6 +15,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::zuded {
@@ -223,7 +224,9 @@ void zet_hint_ups(Tvelmou1_form &form)
     const bool small = ups.Inom <= 1000;
     const double scale = small ? 1000 : 1000000;
     const QString unit = small ? QStringLiteral(" mΩ,  ") : QStringLiteral(" µΩ,  ");
-    const QString kind = ups.soort == 1 ? QStringLiteral("standby") : QStringLiteral("ECO");
+    // Each kind by its own name (the bypass was named ECO); Open and the UPS query keep 0 to 3.
+    static constexpr const char *kinds[] = {"ups_kind_1", "ups_kind_2", "ups_kind_3"};
+    const QString kind = supply_text(kinds[std::clamp(ups.soort, 1, 3) - 1]);
     set_tip(form.ui().B_UPS,
             supply_text("type_label") + kind + CR + QStringLiteral(" I  = ") + plain(ups.Inom) + QStringLiteral(" A,  ") + CR
                 + QStringLiteral(" Ik = ") + plain(ups.Ik / 1000) + QStringLiteral(" kA,  ") + CR + QStringLiteral(" R  = ")

@@ -229,6 +229,23 @@ TEST_F(Velmou1Hints, StepUpAndUpsHints)
             << c.inom;
         EXPECT_EQ(s.UPS.X_ups, 0.5) << "the hint shows the resistance and leaves the record";
     }
+    // A bypass UPS is named as one in each language (it read "Type = ECO"), with its own resistance.
+    s.UPS.soort = 3;
+    s.UPS.Inom = 100;
+    s.UPS.R_ups = 0.004;
+    const struct {
+        int language;
+        const char *type_line, *r_line;
+    } bypass[] = {{0, " Type = bypass", " R  = 4,0 mΩ,  "},
+                  {1, " Type = bypass", " R  = 4.0 mΩ,  "},
+                  {2, " Typ = Bypass", " R  = 4,0 mΩ,  "}};
+    for (const auto &c : bypass) {
+        services::taal = c.language;
+        zet_hint_ups(window());
+        const QStringList lines = tip("B_UPS").split(CR);
+        EXPECT_EQ(lines.value(0), QString::fromUtf8(c.type_line)) << c.language;
+        EXPECT_EQ(lines.value(3), QString::fromUtf8(c.r_line)) << c.language;
+    }
 }
 
 TEST_F(Velmou1Hints, ExtraCablesAndUndoHints)
