@@ -196,3 +196,22 @@ TEST(MessageCatalogue, ButtonCaptionsAreInTheLanguageOfTheirMessage)
                 }
     EXPECT_GT(captions, 500);
 }
+
+// The generator notices, around the generator dialog and in the station, give their buttons in
+// each language: the English and German cells caption every button the Dutch one does.
+TEST(MessageCatalogue, GeneratorNoticesCaptionTheirButtonsInEachLanguage)
+{
+    const char16_t *const keys[] = {u"sizing.generator.little_short_circuit_current",
+                                    u"dialogs.generator.short_circuit_from_starting_current",
+                                    u"dialogs.generator.short_circuit_at_most_six_times",
+                                    u"transformer.velmou3.generator_weinig_kortsluitstroom",
+                                    u"transformer.velmou3.generator_kortsluitberekening_uit"};
+    for (const char16_t *key : keys) {
+        const CatalogueRow *row = catalogue_row(key);
+        ASSERT_NE(row, nullptr) << QString::fromUtf16(key).toStdString();
+        for (int field = 2; field < catalogue_fields; ++field)
+            for (int language = 1; language <= 2; ++language)
+                EXPECT_EQ(row->cells[language][field].isEmpty(), row->cells[0][field].isEmpty())
+                    << QString::fromUtf16(key).toStdString() << " language " << language << " caption " << field - 1;
+    }
+}
