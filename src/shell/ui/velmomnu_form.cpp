@@ -593,6 +593,15 @@ void Tvelmomnu_form::toon_module_bijschriften()
         if (entry.caption)
             ((*ui).*entry.picture)->setText(((*ui).*entry.caption)->text());
     ui->IMG_stamvelmo_DC->setText(ui->L_trunk->text() + QStringLiteral(" DC"));
+    // A narrow window squeezed the pictures to their design width and cut a long caption
+    // ("kVA, I, U, Umrechner"): each stays as wide as its caption, and the body scrolls instead.
+    static constexpr char design_width[] = "designMinimumWidth";
+    for (const ModuleEntry &entry : module_entries) {
+        QToolButton *picture = (*ui).*entry.picture;
+        if (!picture->property(design_width).isValid())
+            picture->setProperty(design_width, picture->minimumWidth());
+        picture->setMinimumWidth(std::max(picture->property(design_width).toInt(), picture->sizeHint().width()));
+    }
 }
 
 void Tvelmomnu_form::do_global_functionkey_check(int key, Qt::KeyboardModifiers modifiers)

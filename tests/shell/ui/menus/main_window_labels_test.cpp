@@ -4,7 +4,9 @@
 #include "shell/ui/main_menu_fixture.h"
 #include "texts/ui/screen_texts.h"
 
+#include <QLayout>
 #include <QListWidget>
+#include <QRegularExpression>
 
 namespace velmo::shell {
 namespace {
@@ -89,6 +91,34 @@ TEST_F(MainWindowLabels, LabelsPopupsAndStructureWindowSpeakEachLanguage)
         EXPECT_EQ(structure.windowTitle().trimmed(), QString::fromUtf8(c.structure_title));
         EXPECT_EQ(structure.find<QPushButton>(QStringLiteral("B_close"))->text(), QString::fromUtf8(c.structure_close));
     }
+}
+
+// Each module picture shows its caption whole in every language, also in a window narrower
+// than its pictures at their design width (a small screen, or one scaled to 150 %): the body
+// scrolls, and no caption is cut ("kVA, I, U, Umrechner" lost its ends in German).
+TEST_F(MainWindowLabels, ModulePicturesShowTheirCaptionsWholeInANarrowWindow)
+{
+    Tvelmomnu_form &main = velmomnu_form();
+    main.resize(700, main.height());
+    main.show();
+    for (int language = 0; language <= 2; ++language) {
+        SCOPED_TRACE(language);
+        services::taal = language;
+        texts::teksten_per_taal_inladen(-1);
+        QCoreApplication::sendPostedEvents();
+        main.layout()->activate();
+        int pictures = 0;
+        for (QToolButton *picture : main.findChildren<QToolButton *>(QRegularExpression(QStringLiteral("^IMG_")))) {
+            if (!picture->isVisible() || picture->text().isEmpty())
+                continue;
+            ++pictures;
+            const int needed = picture->fontMetrics().horizontalAdvance(picture->text());
+            EXPECT_GE(picture->contentsRect().width(), needed) << picture->objectName().toStdString() << " \""
+                                                               << picture->text().toStdString() << "\"";
+        }
+        EXPECT_GE(pictures, 12);
+    }
+    main.hide();
 }
 
 TEST_F(MainWindowLabels, LabelsAndPopupItemsRunTheirCommands)
