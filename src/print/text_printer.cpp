@@ -216,12 +216,21 @@ bool TextPrinter::is_heading(const QString &text) const
     return font.bold || font.underline || t.endsWith(QLatin1Char(':'));
 }
 
-bool TextPrinter::draw_line(int column, bool portrait, const QString &text)
+bool TextPrinter::draw_line(int column, bool portrait, const QString &text, const QList<HeldLine::Placed> &placed)
 {
     const int h = m_canvas.text_height(QStringLiteral("dummy"));
     m_y = round_half_even(m_y + h * m_spacing);
     if (!text.isEmpty())
         m_canvas.draw_text(column_x(column), m_y, text);
+    // A figure placed on a label's line stands beside it, also where the line closes the page.
+    if (!placed.isEmpty()) {
+        const platform::CanvasFont line_font = m_canvas.font();
+        for (const HeldLine::Placed &p : placed) {
+            m_canvas.set_font(p.font);
+            m_canvas.draw_text(column_x(column) + p.position * m_canvas.text_width(QStringLiteral("X")), m_y, p.text);
+        }
+        m_canvas.set_font(line_font);
+    }
     m_new_page_just_made = false;
     if (m_y <= m_canvas.page_height() - 7 * h)
         return false;
@@ -272,11 +281,7 @@ bool TextPrinter::flush_held()
     for (const HeldLine &line : lines) {
         m_canvas.set_font(line.font);
         m_spacing = line.spacing;
-        broke = draw_line(line.column, line.portrait, line.text) || broke;
-        for (const HeldLine::Placed &p : line.placed) {
-            m_canvas.set_font(p.font);
-            m_canvas.draw_text(column_x(line.column) + p.position * m_canvas.text_width(QStringLiteral("X")), m_y, p.text);
-        }
+        broke = draw_line(line.column, line.portrait, line.text, line.placed) || broke;
     }
     m_canvas.set_font(after);
     m_spacing = spacing_after;

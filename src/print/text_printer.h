@@ -85,7 +85,8 @@ private:
         QList<Placed> placed; // writetxtprn_pos texts on this line, in their own fonts
     };
     int column_x(int column) const { return (column + 1) * m_margin; }
-    bool draw_line(int column, bool portrait, const QString &text);
+    // Draws a line and the texts placed on it, then starts the next page where the line closed this one.
+    bool draw_line(int column, bool portrait, const QString &text, const QList<HeldLine::Placed> &placed = {});
     // A line as it comes, held or drawn; `writetxtprn` wraps what would pass the right margin first.
     bool write_line(int column, bool portrait, const QString &text);
     // The right end of a printed line: the page's width less the margin step.

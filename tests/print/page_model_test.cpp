@@ -182,6 +182,22 @@ TEST(PageModel, AKeptBlockThatDoesNotFitBeginsOnTheNextPage)
         EXPECT_EQ(drawn.last().text, QStringLiteral("placed"));
         EXPECT_EQ(drawn.last().y, drawn[drawn.size() - 2].y);
     }
+    // A block whose last line closes the page: the figure placed on that line stands beside it
+    // on the page, not at the next page's top.
+    {
+        OpenJob foot;
+        foot.fill_to_6300();
+        {
+            const services::KeptBlock kept;
+            foot.printer.writetxtprn(1, true, QStringLiteral("Breaking capacity (Ics)"));
+            foot.printer.writetxtprn_pos(1, 44, QStringLiteral(">= 25 [kA]"));
+        }
+        const QStringList page1 = foot.canvas.texts_on_page(1);
+        ASSERT_GE(page1.size(), 2);
+        EXPECT_EQ(page1[page1.size() - 2], QStringLiteral("Breaking capacity (Ics)"));
+        EXPECT_EQ(page1.last(), QStringLiteral(">= 25 [kA]"));
+        EXPECT_FALSE(foot.canvas.texts_on_page(2).contains(QStringLiteral(">= 25 [kA]")));
+    }
     // One that fits stays where it is.
     OpenJob fits;
     {
