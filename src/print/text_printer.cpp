@@ -131,11 +131,13 @@ bool TextPrinter::write_line(int column, bool portrait, const QString &text)
     // Portrait reports keep their blocks and headings with what follows them; the landscape
     // lists print line by line and repeat their column heads themselves after a break.
     const bool keep = portrait && m_direct == 0;
-    if (!keep || (m_held.isEmpty() && m_block_depth == 0 && !is_heading(text)))
+    const bool marked = std::exchange(m_next_is_heading, false);
+    const bool heading = is_heading(text) || (marked && !text.trimmed().isEmpty());
+    if (!keep || (m_held.isEmpty() && m_block_depth == 0 && !heading))
         return draw_line(column, portrait, text);
     m_held.append({column, portrait, text, m_canvas.font(), m_spacing, {}});
     // Blank lines after a heading stay with it.
-    m_heading_held = is_heading(text) || (m_heading_held && text.trimmed().isEmpty());
+    m_heading_held = heading || (m_heading_held && text.trimmed().isEmpty());
     if (m_block_depth == 0 && !m_heading_held)
         return flush_held();
     return false;

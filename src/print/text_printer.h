@@ -47,6 +47,7 @@ public:
     void begin_kept_block() override;
     void end_kept_block() override;
     int lines_of_last_text() const override { return m_last_line_count; }
+    void next_line_is_heading() override { m_next_is_heading = true; }
 
     // Text on the current line at `position` characters ("X" widths) after the column.
     void writetxtprn_pos(int column, int position, const QString &text);
@@ -110,6 +111,7 @@ private:
     QList<HeldLine> m_held;
     int m_block_depth = 0;
     bool m_heading_held = false;
+    bool m_next_is_heading = false; // the next line heads what follows it
     bool m_flushing = false;
     int m_direct = 0; // above 0 while lines are drawn as they come
     int m_last_line_count = 1;
