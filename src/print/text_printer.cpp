@@ -131,11 +131,13 @@ bool TextPrinter::write_line(int column, bool portrait, const QString &text)
     // Portrait reports keep their blocks and headings with what follows them; the landscape
     // lists print line by line and repeat their column heads themselves after a break.
     const bool keep = portrait && m_direct == 0;
-    if (!keep || (m_held.isEmpty() && m_block_depth == 0 && !is_heading(text)))
+    const bool marked = std::exchange(m_next_is_heading, false);
+    const bool heading = is_heading(text) || (marked && !text.trimmed().isEmpty());
+    if (!keep || (m_held.isEmpty() && m_block_depth == 0 && !heading))
         return draw_line(column, portrait, text);
     m_held.append({column, portrait, text, m_canvas.font(), m_spacing, {}});
     // Blank lines after a heading stay with it.
-    m_heading_held = is_heading(text) || (m_heading_held && text.trimmed().isEmpty());
+    m_heading_held = heading || (m_heading_held && text.trimmed().isEmpty());
     if (m_block_depth == 0 && !m_heading_held)
         return flush_held();
     return false;
@@ -216,12 +218,21 @@ bool TextPrinter::is_heading(const QString &text) const
     return font.bold || font.underline || t.endsWith(QLatin1Char(':'));
 }
 
-bool TextPrinter::draw_line(int column, bool portrait, const QString &text)
+bool TextPrinter::draw_line(int column, bool portrait, const QString &text, const QList<HeldLine::Placed> &placed)
 {
     const int h = m_canvas.text_height(QStringLiteral("dummy"));
     m_y = round_half_even(m_y + h * m_spacing);
     if (!text.isEmpty())
         m_canvas.draw_text(column_x(column), m_y, text);
+    // A figure placed on a label's line stands beside it, also where the line closes the page.
+    if (!placed.isEmpty()) {
+        const platform::CanvasFont line_font = m_canvas.font();
+        for (const HeldLine::Placed &p : placed) {
+            m_canvas.set_font(p.font);
+            m_canvas.draw_text(column_x(column) + p.position * m_canvas.text_width(QStringLiteral("X")), m_y, p.text);
+        }
+        m_canvas.set_font(line_font);
+    }
     m_new_page_just_made = false;
     if (m_y <= m_canvas.page_height() - 7 * h)
         return false;
@@ -272,11 +283,7 @@ bool TextPrinter::flush_held()
     for (const HeldLine &line : lines) {
         m_canvas.set_font(line.font);
         m_spacing = line.spacing;
-        broke = draw_line(line.column, line.portrait, line.text) || broke;
-        for (const HeldLine::Placed &p : line.placed) {
-            m_canvas.set_font(p.font);
-            m_canvas.draw_text(column_x(line.column) + p.position * m_canvas.text_width(QStringLiteral("X")), m_y, p.text);
-        }
+        broke = draw_line(line.column, line.portrait, line.text, line.placed) || broke;
     }
     m_canvas.set_font(after);
     m_spacing = spacing_after;

@@ -47,6 +47,7 @@ public:
     void begin_kept_block() override;
     void end_kept_block() override;
     int lines_of_last_text() const override { return m_last_line_count; }
+    void next_line_is_heading() override { m_next_is_heading = true; }
 
     // Text on the current line at `position` characters ("X" widths) after the column.
     void writetxtprn_pos(int column, int position, const QString &text);
@@ -85,7 +86,8 @@ private:
         QList<Placed> placed; // writetxtprn_pos texts on this line, in their own fonts
     };
     int column_x(int column) const { return (column + 1) * m_margin; }
-    bool draw_line(int column, bool portrait, const QString &text);
+    // Draws a line and the texts placed on it, then starts the next page where the line closed this one.
+    bool draw_line(int column, bool portrait, const QString &text, const QList<HeldLine::Placed> &placed = {});
     // A line as it comes, held or drawn; `writetxtprn` wraps what would pass the right margin first.
     bool write_line(int column, bool portrait, const QString &text);
     // The right end of a printed line: the page's width less the margin step.
@@ -109,6 +111,7 @@ private:
     QList<HeldLine> m_held;
     int m_block_depth = 0;
     bool m_heading_held = false;
+    bool m_next_is_heading = false; // the next line heads what follows it
     bool m_flushing = false;
     int m_direct = 0; // above 0 while lines are drawn as they come
     int m_last_line_count = 1;

@@ -9,6 +9,7 @@
 #include "print/zuded_route_block.h"
 #include "print/zuded_section_state.h"
 #include "services/language.h"
+#include "services/report_printer.h"
 #include "services/string_helpers.h"
 #include "services/words.h"
 
@@ -116,6 +117,9 @@ void printen_velmo(int module, int context, const QString &origin, const model::
     print_zuded_selection_lines(s);
 
     zuded_line(QString());
+    // The route's title waits for its first line: it ended a trunk report's page.
+    if (services::ReportPrinter *printer = services::report_printer())
+        printer->next_line_is_heading();
     zuded_line(language_text(t_route));
     print_rth_line(s);
 

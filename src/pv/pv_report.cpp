@@ -135,7 +135,8 @@ RapportRegels pv_rapport_string_regels()
         }
         return out;
     }
-    out << RapportRegel{rapport_tekst(u"pv.rapport.langste_route"), false,
+    // Laid out as every label: the colon makes the page model keep the bold figure beside it.
+    out << RapportRegel{rapport_tekst(u"pv.rapport.langste_route").leftJustified(label_breedte) + QStringLiteral(":  "), false,
                         services::StringLinksAanvullen(r.du_langstevelmo.trimmed(), waarde_breedte) + procent}
         << regel(QString());
     // Each string's drop: over its own zuded, and over its whole route to the inverter (its zuded

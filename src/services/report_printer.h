@@ -34,6 +34,9 @@ public:
     // The printed lines the last text took: more than one where it was wrapped to stay inside the
     // page. Callers that count lines for their own page breaks add this.
     virtual int lines_of_last_text() const { return 1; }
+    // The next line is a heading in plain type (a sub-title in capitals): like a bold one it
+    // waits for the line it heads, so that no page ends with it.
+    virtual void next_line_is_heading() {}
 };
 
 // Keeps the lines printed during its life on one page of the installed printer.

@@ -182,6 +182,22 @@ TEST(PageModel, AKeptBlockThatDoesNotFitBeginsOnTheNextPage)
         EXPECT_EQ(drawn.last().text, QStringLiteral("placed"));
         EXPECT_EQ(drawn.last().y, drawn[drawn.size() - 2].y);
     }
+    // A block whose last line closes the page: the figure placed on that line stands beside it
+    // on the page, not at the next page's top.
+    {
+        OpenJob foot;
+        foot.fill_to_6300();
+        {
+            const services::KeptBlock kept;
+            foot.printer.writetxtprn(1, true, QStringLiteral("Breaking capacity (Ics)"));
+            foot.printer.writetxtprn_pos(1, 44, QStringLiteral(">= 25 [kA]"));
+        }
+        const QStringList page1 = foot.canvas.texts_on_page(1);
+        ASSERT_GE(page1.size(), 2);
+        EXPECT_EQ(page1[page1.size() - 2], QStringLiteral("Breaking capacity (Ics)"));
+        EXPECT_EQ(page1.last(), QStringLiteral(">= 25 [kA]"));
+        EXPECT_FALSE(foot.canvas.texts_on_page(2).contains(QStringLiteral(">= 25 [kA]")));
+    }
     // One that fits stays where it is.
     OpenJob fits;
     {
@@ -193,8 +209,9 @@ TEST(PageModel, AKeptBlockThatDoesNotFitBeginsOnTheNextPage)
 }
 
 // A block longer than a page flows over its pages (a page break before it would gain nothing),
-// a label that ends in ":" stays with the figure under it, and the landscape lists, which repeat
-// their column heads after a break themselves, take each line as it comes.
+// a label that ends in ":" or a line marked as a heading stays with the figure under it, and the
+// landscape lists, which repeat their column heads after a break themselves, take each line as it
+// comes.
 TEST(PageModel, ALongBlockFlowsAndALabelStaysWithItsFigure)
 {
     {
@@ -216,6 +233,20 @@ TEST(PageModel, ALongBlockFlowsAndALabelStaysWithItsFigure)
         EXPECT_EQ(label.canvas.texts_on_page(1).last(), QStringLiteral("line 63"));
         EXPECT_EQ(label.canvas.texts_on_page(2).mid(2),
                   (QStringList{QStringLiteral("Branch 1:"), QStringLiteral("Shaft power   :  11 [kW]")}));
+    }
+    {
+        // A sub-title in plain capitals that its caller marks as a heading: the route's title
+        // ended a trunk report's page; unmarked, the same line stays where it falls.
+        for (const bool marked : {true, false}) {
+            OpenJob route;
+            route.fill_to_6300();
+            if (marked)
+                route.printer.next_line_is_heading();
+            route.printer.writetxtprn(1, true, QStringLiteral("ROUTE"));
+            route.printer.writetxtprn(1, true, QStringLiteral("Raceway   :  C) open tray"));
+            EXPECT_EQ(route.canvas.texts_on_page(1).last(), marked ? QStringLiteral("line 63") : QStringLiteral("ROUTE"));
+            EXPECT_EQ(route.canvas.texts_on_page(2).value(2), marked ? QStringLiteral("ROUTE") : QStringLiteral("Raceway   :  C) open tray"));
+        }
     }
     OpenJob list;
     list.printer.writetxtprn(1, false, QStringLiteral("Heads:"));

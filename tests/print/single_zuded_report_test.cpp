@@ -212,8 +212,9 @@ TEST_F(SingleZudedReport, OnlyACoupledZudedPrintsTheStationAboveItsMainBoard)
 
 // Read back from the PDF, in Dutch, English and German, fed by the station and on its own
 // supply: every line stands inside the page's right margin and no page ends with a heading or a
-// label whose figures open the next page. Fed by the station the device block once fell at a
-// page's foot: "PROTECTION DEVICE … Type : Knife fuse gG" there, its rated current on the next.
+// label whose figures open the next page. This heater's device block falls at no page's foot;
+// the New's circuit fed by the station, whose block did ("PROTECTION DEVICE … Type : Knife fuse
+// gG" there, its rated current on the next), is printed from the windows in print_scale.
 TEST_F(SingleZudedReport, EveryPrintedLineStandsWithItsLabelInsideThePage)
 {
     test::ScriptedScope user;

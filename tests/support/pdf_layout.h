@@ -76,7 +76,8 @@ inline QList<PdfPage> pdf_layout(const QString &file)
     return pages;
 }
 
-// A heading: a line in capitals, or a label that ends in ":" and waits for what it heads.
+// A heading: a line in capitals without figures, or a label that ends in ":" and waits for what
+// it heads. A row of a table in capitals names figures ("P-202 DB1 DOL C MCB 35").
 inline bool pdf_line_is_heading(const QString &text)
 {
     const QString t = text.trimmed();
@@ -84,7 +85,7 @@ inline bool pdf_line_is_heading(const QString &text)
         return true;
     int letters = 0;
     for (const QChar c : t) {
-        if (c.isLower())
+        if (c.isLower() || c.isDigit())
             return false;
         letters += c.isLetter() ? 1 : 0;
     }
@@ -92,8 +93,8 @@ inline bool pdf_line_is_heading(const QString &text)
 }
 
 // The faults of a printed report, each naming its page and line: lines that end closer than
-// `margin_mm` to the paper's right edge or beyond it, and a page whose last line is a heading (the next page's first
-// lines are its figures). The last page ends the report and may end as it likes.
+// `margin_mm` to the paper's right edge or beyond it, and a page whose last line is a heading (the
+// next page's first lines are its figures). The last page ends the report and may end as it likes.
 inline QStringList pdf_layout_faults(const QString &file, double margin_mm = 1)
 {
     QStringList faults;

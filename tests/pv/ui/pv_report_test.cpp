@@ -149,7 +149,8 @@ TEST_F(PvReport, SharedTrunkStringsAndNumberedSegments)
     pv().lengte[1][3] = 0.001;
     const QStringList lines = texts(pv_rapport_string_regels());
     EXPECT_EQ(lines[0], QStringLiteral("**STRINGS "));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Voltage loss longest zuded route**"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Voltage loss longest zuded route").leftJustified(41) + QStringLiteral(":  **")))
+        << lines[1].toStdString();
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("   %")));
     EXPECT_EQ(lines[2], QString());
     EXPECT_EQ(lines[3], QStringLiteral("String 1:"));
