@@ -17,7 +17,11 @@ say which texts belong to which language. A shown text fails when
     control's text that found nothing and left a control's name as its text. The names are
     those the window descriptions use, by their prefixes, or
   - it is a menu item's caption naming a key ("Ctrl+P") that another item of the same menu
-    names too: one key is one command.
+    names too: one key is one command, or
+  - on a window calculated before a change of language ("<window>_calculated_before_the_change",
+    its results included), it holds a piece of another language's text that no text of its
+    own language holds: a result of the language before, whole or inside a sentence
+    ("Kriterium: Max. thermal zuded load.").
 same_in_every_language.txt beside this script exempts texts per window: "<window>\t<text>",
 or "<window>\t*" for every text of a window; each block of lines opens with a comment that
 says why (units, codes, names). Failures listed in texts_awaiting_language.txt are known and
@@ -56,6 +60,14 @@ def control_names(source):
     alternatives += [re.escape(stem) + r'\d+[a-z]?' for stem in sorted(stems)]
     alternatives += [re.escape(name) for name in sorted(names)]
     return re.compile('|'.join(alternatives + [r'PMNU\w+']))
+
+
+PIECE = re.compile(r'%\d|%[sdf]|\\n|\\r')
+
+
+def pieces(text):
+    """The worded pieces of a text between its placeholders, long enough to stand for it."""
+    return {piece.strip() for piece in PIECE.split(text) if len(piece.strip()) >= 16 and ' ' in piece.strip()}
 
 
 def table_texts(source):
@@ -209,6 +221,7 @@ def check(source, folders, exemptions_path):
     renders = [shown(folder) for folder in folders]
     names = ('nl', 'en', 'de')
     failures = list(exemptions.problems)
+    own_pieces = None
     for window in sorted(renders[1]):
         if not all(window in render for render in renders):
             failures.append(f'{window}: not rendered in every language')
@@ -232,6 +245,32 @@ def check(source, folders, exemptions_path):
                     failures.append(f'{window} {key}: "{text}" of {"/".join(other)} in {names[language]}')
         for language, render in enumerate(renders):
             failures += shared_keys(window, render[window], names[language])
+        if window.endswith(BEFORE_THE_CHANGE):
+            if own_pieces is None:
+                own_pieces = [set().union(*map(pieces, texts)) for texts in own]
+            failures += foreign_pieces(window, renders, own, own_pieces, alike, names)
+    return failures
+
+
+BEFORE_THE_CHANGE = '_calculated_before_the_change'
+
+
+def foreign_pieces(window, renders, own, own_pieces, alike, names):
+    """The texts of `window`, calculated before a change of language, that hold a piece of
+    another language's text which no text of the language shown holds (nor one alike in all
+    three: "----- Instrument specifications: -----")."""
+    failures = []
+    for language, render in enumerate(renders):
+        mine = ' \x00 '.join(own[language] | alike)
+        for key, text in sorted(render[window].items()):
+            if text in alike:
+                continue
+            for other in (o for o in range(3) if o != language):
+                found = sorted(piece for piece in own_pieces[other] - own_pieces[language]
+                               if piece in text and piece not in mine)
+                if found:
+                    failures.append(f'{window} {key}: "{found[0]}" of {names[other]} in {names[language]}')
+                    break
     return failures
 
 

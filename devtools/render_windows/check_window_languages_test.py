@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The language comparison on a small tree: the texts as made pass, and each planted fault is
 named: a text alike in three languages from a description or from the code, a control name of
-any prefix the descriptions use, an exemption taken to another window."""
+any prefix the descriptions use, an exemption taken to another window, a result of the language
+before a change inside a longer text."""
 import os
 import sys
 import tempfile
@@ -11,7 +12,10 @@ sys.dont_write_bytecode = True  # no cache beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_window_languages  # noqa: E402
 
-TABLE = 'key\tkind\tnl\ten\tde\nL_a.Caption\tscreen\tBerekenen\tCalculate\tBerechnen\n'
+TABLE = ('key\tkind\tnl\ten\tde\nL_a.Caption\tscreen\tBerekenen\tCalculate\tBerechnen\n'
+         'zuded.criterion\ttext\tMax. thermische velmobelasting.\tMax. thermal zuded load.\tMax. thermische Velmobelastbarkeit.\n'
+         'zuded.hint\ttext\tStroom: %1 A\\nCriterium: %2\tCurrent: %1 A\\nCriterion: %2\tStrom: %1 A\\nKriterium: %2\n'
+         'zuded.same\ttext\t--- Instrument specifications ---\t--- Instrument specifications ---\t--- Instrument specifications ---\n')
 DESCRIPTION = '''<ui><widget class="QDialog" name="first_form">
  <widget class="QLabel" name="L_a"><property name="text"><string>Rekenen</string></property></widget>
  <widget class="QLabel" name="TB_speed"/><widget class="QLabel" name="Label12"/>
@@ -91,6 +95,19 @@ class WindowLanguagesCheck(unittest.TestCase):
         del shown['second_form']['L_kept QLabel.text']
         shown['first_form_page1'] = {'L_kept QLabel.text': ('Nieuw venster',) * 3}
         self.assertEqual(run(shown, exempted), [])
+
+    def test_a_result_of_the_language_before_inside_a_hint_is_named(self):
+        window = 'first_form_calculated_before_the_change'
+        worded = ('Stroom: 22 A Criterium: Max. thermische velmobelasting.', 'Current: 22 A Criterion: Max. thermal zuded load.',
+                  'Strom: 22 A Kriterium: Max. thermische Velmobelastbarkeit.')
+        self.assertEqual(planted(window, 'E_a QLineEdit.toolTip', worded), [])
+        # A text alike in every language holds another's piece without a fault.
+        self.assertEqual(planted(window, 'E_b QLineEdit.text', ('--- Instrument specifications ---',) * 3), [])
+        stale = (worded[0], worded[1], 'Strom: 22 A Kriterium: Max. thermal zuded load.')
+        failures = planted(window, 'E_a QLineEdit.toolTip', stale)
+        self.assertEqual(failures, [f'{window} E_a QLineEdit.toolTip: "Max. thermal zuded load." of en in de'])
+        # Only the renders calculated before a change are read for pieces.
+        self.assertEqual(planted('first_form', 'E_a QLineEdit.toolTip', stale), [])
 
     def test_an_exemption_without_its_reason_is_refused(self):
         failures = run(exemptions='first_form\tkVA\n')

@@ -114,6 +114,7 @@
 #include "pv/ui/velmou84_form.h"
 #include "tools/ui/Velmou7_form.h"
 #include "list/ui/Velmou501_form.h"
+#include "list/calculation/list_calculation_run.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/energiebalans_opties_form.h"
 #include "list/cells/list_cells.h"
@@ -186,6 +187,7 @@
 #include <QRadioButton>
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -271,7 +273,7 @@ void write_texts(const QWidget &window, const QString &file)
 // The texts a user meets on the window as shown: of each visible control its caption, title,
 // text and hint, the items of its lists and pages, and the items of its menus and popup menus
 // (which show when they are opened). One line per text, "<control> <class>.<what>=<text>".
-void write_shown_texts(const QWidget &window, const QString &file)
+void write_shown_texts(const QWidget &window, const QString &file, bool with_results = false)
 {
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -300,6 +302,15 @@ void write_shown_texts(const QWidget &window, const QString &file)
             }
         else
             line(*widget, QStringLiteral("toolTip"), widget->toolTip());
+        // A calculation's results as they stand: a read-only field's text and a read-only
+        // text's lines.
+        if (const auto *field = qobject_cast<const QLineEdit *>(widget); with_results && field && field->isReadOnly())
+            line(*widget, QStringLiteral("text"), field->text());
+        if (const auto *text = qobject_cast<const QTextEdit *>(widget); with_results && text && text->isReadOnly()) {
+            const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                line(*widget, QStringLiteral("line%1").arg(i), lines[i]);
+        }
         if (const auto *box = qobject_cast<const QComboBox *>(widget))
             for (int i = 0; i < box->count(); ++i)
                 line(*widget, QStringLiteral("item%1").arg(i), box->itemText(i));
@@ -519,7 +530,7 @@ public:
         check_fit(window, file);
         if (!images_written) {
             if (shown_texts)
-                write_shown_texts(window, QDir(folder).filePath(file + QStringLiteral(".shown")));
+                write_shown_texts(window, QDir(folder).filePath(file + QStringLiteral(".shown")), results_shown);
             checked(window, file);
             return;
         }
@@ -608,6 +619,7 @@ public:
     QStringList scrolls_sideways_by_design = {QStringLiteral("Velmou8_form/ScrollBox1")};
     bool images_written = true;
     bool shown_texts = false;
+    bool results_shown = false; // the shown texts include the results a window holds
     QString family;          // the family asked for; empty for every window
     QString current_family;  // the family of the entry now rendered
     bool built_checked = false;
@@ -638,6 +650,133 @@ bool new_from_shipped_data(Renderer &r)
         return false;
     }
     return true;
+}
+
+// The calculation windows of the family asked for calculated in the language before a change, as
+// a user leaves them: the station, the trunks, the list and the PV array each run once more
+// through their own buttons after the family's entries. After the change each is rendered
+// before anything calculates again (`render_calculated_before_the_change`): a result text of the
+// language before fails the comparison there.
+QStringList calculate_before_the_change(Renderer &r)
+{
+    const auto of = [&r](const char *name) { return r.family.isEmpty() || r.family == QLatin1String(name); };
+    velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+    QStringList calculated;
+    if (of("trunk")) {
+        velmo::trunk::start_stamvelmo();
+        velmo::trunk::Tvelmou4_form &trunk = velmo::trunk::velmou4_form();
+        velmo::platform::click(trunk, QStringLiteral("B_Calculate"));
+        trunk.hide();
+        velmo::trunk::start_dc_stamvelmo();
+        velmo::trunk::Tvelmou2_form &dc = velmo::trunk::velmou2_form();
+        velmo::platform::click(dc, QStringLiteral("B_Calculate"));
+        dc.hide();
+        calculated << QStringLiteral("velmou4_form") << QStringLiteral("velmou2_form");
+    }
+    if (of("list")) {
+        // Two motors of parameter set 1 under the main board, calculated row by row as its
+        // button does.
+        using namespace velmo::list;
+        velmo::model::DataModel &dm = velmo::model::data_model();
+        velmo::model::ListTable &table = velmo::model::list_table();
+        table.clear();
+        dm.kast = {};
+        dm.kast.coden_0delaag = QStringLiteral("MCC1");
+        const char *const rows[][3] = {{"P-101", "15", "50"}, {"P-102", "22", "80"}};
+        for (int n = 0; n < 2; ++n) {
+            auto &cells = table.cells[n + 2];
+            cells[kolom::tag] = QString::fromUtf8(rows[n][0]);
+            cells[kolom::kw] = QString::fromUtf8(rows[n][1]);
+            cells[kolom::l123] = QStringLiteral("-");
+            cells[kolom::spanning] = QStringLiteral("400");
+            cells[kolom::fasen] = QStringLiteral("3");
+            cells[kolom::cos] = QStringLiteral("0,85");
+            cells[kolom::kast] = QStringLiteral("MCC1");
+            cells[kolom::typical] = QStringLiteral("DOL");
+            cells[kolom::veiligheid] = QString::number(std::as_const(dm.schakeling_paramset)[1].veiligheidtype_serienr);
+            cells[kolom::veiligheid2] = QStringLiteral("-");
+            cells[kolom::magnetisch] = QStringLiteral("10");
+            cells[kolom::lengte] = QString::fromUtf8(rows[n][2]);
+            cells[kolom::param] = QStringLiteral("1");
+            cells[kolom::afgeschermd] = QString::number(std::as_const(dm.zlk_paramset)[1].afgeschermd);
+            cells[kolom::opties] = QStringLiteral("0");
+            cells[kolom::belasting] = QStringLiteral("0,8");
+            cells[kolom::gelijktijdigheid] = QStringLiteral("1");
+            cells[kolom::uren] = QStringLiteral("8");
+            cells[kolom::noodvoeding] = QStringLiteral("0");
+        }
+        velmo::model::program_state().stringgrid_regels_aantal = 3;
+        velmo::list::toon_velmou5();
+        velmo::list::Tvelmou5_form &list = velmo::list::velmou5_form();
+        velmo::platform::ModalDriver driver;
+        // The run's list of notices, if it gives one, is closed.
+        driver.expect(QStringLiteral("vqmlistbox_form"), [](Form &form) { form.reject(); });
+        // The notices take their first button, the question before the run its second
+        // ("Doorgaan": its first cancels the run).
+        struct Proceeding : velmo::platform::UserInteraction {
+            int show_message(const velmo::platform::MessageRequest &request) override
+            {
+                return request.line1.startsWith(QLatin1String("Info:")) ? velmo::platform::ResultSecond : velmo::platform::ResultFirst;
+            }
+            std::optional<QString> choose_file(const velmo::platform::FileChoice &) override { return std::nullopt; }
+            void set_progress(int, velmo::platform::ProgressState) override {}
+            void set_busy(bool) override {}
+            void set_status(const QString &) override {}
+        } proceeding;
+        velmo::platform::install_interaction(&proceeding);
+        velmo::platform::click(list, QStringLiteral("B_bereken_velmolijst_lijst"));
+        const QDeadlineTimer deadline(std::chrono::minutes(5));
+        while (velmo::list::velmolijst_run_loopt() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        Renderer::settle();
+        velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        if (!velmo::list::Velmou53_form().isVisible())
+            r.failures.append(QStringLiteral("the list calculated before the language change shows no result"));
+        calculated << QStringLiteral("velmou5_form") << QStringLiteral("Velmou53_form");
+    }
+    if (of("station")) {
+        velmo::model::project_globals().trafoform_trafo_is_actief = 1;
+        velmo::transformer::start_trafo(true, false);
+        velmo::transformer::Tvelmou3_form &station = velmo::transformer::velmou3_form();
+        velmo::platform::click(station, QStringLiteral("B_calculate"));
+        station.hide();
+        velmo::pv::start_pvarray();
+        velmo::pv::TVelmou8_form &pv = velmo::pv::Velmou8_form();
+        pv.B_calculateClick();
+        pv.hide();
+        calculated << QStringLiteral("velmou3_form") << QStringLiteral("Velmou8_form");
+    }
+    velmo::platform::install_interaction(shown);
+    return calculated;
+}
+
+// The windows `calculate_before_the_change` calculated, shown again after the change as the
+// user opens them (a window the change closed stays closed: nothing of it is seen).
+void render_calculated_before_the_change(Renderer &r, const QStringList &windows)
+{
+    for (const QString &name : windows) {
+        Form *form = Form::find_form(name);
+        if (!form)
+            continue;
+        if (name == QLatin1String("velmou4_form"))
+            velmo::trunk::start_stamvelmo();
+        else if (name == QLatin1String("velmou2_form"))
+            velmo::trunk::start_dc_stamvelmo();
+        else if (name == QLatin1String("velmou3_form"))
+            velmo::transformer::start_trafo(true, false);
+        else if (name == QLatin1String("Velmou8_form"))
+            velmo::pv::start_pvarray();
+        else if (name == QLatin1String("velmou5_form"))
+            velmo::list::toon_velmou5();
+        if (!form->isVisible())
+            continue;
+        r.results_shown = true;
+        r.save_as(*form, name + QStringLiteral("_calculated_before_the_change"));
+        r.results_shown = false;
+    }
+    for (const QString &name : windows)
+        if (Form *form = Form::find_form(name))
+            form->hide();
 }
 
 // Every window the render built was rendered (once, before the last entry's own window goes).
@@ -2581,6 +2720,7 @@ int main(int argc, char **argv)
 
     QStringList failures_before_the_change;
     bool calculated_before_the_change = false;
+    QStringList calculated_modules;
     if (first_language != language) {
         QTemporaryDir first_folder;
         Renderer first(first_folder.path(), first_language);
@@ -2602,6 +2742,7 @@ int main(int argc, char **argv)
             velmo::platform::install_interaction(shown);
             calculated_before_the_change = true;
         }
+        calculated_modules = calculate_before_the_change(first);
         // As the main menu's language items change it (without their notice).
         velmo::services::taal = language;
         velmo::services::taal_van_de_printer = language;
@@ -2623,8 +2764,11 @@ int main(int argc, char **argv)
         velmo::zuded::Tvelmou1_form &form = velmo::zuded::velmou1_form();
         form.show();
         form.pas_grootte_aan(renderer.fit_checked);
+        renderer.results_shown = true;
         renderer.save_as(form, QStringLiteral("velmou1_form_calculated_before_the_change"));
+        renderer.results_shown = false;
     }
+    render_calculated_before_the_change(renderer, calculated_modules);
     render_all(renderer);
     velmo::shell::release_velmomnu_form();
     velmo::zuded::release_Velmou12_form();

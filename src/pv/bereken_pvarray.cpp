@@ -14,6 +14,7 @@
 #include "pv/pv_result.h"
 #include "pv/pv_strings.h"
 #include "services/catalogue.h"
+#include "services/language.h"
 #include "services/number_text.h"
 #include "services/taskbar_progress.h"
 #include "sizing/rating_choice.h"
@@ -351,6 +352,7 @@ bool bereken_pvarray(int module, int context)
 {
     services::icontaskbar_init(0, 1, 0);
     services::icontaskbarprograss_update(5);
+    resultaat.taal = services::taal;
     const bool ok = run(module, context, resultaat);
     services::icontaskbarprograss_update(100);
     return ok;

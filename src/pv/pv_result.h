@@ -50,6 +50,8 @@ struct PvResultaat {
     QString verlies_eenheid;           // "W / %" or "kW / %"; empty when not computed
     QString verlies_tekst;             // " 96 / 0.8"
     QString opbrengst_tekst;           // "11.57 kW"
+    // The interface language the run wrote its texts and figures in (-1: no run wrote them).
+    int taal = -1;
 };
 
 PvResultaat &pv_resultaat();

@@ -13,8 +13,12 @@ namespace velmo::transformer {
 
 namespace {
 
-const platform::StateReset results_reset{[] { station_resultaat() = {}; }};
 int vergeten = 0;
+int geschreven_taal = -1;
+const platform::StateReset results_reset{[] {
+    station_resultaat() = {};
+    geschreven_taal = -1;
+}};
 
 QString getal(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
@@ -41,15 +45,19 @@ void gelijktijdige_stroom_volgen()
 
 int station_resultaten_vergeten() { return vergeten; }
 
+int station_resultaten_taal() { return geschreven_taal; }
+
 void vergeet_station_resultaten()
 {
     ++vergeten;
+    geschreven_taal = -1;
     station_resultaat() = {};
     station_zuded_resultaat() = {};
 }
 
 void reset_ms_resultaat()
 {
+    geschreven_taal = services::taal;
     StationResults &r = station_resultaat();
     r.ngr_laadstroom.reset();
     r.ngr_velmo_xc.reset();
@@ -58,6 +66,7 @@ void reset_ms_resultaat()
 
 void reset_trafo_resultaat()
 {
+    geschreven_taal = services::taal;
     StationResults &r = station_resultaat();
     const bool generatoren = r.generatoren_berekend;
     const std::array<GeneratorResultaat, 7> rijen = r.generatoren;

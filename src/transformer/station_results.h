@@ -95,6 +95,9 @@ void vergeet_station_resultaten();
 // How many times the results were forgotten: a window that built texts from them sees by it
 // whether they are still of the open project.
 int station_resultaten_vergeten();
+// The interface language the station's last run wrote its result texts in (the zuded's
+// criterion, the device's reason); -1 when no run wrote them since they were forgotten.
+int station_resultaten_taal();
 
 // The busbar texts of the transformer window that the extra-cables window repeats:
 // "In = … A" and "Ik = … / … kA" (the reset markers " ? A" and " ? kA" without results).

@@ -5,6 +5,7 @@
 #include "model/data_model.h"
 #include "platform/state_reset.h"
 #include "services/catalogue.h"
+#include "services/language.h"
 #include "services/number_text.h"
 #include "trunk/trunk_result.h"
 
@@ -37,6 +38,7 @@ void onthoud_dc_kriterium(int v, int spanningsverlies, int kortsluitlengte)
 {
     if (v >= 0 && v <= model::max_stamvelmo)
         dc_kriterium[std::size_t(v)] = DcKriterium{spanningsverlies, kortsluitlengte};
+    stamvelmo_resultaten_taal() = services::taal;
 }
 
 void vergeet_dc_kriterium(int v)

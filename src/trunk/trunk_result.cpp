@@ -1,13 +1,25 @@
 #include "trunk/trunk_result.h"
 
+#include "model/data_model.h"
 #include "platform/state_reset.h"
 #include "services/catalogue.h"
+#include "services/language.h"
+#include "trunk/dc_trunk.h"
 
 namespace velmo::trunk {
 
 namespace {
-const platform::StateReset resultaat_reset{[] { stamvelmo_resultaat() = {}; }};
+const platform::StateReset resultaat_reset{[] {
+    stamvelmo_resultaat() = {};
+    stamvelmo_resultaten_taal() = -1;
+}};
 } // namespace
+
+int &stamvelmo_resultaten_taal()
+{
+    static int taal = -1;
+    return taal;
+}
 
 StamvelmoResultaat &stamvelmo_resultaat()
 {
@@ -23,9 +35,31 @@ void reset_stamvelmo_resultaat(int nr)
     r = {};
     r.stamvelmo = nr;
     r.zekering_trunk = trunk0;
+    stamvelmo_resultaten_taal() = services::taal;
 }
 
 void vergeet_stamvelmo_resultaat() { stamvelmo_resultaat() = {}; }
+
+void vergeet_stamvelmo_teksten()
+{
+    vergeet_stamvelmo_resultaat();
+    model::DataModel &m = model::data_model();
+    const auto wis = [](auto &t) {
+        for (int i = 1; i <= 55; ++i)
+            t.sub_kriterium_keuze[i].clear();
+        for (int i = 1; i <= 60; ++i)
+            t.main_kriterium_keuze[i].clear();
+    };
+    for (int v = 0; v <= model::max_stamvelmo; ++v) {
+        // Rows never written hold no run's criterion.
+        if (m.trunk.is_written(v))
+            wis(m.trunk[v]);
+        if (m.trunk_DC.is_written(v))
+            wis(m.trunk_DC[v]);
+        vergeet_dc_kriterium(v);
+    }
+    stamvelmo_resultaten_taal() = -1;
+}
 
 QString ring_geopend_tekst(int segment)
 {

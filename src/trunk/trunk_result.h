@@ -62,6 +62,14 @@ void reset_stamvelmo_resultaat(int nr);
 // Forgets every result: a New or an opened project has not been calculated yet.
 void vergeet_stamvelmo_resultaat();
 
+// The interface language the AC and DC trunk runs wrote their result texts in (the window's
+// criteria, the branches' criterion in the records); -1 when no run wrote any since they were
+// last taken away.
+int &stamvelmo_resultaten_taal();
+// Takes away the result texts of every AC and DC trunk: the results and the criteria the runs
+// left in the trunk records (which the project file does not keep).
+void vergeet_stamvelmo_teksten();
+
 // What decided a trunk's segments, from the sizings the drop raised and those the short circuit
 // raised: the short circuit before the drop, the drop before the capacity.
 QString segment_kriterium(int spanningsverlies, int kortsluitlengte);

@@ -195,6 +195,7 @@ void TVelmou53_form::toon_resultaat(const QStringList &regels)
     QTextEdit &memo = *ui_->Memo1;
     memo.clear();
     resultaat_regels_ = regels;
+    taal_ = services::taal;
     QTextCursor cursor(memo.document());
     QTextCharFormat gewoon;
     gewoon.setFontWeight(QFont::Normal);
@@ -237,6 +238,16 @@ void TVelmou53_form::resultaat_vervallen()
     hide();
     ui_->Memo1->clear();
     resultaat_regels_.clear();
+}
+
+bool TVelmou53_form::taal_gewijzigd()
+{
+    // A run shows its result here as it ends, even one the user closed since.
+    if (taal_ < 0 || taal_ == services::taal)
+        return false;
+    resultaat_vervallen();
+    taal_ = -1;
+    return true;
 }
 
 QStringList TVelmou53_form::getoonde_regels() const

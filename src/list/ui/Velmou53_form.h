@@ -44,6 +44,9 @@ public:
     // A later run stopped after writing over the records this result was printed from: the
     // window closes and keeps no line of it, so that nothing prints or exports it beside them.
     void resultaat_vervallen();
+    // After a change of the interface language: a result written in the language before goes
+    // as `resultaat_vervallen` does (only a run words it again); true when one went.
+    bool taal_gewijzigd();
     // The lines shown, with their control lines: what the report prints.
     const QStringList &resultaat_regels() const { return resultaat_regels_; }
     // The shown lines (a page break as its rule; the bold switches are no lines); the search
@@ -72,6 +75,7 @@ private:
     int modus_ = 0;
     int zoekteller_finddialog_memo = 1;
     QStringList resultaat_regels_;
+    int taal_ = -1; // the interface language the lines shown were written in
 };
 
 // The export table as CSV text: one line per row from 0 to the last row written, 43 fields,

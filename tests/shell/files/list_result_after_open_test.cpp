@@ -11,30 +11,7 @@
 namespace velmo::shell {
 namespace {
 
-class ListResultAfterOpen : public ListWindowPath {
-protected:
-    // A two-row list calculated through the window's button; the result window shows its text.
-    void calculate_a_list()
-    {
-        open();
-        add_row(2, QStringLiteral("P-1"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
-        add_row(3, QStringLiteral("H-1"), QStringLiteral("30"), QStringLiteral("V"), QStringLiteral("50"));
-        user->set_failure_handler([](const QString &) {});
-        {
-            platform::ModalDriver driver;
-            driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) { form.reject(); });
-            ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
-            const QDeadlineTimer deadline(std::chrono::minutes(5));
-            while (list::velmolijst_run_loopt() && !deadline.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            ASSERT_FALSE(list::velmolijst_run_loopt());
-        }
-        user->clear_script();
-        user->set_failure_handler([](const QString &text) { ADD_FAILURE() << text.toStdString(); });
-        ASSERT_TRUE(list::Velmou53_form().isVisible());
-        ASSERT_FALSE(list::Velmou53_form().resultaat_regels().isEmpty());
-    }
-};
+class ListResultAfterOpen : public ListWindowPath {};
 
 TEST_F(ListResultAfterOpen, OpenAndNewCloseTheResultWindowOfTheListBefore)
 {
@@ -52,7 +29,7 @@ TEST_F(ListResultAfterOpen, OpenAndNewCloseTheResultWindowOfTheListBefore)
         ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && broken.open(QIODevice::WriteOnly));
         broken.write(whole.readAll().left(whole.size() / 2));  // cut short
         broken.close();
-        calculate_a_list();
+        calculate_two_rows();
         if (then == Then::refused_open) {
             open_through_the_menu(broken.fileName(), true);
             user.verify_done();
@@ -94,7 +71,7 @@ TEST_F(ListResultAfterOpen, OpenAndNewLeaveTheListWindowNotCalculated)
         ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
         cut.write(whole.readAll().left(whole.size() / 2));
         cut.close();
-        calculate_a_list();
+        calculate_two_rows();
         if (then == Then::create_new) {
             new_through_the_menu();
         } else {

@@ -94,6 +94,28 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return true;
     }
+    // A two-row list typed into the table and calculated through the window's button; the
+    // result window shows its text.
+    void calculate_two_rows()
+    {
+        open();
+        add_row(2, QStringLiteral("P-1"), QStringLiteral("15"), QStringLiteral("DOL"), QStringLiteral("80"));
+        add_row(3, QStringLiteral("H-1"), QStringLiteral("30"), QStringLiteral("V"), QStringLiteral("50"));
+        user->set_failure_handler([](const QString &) {});
+        {
+            platform::ModalDriver driver;
+            driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) { form.reject(); });
+            ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+            const QDeadlineTimer deadline(std::chrono::minutes(5));
+            while (list::velmolijst_run_loopt() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            ASSERT_FALSE(list::velmolijst_run_loopt());
+        }
+        user->clear_script();
+        user->set_failure_handler([](const QString &text) { ADD_FAILURE() << text.toStdString(); });
+        ASSERT_TRUE(list::Velmou53_form().isVisible());
+        ASSERT_FALSE(list::Velmou53_form().resultaat_regels().isEmpty());
+    }
     // A main board MDP with a 15 kW motor and sub-distributor DB1, which feeds two motors of
     // 7.5 and 5.5 kW: rows 2 to 5 typed into the table.
     void add_two_boards()
