@@ -30,6 +30,9 @@ void cel_correcties_wissen() { correcties.clear(); }
 
 void cel_corrigeren(ListCells &cells, int r, int column, const QString &tekst, CelReden reden)
 {
+    // Most walks meet the cell as an earlier walk left it.
+    if (cells.text(r, column) == tekst)
+        return;
     const QString getypt = cells.text(r, column);
     cells.set_text(r, column, tekst);
     if (cells.text(r, column) != tekst || !andere_waarde(getypt, tekst))
