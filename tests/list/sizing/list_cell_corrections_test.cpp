@@ -93,7 +93,7 @@ TEST_F(ListCellCorrections, OneNoticeNamesEachReplacedCellInBothModesOnOneAndEig
             ASSERT_EQ(notices.size(), 1u);
             const platform::MessageRequest &n = notices.front();
             EXPECT_EQ(n.kind, 1);
-            EXPECT_TRUE(n.line1.contains(QStringLiteral("changed 6 cells as entered"))) << n.line1.toStdString();
+            EXPECT_TRUE(n.line1.contains(QStringLiteral("changed cells as entered (6)"))) << n.line1.toStdString();
             const QStringList lines = n.line2.split(QLatin1Char('\n'));
             const QString mcb_c = services::input_number_text(c_curve), mcb_d = services::input_number_text(d_curve);
             EXPECT_EQ(lines, (QStringList{
@@ -130,7 +130,7 @@ TEST_F(ListCellCorrections, TheNoticeIsInTheInterfaceLanguage)
     const std::vector<platform::MessageRequest> notices = corrections(run(true));
     services::taal = 1;
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_TRUE(notices.front().line1.startsWith(QStringLiteral("De berekening heeft 2 ingevulde cellen gewijzigd")));
+    EXPECT_TRUE(notices.front().line1.startsWith(QStringLiteral("De berekening heeft ingevulde cellen gewijzigd (2)")));
     EXPECT_EQ(notices.front().line2.split(QLatin1Char('\n')),
               (QStringList{QStringLiteral("Regel 1, tagnr. 'HE-1', kolom 'Cos' (9): 1 → 0,99 "
                                           "(een cos φ van precies 1 wordt als 0,99 gerekend)"),

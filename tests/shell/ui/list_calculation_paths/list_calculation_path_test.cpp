@@ -153,7 +153,7 @@ TEST_F(ListCalculationPath, ARunNamesTheTypedCellsItReplacedAndOpenShowsWhatWasS
     ASSERT_TRUE(type(2, list::kolom::cos, QStringLiteral("1")));
     ASSERT_TRUE(type(3, list::kolom::magnetisch, QStringLiteral("10")));
     ASSERT_TRUE(type(3, list::kolom::kw, QStringLiteral("7,5")));
-    calculate(3, QStringLiteral("changed 2 cells as entered"));
+    calculate(3, QStringLiteral("changed cells as entered (2)"));
     const platform::MessageRequest &notice = user->messages().back();
     EXPECT_EQ(notice.line2.split(QLatin1Char('\n')),
               (QStringList{QStringLiteral("Line 2, tagnr. 'H-1', column 'Cos' (9): 1 → 0.99 "
