@@ -38,14 +38,18 @@ void cel_corrigeren(ListCells &cells, int r, int column, const QString &tekst, C
     if (cells.text(r, column) != tekst || !andere_waarde(getypt, tekst))
         return;
     // A row read again in the run keeps what was typed before its first correction.
-    correcties.try_emplace({r, column}, CelCorrectie{r, column, getypt, reden});
+    const auto [plaats, nieuw] = correcties.try_emplace({r, column}, CelCorrectie{r, column, getypt, tekst, reden});
+    if (!nieuw) {
+        plaats->second.geschreven = tekst;
+        plaats->second.reden = reden;
+    }
 }
 
 std::vector<CelCorrectie> cel_correcties(const ListCells &cells)
 {
     std::vector<CelCorrectie> uit;
     for (const auto &[plaats, c] : correcties)
-        if (andere_waarde(c.getypt, cells.text(c.rij, c.kolom)))
+        if (cells.text(c.rij, c.kolom) == c.geschreven && andere_waarde(c.getypt, c.geschreven))
             uit.push_back(c);
     return uit;
 }

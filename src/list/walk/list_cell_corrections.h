@@ -20,7 +20,8 @@ enum class CelReden {
 struct CelCorrectie {
     int rij = 0;
     int kolom = 0;
-    QString getypt;  // the text the cell held before the run changed it
+    QString getypt;      // the text the cell held before the run changed it
+    QString geschreven;  // the text the correction wrote
     CelReden reden = CelReden::cos_een;
 };
 
@@ -32,7 +33,9 @@ void cel_correcties_wissen();
 // another form ("0,9" as "0,90") is no correction.
 void cel_corrigeren(ListCells &cells, int r, int column, const QString &tekst, CelReden reden);
 
-// The corrections of the run whose cells still differ from what was typed, by row and column.
+// The corrections of the run whose cells still hold what the correction wrote and differ from
+// what was typed, by row and column (a cell a later step of the reading wrote again, as a
+// standard motor's power factor, is that step's).
 std::vector<CelCorrectie> cel_correcties(const ListCells &cells);
 
 }  // namespace velmo::list

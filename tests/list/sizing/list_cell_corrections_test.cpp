@@ -1,6 +1,7 @@
 // The typed cells a run replaces are named at its end, from what to what: a power factor the
 // calculation cannot take and a magnetic setting the row's device does not offer. A typed value
-// the run calculates with stays as typed and is not named.
+// the run calculates with stays as typed and is not named, and a standard motor's power factor,
+// which its Options ask for, is not one of them.
 #include "list/sizing/list_sizing_fixture.h"
 
 #include "list/walk/list_parallel_walk.h"
@@ -87,6 +88,8 @@ TEST_F(ListCellCorrections, OneNoticeNamesEachReplacedCellInBothModesOnOneAndEig
             // Taken as typed: an adjustable breaker's setting, a power factor in another form.
             heater(7, "HE-7", on_device(240, "8"));
             heater(8, "HE-8", {{kolom::cos, QStringLiteral("0,9")}});
+            // A motor whose Options ask for the standard power factor shows that one.
+            row(9, "P-9", "DOL", "4", {{kolom::cos, QStringLiteral("1")}, {kolom::opties, QStringLiteral("0")}});
 
             const std::vector<platform::MessageRequest> notices = corrections(run(list_mode));
             ASSERT_FALSE(stopped());
@@ -115,6 +118,8 @@ TEST_F(ListCellCorrections, OneNoticeNamesEachReplacedCellInBothModesOnOneAndEig
             EXPECT_EQ(cell(7, kolom::magnetisch), QStringLiteral("8"));
             EXPECT_DOUBLE_EQ(device(7).magnetische_instelling, 8);
             EXPECT_EQ(cell(8, kolom::cos), QStringLiteral("0.90"));
+            EXPECT_NE(cell(9, kolom::cos), QStringLiteral("0.99"));
+            EXPECT_NEAR(services::typed_number(cell(9, kolom::cos)).value_or(0), basis(9).cosphi, 0.0005);
 
             // The next run has nothing to say: the cells hold the values it calculates with.
             EXPECT_TRUE(corrections(run(list_mode)).empty());
