@@ -133,7 +133,11 @@ std::vector<ProjectSection> make_sections()
     s.push_back({"trunk zuded shown", K::Lines, &r.trunk_number});
     s.push_back({"trunk cables", K::TrunkEntries, &r.trunk});
     s.push_back({"tool inputs", K::Lines, &r.tools});
-    s.push_back({"list cells", K::ListCells});
+    // The list's cells as the engineer typed them, each decimal sign as typed: the program takes
+    // on the file's language, which reads either sign.
+    ProjectSection cells{"list cells", K::ListCells};
+    cells.cells_as_read = true;
+    s.push_back(cells);
     s.push_back({"list column widths", K::ColumnWidths});
     s.push_back({"list supply zuded present", K::Lines, &r.list_supply});
     s.push_back({"list and calculation settings", K::Lines, &r.list_settings});

@@ -178,7 +178,10 @@ std::span<const ProjectSection> project_layout_760()
             case SectionKind::TrunkBlocks:
             case SectionKind::ParamsetBlocks: section.block = &block_layout_760(); break;
             case SectionKind::TrunkEntries: section.branches_as_read = true; break;
-            case SectionKind::ListCells: section.absent_column = 26; break;  // the operating hours
+            case SectionKind::ListCells:
+                section.absent_column = 26;  // the operating hours
+                section.cells_as_read = false;  // its number cells take the decimal sign of its language
+                break;
             case SectionKind::ColumnWidths: section.columns = 27; break;
             case SectionKind::NotePads:
                 section.kind = SectionKind::NotePadToEnd;

@@ -7,6 +7,7 @@
 #include "engineering/motor_tables.h"
 #include "list/cells/list_cell_readers.h"
 #include "list/walk/list_board_rollup.h"
+#include "list/walk/list_cell_corrections.h"
 #include "list/walk/list_run_state.h"
 #include "model/circuit_codes.h"
 #include "model/data_folders.h"
@@ -190,7 +191,7 @@ Flow beveiligingen(WalkState &state, const RowRead &row)
     const bool vast = model::automaat_heeft_magn_vaste_waarde(5, 52, row.tag, eigen);
     const bool instelbaar = model::automaat_is_magn_instelbaar(5, 52, row.tag, eigen);
     if (!vast && !instelbaar) {
-        cells.set_text(r, kolom::magnetisch, QStringLiteral("-"));
+        cel_corrigeren(cells, r, kolom::magnetisch, QStringLiteral("-"), CelReden::magnetisch_geen);
         return Flow::verder;
     }
     if (cells.text(r, kolom::magnetisch).isEmpty())
@@ -206,7 +207,7 @@ Flow beveiligingen(WalkState &state, const RowRead &row)
         eigen.magnetische_instelling = *m;
     } else {
         eigen.magnetische_instelling = model::veiligheidtypen()[eigen.veiligheidtype_volgnr].magnetisch;
-        cells.set_text(r, kolom::magnetisch, cel_getal(eigen.magnetische_instelling));
+        cel_corrigeren(cells, r, kolom::magnetisch, cel_getal(eigen.magnetische_instelling), CelReden::magnetisch_vast);
     }
     return Flow::verder;
 }

@@ -4,6 +4,7 @@
 
 #include "engineering/electrical_formulas.h"
 #include "engineering/supply_topology.h"
+#include "list/walk/list_cell_corrections.h"
 #include "list/walk/list_row_kept.h"
 #include "list/walk/list_row_reuse.h"
 #include "list/walk/list_run_state.h"
@@ -215,11 +216,16 @@ Flow lees_cosphi(WalkState &state, RowRead &row, model::lijst1 &basis)
         if (geen_getal(row, kolom::cos) == Flow::einde)
             return Flow::einde;
     } else if (cos && *cos == 1.0) {
-        // A power factor of exactly 1 is read as 0.99, as the list has always done.
+        // A power factor of exactly 1 is read as 0.99, as the list has always done; the run's
+        // end says so.
         basis.cosphi = 0.99;
-        cells.set_text(r, kolom::cos, services::double_to_label_opgegeven_nauwkeurig(0.99, 3, 0));
+        cel_corrigeren(cells, r, kolom::cos, services::double_to_label_opgegeven_nauwkeurig(0.99, 3, 0), CelReden::cos_een);
     } else {
-        cells.set_text(r, kolom::cos, cos_celtekst(cos_text, basis.cosphi, basis));
+        const QString tekst = cos_celtekst(cos_text, basis.cosphi, basis);
+        if (cos && (*cos < 0.1 || *cos > 1))
+            cel_corrigeren(cells, r, kolom::cos, tekst, CelReden::cos_buiten_bereik);
+        else
+            cells.set_text(r, kolom::cos, tekst);
     }
     return Flow::verder;
 }

@@ -8,6 +8,10 @@
 #include "model/list_table.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
+#include "services/number_text.h"
 #include "services/language.h"
 #include "support/scripted.h"
 #include "support/kept_new_project.h"
@@ -58,7 +62,8 @@ public:
         c[kolom::typical] = QString::fromUtf8(typical);
         c[kolom::veiligheid] = QString::number(set_device.veiligheidtype_serienr);
         c[kolom::veiligheid2] = QStringLiteral("-");
-        c[kolom::magnetisch] = QStringLiteral("10");
+        // The magnetic cell as the set's device takes it: a run says where it replaces a value.
+        c[kolom::magnetisch] = magnetic_cell(set_device);
         c[kolom::lengte] = QStringLiteral("50");
         c[kolom::param] = QStringLiteral("1");
         c[kolom::afgeschermd] = QString::number(set_zuded.afgeschermd);
@@ -70,6 +75,15 @@ public:
         for (const auto &[column, text] : changes)
             c[column] = text;
         model::program_state().stringgrid_regels_aantal = std::max(model::program_state().stringgrid_regels_aantal, r);
+    }
+
+    // What a row of `device` shows in its magnetic cell after a run: "-" for a device without a
+    // magnetic setting, its own multiple for a fixed one, else the usual 10.
+    static QString magnetic_cell(const model::lijst5 &device)
+    {
+        if (model::automaat_heeft_magn_vaste_waarde(5, 52, QString(), device))
+            return services::input_number_text(model::veiligheidtypen()[device.veiligheidtype_volgnr].magnetisch);
+        return model::automaat_is_magn_instelbaar(5, 52, QString(), device) ? QStringLiteral("10") : QStringLiteral("-");
     }
 
     // A walk over every board in reading mode (no evaluator) unless told otherwise.

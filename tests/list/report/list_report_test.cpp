@@ -88,7 +88,7 @@ void regel(int r, const char *tag, const char *board, const char *typical, const
     c[kolom::typical] = QString::fromUtf8(typical);
     c[kolom::veiligheid] = QString::number(std::as_const(dm.schakeling_paramset)[1].veiligheidtype_serienr);
     c[kolom::veiligheid2] = QStringLiteral("-");
-    c[kolom::magnetisch] = QStringLiteral("10");
+    c[kolom::magnetisch] = QStringLiteral("-");  // the set's fuse has no magnetic setting
     c[kolom::lengte] = QString::fromUtf8(length);
     c[kolom::param] = QStringLiteral("1");
     c[kolom::afgeschermd] = QString::number(std::as_const(dm.zlk_paramset)[1].afgeschermd);

@@ -188,8 +188,10 @@ TEST_F(ListCalculationRun, CancelLeavesTheTableAndTheProjectAsBeforeAndTheNextRu
         user.verify_done();
     }
     const Outcome full = outcome(rows, platform::ScriptedInteraction());
-    // Cells the next run would correct, and one row changed so that its result changes.
+    // Cells the next run would correct (the cos φ 1 a typed value it names), and one row changed
+    // so that its result changes.
     cell(2, kolom::bus) = QStringLiteral("o");
+    cell(3, kolom::cos) = QStringLiteral("1");
     cell(5, kolom::kw) = QStringLiteral("45");
     const model::ListTable table_before = table();
     const QString project_before = files::backup_text();
@@ -227,9 +229,10 @@ TEST_F(ListCalculationRun, CancelLeavesTheTableAndTheProjectAsBeforeAndTheNextRu
     EXPECT_EQ(list_zuded_run().resultaat, result_before);
     EXPECT_EQ(outcome(rows, platform::ScriptedInteraction()).rows, full.rows) << "the rows' records as before";
 
-    // The next run sizes every row, the changed one included.
+    // The next run sizes every row, the changed one included, and names the cell it replaced.
     test::ScriptedScope user;
     user->answer_message(platform::ResultSecond, QStringLiteral("(40 filled lines)"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("Line 3, tagnr. 'P-3', column 'Cos' (9): 1 → 0.99"));
     ASSERT_TRUE(start_velmolijst_berekening(true, false));
     wait_for_the_run();
     user.verify_done();

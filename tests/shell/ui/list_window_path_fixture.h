@@ -24,6 +24,9 @@
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/veiligheidtype_lookup.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
 #include "model/project_globals.h"
 #include "platform/ui/form.h"
 #include "texts/ui/screen_texts.h"
@@ -144,6 +147,15 @@ protected:
         ASSERT_TRUE(type(r, list::kolom::kw, kw));
         ASSERT_TRUE(type(r, list::kolom::typical, typical));
         ASSERT_TRUE(type(r, list::kolom::lengte, length));
+        // The magnetic setting as the row's device offers it: the run has no typed cell to
+        // replace and name (its own test shows that it does).
+        model::lijst5 device;
+        device.veiligheidtype_serienr = cell(r, list::kolom::veiligheid).toInt();
+        model::veiligheidtype_serienr_naar_volgnr(5, 0, QString(), device, false);
+        if (model::automaat_heeft_magn_vaste_waarde(5, 0, QString(), device)) {
+            ASSERT_TRUE(type(r, list::kolom::magnetisch,
+                             services::input_number_text(model::veiligheidtypen()[device.veiligheidtype_volgnr].magnetisch)));
+        }
     }
 };
 

@@ -75,7 +75,7 @@ protected:
         c[list::kolom::typical] = QString::fromUtf8(typical);
         c[list::kolom::veiligheid] = QString::number(std::as_const(dm.schakeling_paramset)[1].veiligheidtype_serienr);
         c[list::kolom::veiligheid2] = QStringLiteral("-");
-        c[list::kolom::magnetisch] = QStringLiteral("10");
+        c[list::kolom::magnetisch] = QStringLiteral("-");  // the set's fuse has no magnetic setting
         c[list::kolom::lengte] = QString::fromUtf8(length);
         c[list::kolom::param] = QStringLiteral("1");
         c[list::kolom::afgeschermd] = QString::number(std::as_const(dm.zlk_paramset)[1].afgeschermd);

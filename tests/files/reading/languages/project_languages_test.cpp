@@ -49,6 +49,42 @@ TEST_F(ProjectOpen, AFileIsReadInItsOwnLanguage)
     services::taal = program_language;
 }
 
+// A decimal sign typed against the language's own (a comma under English, a point under Dutch
+// or German) is saved as typed, and Open shows the list's cells as they were saved.
+TEST_F(ProjectOpen, TheListsCellsOpenAsTheyWereSaved)
+{
+    const int program_language = services::taal;
+    services::set_command_line_arguments({QStringLiteral("velmo"), QStringLiteral("quiet")});
+    for (const int language : {1, 0, 2}) {
+        SCOPED_TRACE(language);
+        const QChar typed = language == 1 ? QLatin1Char(',') : QLatin1Char('.');
+        const auto number = [&](const char* whole, const char* decimals) {
+            return QString::fromLatin1(whole) + typed + QString::fromLatin1(decimals);
+        };
+        const QString name = QStringLiteral("typed%1").arg(language);
+        ASSERT_TRUE(test::make_shipped_new_project());
+        services::taal = language;
+        model::project_globals().taal_van_de_file = language;
+        auto& cells = model::list_table().cells[1];
+        cells[0] = QStringLiteral("M-1");
+        // kW, cos, magnetic, length and simultaneity
+        const std::pair<int, QString> typed_cells[] = {
+            {4, number("7", "5")}, {8, number("0", "85")}, {13, number("2", "5")}, {14, number("85", "5")}, {25, number("0", "5")}};
+        for (const auto& [column, text] : typed_cells)
+            cells[column] = text;
+        {
+            test::ScriptedScope quiet;
+            ASSERT_TRUE(save(folder.filePath(name), QStringLiteral(".zlk"), false));
+            ASSERT_TRUE(test::make_shipped_new_project());
+            ASSERT_TRUE(do_load(folder.path(), name, 0));
+        }
+        for (const auto& [column, text] : typed_cells)
+            EXPECT_EQ(model::list_table().cells[1][column], text) << "column " << column;
+    }
+    services::set_command_line_arguments(QCoreApplication::arguments());
+    services::taal = program_language;
+}
+
 // A file of an older 7.6 build gets the screen codes and the list conversions; a current one
 // keeps its values.
 TEST_F(ProjectOpen, OlderBuildsGetTheScreenCodeAndListConversions)

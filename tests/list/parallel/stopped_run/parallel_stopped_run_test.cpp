@@ -13,8 +13,12 @@ TEST_F(ParallelWalk2000, AStoppedNetworkRunIsTheSameOnEightThreads)
     const Outcome stop_one = run(false, 1, QStringLiteral("P-700"));
     ASSERT_TRUE(stop_one.stopped);
     EXPECT_EQ(stop_one.search_word, QStringLiteral("P-700"));
-    ASSERT_FALSE(stop_one.messages.isEmpty());
-    EXPECT_TRUE(stop_one.messages.last().contains(QStringLiteral("P-700"))) << stop_one.messages.last().toStdString();
+    // After the stop only the notice of the typed cells the walks before it replaced (the
+    // fuses' magnetic settings).
+    ASSERT_GE(stop_one.messages.size(), 2);
+    EXPECT_TRUE(stop_one.messages.last().contains(QStringLiteral("cells as entered"))) << stop_one.messages.last().toStdString();
+    const QString &stop = stop_one.messages[stop_one.messages.size() - 2];
+    EXPECT_TRUE(stop.contains(QStringLiteral("P-700"))) << stop.toStdString();
     expect_equal(stop_one, run(false, 8, QStringLiteral("P-700")));
 }
 

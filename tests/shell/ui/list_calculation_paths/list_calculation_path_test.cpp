@@ -25,9 +25,12 @@ protected:
         files::csv_settings() = {.quotes = false, .decimal_index = 0, .separator_text = QStringLiteral(";")};
         files::CSV_seperator = QLatin1Char(';');
     }
-    void calculate(int rows)
+    // `notice`: a part of the notice the run ends with.
+    void calculate(int rows, const QString &notice = {})
     {
         user->answer_message(platform::ResultSecond, QStringLiteral("(%1 filled lines)").arg(rows));
+        if (!notice.isEmpty())
+            user->answer_message(platform::ResultFirst, notice);
         // With the shipped options the power roll-up before the walk ends in the boards' hierarchy.
         platform::ModalDriver driver;
         driver.expect(QStringLiteral("vqmlistbox_form"), [](platform::Form &form) {
@@ -47,6 +50,19 @@ protected:
         while (list::velmolijst_run_loopt() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         ASSERT_FALSE(list::velmolijst_run_loopt());
+    }
+    // Save as `project`, New and Open it again, through the main window's menu.
+    void save_new_and_open(const QString &project)
+    {
+        user->answer_file(project);
+        menu_item("MNU_Saveas1")->trigger();
+        user.verify_done();
+        new_through_the_menu();
+        user.verify_done();
+        user->answer_file(project);
+        user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
+        menu_item("MNU_Open1")->trigger();
+        user.verify_done();
     }
     static const list::ListExportTable &export_table() { return list::list_zuded_run().lijst_velmo_export; }
     QTemporaryDir folder;
@@ -114,21 +130,49 @@ TEST_F(ListCalculationPath, TheButtonCalculatesTheTypedListAndTheResultWindowSho
     const QStringList before = shown;
     std::vector<list::ExportRij> rows_before(t.rijen.begin(), t.rijen.begin() + 6);
     const QString project = folder.filePath(QStringLiteral("list.zlk"));
-    user->answer_file(project);
-    menu_item("MNU_Saveas1")->trigger();
-    user.verify_done();
-    new_through_the_menu();
-    user.verify_done();
-    user->answer_file(project);
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_Open1")->trigger();
-    user.verify_done();
+    save_new_and_open(project);
     ASSERT_TRUE(list::velmou5_form().isVisible());
     calculate(4);
     EXPECT_EQ(list::Velmou53_form().getoonde_regels(), before);
     for (int r = 0; r <= 5; ++r)
         for (int c = 0; c < list::export_kolommen; ++c)
             EXPECT_EQ(export_table().cel(r, c), rows_before[std::size_t(r)][std::size_t(c)]) << r << ',' << c;
+}
+
+// The run replaces the typed cells it does not calculate with and names each in one notice at
+// its end: the cos φ 1 typed for a heater (calculated as 0.99) and the magnetic setting 10 typed
+// for the inserted row's C MCB (IEC 60898-1: 5 to 10 In; its fixed multiple is the middle, 7.5).
+// A power typed with a decimal comma stays as typed. After Save, New and Open the table shows
+// what was saved, and the next run has nothing to name.
+TEST_F(ListCalculationPath, ARunNamesTheTypedCellsItReplacedAndOpenShowsWhatWasSaved)
+{
+    open();
+    add_row(2, QStringLiteral("H-1"), QStringLiteral("5"), QStringLiteral("V"), QStringLiteral("40"));
+    add_row(3, QStringLiteral("H-2"), QStringLiteral("7.5"), QStringLiteral("V"), QStringLiteral("30"));
+    ASSERT_EQ(cell(3, list::kolom::veiligheid), QStringLiteral("201")) << "the inserted row's C MCB";
+    ASSERT_TRUE(type(2, list::kolom::cos, QStringLiteral("1")));
+    ASSERT_TRUE(type(3, list::kolom::magnetisch, QStringLiteral("10")));
+    ASSERT_TRUE(type(3, list::kolom::kw, QStringLiteral("7,5")));
+    calculate(3, QStringLiteral("changed cells as entered (2)"));
+    const platform::MessageRequest &notice = user->messages().back();
+    EXPECT_EQ(notice.line2.split(QLatin1Char('\n')),
+              (QStringList{QStringLiteral("Line 2, tagnr. 'H-1', column 'Cos' (9): 1 → 0.99 "
+                                          "(a cos φ of exactly 1 is calculated as 0.99)"),
+                           QStringLiteral("Line 3, tagnr. 'H-2', column 'Magnetic' (14): 10 → 7.5 "
+                                          "(the protection has a fixed magnetic setting)")}));
+    const auto shown = [](int row, int column) {
+        return list::velmou5_form().tabel().index(row - 1, column).data().toString();
+    };
+    EXPECT_EQ(shown(2, list::kolom::cos), QStringLiteral("0.99"));
+    EXPECT_EQ(shown(3, list::kolom::magnetisch), QStringLiteral("7.5"));
+    EXPECT_EQ(shown(3, list::kolom::kw), QStringLiteral("7,5"));
+
+    const QString project = folder.filePath(QStringLiteral("typed.zlk"));
+    save_new_and_open(project);
+    EXPECT_EQ(shown(2, list::kolom::cos), QStringLiteral("0.99"));
+    EXPECT_EQ(shown(3, list::kolom::magnetisch), QStringLiteral("7.5"));
+    EXPECT_EQ(shown(3, list::kolom::kw), QStringLiteral("7,5")) << "the comma as typed and saved";
+    calculate(3);
 }
 
 // The network from its button: a main board with a sub-distributor typed into the table,
@@ -198,15 +242,7 @@ TEST_F(ListCalculationPath, TheNetworkButtonAndF9CalculateTheBoardsWithTheirSupp
 
     // DB1's factors stay as typed: the roll-up leaves no mark for the file to change.
     const QString project = folder.filePath(QStringLiteral("network.zlk"));
-    user->answer_file(project);
-    menu_item("MNU_Saveas1")->trigger();
-    user.verify_done();
-    new_through_the_menu();
-    user.verify_done();
-    user->answer_file(project);
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite all values?"));
-    menu_item("MNU_Open1")->trigger();
-    user.verify_done();
+    save_new_and_open(project);
     ASSERT_TRUE(list::velmou5_form().isVisible());
     grid().setFocus();
     network([] { key(&grid(), Qt::Key_F9); }, false);

@@ -243,6 +243,8 @@ protected:
             ASSERT_TRUE(type(r, list::kolom::kw, QString::fromLatin1(kw)));
             ASSERT_TRUE(type(r, list::kolom::typical, QStringLiteral("DOL")));
             ASSERT_TRUE(type(r, list::kolom::lengte, QStringLiteral("50")));
+            // The inserted row's C MCB has its own magnetic multiple: nothing for the run to name.
+            ASSERT_TRUE(type(r, list::kolom::magnetisch, QStringLiteral("7.5")));
         }
     }
     void TearDown() override
