@@ -31,11 +31,14 @@ struct Maat {
     static Maat van_de_records()
     {
         const model::DataModel &m = model::data_model();
+        const model::lijst2 &k = m.zlk_afgaand;
         bool fout = false;
-        return {m.zlk_afgaand.doorsnedenr, m.zlk_afgaand.parallel, m.schakeling_afgaand.zekering,
-                m.schakeling_afgaand.veiligheidtype_volgnr,
-                engineering::maak_string_van_velmo_doorsnede(1, 0, QString(), 67711, m.basis_geg_afgaand, m.zlk_afgaand,
-                                                             m.schakeling_afgaand, false, fout),
+        // A size outside the series has no text (asking for one would report it).
+        const bool bekend = k.doorsnedenr >= 1 && k.doorsnedenr <= model::max_size_nr;
+        return {k.doorsnedenr, k.parallel, m.schakeling_afgaand.zekering, m.schakeling_afgaand.veiligheidtype_volgnr,
+                bekend ? engineering::maak_string_van_velmo_doorsnede(1, 0, QString(), 67711, m.basis_geg_afgaand, k,
+                                                                      m.schakeling_afgaand, false, fout)
+                       : QString(),
                 engineering::maak_string_van_veiligheidgrootte_ivm_dubbel(m.schakeling_afgaand, 0)};
     }
     bool zelfde(const Maat &o) const
@@ -79,6 +82,12 @@ bool bereken_velmoblad(const QString &titel, bool afdrukken, bool kosten, const 
         std::optional<MaatVanDeRecords> vast;
         if (maat_van_de_lijst) {
             lijst = Maat::van_de_records();
+            // A row the list gave no size (not calculated, a spare) has no sizing to print: a
+            // page would sign a zuded the list did not.
+            if (lijst->doorsnedenr < 1 || lijst->parallel < 1) {
+                m.zlk_afgaand.max_afstand = -1;
+                return false;
+            }
             vast.emplace();
         }
         const model::lijst202 kriterium = m.zlk_afgaand.kriteriumgrens;

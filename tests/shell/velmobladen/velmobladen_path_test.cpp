@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <map>
 
 namespace velmo::shell {
@@ -452,8 +453,28 @@ TEST_F(VelmobladenPath, APageWhoseChecksFailAtTheListsSizeSaysSo)
     EXPECT_TRUE(reason.contains(QStringLiteral("the values below are for ") + printed.at(QStringLiteral("H-2")).doorsnede))
         << reason.toStdString();
     EXPECT_NE(printed.at(QStringLiteral("H-2")).doorsnede, list_size);
+    // Its load is the row's: 30 kW at 400 V and cos φ 0.85, Ib = P / (√3 U cos φ) = 50.9 A.
+    EXPECT_NEAR(printed.at(QStringLiteral("H-2")).stroom, 30000 / (std::sqrt(3.0) * 400 * 0.85), 0.05);
     // The other rows stay as the list sized them, without a word.
     EXPECT_EQ(lines.join(u'\n').count(QStringLiteral("NOTE: the zuded list sized this zuded")), 1);
+}
+
+// A row the list gave no size (here as a row whose sizing stopped leaves it, no cable) gets no
+// page of a size of its own: the contents and the outcome name it as not printed.
+TEST_F(VelmobladenPath, ARowTheListGaveNoSizeGetsNoPage)
+{
+    user->set_failure_handler([](const QString &) {});
+    model::data_model().zlk_grid[2].parallel = 0;
+    platform::RecordingCanvas job;
+    list::VelmobladenUitkomst outcome;
+    const std::function<void()> all_rows = [&] {
+        outcome = list::druk_velmobladen(false, false, list::velmou5_velmoblad(), {});
+    };
+    ASSERT_EQ(print::print_single_zuded_job(job, all_rows), print::PrintJobResult::printed);
+    EXPECT_EQ(outcome.niet_afgedrukt, QList<int>{2});
+    const QStringList lines = drawn(job);
+    EXPECT_FALSE(lines.contains(QStringLiteral("CABLECALCULATION,  MDP --> H-2")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("CABLECALCULATION,  MDP --> P-3")));
 }
 
 TEST_F(VelmobladenPath, CancelOrAStepUpConflictPrintsNothingAndGivesEverythingBack)
