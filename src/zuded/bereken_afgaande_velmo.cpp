@@ -59,6 +59,20 @@ int lopende_runs = 0;
 // A list row's size, count and rating are checked, not chosen again (`MaatVanDeRecords`).
 bool maat_van_de_records = false;
 sizing::GekozenMaat gekozen_maat{};
+double laatste_nodige_zekering = 0;
+
+// The rating the rules would choose for the device, on copies: the records keep the one given.
+void nodige_zekering_bepalen(bool inschakelstroom, const model::lijst1 &b, const model::lijst2 &k,
+                             const model::lijst5 &s)
+{
+    model::lijst5 eigen = s;
+    model::lijst2 zuded = k;
+    eigen.fuse_plus = 0;
+    bool stop = false;
+    sizing::bepaal_zekering({module_zuded, 0, QString()}, inschakelstroom, b.nom_stroom, eigen, b, zuded,
+                            s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, stop);
+    laatste_nodige_zekering = stop ? 0 : eigen.zekering;
+}
 
 struct Rit {
     AfgaandRun &run;
@@ -305,7 +319,9 @@ Vervolg berekenen(Rit &r)
     r.voortgang(10);
 
     const bool inschakelstroom = model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s);
-    if (!maat_van_de_records)
+    if (maat_van_de_records)
+        nodige_zekering_bepalen(inschakelstroom, b, k, s);
+    else
         sizing::bepaal_zekering({module_zuded, 0, QString()}, inschakelstroom, b.nom_stroom, s, b, k, s.stepup.overzet,
                                 s.stepup.bevlgng_is_prim_op_stepup, stop);
     r.display.velmou1.keuze.text = QLatin1Char(' ') + k.kriteriumgrens.s_keuze;
@@ -449,7 +465,10 @@ MaatVanDeRecords::MaatVanDeRecords() : vorige_(maat_van_de_records), vorige_maat
     const model::lijst2 &k = model::data_model().zlk_afgaand;
     maat_van_de_records = true;
     gekozen_maat = {.doorsnedenr = k.doorsnedenr, .parallel = k.parallel};
+    laatste_nodige_zekering = 0;
 }
+
+double MaatVanDeRecords::nodige_zekering() { return laatste_nodige_zekering; }
 
 MaatVanDeRecords::~MaatVanDeRecords()
 {

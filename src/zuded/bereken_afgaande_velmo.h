@@ -34,6 +34,10 @@ public:
     MaatVanDeRecords(const MaatVanDeRecords &) = delete;
     MaatVanDeRecords &operator=(const MaatVanDeRecords &) = delete;
 
+    // The rating the device rules (the current, a motor's start, a lamp's pulse) ask of the last
+    // run's device, without the record's extra steps; 0 when they could not give one.
+    static double nodige_zekering();
+
 private:
     bool vorige_;
     sizing::GekozenMaat vorige_maat_;

@@ -8,6 +8,7 @@
 #include "print/single_zuded_report.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "services/number_text.h"
 #include "services/startup_state.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/hidden_inputs.h"
@@ -78,6 +79,7 @@ bool bereken_velmoblad(const QString &titel, bool afdrukken, bool kosten, const 
     services::escape_vqm = 0;
     std::optional<Maat> lijst;
     bool berekend = false;
+    double nodig = 0;
     {
         std::optional<MaatVanDeRecords> vast;
         if (maat_van_de_lijst) {
@@ -92,6 +94,8 @@ bool bereken_velmoblad(const QString &titel, bool afdrukken, bool kosten, const 
         }
         const model::lijst202 kriterium = m.zlk_afgaand.kriteriumgrens;
         berekend = Bereken_afgaande_velmo(false, titel, true, true, false) && services::escape_vqm <= 0;
+        if (vast)
+            nodig = MaatVanDeRecords::nodige_zekering();
         // Nothing raised the list's size: what decided it is the list's criterion.
         if (lijst && m.zlk_afgaand.kriteriumgrens.s_keuze.isEmpty()
             && m.zlk_afgaand.doorsnedenr == lijst->doorsnedenr && m.zlk_afgaand.parallel == lijst->parallel)
@@ -104,6 +108,15 @@ bool bereken_velmoblad(const QString &titel, bool afdrukken, bool kosten, const 
             const Maat blad = Maat::van_de_records();
             if (!blad.zelfde(*lijst))
                 melding = andere_maat(*lijst, blad, m.zlk_afgaand.kriteriumgrens.s_keuze);
+            // The list's device is kept; where the rules ask a larger one, the page says so.
+            if (nodig > lijst->zekering + 1e-6) {
+                if (melding.isEmpty())
+                    melding << services::catalogue_text(u"zuded.list_sheet.andere_maat", services::taal,
+                                                        {lijst->doorsnede, model::conductor_tables().sizes.mm2AWG_caption,
+                                                         lijst->beveiliging});
+                melding << services::catalogue_text(u"zuded.list_sheet.grotere_beveiliging", services::taal,
+                                                    {services::double_to_label(nodig, false, false, 0, 0)});
+            }
         }
         if (voor_het_rapport)
             voor_het_rapport();

@@ -17,8 +17,9 @@ namespace velmo::zuded {
 // list's inputs (none of the window's plain values for what it hides), and its size, parallel
 // count and device are checked, not chosen again; where a check fails at the list's size the
 // calculation raises it, and the report says above its first section that the list sized the
-// zuded otherwise and which criterion failed; a row the list gave no size is not calculated
-// (false).
+// zuded otherwise and which criterion failed, or, where the device rules ask a larger rating
+// than the list's (which the page keeps), which one; a row the list gave no size is not
+// calculated (false).
 bool bereken_velmoblad(const QString &titel, bool afdrukken, bool kosten, const std::function<void()> &voor_het_rapport,
                        bool maat_van_de_lijst = false);
 

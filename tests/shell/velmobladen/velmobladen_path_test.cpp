@@ -459,6 +459,27 @@ TEST_F(VelmobladenPath, APageWhoseChecksFailAtTheListsSizeSaysSo)
     EXPECT_EQ(lines.join(u'\n').count(QStringLiteral("NOTE: the zuded list sized this zuded")), 1);
 }
 
+// A list device smaller than the rules ask for the row's load (H-2's gG 63 taken as 20 A) is
+// kept on the page, which says under its header what the rules ask: the smallest rating of the
+// gG series (IEC 60269: 50, 63, 80 A) at or above Ib = 30 kW / (√3 · 400 V · 0.85) = 50.9 A.
+TEST_F(VelmobladenPath, APageSaysWhereTheRulesAskALargerDeviceThanTheLists)
+{
+    user->set_failure_handler([](const QString &) {});
+    model::DataModel &dm = model::data_model();
+    ASSERT_DOUBLE_EQ(std::as_const(dm.schakeling_grid)[2].zekering, 63);
+    dm.schakeling_grid[2].zekering = 20;
+    platform::RecordingCanvas job;
+    const auto printed = print_pages(job);
+    EXPECT_EQ(printed.at(QStringLiteral("H-2")).beveiliging, QStringLiteral("20"));
+    const QStringList lines = drawn(job);
+    const qsizetype from = lines.indexOf(QStringLiteral("CABLECALCULATION,  MDP --> H-2"));
+    ASSERT_GE(from, 0);
+    const QString page = lines.mid(from, 12).join(u' ');
+    EXPECT_TRUE(page.contains(QStringLiteral("NOTE: the zuded list sized this zuded "))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("This calculation's rules ask a protection device of at least 63 A")))
+        << page.toStdString();
+}
+
 // A row the list gave no size (here as a row whose sizing stopped leaves it, no cable) gets no
 // page of a size of its own: the contents and the outcome name it as not printed.
 TEST_F(VelmobladenPath, ARowTheListGaveNoSizeGetsNoPage)
