@@ -56,7 +56,7 @@ void print_load_sections(const model::lijst1 &b, const model::lijst2 &k, const m
 
 } // namespace
 
-void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
+void print_report_single_zuded(ConverterSide side, bool sheet, bool costs, const QStringList &notice)
 {
     model::DataModel &dm = model::data_model();
     const model::lijst1 &b = dm.basis_geg_afgaand;
@@ -69,6 +69,15 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs)
 
     if (head)
         engineering::print_header_velmoberekening(1, true, 1, empty);
+    if (!notice.isEmpty()) {
+        if (TextPrinter *p = current_text_printer()) {
+            p->printer_stylebold(true);
+            for (const QString &line : notice)
+                p->writetxtprn(1, true, line);
+            p->printer_stylebold(false);
+            p->writetxtprn(1, true, empty);
+        }
+    }
     size_series_of_zuded(k);
     if (head) {
         printen_samenvatting({1, 0, empty}, b, k, k2, s);

@@ -3,6 +3,7 @@
 // order, the supply schema as text, the note pads and the footer, from the records as the last
 // calculation left them.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,8 +19,9 @@ enum class ConverterSide { whole = 0, supply = 1, motor = 2 };
 
 // Prints the report onto the open print job in the print language `taal`. `sheet` is the
 // one-sheet-per-zuded print of the zuded list, which leaves out the supply path and the schema.
-// `costs`: the user asked for the price indication.
-void print_report_single_zuded(ConverterSide side, bool sheet, bool costs = false);
+// `costs`: the user asked for the price indication. `notice`: lines printed in bold right
+// under the header, before every section.
+void print_report_single_zuded(ConverterSide side, bool sheet, bool costs = false, const QStringList &notice = {});
 
 enum class PrintJobResult {
     printed,

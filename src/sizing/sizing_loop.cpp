@@ -274,6 +274,16 @@ bool voldoet_aan_arei_tabel_4_11(double mm2, double current, bool fuse)
 void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &extra, model::lijst1 &B,
                      model::lijst2 &K, model::lijst2 &K2, model::lijst5 &S, model::lijst5 &S2, bool coupled, bool &stop)
 {
+    bepaal_52_53_du({.origin = origin, .extra = extra, .coupled = coupled}, B, K, K2, S, S2, stop);
+}
+
+void bepaal_52_53_du(const SizingOproep &oproep, model::lijst1 &B, model::lijst2 &K, model::lijst2 &K2,
+                     model::lijst5 &S, model::lijst5 &S2, bool &stop)
+{
+    const engineering::Origin &origin = oproep.origin;
+    const ExtraImpedances &extra = oproep.extra;
+    const bool coupled = oproep.coupled;
+    const GekozenMaat &gekozen = oproep.gekozen;
     const double r_extra_max = extra.r_max;
     const double x_extra_max = extra.x_max;
     const double r_extra_min = extra.r_min;
@@ -306,6 +316,7 @@ void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &e
     ctx.x_extra_max = x_extra_max;
     ctx.extra_gen_min = extra.gen_min;
     ctx.coupled = coupled;
+    ctx.gekozen = gekozen;
 
     const auto run = [&] {
         // 2-4. Checks, a DC breaker's suitability, the size series of this zuded type. A check
@@ -355,7 +366,7 @@ void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &e
 
         // 10. Extra parallel cables.
         const int parallel_max = model::definition_globals().velmo_parallel_max;
-        for (int i = 0; i < K.parallel_plus; ++i) {
+        for (int i = 0; i < (gekozen.gekozen() ? 0 : K.parallel_plus); ++i) {
             if (K.parallel >= parallel_max)
                 continue;
             ++K.parallel;
@@ -378,7 +389,7 @@ void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &e
 
         // 12-13.
         loop_check_belgian_table(origin.module, origin.context, origin.text, B, K, S);
-        const bool sizes_added = loop_extra_sizes(ctx, origin.module, origin.context, origin.text);
+        const bool sizes_added = !gekozen.gekozen() && loop_extra_sizes(ctx, origin.module, origin.context, origin.text);
         if (ctx.stop)
             return;
         // The extra sizes lower the fault loop's impedance: the protection figures, and the

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "engineering/message_origin.h"
+#include "sizing/chosen_size.h"
 #include "sizing/extra_impedances.h"
 
 namespace velmo::model {
@@ -24,6 +25,18 @@ namespace velmo::sizing {
 void bepaal_52_53_du(const engineering::Origin &origin, const ExtraImpedances &extra, model::lijst1 &B,
                      model::lijst2 &K, model::lijst2 &K2, model::lijst5 &S, model::lijst5 &S2, bool coupled,
                      bool &stop);
+
+// What a sizing call is given beside the records. With `gekozen` the search starts at that size
+// and count, which already hold the extra cables and sizes the records ask for: the result is
+// that size unless a check fails there.
+struct SizingOproep {
+    engineering::Origin origin;
+    ExtraImpedances extra;
+    bool coupled = false;
+    GekozenMaat gekozen{};
+};
+void bepaal_52_53_du(const SizingOproep &oproep, model::lijst1 &B, model::lijst2 &K, model::lijst2 &K2,
+                     model::lijst5 &S, model::lijst5 &S2, bool &stop);
 
 // IEC 60364-5-52 524.2.3: a neutral smaller than the phase conductors only where the third
 // harmonics are at most 15 % of the phase current and the neutral's current, harmonics

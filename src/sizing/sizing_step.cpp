@@ -112,11 +112,13 @@ SizingContext maak_sizing_context(model::lijst2 &route1, model::lijst2 &route2, 
 void reset_doorsnede_op_startwaarde(SizingContext &ctx, bool reset_count)
 {
     const int start = model::is_instrument(*ctx.device) ? 1 : ctx.route1->doorsnedemin_gekozen;
-    ctx.route1->doorsnedenr = start - 1;
-    ctx.route2->doorsnedenr = start - 1;
+    const bool gekozen = ctx.gekozen.gekozen();
+    const int size = gekozen ? std::max(start - 1, ctx.gekozen.doorsnedenr) : start - 1;
+    ctx.route1->doorsnedenr = size;
+    ctx.route2->doorsnedenr = size;
     if (reset_count) {
-        ctx.route1->parallel = 1;
-        ctx.route2->parallel = 1;
+        ctx.route1->parallel = gekozen ? ctx.gekozen.parallel : 1;
+        ctx.route2->parallel = gekozen ? ctx.gekozen.parallel : 1;
     }
 }
 

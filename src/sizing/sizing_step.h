@@ -4,6 +4,7 @@
 // drop during motor start each raise the zuded's size and parallel count as far as they need,
 // for both routes; the pass ends with the conductor temperatures and the k, K²S² and I²t
 // results.
+#include "sizing/chosen_size.h"
 #include "sizing/extra_impedances.h"
 #include "sizing/voltage_drop.h"
 
@@ -30,6 +31,7 @@ struct SizingContext {
     double r_extra_max = 0, x_extra_max = 0;  // upstream pair for the largest fault current
     GeneratorenPaar extra_gen_min{};          // the smallest's on the station's generators alone
     bool coupled = false;                     // fed by the transformer module
+    GekozenMaat gekozen{};                    // a size already chosen: the search starts there
     bool stop = false;
     int kept_group1 = 0;  // grouping counts of both routes as the sizing call found them
     int kept_group2 = 0;
@@ -49,7 +51,9 @@ SizingContext maak_sizing_context(model::lijst2 &route1, model::lijst2 &route2, 
                                   model::lijst5 &device2, model::lijst1 &base);
 
 // Puts both routes one below their start size (1 for an instrument circuit, else the chosen
-// minimum) so that the capacity step raises from there; `reset_count` makes both counts 1.
+// minimum) so that the capacity step raises from there; `reset_count` makes both counts 1. A
+// size the context holds as chosen is the start itself, with its count: only a check that fails
+// at it raises it.
 void reset_doorsnede_op_startwaarde(SizingContext &ctx, bool reset_count);
 
 // One pass; the results are in the records, a failure sets `ctx.stop`.

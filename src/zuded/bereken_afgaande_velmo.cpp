@@ -56,6 +56,24 @@ enum class Vervolg { tonen, gedeeltelijk_tonen, einde };
 // the display the outer run is filling, so only the outermost run starts it afresh.
 int lopende_runs = 0;
 
+// A list row's size, count and rating are checked, not chosen again (`MaatVanDeRecords`).
+bool maat_van_de_records = false;
+sizing::GekozenMaat gekozen_maat{};
+double laatste_nodige_zekering = 0;
+
+// The rating the rules would choose for the device, on copies: the records keep the one given.
+void nodige_zekering_bepalen(bool inschakelstroom, const model::lijst1 &b, const model::lijst2 &k,
+                             const model::lijst5 &s)
+{
+    model::lijst5 eigen = s;
+    model::lijst2 zuded = k;
+    eigen.fuse_plus = 0;
+    bool stop = false;
+    sizing::bepaal_zekering({module_zuded, 0, QString()}, inschakelstroom, b.nom_stroom, eigen, b, zuded,
+                            s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, stop);
+    laatste_nodige_zekering = stop ? 0 : eigen.zekering;
+}
+
 struct Rit {
     AfgaandRun &run;
     model::DataModel &m;
@@ -119,9 +137,12 @@ void dimensioneringslus(Rit &r, double r_extra, double x_extra)
 {
     model::DataModel &m = r.m;
     ++r.run.dimensioneringen;
-    sizing::bepaal_52_53_du({module_zuded, 0, r.run.vanaf_tekst}, {.r_max = r_extra, .x_max = x_extra, .r_min = r_extra,
-        .x_min = x_extra}, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand,
-        m.schakeling_afgaand_r2, r.ps.trafomodule_verbonden_afgaand, r.run.stop);
+    sizing::bepaal_52_53_du({.origin = {module_zuded, 0, r.run.vanaf_tekst},
+                             .extra = {.r_max = r_extra, .x_max = x_extra, .r_min = r_extra, .x_min = x_extra},
+                             .coupled = r.ps.trafomodule_verbonden_afgaand,
+                             .gekozen = maat_van_de_records ? gekozen_maat : sizing::GekozenMaat{}},
+                            m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand,
+                            m.schakeling_afgaand_r2, r.run.stop);
 }
 
 // The supply of a generator load is the generator itself: its fault current from its impedance.
@@ -221,8 +242,9 @@ bool serie_beveiliging(Rit &r)
     model::lijst5 &s2 = m.schakeling_afgaand_r2;
     bool &stop = r.run.stop;
     const bool inschakelstroom = model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s);
-    sizing::bepaal_zekering({module_zuded, 0, QString()}, inschakelstroom, b.nom_stroom, s2, b, m.zlk_afgaand,
-                            s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, stop);
+    if (!maat_van_de_records)
+        sizing::bepaal_zekering({module_zuded, 0, QString()}, inschakelstroom, b.nom_stroom, s2, b, m.zlk_afgaand,
+                                s.stepup.overzet, s.stepup.bevlgng_is_prim_op_stepup, stop);
     if (stop)
         return false;
     toon_beveiliging_groep(r.run, r.display, true);
@@ -297,8 +319,11 @@ Vervolg berekenen(Rit &r)
     r.voortgang(10);
 
     const bool inschakelstroom = model::is_motor(s) || model::is_voeding_kw_met_inschakelstroom(s);
-    sizing::bepaal_zekering({module_zuded, 0, QString()}, inschakelstroom, b.nom_stroom, s, b, k, s.stepup.overzet,
-                            s.stepup.bevlgng_is_prim_op_stepup, stop);
+    if (maat_van_de_records)
+        nodige_zekering_bepalen(inschakelstroom, b, k, s);
+    else
+        sizing::bepaal_zekering({module_zuded, 0, QString()}, inschakelstroom, b.nom_stroom, s, b, k, s.stepup.overzet,
+                                s.stepup.bevlgng_is_prim_op_stepup, stop);
     r.display.velmou1.keuze.text = QLatin1Char(' ') + k.kriteriumgrens.s_keuze;
     if (stop)
         return Vervolg::gedeeltelijk_tonen;
@@ -434,6 +459,22 @@ void afsluiten(Rit &r, bool &resultaat)
 }
 
 } // namespace
+
+MaatVanDeRecords::MaatVanDeRecords() : vorige_(maat_van_de_records), vorige_maat_(gekozen_maat)
+{
+    const model::lijst2 &k = model::data_model().zlk_afgaand;
+    maat_van_de_records = true;
+    gekozen_maat = {.doorsnedenr = k.doorsnedenr, .parallel = k.parallel};
+    laatste_nodige_zekering = 0;
+}
+
+double MaatVanDeRecords::nodige_zekering() { return laatste_nodige_zekering; }
+
+MaatVanDeRecords::~MaatVanDeRecords()
+{
+    maat_van_de_records = vorige_;
+    gekozen_maat = vorige_maat_;
+}
 
 void nom_stroom_orgs_terugzetten(const AfgaandRun &run)
 {

@@ -5,6 +5,7 @@
 // the capacitive current of a long high-voltage zuded), the upstream device for selectivity,
 // and the results written into `afgaand_display()` for the windows. The records of the single
 // zuded's place hold the inputs and keep the results.
+#include "sizing/chosen_size.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/afgaand_run.h"
 
@@ -21,6 +22,26 @@ bool Bereken_afgaande_velmo(bool venster_actief, const QString &vanaf_tekst, boo
                             bool voortgang_tonen);
 // The same with the arguments in `run`, which keeps what the run did.
 bool Bereken_afgaande_velmo(AfgaandRun &run);
+
+// While one lives, every calculation of the single zuded (also one the coupled station runs
+// inside it) checks the zuded at the size and device its records hold, as a list row's sizing
+// left them: the device keeps its rating, and the search starts at that size and parallel count,
+// so that only a check that fails there raises them.
+class MaatVanDeRecords {
+public:
+    MaatVanDeRecords();
+    ~MaatVanDeRecords();
+    MaatVanDeRecords(const MaatVanDeRecords &) = delete;
+    MaatVanDeRecords &operator=(const MaatVanDeRecords &) = delete;
+
+    // The rating the device rules (the current, a motor's start, a lamp's pulse) ask of the last
+    // run's device, without the record's extra steps; 0 when they could not give one.
+    static double nodige_zekering();
+
+private:
+    bool vorige_;
+    sizing::GekozenMaat vorige_maat_;
+};
 
 // The design current and power of the base data back at those of the run's load step (without
 // over-dimensioning and capacitive current); nothing before the load step ran.

@@ -68,17 +68,30 @@ bool bereken_trunk_van_rij(int nummer, bool afdrukken, bool &gestopt)
     return !stop;
 }
 
+// A feeder reaches the single zuded as a feeder given by its current: on its page the current
+// the list sized it for (a board's feeder its board's), not one worked out again from its power.
+void stroom_van_de_lijst(int rij)
+{
+    model::DataModel &dm = model::data_model();
+    if (dm.schakeling_afgaand.circuit == 50)
+        dm.basis_geg_afgaand.nom_stroom = std::as_const(dm.basis_geg_grid)[rij].nom_stroom;
+}
+
 // One row of the per-zuded pages, transferred and calculated (and printed on a new page).
 bool velmoblad_van_rij(const ListCells &cells, int rij, bool afdrukken, bool kosten,
                        const VelmobladBerekening &berekening, bool &trunk_gestopt)
 {
     if (const int trunk = rij_is_stamvelmo(cells, rij); trunk >= 1)
         return bereken_trunk_van_rij(trunk, afdrukken, trunk_gestopt);
-    return uit_grid_overzetten_naar_afgaand(rij, false) && berekening
+    if (!uit_grid_overzetten_naar_afgaand(rij, false))
+        return false;
+    stroom_van_de_lijst(rij);
+    return berekening
            && berekening({.titel = cells.text(rij, kolom::tag),
                           .afdrukken = afdrukken,
                           .kosten = kosten,
-                          .voor_het_rapport = nieuwe_pagina_velmoblad});
+                          .voor_het_rapport = nieuwe_pagina_velmoblad,
+                          .maat_van_de_lijst = true});
 }
 
 bool velmoblad_van_voeding(bool afdrukken, bool kosten, const VelmobladBerekening &berekening)
@@ -88,7 +101,8 @@ bool velmoblad_van_voeding(bool afdrukken, bool kosten, const VelmobladBerekenin
            && berekening({.titel = services::catalogue_text(u"list.velmobladen.titel_voeding", services::taal),
                           .afdrukken = afdrukken,
                           .kosten = kosten,
-                          .voor_het_rapport = nieuwe_pagina_velmoblad});
+                          .voor_het_rapport = nieuwe_pagina_velmoblad,
+                          .maat_van_de_lijst = true});
 }
 
 QString inhoud_regel_velmoblad(const QString &kast, const QString &tag, const QString &omschrijving)

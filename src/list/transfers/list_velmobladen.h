@@ -1,10 +1,11 @@
 #pragma once
 // The calculated zuded list printed as single zudeds: every complete row handed to the
-// single-zuded calculation as the row transfer hands it, calculated again there and printed as
-// that calculation's own report, one after the other on the open print job. With the network
-// (the per-zuded pages of the result window) a contents page comes first, the list's supply
-// zuded gets a report of its own and a trunk row the trunk's report; without it (every row as
-// a single zuded) each row is calculated on its own.
+// single-zuded calculation as the row transfer hands it and printed as that calculation's own
+// report, one after the other on the open print job. The per-zuded pages of the result window
+// print the list's sizing: a contents page first, the list's supply zuded a report of its own,
+// a trunk row the trunk's report, every other row checked at the size, parallel count and
+// device the list gave it (a page whose checks fail there says so). Every row as a single zuded
+// (the list window's menu) sizes each row again on its own, without the network.
 //
 // A row whose calculation stops is not printed; the job goes on with the next row and says at
 // its end which rows were left out (the contents page marks them too).
@@ -25,11 +26,14 @@ namespace velmo::list {
 // `afdrukken` its report, as a sheet of the list, onto the open print job, `voor_het_rapport`
 // run first (a new page) once the calculation did not stop; `kosten`: the report's calculation
 // information as the print-job dialog chose it.
+// `maat_van_de_lijst`: the records hold the row as the list sized it, which the sheet checks
+// and prints, never sizes again.
 struct VelmobladOpdracht {
     QString titel;
     bool afdrukken = false;
     bool kosten = false;
     std::function<void()> voor_het_rapport;
+    bool maat_van_de_lijst = false;
 };
 // The list cannot reach the single-zuded calculation: the shell installs it. False when the
 // calculation stopped; nothing is printed then.

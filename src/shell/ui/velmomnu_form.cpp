@@ -362,7 +362,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
                                                       m.schakeling_supply);
                                     },
                                     .velmoblad = [](const list::VelmobladOpdracht &o) {
-                                        return zuded::bereken_velmoblad(o.titel, o.afdrukken, o.kosten, o.voor_het_rapport);
+                                        return zuded::bereken_velmoblad(o.titel, o.afdrukken, o.kosten, o.voor_het_rapport,
+                                                                        o.maat_van_de_lijst);
                                     },
                                     .enkele_velmo_resultaten_bewaren = []() -> std::function<void()> {
                                         return [kept = zuded::afgaand_display()] { zuded::afgaand_display() = kept; };

@@ -5,23 +5,35 @@
 // the print is cancelled.
 #include "shell/ui/main_menu_fixture.h"
 
+#include "engineering/protection_texts.h"
+#include "engineering/section_texts.h"
 #include "list/calculation/list_calculation_run.h"
 #include "list/cells/list_cells.h"
+#include "list/run/list_export_table.h"
+#include "list/run/list_zuded_run.h"
 #include "list/transfers/list_velmobladen.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/velmou5_form.h"
+#include "engineering/transformer_coupling.h"
 #include "model/list_table.h"
+#include "model/veiligheidtype.h"
+#include "model/veiligheidtypen.h"
 #include "platform/recording_canvas.h"
 #include "platform/recording_desktop.h"
 #include "print/single_zuded_report.h"
 #include "print/ui/report_print.h"
+#include "services/number_text.h"
 #include "support/pdf_text.h"
+#include "support/station_generator.h"
 #include "zuded/afgaand_display.h"
 #include "zuded/bereken_afgaande_velmo.h"
 
 #include <QListWidget>
 #include <QTableView>
 #include <QRegularExpression>
+
+#include <cmath>
+#include <map>
 
 namespace velmo::shell {
 namespace {
@@ -87,12 +99,19 @@ protected:
         model::program_state().stringgrid_regels_aantal = std::max(model::program_state().stringgrid_regels_aantal, r);
     }
     // "Velmo lijst": every row on its own, the result window in its list mode.
-    void calculate(int rows)
+    void calculate(int rows) { run_the_list(rows, "B_bereken_velmolijst_lijst", 5111); }
+    // "Velmo netwerk": the network run, the result window in its network mode.
+    void calculate_network(int rows)
+    {
+        model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 0);
+        run_the_list(rows, "BB_bereken_velmolijst_netwerk", 51);
+    }
+    void run_the_list(int rows, const char *button, int mode)
     {
         user->answer_message(platform::ResultSecond, QStringLiteral("(%1 filled lines)").arg(rows));
         ModalDriver driver;
         driver.expect(QStringLiteral("vqmlistbox_form"), [](Form &form) { form.reject(); });
-        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QString::fromLatin1(button)));
         const QDeadlineTimer deadline(std::chrono::minutes(5));
         while (list::velmolijst_run_loopt() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -100,7 +119,7 @@ protected:
         user.verify_done();
         for (int r = 1; r <= rows; ++r)
             ASSERT_GT(std::as_const(model::data_model().zlk_grid)[r].doorsnedenr, 0) << r;
-        ASSERT_EQ(list::Velmou53_form().modus(), 5111);
+        ASSERT_EQ(list::Velmou53_form().modus(), mode);
     }
     // The print-job dialog answered with its Next (in the print language at `language`, -1 as
     // offered) or its Back.
@@ -111,6 +130,38 @@ protected:
                 form.require<QComboBox>(QStringLiteral("CbB_printertaal"))->setCurrentIndex(language);
             platform::click(form, next ? QStringLiteral("B_next") : QStringLiteral("B_back"));
         });
+    }
+    // A network of three levels below the main board, MDP → DB1 → DB2 and MDP → DB3, beside the
+    // three rows of MDP: the sub-boards' feeders, a lighting row, motors and a heater, every row
+    // flagged IEC 60364 on a tray with one tray below and one beside it (three circuits side by
+    // side), which the zuded window does not show below its advanced level.
+    static void three_level_rows()
+    {
+        model::lijst2 &set = model::data_model().zlk_paramset[1];
+        set.is_IEC60364 = true;
+        set.naast_elkaar = 3;
+        set.aantalbanen_eronder = 1;
+        set.aantalbanen_ernaast = 1;
+        const auto on = [](int r, const char *board) {
+            model::list_table().cells[r][list::kolom::kast] = QString::fromLatin1(board);
+        };
+        row(4, "DB1", "V", "40", "30");
+        row(5, "L-401", "L", "5", "40");
+        on(5, "DB1");
+        auto &lamp = model::list_table().cells[5];
+        lamp[list::kolom::veiligheid] = QStringLiteral("201");
+        lamp[list::kolom::cos] = QStringLiteral("1");
+        lamp[list::kolom::belasting] = QStringLiteral("1");
+        row(6, "DB2", "V", "20", "45");
+        on(6, "DB1");
+        row(7, "K-201", "DOL", "2.2", "30");
+        on(7, "DB2");
+        row(8, "HV-1", "V", "9", "25");
+        on(8, "DB2");
+        row(9, "DB3", "V", "25", "35");
+        row(10, "P-101", "DOL", "11", "40");
+        on(10, "DB3");
+        list::velmou5_form().vernieuw_tabel();
     }
     QStringList pdfs() const { return QDir(folder.path()).entryList({QStringLiteral("*.pdf")}); }
     void expect_own_circuit_back() const
@@ -225,10 +276,15 @@ TEST_F(VelmobladenPath, TheNetworksPagesStartWithTheSupplyZuded)
 }
 
 // The job's report of a row is the one the zuded window gives the same row after the popup's
-// transfer and a print-mode calculation there, also for a row printed after others.
+// transfer and a print-mode calculation there, also for a row printed after others, where the
+// window takes the row's inputs as they are: rows on a tray of their own (the New's trays below
+// and beside, which the window clears for a zuded held to IEC 60364, are the list's).
 TEST_F(VelmobladenPath, ARowsReportIsTheOneTheZudedWindowGivesItAfterTheTransfer)
 {
     user->set_failure_handler([](const QString &) {});
+    model::lijst2 &set = model::data_model().zlk_paramset[1];
+    set.aantalbanen_eronder = set.aantalbanen_ernaast = 0;
+    calculate(3);
     model::program_state().advanced_version_advancedmode = 2;
     platform::RecordingCanvas job;
     const std::function<void()> all_rows = [] { list::druk_velmobladen(false, false, list::velmou5_velmoblad(), {}); };
@@ -259,6 +315,187 @@ TEST_F(VelmobladenPath, ARowsReportIsTheOneTheZudedWindowGivesItAfterTheTransfer
     const QStringList got = lines.mid(from, to - from);
     EXPECT_EQ(got.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     EXPECT_GT(expected.size(), 40) << "a whole report";
+}
+
+// What a page printed of its row: the summary's construction, device and design current, and
+// the lines above its first section.
+struct PrintedRow {
+    QString doorsnede, beveiliging, type;
+    double stroom = 0;
+};
+
+// The per-zuded pages through the result window's own calculation, each printed page's
+// figures kept by its tag (the summary prints them from these records).
+std::map<QString, PrintedRow> print_pages(platform::RecordingCanvas &job, bool with_supply = false)
+{
+    std::map<QString, PrintedRow> printed;
+    const list::VelmobladBerekening pages = [&printed](const list::VelmobladOpdracht &o) {
+        const bool done = list::velmou5_velmoblad()(o);
+        if (done && o.afdrukken) {
+            const model::DataModel &dm = model::data_model();
+            bool error = false;
+            printed[o.titel] = {engineering::maak_string_van_velmo_doorsnede(1, 0, QString(), 1, dm.basis_geg_afgaand,
+                                                                             dm.zlk_afgaand, dm.schakeling_afgaand,
+                                                                             false, error),
+                                engineering::maak_string_van_veiligheidgrootte_ivm_dubbel(dm.schakeling_afgaand, 0),
+                                model::veiligheidtypen()[dm.schakeling_afgaand.veiligheidtype_volgnr].omschr[services::taal],
+                                dm.basis_geg_afgaand.nom_stroom};
+        }
+        return done;
+    };
+    const std::function<void()> all_rows = [&] { list::druk_velmobladen(with_supply, false, pages, {}); };
+    EXPECT_EQ(print::print_single_zuded_job(job, all_rows), print::PrintJobResult::printed);
+    return printed;
+}
+
+// Every calculated row of the list's results (the export table the result window shows and
+// exports) against its page: one cable schedule.
+void expect_pages_as_the_results(const std::map<QString, PrintedRow> &printed, const QStringList &lines, int rows)
+{
+    const list::ListExportTable &results = list::list_zuded_run().lijst_velmo_export;
+    int held = 0;
+    // Row 2 is the list's supply zuded, which has a page of its own in the network.
+    const bool supply = printed.count(QStringLiteral("network mains")) == 1;
+    for (int x = supply ? 2 : 3; x <= results.lijst_velmo_export_rij; ++x) {
+        const QString tag = x == 2 ? QStringLiteral("network mains") : results.cel(x, 1).trimmed();
+        SCOPED_TRACE(tag.toStdString());
+        const auto page = printed.find(tag);
+        ASSERT_NE(page, printed.end());
+        EXPECT_EQ(page->second.doorsnede.toStdString(), results.cel(x, 18).trimmed().toStdString());
+        EXPECT_EQ(page->second.beveiliging.toStdString(), results.cel(x, 32).trimmed().toStdString());
+        EXPECT_EQ(page->second.type.trimmed().toStdString(), results.cel(x, 31).trimmed().toStdString());
+        EXPECT_EQ(services::double_to_label(page->second.stroom, x > 2, false, x > 2 ? 5 : 0, 0).trimmed().toStdString(),
+                  results.cel(x, 7).trimmed().toStdString());
+        // The summary prints the size it was given.
+        EXPECT_TRUE(lines.contains(QStringLiteral("Cross Section                  : ") + page->second.doorsnede + QStringLiteral(" mm²"))
+                    || lines.contains(QStringLiteral("Cross Section (incl. parallel) : ") + page->second.doorsnede
+                                      + QStringLiteral(" mm²")));
+        ++held;
+    }
+    EXPECT_EQ(held, rows + int(supply));
+    EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("NOTE: the zuded list sized this zuded")));
+}
+
+// The result window's pages of a three-level network print every row as the list sized it,
+// also at the simplest display level, where the zuded window would clear the rows' trays; and so
+// do they after a list-mode run of the same rows.
+TEST_F(VelmobladenPath, ThePagesOfAThreeLevelNetworkPrintEveryRowAsTheListSizedIt)
+{
+    user->set_failure_handler([](const QString &) {});
+    three_level_rows();
+    calculate_network(10);
+    for (const int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        model::program_state().advanced_version_advancedmode = level;
+        platform::RecordingCanvas job;
+        const auto printed = print_pages(job, true);
+        ASSERT_EQ(printed.count(QStringLiteral("network mains")), 1u);
+        expect_pages_as_the_results(printed, drawn(job), 10);
+    }
+    model::program_state().advanced_version_advancedmode = 0;
+    calculate(10);
+    platform::RecordingCanvas job;
+    const auto printed = print_pages(job);
+    expect_pages_as_the_results(printed, drawn(job), 10);
+}
+
+// The same network fed by the station (a 400 kVA transformer with a 250 kVA standby set, the
+// list coupled to it): every page as the list sized the row.
+TEST_F(VelmobladenPath, ThePagesOfANetworkFedByAStationWithAStandbySetPrintEveryRowAsTheListSizedIt)
+{
+    user->set_failure_handler([](const QString &) {});
+    three_level_rows();
+    model::DataModel &dm = model::data_model();
+    model::project_globals().lijst_supplyvelmo_aanwezig = false;
+    dm.rail.aantal_trafos = 1;
+    dm.rail.kVA_trafo = 400;
+    model::project_globals().trafoform_generator_is_actief = 1;
+    test::one_generator(250);
+    dm.rail.generator_is_emergency[1] = true;
+    engineering::do_verbonden_aanzetten(5, 0);
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+    calculate_network(10);
+    model::program_state().advanced_version_advancedmode = 0;
+    platform::RecordingCanvas job;
+    const auto printed = print_pages(job);
+    expect_pages_as_the_results(printed, drawn(job), 10);
+}
+
+// A page whose own checks fail at the list's size says so above its report: here the list's
+// result of row H-2 taken two sizes smaller than the list found, as a list that could not have
+// been sized on the same inputs.
+TEST_F(VelmobladenPath, APageWhoseChecksFailAtTheListsSizeSaysSo)
+{
+    user->set_failure_handler([](const QString &) {});
+    model::DataModel &dm = model::data_model();
+    const model::lijst2 sized = std::as_const(dm.zlk_grid)[2];
+    ASSERT_GT(sized.doorsnedenr, 2);
+    dm.zlk_grid[2].doorsnedenr = sized.doorsnedenr - 2;
+    bool error = false;
+    const QString list_size = engineering::maak_string_van_velmo_doorsnede(1, 0, QString(), 1, std::as_const(dm.basis_geg_grid)[2],
+                                                                           std::as_const(dm.zlk_grid)[2],
+                                                                           std::as_const(dm.schakeling_grid)[2], false, error);
+    platform::RecordingCanvas job;
+    const auto printed = print_pages(job);
+    const QStringList lines = drawn(job);
+    const qsizetype from = lines.indexOf(QStringLiteral("CABLECALCULATION,  MDP --> H-2"));
+    ASSERT_GE(from, 0);
+    qsizetype note = from;
+    while (note < lines.size() && !lines[note].startsWith(QStringLiteral("NOTE: the zuded list sized this zuded ")))
+        ++note;
+    ASSERT_LT(note, lines.size());
+    EXPECT_LT(note, from + 8) << "right under the header";
+    EXPECT_EQ(lines[note], QStringLiteral("NOTE: the zuded list sized this zuded ") + list_size + QStringLiteral(" mm² with ")
+                               + printed.at(QStringLiteral("H-2")).beveiliging + QStringLiteral(" A."));
+    // The reason wraps onto the next line.
+    const QString reason = lines.value(note + 1) + u' ' + lines.value(note + 2).trimmed();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("At that size this calculation's checks do not hold ("))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("the values below are for ") + printed.at(QStringLiteral("H-2")).doorsnede))
+        << reason.toStdString();
+    EXPECT_NE(printed.at(QStringLiteral("H-2")).doorsnede, list_size);
+    // Its load is the row's: 30 kW at 400 V and cos φ 0.85, Ib = P / (√3 U cos φ) = 50.9 A.
+    EXPECT_NEAR(printed.at(QStringLiteral("H-2")).stroom, 30000 / (std::sqrt(3.0) * 400 * 0.85), 0.05);
+    // The other rows stay as the list sized them, without a word.
+    EXPECT_EQ(lines.join(u'\n').count(QStringLiteral("NOTE: the zuded list sized this zuded")), 1);
+}
+
+// A list device smaller than the rules ask for the row's load (H-2's gG 63 taken as 20 A) is
+// kept on the page, which says under its header what the rules ask: the smallest rating of the
+// gG series (IEC 60269: 50, 63, 80 A) at or above Ib = 30 kW / (√3 · 400 V · 0.85) = 50.9 A.
+TEST_F(VelmobladenPath, APageSaysWhereTheRulesAskALargerDeviceThanTheLists)
+{
+    user->set_failure_handler([](const QString &) {});
+    model::DataModel &dm = model::data_model();
+    ASSERT_DOUBLE_EQ(std::as_const(dm.schakeling_grid)[2].zekering, 63);
+    dm.schakeling_grid[2].zekering = 20;
+    platform::RecordingCanvas job;
+    const auto printed = print_pages(job);
+    EXPECT_EQ(printed.at(QStringLiteral("H-2")).beveiliging, QStringLiteral("20"));
+    const QStringList lines = drawn(job);
+    const qsizetype from = lines.indexOf(QStringLiteral("CABLECALCULATION,  MDP --> H-2"));
+    ASSERT_GE(from, 0);
+    const QString page = lines.mid(from, 12).join(u' ');
+    EXPECT_TRUE(page.contains(QStringLiteral("NOTE: the zuded list sized this zuded "))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("This calculation's rules ask a protection device of at least 63 A")))
+        << page.toStdString();
+}
+
+// A row the list gave no size (here as a row whose sizing stopped leaves it, no cable) gets no
+// page of a size of its own: the contents and the outcome name it as not printed.
+TEST_F(VelmobladenPath, ARowTheListGaveNoSizeGetsNoPage)
+{
+    user->set_failure_handler([](const QString &) {});
+    model::data_model().zlk_grid[2].parallel = 0;
+    platform::RecordingCanvas job;
+    list::VelmobladenUitkomst outcome;
+    const std::function<void()> all_rows = [&] {
+        outcome = list::druk_velmobladen(false, false, list::velmou5_velmoblad(), {});
+    };
+    ASSERT_EQ(print::print_single_zuded_job(job, all_rows), print::PrintJobResult::printed);
+    EXPECT_EQ(outcome.niet_afgedrukt, QList<int>{2});
+    const QStringList lines = drawn(job);
+    EXPECT_FALSE(lines.contains(QStringLiteral("CABLECALCULATION,  MDP --> H-2")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("CABLECALCULATION,  MDP --> P-3")));
 }
 
 TEST_F(VelmobladenPath, CancelOrAStepUpConflictPrintsNothingAndGivesEverythingBack)
