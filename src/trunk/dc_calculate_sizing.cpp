@@ -10,6 +10,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "services/catalogue.h"
+#include "services/number_text.h"
 #include "sizing/capacity.h"
 #include "sizing/conductor_temperature.h"
 #include "sizing/device_characteristic.h"
@@ -24,9 +25,16 @@
 #include "sizing/two_wire_return.h"
 #include "sizing/voltage_drop.h"
 #include "trunk/trunk_drop_share.h"
+#include "trunk/trunk_run.h"
+#include "trunk/trunk_short_circuit.h"
+#include "transformer/station_impedances.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <complex>
+#include <functional>
+#include <vector>
 
 namespace velmo::trunk {
 
@@ -151,10 +159,10 @@ sizing::ExtraImpedances dc_voor_segment(int w, const model::lijst21 &T, const mo
 // The largest or smallest short-circuit current (A) where branch w leaves the trunk: the far end
 // of segment w through the engine's fault calculation, the segments before it in front, behind
 // the feed device, as the trunk's far end takes its currents.
-double dc_kortsluitstroom_na_segment(int w, bool grootste, const model::lijst21 &T, const model::lijst1 &basis,
-                                     const model::lijst2 &zuded, const model::lijst5 &beveiliging, bool &stop)
+double dc_kortsluitstroom_op(int w, const sizing::ExtraImpedances &voor, bool grootste, const model::lijst21 &T,
+                             const model::lijst1 &basis, const model::lijst2 &zuded, const model::lijst5 &beveiliging,
+                             bool &stop)
 {
-    const sizing::ExtraImpedances voor = dc_voor_segment(w, T, basis, zuded, beveiliging, stop);
     const model::lijst2 seg = dc_segment_velmo(w, T, basis, zuded, beveiliging, stop);
     if (stop)
         return 0;
@@ -174,6 +182,13 @@ double dc_kortsluitstroom_na_segment(int w, bool grootste, const model::lijst21 
     return ik;
 }
 
+double dc_kortsluitstroom_na_segment(int w, bool grootste, const model::lijst21 &T, const model::lijst1 &basis,
+                                     const model::lijst2 &zuded, const model::lijst5 &beveiliging, bool &stop)
+{
+    const sizing::ExtraImpedances voor = dc_voor_segment(w, T, basis, zuded, beveiliging, stop);
+    return dc_kortsluitstroom_op(w, voor, grootste, T, basis, zuded, beveiliging, stop);
+}
+
 // The largest or smallest short-circuit current (A) where the trunk starts, behind the feed device.
 double dc_kortsluitstroom_aan_begin(bool grootste, const model::lijst1 &basis, const model::lijst2 &zuded,
                                     const model::lijst5 &beveiliging, bool &stop)
@@ -185,6 +200,109 @@ double dc_kortsluitstroom_aan_begin(bool grootste, const model::lijst1 &basis, c
     if (c.stop)
         stop = true;
     return ik;
+}
+
+// The segments a fault current takes from the feed to a point, in their order: through segments
+// 1..w, or round a ring through its closing segment 56 and segments n..w + 1.
+using DcWeg = std::vector<int>;
+
+DcWeg dc_weg_heen(int w)
+{
+    DcWeg weg;
+    for (int j = 1; j <= w; ++j)
+        weg.push_back(j);
+    return weg;
+}
+
+DcWeg dc_weg_rond(int w, int n)
+{
+    DcWeg weg{56};
+    for (int j = n; j > w; --j)
+        weg.push_back(j);
+    return weg;
+}
+
+// The place in `weg` of its last laid segment, the far end's zuded; -1 where none is laid.
+int dc_laatste_gelegd(const DcWeg &weg, const model::lijst21 &T)
+{
+    for (int k = int(weg.size()) - 1; k >= 0; --k)
+        if (T.main_lengte[weg[std::size_t(k)]] > 0.01)
+            return k;
+    return -1;
+}
+
+// The laid segments of `weg` before its place `tot`, each pole's resistance in series.
+sizing::ExtraImpedances dc_voor_op_weg(const DcWeg &weg, int tot, const model::lijst21 &T, const model::lijst1 &basis,
+                                       const model::lijst2 &zuded, const model::lijst5 &beveiliging, bool &stop)
+{
+    sizing::ExtraImpedances voor;
+    for (int k = 0; k < tot && !stop; ++k) {
+        const int j = weg[std::size_t(k)];
+        if (T.main_lengte[j] <= 0.01)
+            continue;
+        voor.r_max += dc_pool_weerstand(j, T, basis, zuded, beveiliging, true, stop);
+        voor.r_min += dc_pool_weerstand(j, T, basis, zuded, beveiliging, false, stop);
+    }
+    return voor;
+}
+
+// The current (A) at the end of `weg`: its last laid segment through the engine with the
+// segments before it in front, as a trunk point; the trunk's start where none is laid.
+double dc_kortsluitstroom_langs(const DcWeg &weg, bool grootste, const model::lijst21 &T, const model::lijst1 &basis,
+                                const model::lijst2 &zuded, const model::lijst5 &beveiliging, bool &stop)
+{
+    const int laatste = dc_laatste_gelegd(weg, T);
+    if (laatste < 0)
+        return dc_kortsluitstroom_aan_begin(grootste, basis, zuded, beveiliging, stop);
+    const sizing::ExtraImpedances voor = dc_voor_op_weg(weg, laatste, T, basis, zuded, beveiliging, stop);
+    if (stop)
+        return 0;
+    return dc_kortsluitstroom_op(weg[std::size_t(laatste)], voor, grootste, T, basis, zuded, beveiliging, stop);
+}
+
+// The closed ring's way to the point behind segment w: both ways in parallel for the largest
+// current (a conductor's resistance only lowers it so); for the smallest the way of the state
+// `geopend` (the ring opened there).
+sizing::ExtraImpedances dc_ring_voor_punt(int w, int n, int geopend, const model::lijst21 &T, const model::lijst1 &basis,
+                                          const model::lijst2 &zuded, const model::lijst5 &beveiliging, bool &stop)
+{
+    const sizing::ExtraImpedances heen = dc_voor_op_weg(dc_weg_heen(w), w, T, basis, zuded, beveiliging, stop);
+    const DcWeg rond_weg = dc_weg_rond(w, n);
+    const sizing::ExtraImpedances rond = dc_voor_op_weg(rond_weg, int(rond_weg.size()), T, basis, zuded, beveiliging, stop);
+    sizing::ExtraImpedances voor;
+    voor.r_max = transformer::parallel_zijden({heen.r_max, 0}, {rond.r_max, 0}).real();
+    voor.r_min = geopend == ring_open_voor_rondom(w) ? rond.r_min : heen.r_min;
+    return voor;
+}
+
+// The closed ring's largest current (A) at the point behind segment w: fed from both sides.
+double dc_ring_grootste(int w, int n, const model::lijst21 &T, const model::lijst1 &basis, const model::lijst2 &zuded,
+                        const model::lijst5 &beveiliging, bool &stop)
+{
+    const sizing::ExtraImpedances voor = dc_ring_voor_punt(w, n, 0, T, basis, zuded, beveiliging, stop);
+    if (stop)
+        return 0;
+    model::lijst1 b = basis;
+    b.nom_stroom = T.main_stroom[w];
+    model::lijst5 s = beveiliging;
+    s.zekering = T.main_zekering;
+    sizing::KortsluitContext c{dc_module, dc_segment_context + w, QString(), b, zuded, zuded, s};
+    c.r_extra_max = voor.r_max;
+    const double ik = sizing::kortsluitstroom_aan_begin(c, true, s.tijd_magn_vanaf);
+    if (c.stop)
+        stop = true;
+    return ik;
+}
+
+// The smallest current (A) at the point behind segment w of a closed ring: that of the weaker of
+// its two open states beside the point, `geopend` the segment opened for it (56 the closing one).
+double dc_ring_kleinste(int w, int n, const model::lijst21 &T, const model::lijst1 &basis, const model::lijst2 &zuded,
+                        const model::lijst5 &beveiliging, int &geopend, bool &stop)
+{
+    const double heen = dc_kortsluitstroom_langs(dc_weg_heen(w), false, T, basis, zuded, beveiliging, stop);
+    const double rond = stop ? 0 : dc_kortsluitstroom_langs(dc_weg_rond(w, n), false, T, basis, zuded, beveiliging, stop);
+    geopend = rond < heen ? ring_open_voor_rondom(w) : ring_open_voor_heen(w, n);
+    return std::min(heen, rond);
 }
 
 // The short circuit at the end of branch i as the AC trunk takes its branch ends: the branch
@@ -206,7 +324,10 @@ struct DcBranchRecords {
     model::lijst5 &beveiliging;
 };
 
-void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const DcBranchRecords &tak, bool &f)
+// In a closed ring (`ring_n` its branch count, 0 for an open trunk) the point's way in front is
+// the ring's: both sides for the largest, the state `geopend` for the smallest.
+void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const DcBranchRecords &tak, bool &f,
+                 int ring_n = 0, int geopend = 0)
 {
     const model::lijst1 &BT = trunk.basis;
     const model::lijst2 &KT = trunk.zuded;
@@ -217,7 +338,8 @@ void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const Dc
     model::lijst5 &SB = tak.beveiliging;
     if (BB.doeGeenKortsluitberekening || T.sub_lengte[i] <= 0.01 || T.sub_circuit[i] == 66 || T.sub_zekering[i] <= 0)
         return;
-    const sizing::ExtraImpedances voor = dc_voor_segment(i + 1, T, BT, KT, ST, f);
+    const sizing::ExtraImpedances voor = ring_n > 0 ? dc_ring_voor_punt(i, ring_n, geopend, T, BT, KT, ST, f)
+                                                    : dc_voor_segment(i + 1, T, BT, KT, ST, f);
     if (f)
         return;
     double benodigd = 0;
@@ -255,60 +377,163 @@ void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const Dc
     T.sub_parallel[i] = KB.parallel;
 }
 
-// Every laid segment before the far end (whose own check is the short-circuit step's) held to
-// what the feed device lets through for a fault at its start (IEC 60364-4-43 434.5.2), with the
-// far end's smallest current and clearing time, which every segment carries; true when one was
-// raised. A segment no size holds is reported and sets `f`.
-bool dc_segmenten_tegen_doorlaatenergie(int eind, model::lijst21 &T, const DcTrunkRecords &trunk, const model::lijst2 &KT2,
-                                        bool &f)
+// Segment i held to what the feed device `s` lets through for a fault at its start, `begin` the
+// largest current there and `eind_i` the one at its far end on the sizes T holds, with the far
+// end's smallest current `kleinste` cleared in `t` s; true when it was raised. A segment no size
+// holds is reported and sets `f`.
+bool dc_segment_tegen_doorlaat(int i, double begin, const std::function<double()> &eind_i, model::lijst21 &T,
+                               const DcTrunkRecords &trunk, const model::lijst5 &s, double kleinste, double t,
+                               const model::lijst2 &KT2, bool &f)
 {
     const model::lijst1 &BT = trunk.basis;
     const model::lijst2 &KT = trunk.zuded;
-    // The let-through is looked up at the prospective current, which a current-limiting feed
-    // device would lower in the fault calculation.
-    model::lijst5 s = trunk.beveiliging;
+    const int was_s = T.main_doorsnedenr[1][i], was_p = T.main_parallel[1][i];
+    const model::lijst2 seg = dc_segment_velmo(i, T, BT, KT, s, f);
+    int maat = was_s, q = was_p;
+    const auto prospectief = [&](int kandidaat_s, int kandidaat_p) {
+        T.main_doorsnedenr[1][i] = kandidaat_s;
+        T.main_parallel[1][i] = kandidaat_p;
+        return sizing::doorlaat_prospectief(s, BT, begin, eind_i());
+    };
+    sizing::DoorlaatToets toets;
+    const bool past = !f && sizing::kleinste_die_doorlaat_houdt({{dc_module, dc_segment_context + i, QString()}, seg, s, BT, t},
+                                                                 maat, q, prospectief, kleinste, toets, f);
+    if (f)
+        return false;
+    if (!past) {
+        engineering::zet_voortgang_fout();
+        sizing::meld_doorlaat_te_groot(engineering::maak_string_vanafmodule(dc_module, dc_segment_context + i, QString()),
+                                       s, maat, q, toets);
+        f = true;
+        return false;
+    }
+    T.main_doorsnedenr[1][i] = maat;
+    T.main_parallel[1][i] = q;
+    if (maat == was_s && q == was_p)
+        return false;
+    model::lijst2 k = KT;
+    k.doorsnedenr = maat;
+    k.parallel = q;
+    T.main_du[i] = dc_drop_op_maat(dc_segment_context + i, T.main_stroom[i], T.main_lengte[i], k, KT2, BT, s, f);
+    T.main_kriterium_keuze[i] = services::interface_text(u"sizing.caption.short_circuit_length");
+    return true;
+}
+
+// The feed device as the let-through is looked up: at the prospective current, which a
+// current-limiting device would lower in the fault calculation.
+model::lijst5 dc_doorlaat_beveiliging(const model::lijst21 &T, const model::lijst5 &beveiliging)
+{
+    model::lijst5 s = beveiliging;
     s.zekering = T.main_zekering;
     s.limiterend = 0;
-    const double kleinste = BT.kortsluitstroom_min, t = BT.kortsluitstroom_afschakeltijd;
+    return s;
+}
+
+// Every laid segment of `weg` before its far end (whose own check is the short-circuit step's)
+// held to what the feed device lets through for a fault at its start (IEC 60364-4-43 434.5.2),
+// with the far end's smallest current and clearing time in `eind_basis`, which every segment of
+// the way carries; true when one was raised. A segment no size holds is reported and sets `f`.
+bool dc_segmenten_tegen_doorlaatenergie(const DcWeg &weg, model::lijst21 &T, const DcTrunkRecords &trunk,
+                                        const model::lijst1 &eind_basis, const model::lijst2 &KT2, bool &f)
+{
+    const model::lijst1 &BT = trunk.basis;
+    const model::lijst2 &KT = trunk.zuded;
+    const model::lijst5 s = dc_doorlaat_beveiliging(T, trunk.beveiliging);
+    const double kleinste = eind_basis.kortsluitstroom_min, t = eind_basis.kortsluitstroom_afschakeltijd;
     bool verhoogd = false;
     double begin = dc_kortsluitstroom_aan_begin(true, BT, KT, s, f);
-    for (int i = 1; i < eind && !f; ++i) {
+    const int eind = dc_laatste_gelegd(weg, T);
+    for (int k = 0; k < eind && !f; ++k) {
+        const int i = weg[std::size_t(k)];
         if (T.main_lengte[i] <= 0.01)
             continue;
-        const int was_s = T.main_doorsnedenr[1][i], was_p = T.main_parallel[1][i];
-        const model::lijst2 seg = dc_segment_velmo(i, T, BT, KT, s, f);
-        int maat = was_s, q = was_p;
-        const auto prospectief = [&](int kandidaat_s, int kandidaat_p) {
-            T.main_doorsnedenr[1][i] = kandidaat_s;
-            T.main_parallel[1][i] = kandidaat_p;
-            const double eind_i = dc_kortsluitstroom_na_segment(i, true, T, BT, KT, s, f);
-            return sizing::doorlaat_prospectief(s, BT, begin, eind_i);
-        };
-        sizing::DoorlaatToets toets;
-        const bool past = !f && sizing::kleinste_die_doorlaat_houdt({{dc_module, dc_segment_context + i, QString()}, seg, s, BT, t},
-                                                                     maat, q, prospectief, kleinste, toets, f);
-        if (f)
-            break;
-        if (!past) {
-            engineering::zet_voortgang_fout();
-            sizing::meld_doorlaat_te_groot(engineering::maak_string_vanafmodule(dc_module, dc_segment_context + i, QString()),
-                                           s, maat, q, toets);
-            f = true;
-            break;
-        }
-        T.main_doorsnedenr[1][i] = maat;
-        T.main_parallel[1][i] = q;
-        if (maat != was_s || q != was_p) {
-            verhoogd = true;
-            model::lijst2 k = KT;
-            k.doorsnedenr = maat;
-            k.parallel = q;
-            T.main_du[i] = dc_drop_op_maat(dc_segment_context + i, T.main_stroom[i], T.main_lengte[i], k, KT2, BT, s, f);
-            T.main_kriterium_keuze[i] = services::interface_text(u"sizing.caption.short_circuit_length");
-        }
-        begin = dc_kortsluitstroom_na_segment(i, true, T, BT, KT, s, f);
+        const DcWeg tot_hier(weg.begin(), weg.begin() + k + 1);
+        const auto eind_i = [&] { return dc_kortsluitstroom_langs(tot_hier, true, T, BT, KT, s, f); };
+        verhoogd = dc_segment_tegen_doorlaat(i, begin, eind_i, T, trunk, s, kleinste, t, KT2, f) || verhoogd;
+        begin = eind_i();
     }
     return verhoogd;
+}
+
+// The closed ring's segments, the closing one with them, held to the let-through at the larger
+// currents both sides give at their ends, with the weaker far end's smallest current in
+// `eind_basis`; true when one was raised.
+bool dc_ring_tegen_doorlaatenergie(int n, model::lijst21 &T, const DcTrunkRecords &trunk, const model::lijst1 &eind_basis,
+                                   const model::lijst2 &KT2, bool &f)
+{
+    const model::lijst1 &BT = trunk.basis;
+    const model::lijst2 &KT = trunk.zuded;
+    const model::lijst5 s = dc_doorlaat_beveiliging(T, trunk.beveiliging);
+    const double kleinste = eind_basis.kortsluitstroom_min, t = eind_basis.kortsluitstroom_afschakeltijd;
+    const auto punt = [&](int w) {
+        return w <= 0 ? dc_kortsluitstroom_aan_begin(true, BT, KT, s, f) : dc_ring_grootste(w, n, T, BT, KT, s, f);
+    };
+    bool verhoogd = false;
+    for (int i = 1; i <= 56 && !f; i = i == n ? 56 : i + 1) {
+        if (T.main_lengte[i] <= 0.01)
+            continue;
+        // A segment's two ends: the point before it (the feed for segment 1 and the closing one)
+        // and the point behind it (point n for the closing one).
+        const double begin = punt(i == 56 ? 0 : i - 1);
+        const auto eind_i = [&] { return punt(i == 56 ? n : i); };
+        verhoogd = dc_segment_tegen_doorlaat(i, std::max(begin, eind_i()), eind_i, T, trunk, s, kleinste, t, KT2, f) || verhoogd;
+    }
+    return verhoogd;
+}
+
+// The far end of `weg` checked by the engine's short-circuit step on its last laid segment, the
+// laid segments before it in front (which may raise it), then every segment before it held to
+// the feed device's let-through; again while one is raised. `basis` gets the far end's currents;
+// true when a segment was raised.
+bool dc_eind_van_weg(const DcWeg &weg, model::lijst21 &T, model::lijst1 &basis, model::lijst2 &KT, model::lijst2 &KT2,
+                     model::lijst5 &ST, bool &f)
+{
+    const int k = dc_laatste_gelegd(weg, T);
+    if (k < 0)
+        return false;
+    const int eind = weg[std::size_t(k)];
+    bool ooit = false;
+    for (bool verhoogd = true; verhoogd && !f;) {
+        const sizing::ExtraImpedances voor = dc_voor_op_weg(weg, k, T, basis, KT, ST, f);
+        if (f)
+            break;
+        KT.doorsnedenr = T.main_doorsnedenr[1][eind];
+        KT.parallel = T.main_parallel[1][eind];
+        KT.lengte = T.main_lengte[eind];
+        basis.nom_stroom = T.main_stroom[eind];
+        ST.zekering = T.main_zekering;
+        sizing::tabel_53({dc_module, dc_segment_context + eind, QString()}, voor, KT, KT2, ST, basis, false, true, f);
+        if (!f && (KT.doorsnedenr != T.main_doorsnedenr[1][eind] || KT.parallel != T.main_parallel[1][eind])) {
+            ooit = true;
+            T.main_du[eind] = dc_drop_op_maat(dc_segment_context + eind, T.main_stroom[eind], T.main_lengte[eind], KT,
+                                              KT2, basis, ST, f);
+            T.main_kriterium_keuze[eind] = KT.kriteriumgrens.s_keuze;
+        }
+        T.main_doorsnedenr[1][eind] = KT.doorsnedenr;
+        T.main_parallel[1][eind] = KT.parallel;
+        verhoogd = !f && dc_segmenten_tegen_doorlaatenergie(weg, T, {basis, KT, ST}, basis, KT2, f);
+        ooit = ooit || verhoogd;
+    }
+    return ooit;
+}
+
+// A ring is closed by its segment back to the supply point: without a length the way round
+// would be nothing. Told before anything of the trunk changes, as on the AC trunk.
+bool dc_ring_gesloten(int v)
+{
+    const model::lijst21 &t = std::as_const(model::data_model().trunk_DC)[v];
+    if (t.ring != 2 || (std::isfinite(t.main_lengte[56]) && t.main_lengte[56] > 0.01))
+        return true;
+    services::toon_bericht(u"trunk.ring.sluitstuk_zonder_lengte",
+                           {QString::number(t.nummerfirstpole - 1 + std::clamp(int(t.aantal_aftakkingen), 1, 55)),
+                            services::double_to_label(t.main_lengte[56], false, false, 0, 0).trimmed()});
+    return false;
+}
+
+// The engine named the segment its step stopped at; the ring's state is the trunk's to tell.
+void dc_ring_punt_gestopt(int punt, int geopend)
+{
+    services::toon_bericht(u"trunk.ring.punt_niet_beveiligd", {QString::number(punt), QString::number(geopend)});
 }
 
 } // namespace
@@ -338,6 +563,8 @@ DcStop bereken_dc_segmenten_en_takken(int v)
     const double U = BT.Unet;
     if (U <= 0)
         return {true, true};
+    if (!dc_ring_gesloten(v))
+        return {false, true};
     zet_dc_basis_op_dc(v);
     // Each DC cable returns its whole current: a thinner return (a file, a set) is sized, shown
     // and printed at the line's size.
@@ -378,12 +605,13 @@ DcStop bereken_dc_segmenten_en_takken(int v)
         T.sub_kriterium_keuze[i] = KB.kriteriumgrens.s_keuze;
     }
 
+    const bool ring = T.ring == 2;
+    const auto segmenten_in_passes = [&](std::array<bool, 57> &door_spanningsverlies) {
     for (int i = 1; i <= n; ++i) {
         T.main_doorsnedenr[1][i] = T.main_parallel[1][i] = 0;
         T.main_du[i] = 0;
     }
     T.main_zekering = 0;
-    std::array<bool, 57> door_spanningsverlies{};
     // Each pass sizes every segment with what it counts behind it, behind the one feed device
     // chosen for the pass's current at the supply; pass 2 starts from pass 1's sizes, so each
     // segment carries the larger of the two. The trunk's drop limit is shared over the segments
@@ -427,6 +655,44 @@ DcStop bereken_dc_segmenten_en_takken(int v)
         }
     }
 
+    };
+    std::array<bool, 57> door_spanningsverlies{};
+    segmenten_in_passes(door_spanningsverlies);
+    if (ring && !stop.trunk) {
+        // Fed from its other end, through the closing segment: the mirrored trunk's segments into
+        // row 2, merged with pass 1's as the AC ring's are. The currents, drops and feed device
+        // stay those fed through segment 1; the closing segment carries the whole current.
+        const model::lijst21 pass1 = T;
+        switch_ring_rijen(T);
+        std::array<bool, 57> door2{};
+        segmenten_in_passes(door2);
+        const auto rij2_size = T.main_doorsnedenr[1];
+        const auto rij2_par = T.main_parallel[1];
+        const model::PArray<QString, 1, 60> kriterium2 = T.main_kriterium_keuze;
+        const double sluit_kw = T.main_kw[1], sluit_stroom = T.main_stroom[1], sluit_du = T.main_du[1];
+        switch_ring_rijen(T);
+        T = pass1;
+        T.main_doorsnedenr[2] = rij2_size;
+        T.main_parallel[2] = rij2_par;
+        ring_samenvoegen(T, &kriterium2);
+        T.main_kw[56] = sluit_kw;
+        T.main_stroom[56] = sluit_stroom;
+        T.main_du[56] = sluit_du;
+        door_spanningsverlies[56] = door2[1];
+        for (int i = 1; i <= n && !stop.trunk; ++i) {
+            if (T.main_doorsnedenr[1][i] == pass1.main_doorsnedenr[1][i] && T.main_parallel[1][i] == pass1.main_parallel[1][i])
+                continue;
+            // Thickened by pass 2: its drop under pass 1's current is that of the size it ends with.
+            door_spanningsverlies[i] = i >= 2 && door2[std::size_t(n + 2 - i)];
+            model::lijst2 k = KT;
+            k.doorsnedenr = T.main_doorsnedenr[1][i];
+            k.parallel = T.main_parallel[1][i];
+            bool f = false;
+            T.main_du[i] = dc_drop_op_maat(dc_segment_context + i, T.main_stroom[i], T.main_lengte[i], k, KT2, BT, ST, f);
+            stop.trunk = f;
+        }
+    }
+
     stop.spanningsverlies = int(std::count(door_spanningsverlies.begin(), door_spanningsverlies.end(), true));
     // The sizes as the capacity and the drop left them: a segment the short-circuit steps raise
     // beyond them was decided by the short circuit.
@@ -447,33 +713,48 @@ DcStop bereken_dc_segmenten_en_takken(int v)
         --eind;
     for (int i = 1; i <= 55; ++i)
         T.sub_Ik_voedingspunt[i] = T.sub_Ik_min_voedingspunt[i] = T.sub_ik_max[i] = T.sub_ik_min[i] = 0;
+    // A closed ring: per point the segment opened for its smallest current (56 the closing one).
+    std::array<int, 56> ring_geopend{};
     if (!stop.trunk && !BT.doeGeenKortsluitberekening && sterkte && eind >= 1) {
         bool f = false;
         // The far end's check, then the segments before it held to the feed device's let-through;
         // a segment raised there raises the far end's currents, which are checked again.
-        for (bool verhoogd = true; verhoogd && !f;) {
-            const sizing::ExtraImpedances voor = dc_voor_segment(eind, T, BT, KT, ST, f);
-            if (f)
-                break;
-            KT.doorsnedenr = T.main_doorsnedenr[1][eind];
-            KT.parallel = T.main_parallel[1][eind];
-            KT.lengte = T.main_lengte[eind];
-            BT.nom_stroom = T.main_stroom[eind];
-            ST.zekering = T.main_zekering;
-            sizing::tabel_53({dc_module, dc_segment_context + eind, QString()}, voor, KT, KT2, ST, BT, false, true, f);
-            if (!f && (KT.doorsnedenr != T.main_doorsnedenr[1][eind] || KT.parallel != T.main_parallel[1][eind])) {
-                T.main_du[eind] = dc_drop_op_maat(dc_segment_context + eind, T.main_stroom[eind], T.main_lengte[eind], KT,
-                                                  KT2, BT, ST, f);
-                T.main_kriterium_keuze[eind] = KT.kriteriumgrens.s_keuze;
+        if (!ring) {
+            dc_eind_van_weg(dc_weg_heen(eind), T, BT, KT, KT2, ST, f);
+        } else {
+            // A ring runs opened beside any point. Each open state's weakest point is its far end:
+            // point n with the ring opened at its closing segment, fed through segment 1, and
+            // point 1 opened at segment 1, fed round; every other point of either state lies
+            // nearer its feed. A segment raised for one far end changes the other's way: again
+            // until neither raises one.
+            // Closed, each segment then meets the larger current both sides give at its ends.
+            for (bool verhoogd = true; verhoogd && !f;) {
+                dc_eind_van_weg(dc_weg_heen(n), T, BT, KT, KT2, ST, f);
+                if (f) {
+                    dc_ring_punt_gestopt(n, 56);
+                    break;
+                }
+                model::lijst1 rond = BT;
+                verhoogd = dc_eind_van_weg(dc_weg_rond(1, n), T, rond, KT, KT2, ST, f);
+                if (f) {
+                    dc_ring_punt_gestopt(1, 1);
+                    break;
+                }
+                const model::lijst1 &zwakste = rond.kortsluitstroom_min < BT.kortsluitstroom_min ? rond : BT;
+                verhoogd = dc_ring_tegen_doorlaatenergie(n, T, {BT, KT, ST}, zwakste, KT2, f) || verhoogd;
             }
-            T.main_doorsnedenr[1][eind] = KT.doorsnedenr;
-            T.main_parallel[1][eind] = KT.parallel;
-            verhoogd = !f && dc_segmenten_tegen_doorlaatenergie(eind, T, {BT, KT, ST}, KT2, f);
         }
         // The branch points on the sizes the far end's check left, each the far end of its segment;
-        // behind a segment that is not laid the point before it.
+        // behind a segment that is not laid the point before it. In a closed ring the largest
+        // current comes from both sides, the smallest from the weaker open state beside the point.
         ST.zekering = T.main_zekering;
         for (int i = 1; i <= n && !f; ++i) {
+            if (ring) {
+                T.sub_Ik_voedingspunt[i] = dc_ring_grootste(i, n, T, BT, KT, ST, f);
+                if (!f)
+                    T.sub_Ik_min_voedingspunt[i] = dc_ring_kleinste(i, n, T, BT, KT, ST, ring_geopend[std::size_t(i)], f);
+                continue;
+            }
             if (T.main_lengte[i] <= 0.01) {
                 T.sub_Ik_voedingspunt[i] = i > 1 ? T.sub_Ik_voedingspunt[i - 1] : dc_kortsluitstroom_aan_begin(true, BT, KT, ST, f);
                 T.sub_Ik_min_voedingspunt[i] =
@@ -484,19 +765,33 @@ DcStop bereken_dc_segmenten_en_takken(int v)
             if (!f)
                 T.sub_Ik_min_voedingspunt[i] = dc_kortsluitstroom_na_segment(i, false, T, BT, KT, ST, f);
         }
-        for (int i = 1; i <= n && !f && !stop.tak; ++i)
-            dc_tak_eind(i, T, {BT, KT, ST}, {BB, KB, KB2, SB}, f);
+        if (ring && !f) {
+            // The ring's end is point n: closed, fed from both sides; its smallest that of the
+            // weaker state beside it, never above what the far end's check found.
+            BT.kortsluitstroom_max = std::max(BT.kortsluitstroom_max, T.sub_Ik_voedingspunt[n]);
+            BT.kortsluitstroom_min = std::min(BT.kortsluitstroom_min, T.sub_Ik_min_voedingspunt[n]);
+        }
+        for (int i = 1; i <= n && !f && !stop.tak; ++i) {
+            dc_tak_eind(i, T, {BT, KT, ST}, {BB, KB, KB2, SB}, f, ring ? n : 0, ring_geopend[std::size_t(i)]);
+            // The engine named the branch; the ring's state its current came from is the trunk's to tell.
+            if (f && ring)
+                services::toon_bericht(QStringLiteral("trunk.ring.aftakking_niet_beveiligd"),
+                                       {QString::number(i), QString::number(ring_geopend[std::size_t(i)]),
+                                        QString::number(std::lround(T.sub_Ik_min_voedingspunt[i]))});
+        }
         if (f) {
             stop.trunk = true;
+            ring_geopend = {};
             BT.kortsluitstroom_max = BT.kortsluitstroom_min = 0;
             for (int i = 1; i <= 55; ++i)
                 T.sub_Ik_voedingspunt[i] = T.sub_Ik_min_voedingspunt[i] = T.sub_ik_max[i] = T.sub_ik_min[i] = 0;
         }
     }
-    for (int i = 1; i <= n; ++i)
-        if (T.main_doorsnedenr[1][i] != size_voor_kortsluiting[i] || T.main_parallel[1][i] != parallel_voor_kortsluiting[i])
+    for (int i = 1; i <= 56; ++i)
+        if ((i <= n || (ring && i == 56))
+            && (T.main_doorsnedenr[1][i] != size_voor_kortsluiting[i] || T.main_parallel[1][i] != parallel_voor_kortsluiting[i]))
             ++stop.kortsluitlengte;
-    onthoud_dc_kriterium(v, stop.spanningsverlies, stop.kortsluitlengte);
+    onthoud_dc_kriterium(v, stop.spanningsverlies, stop.kortsluitlengte, ring_geopend);
     return stop;
 }
 
