@@ -4,13 +4,13 @@
 // temperature), and the short circuit at the trunk's far end, at every branch point and at every
 // branch end where the supply gives its strength.
 #include "trunk/dc_trunk.h"
+#include "trunk/dc_sizing_steps.h"
 
 #include "engineering/engine_message.h"
 #include "engineering/message_origin.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "services/catalogue.h"
-#include "services/number_text.h"
 #include "sizing/capacity.h"
 #include "sizing/conductor_temperature.h"
 #include "sizing/device_characteristic.h"
@@ -26,25 +26,16 @@
 #include "sizing/voltage_drop.h"
 #include "trunk/trunk_drop_share.h"
 #include "trunk/trunk_run.h"
-#include "trunk/trunk_short_circuit.h"
-#include "transformer/station_impedances.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <complex>
 #include <functional>
 #include <vector>
 
 namespace velmo::trunk {
 
 namespace {
-
-constexpr int dc_module = 2;
-constexpr int dc_tak_context = 22;
-// The origin of a segment's message names segment N as 210 + N, the feed as 21.
-constexpr int dc_segment_context = 210;
-constexpr int dc_voeding_context = 21;
 
 // The device for `stroom` from its type's ratings, its conventional tripping current I2 (which
 // the report prints) and the current-carrying capacity the zuded behind it needs by the
@@ -123,6 +114,8 @@ model::lijst2 dc_segment_velmo(int w, const model::lijst21 &T, const model::lijs
     return k;
 }
 
+} // namespace
+
 // The resistance (Ω) of one pole of a segment at the temperature of the largest or the
 // smallest fault current; its two contacts count in the smallest only (IEC 60909-0), as the
 // engine counts a zuded's own.
@@ -141,6 +134,8 @@ double dc_pool_weerstand(int w, const model::lijst21 &T, const model::lijst1 &ba
     return grootste ? r : r + sizing::kontaktweerstand_halve_lus({dc_module, dc_segment_context + w, QString()}, k);
 }
 
+namespace {
+
 // What lies in front of the point behind segment w: the laid segments before it, each pole's
 // resistance in series with the supply.
 sizing::ExtraImpedances dc_voor_segment(int w, const model::lijst21 &T, const model::lijst1 &basis,
@@ -155,6 +150,8 @@ sizing::ExtraImpedances dc_voor_segment(int w, const model::lijst21 &T, const mo
     }
     return voor;
 }
+
+} // namespace
 
 // The largest or smallest short-circuit current (A) where branch w leaves the trunk: the far end
 // of segment w through the engine's fault calculation, the segments before it in front, behind
@@ -182,12 +179,16 @@ double dc_kortsluitstroom_op(int w, const sizing::ExtraImpedances &voor, bool gr
     return ik;
 }
 
+namespace {
+
 double dc_kortsluitstroom_na_segment(int w, bool grootste, const model::lijst21 &T, const model::lijst1 &basis,
                                      const model::lijst2 &zuded, const model::lijst5 &beveiliging, bool &stop)
 {
     const sizing::ExtraImpedances voor = dc_voor_segment(w, T, basis, zuded, beveiliging, stop);
     return dc_kortsluitstroom_op(w, voor, grootste, T, basis, zuded, beveiliging, stop);
 }
+
+} // namespace
 
 // The largest or smallest short-circuit current (A) where the trunk starts, behind the feed device.
 double dc_kortsluitstroom_aan_begin(bool grootste, const model::lijst1 &basis, const model::lijst2 &zuded,
@@ -202,119 +203,7 @@ double dc_kortsluitstroom_aan_begin(bool grootste, const model::lijst1 &basis, c
     return ik;
 }
 
-// The segments a fault current takes from the feed to a point, in their order: through segments
-// 1..w, or round a ring through its closing segment 56 and segments n..w + 1.
-using DcWeg = std::vector<int>;
-
-DcWeg dc_weg_heen(int w)
-{
-    DcWeg weg;
-    for (int j = 1; j <= w; ++j)
-        weg.push_back(j);
-    return weg;
-}
-
-DcWeg dc_weg_rond(int w, int n)
-{
-    DcWeg weg{56};
-    for (int j = n; j > w; --j)
-        weg.push_back(j);
-    return weg;
-}
-
-// The place in `weg` of its last laid segment, the far end's zuded; -1 where none is laid.
-int dc_laatste_gelegd(const DcWeg &weg, const model::lijst21 &T)
-{
-    for (int k = int(weg.size()) - 1; k >= 0; --k)
-        if (T.main_lengte[weg[std::size_t(k)]] > 0.01)
-            return k;
-    return -1;
-}
-
-// The laid segments of `weg` before its place `tot`, each pole's resistance in series.
-sizing::ExtraImpedances dc_voor_op_weg(const DcWeg &weg, int tot, const model::lijst21 &T, const model::lijst1 &basis,
-                                       const model::lijst2 &zuded, const model::lijst5 &beveiliging, bool &stop)
-{
-    sizing::ExtraImpedances voor;
-    for (int k = 0; k < tot && !stop; ++k) {
-        const int j = weg[std::size_t(k)];
-        if (T.main_lengte[j] <= 0.01)
-            continue;
-        voor.r_max += dc_pool_weerstand(j, T, basis, zuded, beveiliging, true, stop);
-        voor.r_min += dc_pool_weerstand(j, T, basis, zuded, beveiliging, false, stop);
-    }
-    return voor;
-}
-
-// The current (A) at the end of `weg`: its last laid segment through the engine with the
-// segments before it in front, as a trunk point; the trunk's start where none is laid.
-double dc_kortsluitstroom_langs(const DcWeg &weg, bool grootste, const model::lijst21 &T, const model::lijst1 &basis,
-                                const model::lijst2 &zuded, const model::lijst5 &beveiliging, bool &stop)
-{
-    const int laatste = dc_laatste_gelegd(weg, T);
-    if (laatste < 0)
-        return dc_kortsluitstroom_aan_begin(grootste, basis, zuded, beveiliging, stop);
-    const sizing::ExtraImpedances voor = dc_voor_op_weg(weg, laatste, T, basis, zuded, beveiliging, stop);
-    if (stop)
-        return 0;
-    return dc_kortsluitstroom_op(weg[std::size_t(laatste)], voor, grootste, T, basis, zuded, beveiliging, stop);
-}
-
-// The closed ring's way to the point behind segment w: both ways in parallel for the largest
-// current (a conductor's resistance only lowers it so); for the smallest the way of the state
-// `geopend` (the ring opened there).
-sizing::ExtraImpedances dc_ring_voor_punt(int w, int n, int geopend, const model::lijst21 &T, const model::lijst1 &basis,
-                                          const model::lijst2 &zuded, const model::lijst5 &beveiliging, bool &stop)
-{
-    const sizing::ExtraImpedances heen = dc_voor_op_weg(dc_weg_heen(w), w, T, basis, zuded, beveiliging, stop);
-    const DcWeg rond_weg = dc_weg_rond(w, n);
-    const sizing::ExtraImpedances rond = dc_voor_op_weg(rond_weg, int(rond_weg.size()), T, basis, zuded, beveiliging, stop);
-    sizing::ExtraImpedances voor;
-    voor.r_max = transformer::parallel_zijden({heen.r_max, 0}, {rond.r_max, 0}).real();
-    voor.r_min = geopend == ring_open_voor_rondom(w) ? rond.r_min : heen.r_min;
-    return voor;
-}
-
-// The closed ring's largest current (A) at the point behind segment w: fed from both sides.
-double dc_ring_grootste(int w, int n, const model::lijst21 &T, const model::lijst1 &basis, const model::lijst2 &zuded,
-                        const model::lijst5 &beveiliging, bool &stop)
-{
-    const sizing::ExtraImpedances voor = dc_ring_voor_punt(w, n, 0, T, basis, zuded, beveiliging, stop);
-    if (stop)
-        return 0;
-    model::lijst1 b = basis;
-    b.nom_stroom = T.main_stroom[w];
-    model::lijst5 s = beveiliging;
-    s.zekering = T.main_zekering;
-    sizing::KortsluitContext c{dc_module, dc_segment_context + w, QString(), b, zuded, zuded, s};
-    c.r_extra_max = voor.r_max;
-    const double ik = sizing::kortsluitstroom_aan_begin(c, true, s.tijd_magn_vanaf);
-    if (c.stop)
-        stop = true;
-    return ik;
-}
-
-// The smallest current (A) at the point behind segment w of a closed ring: that of the weaker of
-// its two open states beside the point, `geopend` the segment opened for it (56 the closing one).
-double dc_ring_kleinste(int w, int n, const model::lijst21 &T, const model::lijst1 &basis, const model::lijst2 &zuded,
-                        const model::lijst5 &beveiliging, int &geopend, bool &stop)
-{
-    const double heen = dc_kortsluitstroom_langs(dc_weg_heen(w), false, T, basis, zuded, beveiliging, stop);
-    const double rond = stop ? 0 : dc_kortsluitstroom_langs(dc_weg_rond(w, n), false, T, basis, zuded, beveiliging, stop);
-    geopend = rond < heen ? ring_open_voor_rondom(w) : ring_open_voor_heen(w, n);
-    return std::min(heen, rond);
-}
-
-// The short circuit at the end of branch i as the AC trunk takes its branch ends: the branch
-// zuded behind its own device, the laid segments up to its branch point in front as the
-// engine's upstream pairs, fed by the trunk's supply; the engine's short-circuit step may raise
-// the branch zuded. A sub-trunk's branch or one of no length has no end of its own here.
-// The trunk's own records, only read here.
-struct DcTrunkRecords {
-    const model::lijst1 &basis;
-    const model::lijst2 &zuded;
-    const model::lijst5 &beveiliging;
-};
+namespace {
 
 // The branch records that the short-circuit step works in.
 struct DcBranchRecords {
@@ -324,8 +213,12 @@ struct DcBranchRecords {
     model::lijst5 &beveiliging;
 };
 
-// In a closed ring (`ring_n` its branch count, 0 for an open trunk) the point's way in front is
-// the ring's: both sides for the largest, the state `geopend` for the smallest.
+// The short circuit at the end of branch i as the AC trunk takes its branch ends: the branch
+// zuded behind its own device, the laid segments up to its branch point in front as the
+// engine's upstream pairs, fed by the trunk's supply; the engine's short-circuit step may raise
+// the branch zuded. A sub-trunk's branch or one of no length has no end of its own here. In a
+// closed ring (`ring_n` its branch count, 0 for an open trunk) the point's way in front is the
+// ring's: both sides for the largest, the state `geopend` for the smallest.
 void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const DcBranchRecords &tak, bool &f,
                  int ring_n = 0, int geopend = 0)
 {
@@ -376,6 +269,8 @@ void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const Dc
     T.sub_doorsnedenr[i] = KB.doorsnedenr;
     T.sub_parallel[i] = KB.parallel;
 }
+
+} // namespace
 
 // Segment i held to what the feed device `s` lets through for a fault at its start, `begin` the
 // largest current there and `eind_i` the one at its far end on the sizes T holds, with the far
@@ -429,6 +324,8 @@ model::lijst5 dc_doorlaat_beveiliging(const model::lijst21 &T, const model::lijs
     return s;
 }
 
+namespace {
+
 // Every laid segment of `weg` before its far end (whose own check is the short-circuit step's)
 // held to what the feed device lets through for a fault at its start (IEC 60364-4-43 434.5.2),
 // with the far end's smallest current and clearing time in `eind_basis`, which every segment of
@@ -451,32 +348,6 @@ bool dc_segmenten_tegen_doorlaatenergie(const DcWeg &weg, model::lijst21 &T, con
         const auto eind_i = [&] { return dc_kortsluitstroom_langs(tot_hier, true, T, BT, KT, s, f); };
         verhoogd = dc_segment_tegen_doorlaat(i, begin, eind_i, T, trunk, s, kleinste, t, KT2, f) || verhoogd;
         begin = eind_i();
-    }
-    return verhoogd;
-}
-
-// The closed ring's segments, the closing one with them, held to the let-through at the larger
-// currents both sides give at their ends, with the weaker far end's smallest current in
-// `eind_basis`; true when one was raised.
-bool dc_ring_tegen_doorlaatenergie(int n, model::lijst21 &T, const DcTrunkRecords &trunk, const model::lijst1 &eind_basis,
-                                   const model::lijst2 &KT2, bool &f)
-{
-    const model::lijst1 &BT = trunk.basis;
-    const model::lijst2 &KT = trunk.zuded;
-    const model::lijst5 s = dc_doorlaat_beveiliging(T, trunk.beveiliging);
-    const double kleinste = eind_basis.kortsluitstroom_min, t = eind_basis.kortsluitstroom_afschakeltijd;
-    const auto punt = [&](int w) {
-        return w <= 0 ? dc_kortsluitstroom_aan_begin(true, BT, KT, s, f) : dc_ring_grootste(w, n, T, BT, KT, s, f);
-    };
-    bool verhoogd = false;
-    for (int i = 1; i <= 56 && !f; i = i == n ? 56 : i + 1) {
-        if (T.main_lengte[i] <= 0.01)
-            continue;
-        // A segment's two ends: the point before it (the feed for segment 1 and the closing one)
-        // and the point behind it (point n for the closing one).
-        const double begin = punt(i == 56 ? 0 : i - 1);
-        const auto eind_i = [&] { return punt(i == 56 ? n : i); };
-        verhoogd = dc_segment_tegen_doorlaat(i, std::max(begin, eind_i()), eind_i, T, trunk, s, kleinste, t, KT2, f) || verhoogd;
     }
     return verhoogd;
 }
@@ -515,25 +386,6 @@ bool dc_eind_van_weg(const DcWeg &weg, model::lijst21 &T, model::lijst1 &basis, 
         ooit = ooit || verhoogd;
     }
     return ooit;
-}
-
-// A ring is closed by its segment back to the supply point: without a length the way round
-// would be nothing. Told before anything of the trunk changes, as on the AC trunk.
-bool dc_ring_gesloten(int v)
-{
-    const model::lijst21 &t = std::as_const(model::data_model().trunk_DC)[v];
-    if (t.ring != 2 || (std::isfinite(t.main_lengte[56]) && t.main_lengte[56] > 0.01))
-        return true;
-    services::toon_bericht(u"trunk.ring.sluitstuk_zonder_lengte",
-                           {QString::number(t.nummerfirstpole - 1 + std::clamp(int(t.aantal_aftakkingen), 1, 55)),
-                            services::double_to_label(t.main_lengte[56], false, false, 0, 0).trimmed()});
-    return false;
-}
-
-// The engine named the segment its step stopped at; the ring's state is the trunk's to tell.
-void dc_ring_punt_gestopt(int punt, int geopend)
-{
-    services::toon_bericht(u"trunk.ring.punt_niet_beveiligd", {QString::number(punt), QString::number(geopend)});
 }
 
 } // namespace
