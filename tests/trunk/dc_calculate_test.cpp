@@ -924,6 +924,35 @@ TEST_F(DcRing, APointTheOpenedRingLeavesUnprotectedStopsTheRun)
     EXPECT_GT(dc().sub_Ik_min_voedingspunt[3], 580 / 0.9);
 }
 
+// A branch the opened ring leaves unprotected: branch 1 carries 50 A (5.5 kW) behind its C 50
+// breaker, the others 20 A, closed by 40 m. Through segment 1 point 1 gets about 2790 A, fed round
+// over 40 + 12 + 9 = 61 m (the ring opened at segment 1) about 590 A, which still clears the feed's
+// gG 100 within 5 s (IEC 60269-1: 580 A) but no size of the branch zuded proves behind the C 50:
+// the run stops naming branch 1 and segment 1, where the trunk fed from one side is signed.
+TEST_F(DcRing, ABranchTheOpenedRingLeavesUnprotectedStopsTheRun)
+{
+    dc().sub_kw[1] = 5.5;
+    dc().sub_kw[2] = dc().sub_kw[3] = 2.2;
+    dc().main_lengte[56] = 40;
+    QStringList keys, texts;
+    EXPECT_TRUE(calculate(0, &keys, &texts).trunk);
+    const qsizetype bericht = keys.indexOf(QStringLiteral("trunk.ring.aftakking_niet_beveiligd"));
+    ASSERT_GE(bericht, 0) << keys.join(u' ').toStdString();
+    EXPECT_TRUE(texts[bericht].startsWith(QStringLiteral("Branch 1 of the ring"))) << texts[bericht].toStdString();
+    EXPECT_TRUE(texts[bericht].contains(QStringLiteral("opened at segment 1 ("))) << texts[bericht].toStdString();
+    EXPECT_FALSE(keys.contains(QStringLiteral("trunk.ring.punt_niet_beveiligd"))) << "the trunk's own points hold";
+    EXPECT_DOUBLE_EQ(dc().sub_zekering[1], 50);
+    const double rond = ik(false, weg(1, true, true)), heen = ik(false, weg(1, false, true));
+    EXPECT_GT(rond, 580);
+    EXPECT_LT(rond, 0.25 * heen);
+
+    dc().ring = 1;
+    keys.clear();
+    ASSERT_FALSE(calculate(0, &keys).trunk) << keys.join(u' ').toStdString();
+    EXPECT_NEAR(dc().sub_Ik_min_voedingspunt[1], heen, 0.03 * heen);
+    EXPECT_GT(dc().sub_ik_min[1], 2 * rond);
+}
+
 // A sub-trunk coupled to a branch: the main trunk is calculated first, the main trunk's records
 // and its branch point's currents as the supply are handed over, the DC window's trunk number follows and the AC trunk's does not;
 // Close brings the main trunk back after its notice.
