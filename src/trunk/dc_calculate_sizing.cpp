@@ -274,14 +274,15 @@ void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const Dc
 
 // Segment i held to what the feed device `s` lets through for a fault at its start, `begin` the
 // largest current there and `eind_i` the one at its far end on the sizes T holds, with the far
-// end's smallest current `kleinste` cleared in `t` s; true when it was raised. A segment no size
+// end's smallest current and its clearing time in `eind_basis`; true when it was raised. A segment no size
 // holds is reported and sets `f`.
 bool dc_segment_tegen_doorlaat(int i, double begin, const std::function<double()> &eind_i, model::lijst21 &T,
-                               const DcTrunkRecords &trunk, const model::lijst5 &s, double kleinste, double t,
+                               const DcTrunkRecords &trunk, const model::lijst5 &s, const model::lijst1 &eind_basis,
                                const model::lijst2 &KT2, bool &f)
 {
     const model::lijst1 &BT = trunk.basis;
     const model::lijst2 &KT = trunk.zuded;
+    const double kleinste = eind_basis.kortsluitstroom_min, t = eind_basis.kortsluitstroom_afschakeltijd;
     const int was_s = T.main_doorsnedenr[1][i], was_p = T.main_parallel[1][i];
     const model::lijst2 seg = dc_segment_velmo(i, T, BT, KT, s, f);
     int maat = was_s, q = was_p;
@@ -336,7 +337,6 @@ bool dc_segmenten_tegen_doorlaatenergie(const DcWeg &weg, model::lijst21 &T, con
     const model::lijst1 &BT = trunk.basis;
     const model::lijst2 &KT = trunk.zuded;
     const model::lijst5 s = dc_doorlaat_beveiliging(T, trunk.beveiliging);
-    const double kleinste = eind_basis.kortsluitstroom_min, t = eind_basis.kortsluitstroom_afschakeltijd;
     bool verhoogd = false;
     double begin = dc_kortsluitstroom_aan_begin(true, BT, KT, s, f);
     const int eind = dc_laatste_gelegd(weg, T);
@@ -346,7 +346,7 @@ bool dc_segmenten_tegen_doorlaatenergie(const DcWeg &weg, model::lijst21 &T, con
             continue;
         const DcWeg tot_hier(weg.begin(), weg.begin() + k + 1);
         const auto eind_i = [&] { return dc_kortsluitstroom_langs(tot_hier, true, T, BT, KT, s, f); };
-        verhoogd = dc_segment_tegen_doorlaat(i, begin, eind_i, T, trunk, s, kleinste, t, KT2, f) || verhoogd;
+        verhoogd = dc_segment_tegen_doorlaat(i, begin, eind_i, T, trunk, s, eind_basis, KT2, f) || verhoogd;
         begin = eind_i();
     }
     return verhoogd;

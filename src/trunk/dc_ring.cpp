@@ -124,7 +124,6 @@ bool dc_ring_tegen_doorlaatenergie(int n, model::lijst21 &T, const DcTrunkRecord
     const model::lijst1 &BT = trunk.basis;
     const model::lijst2 &KT = trunk.zuded;
     const model::lijst5 s = dc_doorlaat_beveiliging(T, trunk.beveiliging);
-    const double kleinste = eind_basis.kortsluitstroom_min, t = eind_basis.kortsluitstroom_afschakeltijd;
     const auto punt = [&](int w) {
         return w <= 0 ? dc_kortsluitstroom_aan_begin(true, BT, KT, s, f) : dc_ring_grootste(w, n, T, BT, KT, s, f);
     };
@@ -136,7 +135,7 @@ bool dc_ring_tegen_doorlaatenergie(int n, model::lijst21 &T, const DcTrunkRecord
         // and the point behind it (point n for the closing one).
         const double begin = punt(i == 56 ? 0 : i - 1);
         const auto eind_i = [&] { return punt(i == 56 ? n : i); };
-        verhoogd = dc_segment_tegen_doorlaat(i, std::max(begin, eind_i()), eind_i, T, trunk, s, kleinste, t, KT2, f) || verhoogd;
+        verhoogd = dc_segment_tegen_doorlaat(i, std::max(begin, eind_i()), eind_i, T, trunk, s, eind_basis, KT2, f) || verhoogd;
     }
     return verhoogd;
 }

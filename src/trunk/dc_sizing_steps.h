@@ -40,7 +40,7 @@ double dc_kortsluitstroom_aan_begin(bool grootste, const model::lijst1 &basis, c
                                     const model::lijst5 &beveiliging, bool &stop);
 // Segment i held to the feed device's let-through (see the sizing); true when raised.
 bool dc_segment_tegen_doorlaat(int i, double begin, const std::function<double()> &eind_i, model::lijst21 &T,
-                               const DcTrunkRecords &trunk, const model::lijst5 &s, double kleinste, double t,
+                               const DcTrunkRecords &trunk, const model::lijst5 &s, const model::lijst1 &eind_basis,
                                const model::lijst2 &KT2, bool &f);
 // The feed device as its let-through is looked up.
 model::lijst5 dc_doorlaat_beveiliging(const model::lijst21 &T, const model::lijst5 &beveiliging);
