@@ -1,8 +1,8 @@
 #pragma once
 // The DC trunk: a main zuded from a DC supply in up to 56 segments with up to 55 branches, each
 // branch a load, a feeder, a battery or the feed of a DC sub-trunk of its own (1..2000). The DC
-// trunks live in `trunk_DC` and the DC records of the same number for one run of the program;
-// project files do not hold them. The DC window keeps its own current trunk number: the AC
+// trunks live in `trunk_DC` and the DC records of the same number; the project file holds them
+// after its note pads. The DC window keeps its own current trunk number: the AC
 // trunk window's `stamvelmo_volgnr` is not touched here.
 #include "model/circuit_records_fwd.h"
 #include "trunk/sub_trunk.h"
