@@ -4,6 +4,7 @@
 // temperature), and the short circuit at the trunk's far end, at every branch point and at every
 // branch end where the supply gives its strength.
 #include "trunk/dc_trunk.h"
+#include "trunk/dc_sizing_steps.h"
 
 #include "engineering/engine_message.h"
 #include "engineering/message_origin.h"
@@ -24,19 +25,17 @@
 #include "sizing/two_wire_return.h"
 #include "sizing/voltage_drop.h"
 #include "trunk/trunk_drop_share.h"
+#include "trunk/trunk_run.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace velmo::trunk {
 
 namespace {
-
-constexpr int dc_module = 2;
-constexpr int dc_tak_context = 22;
-// The origin of a segment's message names segment N as 210 + N, the feed as 21.
-constexpr int dc_segment_context = 210;
-constexpr int dc_voeding_context = 21;
 
 // The device for `stroom` from its type's ratings, its conventional tripping current I2 (which
 // the report prints) and the current-carrying capacity the zuded behind it needs by the
@@ -115,6 +114,8 @@ model::lijst2 dc_segment_velmo(int w, const model::lijst21 &T, const model::lijs
     return k;
 }
 
+} // namespace
+
 // The resistance (Ω) of one pole of a segment at the temperature of the largest or the
 // smallest fault current; its two contacts count in the smallest only (IEC 60909-0), as the
 // engine counts a zuded's own.
@@ -133,6 +134,8 @@ double dc_pool_weerstand(int w, const model::lijst21 &T, const model::lijst1 &ba
     return grootste ? r : r + sizing::kontaktweerstand_halve_lus({dc_module, dc_segment_context + w, QString()}, k);
 }
 
+namespace {
+
 // What lies in front of the point behind segment w: the laid segments before it, each pole's
 // resistance in series with the supply.
 sizing::ExtraImpedances dc_voor_segment(int w, const model::lijst21 &T, const model::lijst1 &basis,
@@ -148,13 +151,15 @@ sizing::ExtraImpedances dc_voor_segment(int w, const model::lijst21 &T, const mo
     return voor;
 }
 
+} // namespace
+
 // The largest or smallest short-circuit current (A) where branch w leaves the trunk: the far end
 // of segment w through the engine's fault calculation, the segments before it in front, behind
 // the feed device, as the trunk's far end takes its currents.
-double dc_kortsluitstroom_na_segment(int w, bool grootste, const model::lijst21 &T, const model::lijst1 &basis,
-                                     const model::lijst2 &zuded, const model::lijst5 &beveiliging, bool &stop)
+double dc_kortsluitstroom_op(int w, const sizing::ExtraImpedances &voor, bool grootste, const model::lijst21 &T,
+                             const model::lijst1 &basis, const model::lijst2 &zuded, const model::lijst5 &beveiliging,
+                             bool &stop)
 {
-    const sizing::ExtraImpedances voor = dc_voor_segment(w, T, basis, zuded, beveiliging, stop);
     const model::lijst2 seg = dc_segment_velmo(w, T, basis, zuded, beveiliging, stop);
     if (stop)
         return 0;
@@ -174,6 +179,17 @@ double dc_kortsluitstroom_na_segment(int w, bool grootste, const model::lijst21 
     return ik;
 }
 
+namespace {
+
+double dc_kortsluitstroom_na_segment(int w, bool grootste, const model::lijst21 &T, const model::lijst1 &basis,
+                                     const model::lijst2 &zuded, const model::lijst5 &beveiliging, bool &stop)
+{
+    const sizing::ExtraImpedances voor = dc_voor_segment(w, T, basis, zuded, beveiliging, stop);
+    return dc_kortsluitstroom_op(w, voor, grootste, T, basis, zuded, beveiliging, stop);
+}
+
+} // namespace
+
 // The largest or smallest short-circuit current (A) where the trunk starts, behind the feed device.
 double dc_kortsluitstroom_aan_begin(bool grootste, const model::lijst1 &basis, const model::lijst2 &zuded,
                                     const model::lijst5 &beveiliging, bool &stop)
@@ -187,16 +203,7 @@ double dc_kortsluitstroom_aan_begin(bool grootste, const model::lijst1 &basis, c
     return ik;
 }
 
-// The short circuit at the end of branch i as the AC trunk takes its branch ends: the branch
-// zuded behind its own device, the laid segments up to its branch point in front as the
-// engine's upstream pairs, fed by the trunk's supply; the engine's short-circuit step may raise
-// the branch zuded. A sub-trunk's branch or one of no length has no end of its own here.
-// The trunk's own records, only read here.
-struct DcTrunkRecords {
-    const model::lijst1 &basis;
-    const model::lijst2 &zuded;
-    const model::lijst5 &beveiliging;
-};
+namespace {
 
 // The branch records that the short-circuit step works in.
 struct DcBranchRecords {
@@ -206,7 +213,14 @@ struct DcBranchRecords {
     model::lijst5 &beveiliging;
 };
 
-void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const DcBranchRecords &tak, bool &f)
+// The short circuit at the end of branch i as the AC trunk takes its branch ends: the branch
+// zuded behind its own device, the laid segments up to its branch point in front as the
+// engine's upstream pairs, fed by the trunk's supply; the engine's short-circuit step may raise
+// the branch zuded. A sub-trunk's branch or one of no length has no end of its own here. In a
+// closed ring (`ring_n` its branch count, 0 for an open trunk) the point's way in front is the
+// ring's: both sides for the largest, the state `geopend` for the smallest.
+void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const DcBranchRecords &tak, bool &f,
+                 int ring_n = 0, int geopend = 0)
 {
     const model::lijst1 &BT = trunk.basis;
     const model::lijst2 &KT = trunk.zuded;
@@ -217,7 +231,8 @@ void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const Dc
     model::lijst5 &SB = tak.beveiliging;
     if (BB.doeGeenKortsluitberekening || T.sub_lengte[i] <= 0.01 || T.sub_circuit[i] == 66 || T.sub_zekering[i] <= 0)
         return;
-    const sizing::ExtraImpedances voor = dc_voor_segment(i + 1, T, BT, KT, ST, f);
+    const sizing::ExtraImpedances voor = ring_n > 0 ? dc_ring_voor_punt(i, ring_n, geopend, T, BT, KT, ST, f)
+                                                    : dc_voor_segment(i + 1, T, BT, KT, ST, f);
     if (f)
         return;
     double benodigd = 0;
@@ -255,60 +270,122 @@ void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const Dc
     T.sub_parallel[i] = KB.parallel;
 }
 
-// Every laid segment before the far end (whose own check is the short-circuit step's) held to
-// what the feed device lets through for a fault at its start (IEC 60364-4-43 434.5.2), with the
-// far end's smallest current and clearing time, which every segment carries; true when one was
-// raised. A segment no size holds is reported and sets `f`.
-bool dc_segmenten_tegen_doorlaatenergie(int eind, model::lijst21 &T, const DcTrunkRecords &trunk, const model::lijst2 &KT2,
-                                        bool &f)
+} // namespace
+
+// Segment i held to what the feed device `s` lets through for a fault at its start, `begin` the
+// largest current there and `eind_i` the one at its far end on the sizes T holds, with the far
+// end's smallest current and its clearing time in `eind_basis`; true when it was raised. A segment no size
+// holds is reported and sets `f`.
+bool dc_segment_tegen_doorlaat(int i, double begin, const std::function<double()> &eind_i, model::lijst21 &T,
+                               const DcTrunkRecords &trunk, const model::lijst5 &s, const model::lijst1 &eind_basis,
+                               const model::lijst2 &KT2, bool &f)
 {
     const model::lijst1 &BT = trunk.basis;
     const model::lijst2 &KT = trunk.zuded;
-    // The let-through is looked up at the prospective current, which a current-limiting feed
-    // device would lower in the fault calculation.
-    model::lijst5 s = trunk.beveiliging;
+    const double kleinste = eind_basis.kortsluitstroom_min, t = eind_basis.kortsluitstroom_afschakeltijd;
+    const int was_s = T.main_doorsnedenr[1][i], was_p = T.main_parallel[1][i];
+    const model::lijst2 seg = dc_segment_velmo(i, T, BT, KT, s, f);
+    int maat = was_s, q = was_p;
+    const auto prospectief = [&](int kandidaat_s, int kandidaat_p) {
+        T.main_doorsnedenr[1][i] = kandidaat_s;
+        T.main_parallel[1][i] = kandidaat_p;
+        return sizing::doorlaat_prospectief(s, BT, begin, eind_i());
+    };
+    sizing::DoorlaatToets toets;
+    const bool past = !f && sizing::kleinste_die_doorlaat_houdt({{dc_module, dc_segment_context + i, QString()}, seg, s, BT, t},
+                                                                 maat, q, prospectief, kleinste, toets, f);
+    if (f)
+        return false;
+    if (!past) {
+        engineering::zet_voortgang_fout();
+        sizing::meld_doorlaat_te_groot(engineering::maak_string_vanafmodule(dc_module, dc_segment_context + i, QString()),
+                                       s, maat, q, toets);
+        f = true;
+        return false;
+    }
+    T.main_doorsnedenr[1][i] = maat;
+    T.main_parallel[1][i] = q;
+    if (maat == was_s && q == was_p)
+        return false;
+    model::lijst2 k = KT;
+    k.doorsnedenr = maat;
+    k.parallel = q;
+    T.main_du[i] = dc_drop_op_maat(dc_segment_context + i, T.main_stroom[i], T.main_lengte[i], k, KT2, BT, s, f);
+    T.main_kriterium_keuze[i] = services::interface_text(u"sizing.caption.short_circuit_length");
+    return true;
+}
+
+// The feed device as the let-through is looked up: at the prospective current, which a
+// current-limiting device would lower in the fault calculation.
+model::lijst5 dc_doorlaat_beveiliging(const model::lijst21 &T, const model::lijst5 &beveiliging)
+{
+    model::lijst5 s = beveiliging;
     s.zekering = T.main_zekering;
     s.limiterend = 0;
-    const double kleinste = BT.kortsluitstroom_min, t = BT.kortsluitstroom_afschakeltijd;
+    return s;
+}
+
+namespace {
+
+// Every laid segment of `weg` before its far end (whose own check is the short-circuit step's)
+// held to what the feed device lets through for a fault at its start (IEC 60364-4-43 434.5.2),
+// with the far end's smallest current and clearing time in `eind_basis`, which every segment of
+// the way carries; true when one was raised. A segment no size holds is reported and sets `f`.
+bool dc_segmenten_tegen_doorlaatenergie(const DcWeg &weg, model::lijst21 &T, const DcTrunkRecords &trunk,
+                                        const model::lijst1 &eind_basis, const model::lijst2 &KT2, bool &f)
+{
+    const model::lijst1 &BT = trunk.basis;
+    const model::lijst2 &KT = trunk.zuded;
+    const model::lijst5 s = dc_doorlaat_beveiliging(T, trunk.beveiliging);
     bool verhoogd = false;
     double begin = dc_kortsluitstroom_aan_begin(true, BT, KT, s, f);
-    for (int i = 1; i < eind && !f; ++i) {
+    const int eind = dc_laatste_gelegd(weg, T);
+    for (int k = 0; k < eind && !f; ++k) {
+        const int i = weg[std::size_t(k)];
         if (T.main_lengte[i] <= 0.01)
             continue;
-        const int was_s = T.main_doorsnedenr[1][i], was_p = T.main_parallel[1][i];
-        const model::lijst2 seg = dc_segment_velmo(i, T, BT, KT, s, f);
-        int maat = was_s, q = was_p;
-        const auto prospectief = [&](int kandidaat_s, int kandidaat_p) {
-            T.main_doorsnedenr[1][i] = kandidaat_s;
-            T.main_parallel[1][i] = kandidaat_p;
-            const double eind_i = dc_kortsluitstroom_na_segment(i, true, T, BT, KT, s, f);
-            return sizing::doorlaat_prospectief(s, BT, begin, eind_i);
-        };
-        sizing::DoorlaatToets toets;
-        const bool past = !f && sizing::kleinste_die_doorlaat_houdt({{dc_module, dc_segment_context + i, QString()}, seg, s, BT, t},
-                                                                     maat, q, prospectief, kleinste, toets, f);
-        if (f)
-            break;
-        if (!past) {
-            engineering::zet_voortgang_fout();
-            sizing::meld_doorlaat_te_groot(engineering::maak_string_vanafmodule(dc_module, dc_segment_context + i, QString()),
-                                           s, maat, q, toets);
-            f = true;
-            break;
-        }
-        T.main_doorsnedenr[1][i] = maat;
-        T.main_parallel[1][i] = q;
-        if (maat != was_s || q != was_p) {
-            verhoogd = true;
-            model::lijst2 k = KT;
-            k.doorsnedenr = maat;
-            k.parallel = q;
-            T.main_du[i] = dc_drop_op_maat(dc_segment_context + i, T.main_stroom[i], T.main_lengte[i], k, KT2, BT, s, f);
-            T.main_kriterium_keuze[i] = services::interface_text(u"sizing.caption.short_circuit_length");
-        }
-        begin = dc_kortsluitstroom_na_segment(i, true, T, BT, KT, s, f);
+        const DcWeg tot_hier(weg.begin(), weg.begin() + k + 1);
+        const auto eind_i = [&] { return dc_kortsluitstroom_langs(tot_hier, true, T, BT, KT, s, f); };
+        verhoogd = dc_segment_tegen_doorlaat(i, begin, eind_i, T, trunk, s, eind_basis, KT2, f) || verhoogd;
+        begin = eind_i();
     }
     return verhoogd;
+}
+
+// The far end of `weg` checked by the engine's short-circuit step on its last laid segment, the
+// laid segments before it in front (which may raise it), then every segment before it held to
+// the feed device's let-through; again while one is raised. `basis` gets the far end's currents;
+// true when a segment was raised.
+bool dc_eind_van_weg(const DcWeg &weg, model::lijst21 &T, model::lijst1 &basis, model::lijst2 &KT, model::lijst2 &KT2,
+                     model::lijst5 &ST, bool &f)
+{
+    const int k = dc_laatste_gelegd(weg, T);
+    if (k < 0)
+        return false;
+    const int eind = weg[std::size_t(k)];
+    bool ooit = false;
+    for (bool verhoogd = true; verhoogd && !f;) {
+        const sizing::ExtraImpedances voor = dc_voor_op_weg(weg, k, T, basis, KT, ST, f);
+        if (f)
+            break;
+        KT.doorsnedenr = T.main_doorsnedenr[1][eind];
+        KT.parallel = T.main_parallel[1][eind];
+        KT.lengte = T.main_lengte[eind];
+        basis.nom_stroom = T.main_stroom[eind];
+        ST.zekering = T.main_zekering;
+        sizing::tabel_53({dc_module, dc_segment_context + eind, QString()}, voor, KT, KT2, ST, basis, false, true, f);
+        if (!f && (KT.doorsnedenr != T.main_doorsnedenr[1][eind] || KT.parallel != T.main_parallel[1][eind])) {
+            ooit = true;
+            T.main_du[eind] = dc_drop_op_maat(dc_segment_context + eind, T.main_stroom[eind], T.main_lengte[eind], KT,
+                                              KT2, basis, ST, f);
+            T.main_kriterium_keuze[eind] = KT.kriteriumgrens.s_keuze;
+        }
+        T.main_doorsnedenr[1][eind] = KT.doorsnedenr;
+        T.main_parallel[1][eind] = KT.parallel;
+        verhoogd = !f && dc_segmenten_tegen_doorlaatenergie(weg, T, {basis, KT, ST}, basis, KT2, f);
+        ooit = ooit || verhoogd;
+    }
+    return ooit;
 }
 
 } // namespace
@@ -338,6 +415,8 @@ DcStop bereken_dc_segmenten_en_takken(int v)
     const double U = BT.Unet;
     if (U <= 0)
         return {true, true};
+    if (!dc_ring_gesloten(v))
+        return {false, true};
     zet_dc_basis_op_dc(v);
     // Each DC cable returns its whole current: a thinner return (a file, a set) is sized, shown
     // and printed at the line's size.
@@ -378,12 +457,13 @@ DcStop bereken_dc_segmenten_en_takken(int v)
         T.sub_kriterium_keuze[i] = KB.kriteriumgrens.s_keuze;
     }
 
+    const bool ring = T.ring == 2;
+    const auto segmenten_in_passes = [&](std::array<bool, 57> &door_spanningsverlies) {
     for (int i = 1; i <= n; ++i) {
         T.main_doorsnedenr[1][i] = T.main_parallel[1][i] = 0;
         T.main_du[i] = 0;
     }
     T.main_zekering = 0;
-    std::array<bool, 57> door_spanningsverlies{};
     // Each pass sizes every segment with what it counts behind it, behind the one feed device
     // chosen for the pass's current at the supply; pass 2 starts from pass 1's sizes, so each
     // segment carries the larger of the two. The trunk's drop limit is shared over the segments
@@ -427,6 +507,44 @@ DcStop bereken_dc_segmenten_en_takken(int v)
         }
     }
 
+    };
+    std::array<bool, 57> door_spanningsverlies{};
+    segmenten_in_passes(door_spanningsverlies);
+    if (ring && !stop.trunk) {
+        // Fed from its other end, through the closing segment: the mirrored trunk's segments into
+        // row 2, merged with pass 1's as the AC ring's are. The currents, drops and feed device
+        // stay those fed through segment 1; the closing segment carries the whole current.
+        const model::lijst21 pass1 = T;
+        switch_ring_rijen(T);
+        std::array<bool, 57> door2{};
+        segmenten_in_passes(door2);
+        const auto rij2_size = T.main_doorsnedenr[1];
+        const auto rij2_par = T.main_parallel[1];
+        const model::PArray<QString, 1, 60> kriterium2 = T.main_kriterium_keuze;
+        const double sluit_kw = T.main_kw[1], sluit_stroom = T.main_stroom[1], sluit_du = T.main_du[1];
+        switch_ring_rijen(T);
+        T = pass1;
+        T.main_doorsnedenr[2] = rij2_size;
+        T.main_parallel[2] = rij2_par;
+        ring_samenvoegen(T, &kriterium2);
+        T.main_kw[56] = sluit_kw;
+        T.main_stroom[56] = sluit_stroom;
+        T.main_du[56] = sluit_du;
+        door_spanningsverlies[56] = door2[1];
+        for (int i = 1; i <= n && !stop.trunk; ++i) {
+            if (T.main_doorsnedenr[1][i] == pass1.main_doorsnedenr[1][i] && T.main_parallel[1][i] == pass1.main_parallel[1][i])
+                continue;
+            // Thickened by pass 2: its drop under pass 1's current is that of the size it ends with.
+            door_spanningsverlies[i] = i >= 2 && door2[std::size_t(n + 2 - i)];
+            model::lijst2 k = KT;
+            k.doorsnedenr = T.main_doorsnedenr[1][i];
+            k.parallel = T.main_parallel[1][i];
+            bool f = false;
+            T.main_du[i] = dc_drop_op_maat(dc_segment_context + i, T.main_stroom[i], T.main_lengte[i], k, KT2, BT, ST, f);
+            stop.trunk = f;
+        }
+    }
+
     stop.spanningsverlies = int(std::count(door_spanningsverlies.begin(), door_spanningsverlies.end(), true));
     // The sizes as the capacity and the drop left them: a segment the short-circuit steps raise
     // beyond them was decided by the short circuit.
@@ -447,33 +565,48 @@ DcStop bereken_dc_segmenten_en_takken(int v)
         --eind;
     for (int i = 1; i <= 55; ++i)
         T.sub_Ik_voedingspunt[i] = T.sub_Ik_min_voedingspunt[i] = T.sub_ik_max[i] = T.sub_ik_min[i] = 0;
+    // A closed ring: per point the segment opened for its smallest current (56 the closing one).
+    std::array<int, 56> ring_geopend{};
     if (!stop.trunk && !BT.doeGeenKortsluitberekening && sterkte && eind >= 1) {
         bool f = false;
         // The far end's check, then the segments before it held to the feed device's let-through;
         // a segment raised there raises the far end's currents, which are checked again.
-        for (bool verhoogd = true; verhoogd && !f;) {
-            const sizing::ExtraImpedances voor = dc_voor_segment(eind, T, BT, KT, ST, f);
-            if (f)
-                break;
-            KT.doorsnedenr = T.main_doorsnedenr[1][eind];
-            KT.parallel = T.main_parallel[1][eind];
-            KT.lengte = T.main_lengte[eind];
-            BT.nom_stroom = T.main_stroom[eind];
-            ST.zekering = T.main_zekering;
-            sizing::tabel_53({dc_module, dc_segment_context + eind, QString()}, voor, KT, KT2, ST, BT, false, true, f);
-            if (!f && (KT.doorsnedenr != T.main_doorsnedenr[1][eind] || KT.parallel != T.main_parallel[1][eind])) {
-                T.main_du[eind] = dc_drop_op_maat(dc_segment_context + eind, T.main_stroom[eind], T.main_lengte[eind], KT,
-                                                  KT2, BT, ST, f);
-                T.main_kriterium_keuze[eind] = KT.kriteriumgrens.s_keuze;
+        if (!ring) {
+            dc_eind_van_weg(dc_weg_heen(eind), T, BT, KT, KT2, ST, f);
+        } else {
+            // A ring runs opened beside any point. Each open state's weakest point is its far end:
+            // point n with the ring opened at its closing segment, fed through segment 1, and
+            // point 1 opened at segment 1, fed round; every other point of either state lies
+            // nearer its feed. A segment raised for one far end changes the other's way: again
+            // until neither raises one.
+            // Closed, each segment then meets the larger current both sides give at its ends.
+            for (bool verhoogd = true; verhoogd && !f;) {
+                dc_eind_van_weg(dc_weg_heen(n), T, BT, KT, KT2, ST, f);
+                if (f) {
+                    dc_ring_punt_gestopt(n, 56);
+                    break;
+                }
+                model::lijst1 rond = BT;
+                verhoogd = dc_eind_van_weg(dc_weg_rond(1, n), T, rond, KT, KT2, ST, f);
+                if (f) {
+                    dc_ring_punt_gestopt(1, 1);
+                    break;
+                }
+                const model::lijst1 &zwakste = rond.kortsluitstroom_min < BT.kortsluitstroom_min ? rond : BT;
+                verhoogd = dc_ring_tegen_doorlaatenergie(n, T, {BT, KT, ST}, zwakste, KT2, f) || verhoogd;
             }
-            T.main_doorsnedenr[1][eind] = KT.doorsnedenr;
-            T.main_parallel[1][eind] = KT.parallel;
-            verhoogd = !f && dc_segmenten_tegen_doorlaatenergie(eind, T, {BT, KT, ST}, KT2, f);
         }
         // The branch points on the sizes the far end's check left, each the far end of its segment;
-        // behind a segment that is not laid the point before it.
+        // behind a segment that is not laid the point before it. In a closed ring the largest
+        // current comes from both sides, the smallest from the weaker open state beside the point.
         ST.zekering = T.main_zekering;
         for (int i = 1; i <= n && !f; ++i) {
+            if (ring) {
+                T.sub_Ik_voedingspunt[i] = dc_ring_grootste(i, n, T, BT, KT, ST, f);
+                if (!f)
+                    T.sub_Ik_min_voedingspunt[i] = dc_ring_kleinste(i, n, T, BT, KT, ST, ring_geopend[std::size_t(i)], f);
+                continue;
+            }
             if (T.main_lengte[i] <= 0.01) {
                 T.sub_Ik_voedingspunt[i] = i > 1 ? T.sub_Ik_voedingspunt[i - 1] : dc_kortsluitstroom_aan_begin(true, BT, KT, ST, f);
                 T.sub_Ik_min_voedingspunt[i] =
@@ -484,19 +617,33 @@ DcStop bereken_dc_segmenten_en_takken(int v)
             if (!f)
                 T.sub_Ik_min_voedingspunt[i] = dc_kortsluitstroom_na_segment(i, false, T, BT, KT, ST, f);
         }
-        for (int i = 1; i <= n && !f && !stop.tak; ++i)
-            dc_tak_eind(i, T, {BT, KT, ST}, {BB, KB, KB2, SB}, f);
+        if (ring && !f) {
+            // The ring's end is point n: closed, fed from both sides; its smallest that of the
+            // weaker state beside it, never above what the far end's check found.
+            BT.kortsluitstroom_max = std::max(BT.kortsluitstroom_max, T.sub_Ik_voedingspunt[n]);
+            BT.kortsluitstroom_min = std::min(BT.kortsluitstroom_min, T.sub_Ik_min_voedingspunt[n]);
+        }
+        for (int i = 1; i <= n && !f && !stop.tak; ++i) {
+            dc_tak_eind(i, T, {BT, KT, ST}, {BB, KB, KB2, SB}, f, ring ? n : 0, ring_geopend[std::size_t(i)]);
+            // The engine named the branch; the ring's state its current came from is the trunk's to tell.
+            if (f && ring)
+                services::toon_bericht(QStringLiteral("trunk.ring.aftakking_niet_beveiligd"),
+                                       {QString::number(i), QString::number(ring_geopend[std::size_t(i)]),
+                                        QString::number(std::lround(T.sub_Ik_min_voedingspunt[i]))});
+        }
         if (f) {
             stop.trunk = true;
+            ring_geopend = {};
             BT.kortsluitstroom_max = BT.kortsluitstroom_min = 0;
             for (int i = 1; i <= 55; ++i)
                 T.sub_Ik_voedingspunt[i] = T.sub_Ik_min_voedingspunt[i] = T.sub_ik_max[i] = T.sub_ik_min[i] = 0;
         }
     }
-    for (int i = 1; i <= n; ++i)
-        if (T.main_doorsnedenr[1][i] != size_voor_kortsluiting[i] || T.main_parallel[1][i] != parallel_voor_kortsluiting[i])
+    for (int i = 1; i <= 56; ++i)
+        if ((i <= n || (ring && i == 56))
+            && (T.main_doorsnedenr[1][i] != size_voor_kortsluiting[i] || T.main_parallel[1][i] != parallel_voor_kortsluiting[i]))
             ++stop.kortsluitlengte;
-    onthoud_dc_kriterium(v, stop.spanningsverlies, stop.kortsluitlengte);
+    onthoud_dc_kriterium(v, stop.spanningsverlies, stop.kortsluitlengte, ring_geopend);
     return stop;
 }
 

@@ -133,6 +133,8 @@ void print_dc_stamvelmo_rapport(int v, const QString &titel, bool branchomschr)
         bron.dU_totaal = totalen.du;
     bron.kortsluitstroom_max = totalen.ik_max;
     bron.kortsluitstroom_min = totalen.ik_min;
+    if (T.ring == 2)
+        bron.ring_geopend = totalen.ring_geopend;
 
     dc_parameters(v, titel);
     printer->nieuwe_pagina_printer(1, true);

@@ -28,16 +28,17 @@ int dc_foutnummer_segment(int n) { return 67759 + n; }
 struct DcKriterium {
     int spanningsverlies = 0;
     int kortsluitlengte = 0;
+    std::array<int, 56> ring_geopend{};
 };
 std::array<std::optional<DcKriterium>, model::max_stamvelmo + 1> dc_kriterium;
 const platform::StateReset dc_kriterium_reset{[] { dc_kriterium = {}; }};
 
 } // namespace
 
-void onthoud_dc_kriterium(int v, int spanningsverlies, int kortsluitlengte)
+void onthoud_dc_kriterium(int v, int spanningsverlies, int kortsluitlengte, const std::array<int, 56> &ring_geopend)
 {
     if (v >= 0 && v <= model::max_stamvelmo)
-        dc_kriterium[std::size_t(v)] = DcKriterium{spanningsverlies, kortsluitlengte};
+        dc_kriterium[std::size_t(v)] = DcKriterium{spanningsverlies, kortsluitlengte, ring_geopend};
     stamvelmo_resultaten_taal() = services::taal;
 }
 
@@ -61,8 +62,11 @@ DcTotalen dc_totalen(int v)
         totalen.du += t.main_du[i];
     }
     totalen.zekering = t.main_zekering;
-    if (const std::optional<DcKriterium> k = dc_kriterium[std::size_t(v)])
+    if (const std::optional<DcKriterium> &k = dc_kriterium[std::size_t(v)]) {
         totalen.kriterium = segment_kriterium(k->spanningsverlies, k->kortsluitlengte);
+        if (t.ring == 2)
+            totalen.ring_geopend = k->ring_geopend;
+    }
     const model::lijst1 &basis = std::as_const(model::data_model().basis_geg_trunk_DC)[v];
     if (basis.kortsluitstroom_max > 0.0001) {
         totalen.ik_max = basis.kortsluitstroom_max / 1000;
@@ -108,7 +112,7 @@ DcResultaatTeksten dc_resultaat_teksten(int v, bool &fout)
     if (t.ring == 2) {
         zlk_trunk.doorsnedenr = t.main_doorsnedenr[1][56];
         zlk_trunk.parallel = t.main_parallel[1][56];
-        // The DC calculation does not size the ring's way back: nothing to show is no error.
+        // A ring not calculated yet has no size of its way back: nothing to show is no error.
         r.zuded_segment[56] = zlk_trunk.doorsnedenr < 1
                                   ? QStringLiteral("-")
                                   : engineering::maak_string_van_velmo_doorsnede(2, 21, QString(), dc_foutnummer_segment(56),

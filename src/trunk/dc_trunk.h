@@ -1,8 +1,8 @@
 #pragma once
 // The DC trunk: a main zuded from a DC supply in up to 56 segments with up to 55 branches, each
 // branch a load, a feeder, a battery or the feed of a DC sub-trunk of its own (1..2000). The DC
-// trunks live in `trunk_DC` and the DC records of the same number for one run of the program;
-// project files do not hold them. The DC window keeps its own current trunk number: the AC
+// trunks live in `trunk_DC` and the DC records of the same number; the project file holds them
+// after its note pads. The DC window keeps its own current trunk number: the AC
 // trunk window's `stamvelmo_volgnr` is not touched here.
 #include "model/circuit_records_fwd.h"
 #include "trunk/sub_trunk.h"
@@ -68,8 +68,10 @@ void zet_dc_basis_op_dc(int v);
 // table and the branch zuded's voltage-drop limit; then the segments in two passes, behind the
 // feed device chosen for the current at the supply, each raised for its share of the trunk's
 // drop limit (2·I·R/U at the conductor's running temperature); then the short circuit at the
-// far end where the supply gives its strength, in the base record of the trunk. A size that no
-// step can find is reported by the engine and stops. The supply voltage must be above 0. The two
+// far end where the supply gives its strength, in the base record of the trunk. A ring is sized
+// a second time fed through its closing segment, and its points proven on both open states and
+// the closed ring (see the trunk notes). A size that no step can find is reported by the engine
+// and stops. The supply voltage must be above 0. The two
 // stop flags are handed back with the number of segments the drop raised.
 struct DcStop {
     bool tak = false;
@@ -116,10 +118,13 @@ struct DcTotalen {
     double zekering = 0;
     std::optional<double> ik_max, ik_min;
     QString kriterium;  // what decided the segments of the last calculation of `v`; empty before one
+    // A closed ring: per point 1..55 the segment the ring was opened at for its smallest current
+    // (56 the closing segment), [n] the end's; 0 for an open trunk.
+    std::array<int, 56> ring_geopend{};
 };
 // Kept by the sizing for the totals: how many segments of DC trunk `v` the drop and the short
-// circuit raised.
-void onthoud_dc_kriterium(int v, int spanningsverlies, int kortsluitlengte);
+// circuit raised, and a ring's state per point (see `DcTotalen::ring_geopend`).
+void onthoud_dc_kriterium(int v, int spanningsverlies, int kortsluitlengte, const std::array<int, 56> &ring_geopend = {});
 // As before DC trunk `v`'s first calculation: no criterion.
 void vergeet_dc_kriterium(int v);
 DcTotalen dc_totalen(int v);

@@ -1,16 +1,17 @@
 // A ring trunk is fed from both ends: its second pass sizes the mirrored trunk, fed through
-// the closing segment 56, and the two passes are merged.
+// the closing segment 56, and the two passes are merged. The AC and the DC trunk alike.
 #include "trunk/trunk_run.h"
 
 #include "model/data_model.h"
+#include "model/trunk_records.h"
 
 #include <utility>
 
 namespace velmo::trunk {
 
-void switch_ring(int v)
+template <class Trunk>
+void switch_ring_rijen(Trunk &t)
 {
-    model::lijst41 &t = model::data_model().trunk[v];
     const int n = t.aantal_aftakkingen;
     // Branch w of one pass is branch n + 1 - w of the other.
     for (int i = 1; i <= n / 2; ++i) {
@@ -28,7 +29,13 @@ void switch_ring(int v)
         std::swap(t.main_lengte[j], t.main_lengte[n + 2 - j]);
 }
 
-void ring_samenvoegen(model::lijst41 &t, const model::PArray<QString, 1, 60> *kriterium_pass2)
+void switch_ring(int v) { switch_ring_rijen(model::data_model().trunk[v]); }
+
+template void switch_ring_rijen(model::lijst41 &);
+template void switch_ring_rijen(model::lijst21 &);
+
+template <class Trunk>
+void ring_samenvoegen(Trunk &t, const model::PArray<QString, 1, 60> *kriterium_pass2)
 {
     const int n = t.aantal_aftakkingen;
     auto &par = t.main_parallel;
@@ -66,5 +73,8 @@ void ring_samenvoegen(model::lijst41 &t, const model::PArray<QString, 1, 60> *kr
         }
     }
 }
+
+template void ring_samenvoegen(model::lijst41 &, const model::PArray<QString, 1, 60> *);
+template void ring_samenvoegen(model::lijst21 &, const model::PArray<QString, 1, 60> *);
 
 } // namespace velmo::trunk

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -82,6 +83,8 @@ struct TrunkRapportBron {
     bool branchomschr = false;      // the branches' descriptions are printed
     // The totals under the schematic; " -" where absent.
     std::optional<double> dU_totaal, kortsluitstroom_max, kortsluitstroom_min, A_totaal;
+    // A DC ring's state per point (see `DcTotalen::ring_geopend`); the AC trunk's is its run's result.
+    std::optional<std::array<int, 56>> ring_geopend;
 };
 
 // Parts of the report, in their order.

@@ -95,17 +95,20 @@ void segment_tabel(const TrunkRapportBron<Trunk> &bron)
               QStringLiteral("       ") + vast(afstand, 6) + links(doorsnede(56, 67817), 18));
         // Each point's smallest current above is that of the ring opened beside it: which side.
         const StamvelmoResultaat &r = stamvelmo_resultaat();
-        if (bron.wisselstroom && r.stamvelmo == bron.v) {
+        const std::array<int, 56> *geopend = bron.ring_geopend               ? &*bron.ring_geopend
+                                             : bron.wisselstroom && r.stamvelmo == bron.v ? &r.ring_geopend
+                                                                                          : nullptr;
+        if (geopend) {
             bool kop_gezet = false;
             for (int i = 1; i <= 55; ++i) {
-                if (r.ring_geopend[std::size_t(i)] <= 0 || T.main_lengte[i] <= 0)
+                if ((*geopend)[std::size_t(i)] <= 0 || T.main_lengte[i] <= 0)
                     continue;
                 if (!std::exchange(kop_gezet, true)) {
                     regel();
                     regel(services::catalogue_text(u"trunk.rapport.ring_kleinste_kop", services::taal));
                 }
                 regel(QStringLiteral("  ") + links(QString::number(T.nummerfirstpole - 1 + i), 3) + QStringLiteral("  ") +
-                      ring_geopend_tekst(r.ring_geopend[std::size_t(i)]));
+                      ring_geopend_tekst((*geopend)[std::size_t(i)]));
             }
         }
     }

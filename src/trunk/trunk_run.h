@@ -130,10 +130,15 @@ void aftakkingen_op_segmenten_zoals_gedimensioneerd(StamvelmoRun &run, bool &sto
 // Mirrors rows 1..n of trunk `v` (branch inputs and segment lengths) so that a ring's second
 // pass is fed from the other end; twice gives the rows back.
 void switch_ring(int v);
+// The same on any trunk record, AC (`lijst41`) or DC (`lijst21`).
+template <class Trunk>
+void switch_ring_rijen(Trunk &t);
 
 // The two passes of a ring into one: each segment the larger result, segment 56 from pass 2.
 // With pass 2's criteria (in pass 2's order), a segment that takes pass 2's size takes its
 // criterion with it.
-void ring_samenvoegen(model::lijst41 &t, const model::PArray<QString, 1, 60> *kriterium_pass2 = nullptr);
+// For the AC trunk (`lijst41`) and the DC trunk (`lijst21`).
+template <class Trunk>
+void ring_samenvoegen(Trunk &t, const model::PArray<QString, 1, 60> *kriterium_pass2 = nullptr);
 
 } // namespace velmo::trunk

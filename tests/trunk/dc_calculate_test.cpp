@@ -29,6 +29,9 @@
 
 #include <QRegularExpression>
 #include "trunk/trunk_totals.h"
+#include "trunk/trunk_result.h"
+#include "services/catalogue.h"
+#include "services/language.h"
 
 #include <memory>
 #include <type_traits>
@@ -81,11 +84,19 @@ protected:
         model::apply_device_type_settings(d);
     }
 
-    static DcStop calculate(int v = 0)
+    // `keys` gets the catalogue rows of the messages shown, `texts` their first lines.
+    static DcStop calculate(int v = 0, QStringList *keys = nullptr, QStringList *texts = nullptr)
     {
         test::ScriptedScope user;
         user->set_failure_handler([](const QString &) {});
-        return bereken_dc_segmenten_en_takken(v);
+        const DcStop stop = bereken_dc_segmenten_en_takken(v);
+        for (const auto &shown : user->messages()) {
+            if (keys)
+                *keys << shown.key;
+            if (texts)
+                *texts << shown.line1;
+        }
+        return stop;
     }
 
     // Table current of `size` for the trunk's (or the branches') DC zuded as the sizing sees it.
@@ -752,23 +763,194 @@ TEST_F(DcTrunk, TheTotalPowerComesFromTheDcRecords)
     EXPECT_DOUBLE_EQ(dc().totale_vermogen_stamvelmo_L2, 0);
 }
 
-// The ring's way back is not sized: it shows "-" and is no error.
+// A ring not yet calculated has no size of its way back: it shows "-" and is no error. A ring
+// without a closing length is refused before anything of it changes.
 TEST_F(DcTrunk, AnUnsizedRingClosingSegmentIsNoError)
 {
     rows(3, 5, 10, 10);
     dc().ring = 2;
-    calculate();
     bool fout = false;
     const DcResultaatTeksten teksten = dc_resultaat_teksten(0, fout);
     EXPECT_FALSE(fout);
     ASSERT_TRUE(teksten.zuded_segment[56]);
     EXPECT_EQ(*teksten.zuded_segment[56], QStringLiteral("-"));
-    ASSERT_TRUE(teksten.zuded_segment[1]);
-    EXPECT_FALSE(teksten.zuded_segment[4]);
-    ASSERT_TRUE(teksten.zuded_tak[2]);
-    EXPECT_FALSE(teksten.zuded_tak[2]->isEmpty());
-    // 5 kW at 230 V, 21.7 A: a C 25 A breaker.
-    EXPECT_EQ(teksten.zekering_tak[2].trimmed(), QStringLiteral("25"));
+    QStringList keys;
+    EXPECT_TRUE(calculate(0, &keys).trunk);
+    EXPECT_TRUE(keys.contains(QStringLiteral("trunk.ring.sluitstuk_zonder_lengte"))) << keys.join(u' ').toStdString();
+    EXPECT_EQ(dc().main_doorsnedenr[1][1], 0) << "nothing sized";
+    EXPECT_EQ(dc().sub_zekering[2], 0);
+}
+
+// A DC ring of three 30 A loads at 110 V (3.3 kW each) behind the feed's gG 100 fuse, on
+// segments of 6, 9 and 12 m and a closing segment back to the supply. Both poles of a way count
+// (2·R), each segment's R from IEC 60228 (25 mm² 0.727 Ω/km at 20 °C), at 20 °C for the largest
+// current and at the trunk type's θe (Table 43A) with α = 0.00393 for the smallest; the source is
+// c·U / Ik of the supply as the DC trunk takes it.
+class DcRing : public DcTrunk {
+protected:
+    void SetUp() override
+    {
+        DcTrunk::SetUp();
+        m().basis_geg_trunk_DC[0].Unet = m().basis_geg_branch_DC[0].Unet = 110;
+        // The drop does not decide: every segment is sized on the feed fuse's capacity alone.
+        m().zlk_trunk_DC[0].dumax = 20;
+        m().zlk_trunk_DC[0].aantalbanen_eronder = m().zlk_trunk_DC[0].aantalbanen_ernaast = 0;  // alone on its tray
+        rows(3, 3.3, 0, 5);
+        const double lengte[] = {6, 9, 12};
+        for (int w = 1; w <= 3; ++w)
+            dc().main_lengte[w] = lengte[w - 1];
+        dc().ring = 2;
+    }
+
+    // One pole of segment w (Ω), as sized.
+    static double pool(int w, bool warm)
+    {
+        const model::lijst21 &t = dc();
+        const int s = t.main_doorsnedenr[1][w];
+        const double r20 = velmo::test::iec60228_cu.at(model::conductor_tables().sizes.mm2AWG[s]) / 1000 * t.main_lengte[w] /
+                           t.main_parallel[1][w];
+        if (!warm)
+            return r20;
+        const double theta_e = sizing::kortsluit_temperatuur(std::as_const(m().zlk_trunk_DC)[0], false, 0, s);
+        return r20 * (1 + 0.00393 * (theta_e - 20));
+    }
+    // The poles of the way to point w: through segments 1..w, or round through 56 and n..w + 1.
+    static double weg(int w, bool rond, bool warm)
+    {
+        double r = 0;
+        if (!rond) {
+            for (int j = 1; j <= w; ++j)
+                r += pool(j, warm);
+            return r;
+        }
+        r = pool(56, warm);
+        for (int j = 3; j > w; --j)
+            r += pool(j, warm);
+        return r;
+    }
+    static double cu(bool max) { return sizing::spanningsfactor(max, std::as_const(m().basis_geg_trunk_DC)[0]) * 110; }
+    static double ik(bool max, double pool_r)
+    {
+        const model::lijst1 &bt = std::as_const(m().basis_geg_trunk_DC)[0];
+        const double bron = (max ? bt.kortsluitvermogen_voeding_max : bt.kortsluitvermogen_voeding_min) * 1000;
+        return cu(max) / (cu(max) / bron + 2 * pool_r);
+    }
+};
+
+// The way back is sized: fed from its other end the closing segment carries all 90 A and, as
+// every segment, what the gG 100 needs (Iz >= 1.6 x 100 / 1.45 = 110 A: 25 mm², IEC 60364-5-52
+// B.52.3). Closed, each point's largest current is the two ways in parallel; its smallest is that
+// of the ring opened beside it on the side that leaves the longer way: point 1 (6 m against
+// 8 + 12 + 9 = 29 m) opened at segment 1, point 2 (15 m against 20 m) at segment 2, point 3
+// (27 m against 8 m) at the closing segment. Each figure by hand within 2 % (largest, with the
+// loads' feedback) and 3 % (smallest, never above: the feed fuse's resistance adds).
+TEST_F(DcRing, EachPointTakesTheLargerClosedAndTheWeakerOpenState)
+{
+    dc().main_lengte[56] = 8;
+    QStringList keys;
+    const DcStop stop = calculate(0, &keys);
+    ASSERT_FALSE(stop.trunk) << keys.join(u' ').toStdString();
+    ASSERT_FALSE(stop.tak);
+    const model::lijst21 &t = dc();
+    const model::lijst1 &bt = std::as_const(m().basis_geg_trunk_DC)[0];
+    ASSERT_EQ(bt.keuze_kortsluitvermogen_voeding, 1);
+    EXPECT_DOUBLE_EQ(t.main_zekering, 100);
+    const auto &sizes = model::conductor_tables().sizes.mm2AWG;
+    ASSERT_GE(t.main_doorsnedenr[1][56], 1) << "the way back is sized";
+    EXPECT_DOUBLE_EQ(sizes[t.main_doorsnedenr[1][56]], 25);
+    EXPECT_NEAR(t.main_stroom[56], 90, 1e-9);
+    for (int w = 1; w <= 3; ++w)
+        EXPECT_DOUBLE_EQ(sizes[t.main_doorsnedenr[1][w]], 25) << w;
+    const int geopend[] = {1, 2, 56};
+    const DcTotalen totalen = dc_totalen(0);
+    for (int w = 1; w <= 3; ++w) {
+        SCOPED_TRACE(w);
+        const double heen20 = weg(w, false, false), rond20 = weg(w, true, false);
+        const double terug = bt.incl_terugwerking_en_nauwkeurigheidspanning ? t.main_stroom[w] * model::definition_globals().terugwerking : 0;
+        const double max = ik(true, heen20 * rond20 / (heen20 + rond20)) + terug;
+        EXPECT_NEAR(t.sub_Ik_voedingspunt[w], max, 0.02 * max);
+        EXPECT_GT(t.sub_Ik_voedingspunt[w], ik(true, std::min(heen20, rond20)) + terug) << "above either open state";
+        const double min = std::min(ik(false, weg(w, false, true)), ik(false, weg(w, true, true)));
+        EXPECT_NEAR(t.sub_Ik_min_voedingspunt[w], min, 0.03 * min);
+        EXPECT_LE(t.sub_Ik_min_voedingspunt[w], min * 1.001);
+        EXPECT_EQ(totalen.ring_geopend[std::size_t(w)], geopend[w - 1]);
+    }
+    // The end is point 3, its smallest from the ring opened at the closing segment.
+    ASSERT_TRUE(totalen.ik_min && totalen.ik_max);
+    EXPECT_NEAR(*totalen.ik_min * 1000, t.sub_Ik_min_voedingspunt[3], 1e-6 * t.sub_Ik_min_voedingspunt[3]);
+    EXPECT_GE(*totalen.ik_max * 1000, t.sub_Ik_voedingspunt[3] - 1e-6);
+    // Its length counts in the trunk's, and its size is shown.
+    EXPECT_DOUBLE_EQ(totalen.lengte, 6 + 9 + 12 + 8);
+    bool fout = false;
+    const DcResultaatTeksten teksten = dc_resultaat_teksten(0, fout);
+    ASSERT_TRUE(teksten.zuded_segment[56]);
+    EXPECT_NE(*teksten.zuded_segment[56], QStringLiteral("-"));
+    EXPECT_FALSE(fout);
+
+    // The report prints the way back and, per point, the state its smallest current came from.
+    fixtures::KeepingPrinter printer;
+    services::ReportPrinter *previous = services::install_report_printer(&printer);
+    print_dc_stamvelmo_rapport(0, QString(), false);
+    services::install_report_printer(previous);
+    const QString all = printer.lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(services::catalogue_text(u"trunk.rapport.ring_kleinste_kop", services::taal))) << all.toStdString();
+    for (const QString &staat : {ring_geopend_tekst(1), ring_geopend_tekst(2), ring_geopend_tekst(56)})
+        EXPECT_TRUE(all.contains(staat)) << staat.toStdString();
+}
+
+// The same ring closed by 200 m back to the supply: opened at segment 1, point 1 is fed round
+// 200 + 12 + 9 = 221 m, one pole at 250 °C 0.31 Ω, and gets some 215 A, below the 290 A under
+// which IEC 60269-1 lets a gG 100 run 10 s: the fuse does not clear it within 5 s. The run stops
+// naming the point and the opened segment, where the trunk fed from one side (its far end 27 m
+// out) is signed.
+TEST_F(DcRing, APointTheOpenedRingLeavesUnprotectedStopsTheRun)
+{
+    dc().main_lengte[56] = 200;
+    QStringList keys, texts;
+    EXPECT_TRUE(calculate(0, &keys, &texts).trunk);
+    const qsizetype bericht = keys.indexOf(QStringLiteral("trunk.ring.punt_niet_beveiligd"));
+    ASSERT_GE(bericht, 0) << keys.join(u' ').toStdString();
+    EXPECT_TRUE(texts[bericht].startsWith(QStringLiteral("Point 1 of the ring"))) << texts[bericht].toStdString();
+    EXPECT_TRUE(texts[bericht].contains(QStringLiteral("opened at segment 1 ("))) << texts[bericht].toStdString();
+    EXPECT_FALSE(dc_totalen(0).ik_min) << "no smallest current is signed";
+    // By hand on the sizes the passes chose (25 mm² each, as the gG 100 asks).
+    const double rond = ik(false, weg(1, true, true));
+    EXPECT_LT(rond, 290);
+    EXPECT_GT(rond, 200);
+
+    dc().ring = 1;
+    keys.clear();
+    ASSERT_FALSE(calculate(0, &keys).trunk) << keys.join(u' ').toStdString();
+    EXPECT_GT(dc().sub_Ik_min_voedingspunt[3], 580 / 0.9);
+}
+
+// A branch the opened ring leaves unprotected: branch 1 carries 50 A (5.5 kW) behind its C 50
+// breaker, the others 20 A, closed by 40 m. Through segment 1 point 1 gets about 2790 A, fed round
+// over 40 + 12 + 9 = 61 m (the ring opened at segment 1) about 590 A, which still clears the feed's
+// gG 100 within 5 s (IEC 60269-1: 580 A) but no size of the branch zuded proves behind the C 50:
+// the run stops naming branch 1 and segment 1, where the trunk fed from one side is signed.
+TEST_F(DcRing, ABranchTheOpenedRingLeavesUnprotectedStopsTheRun)
+{
+    dc().sub_kw[1] = 5.5;
+    dc().sub_kw[2] = dc().sub_kw[3] = 2.2;
+    dc().main_lengte[56] = 40;
+    QStringList keys, texts;
+    EXPECT_TRUE(calculate(0, &keys, &texts).trunk);
+    const qsizetype bericht = keys.indexOf(QStringLiteral("trunk.ring.aftakking_niet_beveiligd"));
+    ASSERT_GE(bericht, 0) << keys.join(u' ').toStdString();
+    EXPECT_TRUE(texts[bericht].startsWith(QStringLiteral("Branch 1 of the ring"))) << texts[bericht].toStdString();
+    EXPECT_TRUE(texts[bericht].contains(QStringLiteral("opened at segment 1 ("))) << texts[bericht].toStdString();
+    EXPECT_FALSE(keys.contains(QStringLiteral("trunk.ring.punt_niet_beveiligd"))) << "the trunk's own points hold";
+    EXPECT_DOUBLE_EQ(dc().sub_zekering[1], 50);
+    const double rond = ik(false, weg(1, true, true)), heen = ik(false, weg(1, false, true));
+    EXPECT_GT(rond, 580);
+    EXPECT_LT(rond, 0.25 * heen);
+
+    dc().ring = 1;
+    keys.clear();
+    ASSERT_FALSE(calculate(0, &keys).trunk) << keys.join(u' ').toStdString();
+    EXPECT_NEAR(dc().sub_Ik_min_voedingspunt[1], heen, 0.03 * heen);
+    EXPECT_GT(dc().sub_ik_min[1], 2 * rond);
 }
 
 // A sub-trunk coupled to a branch: the main trunk is calculated first, the main trunk's records

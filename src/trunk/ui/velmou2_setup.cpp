@@ -14,6 +14,7 @@
 #include "services/number_text.h"
 #include "services/words.h"
 #include "trunk/dc_trunk.h"
+#include "trunk/trunk_result.h"
 #include "trunk/ui/load_type_texts.h"
 #include "trunk/ui/trunk_row_setup.h"
 #include "trunk/ui/trunk_window_twins.h"
@@ -186,6 +187,11 @@ void Tvelmou2_form::zet_totalen(bool berekend)
                                                ? services::double_to_label_naar_boven(*totalen.ik_max, false, 0, 1)
                                                : QStringLiteral(" -"));
     rij_zet_veld(ui.E_kortsluitstroom_min, kortsluiting(totalen.ik_min));
+    // A ring's end: the open state its smallest current came from.
+    const int n = std::as_const(model::data_model().trunk_DC)[dc_stamvelmo_volgnr()].aantal_aftakkingen;
+    ui.E_kortsluitstroom_min->setToolTip(berekend && totalen.ik_min && n >= 1 && n <= 55
+                                             ? ring_geopend_tekst(totalen.ring_geopend[std::size_t(n)])
+                                             : QString());
     rij_zet_veld(ui.E_kriterium, berekend && !totalen.kriterium.isEmpty() ? totalen.kriterium : QStringLiteral(" -"));
 }
 

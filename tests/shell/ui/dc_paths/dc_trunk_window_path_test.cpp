@@ -1043,6 +1043,7 @@ TEST_F(DcTrunkWindowPath, ADcTrunkSavedThenNewAndOpenCalculatesTheSame)
         return texts;
     };
     const QStringList before = shown_results();
+    EXPECT_NE(text(QStringLiteral("E_doorsnede_main_56")).trimmed(), QStringLiteral("-")) << "the ring's way back is sized";
     const model::lijst21 calculated = dc();
     EXPECT_NEAR(calculated.main_stroom[1], (12 + 14 * 5) * 1000.0 / 110, 1e-9);
 
