@@ -194,7 +194,9 @@ Flow beveiligingen(WalkState &state, const RowRead &row)
         cel_corrigeren(cells, r, kolom::magnetisch, QStringLiteral("-"), CelReden::magnetisch_geen);
         return Flow::verder;
     }
-    if (cells.text(r, kolom::magnetisch).isEmpty())
+    // An empty cell was not typed: an adjustable device starts at 10, a fixed one shows its own
+    // multiple below, neither named as a changed cell.
+    if (instelbaar && cells.text(r, kolom::magnetisch).isEmpty())
         cells.set_text(r, kolom::magnetisch, QStringLiteral("10"));
     if (instelbaar) {
         const std::optional<double> m = getal(cells.text(r, kolom::magnetisch));

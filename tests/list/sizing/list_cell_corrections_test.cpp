@@ -90,6 +90,8 @@ TEST_F(ListCellCorrections, OneNoticeNamesEachReplacedCellInBothModesOnOneAndEig
             heater(8, "HE-8", {{kolom::cos, QStringLiteral("0,9")}});
             // A motor whose Options ask for the standard power factor shows that one.
             row(9, "P-9", "DOL", "4", {{kolom::cos, QStringLiteral("1")}, {kolom::opties, QStringLiteral("0")}});
+            // A setting left empty was not typed: the device's own is filled in without a word.
+            heater(10, "HE-10", on_device(201, ""));
 
             const std::vector<platform::MessageRequest> notices = corrections(run(list_mode));
             ASSERT_FALSE(stopped());
@@ -119,6 +121,7 @@ TEST_F(ListCellCorrections, OneNoticeNamesEachReplacedCellInBothModesOnOneAndEig
             EXPECT_DOUBLE_EQ(device(7).magnetische_instelling, 8);
             EXPECT_EQ(cell(8, kolom::cos), QStringLiteral("0.90"));
             EXPECT_NE(cell(9, kolom::cos), QStringLiteral("0.99"));
+            EXPECT_EQ(cell(10, kolom::magnetisch), mcb_c);
             EXPECT_NEAR(services::typed_number(cell(9, kolom::cos)).value_or(0), basis(9).cosphi, 0.0005);
 
             // The next run has nothing to say: the cells hold the values it calculates with.
