@@ -25,14 +25,14 @@ namespace velmo::trunk {
 
 namespace {
 
-// The largest current where segment w starts: at the feed for the first.
+// The largest current where segment w starts: at the feed for the first and a ring's closing one.
 double grootste_aan_begin(const StamvelmoRun &run, int w, bool &stop)
 {
     model::DataModel &m = model::data_model();
     lijst1 basis = m.basis_geg_trunk[run.v];
-    if (w > 1)
+    if (w > 1 && w != 56)
         return kortsluitstroom_na_segment(run, w - 1, true, basis, stop);
-    const lijst2 seg = segment_velmo(run, 1);
+    const lijst2 seg = segment_velmo(run, w);
     lijst5 &st = m.schakeling_trunk[run.v];
     sizing::KortsluitContext c{4, 41, QString(), basis, seg, seg, st};
     c.gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[run.v];
@@ -82,9 +82,12 @@ void segmenten_tegen_doorlaatenergie(StamvelmoRun &run, int p, bool &stop)
     const int limiterend = ST.limiterend;
     ST.limiterend = 0;
     bool verhoogd = false;
-    for (int w = 1; w <= n && !stop; ++w) {
+    // A closed ring's closing segment with the others: it runs from the feed to point n.
+    const int laatste = run.ring_gesloten && p == 1 ? 56 : n;
+    for (int w = 1; w <= laatste && !stop; w = w == n ? 56 : w + 1) {
         if (T.main_lengte[w] <= 0.01)
             continue;
+        const bool sluitstuk = w == 56;
         const double begin = grootste_aan_begin(run, w, stop);
         int s = size[w], q = par[w];
         sizing::DoorlaatToets toets;
@@ -93,7 +96,7 @@ void segmenten_tegen_doorlaatenergie(StamvelmoRun &run, int p, bool &stop)
             run.segment_doorsnedenr[w] = kandidaat_s;
             run.segment_parallel[w] = kandidaat_p;
             lijst1 basis = BT;
-            const double eind = kortsluitstroom_na_segment(run, w, true, basis, stop);
+            const double eind = kortsluitstroom_na_segment(run, sluitstuk ? n : w, true, basis, stop);
             return sizing::doorlaat_prospectief(ST, BT, begin, eind);
         };
         const bool past = sizing::kleinste_die_doorlaat_houdt({{4, 410 + w, QString()}, seg, ST, BT, t}, s, q, prospectief,
@@ -106,11 +109,27 @@ void segmenten_tegen_doorlaatenergie(StamvelmoRun &run, int p, bool &stop)
             stop = true;
             break;
         }
-        if (s == size[w] && q == par[w])
+        if (s == size[w] && q == par[w]) {
+            if (sluitstuk) {
+                run.segment_doorsnedenr[w] = s;
+                run.segment_parallel[w] = q;
+            }
             continue;
-        // Raised: the segment's temperature, drop and loops follow its new size.
+        }
         size[w] = s;
         par[w] = q;
+        if (sluitstuk) {
+            // The closing segment carries no current of pass 1, whose drop is the trunk's: it
+            // keeps the temperature and drop of the pass that sized it, its loops follow its size.
+            run.segment_doorsnedenr[w] = s;
+            run.segment_parallel[w] = q;
+            T.main_kriterium_keuze[w] = services::interface_text(u"sizing.caption.short_circuit_length");
+            ++run.aantal_kortsluitlengte;
+            bewaar_segment_lussen(run, w, stop);
+            verhoogd = true;
+            continue;
+        }
+        // Raised: the segment's temperature, drop and loops follow its new size.
         BT.nom_stroom = T.main_stroom[w];
         const double du_was = T.main_du[w];
         bool f = false;

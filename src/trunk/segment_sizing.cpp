@@ -49,11 +49,13 @@ void beperk_door_beveiliging(double &ik, const lijst1 &basis, const lijst5 &beve
     model::zet_getoond(vlag, getoond);
 }
 
-// Step 9: the shortest allowed time in which the feed device clears the smallest fault at the
-// trunk end. The tries keep the trunk's margins on the current; none goes beyond the time the
-// engine allows every zuded (TT and IT with separately earthed parts 1 s, a fuse below its
-// magnetic time where Table 41.1 says so).
-void afschakeling(StamvelmoRun &run, const lijst41 &T, const lijst1 &BT, const lijst2 &KT, lijst5 &ST, bool &stop)
+// Step 9: the shortest allowed time in which the feed device clears the smallest fault
+// (`BT.kortsluitstroom_min`) at the trunk end, `toegestaan` the engine's allowed time there. The
+// tries keep the trunk's margins on the current; none goes beyond the time the engine allows
+// every zuded (TT and IT with separately earthed parts 1 s, a fuse below its magnetic time where
+// Table 41.1 says so).
+void afschakeling(StamvelmoRun &run, const lijst41 &T, const lijst1 &BT, const lijst2 &KT, lijst5 &ST, double toegestaan,
+                  bool &stop)
 {
     struct Poging {
         bool mag;
@@ -62,9 +64,6 @@ void afschakeling(StamvelmoRun &run, const lijst41 &T, const lijst1 &BT, const l
         QStringView tekst;
         int code;
     };
-    const double toegestaan = toegestane_afschakeltijd_na_segment(run, T.aantal_aftakkingen, T.main_zekering, stop);
-    if (stop)
-        return;
     const Poging pogingen[] = {
         {true, sizing::eerste_afschakeltijd(ST, toegestaan), 1, u"trunk.afschakeling.beveiliging", 68769},
         {engineering::een_sec_toegestaan_bij_kortsluiting(BT, KT, ST), 1, 0.95, u"trunk.afschakeling.beveiliging", 68770},
@@ -163,10 +162,38 @@ bool kortsluiting_en_afschakeling_aan_trunk_eind(StamvelmoRun &run, bool &stop)
     if (gestopt)
         return false;
     const lijst1 &BT = m.basis_geg_trunk[run.v];
+    const lijst41 &T = std::as_const(m.trunk)[run.v];
     run.afschakeling_niet_gehaald = true;
     run.ik_min_stamvelmo = BT.kortsluitstroom_min;
-    afschakeling(run, std::as_const(m.trunk)[run.v], BT, m.zlk_trunk[run.v], m.schakeling_trunk[run.v], stop);
+    const double toegestaan = toegestane_afschakeltijd_na_segment(run, T.aantal_aftakkingen, T.main_zekering, stop);
+    if (!stop)
+        afschakeling(run, T, BT, m.zlk_trunk[run.v], m.schakeling_trunk[run.v], toegestaan, stop);
     return true;
+}
+
+bool ring_rondom_eind_afgeschakeld(const StamvelmoRun &run, double &ik, double &nodig, bool &stop)
+{
+    model::DataModel &m = model::data_model();
+    const lijst41 &T = std::as_const(m.trunk)[run.v];
+    ik = nodig = 0;
+    if (!run.ring_gesloten || T.aantal_aftakkingen < 2)
+        return true;
+    // The trunk end's records stay as they are: the point is checked on copies.
+    lijst1 basis = m.basis_geg_trunk[run.v];
+    lijst5 st = m.schakeling_trunk[run.v];
+    st.zekering = T.main_zekering;
+    ik = kleinste_rondom(run, 1, basis, stop);
+    if (stop)
+        return false;
+    basis.kortsluitstroom_min = ik;
+    const double toegestaan = toegestane_afschakeltijd_rondom(run, 1, T.main_zekering, stop);
+    if (stop)
+        return false;
+    StamvelmoRun punt = run;
+    punt.afschakeling_niet_gehaald = true;
+    afschakeling(punt, T, basis, m.zlk_trunk[run.v], st, toegestaan, stop);
+    nodig = punt.ik_afschakel_nodig;
+    return !punt.afschakeling_niet_gehaald;
 }
 
 void bereken_doorsneden_trunk(StamvelmoRun &run, int p, bool &stop, double d_lim, int)

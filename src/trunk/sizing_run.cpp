@@ -634,6 +634,21 @@ void na_samenvoegen(StamvelmoRun &run, double sluitstuk_adertemp)
             run.stop = true;
             return;
         }
+        // The other open state's far end, point 1 with the ring opened at segment 1: where the
+        // end holds, so must it. An end the device does not clear is already told as such.
+        double ik = 0, nodig = 0;
+        const bool rondom = ring_rondom_eind_afgeschakeld(run, ik, nodig, gestopt);
+        if (gestopt) {
+            run.stop = true;
+            return;
+        }
+        if (!rondom && !run.afschakeling_niet_gehaald) {
+            services::toon_bericht(QStringLiteral("trunk.ring.eind_niet_beveiligd"),
+                                   {QStringLiteral("1"), QString::number(ring_open_voor_rondom(1)),
+                                    QString::number(std::lround(ik)), QString::number(std::lround(nodig))});
+            run.stop = true;
+            return;
+        }
     } else {
         kortsluiting_aan_trunk_eind(run, gestopt);
     }

@@ -114,6 +114,13 @@ double segment_doorrekenen(StamvelmoRun &run, int w, int size, int par, bool &f,
 // calculation stopped.
 bool kortsluiting_en_afschakeling_aan_trunk_eind(StamvelmoRun &run, bool &stop);
 
+// A closed ring's other far end: point 1 with the ring opened at segment 1, fed round through the
+// closing segment and segments n..2, which the feed device protects as it does the trunk end.
+// True when the feed device clears its smallest fault (`ik`, A) in an allowed time, or the trunk
+// is no closed ring of two points or more; `nodig` the current (A) it needs in the first allowed
+// time. Leaves the trunk's records and `run` as they are.
+bool ring_rondom_eind_afgeschakeld(const StamvelmoRun &run, double &ik, double &nodig, bool &stop);
+
 // Every segment held to what the feed device lets through for a fault at any point of it
 // (IEC 60364-4-43 434.5.2), raised where it does not hold; the trunk end is then worked out
 // again. Sets `stop` with a message where not even the largest zuded holds.

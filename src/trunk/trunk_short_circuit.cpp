@@ -165,11 +165,6 @@ sizing::KortsluitLus kleinste_lus_tot_punt(const StamvelmoRun &run, int w, int g
     return lus;
 }
 
-namespace {
-
-// The smallest current at the point behind segment w of a closed ring fed round through the
-// closing segment (the ring opened at w): the last zuded on that way is segment w + 1, or the
-// closing segment behind the last point, the others in front of it its upstream pairs.
 double kleinste_rondom(const StamvelmoRun &run, int w, lijst1 &basis, bool &stop)
 {
     model::DataModel &m = model::data_model();
@@ -191,8 +186,6 @@ double kleinste_rondom(const StamvelmoRun &run, int w, lijst1 &basis, bool &stop
         stop = true;
     return ik;
 }
-
-} // namespace
 
 double kortsluitstroom_na_segment(const StamvelmoRun &run, int w, bool maximum, lijst1 &basis, bool &stop, int *geopend)
 {
@@ -262,7 +255,10 @@ struct SegmentAanraakBewaard {
     std::array<Segment, 57> segmenten{};
 };
 
-sizing::AanraakWeerstanden aanraak_voor_punt(const StamvelmoRun &run, int w, bool &stop)
+namespace {
+
+// The touch resistances of the segments `segmenten`, in series.
+sizing::AanraakWeerstanden aanraak_van_segmenten(const StamvelmoRun &run, const std::vector<int> &segmenten, bool &stop)
 {
     const model::DataModel &m = model::data_model();
     const lijst1 &bt = m.basis_geg_trunk[run.v];
@@ -286,7 +282,9 @@ sizing::AanraakWeerstanden aanraak_voor_punt(const StamvelmoRun &run, int w, boo
     // The engine's context takes the records as its own; copied only for a segment worked out.
     std::unique_ptr<lijst1> basis;
     std::unique_ptr<lijst5> st;
-    for (int j = 1; j <= w && !stop; ++j) {
+    for (const int j : segmenten) {
+        if (stop)
+            break;
         SegmentAanraakBewaard::Segment &s = b.segmenten[std::size_t(j)];
         const int doorsnedenr = run.segment_doorsnedenr[j], parallel = run.segment_parallel[j];
         const double lengte = t.main_lengte[j], adertemp = run.segment_adertemp[j];
@@ -310,10 +308,13 @@ sizing::AanraakWeerstanden aanraak_voor_punt(const StamvelmoRun &run, int w, boo
     return voor;
 }
 
-double toegestane_afschakeltijd_na_segment(const StamvelmoRun &run, int w, double zekering, bool &stop)
+// The engine's allowed time for a fault at the far end of segment `laatste`, `voor` the
+// segments in front of it.
+double toegestane_afschakeltijd(const StamvelmoRun &run, int laatste, const std::vector<int> &voor, double zekering,
+                                bool &stop)
 {
     const model::DataModel &m = model::data_model();
-    const lijst2 seg = segment_velmo(run, w);
+    const lijst2 seg = segment_velmo(run, laatste);
     lijst1 basis = m.basis_geg_trunk[run.v];
     // The engine leaves its touch voltage and times in the device: a copy keeps the trunk's
     // records as its kept fault loops compare them.
@@ -321,7 +322,7 @@ double toegestane_afschakeltijd_na_segment(const StamvelmoRun &run, int w, doubl
     st.zekering = zekering;
     sizing::KortsluitContext c{4, 41, QString(), basis, seg, seg, st};
     c.gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[run.v];
-    c.aanraak_voor = aanraak_voor_punt(run, w - 1, stop);
+    c.aanraak_voor = aanraak_van_segmenten(run, voor, stop);
     if (stop)
         return 0;
     const double t = sizing::bepaal_max_afschakeltijd(c, seg.doorsnedenr, seg.parallel, seg.zlk_adertemp,
@@ -329,6 +330,38 @@ double toegestane_afschakeltijd_na_segment(const StamvelmoRun &run, int w, doubl
     if (c.stop)
         stop = true;
     return t;
+}
+
+std::vector<int> segmenten_tot(int w)
+{
+    std::vector<int> segmenten;
+    for (int j = 1; j <= w; ++j)
+        segmenten.push_back(j);
+    return segmenten;
+}
+
+} // namespace
+
+sizing::AanraakWeerstanden aanraak_voor_punt(const StamvelmoRun &run, int w, bool &stop)
+{
+    return aanraak_van_segmenten(run, segmenten_tot(w), stop);
+}
+
+double toegestane_afschakeltijd_na_segment(const StamvelmoRun &run, int w, double zekering, bool &stop)
+{
+    return toegestane_afschakeltijd(run, w, segmenten_tot(w - 1), zekering, stop);
+}
+
+double toegestane_afschakeltijd_rondom(const StamvelmoRun &run, int w, double zekering, bool &stop)
+{
+    const int n = std::as_const(model::data_model().trunk)[run.v].aantal_aftakkingen;
+    // The way round: the closing segment, then n down to w + 1, the last of them the far end's zuded.
+    std::vector<int> weg{56};
+    for (int j = n; j > w; --j)
+        weg.push_back(j);
+    const int laatste = weg.back();
+    weg.pop_back();
+    return toegestane_afschakeltijd(run, laatste, weg, zekering, stop);
 }
 
 } // namespace velmo::trunk

@@ -57,6 +57,12 @@ inline int ring_open_voor_heen(int w, int n) { return w < n ? w + 1 : 56; }
 // closing segment and segments n..w + 1 when the ring is opened at w.
 sizing::KortsluitLus kleinste_lus_tot_punt(const StamvelmoRun &run, int w, int geopend);
 
+// The smallest current (A) at the point behind segment w of a closed ring fed round through the
+// closing segment, the ring opened at w: the last zuded on that way is segment w + 1, or the
+// closing segment behind the last point, the others in front of it its upstream pairs; the
+// engine's partial currents into `basis`.
+double kleinste_rondom(const StamvelmoRun &run, int w, lijst1 &basis, bool &stop);
+
 // Segments 1..w as the conductors in front of a point behind segment w (a branch, or the next
 // segment) in its touch voltage: their phase and return resistances at their running
 // temperatures. Sets `stop` on a failed impedance.
@@ -66,6 +72,9 @@ sizing::AanraakWeerstanden aanraak_voor_punt(const StamvelmoRun &run, int w, boo
 // feed device rated `zekering`, as every zuded's disconnection check takes it: the system, the
 // circuit, the touch voltage and the user's times. Sets `stop` on a failed impedance.
 double toegestane_afschakeltijd_na_segment(const StamvelmoRun &run, int w, double zekering, bool &stop);
+// The same for the point behind segment w of a closed ring fed round through the closing
+// segment (the ring opened at w).
+double toegestane_afschakeltijd_rondom(const StamvelmoRun &run, int w, double zekering, bool &stop);
 
 // The largest and smallest current at the trunk end (into the trunk's base record) on the
 // segments as `run` holds them, their loops kept for the points before it.

@@ -325,6 +325,40 @@ TEST_F(LongTrunk, ARingIsProvenOpenedBesideEachBranchPoint)
     EXPECT_EQ(stamvelmo_resultaat().ring_geopend[5], 56);
 }
 
+// A ring's two open states each have a far end: point 5 with the ring opened at its closing
+// segment, fed through segment 1, and point 1 with the ring opened at segment 1, fed round through
+// the closing segment and segments 5 to 2. Five 10 kW branches (80 A at cos φ 0.9 and 400 V, a
+// gG 100 feed fuse) on a 10 m first segment, four of 60 m and a 60 m closing segment: point 1 fed
+// round over 300 m is the weaker far end, and by hand (IEC 60909-0, the segments as sized at θe
+// with their connections) its smallest current melts the fuse within the 5 s of a distribution
+// circuit: at least the 580 A of IEC 60269-1's gate over the run's 0.9 margin at 5 s.
+TEST_F(LongTrunk, ARingsFirstPointFedRoundIsClearedByTheFeedFuse)
+{
+    opzetten(5, 10, 60, 10);
+    trunk().main_lengte[1] = 10;
+    trunk().ring = 2;
+    trunk().main_lengte[56] = 60;
+    model::lijst5 &feed = model::data_model().schakeling_trunk[0];
+    feed.veiligheidtype_serienr = 1362;
+    model::veiligheidtype_serienr_naar_volgnr(0, 0, QString(), feed, true);
+    model::apply_device_type_settings(feed);
+    // The branches' own ends are no part of this.
+    takken().doeGeenKortsluitberekening = true;
+    QStringList messages;
+    ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    const model::lijst41 &t = trunk();
+    ASSERT_EQ(t.main_zekering, 100);
+    const double te = theta_e(model::data_model().zlk_trunk[0]);
+    Z rond = cable(t.main_doorsnedenr[1][56], 60, te, t.main_parallel[1][56]) + contacten(56);
+    for (int w = 2; w <= 5; ++w)
+        rond += cable(t.main_doorsnedenr[1][w], 60, te, t.main_parallel[1][w]) + contacten(w);
+    const double hand = ik_min(bron(cmin) + rond);
+    EXPECT_EQ(stamvelmo_resultaat().ring_geopend[1], 1);
+    EXPECT_NEAR(t.sub_Ik_min_voedingspunt[1], hand, tolerance * hand);
+    EXPECT_LT(hand, basis().kortsluitstroom_min) << "point 1 fed round is the weaker far end";
+    EXPECT_GE(hand, 580 / 0.9 * (1 - tolerance));
+}
+
 // The last branch's zuded made so long that its device clears a fault at its end on the thinnest
 // size only with the end's current of the trunk as sized (by hand 3 % above the device's
 // tripping current; on the thinner segments the branches were first sized on it lies some 4 %
