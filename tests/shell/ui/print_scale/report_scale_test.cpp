@@ -260,10 +260,14 @@ const ScaledRun &scaled_reports()
     return made;
 }
 
-// The printed text and its places, row by row, to a tenth of a point; the print time in the
-// header is left out.
+// The printed text and its places, row by row, to a tenth of a point; the print date and time in
+// the header are left out.
 QStringList placed_rows(const QString &file)
 {
+    // The graph's header gives the time to the minute, the reports' to the second, and both runs
+    // may straddle a minute or a day.
+    static const QRegularExpression moment(
+        QStringLiteral("\\d+:\\d\\d(:\\d\\d)?|\\d{1,4}[-./]\\d{1,2}[-./]\\d{1,4}"));
     QStringList rows;
     const QList<test::PdfPage> pages = test::pdf_layout(file);
     for (qsizetype p = 0; p < pages.size(); ++p)
@@ -273,7 +277,7 @@ QStringList placed_rows(const QString &file)
                         .arg(l.x_min, 0, 'f', 1)
                         .arg(l.y_min, 0, 'f', 1)
                         .arg(l.x_max, 0, 'f', 1)
-                        .arg(QString(l.text).remove(QRegularExpression(QStringLiteral("\\d+:\\d\\d:\\d\\d"))));
+                        .arg(QString(l.text).remove(moment));
     return rows;
 }
 
