@@ -31,6 +31,7 @@
 #include "model/project_globals.h"
 #include "model/velmotype.h"
 #include "platform/ui/modal_driver.h"
+#include "support/equal_units_station.h"
 #include "support/iec60228.h"
 #include "support/station_generator.h"
 #include "trunk/trunk_print.h"
@@ -74,20 +75,10 @@ protected:
     {
         TrunkProject::SetUp();
         model::DataModel &m = model::data_model();
-        // Two 630 kVA, 4 %, 6.5 kW units as given, each with its own transformer zuded (the New's
-        // 10 m) and breaker, behind a 10 kV network of 500 MVA (250 MVA at its smallest, R/X 0.1).
-        m.rail.trafoimpedantie_door_programma_berekend = false;
-        m.rail.kVA_trafo = 630;
-        m.rail.Uk_trafo = 4;
-        m.rail.Kortsluitverlies_trafo = 6500;
-        m.rail.aantal_trafos = 2;
-        m.rail.netvermogen_mva_max = 500;
-        m.rail.netvermogen_mva_min = 250;
-        m.basis_geg_MS.Unet = 10000;
-        m.basis_geg_MS.RX = 0.1;
-        m.basis_geg_MS.RX_is_standaard = false;
+        // Two 630 kVA, 4 %, 6.5 kW units, each with its own transformer zuded (the New's 10 m) and
+        // breaker, behind a 10 kV network of 500 MVA (250 MVA at its smallest, R/X 0.1).
+        test::two_630_kva_units_on_10_kv();
         m.basis_geg_trafo.Unet = 400;
-        m.basis_geg_trafo.kW = 0.8 * 630 * 2 * m.basis_geg_trafo.cosphi;
         m.schakeling_trafo.limiterend = 0;
         model::project_globals().trafoform_trafo_is_actief = 1;
         // Four 30 kW branches of 15 m on segments of 20 m, each behind a device of its own.
