@@ -34,6 +34,7 @@
 #include "support/equal_units_station.h"
 #include "support/iec60228.h"
 #include "support/station_generator.h"
+#include "sizing/let_through_rule.h"
 #include "trunk/trunk_print.h"
 #include "trunk/ui/velmou4_form.h"
 
@@ -256,6 +257,39 @@ TEST_F(CoupledTrunkBranches, EachBranchDevicesBreakingCapacityIsItsBranchPoints)
         const double ka = QRegularExpression(QStringLiteral(">=\\s*([0-9.]+)")).match(found[0]).captured(1).toDouble();
         EXPECT_GE(ka * 1000, 0.999 * hand) << found[0].toStdString();
         EXPECT_LT(ka * 1000, 1.02 * hand) << found[0].toStdString();
+    }
+}
+
+// Four 5 kW branches of 20 m on segments of 2 m, close to the busbar: each branch zuded withstands
+// what its device lets through at the strongest state's current where the branch leaves the trunk
+// (IEC 60364-4-43 434.5.2, the one rule every zuded's short-circuit step asks), and the size below
+// it would not: that current decides the size, where the transformer record's half of it signed
+// the size below.
+TEST_F(CoupledTrunkBranches, EachBranchZudedWithstandsTheStrongestStatesLetThrough)
+{
+    station(false, false);
+    branches(branch_count, 5, 2, 20);
+    ASSERT_TRUE(calculate_in_the_window());
+    model::DataModel &m = model::data_model();
+    const Sources src = sources(false);
+    const model::lijst41 &t = trunk();
+    Z seg{};
+    for (int w = 1; w <= branch_count; ++w) {
+        SCOPED_TRACE(w);
+        seg += conductor(t.main_doorsnedenr[1][w], t.main_lengte[w], t.main_parallel[1][w], 20);
+        const double at_branch_point = cmax * u_n / (sqrt3 * std::abs(src.largest + seg));
+        model::lijst2 zuded = m.zlk_branch[0];
+        zuded.lengte = t.sub_lengte[w];
+        model::lijst5 device = m.schakeling_branch[0];
+        device.zekering = t.sub_zekering[w];
+        const sizing::DoorlaatVraag vraag{{4, 42, QString()}, zuded, device, m.basis_geg_branch[0], device.tijd_magn_vanaf};
+        sizing::DoorlaatToets toets;
+        EXPECT_TRUE(sizing::doorlaat_regel_houdt(vraag, t.sub_doorsnedenr[w], t.sub_parallel[w], at_branch_point,
+                                                 t.sub_ik_min[w], toets))
+            << "k2S2 " << toets.k2s2 << " let-through at " << at_branch_point << " A";
+        EXPECT_FALSE(sizing::doorlaat_regel_houdt(vraag, t.sub_doorsnedenr[w] - 1, t.sub_parallel[w], at_branch_point,
+                                                  t.sub_ik_min[w], toets))
+            << "the size below holds too: the current did not decide";
     }
 }
 
