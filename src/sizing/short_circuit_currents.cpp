@@ -337,10 +337,10 @@ void onbegrensd_ophogen(model::lijst1 &b, double stroom)
 // A coupled circuit's smallest current on the station's generators alone: the loop with the
 // generators' source in front of the zuded, its current and earth-fault current. The station's
 // transformer devices lie outside it; the circuit's own limiting device and UPS bound it as the
-// transformers' current. A circuit fed from a board of the list's network, or from a trunk's
-// branch point, has the path in front of it on the generators alone handed down with its supply
-// (`extra_gen_min`), the cables in front in it as they are in the transformers' path; the
-// supply's strength in kA, the transformers', is then no part of it.
+// transformers' current. A circuit fed from a board of the list's network has the path in front
+// of it on the generators alone handed down with its supply (`extra_gen_min`), the cables in
+// front in it as they are in the transformers' path; the supply's strength in kA, the
+// transformers', is then no part of it.
 bool op_generatoren_te_bewijzen(const KortsluitContext &c)
 {
     return c.extra_gen_min.bekend || generatoren_alleen_toestand(c.basis);

@@ -23,13 +23,6 @@ const model::OperatingState *eiland_toestand()
     return states.find(model::StateKind::all_units) ? nullptr : states.find(model::StateKind::generators_alone);
 }
 
-StationStromen station_stromen(const model::lijst1 &trafo)
-{
-    if (const model::OperatingState *eiland = eiland_toestand())
-        return {eiland->ik_largest, eiland->ik_smallest};
-    return {trafo.kortsluitstroom_max, trafo.kortsluitstroom_min};
-}
-
 QString toestand_naam(const model::OperatingState &toestand, int taal)
 {
     switch (toestand.kind) {

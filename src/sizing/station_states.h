@@ -24,15 +24,6 @@ const model::OperatingState *generatoren_alleen_toestand(const model::lijst1 &ba
 // transformers or before a station run.
 const model::OperatingState *eiland_toestand();
 
-// The station's busbar currents (A) that a circuit behind it takes as a supply of known currents
-// (a trunk's branch, in front of its segments): the transformer side's, as the transformer's
-// record `trafo` holds them, where the station has transformers; on an island those of its
-// generators alone (every set for the largest, the running set for the smallest).
-struct StationStromen {
-    double grootste = 0, kleinste = 0;
-};
-StationStromen station_stromen(const model::lijst1 &trafo);
-
 // The state's name as messages and reports print it, in language `taal` (0 nl, 1 en, 2 de):
 // "1 of 2 transformers in service (largest out of service)", "on the generators alone (G1 (400
 // kVA))", "mains via bypass", "ring opened at segment 3". Every kind of state, the station's

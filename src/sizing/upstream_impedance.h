@@ -55,7 +55,7 @@ struct UpstreamImpedanceOptions {
     // the smallest.
     const model::OperatingState *toestand = nullptr;
     // The supply's strength in kA left out: the caller's extra pair holds the whole path in front
-    // (a trunk branch's on the station's generators alone).
+    // (the path on the station's generators alone handed down with a supply, `ExtraImpedances::gen_min`).
     bool zonder_voeding = false;
 };
 

@@ -17,7 +17,6 @@
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
 #include "sizing/short_circuit_protection.h"
-#include "sizing/station_states.h"
 #include "sizing/total_drop.h"
 #include "sizing/upstream_impedance.h"
 #include "sizing/voltage_drop.h"
@@ -63,28 +62,6 @@ bool extra_velmos_van_voeding(const StamvelmoRun &run, const engineering::Origin
         (maximum ? voor.x_max : voor.x_min) += x;
     }
     return true;
-}
-
-// The station's generators alone as the source in front of the trunk's feed, referred to the
-// trunk's side as the engine refers the station's sources, for the smallest current: the feed's
-// own step-up, UPS and extra cables lie in the branch's path already. False when it failed.
-bool generatoren_voor_voeding(const StamvelmoRun &run, const engineering::Origin &origin, const lijst1 &BT,
-                              const lijst5 &ST, std::complex<double> &z)
-{
-    lijst5 bron = ST;
-    model::wis_stepup(bron.stepup, true);
-    model::wis_ups(bron.UPS);
-    for (int i = 1; i <= 3; ++i)
-        bron.extravelmo[i].lengte = 0;
-    const lijst2 eind = segment_velmo(run, std::as_const(model::data_model().trunk)[run.v].aantal_aftakkingen);
-    double r = 0, x = 0, rx = 0;
-    bool rx_standaard = false, stop = false;
-    sizing::BovenstroomseSpanningsverliezen du;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(origin, BT, eind, bron,
-        {.maximum = false, .station_gekoppeld = true, .toestand = sizing::generatoren_alleen_toestand(BT)},
-        {r, x, du, rx_standaard, rx}, stop);
-    z = {r, x};
-    return !stop;
 }
 
 // The drop (%) of segments 1..w, from the trunk's feed to the point of branch w.
@@ -252,37 +229,21 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
                 SB.stepup.UPS_is_prim_op_stepup = ups_van_voeding && ST.stepup.UPS_is_prim_op_stepup;
             }
         }
-        // The branch sees its branch point as a supply of known currents, the station's behind the
-        // segments. On an island the station's sets are its only source: the branch takes their
-        // source impedances as every circuit the station feeds does, the segments in front, not
-        // the busbar's smallest current as if it were a three-phase one given in kA.
-        bool &gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[v];
-        const bool op_eiland = gekoppeld && sizing::eiland_toestand();
-        BB.keuze_kortsluitvermogen_voeding = op_eiland ? 2 : 1;
-        // On the station's generators alone, which the trunk's segments are proven on too, the
-        // branch point's smallest current is theirs through the same segments.
-        if (gekoppeld && sizing::generatoren_alleen_toestand(BT)) {
-            std::complex<double> gen;
-            if (!generatoren_voor_voeding(run, {4, 42, tag}, BT, ST, gen)) {
-                SB.stepup = eigen_stepup;
-                SB.UPS = eigen_ups;
-                return false;
-            }
-            segmenten.gen_min = {true, segmenten.r_min + gen.real(), segmenten.x_min + gen.imag()};
-        }
-        const sizing::StationStromen bron = sizing::station_stromen(m.basis_geg_trafo);
-        BB.kortsluitvermogen_voeding_max = gekoppeld ? bron.grootste / 1000 : BT.kortsluitvermogen_voeding_max;
-        BB.kortsluitvermogen_voeding_min = gekoppeld ? bron.kleinste / 1000 : BT.kortsluitvermogen_voeding_min;
-        BB.kortsluitvermogen_voeding_max_onbegrensd =
-            gekoppeld ? BB.kortsluitvermogen_voeding_max : BT.kortsluitvermogen_voeding_max_onbegrensd;
-        BB.kortsluitvermogen_voeding_min_onbegrensd =
-            gekoppeld ? BB.kortsluitvermogen_voeding_min : BT.kortsluitvermogen_voeding_min_onbegrensd;
+        // The branch takes the trunk's supply with the segments in front. Coupled to the station
+        // it is a circuit the station feeds, as the segments are: the engine takes the station's
+        // sources (its strongest state for the largest currents, its weakest and the generators
+        // alone for the smallest) and the station's own limits, never the transformer record's
+        // currents as a supply given in kA. Otherwise the trunk's supply as given.
+        const bool gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[v];
+        BB.keuze_kortsluitvermogen_voeding = gekoppeld ? 2 : 1;
+        BB.kortsluitvermogen_voeding_max = BT.kortsluitvermogen_voeding_max;
+        BB.kortsluitvermogen_voeding_min = BT.kortsluitvermogen_voeding_min;
+        BB.kortsluitvermogen_voeding_max_onbegrensd = BT.kortsluitvermogen_voeding_max_onbegrensd;
+        BB.kortsluitvermogen_voeding_min_onbegrensd = BT.kortsluitvermogen_voeding_min_onbegrensd;
         BB.kortsluit_spanningsdaling_voeding = BT.kortsluit_spanningsdaling_voeding;
         // One source, split into R and X as the trunk splits it.
         BB.RX = BT.RX;
         BB.RX_is_standaard = BT.RX_is_standaard;
-        const bool was_gekoppeld = gekoppeld;
-        gekoppeld = op_eiland;
         // A fault at the branch end drives its current through the segments in front as well:
         // their conductors lie in its touch voltage.
         bool aanraak_gestopt = false;
@@ -292,13 +253,11 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
         if (eigen_beveiliging)
             voor.extravelmos_van = &ST;
         if (aanraak_gestopt) {
-            gekoppeld = was_gekoppeld;
             SB.stepup = eigen_stepup;
             SB.UPS = eigen_ups;
             return false;
         }
-        sizing::tabel_53({4, 42, tag}, {segmenten, voor}, KB, KB2, SB, BB, false, true, f);
-        gekoppeld = was_gekoppeld;
+        sizing::tabel_53({4, 42, tag}, {segmenten, voor}, KB, KB2, SB, BB, gekoppeld, true, f);
         SB.stepup = eigen_stepup;
         SB.UPS = eigen_ups;
         if (f) {

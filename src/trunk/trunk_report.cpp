@@ -136,8 +136,7 @@ void aftakking_secties(const StamvelmoRun &run, bool kosten)
     kop(u"trunk.rapport.aftakkingen_algemeen", true);
     print::printen_aarding_gegevens_deel1(4, 41, leeg, true, {}, Bb, Kb, m.zlk_branch_r2[v], Sb);
     // The branches are fed by the trunk's supply: its figures as the trunk's own block prints
-    // them, the station's where the trunk is coupled to it, with the branches' own voltage. The
-    // branch record keeps the supply its last sizing was given, the transformer zuded's current.
+    // them, the station's where the trunk is coupled to it, with the branches' own voltage.
     {
         model::lijst1 voeding = Bb;
         const model::lijst1 &BT = std::as_const(m.basis_geg_trunk)[v];

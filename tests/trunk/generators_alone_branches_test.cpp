@@ -95,16 +95,21 @@ TEST_F(GeneratorsAloneBranches, AFeedTheSetCannotTripStopsTheRun)
 
 // Four 40 kW branches behind C MCBs of 80 A: a branch device needs 800 A at its instantaneous
 // release (IEC 60898-1, 10 In), the set alone gives 433 A at the branch point. The branch is not
-// signed and the message says the set is what limits, not a supply's strength to be entered.
+// signed and the message names the set and what it sustains, as for every circuit the station
+// feeds, not a supply's strength to be entered.
 TEST_F(GeneratorsAloneBranches, ABranchTheSetCannotTripSaysTheSetLimits)
 {
     branches(4, 40, 10, 10);
     engineering::do_verbonden_aanzetten(4, 0);
     QStringList messages;
     EXPECT_FALSE(calculate(&messages));
-    const QString told = messages.filter(QStringLiteral("No size of the zuded can give")).value(0);
+    const QString told = messages.filter(QStringLiteral("On the generators alone (G1 (100 kVA)")).value(0);
     ASSERT_FALSE(told.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("on the station's generators alone"))) << told.toStdString();
+    // λ·I_rG, told rounded up.
+    const QString sustained = QString::number(std::ceil(3 * 100e3 / (sqrt3 * 400)));
+    EXPECT_TRUE(told.contains(QStringLiteral("sustained short-circuit current together ") + sustained + QStringLiteral(" A")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("80 A"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("connect the zuded to the transformer module"))) << told.toStdString();
 }
 

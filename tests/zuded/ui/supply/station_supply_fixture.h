@@ -7,6 +7,7 @@
 #include "model/program_state.h"
 #include "model/project_globals.h"
 #include "platform/ui/modal_driver.h"
+#include "support/equal_units_station.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "zuded/station_supply.h"
@@ -57,16 +58,7 @@ protected:
     static void feeder_of_380_a_on_two_630_kva_units()
     {
         model::DataModel &m = model::data_model();
-        m.rail.netvermogen_mva_max = 500;
-        m.rail.netvermogen_mva_min = 250;
-        m.basis_geg_MS.Unet = 10000;
-        m.basis_geg_MS.RX = 0.1;
-        m.basis_geg_MS.RX_is_standaard = false;
-        m.rail.kVA_trafo = 630;
-        m.rail.Uk_trafo = 4;
-        m.rail.Kortsluitverlies_trafo = 6500;
-        m.rail.aantal_trafos = 2;
-        m.basis_geg_trafo.kW = 0.8 * 630 * 2 * m.basis_geg_trafo.cosphi;
+        test::two_630_kva_units_on_10_kv();
         m.basis_geg_afgaand.kW = 380 * 1.7320508075688772 * 400 * 0.99 / 1000;
         m.zlk_afgaand.dumax = 25;
     }
