@@ -28,6 +28,7 @@
 #include "zuded/station_supply.h"
 #include "zuded/ui/Wizard_vlamboog_al_form.h"
 #include "zuded/ui/heating_feeder.h"
+#include "zuded/ui/supply/station_supply_fixture.h"
 #include "zuded/ui/velmou1_form.h"
 
 #include <QLabel>
@@ -69,32 +70,19 @@ double slower_time(const model::lijst1 &b, const model::lijst5 &device, double c
     return std::max(full.value_or(0), low.value_or(0));
 }
 
-class ArcFlashStation : public ::testing::Test {
+class ArcFlashStation : public fixtures::StationSupply {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::make_shipped_new_project());
-        services::taal = 1;
-        test::set_heating_feeder();
-        model::DataModel &m = model::data_model();
-        // The shipped station: 630 kVA, 4 % units at 10 kV/400 V, as given.
-        m.rail.trafoimpedantie_door_programma_berekend = false;
-        m.basis_geg_trafo.Unet = 400;
-        m.schakeling_trafo.limiterend = 0;
-        model::niet_meer_tonen(model::NoticeFlag::getoond_controle_land_tegen_taal);
-        model::niet_meer_tonen(model::NoticeFlag::getoond_parallelgroterdan2_en_naastelkaaris1);
+        fixtures::StationSupply::SetUp();
         model::niet_meer_tonen(model::NoticeFlag::getoond_info_doel_vlamboogberekening);
-        velmou1_form().zet_alles_u1_met_standaardwaarden();
-        installeer_station_als_voeding();
         user->set_failure_handler([](const QString &) {});  // the station's notices are not the point
     }
     void TearDown() override
     {
-        services::taal = 1;
-        model::program_state().trafomodule_verbonden_afgaand = false;
-        model::reset_project_globals();
         release_Wizard_vlamboog_al_form();
-        release_velmou1_form();
+        fixtures::StationSupply::TearDown();
+        services::taal = 1;
     }
     // `units` equal 630 kVA units, each with its own zuded and breaker, and a standby set of
     // `set_kva` (x"d 12 %, excitation support, 10 m of zuded) beside them; the heating feeder on
@@ -143,7 +131,6 @@ protected:
         ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_Vlamboog")));
         EXPECT_EQ(driver.pending(), 0);
     }
-    test::ScriptedScope user;
 };
 
 // The busbar's sources by hand: each 630 kVA, 4 % unit (Pk 4600 W) at 400 V with IEC 60909-0's
