@@ -3,11 +3,14 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QMutex>
 #include <QPagedPaintDevice>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -38,10 +41,15 @@ constexpr int kept_characters = 256;
 // Which characters of a fixed-pitch font stand at exactly its advance beside each other: each
 // character, and each pair of them a text holds, is shaped once for the program's run (kerning
 // and ligatures act on neighbours). A text of such characters is as wide as its count of
-// advances, without being shaped.
+// advances, without being shaped; where shaping also gives each its own glyph, unmoved, the text
+// is drawn as those glyphs, which is what drawing it shaped puts on the page.
 class PagedDeviceCanvas::ExactAdvances {
 public:
-    explicit ExactAdvances(qreal advance) : m_advance(advance), m_pairs(kept_characters * kept_characters, 0) {}
+    explicit ExactAdvances(qreal advance)
+        : m_advance(advance), m_pairs(kept_characters * kept_characters, 0),
+          m_drawn_pairs(kept_characters * kept_characters, 0)
+    {
+    }
 
     std::optional<qreal> width(const QString &text, const QFontMetricsF &metrics)
     {
@@ -51,40 +59,149 @@ public:
             const int at = index_of(text[i], metrics);
             if (at < 0)
                 return std::nullopt;
-            if (before >= 0) {
-                quint8 &pair = m_pairs[std::size_t(before * kept_characters + at)];
-                if (pair == 0)
-                    pair = metrics.horizontalAdvance(text.mid(i - 1, 2)) == 2 * m_advance ? 1 : 2;
-                if (pair != 1)
-                    return std::nullopt;
-            }
+            if (before >= 0 && !exact_pair(before, at, text, i, metrics))
+                return std::nullopt;
             before = at;
         }
         return qreal(text.size()) * m_advance;
     }
 
+    // The glyphs of `font` (as the painter holds it) that shaping the text gives, each at the
+    // next multiple of the advance on one baseline, in `glyphs`; false where that is not known
+    // to hold for every character and pair of the text.
+    bool glyphs(const QString &text, const QFontMetricsF &metrics, const QFont &font, QPaintDevice *device,
+                std::vector<quint32> &glyphs)
+    {
+        const QMutexLocker lock(&m_mutex);
+        glyphs.resize(std::size_t(text.size()));
+        int before = -1;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const int at = index_of(text[i], metrics);
+            if (at < 0)
+                return false;
+            const quint32 glyph = glyph_of(at, text[i], font, device);
+            if (glyph == no_glyph)
+                return false;
+            if (before >= 0 && !(exact_pair(before, at, text, i, metrics) && drawn_pair(before, at, text, i, font, device)))
+                return false;
+            glyphs[std::size_t(i)] = glyph;
+            before = at;
+        }
+        return true;
+    }
+
 private:
+    static constexpr qint16 not_looked_up = -2;
+    static constexpr quint32 not_shaped = 0xffffffffu;
+    static constexpr quint32 no_glyph = 0;
+
     // The character's place among the kept ones; -1 where it does not stand at the advance.
     int index_of(QChar c, const QFontMetricsF &metrics)
     {
-        const auto known = m_index.constFind(c.unicode());
+        const char16_t u = c.unicode();
+        if (u < first_unchecked) {
+            qint16 &known = m_index_below[u];
+            if (known == not_looked_up)
+                known = qint16(look_up(c, metrics));
+            return known;
+        }
+        const auto known = m_index.constFind(u);
         if (known != m_index.constEnd())
             return *known;
+        const int at = look_up(c, metrics);
+        m_index.insert(u, at);
+        return at;
+    }
+
+    int look_up(QChar c, const QFontMetricsF &metrics)
+    {
         // Tabs, other blanks, format characters and marks are laid out by rules of their own.
         const bool plain = c == QLatin1Char(' ') ||
                            (c.isPrint() && !c.isSpace() && !c.isMark() && !c.isSurrogate());
         int at = -1;
         if (plain && m_count < kept_characters && metrics.inFont(c) &&
-            metrics.horizontalAdvance(QString(c)) == m_advance)
+            metrics.horizontalAdvance(QString(c)) == m_advance) {
             at = m_count++;
-        m_index.insert(c.unicode(), at);
+            m_glyph.push_back(not_shaped);
+        }
         return at;
     }
 
+    bool exact_pair(int before, int at, const QString &text, qsizetype i, const QFontMetricsF &metrics)
+    {
+        quint8 &pair = m_pairs[std::size_t(before * kept_characters + at)];
+        if (pair == 0)
+            pair = metrics.horizontalAdvance(text.mid(i - 1, 2)) == 2 * m_advance ? 1 : 2;
+        return pair == 1;
+    }
+
+    // The character's glyph as shaping gives it alone; no_glyph where it is drawn shaped. Only
+    // left-to-right characters of the Latin and common scripts: a text of other scripts or
+    // directions is drawn in runs of its own.
+    quint32 glyph_of(int at, QChar c, const QFont &font, QPaintDevice *device)
+    {
+        quint32 &glyph = m_glyph[std::size_t(at)];
+        if (glyph != not_shaped)
+            return glyph;
+        glyph = no_glyph;
+        const QChar::Script script = c.script();
+        const QChar::Direction direction = c.direction();
+        const bool left_to_right = direction == QChar::DirL || direction == QChar::DirEN ||
+                                   direction == QChar::DirES || direction == QChar::DirET ||
+                                   direction == QChar::DirCS || direction == QChar::DirON ||
+                                   direction == QChar::DirWS;
+        if (left_to_right && (script == QChar::Script_Common || script == QChar::Script_Latin)) {
+            const std::vector<QPointF> placed = shaped(QString(c), font, device, &glyph);
+            if (placed.size() != 1)
+                glyph = no_glyph;
+        }
+        return glyph;
+    }
+
+    // Whether shaping the two characters gives each its own glyph, the second one advance after
+    // the first on its baseline.
+    bool drawn_pair(int before, int at, const QString &text, qsizetype i, const QFont &font, QPaintDevice *device)
+    {
+        quint8 &pair = m_drawn_pairs[std::size_t(before * kept_characters + at)];
+        if (pair == 0) {
+            quint32 glyphs[2] = {};
+            const std::vector<QPointF> placed = shaped(text.mid(i - 1, 2), font, device, glyphs);
+            pair = placed.size() == 2 && glyphs[0] == m_glyph[std::size_t(before)] &&
+                           glyphs[1] == m_glyph[std::size_t(at)] && placed[1].y() == placed[0].y() &&
+                           placed[1].x() - placed[0].x() == m_advance
+                       ? 1
+                       : 2;
+        }
+        return pair == 1;
+    }
+
+    // The glyphs and places shaping gives the text in one run of the font's own glyphs; nothing
+    // where it gives more runs or the glyphs of another font.
+    static std::vector<QPointF> shaped(const QString &text, const QFont &font, QPaintDevice *device, quint32 *glyphs)
+    {
+        QTextLayout layout(text, font, device);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() != 1 || !(runs.first().rawFont() == QRawFont::fromFont(font)))
+            return {};
+        const QList<quint32> indexes = runs.first().glyphIndexes();
+        const QList<QPointF> positions = runs.first().positions();
+        if (indexes.size() != text.size() || positions.size() != text.size())
+            return {};
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            glyphs[i] = indexes[i];
+        return {positions.begin(), positions.end()};
+    }
+
     const qreal m_advance;
-    QHash<char16_t, int> m_index;
+    std::vector<qint16> m_index_below = std::vector<qint16>(first_unchecked, not_looked_up);
+    QHash<char16_t, int> m_index; // characters from first_unchecked on
     int m_count = 0;
-    std::vector<quint8> m_pairs; // 0 not shaped yet, 1 two advances, 2 any other width
+    std::vector<quint8> m_pairs;       // 0 not shaped yet, 1 two advances, 2 any other width
+    std::vector<quint32> m_glyph;      // per kept character: its glyph, no_glyph or not_shaped
+    std::vector<quint8> m_drawn_pairs; // 0 not shaped yet, 1 their own glyphs an advance apart, 2 other
     QMutex m_mutex;
 };
 
@@ -284,7 +401,22 @@ void PagedDeviceCanvas::draw_text(int x, int y, const QString &text)
     Measures &m = measures();
     if (!m.ascent)
         m.ascent = m_painter.fontMetrics().ascent();
-    m_painter.drawText(QPointF(x, y + *m.ascent), text);
+    const QPointF at(x, y + *m.ascent);
+    // A line of the fixed-pitch font's own glyphs at its advance is drawn as those glyphs
+    // without shaping it again: shaping was most of a report's drawing. An underline is drawn
+    // by the shaped path.
+    if (m.advance > 0 && !m_font.underline && m.exact->glyphs(text, m.metrics, m_painter.font(), m_device, m_glyphs)) {
+        if (!m.run) {
+            m.run.emplace();
+            m.run->setRawFont(QRawFont::fromFont(m_painter.font()));
+        }
+        while (m.positions.size() < m_glyphs.size())
+            m.positions.emplace_back(qreal(m.positions.size()) * m.advance, 0);
+        m.run->setRawData(m_glyphs.data(), m.positions.data(), int(m_glyphs.size()));
+        m_painter.drawGlyphRun(at, *m.run);
+        return;
+    }
+    m_painter.drawText(at, text);
 }
 
 // Qt would otherwise try the name with every picture extension appended to it.
