@@ -68,32 +68,151 @@ public:
 
     // The glyphs of `font` (as the painter holds it) that shaping the text gives, each at the
     // next multiple of the advance on one baseline, in `glyphs`; false where that is not known
-    // to hold for every character and pair of the text.
+    // to hold for every character and pair of the text. A text with a character or pair not met
+    // before is shaped whole to find out.
     bool glyphs(const QString &text, const QFontMetricsF &metrics, const QFont &font, QPaintDevice *device,
                 std::vector<quint32> &glyphs)
     {
         const QMutexLocker lock(&m_mutex);
+        if (m_shaped_otherwise)
+            return false;
         glyphs.resize(std::size_t(text.size()));
+        bool unknown = false;
         int before = -1;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const int at = index_of(text[i], metrics);
-            if (at < 0)
+            if (at < 0 || !drawable(at, text[i]))
                 return false;
-            const quint32 glyph = glyph_of(at, text[i], font, device);
-            if (glyph == no_glyph)
-                return false;
-            if (before >= 0 && !(exact_pair(before, at, text, i, metrics) && drawn_pair(before, at, text, i, font, device)))
-                return false;
-            glyphs[std::size_t(i)] = glyph;
+            unknown = unknown || m_glyph[std::size_t(at)] == not_shaped;
+            if (before >= 0) {
+                const quint8 pair = m_drawn_pairs[pair_index(before, at)];
+                if (pair == other)
+                    return false;
+                unknown = unknown || pair == not_shaped_yet;
+            }
+            glyphs[std::size_t(i)] = m_glyph[std::size_t(at)];
             before = at;
         }
-        return true;
+        return !unknown || learn(text, metrics, font, device, glyphs);
     }
 
 private:
     static constexpr qint16 not_looked_up = -2;
     static constexpr quint32 not_shaped = 0xffffffffu;
     static constexpr quint32 no_glyph = 0;
+    static constexpr quint8 not_shaped_yet = 0;
+    static constexpr quint8 own_glyphs = 1;
+    static constexpr quint8 other = 2;
+
+    static std::size_t pair_index(int before, int at) { return std::size_t(before * kept_characters + at); }
+
+    // Only left-to-right characters of the Latin and common scripts: a text of other scripts or
+    // directions is drawn in runs of its own.
+    bool drawable(int at, QChar c)
+    {
+        quint32 &glyph = m_glyph[std::size_t(at)];
+        if (glyph == not_shaped) {
+            const QChar::Script script = c.script();
+            const QChar::Direction direction = c.direction();
+            const bool left_to_right = direction == QChar::DirL || direction == QChar::DirEN ||
+                                       direction == QChar::DirES || direction == QChar::DirET ||
+                                       direction == QChar::DirCS || direction == QChar::DirON ||
+                                       direction == QChar::DirWS;
+            if (!left_to_right || (script != QChar::Script_Common && script != QChar::Script_Latin))
+                glyph = no_glyph;
+        }
+        return glyph != no_glyph;
+    }
+
+    // The text's pairs not known yet, shaped in one sample: each such pair, and the pairs where
+    // one such stretch of the text meets the next, beside each other. Where each character takes
+    // one glyph, the same for the same character, each an advance after the one before on one
+    // baseline, the sample's characters and pairs are known from then on, and `glyphs` holds the
+    // text's. Otherwise the sample's pairs are shaped one by one; where each of those takes its
+    // own glyphs, the sample is laid out otherwise by a wider context than a pair, and no text of
+    // the font is drawn as glyphs.
+    bool learn(const QString &text, const QFontMetricsF &metrics, const QFont &font, QPaintDevice *device,
+               std::vector<quint32> &glyphs)
+    {
+        QString sample;
+        if (text.size() == 1)
+            sample = text;
+        qsizetype last = -2; // the text's place of the sample's last character
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            if (m_drawn_pairs[pair_index(index_of(text[i - 1], metrics), index_of(text[i], metrics))] != not_shaped_yet)
+                continue;
+            if (last != i - 1)
+                sample += text[i - 1];
+            sample += text[i];
+            last = i;
+        }
+        std::vector<int> at(std::size_t(sample.size()));
+        for (qsizetype i = 0; i < sample.size(); ++i)
+            at[std::size_t(i)] = index_of(sample[i], metrics);
+        std::vector<quint32> shaped_glyphs(std::size_t(sample.size()));
+        const std::vector<QPointF> placed = shaped(sample, font, device, shaped_glyphs.data());
+        bool as_advances = placed.size() == std::size_t(sample.size());
+        std::vector<std::pair<int, quint32>> met; // characters' glyphs first met in the sample
+        for (qsizetype i = 0; as_advances && i < sample.size(); ++i) {
+            const quint32 glyph = shaped_glyphs[std::size_t(i)];
+            quint32 known = m_glyph[std::size_t(at[std::size_t(i)])];
+            for (const auto &[character, first] : met)
+                if (character == at[std::size_t(i)])
+                    known = first;
+            if (known == not_shaped)
+                met.emplace_back(at[std::size_t(i)], glyph);
+            as_advances = glyph != no_glyph && (known == not_shaped || known == glyph) &&
+                          placed[std::size_t(i)].y() == placed[0].y() &&
+                          placed[std::size_t(i)].x() - placed[0].x() == qreal(i) * m_advance;
+        }
+        if (as_advances) {
+            for (const auto &[character, glyph] : met)
+                m_glyph[std::size_t(character)] = glyph;
+            for (std::size_t i = 1; i < at.size(); ++i)
+                m_drawn_pairs[pair_index(at[i - 1], at[i])] = own_glyphs;
+            for (qsizetype i = 0; i < text.size(); ++i)
+                glyphs[std::size_t(i)] = m_glyph[std::size_t(index_of(text[i], metrics))];
+            return true;
+        }
+        bool a_pair_differs = false;
+        for (qsizetype i = 0; i < sample.size(); ++i) {
+            if (!alone_as_advance(at[std::size_t(i)], sample[i], font, device))
+                a_pair_differs = true;
+            else if (i > 0 && !pair_as_advances(at[std::size_t(i - 1)], at[std::size_t(i)], sample, i, font, device))
+                a_pair_differs = true;
+        }
+        if (!a_pair_differs)
+            m_shaped_otherwise = true;
+        return false;
+    }
+
+    // Whether the character shaped alone takes one glyph; its glyph is kept.
+    bool alone_as_advance(int at, QChar c, const QFont &font, QPaintDevice *device)
+    {
+        quint32 &glyph = m_glyph[std::size_t(at)];
+        if (glyph == not_shaped) {
+            quint32 alone = no_glyph;
+            glyph = shaped(QString(c), font, device, &alone).size() == 1 ? alone : no_glyph;
+        }
+        return glyph != no_glyph;
+    }
+
+    // Whether the two characters shaped take their own glyphs, the second an advance after the
+    // first on its baseline.
+    bool pair_as_advances(int before, int at, const QString &text, qsizetype i, const QFont &font,
+                          QPaintDevice *device)
+    {
+        quint8 &pair = m_drawn_pairs[pair_index(before, at)];
+        if (pair == not_shaped_yet) {
+            quint32 two[2] = {};
+            const std::vector<QPointF> placed = shaped(text.mid(i - 1, 2), font, device, two);
+            pair = placed.size() == 2 && two[0] == m_glyph[std::size_t(before)] && two[1] == m_glyph[std::size_t(at)] &&
+                           placed[1].y() == placed[0].y() && placed[1].x() - placed[0].x() == m_advance
+                       ? own_glyphs
+                       : other;
+        }
+        return pair == own_glyphs;
+    }
 
     // The character's place among the kept ones; -1 where it does not stand at the advance.
     int index_of(QChar c, const QFontMetricsF &metrics)
@@ -129,49 +248,9 @@ private:
 
     bool exact_pair(int before, int at, const QString &text, qsizetype i, const QFontMetricsF &metrics)
     {
-        quint8 &pair = m_pairs[std::size_t(before * kept_characters + at)];
+        quint8 &pair = m_pairs[pair_index(before, at)];
         if (pair == 0)
             pair = metrics.horizontalAdvance(text.mid(i - 1, 2)) == 2 * m_advance ? 1 : 2;
-        return pair == 1;
-    }
-
-    // The character's glyph as shaping gives it alone; no_glyph where it is drawn shaped. Only
-    // left-to-right characters of the Latin and common scripts: a text of other scripts or
-    // directions is drawn in runs of its own.
-    quint32 glyph_of(int at, QChar c, const QFont &font, QPaintDevice *device)
-    {
-        quint32 &glyph = m_glyph[std::size_t(at)];
-        if (glyph != not_shaped)
-            return glyph;
-        glyph = no_glyph;
-        const QChar::Script script = c.script();
-        const QChar::Direction direction = c.direction();
-        const bool left_to_right = direction == QChar::DirL || direction == QChar::DirEN ||
-                                   direction == QChar::DirES || direction == QChar::DirET ||
-                                   direction == QChar::DirCS || direction == QChar::DirON ||
-                                   direction == QChar::DirWS;
-        if (left_to_right && (script == QChar::Script_Common || script == QChar::Script_Latin)) {
-            const std::vector<QPointF> placed = shaped(QString(c), font, device, &glyph);
-            if (placed.size() != 1)
-                glyph = no_glyph;
-        }
-        return glyph;
-    }
-
-    // Whether shaping the two characters gives each its own glyph, the second one advance after
-    // the first on its baseline.
-    bool drawn_pair(int before, int at, const QString &text, qsizetype i, const QFont &font, QPaintDevice *device)
-    {
-        quint8 &pair = m_drawn_pairs[std::size_t(before * kept_characters + at)];
-        if (pair == 0) {
-            quint32 glyphs[2] = {};
-            const std::vector<QPointF> placed = shaped(text.mid(i - 1, 2), font, device, glyphs);
-            pair = placed.size() == 2 && glyphs[0] == m_glyph[std::size_t(before)] &&
-                           glyphs[1] == m_glyph[std::size_t(at)] && placed[1].y() == placed[0].y() &&
-                           placed[1].x() - placed[0].x() == m_advance
-                       ? 1
-                       : 2;
-        }
         return pair == 1;
     }
 
@@ -201,7 +280,8 @@ private:
     int m_count = 0;
     std::vector<quint8> m_pairs;       // 0 not shaped yet, 1 two advances, 2 any other width
     std::vector<quint32> m_glyph;      // per kept character: its glyph, no_glyph or not_shaped
-    std::vector<quint8> m_drawn_pairs; // 0 not shaped yet, 1 their own glyphs an advance apart, 2 other
+    std::vector<quint8> m_drawn_pairs; // not_shaped_yet, own_glyphs (an advance apart) or other
+    bool m_shaped_otherwise = false;   // a text was laid out otherwise than its pairs
     QMutex m_mutex;
 };
 
