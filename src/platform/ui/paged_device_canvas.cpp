@@ -1,5 +1,7 @@
 #include "platform/ui/paged_device_canvas.h"
 
+#include "platform/ui/layout_rules.h"
+
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -149,25 +151,31 @@ private:
         std::vector<int> at(std::size_t(sample.size()));
         for (qsizetype i = 0; i < sample.size(); ++i)
             at[std::size_t(i)] = index_of(sample[i], metrics);
+        if (sample.isEmpty())
+            return false;
+        // Each character's glyph is the one it takes alone. A font whose rules could change a
+        // line of the glyphs met so far (ligatures, contextual forms, over any stretch of
+        // neighbours) is drawn shaped from then on: pairs cannot show what a longer context does.
+        bool each_alone = true;
+        for (qsizetype i = 0; i < sample.size(); ++i)
+            each_alone = alone_as_advance(at[std::size_t(i)], sample[i], font, device) && each_alone;
+        if (m_rule_glyphs.size() != m_rule_glyphs_checked) {
+            m_rule_glyphs_checked = m_rule_glyphs.size();
+            if (rules(font).may_act_on(m_rule_glyphs)) {
+                m_shaped_otherwise = true;
+                return false;
+            }
+        }
+        if (!each_alone)
+            return false;
         std::vector<quint32> shaped_glyphs(std::size_t(sample.size()));
         const std::vector<QPointF> placed = shaped(sample, font, device, shaped_glyphs.data());
         bool as_advances = placed.size() == std::size_t(sample.size());
-        std::vector<std::pair<int, quint32>> met; // characters' glyphs first met in the sample
-        for (qsizetype i = 0; as_advances && i < sample.size(); ++i) {
-            const quint32 glyph = shaped_glyphs[std::size_t(i)];
-            quint32 known = m_glyph[std::size_t(at[std::size_t(i)])];
-            for (const auto &[character, first] : met)
-                if (character == at[std::size_t(i)])
-                    known = first;
-            if (known == not_shaped)
-                met.emplace_back(at[std::size_t(i)], glyph);
-            as_advances = glyph != no_glyph && (known == not_shaped || known == glyph) &&
+        for (qsizetype i = 0; as_advances && i < sample.size(); ++i)
+            as_advances = shaped_glyphs[std::size_t(i)] == m_glyph[std::size_t(at[std::size_t(i)])] &&
                           placed[std::size_t(i)].y() == placed[0].y() &&
                           placed[std::size_t(i)].x() - placed[0].x() == qreal(i) * m_advance;
-        }
         if (as_advances) {
-            for (const auto &[character, glyph] : met)
-                m_glyph[std::size_t(character)] = glyph;
             for (std::size_t i = 1; i < at.size(); ++i)
                 m_drawn_pairs[pair_index(at[i - 1], at[i])] = own_glyphs;
             for (qsizetype i = 0; i < text.size(); ++i)
@@ -186,13 +194,22 @@ private:
         return false;
     }
 
-    // Whether the character shaped alone takes one glyph; its glyph is kept.
+    const LayoutRules &rules(const QFont &font)
+    {
+        if (!m_rules)
+            m_rules.emplace(QRawFont::fromFont(font));
+        return *m_rules;
+    }
+
+    // Whether the character shaped alone takes one glyph, a base glyph; its glyph is kept.
     bool alone_as_advance(int at, QChar c, const QFont &font, QPaintDevice *device)
     {
         quint32 &glyph = m_glyph[std::size_t(at)];
         if (glyph == not_shaped) {
             quint32 alone = no_glyph;
-            glyph = shaped(QString(c), font, device, &alone).size() == 1 ? alone : no_glyph;
+            glyph = shaped(QString(c), font, device, &alone).size() == 1 && rules(font).is_base(alone) ? alone : no_glyph;
+            if (glyph != no_glyph)
+                m_rule_glyphs.push_back(glyph);
         }
         return glyph != no_glyph;
     }
@@ -282,6 +299,9 @@ private:
     std::vector<quint32> m_glyph;      // per kept character: its glyph, no_glyph or not_shaped
     std::vector<quint8> m_drawn_pairs; // not_shaped_yet, own_glyphs (an advance apart) or other
     bool m_shaped_otherwise = false;   // a text was laid out otherwise than its pairs
+    std::optional<LayoutRules> m_rules;  // the font's layout rules, read when first needed
+    std::vector<quint32> m_rule_glyphs;  // the glyphs of the characters met
+    std::size_t m_rule_glyphs_checked = 0; // how many of them the rules were asked about
     QMutex m_mutex;
 };
 
