@@ -39,20 +39,30 @@ constexpr std::array default_features{tag("abvm"), tag("blwm"), tag("ccmp"), tag
                                       tag("numr"), tag("dnom"), tag("rand"), tag("trak")};
 constexpr std::array latin_scripts{tag("DFLT"), tag("dflt"), tag("latn")};
 
-// The glyph's place in a coverage table; -1 where it is not covered.
+// The glyph's place in a coverage table; -1 where it is not covered. Glyphs and ranges are in
+// order of their numbers.
 std::int64_t coverage_index(const Reader &r, std::uint32_t coverage, std::uint32_t glyph)
 {
     const std::uint32_t format = r.u16(coverage);
-    const std::uint32_t count = r.u16(coverage + 2);
-    for (std::uint32_t i = 0; i < count && !r.bad; ++i) {
-        if (format == 1 && r.u16(coverage + 4 + 2 * i) == glyph)
-            return i;
-        const std::uint32_t range = coverage + 4 + 6 * i;
-        if (format == 2 && r.u16(range) <= glyph && glyph <= r.u16(range + 2))
-            return std::int64_t(r.u16(range + 4)) + glyph - r.u16(range);
-    }
-    if (format != 1 && format != 2)
+    std::uint32_t low = 0;
+    std::uint32_t high = r.u16(coverage + 2);
+    const std::uint32_t size = format == 1 ? 2 : 6;
+    if (format != 1 && format != 2) {
         r.bad = true;
+        return -1;
+    }
+    while (low < high && !r.bad) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        const std::uint32_t entry = coverage + 4 + size * middle;
+        const std::uint32_t first = r.u16(entry);
+        const std::uint32_t last = format == 1 ? first : r.u16(entry + 2);
+        if (glyph < first)
+            high = middle;
+        else if (glyph > last)
+            low = middle + 1;
+        else
+            return format == 1 ? std::int64_t(middle) : std::int64_t(r.u16(entry + 4)) + glyph - first;
+    }
     return -1;
 }
 
@@ -78,10 +88,17 @@ std::uint32_t class_of(const Reader &r, std::uint32_t definition, std::uint32_t 
         return glyph >= start && glyph - start < count ? r.u16(definition + 6 + 2 * (glyph - start)) : 0;
     }
     if (format == 2) {
-        const std::uint32_t count = r.u16(definition + 2);
-        for (std::uint32_t i = 0; i < count && !r.bad; ++i) {
-            const std::uint32_t range = definition + 4 + 6 * i;
-            if (r.u16(range) <= glyph && glyph <= r.u16(range + 2))
+        // Ranges in order of their first glyph.
+        std::uint32_t low = 0;
+        std::uint32_t high = r.u16(definition + 2);
+        while (low < high && !r.bad) {
+            const std::uint32_t middle = low + (high - low) / 2;
+            const std::uint32_t range = definition + 4 + 6 * middle;
+            if (glyph < r.u16(range))
+                high = middle;
+            else if (glyph > r.u16(range + 2))
+                low = middle + 1;
+            else
                 return r.u16(range + 4);
         }
         return 0;
