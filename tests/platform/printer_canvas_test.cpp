@@ -1,4 +1,5 @@
 #include "platform/recording_canvas.h"
+#include "platform/ui/layout_rules.h"
 #include "platform/ui/pdf_canvas.h"
 #include "platform/ui/system_printer_canvas.h"
 #include "support/file_size_limit.h"
@@ -6,11 +7,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using namespace velmo::platform;
 
@@ -47,6 +56,27 @@ QByteArray pdf_bytes(const QString &file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The compressed streams of a PDF unpacked, in the file's order: the pages' drawing and the
+// embedded fonts with their character maps.
+QList<QByteArray> pdf_streams(const QByteArray &pdf)
+{
+    QList<QByteArray> streams;
+    const QByteArray filter = QByteArrayLiteral("/FlateDecode");
+    const QByteArray begin = QByteArrayLiteral("stream\n");
+    for (qsizetype at = pdf.indexOf(filter); at >= 0; at = pdf.indexOf(filter, at + 1)) {
+        const qsizetype start = pdf.indexOf(begin, at) + begin.size();
+        const qsizetype end = pdf.indexOf(QByteArrayLiteral("endstream"), start);
+        if (start < begin.size() || end < 0)
+            break;
+        // qUncompress wants the unpacked size in front; it grows a buffer too small.
+        QByteArray framed(4, '\0');
+        qToBigEndian<quint32>(quint32(16 * (end - start) + 64), framed.data());
+        framed += pdf.mid(start, end - start);
+        streams << qUncompress(framed);
+    }
+    return streams;
 }
 
 } // namespace
@@ -171,6 +201,151 @@ TEST(PrinterCanvas, WhetherATextFitsIsWhatItsWidthSays)
         }
     }
     EXPECT_TRUE(canvas.end_document());
+}
+
+namespace {
+
+// The lines drawn by the canvas, font after font, a page per font, and drawn by Qt's shaped
+// drawing: the PDFs' unpacked streams, byte for byte.
+void expect_drawn_as_shaped(const std::vector<CanvasFont> &fonts, const std::vector<QString> &texts)
+{
+    const auto place = [](int line) { return QPoint(240 + 37 * (line % 3), 300 + 110 * line); };
+    QTemporaryDir dir;
+    const QString drawn = dir.filePath(QStringLiteral("drawn.pdf"));
+    {
+        PdfCanvas canvas(drawn, 600);
+        ASSERT_TRUE(canvas.begin_document(PageOrientation::Portrait));
+        for (const CanvasFont &font : fonts) {
+            canvas.set_font(font);
+            int line = 0;
+            for (const QString &text : texts) {
+                const QPoint at = place(line++);
+                canvas.draw_text(at.x(), at.y(), text);
+            }
+            canvas.new_page();
+        }
+        ASSERT_TRUE(canvas.end_document());
+    }
+    const QString shaped = dir.filePath(QStringLiteral("shaped.pdf"));
+    {
+        QPdfWriter writer(shaped);
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        for (const CanvasFont &font : fonts) {
+            QFont qt_font(font.name);
+            qt_font.setStyleHint(QFont::Monospace);
+            qt_font.setPointSizeF(font.size_points);
+            qt_font.setBold(font.bold);
+            qt_font.setItalic(font.italic);
+            qt_font.setUnderline(font.underline);
+            painter.setFont(qt_font);
+            painter.setPen(QColor(0, 0, 0));
+            const int ascent = painter.fontMetrics().ascent();
+            int line = 0;
+            for (const QString &text : texts) {
+                const QPoint at = place(line++);
+                painter.drawText(QPointF(at.x(), at.y() + ascent), text);
+            }
+            writer.newPage();
+        }
+    }
+    const QList<QByteArray> expected = pdf_streams(pdf_bytes(shaped));
+    ASSERT_GE(expected.size(), qsizetype(fonts.size()));
+    const QList<QByteArray> streams = pdf_streams(pdf_bytes(drawn));
+    ASSERT_EQ(streams.size(), expected.size());
+    for (qsizetype i = 0; i < streams.size(); ++i)
+        EXPECT_EQ(streams[i].toStdString(), expected[i].toStdString()) << "stream " << i;
+}
+
+} // namespace
+
+// The canvas draws most lines of the report font as their glyphs without shaping them: what it
+// puts in the PDF is, byte for byte, what Qt's shaped drawing of the same lines puts there, in
+// the report font and its bold and italic, underlined, and in a proportional font, for lines a
+// report prints and lines the report font lays out otherwise.
+TEST(PrinterCanvas, ALineIsDrawnAsDrawingItShapedDrawsIt)
+{
+    CanvasFont regular;
+    CanvasFont bold;
+    bold.bold = true;
+    CanvasFont italic;
+    italic.italic = true;
+    CanvasFont underlined;
+    underlined.underline = true;
+    CanvasFont small_bold = bold;
+    small_bold.size_points = 8;
+    CanvasFont proportional;
+    proportional.name = QStringLiteral("DejaVu Sans");
+    expect_drawn_as_shaped(
+        {regular, bold, italic, underlined, small_bold, proportional, regular},
+        {
+            QStringLiteral("Nominal current (In)                     :                   63   [A]"),
+            QStringLiteral("     ═════╧════════════════════════════ MAIN BOARD 400 V"),
+            QStringLiteral("Kabel 3×2,5 mm² Zs 0,42 Ω  cos φ 0.85  Größe Ärger Übung ß  µ 45 °C"),
+            QStringLiteral("Kosten € 12,50  Ik ≥ 6 kA  √3 · U  10³ m³  μ ≤ 1  Coëfficiënt  Ω·m  ±5 %"),
+            QStringLiteral("office affine fjord ffl -> <= >= != == www ... \"quoted\" 'x' ~^`|@#$%&*_+={}[]"),
+            QStringLiteral("  (͡)  (͡)  10 kV  e\u0301 i\u0308 ı̇ ǰ"),
+            QStringLiteral("Load\tcurrent\t\t12 A"),
+            QStringLiteral("Kabel 電纜 und 🔌 Stecker"),
+            QStringLiteral("Kabel כבל 3×2,5 mm² كابل 400 V"),
+            QStringLiteral("x"),
+            QString(95, QLatin1Char('_')),
+            QStringLiteral("T4   feeder 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31"),
+        });
+}
+
+// A fixed-pitch font whose rules change glyphs by their neighbours (tests/data/fonts): every line
+// draws as shaped, whether its context is a pair, three characters, or a pair met before in
+// another context, and whichever line first shows the font's characters.
+TEST(PrinterCanvas, AFontThatChangesGlyphsByTheirNeighboursDrawsAsShaped)
+{
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(VELMO_TEST_DATA_DIR "/fonts/contextual_mono.ttf"));
+    ASSERT_GE(id, 0);
+    CanvasFont font;
+    font.name = QFontDatabase::applicationFontFamilies(id).value(0);
+    ASSERT_TRUE(QFontInfo(QFont(font.name)).fixedPitch());
+    expect_drawn_as_shaped({font}, {QStringLiteral("ab ww ba"), QStringLiteral("www"), QStringLiteral("a->b"),
+                                    QStringLiteral("ba-"), QStringLiteral("x-b -> b"), QStringLiteral("fi ax"),
+                                    QStringLiteral("wwww ab")});
+    CanvasFont bold = font;
+    bold.bold = true;
+    expect_drawn_as_shaped({bold}, {QStringLiteral("a->b"), QStringLiteral("ba-"), QStringLiteral("ww"),
+                                    QStringLiteral("www")});
+}
+
+// What the layout rules of the installed report font and of the test font can act on.
+TEST(PrinterCanvas, TheLayoutRulesActWhereTheFontHasThem)
+{
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(VELMO_TEST_DATA_DIR "/fonts/contextual_mono.ttf"));
+    ASSERT_GE(id, 0);
+    const QString contextual = QFontDatabase::applicationFontFamilies(id).value(0);
+    struct Case {
+        QString family;
+        QString characters;
+        bool acts;
+    };
+    const Case cases[] = {
+        // Plain report text: dotless forms only before a combining mark, marks placed only on marks.
+        {QString::fromLatin1(report_font_family), QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCXYZ 0123456789 :.,-()[]%/"), false},
+        {QString::fromLatin1(report_font_family), QStringLiteral("ëüßÄÖÜ€²³√≥≤±°×·═╧"), false},
+        {QString::fromLatin1(report_font_family), QStringLiteral("i\u0301"), true},
+        {contextual, QStringLiteral("ab x"), false},
+        {contextual, QStringLiteral("-ab"), false},
+        {contextual, QStringLiteral("w"), true},
+        {contextual, QStringLiteral("ab->"), true},
+        {contextual, QStringLiteral("fx"), true},
+    };
+    for (const Case &c : cases) {
+        QFont qt_font(c.family);
+        qt_font.setPixelSize(100);
+        const QRawFont raw = QRawFont::fromFont(qt_font);
+        ASSERT_TRUE(raw.isValid()) << c.family.toStdString();
+        const QList<quint32> indexes = raw.glyphIndexesForString(c.characters);
+        const std::vector<std::uint32_t> glyphs(indexes.begin(), indexes.end());
+        EXPECT_EQ(LayoutRules(raw).may_act_on(glyphs), c.acts) << c.family.toStdString() << " " << c.characters.toStdString();
+    }
 }
 
 TEST(PrinterCanvas, OutputThatCannotBeOpenedIsAClearError)

@@ -1,13 +1,18 @@
 #include "platform/ui/paged_device_canvas.h"
 
+#include "platform/ui/layout_rules.h"
+
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QMutex>
 #include <QPagedPaintDevice>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -38,10 +43,15 @@ constexpr int kept_characters = 256;
 // Which characters of a fixed-pitch font stand at exactly its advance beside each other: each
 // character, and each pair of them a text holds, is shaped once for the program's run (kerning
 // and ligatures act on neighbours). A text of such characters is as wide as its count of
-// advances, without being shaped.
+// advances, without being shaped; where shaping also gives each its own glyph, unmoved, the text
+// is drawn as those glyphs, which is what drawing it shaped puts on the page.
 class PagedDeviceCanvas::ExactAdvances {
 public:
-    explicit ExactAdvances(qreal advance) : m_advance(advance), m_pairs(kept_characters * kept_characters, 0) {}
+    explicit ExactAdvances(qreal advance)
+        : m_advance(advance), m_pairs(kept_characters * kept_characters, 0),
+          m_drawn_pairs(kept_characters * kept_characters, 0)
+    {
+    }
 
     std::optional<qreal> width(const QString &text, const QFontMetricsF &metrics)
     {
@@ -51,40 +61,247 @@ public:
             const int at = index_of(text[i], metrics);
             if (at < 0)
                 return std::nullopt;
-            if (before >= 0) {
-                quint8 &pair = m_pairs[std::size_t(before * kept_characters + at)];
-                if (pair == 0)
-                    pair = metrics.horizontalAdvance(text.mid(i - 1, 2)) == 2 * m_advance ? 1 : 2;
-                if (pair != 1)
-                    return std::nullopt;
-            }
+            if (before >= 0 && !exact_pair(before, at, text, i, metrics))
+                return std::nullopt;
             before = at;
         }
         return qreal(text.size()) * m_advance;
     }
 
+    // The glyphs of `font` (as the painter holds it) that shaping the text gives, each at the
+    // next multiple of the advance on one baseline, in `glyphs`; false where that is not known
+    // to hold for every character and pair of the text. A text with a character or pair not met
+    // before is shaped whole to find out.
+    bool glyphs(const QString &text, const QFontMetricsF &metrics, const QFont &font, QPaintDevice *device,
+                std::vector<quint32> &glyphs)
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_shaped_otherwise)
+            return false;
+        glyphs.resize(std::size_t(text.size()));
+        bool unknown = false;
+        int before = -1;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const int at = index_of(text[i], metrics);
+            if (at < 0 || !drawable(at, text[i]))
+                return false;
+            unknown = unknown || m_glyph[std::size_t(at)] == not_shaped;
+            if (before >= 0) {
+                const quint8 pair = m_drawn_pairs[pair_index(before, at)];
+                if (pair == other)
+                    return false;
+                unknown = unknown || pair == not_shaped_yet;
+            }
+            glyphs[std::size_t(i)] = m_glyph[std::size_t(at)];
+            before = at;
+        }
+        return !unknown || learn(text, metrics, font, device, glyphs);
+    }
+
 private:
+    static constexpr qint16 not_looked_up = -2;
+    static constexpr quint32 not_shaped = 0xffffffffu;
+    static constexpr quint32 no_glyph = 0;
+    static constexpr quint8 not_shaped_yet = 0;
+    static constexpr quint8 own_glyphs = 1;
+    static constexpr quint8 other = 2;
+
+    static std::size_t pair_index(int before, int at) { return std::size_t(before * kept_characters + at); }
+
+    // Only left-to-right characters of the Latin and common scripts: a text of other scripts or
+    // directions is drawn in runs of its own.
+    bool drawable(int at, QChar c)
+    {
+        quint32 &glyph = m_glyph[std::size_t(at)];
+        if (glyph == not_shaped) {
+            const QChar::Script script = c.script();
+            const QChar::Direction direction = c.direction();
+            const bool left_to_right = direction == QChar::DirL || direction == QChar::DirEN ||
+                                       direction == QChar::DirES || direction == QChar::DirET ||
+                                       direction == QChar::DirCS || direction == QChar::DirON ||
+                                       direction == QChar::DirWS;
+            if (!left_to_right || (script != QChar::Script_Common && script != QChar::Script_Latin))
+                glyph = no_glyph;
+        }
+        return glyph != no_glyph;
+    }
+
+    // The text's pairs not known yet, shaped in one sample: each such pair, and the pairs where
+    // one such stretch of the text meets the next, beside each other. Where each character takes
+    // one glyph, the same for the same character, each an advance after the one before on one
+    // baseline, the sample's characters and pairs are known from then on, and `glyphs` holds the
+    // text's. Otherwise the sample's pairs are shaped one by one; where each of those takes its
+    // own glyphs, the sample is laid out otherwise by a wider context than a pair, and no text of
+    // the font is drawn as glyphs.
+    bool learn(const QString &text, const QFontMetricsF &metrics, const QFont &font, QPaintDevice *device,
+               std::vector<quint32> &glyphs)
+    {
+        QString sample;
+        if (text.size() == 1)
+            sample = text;
+        qsizetype last = -2; // the text's place of the sample's last character
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            if (m_drawn_pairs[pair_index(index_of(text[i - 1], metrics), index_of(text[i], metrics))] != not_shaped_yet)
+                continue;
+            if (last != i - 1)
+                sample += text[i - 1];
+            sample += text[i];
+            last = i;
+        }
+        std::vector<int> at(std::size_t(sample.size()));
+        for (qsizetype i = 0; i < sample.size(); ++i)
+            at[std::size_t(i)] = index_of(sample[i], metrics);
+        if (sample.isEmpty())
+            return false;
+        // Each character's glyph is the one it takes alone. A font whose rules could change a
+        // line of the glyphs met so far (ligatures, contextual forms, over any stretch of
+        // neighbours) is drawn shaped from then on: pairs cannot show what a longer context does.
+        bool each_alone = true;
+        for (qsizetype i = 0; i < sample.size(); ++i)
+            each_alone = alone_as_advance(at[std::size_t(i)], sample[i], font, device) && each_alone;
+        if (m_rule_glyphs.size() != m_rule_glyphs_checked) {
+            m_rule_glyphs_checked = m_rule_glyphs.size();
+            if (rules(font).may_act_on(m_rule_glyphs)) {
+                m_shaped_otherwise = true;
+                return false;
+            }
+        }
+        if (!each_alone)
+            return false;
+        std::vector<quint32> shaped_glyphs(std::size_t(sample.size()));
+        const std::vector<QPointF> placed = shaped(sample, font, device, shaped_glyphs.data());
+        bool as_advances = placed.size() == std::size_t(sample.size());
+        for (qsizetype i = 0; as_advances && i < sample.size(); ++i)
+            as_advances = shaped_glyphs[std::size_t(i)] == m_glyph[std::size_t(at[std::size_t(i)])] &&
+                          placed[std::size_t(i)].y() == placed[0].y() &&
+                          placed[std::size_t(i)].x() - placed[0].x() == qreal(i) * m_advance;
+        if (as_advances) {
+            for (std::size_t i = 1; i < at.size(); ++i)
+                m_drawn_pairs[pair_index(at[i - 1], at[i])] = own_glyphs;
+            for (qsizetype i = 0; i < text.size(); ++i)
+                glyphs[std::size_t(i)] = m_glyph[std::size_t(index_of(text[i], metrics))];
+            return true;
+        }
+        bool a_pair_differs = false;
+        for (qsizetype i = 0; i < sample.size(); ++i) {
+            if (!alone_as_advance(at[std::size_t(i)], sample[i], font, device))
+                a_pair_differs = true;
+            else if (i > 0 && !pair_as_advances(at[std::size_t(i - 1)], at[std::size_t(i)], sample, i, font, device))
+                a_pair_differs = true;
+        }
+        if (!a_pair_differs)
+            m_shaped_otherwise = true;
+        return false;
+    }
+
+    const LayoutRules &rules(const QFont &font)
+    {
+        if (!m_rules)
+            m_rules.emplace(QRawFont::fromFont(font));
+        return *m_rules;
+    }
+
+    // Whether the character shaped alone takes one glyph, a base glyph; its glyph is kept.
+    bool alone_as_advance(int at, QChar c, const QFont &font, QPaintDevice *device)
+    {
+        quint32 &glyph = m_glyph[std::size_t(at)];
+        if (glyph == not_shaped) {
+            quint32 alone = no_glyph;
+            glyph = shaped(QString(c), font, device, &alone).size() == 1 && rules(font).is_base(alone) ? alone : no_glyph;
+            if (glyph != no_glyph)
+                m_rule_glyphs.push_back(glyph);
+        }
+        return glyph != no_glyph;
+    }
+
+    // Whether the two characters shaped take their own glyphs, the second an advance after the
+    // first on its baseline.
+    bool pair_as_advances(int before, int at, const QString &text, qsizetype i, const QFont &font,
+                          QPaintDevice *device)
+    {
+        quint8 &pair = m_drawn_pairs[pair_index(before, at)];
+        if (pair == not_shaped_yet) {
+            quint32 two[2] = {};
+            const std::vector<QPointF> placed = shaped(text.mid(i - 1, 2), font, device, two);
+            pair = placed.size() == 2 && two[0] == m_glyph[std::size_t(before)] && two[1] == m_glyph[std::size_t(at)] &&
+                           placed[1].y() == placed[0].y() && placed[1].x() - placed[0].x() == m_advance
+                       ? own_glyphs
+                       : other;
+        }
+        return pair == own_glyphs;
+    }
+
     // The character's place among the kept ones; -1 where it does not stand at the advance.
     int index_of(QChar c, const QFontMetricsF &metrics)
     {
-        const auto known = m_index.constFind(c.unicode());
+        const char16_t u = c.unicode();
+        if (u < first_unchecked) {
+            qint16 &known = m_index_below[u];
+            if (known == not_looked_up)
+                known = qint16(look_up(c, metrics));
+            return known;
+        }
+        const auto known = m_index.constFind(u);
         if (known != m_index.constEnd())
             return *known;
+        const int at = look_up(c, metrics);
+        m_index.insert(u, at);
+        return at;
+    }
+
+    int look_up(QChar c, const QFontMetricsF &metrics)
+    {
         // Tabs, other blanks, format characters and marks are laid out by rules of their own.
         const bool plain = c == QLatin1Char(' ') ||
                            (c.isPrint() && !c.isSpace() && !c.isMark() && !c.isSurrogate());
         int at = -1;
         if (plain && m_count < kept_characters && metrics.inFont(c) &&
-            metrics.horizontalAdvance(QString(c)) == m_advance)
+            metrics.horizontalAdvance(QString(c)) == m_advance) {
             at = m_count++;
-        m_index.insert(c.unicode(), at);
+            m_glyph.push_back(not_shaped);
+        }
         return at;
     }
 
+    bool exact_pair(int before, int at, const QString &text, qsizetype i, const QFontMetricsF &metrics)
+    {
+        quint8 &pair = m_pairs[pair_index(before, at)];
+        if (pair == 0)
+            pair = metrics.horizontalAdvance(text.mid(i - 1, 2)) == 2 * m_advance ? 1 : 2;
+        return pair == 1;
+    }
+
+    // The glyphs and places shaping gives the text in one run of the font's own glyphs; nothing
+    // where it gives more runs or the glyphs of another font.
+    static std::vector<QPointF> shaped(const QString &text, const QFont &font, QPaintDevice *device, quint32 *glyphs)
+    {
+        QTextLayout layout(text, font, device);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() != 1 || !(runs.first().rawFont() == QRawFont::fromFont(font)))
+            return {};
+        const QList<quint32> indexes = runs.first().glyphIndexes();
+        const QList<QPointF> positions = runs.first().positions();
+        if (indexes.size() != text.size() || positions.size() != text.size())
+            return {};
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            glyphs[i] = indexes[i];
+        return {positions.begin(), positions.end()};
+    }
+
     const qreal m_advance;
-    QHash<char16_t, int> m_index;
+    std::vector<qint16> m_index_below = std::vector<qint16>(first_unchecked, not_looked_up);
+    QHash<char16_t, int> m_index; // characters from first_unchecked on
     int m_count = 0;
-    std::vector<quint8> m_pairs; // 0 not shaped yet, 1 two advances, 2 any other width
+    std::vector<quint8> m_pairs;       // 0 not shaped yet, 1 two advances, 2 any other width
+    std::vector<quint32> m_glyph;      // per kept character: its glyph, no_glyph or not_shaped
+    std::vector<quint8> m_drawn_pairs; // not_shaped_yet, own_glyphs (an advance apart) or other
+    bool m_shaped_otherwise = false;   // a text was laid out otherwise than its pairs
+    std::optional<LayoutRules> m_rules;  // the font's layout rules, read when first needed
+    std::vector<quint32> m_rule_glyphs;  // the glyphs of the characters met
+    std::size_t m_rule_glyphs_checked = 0; // how many of them the rules were asked about
     QMutex m_mutex;
 };
 
@@ -284,7 +501,22 @@ void PagedDeviceCanvas::draw_text(int x, int y, const QString &text)
     Measures &m = measures();
     if (!m.ascent)
         m.ascent = m_painter.fontMetrics().ascent();
-    m_painter.drawText(QPointF(x, y + *m.ascent), text);
+    const QPointF at(x, y + *m.ascent);
+    // A line of the fixed-pitch font's own glyphs at its advance is drawn as those glyphs
+    // without shaping it again: shaping was most of a report's drawing. An underline is drawn
+    // by the shaped path.
+    if (m.advance > 0 && !m_font.underline && m.exact->glyphs(text, m.metrics, m_painter.font(), m_device, m_glyphs)) {
+        if (!m.run) {
+            m.run.emplace();
+            m.run->setRawFont(QRawFont::fromFont(m_painter.font()));
+        }
+        while (m.positions.size() < m_glyphs.size())
+            m.positions.emplace_back(qreal(m.positions.size()) * m.advance, 0);
+        m.run->setRawData(m_glyphs.data(), m.positions.data(), int(m_glyphs.size()));
+        m_painter.drawGlyphRun(at, *m.run);
+        return;
+    }
+    m_painter.drawText(at, text);
 }
 
 // Qt would otherwise try the name with every picture extension appended to it.

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 
 #include <memory>
 #include <optional>
@@ -67,6 +68,10 @@ private:
         std::vector<quint8> own;
         std::optional<qreal> ascent; // as the painter places text, once it has drawn in the font
         std::shared_ptr<ExactAdvances> exact; // a fixed-pitch font's, shared by every canvas
+        // A line drawn as the font's glyphs: the painter's font as glyphs, and the glyphs' places
+        // at multiples of the advance, as long as the longest line drawn.
+        std::optional<QGlyphRun> run;
+        std::vector<QPointF> positions;
         // Whether every character of the text is one of the font's own, of at most its advance.
         bool only_own_characters(const QString &text);
     };
@@ -89,6 +94,7 @@ private:
     mutable std::vector<FontEntry> m_fonts;
     mutable std::size_t m_current = 0; // m_fonts' entry of m_font, where m_fonts holds it
     mutable std::optional<std::pair<QString, QString>> m_family;  // name, family used
+    std::vector<quint32> m_glyphs; // the glyphs of the line being drawn
     QString m_error;
 };
 
