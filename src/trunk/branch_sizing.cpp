@@ -26,7 +26,6 @@
 #include "trunk/trunk_short_circuit.h"
 
 #include <cmath>
-#include <complex>
 
 namespace velmo::trunk {
 
