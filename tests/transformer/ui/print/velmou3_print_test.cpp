@@ -9,6 +9,7 @@
 #include "platform/ui/modal_driver.h"
 #include "services/number_text.h"
 #include "services/startup_state.h"
+#include "support/pdf_layout.h"
 #include "support/pdf_text.h"
 #include "transformer/station_results.h"
 #include "transformer/ui/velmou3_form.h"
@@ -244,6 +245,28 @@ TEST_F(StationPrint, DutchPrintLeavesTheWindowInTheInterfaceLanguage)
     // Recalculated after the print: the window's busbar text is English again.
     EXPECT_TRUE(window().find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text().startsWith(QStringLiteral("Ik = ")));
     EXPECT_TRUE(window().find<QWidget>(QStringLiteral("B_print"))->isEnabled());
+}
+
+// The station's report in each print language, its set a main and a standby source: every page
+// holds the report's lines (the earthing block's last lines once stood alone on a page) and every
+// line stands inside a printer's margin.
+TEST_F(StationPrint, EveryPageHoldsTheReportsLinesInEveryLanguage)
+{
+    for (const bool standby : {false, true}) {
+        model::data_model().rail.generator_is_emergency[1] = standby;
+        for (int language = 0; language < 3; ++language) {
+            SCOPED_TRACE(testing::Message() << "language " << language << (standby ? ", standby set" : ""));
+            for (const QString &old : pdfs())
+                QFile::remove(folder.filePath(old));
+            platform::ModalDriver driver;
+            print_in(driver, language);
+            user->answer_message(platform::ResultSecond, QStringLiteral("PDF"));
+            ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+            ASSERT_EQ(pdfs().size(), 1);
+            const QStringList faults = test::pdf_layout_faults(folder.filePath(pdfs().first()));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        }
+    }
 }
 
 // What stops a print before anything is written.
