@@ -1,7 +1,8 @@
 // The calculated list printed as a user prints it: the result window's per-zuded pages of the
 // shipped demonstration network and of a network of 32 rows with star-delta motors, read back
 // from the PDF, hold no page without the report's lines and no block's last lines alone, and every
-// line stands inside a printer's margin.
+// line stands inside a printer's margin; the result window and its "Constrained" print give each
+// row's drop from the origin beside its own, as the export has them.
 #include "shell/handover/list_handover_fixture.h"
 
 #include "engineering/transformer_coupling.h"
@@ -58,6 +59,12 @@ protected:
         return print([] { platform::click(list::Velmou53_form(), QStringLiteral("B_velmobladen")); },
                      QStringLiteral("This takes a while"));
     }
+    QString constrained_print()
+    {
+        return print([] {
+            list::Velmou53_form().require<QAction>(QStringLiteral("PMNU_velmolijstprinten_beperkt"))->trigger();
+        });
+    }
 
     QTemporaryDir folder;
     platform::RecordingDesktop desktop;
@@ -98,6 +105,48 @@ TEST_F(ListPages, ThePerZudedPagesOfANetworkHoldTheirReportOnEveryPage)
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     }
     }
+}
+
+// The demonstration's lighting of hall 2, L-301 on DB2 behind DB1 and the list's supply zuded:
+// the result window and its "Constrained" print give its own drop and beside it the drop from
+// the origin, each as the export's cell holds it, the feeders' drops in front added.
+TEST_F(ListPages, TheNetworkResultAndItsPrintGiveTheDropFromTheOriginBesideTheOwn)
+{
+    network_demo();
+    calculate(true);
+    const QString own = result_cell(QStringLiteral("L-301"), 16);
+    const QString total = result_cell(QStringLiteral("L-301"), 9);
+    const auto number = [](const QString &text) { return services::komma_naar_punt(text).trimmed().toDouble(); };
+    const model::DataModel &dm = std::as_const(model::data_model());
+    int l301 = 0;
+    for (int r = 1; r <= rows(); ++r)
+        if (cell(r, list::kolom::tag) == QStringLiteral("L-301"))
+            l301 = r;
+    ASSERT_GT(l301, 0);
+    const model::lijst2 &k = dm.zlk_grid[l301];
+    ASSERT_GT(k.du_over_extravelmo, 1.0) << "the feeders in front of DB2 drop their share";
+    EXPECT_NEAR(number(own), k.du_over_velmo, 0.05);
+    EXPECT_NEAR(number(total), k.du_over_velmo + k.du_over_extravelmo, 0.05);
+    // A table row's columns between its rules: tag, voltage, power, type, current, Ik, length,
+    // the row's own drop, the drop from the origin, the size and the rating.
+    const auto drops_of = [](const QStringList &lines) {
+        for (const QString &line : lines) {
+            const QStringList columns = line.split(u'│');
+            if (columns.size() == 13 && columns[1].trimmed() == QStringLiteral("L-301"))
+                return QStringList{columns[8].trimmed(), columns[9].trimmed()};
+        }
+        return QStringList();
+    };
+    EXPECT_EQ(drops_of(list::Velmou53_form().getoonde_regels()), (QStringList{own, total}));
+    const QStringList head = list::Velmou53_form().getoonde_regels().filter(QStringLiteral("Tag number"));
+    ASSERT_FALSE(head.isEmpty());
+    EXPECT_TRUE(head.first().contains(QStringLiteral("dU   total"))) << head.first().toStdString();
+
+    const QString pdf = constrained_print();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(drops_of(test::pdf_text(pdf, false).split(u'\n')), (QStringList{own, total}));
+    const QStringList faults = test::pdf_layout_faults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace
