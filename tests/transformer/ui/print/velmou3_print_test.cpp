@@ -265,6 +265,22 @@ TEST_F(StationPrint, EveryPageHoldsTheReportsLinesInEveryLanguage)
             ASSERT_EQ(pdfs().size(), 1);
             const QStringList faults = test::pdf_layout_faults(folder.filePath(pdfs().first()));
             EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+            // Each label stands in its column, its colon under the others': the Dutch and German
+            // smallest set on the generators alone once ran into it.
+            const QList<test::PdfPage> pages = test::pdf_layout(folder.filePath(pdfs().first()));
+            const auto colon_of = [&](const char *label) {
+                for (const test::PdfPage &page : pages)
+                    for (const test::PdfLine &l : page.lines)
+                        if (l.text.startsWith(QString::fromUtf8(label)))
+                            for (const test::PdfWord &w : l.words)
+                                if (w.text == QStringLiteral(":"))
+                                    return w.x_min;
+                return -1.0;
+            };
+            const char *const generators_alone[] = {"Kleinste draaiende set", "Smallest running set", "Kleinster laufender Satz"};
+            const char *const chosen[] = {"Gekozen transformator", "Chosen transformer", "Gewählter Transformator"};
+            ASSERT_GT(colon_of(chosen[language]), 0);
+            EXPECT_NEAR(colon_of(generators_alone[language]), colon_of(chosen[language]), 0.5);
         }
     }
 }
