@@ -209,7 +209,7 @@ protected:
         d.record("k", m.zlk_afgaand);
         d.record("s", m.schakeling_afgaand);
         if (coupled)
-            engineering::do_verbonden_afzetten(1, 1, 0);
+            engineering::do_verbonden_afzetten(1, model::SupplyKind::currents_in_kA, 0);
     }
     void run_and_dump(const QString &title)
     {
@@ -298,7 +298,7 @@ TEST_F(StationSet, ArcAtTheBoard)
         d.messages(u);
         d.globals();
         d.arc();
-        engineering::do_verbonden_afzetten(1, 1, 0);
+        engineering::do_verbonden_afzetten(1, model::SupplyKind::currents_in_kA, 0);
     };
     run(QStringLiteral("630 alone"));
     station({630, 4, 4600}, 10000, 500, 250, 2);
@@ -394,7 +394,7 @@ TEST_F(TrunkSet, AcTrunks)
             d.record("st", m.schakeling_trunk[0]);
             d.record("bb", m.basis_geg_branch[0]);
             if (coupled)
-                engineering::do_verbonden_afzetten(4, 1, 0);
+                engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, 0);
         }
     }
     // On a station of two units with one out.
@@ -408,7 +408,7 @@ TEST_F(TrunkSet, AcTrunks)
     d.line(QStringLiteral("ok=%1").arg(ok));
     d.texts("msg", messages);
     d.record("trunk", m.trunk[0]);
-    engineering::do_verbonden_afzetten(4, 1, 0);
+    engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, 0);
 }
 
 // AC rings of five branches on a 10 m first segment, four of 60 m and a 60 m closing one: a
@@ -460,7 +460,7 @@ TEST_F(TrunkSet, AcRings)
             d.texts("report", printer.lines);
         }
         if (coupled)
-            engineering::do_verbonden_afzetten(4, 1, 0);
+            engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, 0);
     }
 }
 
@@ -553,7 +553,7 @@ protected:
     void TearDown() override
     {
         finish_dump();
-        engineering::do_verbonden_afzetten(5, 1, 0);
+        engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
         list::installeer_velmolijst_vensters({});
         WholeListRun::TearDown();
     }
@@ -593,7 +593,7 @@ TEST_F(ListSet, NetworkAndListMode)
         }
         d.globals();
         if (!list_mode)
-            engineering::do_verbonden_afzetten(5, 1, 0);
+            engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
     }
 }
 
