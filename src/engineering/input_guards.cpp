@@ -205,7 +205,8 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
             ok = false;
         }
     }
-    // A list row handed over keeps the list's path, which holds the station's.
+    // A list row handed over keeps the list's path, which holds the station's (a coupled trunk of
+    // that kind keeps it as well).
     if (coupled && !model::fed_by_station(b) && !model::fed_by_list_board(b) && context != 42 && module != 5) {
         meld(kind_error, origin,
              engineering::bericht_teksten(QStringLiteral("engineering.program_error.mains_strength_with_transformer"), {nr}));

@@ -24,6 +24,8 @@ bool check_primary_voltage(CheckPassContext &)
 
 bool check_short_circuit_setting(CheckPassContext &c)
 {
+    // A trunk that took a list's parameter set (the list's supply or a handed row's kind) passes
+    // here with no supply strength of its own to check.
     if (c.module == 3 || (c.module == 5 && model::fed_by_list_supply(c.B))
         || model::fed_by_list_board(c.B) || c.B.doeGeenKortsluitberekening)
         return true;

@@ -142,7 +142,8 @@ void zet_E_veiligheid_Icu(Tvelmou1_form &form, bool calculated)
         text += CR;
         // Without a breaking capacity there is no dip to show, and no line for it. A supply given
         // in kA has the calculation's dip, which takes the end's current over to a device on a
-        // step-up's primary; the record holds the dip the user typed for the other choice.
+        // step-up's primary; the record holds the dip the user typed for the other choice (and a
+        // list row fed from its board shows that typed dip too).
         const double dip = model::given_in_kA(b) ? print::single_zuded_supply_dip() : b.kortsluit_spanningsdaling_voeding;
         if (icu > 0.001)
             text += CR + device_text("dip") + plain(dip) + QStringLiteral(" % ");
