@@ -5,8 +5,6 @@
 // row's drop from the origin beside its own, as the export has them.
 #include "shell/handover/list_handover_fixture.h"
 
-#include "engineering/transformer_coupling.h"
-#include "model/project_globals.h"
 #include "platform/recording_desktop.h"
 #include "print/ui/report_print.h"
 #include "support/pdf_layout.h"
@@ -71,29 +69,25 @@ protected:
     platform::Desktop *previous_desktop = nullptr;
 };
 
-// Each star-delta motor's sheet used to end on a full page, after which its footer stood on a
-// page with nothing else; every page now holds its report's lines.
+// The demonstration and the 32 rows with their star-delta motors, fed by the list's mains and by
+// a station of 2 x 630 kVA with a standby set: a sheet that ended by filling its page used to
+// leave a page without any of the report's lines before the next row's, and the demonstration's
+// standards block its last line alone on a page; every page now holds its report's lines.
 TEST_F(ListPages, ThePerZudedPagesOfANetworkHoldTheirReportOnEveryPage)
 {
-    for (const bool station : {false, true}) {
-    for (const bool demo : {true, false}) {
-        SCOPED_TRACE(testing::Message() << (demo ? "Network_demo" : "32 rows") << (station ? " station" : " mains"));
+    struct Case {
+        bool demo, station;
+    };
+    for (const Case c : {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << (c.demo ? "Network_demo" : "32 rows") << (c.station ? ", station" : ", mains"));
         model::list_table().cells = {};
         model::program_state().stringgrid_regels_aantal = 0;
-        if (demo)
+        if (c.demo)
             network_demo();
         else
             three_levels_32_rows();
-        if (station && !model::program_state().trafomodule_verbonden_netwerk) {
-            model::DataModel &dm = model::data_model();
-            model::project_globals().lijst_supplyvelmo_aanwezig = false;
-            dm.rail.aantal_trafos = 2;
-            dm.rail.kVA_trafo = 630;
-            model::project_globals().trafoform_generator_is_actief = 1;
-            test::one_generator(250);
-            dm.rail.generator_is_emergency[1] = true;
-            engineering::do_verbonden_aanzetten(5, 0);
-            ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+        if (c.station && !model::program_state().trafomodule_verbonden_netwerk) {
+            ASSERT_NO_FATAL_FAILURE(test::list_fed_by_station(2, 630, 250));
         }
         calculate(true);
         const QString pdf = per_zuded_pages();
@@ -103,7 +97,6 @@ TEST_F(ListPages, ThePerZudedPagesOfANetworkHoldTheirReportOnEveryPage)
             EXPECT_TRUE(text.contains(QStringLiteral(" --> ") + cell(r, list::kolom::tag))) << cell(r, list::kolom::tag).toStdString();
         const QStringList faults = test::pdf_layout_faults(pdf);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    }
     }
 }
 
