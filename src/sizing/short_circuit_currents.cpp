@@ -165,8 +165,8 @@ KortsluitLus kortsluit_lus_velmo(KortsluitContext &c, bool maximum, int s, int p
     if (c.stop)
         return {};
     // The protective and neutral conductors of the set: one reduced to the smallest size lies
-    // once beside single-core cables.
-    const int p_aarde = engineering::aantal_geleiders_van_keuze(k, k.aarde, p);
+    // once beside single-core cables, a protective conductor of a fixed size once beside any.
+    const int p_aarde = engineering::aantal_beschermingsgeleiders(k, p);
     const int p_nul = engineering::aantal_geleiders_van_keuze(k, k.nul, p);
     if (!maximum) {
         if (b.fasen_is_3 && engineering::is_IT(b)) {

@@ -82,6 +82,7 @@ struct ScOutcome {
     DoorlaatEnergie let_through;
     double prospective = 0, k = 0, k2s2 = 0;
     double protective_failed_mm2 = 0;  // the candidate's protective conductor held not (mm² a cable)
+    double protective_mm2 = 0, protective_i2t = 0, protective_k2s2 = 0;  // what it held not
 };
 
 // The user may cut the coupling when the transformer module is too small for the load; false
@@ -127,6 +128,22 @@ void sc_trunk_branch_failure(const QString &text, const QString &origin, const S
     model::toon_melding(model::NoticeFlag::getoond_kortsluitstroomontoereikend6, tip);
 }
 
+// The protective conductor withstands less than the fault lets through at the largest size and
+// count: what it withstands and what changes it.
+void sc_protective_let_through_failure(const QString &origin, const model::lijst5 &device, const ScOutcome &r)
+{
+    const auto &names = model::veiligheidtypen()[std::clamp(device.veiligheidtype_volgnr, 1, 2000)].omschr;
+    const QString rating = sc_label(device.zekering) + QStringLiteral(" A");
+    engineering::meld(engineering::kind_error, origin,
+                      engineering::bericht_teksten_per_taal(u"sizing.short_circuit_length.protective_let_through_too_large",
+                                                            [&](int language) {
+                                                                return QStringList{rating, names[std::clamp(language, 0, 6)],
+                                                                                   sc_whole(r.protective_i2t),
+                                                                                   sc_label(r.protective_mm2),
+                                                                                   sc_whole(r.protective_k2s2)};
+                                                            }));
+}
+
 // The criterion text of a zuded that no candidate protects.
 QString sc_overflow_text(const model::lijst2 &zuded, const model::lijst5 &device, const ScOutcome &r,
                          double t_max_temp, bool two_routes)
@@ -134,6 +151,9 @@ QString sc_overflow_text(const model::lijst2 &zuded, const model::lijst5 &device
     if (r.let_through_failed)
         return services::interface_text(u"sizing.short_circuit_length.overflow_let_through",
                                         {sc_whole(r.let_through.i2t), sc_whole(r.k2s2)});
+    if (r.protective_failed_mm2 > 0)
+        return services::interface_text(u"sizing.short_circuit_length.overflow_protective_let_through",
+                                        {sc_whole(r.protective_i2t), sc_whole(r.protective_k2s2), sc_label(r.protective_mm2)});
     if (r.i_dev <= r.i)
         return services::interface_text(u"sizing.short_circuit_length.overflow_temperature",
                                         {sc_whole(two_routes ? std::max(r.t1, r.t2) : r.t1), sc_whole(t_max_temp)});
@@ -272,6 +292,14 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
                {toestand_naam(*op_ups, services::taal), sc_whole(op_ups->ik_smallest)});
     if (device.stepup.kVA >= 0.01)
         inform(u"sizing.short_circuit_length.reason_stepup");
+    // A protective conductor of the fixed size typed stays what it is whatever the zuded's size:
+    // where it is thinner than the largest size the search took, a larger zuded does not help.
+    const auto &sizes = model::conductor_tables().sizes;
+    if (zuded.aarde == 5 && zuded.aardevastedoorsnedenr >= 1 && zuded.aardevastedoorsnedenr <= 31
+        && zuded.aardevastedoorsnedenr < std::clamp(zuded.doorsnedemax_gekozen, 1, 31)) {
+        inform(u"sizing.short_circuit_length.reason_fixed_protective",
+               {sc_label(sizes.mm2AWG[zuded.aardevastedoorsnedenr]) + QLatin1Char(' ') + sizes.mm2AWG_caption});
+    }
     toon_mogelijkprobleem_extraAardedraadweerstand_R(from.module, from.context, from.text, zuded);
 }
 
@@ -651,6 +679,9 @@ private:
         r.k2s2 = toets.k2s2;
         r.let_through_failed = toets.let_through_failed;
         r.protective_failed_mm2 = toets.protective_failed_mm2;
+        r.protective_mm2 = toets.protective_mm2;
+        r.protective_i2t = toets.protective_i2t;
+        r.protective_k2s2 = toets.protective_k2s2;
         return holds;
     }
 
@@ -831,6 +862,8 @@ private:
         engineering::zet_voortgang_fout();
         if (messages && r.let_through_failed)
             meld_doorlaat_te_groot(origin, device, r.s, r.p, {r.prospective, r.let_through, r.k, r.k2s2, true});
+        else if (messages && r.protective_failed_mm2 > 0)
+            sc_protective_let_through_failure(origin, device, r);
         else if (messages)
             sc_explain_failure(from, origin, base, route1, device, r, t_max_temp, two,
                                {source.kleinste_aan_begin(r.t), source.op_generatoren_alleen()});
