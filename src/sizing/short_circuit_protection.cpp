@@ -208,22 +208,30 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
     // A station's generator zuded has the station tell what may change for a set (its release,
     // its zuded, its sustained current): the tips here would offer the check switched off.
     const bool station_generator = from.module == 3 && model::is_generator_kw(device);
+    // Behind a UPS the smallest current is the UPS's state, not the supply's.
+    const model::OperatingStates ups = ups_toestanden(device);
+    const model::OperatingState *op_ups = ups_toestand(ups, false, false);
+    // Where the circuit's own supply or earthing decides, the tip says what changes there; no tip
+    // offers a check switched off, since that would take away the proof of the disconnection.
+    const bool rcd = model::automaat_is_met_aardlek(from.module, from.context, from.text, device, true);
+    const QStringView situation = model::is_TT(base) && !rcd ? u"sizing.short_circuit_length.suggest_rcd_tt"
+                                  : op_ups                    ? u"sizing.short_circuit_length.suggest_ups"
+                                  : device.stepup.kVA >= 0.01 && device.stepup.schakelgroep == schakelgroep_Yyn
+                                      ? u"sizing.short_circuit_length.suggest_yyn"
+                                      : QStringView();
     const auto error_and_tip = [&](int k, const QString &detail_line, QStringView suggestion, NoticeFlag flag) {
         engineering::MessageTexts texts = headline(k);
         for (int language = 0; language < 3; ++language)
             texts.lines[language][1] = detail_line;
         engineering::meld(engineering::kind_error, origin, texts);
         if (!station_generator)
-            model::toon_melding(flag, services::catalogue_message(suggestion, {supply}, origin));
+            model::toon_melding(flag, services::catalogue_message(situation.isEmpty() ? suggestion : situation, {supply}, origin));
     };
     const bool joint_parallel = zuded.parallel > 1 && device.parallel_gezamenlijk_beveiligd;
     // A supply the user gave by its short-circuit current (not a generator, UPS or step-up
     // transformer of the circuit's own) whose path alone gives less than the device needs: no
     // size of the zuded can reach it, and switching the check off is no way to a result. A fault
     // current is told rounded up, never down.
-    // Behind a UPS the smallest current is the UPS's state, not the supply's.
-    const model::OperatingStates ups = ups_toestanden(device);
-    const model::OperatingState *op_ups = ups_toestand(ups, false, false);
     const bool given_supply = base.keuze_kortsluitvermogen_voeding == 1 && !model::is_generator_kw(device)
                               && !op_ups && device.stepup.kVA < 0.01;
     // A circuit coupled to the station whose smallest current is that of the generators alone,
@@ -257,7 +265,7 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
         engineering::meld(engineering::kind_error, origin,
                           engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_length.parallel_release_per_zuded"), {supply}));
     } else if (!model::automaat_is_magn_instelbaar(from.module, from.context, from.text, device)) {
-        if (!model::automaat_is_met_aardlek(from.module, from.context, from.text, device, true))
+        if (!rcd)
             error_and_tip(2, detail(QStringLiteral(".") + supply),
                           u"sizing.short_circuit_length.suggest_magnetic_3x",
                           NoticeFlag::getoond_kortsluitstroomontoereikend2);
@@ -271,7 +279,7 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
                       NoticeFlag::getoond_kortsluitstroomontoereikend4);
     } else {
         error_and_tip(5, detail(QStringLiteral(".")),
-                      u"sizing.short_circuit_length.suggest_no_calculation",
+                      u"sizing.short_circuit_length.suggest_smaller_device",
                       NoticeFlag::getoond_kortsluitstroomontoereikend5);
         if (base.keuze_kortsluitvermogen_voeding == 0 && base.kortsluit_spanningsdaling_voeding > 50) {
             engineering::meld(engineering::kind_information, origin,

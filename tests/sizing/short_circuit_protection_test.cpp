@@ -452,7 +452,7 @@ TEST_F(ShortCircuitTest, FuseThatNeverClearsFailsTheZuded)
     use_type(gG_D, 63);
     zuded.doorsnedemax_gekozen = size_of(4);
     user->answer_message(1, QStringLiteral("Cannot calculate a zuded for the short circuit length. (2)"));
-    user->answer_message(1, QStringLiteral("Suggestions: if necessary choose a breaker with its magnetic release set to 3x"));
+    user->answer_message(1, QStringLiteral("Suggestions: if necessary choose a device that clears this current within the time"));
     run(true);
     EXPECT_TRUE(stop);
     EXPECT_EQ(zuded.doorsnedenr, size_of(1.5));
@@ -470,6 +470,30 @@ TEST_F(ShortCircuitTest, FuseThatNeverClearsFailsTheZuded)
         << user->messages()[0].line2.toStdString();
     EXPECT_TRUE(user->messages()[0].line2.contains(QStringLiteral("the end-of-fault temperature of 160 °C")))
         << user->messages()[0].line2.toStdString();
+}
+
+// A trunk's branch whose fault current its device cannot clear: the error names the branch and
+// the currents, and the tip says what to change (the trunk's drop, the branches' smallest size,
+// the branch's device or its earth-leakage detection), never touch safety or the check switched
+// off.
+TEST_F(ShortCircuitTest, ARefusedTrunkBranchSaysWhatToChange)
+{
+    feeder(zuded_cu_pvc, 1.5, 20, 100, 3000);
+    use_type(gG_D, 63);
+    zuded.doorsnedemax_gekozen = size_of(4);
+    user->answer_message(1, QStringLiteral("The short circuit length could not be determined on branch 3 of the trunk zuded."));
+    user->answer_message(1, QStringLiteral("Suggestions:"));
+    stop = false;
+    VasteKortsluitstroom given(given_currents());
+    tabel_53({4, 42, QStringLiteral("branch 3")}, zuded, route2, device, base, false, false, stop, given);
+    EXPECT_TRUE(stop);
+    ASSERT_EQ(user->messages().size(), 2u);
+    const QString tip = user->messages()[1].line2;
+    EXPECT_TRUE(tip.contains(QStringLiteral("Raise the smallest size of the branches, choose for the branch a device that "
+                                            "clears this current within the time")))
+        << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QStringLiteral("touch safe"), Qt::CaseInsensitive)) << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QStringLiteral("uncheck"), Qt::CaseInsensitive)) << tip.toStdString();
 }
 
 // A fault the device clears just before the allowed time is cleared in time. The gG 16 A needs
@@ -491,7 +515,7 @@ TEST_F(ShortCircuitTest, AFuseIsJudgedAtTheAllowedTimeItself)
         device.afwijkende_max_kortsluittijd_doorgebruikeringesteld = 1;
         if (!c.cleared) {
             user->answer_message(1, QStringLiteral("Cannot calculate a zuded for the short circuit length. (2)"));
-            user->answer_message(1, QStringLiteral("Suggestions: if necessary choose a breaker with its magnetic release set to 3x"));
+            user->answer_message(1, QStringLiteral("Suggestions: if necessary choose a device that clears this current within the time"));
         }
         run(!c.cleared);
         EXPECT_EQ(stop, !c.cleared);

@@ -49,6 +49,14 @@ TEST_F(ListRunNotices, AnErrorOfOneKindIsShownOnceAndTheEndNamesItsRows)
     // Each kind once, also where the rows' own figures make the texts differ.
     EXPECT_EQ(count("Cannot calculate a zuded for the short circuit length"), 1) << dump();
     EXPECT_EQ(count("Overrun in the cablecalculation: Calculation shortcut length overflow"), 1) << dump();
+    // The advice after a short-circuit overrun says what to change, not to switch the check off.
+    const auto advice = std::find_if(shown.begin(), shown.end(),
+                                     [](const auto &m) { return m.key == QLatin1String("list.size.advies_kortsluiting"); });
+    ASSERT_NE(advice, shown.end()) << dump();
+    EXPECT_TRUE(advice->line1.startsWith(QStringLiteral(">>> If necessary choose a device that clears the short-circuit "
+                                                        "current within the time")))
+        << advice->line1.toStdString();
+    EXPECT_FALSE(advice->line1.contains(QStringLiteral("uncheck"))) << advice->line1.toStdString();
     EXPECT_EQ(count("Overrun in protection calculation"), 1) << dump();
     EXPECT_EQ(count("Error not able to find a protection size"), 1) << dump();
     // Another kind of overrun is not hidden behind the first: the protection's above.

@@ -99,7 +99,7 @@ TEST_F(AfgaandDriverTest, GeneratorSuppliesItsOwnFaultCurrent)
         // zuded and the calculation says so.
         if (three_phase) {
             user->answer_message(platform::ResultFirst, QStringLiteral("Cannot calculate a zuded for the short circuit length"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("Suggestions: if necessary choose a breaker with its magnetic release set to 3x"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("Suggestions: if necessary choose a device that clears this current within the time"));
             user->answer_message(platform::ResultFirst, QStringLiteral("because a generator delivers only a small short-circuit current"));
         }
         EXPECT_EQ(calculate(), !three_phase);
