@@ -374,13 +374,65 @@ double kortsluit_afschakelstroom(int module, int context, const model::lijst5 &d
     return bereken_ik_veiligheid(module, context, QString(), checked, base, vraag, stop);
 }
 
+namespace {
+
+// The records a check starts from, kept to check again with the supply counted once.
+struct CheckStart {
+    model::lijst2 route1, route2;
+    model::lijst5 device;
+    model::lijst1 base;
+};
+
+// A supply given by its short-circuit current counts in both conductors of the fault loop, on
+// the safe side. Where that convention raised the zuded's size for the short circuit, the
+// criterion says so and names the size that holds with the supply counted once: the same check
+// from the same start with the supply once in the loop, no messages, the shared curve kept.
+void supply_twice_noted(const engineering::Origin &origin, const VoorDeZuded &voor, const CheckStart &start,
+                        model::lijst2 &route1, bool coupled)
+{
+    const auto before = [](int s, int p, const model::lijst2 &k) {
+        return p < k.parallel || (p == k.parallel && s < k.doorsnedenr);
+    };
+    if (route1.kriteriumgrens.i_keuze != 2 || !before(start.route1.doorsnedenr, std::max(1, start.route1.parallel), route1))
+        return;
+    const auto once = std::make_unique<CheckStart>(start);
+    const model::lijst_kortsluitstroom curve = model::kortsluitstroom_werkcurve();
+    bool stop = false;
+    KortsluitBronContext ctx = source_context(origin, voor.extra, once->route1, once->route2, once->device, once->base,
+                                              coupled, stop);
+    ctx.aanraak_voor = voor.aanraak;
+    ctx.voeding_eenmaal = true;
+    const auto source = maak_kortsluitbron(ctx);
+    tabel_53(origin, once->route1, once->route2, once->device, once->base, coupled, false, stop, *source);
+    model::kortsluitstroom_werkcurve() = curve;
+    if (stop || !before(once->route1.doorsnedenr, once->route1.parallel, route1))
+        return;
+    const auto &area = model::conductor_tables().sizes;
+    const QString size = QString::number(once->route1.parallel) + QStringLiteral(" x ")
+                         + area.mm2AWG_s[std::clamp(once->route1.doorsnedenr, 1, 31)].trimmed() + QLatin1Char(' ')
+                         + area.mm2AWG_caption;
+    route1.kriteriumgrens.s_keuze = services::interface_text(u"sizing.short_circuit_length.supply_twice_raised",
+                                                             {route1.kriteriumgrens.s_keuze, size});
+}
+
+} // namespace
+
 void tabel_53(const engineering::Origin &origin, const VoorDeZuded &voor, model::lijst2 &route1, model::lijst2 &route2,
               model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop)
 {
+    // The convention applies to a supply given in kA of the circuit's own; a station coupled
+    // enters its own loop once, and a list row has its path in front in the extra pair.
+    const bool supply_in_ka = base.keuze_kortsluitvermogen_voeding == 1 && !coupled && base.acdc_is_ac
+                              && origin.module != 5 && !base.doeGeenKortsluitberekening;
+    std::unique_ptr<CheckStart> start;
+    if (supply_in_ka)
+        start = std::make_unique<CheckStart>(CheckStart{route1, route2, device, base});
     KortsluitBronContext ctx = source_context(origin, voor.extra, route1, route2, device, base, coupled, stop);
     ctx.aanraak_voor = voor.aanraak;
     const auto source = maak_kortsluitbron(ctx);
     tabel_53(origin, route1, route2, device, base, coupled, messages, stop, *source);
+    if (start && !stop)
+        supply_twice_noted(origin, voor, *start, route1, coupled);
 }
 
 namespace {
