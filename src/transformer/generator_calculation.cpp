@@ -14,6 +14,7 @@
 #include "model/definition_globals.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
@@ -276,7 +277,7 @@ double trafozijde_kleinste_stroom(const model::lijst1 &b, const model::lijst5 &s
     if (!(ik > 0) || b.Unet <= 0)
         return 0;
     model::lijst1 kopie = b;
-    kopie.keuze_kortsluitvermogen_voeding = 1;
+    model::set_supply_kind(kopie, model::SupplyKind::currents_in_kA);
     const double z = sizing::spanningsfactor(false, kopie)
                      * (kopie.fasen_is_3 ? kopie.Unet / std::sqrt(3.0) / ik : kopie.Unet / ik / 2);
     return sizing::Bereken_grootste_kleinste_kortsluitstroom({module_trafo, context_generator, QString()}, 0, z, kopie,
@@ -456,13 +457,13 @@ bool generator_velmo(int i, double r_extra, double x_extra, StationWorkingValues
                 std::max(t.kortsluitstroom_max, terugvoeding) / 1000;
             s.kortsluitvastheid_automaat = terugvoeding;
             b.kortsluitvermogen_voeding_min = b.kortsluitvermogen_voeding_min_onbegrensd = t.kortsluitstroom_min / 1000;
-            b.keuze_kortsluitvermogen_voeding = 1;
+            model::set_supply_kind(b, model::SupplyKind::currents_in_kA);
             // The set alone in front of its zuded, as an island's is: its sustained current.
             if (op_eigen_stroom_bewezen(i, r_extra, w, b, s))
                 alleen = {true, r_extra + w.r_gen_kleinste[i], x_extra + w.x_gen_kleinste[i]};
         } else {
             // The engine adds the device's step-up transformer itself.
-            b.keuze_kortsluitvermogen_voeding = 5;
+            model::set_supply_kind(b, model::SupplyKind::within_station);
             r_bron += w.r_gen[i];
             x_bron += w.x_gen[i];
             r_bron_kleinste += w.r_gen_kleinste[i];
@@ -475,7 +476,7 @@ bool generator_velmo(int i, double r_extra, double x_extra, StationWorkingValues
     }
     // The zuded's largest current comes from the stronger side.
     double r_max = r_bron, x_max = x_bron;
-    if (b.keuze_kortsluitvermogen_voeding == 5 && terugvoeding > 0
+    if (model::fed_within_station(b) && terugvoeding > 0
         && std::abs(eigen_zijde) < std::abs(std::complex<double>{r_bron, x_bron})) {
         r_max = r_extra + eigen_zijde.real();
         x_max = x_extra + eigen_zijde.imag();

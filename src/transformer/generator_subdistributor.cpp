@@ -8,6 +8,7 @@
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "services/number_text.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
@@ -40,7 +41,7 @@ void gensub_voeding(model::DataModel &m, GensubResultaat &res)
         return;
     }
     b.doeGeenKortsluitberekening = false;
-    b.keuze_kortsluitvermogen_voeding = 1;
+    model::set_supply_kind(b, model::SupplyKind::currents_in_kA);
     b.kortsluitingmaglangerduren = false;
     const bool op_ms = m.rail.GeneratorsConnectedToMS;
     const model::lijst1 &t = op_ms ? m.basis_geg_MS : m.basis_geg_trafo;

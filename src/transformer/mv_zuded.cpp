@@ -11,6 +11,7 @@
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
@@ -265,7 +266,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     }
 
     model::kopieer_zlk_naar_zlk_r2(k, m.zlk_MS_r2);
-    b.keuze_kortsluitvermogen_voeding = 5;
+    model::set_supply_kind(b, model::SupplyKind::within_station);
     // The device sits at the network.
     s.kortsluitvastheid_automaat = grootste_stroom_bij_bevlgng(context_ms, {w.r_net_max, w.x_net_max}, b, s, 0);
     sizing::bepaal_52_53_du({module_trafo, context_ms, QString()}, {.r_max = w.r_net_max, .x_max = w.x_net_max,

@@ -107,7 +107,7 @@ protected:
     }
     void TearDown() override
     {
-        engineering::do_verbonden_afzetten(4, 1, 0);
+        engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, 0);
         release_velmou4_form();
         services::install_report_printer(previous_printer_);
         model::reset_project_globals();
@@ -261,7 +261,7 @@ TEST_F(CoupledTrunkBranches, EachBranchTakesTheStationsStrongestAndWeakestStates
                 EXPECT_GE(t.sub_ik_min[w], cmin * u_n / (sqrt3 * (loop + 2e-3))) << "the devices' 2 mΩ at most";
             }
         }
-        engineering::do_verbonden_afzetten(4, 1, 0);
+        engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, 0);
     }
 }
 
