@@ -6,6 +6,7 @@
 
 #include "engineering/design_load.h"
 #include "engineering/input_guards.h"
+#include "engineering/nameplate_efficiency.h"
 #include "engineering/section_texts.h"
 #include "list/walk/list_hierarchy.h"
 #include "list/walk/list_row_steps.h"
@@ -160,6 +161,8 @@ bool belasting(Sizing &z, double &motor_kw)
     double pe = 0;
     engineering::kies_belasting(module_lijst, plaats_regel, z.tag, motor_kw, pe, z.B, z.K, z.S, z.stop);
     z.B.kW = motor_kw;
+    if (!z.stop)
+        engineering::meld_afwijkend_typeplaatrendement({module_lijst, plaats_regel, z.tag}, z.B, z.S);
     // A sub-distributor's supply row keeps the larger current that the roll-up of its board
     // gave it. Any other row is sized on its own load: the current it kept from an earlier
     // calculation would keep a row that now carries less at its old size.

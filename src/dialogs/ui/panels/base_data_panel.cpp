@@ -109,7 +109,8 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .step = then_host(host, PanelInput::speed),
                  .step_when_done = true});
     binder.bind({.control = ui_.SPIN_rendement_plus, .field = basis("motorrendement_plus"), .reading = Reading::spin_value});
-    bind({.control = ui_.CbB_IE, .field = basis("IE"), .reading = Reading::item_plus_one});
+    bind({.control = ui_.CbB_IE, .field = basis("IE"), .reading = Reading::item_plus_one,
+          .step = then_host(host, PanelInput::efficiency_class)});
     // The first item is the standard starting time, stored as 0; a time is some seconds.
     QComboBox *starting_time = ui_.CbB_aanlooptijd;
     bind_option(binder, host, PanelInput::starting_time,
