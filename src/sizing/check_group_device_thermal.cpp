@@ -53,7 +53,9 @@ void end_group_checks(CheckPassContext &c)
     const double current = c.B.nom_stroom;
     const bool all_options = model::program_state().advanced_version_advancedmode == 2;
     const bool end_group = (s.is_eindgroep >= 1 && current < 32.0001) || (s.is_eindgroep >= 2 && current < 63.0001);
-    if (end_group && !model::is_motor(s) && !services::land_is_BE() && c.module != 4 && c.module != 8
+    // A list row its load made a final circuit: nobody set it, so nothing is to be unset.
+    const bool set_by_user = !(c.module == 5 && c.context == 52) || s.is_eindgroep_opgegeven;
+    if (end_group && set_by_user && !model::is_motor(s) && !services::land_is_BE() && c.module != 4 && c.module != 8
         && (c.module != 1 || all_options) && afwisselend_aan_de_beurt(ThermalFlag::getoond_eindgroep_uit_omdat_distributie)) {
         // The list offers no third button.
         const QString own = c.module != 5 ? services::interface_text(u"sizing.caption.no_end_terminal") : QString();

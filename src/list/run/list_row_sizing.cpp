@@ -5,6 +5,7 @@
 #include "list/run/list_zuded_run.h"
 
 #include "engineering/design_load.h"
+#include "engineering/final_circuit.h"
 #include "engineering/input_guards.h"
 #include "engineering/nameplate_efficiency.h"
 #include "engineering/section_texts.h"
@@ -48,6 +49,8 @@ struct Sizing {
     model::lijst5 &S2;
     bool &stop;
     QString tag;
+    // The row's set says nothing of a final circuit: its load and rating decide.
+    bool eindgroep_naar_belasting = false;
 };
 
 void zoekwoord(const ListCells &cells, int row) { services::zet_zoekwoord(s_tagnr(cells, row)); }
@@ -138,12 +141,29 @@ void eindgroep(Sizing &z)
         p = 1;
         cells.set_text(row, kolom::param, QStringLiteral("1"));
     }
-    z.S.is_eindgroep = std::as_const(model::data_model().schakeling_paramset)[p].is_eindgroep;
+    const model::lijst5 &set = std::as_const(model::data_model().schakeling_paramset)[p];
+    z.S.is_eindgroep = set.is_eindgroep;
+    // A set whose "no" nobody chose leaves it to the row: a socket-outlet or fixed load is a final
+    // circuit, held to its disconnection time up to its rating (IEC 60364-4-41 411.3.2.2).
+    z.eindgroep_naar_belasting = engineering::laat_eindgroep_aan_belasting(set);
+    // The row's record says whose answer it holds: the checks do not tell the user of a choice
+    // the program made.
+    z.S.is_eindgroep_opgegeven = !z.eindgroep_naar_belasting;
+    if (z.eindgroep_naar_belasting)
+        z.S.is_eindgroep = engineering::eindgroep_naar_belasting(z.S);
     // The supply row of a sub-distributor feeds a board, not an end group.
     if (voedt_onderverdeler(z.e, tag_cel))
         z.S.is_eindgroep = 0;
     if (z.S.circuit < 50 && z.B.kW > 22.0)
         z.S.is_eindgroep = 0;
+}
+
+// A row its load made a final circuit is one only up to its kind's rating; above it, it is
+// held to the distribution circuits' time, and its page says it is none.
+void eindgroep_naar_zekering(Sizing &z)
+{
+    if (z.eindgroep_naar_belasting && z.S.is_eindgroep != engineering::eindgroep_niet && engineering::boven_eindgroep_grens(z.S))
+        z.S.is_eindgroep = engineering::eindgroep_niet;
 }
 
 void gedeelde_apparaten(Sizing &z)
@@ -500,6 +520,7 @@ QString bepaal_velmodoorsnede(RowEvaluation &e, double &motor_kw, GrootsteVanReg
     generator_als_bron(z, bron);
     if (!veiligheid(z))
         return {};
+    eindgroep_naar_zekering(z);
     serie_apparaat(z);
     grootste_zekering(z, w);
     if (uitgesteld == nullptr) {

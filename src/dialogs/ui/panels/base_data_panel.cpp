@@ -64,10 +64,17 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .step = then_host(host, PanelInput::load_power)});
     binder.bind({.control = ui_.E_asymmetrie, .field = basis("asymmetrie"), .reading = Reading::whole_number,
                  .minimum = model::entry::asymmetry.minimum, .maximum = model::entry::asymmetry.maximum});
+    // A choice in the box, also of the item it showed, is the user's own answer, which a list
+    // row of the set keeps.
+    const auto opgegeven = [h] {
+        if (model::lijst5 *s = h->place().schakeling)
+            s->is_eindgroep_opgegeven = true;
+    };
     binder.bind({.control = ui_.CbB_is_eindgroep,
                  .field = device("is_eindgroep"),
                  .reading = Reading::item_index,
-                 .step = then_host(host, PanelInput::final_circuit)});
+                 .step = then_host(host, PanelInput::final_circuit, [opgegeven](model::Change &) { opgegeven(); })});
+    connect(ui_.CbB_is_eindgroep, &QComboBox::activated, this, opgegeven);
     binder.bind({.control = ui_.CbB_freq,
                  .field = basis("freq"),
                  .reading = Reading::whole_number,
