@@ -502,17 +502,18 @@ TEST_F(VelmobladenPath, ThePagesOfANetworkFedByAStationWithAStandbySetPrintEvery
         EXPECT_GE(on_both, 10);
     }
     // List mode runs each row on the list's supply without the station. Its cells hold what the
-    // pages print; the lamp feeder L-401 on its page comes 0.5 % above the list's own smallest
-    // current (300.6 A against 299.0 A): the engine takes the contact resistance in the path in
-    // front at the size the record holds as a size search starts, the list's search from the
-    // smallest size (0.0015 Ω below 4 mm²), the page's at the list's size (0.00015 Ω), which
-    // behind this weak supply's minimum shows.
+    // pages print, the smallest currents too: a size search takes each size's own contact
+    // resistance (the lamp feeder L-401 once came 0.5 % below its page, searched from the
+    // smallest size at 0.0015 Ω below 4 mm² where its page's size has 0.00015 Ω). The set says no
+    // final circuit: behind this weak supply's minimum a 63 A feeder held to the final circuits'
+    // 0.2 s would find no size.
+    model::data_model().schakeling_paramset[1].is_eindgroep_opgegeven = true;
     user->answer_message(platform::ResultFirst, QStringLiteral("disconnected"));
     model::program_state().advanced_version_advancedmode = 0;
     calculate(10);
     platform::RecordingCanvas job;
     const auto printed = print_pages(job);
-    expect_pages_as_the_results(printed, drawn(job), 10, 0.01);
+    expect_pages_as_the_results(printed, drawn(job), 10);
 }
 
 // A page whose own checks fail at the list's size says so above its report: here the list's
