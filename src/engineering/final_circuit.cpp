@@ -22,13 +22,25 @@ bool boven_eindgroep_grens(const model::lijst5 &device)
     return grens > 0 && device.zekering >= grens + 0.0001;
 }
 
+namespace {
+
+// The circuit codes of a plain feeder given by its power (the list's "V", "F" or "E", which its
+// socket-outlet rows take) and of one with inrush current (the single zuded's).
+constexpr int voeding_kw = 51;
+constexpr int voeding_kw_met_inschakelstroom = 52;
+
+} // namespace
+
 int eindgroep_naar_belasting(const model::lijst5 &s)
 {
     const int c = s.circuit;
     // Feeders without anything telling what they serve: a socket-outlet circuit, the safe side.
-    if (model::is_voeding_I(c) || c == 51 || model::is_schakelbare_voeding(c))
+    if (model::is_voeding_I(c) || c == voeding_kw || model::is_schakelbare_voeding(c))
         return eindgroep_los;
-    if ((c > 0 && c < 50) || c == 52 || model::is_voeding_kw_met_harmonischen(c) || model::is_instrument(c))
+    // Fixed equipment: the motors, valves and feeders of shared starters and drives (the codes
+    // below 50), feeders with inrush current or harmonics (luminaires), instruments and signals.
+    if ((c > 0 && c < 50) || c == voeding_kw_met_inschakelstroom || model::is_voeding_kw_met_harmonischen(c)
+        || model::is_instrument(c))
         return model::is_typical_zonder_velmo(c) ? eindgroep_niet : eindgroep_vast;
     return eindgroep_niet;
 }
