@@ -24,19 +24,19 @@ namespace velmo::list {
 
 namespace {
 
-const QString kop_boven = QStringLiteral("   ╒════════════════╤══════════════════════════════════════════════════════════════════════╕");
+const QString kop_boven = QStringLiteral("╒════════════════╤════════════════════════════════════════════════════════════════════════════╕");
 // The sizes' unit is the active size series' (mm², AWG, SWG), as the export's title row has it;
 // it keeps the five characters of its column.
 QString kop_eenheden()
 {
     const QString eenheid = (u'[' + model::conductor_tables().sizes.mm2AWG_caption + u']').leftJustified(5, u' ', true);
-    return QStringLiteral("   │                │   [V]   [kW]        [A]   [kA]  [m]    %         ") + eenheid
+    return QStringLiteral("│                │   [V]   [kW]        [A]   [kA]  [m]    %     %         ") + eenheid
         + QStringLiteral("           [A] │");
 }
-const QString kop_tussen = QStringLiteral("   ╞════════════════╪══════════════════════════════════════════════════════════════════════╡");
-const QString kop_valuta = QStringLiteral("   │                │                                               EUR      [h]           │");
-const QString kop_onder = QStringLiteral("   ╞════════════════╪═══════╤══════╤════╤═════╤═════╤═════╤═════╤═══════════════════╤══════╡");
-const QString voet = QStringLiteral("   ╘════════════════╧═══════╧══════╧════╧═════╧═════╧═════╧═════╧═══════════════════╧══════╛");
+const QString kop_tussen = QStringLiteral("╞════════════════╪════════════════════════════════════════════════════════════════════════════╡");
+const QString kop_valuta = QStringLiteral("│                │                                                     EUR      [h]           │");
+const QString kop_onder = QStringLiteral("╞════════════════╪═══════╤══════╤════╤═════╤═════╤═════╤═════╤═════╤═══════════════════╤══════╡");
+const QString voet = QStringLiteral("╘════════════════╧═══════╧══════╧════╧═════╧═════╧═════╧═════╧═════╧═══════════════════╧══════╛");
 const QString goten_boven = QStringLiteral("╒════════════╤═══════════════════════════════════════════════════════════════════╕");
 const QString goten_eenheden = QStringLiteral("│            │      [cm2]                [cm]             [cm]           [kg/m]  │");
 const QString goten_onder = QStringLiteral("╘════════════╧═══════════════════════════════════════════════════════════════════╛");

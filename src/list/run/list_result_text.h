@@ -70,6 +70,6 @@ void niet_berekende_regel(RowEvaluation &e, double motor_kw, const QString &rede
 QString reden_in_woorden(const platform::RaisedMessage &melding);
 
 // Characters of a line of the result table, its margin and frame included.
-inline constexpr int resultaat_breedte = 96;
+inline constexpr int resultaat_breedte = 99;
 
 }  // namespace velmo::list
