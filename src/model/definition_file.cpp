@@ -467,10 +467,10 @@ DefinitionReadResult read_definition_file(const QString& path, const DefinitionR
         // UTF-16 with its mark reads as that text; one it cannot read whole in one encoding (or
         // that is empty or no text) is refused with its cause, never read half garbled or taken
         // for a file of another version.
-        const platform::ReadableText text = platform::readable_text(bytes, true);
+        const platform::ReadableText text = platform::readable_text(bytes);
         if (!services::readable_or_told(text, path))
             return DefinitionReadResult::NotOpened;
-        file.open_bytes(text.bytes, text.encoding, path);
+        platform::open_readable(file, text, path);
     }
     else if (!services::open_file_read(file, path, options.halt_when_missing, 887))
         return DefinitionReadResult::NotOpened;
