@@ -365,6 +365,16 @@ template <typename Char>
 qsizetype empty_lines(const Char *data, qsizetype &at, qsizetype end, qsizetype most, bool &odd)
 {
     qsizetype passed = 0;
+    if constexpr (sizeof(Char) == 1) {
+        // The long runs of a project file's empty lines (the specification sheets' half a
+        // million) are CR LF pairs: eight of them looked at at once.
+        while (most - passed >= 8 && end - at >= 16) {
+            if (std::memcmp(data + at, "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", 16) != 0)
+                break;
+            at += 16;
+            passed += 8;
+        }
+    }
     while (passed < most && at < end) {
         if (data[at] == Char('\r') && at + 1 < end && data[at + 1] == Char('\n')) {
             at += 2;
