@@ -69,27 +69,22 @@ Scan scan_text(QByteArrayView bytes, bool cut_off)
             return scan;
         }
         const Utf8Lead lead = utf8_lead(b);
-        bool whole = lead.more > 0 && i + lead.more < n;
-        const bool runs_past = lead.more > 0 && i + lead.more >= n;
-        for (int k = 1; whole && k <= lead.more; ++k) {
-            const unsigned c = d[i + k];
-            whole = c >= (k == 1 ? lead.lower : 0x80) && c <= (k == 1 ? lead.upper : 0xBF);
+        // The continuation bytes that follow, as far as `bytes` goes.
+        int follow = 0;
+        while (follow < lead.more && i + follow + 1 < n) {
+            const unsigned c = d[i + follow + 1];
+            if (c < (follow == 0 ? lead.lower : 0x80) || c > (follow == 0 ? lead.upper : 0xBF))
+                break;
+            ++follow;
         }
-        if (whole) {
+        if (lead.more > 0 && follow == lead.more) {
             ++scan.sequences;
             i += lead.more + 1;
             continue;
         }
-        if (runs_past && cut_off) {
-            // The bytes it has so far may still be a character the rest of the file completes.
-            bool so_far = true;
-            for (qsizetype k = 1; so_far && i + k < n; ++k) {
-                const unsigned c = d[i + k];
-                so_far = c >= (k == 1 ? lead.lower : 0x80) && c <= (k == 1 ? lead.upper : 0xBF);
-            }
-            if (so_far)
-                break;
-        }
+        // A character that the end of a file's start cuts off: the rest of the file may complete it.
+        if (cut_off && lead.more > 0 && i + follow + 1 == n)
+            break;
         if (scan.first_bad < 0)
             scan.first_bad = i;
         ++i;
