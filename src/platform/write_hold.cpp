@@ -19,7 +19,8 @@ void hold_while_writing(QFileDevice &file)
 
 WriteHold write_hold(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Never through a link, and never waiting on a file that is none (a pipe).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return WriteHold::Unknown;
     WriteHold hold = WriteHold::Free;
