@@ -40,6 +40,7 @@
 #include <array>
 #include <functional>
 #include <cmath>
+#include <utility>
 
 namespace velmo::list {
 
@@ -1154,6 +1155,20 @@ void netwerk_tips(const ListCells &cells)
         model::toon_melding(velden, services::catalogue_message(u"list.net.tip_twee_velden"));
 }
 
+namespace {
+
+// The hook the calling thread holds, or null (`StationHaakOpDezeDraad`).
+thread_local const std::function<void()> *station_haak = nullptr;
+
+}  // namespace
+
+StationHaakOpDezeDraad::StationHaakOpDezeDraad(std::function<void()> haak)
+    : haak_(std::move(haak)), vorige_(std::exchange(station_haak, &haak_))
+{
+}
+
+StationHaakOpDezeDraad::~StationHaakOpDezeDraad() { station_haak = vorige_; }
+
 bool netwerk_trafo_voorbereiden()
 {
     model::ProgramState &ps = model::program_state();
@@ -1162,6 +1177,8 @@ bool netwerk_trafo_voorbereiden()
         model::zet_getoond(model::NoticeFlag::getoond_trafomoduleverbonden_maartrafoteklein_u11, 0);
         // The station is calculated for the list alone, not for the calculations coupled to it.
         ps.trafomodule_verbonden_netwerk = false;
+        if (station_haak && *station_haak)
+            (*station_haak)();
         const bool gelukt = transformer::bereken_transformator(module_lijst, 0, QString(), false, 0, true);
         ps.trafomodule_verbonden_netwerk = true;
         supply.keuze_kortsluitvermogen_voeding = 2;
