@@ -758,6 +758,10 @@ void Tvelmomnu_form::connect_menu_commands()
         toon_koppelschema(*this);
     });
     toon_koppelschema(*this);
+    files::bij_achtergrondrun(this, [this](bool loopt) {
+        if (!loopt)
+            toon_koppelschema(*this);
+    });
 }
 
 void Tvelmomnu_form::make_popups()
