@@ -7,8 +7,12 @@
 #include "shell/ui/list_window_path_fixture.h"
 
 #include "files/project_writer.h"
+#include "list/calculation/list_calculation_run.h"
 #include "list/specs/list_spec_rows.h"
 #include "list/walk/list_walk.h"
+#include "model/field_descriptor.h"
+#include "model/operating_states.h"
+#include "model/record_fields.h"
 #include "platform/recording_desktop.h"
 #include "support/user_input.h"
 #include "transformer/station_results.h"
@@ -22,10 +26,12 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -92,6 +98,59 @@ private:
     std::condition_variable signal_;
     std::map<int, int> times_;
     bool reached_ = false, released_ = false;
+};
+
+// Holds the run on its worker as it is about to calculate the station that feeds it, until let
+// go; let go at the latest when it goes.
+class HeldAtTheStation {
+public:
+    HeldAtTheStation() : state_(std::make_shared<State>())
+    {
+        list::zet_velmolijst_run_haak([state = state_](list::VelmolijstRunMoment moment) {
+            if (moment != list::VelmolijstRunMoment::station)
+                return;
+            std::unique_lock guard(state->lock);
+            state->reached = true;
+            state->signal.notify_all();
+            state->signal.wait(guard, [&] { return state->released; });
+        });
+    }
+    ~HeldAtTheStation()
+    {
+        release();
+        list::zet_velmolijst_run_haak({});
+    }
+    // This thread answers the run's calls until the run stands there.
+    bool wait_until_held()
+    {
+        const QDeadlineTimer deadline(std::chrono::minutes(2));
+        while (!deadline.hasExpired() && list::velmolijst_run_loopt()) {
+            {
+                const std::lock_guard guard(state_->lock);
+                if (state_->reached)
+                    return true;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        const std::lock_guard guard(state_->lock);
+        return state_->reached;
+    }
+    void release()
+    {
+        {
+            const std::lock_guard guard(state_->lock);
+            state_->released = true;
+        }
+        state_->signal.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex lock;
+        std::condition_variable signal;
+        bool reached = false, released = false;
+    };
+    std::shared_ptr<State> state_;
 };
 
 class ListCoupledCancelPath : public ListWindowPath {
@@ -609,6 +668,117 @@ TEST_F(ListCoupledCancelPath, AfterAListModeRunTheStationAndTheCoupledTrunkCalcu
     EXPECT_EQ(after.trunk_current, before.trunk_current);
     EXPECT_EQ(after.trunk_fuse, before.trunk_fuse);
     trunk::release_velmou4_form();
+}
+
+// What a coupled network run owns of the station and the boards, as it stands when made: the
+// station's records, results and operating states, the coupling, the list's supply and every
+// row's supply records (the boards' among them). `differs` names what has changed since.
+class StationAndBoards {
+public:
+    QString differs() const
+    {
+        const model::DataModel &m = model::data_model();
+        QStringList names;
+        const auto fields = [&names](const model::RecordDescriptor &d, const void *a, const void *b, const QString &name) {
+            for (const QString &f : model::differing_fields(d, a, b))
+                names << name + QLatin1Char('.') + f;
+        };
+        fields(model::describe<model::lijst1>(), &trafo_, &m.basis_geg_trafo, QStringLiteral("basis_geg_trafo"));
+        fields(model::describe<model::lijst2>(), &trafo_zuded_, &m.zlk_trafo, QStringLiteral("zlk_trafo"));
+        fields(model::describe<model::lijst5>(), &trafo_device_, &m.schakeling_trafo, QStringLiteral("schakeling_trafo"));
+        fields(model::describe<model::lijst31>(), &rail_, &m.rail, QStringLiteral("rail"));
+        fields(model::describe<model::lijst1>(), &supply_, &m.basis_geg_supply, QStringLiteral("basis_geg_supply"));
+        for (int r = 1; r <= rows; ++r) {
+            const QString row = QStringLiteral("[%1]").arg(r);
+            fields(model::describe<model::lijst1>(), &grid_[r], &m.basis_geg_grid[r], QStringLiteral("basis_geg_grid") + row);
+            fields(model::describe<model::lijst2>(), &grid_zuded_[r], &m.zlk_grid[r], QStringLiteral("zlk_grid") + row);
+            fields(model::describe<model::lijst5>(), &grid_device_[r], &m.schakeling_grid[r], QStringLiteral("schakeling_grid") + row);
+        }
+        if (!(results_ == transformer::station_resultaat()))
+            names << QStringLiteral("station_resultaat");
+        if (!(zuded_results_ == transformer::station_zuded_resultaat()))
+            names << QStringLiteral("station_zuded_resultaat");
+        if (!(states_ == model::station_states()))
+            names << QStringLiteral("station_states");
+        if (coupled_ != model::program_state().trafomodule_verbonden_netwerk)
+            names << QStringLiteral("trafomodule_verbonden_netwerk");
+        return names.join(QLatin1Char(' '));
+    }
+
+private:
+    static constexpr int rows = 6;  // the list's five rows and the one after them
+    template <typename T>
+    static std::array<T, rows + 1> rows_of(const model::RowArray<T> &all)
+    {
+        std::array<T, rows + 1> kept;
+        for (int r = 1; r <= rows; ++r)
+            kept[r] = all[r];
+        return kept;
+    }
+    const model::DataModel &m_ = model::data_model();
+    const model::lijst1 trafo_ = m_.basis_geg_trafo;
+    const model::lijst2 trafo_zuded_ = m_.zlk_trafo;
+    const model::lijst5 trafo_device_ = m_.schakeling_trafo;
+    const model::lijst31 rail_ = m_.rail;
+    const model::lijst1 supply_ = m_.basis_geg_supply;
+    const std::array<model::lijst1, rows + 1> grid_ = rows_of(m_.basis_geg_grid);
+    const std::array<model::lijst2, rows + 1> grid_zuded_ = rows_of(m_.zlk_grid);
+    const std::array<model::lijst5, rows + 1> grid_device_ = rows_of(m_.schakeling_grid);
+    const transformer::StationResults results_ = transformer::station_resultaat();
+    const transformer::StationZudedResultaten zuded_results_ = transformer::station_zuded_resultaat();
+    const model::OperatingStates states_ = model::station_states();
+    const bool coupled_ = model::program_state().trafomodule_verbonden_netwerk;
+};
+
+// The station's window, opened and activated while a coupled network run calculates the station
+// that feeds it (the run held there): opening says the calculation is still running, and the
+// activation the window system still brings the hidden window reads and writes nothing the run
+// owns: the station's records, results and coupling and the boards' supply rows stay as the run
+// has them. After the run the window shows what the run left, the project and the station being
+// those of the same run left alone.
+TEST_F(ListCoupledCancelPath, TheStationsWindowActivatedDuringTheRunLeavesTheRunsStationAlone)
+{
+    station_of_1000_kw();
+    list_load_for(588);
+    network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 588 kW"));
+    // From here on a run asks nothing more, and a run left alone leaves what the one before left.
+    const auto run_alone = [this] {
+        lenient();
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+        wait_for_run();
+        strict();
+        user->clear_script();
+    };
+    ASSERT_NO_FATAL_FAILURE(run_alone());
+    const StationAndBoards left_alone;
+    const Shown alone = shown();
+    ASSERT_TRUE(alone.results.Ith.has_value());
+    ASSERT_GE(model::data_model().kast.coden_2delaag_gridregel[1], 1) << "DB1's supply row";
+
+    HeldAtTheStation held;
+    user->clear_records();
+    lenient();
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+    ASSERT_TRUE(held.wait_until_held()) << "the run reached its station";
+    const StationAndBoards at_the_station;
+    user->clear_records();
+    menu_item("MNU_Trafo_berekening")->trigger();
+    transformer::Tvelmou3_form &window = transformer::velmou3_form();
+    EXPECT_FALSE(window.isVisible());
+    const std::vector<platform::MessageRequest> &notices = user->messages();
+    EXPECT_EQ(std::count_if(notices.begin(), notices.end(),
+                            [](const auto &m) { return m.line1.contains(QStringLiteral("A calculation is still running")); }),
+              1);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(at_the_station.differs().toStdString(), std::string()) << "the window wrote into the run's records";
+    held.release();
+    wait_for_run();
+    strict();
+    user->clear_script();
+
+    EXPECT_EQ(left_alone.differs().toStdString(), std::string()) << "against the run left alone";
+    expect_same(alone, shown());
 }
 
 // A network run cancelled as the rows of the sub-distributor have failed alike (their parameter set
