@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <array>
@@ -371,6 +372,21 @@ protected:
         strict();
         EXPECT_EQ(user->pending(), 0) << "the question was asked";
         user->clear_script();
+    }
+    // "Velmo netwerk" once more, where nothing is asked any more.
+    void network_run_asking_nothing()
+    {
+        lenient();
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+        wait_for_run();
+        strict();
+        user->clear_script();
+    }
+    // The station's summary on the main window's diagram.
+    QString main_diagram()
+    {
+        return menu_control<QLabel>("L_trafomodule_busbar_I")->text() + QStringLiteral(" / ")
+               + menu_control<QLabel>("L_trafomodule_busbar_Ik")->text();
     }
     // "Velmo lijst": list mode uncouples the station, with its warning.
     void list_mode_run()
@@ -742,14 +758,7 @@ TEST_F(ListCoupledCancelPath, TheStationsWindowActivatedDuringTheRunLeavesTheRun
     list_load_for(588);
     network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 588 kW"));
     // From here on a run asks nothing more, and a run left alone leaves what the one before left.
-    const auto run_alone = [this] {
-        lenient();
-        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
-        wait_for_run();
-        strict();
-        user->clear_script();
-    };
-    ASSERT_NO_FATAL_FAILURE(run_alone());
+    ASSERT_NO_FATAL_FAILURE(network_run_asking_nothing());
     const StationAndBoards left_alone;
     const Shown alone = shown();
     ASSERT_TRUE(alone.results.Ith.has_value());
@@ -778,6 +787,41 @@ TEST_F(ListCoupledCancelPath, TheStationsWindowActivatedDuringTheRunLeavesTheRun
     user->clear_script();
 
     EXPECT_EQ(left_alone.differs().toStdString(), std::string()) << "against the run left alone";
+    expect_same(alone, shown());
+}
+
+// The same while the run goes on freely (not held, so that the thread checker sees the windows
+// beside the worker's station and walks): the station's window activated and the main window
+// shown again, as a restore from the taskbar shows it, over and over until the run ends. The run
+// leaves what it leaves alone, and the main window's diagram shows the station as the run left it.
+TEST_F(ListCoupledCancelPath, TheWindowsBesideAFreeCoupledRunLeaveItsStationAsARunAlone)
+{
+    station_of_1000_kw();
+    list_load_for(588);
+    network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 588 kW"));
+    ASSERT_NO_FATAL_FAILURE(network_run_asking_nothing());
+    const StationAndBoards left_alone;
+    const QString diagram = main_diagram();
+    const Shown alone = shown();
+    ASSERT_FALSE(diagram.trimmed() == QStringLiteral("/")) << "the station's summary is shown";
+
+    transformer::Tvelmou3_form &window = transformer::velmou3_form();
+    QWidget &main = velmomnu_form();
+    lenient();
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+    const QDeadlineTimer deadline(std::chrono::minutes(5));
+    while (list::velmolijst_run_loopt() && !deadline.hasExpired()) {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activate);
+        QShowEvent restored;
+        QCoreApplication::sendEvent(&main, &restored);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_FALSE(list::velmolijst_run_loopt());
+    strict();
+    user->clear_script();
+    EXPECT_EQ(left_alone.differs().toStdString(), std::string()) << "against the run left alone";
+    EXPECT_EQ(main_diagram().toStdString(), diagram.toStdString());
     expect_same(alone, shown());
 }
 
