@@ -7,13 +7,13 @@
 #include "shell/ui/list_window_path_fixture.h"
 
 #include "files/project_writer.h"
-#include "list/calculation/list_calculation_run.h"
 #include "list/specs/list_spec_rows.h"
 #include "list/walk/list_walk.h"
 #include "model/field_descriptor.h"
 #include "model/operating_states.h"
 #include "model/record_fields.h"
 #include "platform/recording_desktop.h"
+#include "shell/ui/held_list_run.h"
 #include "support/user_input.h"
 #include "transformer/station_results.h"
 #include "transformer/station_zuded_results.h"
@@ -32,7 +32,6 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -99,59 +98,6 @@ private:
     std::condition_variable signal_;
     std::map<int, int> times_;
     bool reached_ = false, released_ = false;
-};
-
-// Holds the run on its worker as it is about to calculate the station that feeds it, until let
-// go; let go at the latest when it goes.
-class HeldAtTheStation {
-public:
-    HeldAtTheStation() : state_(std::make_shared<State>())
-    {
-        list::zet_velmolijst_run_haak([state = state_](list::VelmolijstRunMoment moment) {
-            if (moment != list::VelmolijstRunMoment::station)
-                return;
-            std::unique_lock guard(state->lock);
-            state->reached = true;
-            state->signal.notify_all();
-            state->signal.wait(guard, [&] { return state->released; });
-        });
-    }
-    ~HeldAtTheStation()
-    {
-        release();
-        list::zet_velmolijst_run_haak({});
-    }
-    // This thread answers the run's calls until the run stands there.
-    bool wait_until_held()
-    {
-        const QDeadlineTimer deadline(std::chrono::minutes(2));
-        while (!deadline.hasExpired() && list::velmolijst_run_loopt()) {
-            {
-                const std::lock_guard guard(state_->lock);
-                if (state_->reached)
-                    return true;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        const std::lock_guard guard(state_->lock);
-        return state_->reached;
-    }
-    void release()
-    {
-        {
-            const std::lock_guard guard(state_->lock);
-            state_->released = true;
-        }
-        state_->signal.notify_all();
-    }
-
-private:
-    struct State {
-        std::mutex lock;
-        std::condition_variable signal;
-        bool reached = false, released = false;
-    };
-    std::shared_ptr<State> state_;
 };
 
 class ListCoupledCancelPath : public ListWindowPath {
@@ -764,7 +710,7 @@ TEST_F(ListCoupledCancelPath, TheStationsWindowActivatedDuringTheRunLeavesTheRun
     ASSERT_TRUE(alone.results.Ith.has_value());
     ASSERT_GE(model::data_model().kast.coden_2delaag_gridregel[1], 1) << "DB1's supply row";
 
-    HeldAtTheStation held;
+    HeldAtAMoment held(list::VelmolijstRunMoment::station);
     user->clear_records();
     lenient();
     ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
