@@ -211,6 +211,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     });
     // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
+    // Coupling a calculation to the station there, or ending that, is refused while a list run goes on.
+    dialogs::installeer_weigering_koppeling([] { return files::project_wacht_op_berekening(); });
     // A user's own zuded construction, chosen in any window, is refused while a list run goes on.
     dialogs::installeer_weigering_eigen_constructie([] { return files::project_wacht_op_berekening(); });
     dialogs::installeer_extravelmo_venster([](int module, model::lijst1 &basis, model::lijst5 &schakeling, bool coupled) {
