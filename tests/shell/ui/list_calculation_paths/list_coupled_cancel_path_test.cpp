@@ -6,6 +6,7 @@
 // question does; a cancelled run ends without its summary of notices.
 #include "shell/ui/list_window_path_fixture.h"
 
+#include "dialogs/supply_strength.h"
 #include "files/project_writer.h"
 #include "list/specs/list_spec_rows.h"
 #include "list/walk/list_walk.h"
@@ -13,15 +14,20 @@
 #include "model/operating_states.h"
 #include "model/record_fields.h"
 #include "platform/recording_desktop.h"
+#include "platform/ui/modal_driver.h"
 #include "shell/ui/held_list_run.h"
+#include "sizing/questions_general.h"
 #include "support/user_input.h"
 #include "transformer/station_results.h"
 #include "transformer/station_zuded_results.h"
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/trunk_result.h"
 #include "trunk/ui/velmou4_form.h"
+#include "zuded/ui/velmou1_form.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -322,11 +328,15 @@ protected:
     // "Velmo netwerk" once more, where nothing is asked any more.
     void network_run_asking_nothing()
     {
+        user->clear_records();
         lenient();
         ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
         wait_for_run();
         strict();
         user->clear_script();
+        for (const platform::MessageRequest &m : user->messages())
+            if (m.line1.startsWith(QStringLiteral("The calculation of the zuded list fed by the transformer station")))
+                ADD_FAILURE() << m.line1.toStdString();
     }
     // The station's summary on the main window's diagram.
     QString main_diagram()
@@ -701,9 +711,10 @@ private:
 TEST_F(ListCoupledCancelPath, TheStationsWindowActivatedDuringTheRunLeavesTheRunsStationAlone)
 {
     station_of_1000_kw();
-    list_load_for(588);
-    network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 588 kW"));
-    // From here on a run asks nothing more, and a run left alone leaves what the one before left.
+    // The first runs take the list's load into the station, as their questions ask: the unit at
+    // the list's factors, then the list's power.
+    network_run(platform::ResultFirst, QStringLiteral("changes the station"));
+    network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 63 kW"));
     ASSERT_NO_FATAL_FAILURE(network_run_asking_nothing());
     const StationAndBoards left_alone;
     const Shown alone = shown();
@@ -736,6 +747,70 @@ TEST_F(ListCoupledCancelPath, TheStationsWindowActivatedDuringTheRunLeavesTheRun
     expect_same(alone, shown());
 }
 
+// The single zuded's supply dialog, where the zuded window stays open beside a coupled network
+// run held as it calculates the station: choosing the transformer module, which couples the
+// zuded and raises the station's power to carry it, says the calculation is still running and
+// changes nothing; the run then leaves what it leaves alone.
+TEST_F(ListCoupledCancelPath, CouplingTheSingleZudedDuringTheRunIsRefusedAndLeavesTheRunsStationAlone)
+{
+    station_of_1000_kw();
+    // The first runs take the list's load into the station, as their questions ask: the unit at
+    // the list's factors, then the list's power.
+    network_run(platform::ResultFirst, QStringLiteral("changes the station"));
+    network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 63 kW"));
+    // The zuded window at its full display level, which shows the supply's panel, and a zuded
+    // larger than the station: coupling it would raise the station's power.
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    ASSERT_TRUE(zuded_window.isVisible());
+    lenient();
+    zuded_window.require<QAction>(QStringLiteral("PMNU_advanced2"))->trigger();
+    strict();
+    user->clear_script();
+    ASSERT_TRUE(zuded_window.require<QWidget>(QStringLiteral("B_instellen_voedingskracht"))->isVisible());
+    model::data_model().basis_geg_afgaand.kW = 2000;
+    ASSERT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
+    ASSERT_NO_FATAL_FAILURE(network_run_asking_nothing());
+    const StationAndBoards left_alone;
+    const Shown alone = shown();
+
+    HeldAtAMoment held(list::VelmolijstRunMoment::station);
+    lenient();
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+    ASSERT_TRUE(held.wait_until_held()) << "the run reached its station";
+    const StationAndBoards at_the_station;
+    user->clear_records();
+    // Yes to whatever asks, as a user who wants the coupling.
+    for (int i = 0; i < 4; ++i)
+        user->answer_message(platform::ResultFirst);
+    int chosen = -1;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_voedingskracht_al_form"), [&](platform::Form &form) {
+        auto *box = form.require<QComboBox>(QStringLiteral("CbB_keuze_kortsluitvermogen_voeding"));
+        const int item = sizing::keuze_naar_CbB_keuze_kortsluitvermogen_voeding(dialogs::keuze_trafomodule);
+        box->setCurrentIndex(item);
+        Q_EMIT box->activated(item);
+        chosen = sizing::keuze_uit_CbB_keuze_kortsluitvermogen_voeding(box->currentIndex());
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_TRUE(platform::click(zuded_window, QStringLiteral("B_instellen_voedingskracht")));
+    EXPECT_EQ(driver.pending(), 0);
+    const std::vector<platform::MessageRequest> &notices = user->messages();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_TRUE(notices.front().line1.contains(QStringLiteral("A calculation is still running")))
+        << notices.front().line1.toStdString();
+    EXPECT_NE(chosen, int(dialogs::keuze_trafomodule)) << "the choice stays as it was";
+    EXPECT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
+    EXPECT_EQ(at_the_station.differs().toStdString(), std::string()) << "the dialog wrote into the run's records";
+    user->clear_script();  // the run's own notices answered as when it was left alone
+    held.release();
+    wait_for_run();
+    strict();
+    user->clear_script();
+    EXPECT_EQ(left_alone.differs().toStdString(), std::string()) << "against the run left alone";
+    expect_same(alone, shown());
+}
+
 // The same while the run goes on freely (not held, so that the thread checker sees the windows
 // beside the worker's station and walks): the station's window activated and the main window
 // shown again, as a restore from the taskbar shows it, over and over until the run ends. The run
@@ -743,8 +818,10 @@ TEST_F(ListCoupledCancelPath, TheStationsWindowActivatedDuringTheRunLeavesTheRun
 TEST_F(ListCoupledCancelPath, TheWindowsBesideAFreeCoupledRunLeaveItsStationAsARunAlone)
 {
     station_of_1000_kw();
-    list_load_for(588);
-    network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 588 kW"));
+    // The first runs take the list's load into the station, as their questions ask: the unit at
+    // the list's factors, then the list's power.
+    network_run(platform::ResultFirst, QStringLiteral("changes the station"));
+    network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 63 kW"));
     ASSERT_NO_FATAL_FAILURE(network_run_asking_nothing());
     const StationAndBoards left_alone;
     const QString diagram = main_diagram();
