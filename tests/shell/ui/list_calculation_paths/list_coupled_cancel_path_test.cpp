@@ -6,13 +6,13 @@
 // question does; a cancelled run ends without its summary of notices.
 #include "shell/ui/list_window_path_fixture.h"
 
-#include "dialogs/supply_strength.h"
 #include "files/project_writer.h"
 #include "list/specs/list_spec_rows.h"
 #include "list/walk/list_walk.h"
 #include "model/field_descriptor.h"
 #include "model/operating_states.h"
 #include "model/record_fields.h"
+#include "model/supply_choice.h"
 #include "platform/recording_desktop.h"
 #include "platform/ui/modal_driver.h"
 #include "shell/ui/held_list_run.h"
@@ -39,6 +39,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace velmo::shell {
@@ -783,11 +784,11 @@ TEST_F(ListCoupledCancelPath, CouplingTheSingleZudedDuringTheRunIsRefusedAndLeav
     // Yes to whatever asks, as a user who wants the coupling.
     for (int i = 0; i < 4; ++i)
         user->answer_message(platform::ResultFirst);
-    int chosen = -1;
+    std::optional<model::SupplyKind> chosen;
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Edit_voedingskracht_al_form"), [&](platform::Form &form) {
         auto *box = form.require<QComboBox>(QStringLiteral("CbB_keuze_kortsluitvermogen_voeding"));
-        const int item = sizing::keuze_naar_CbB_keuze_kortsluitvermogen_voeding(dialogs::keuze_trafomodule);
+        const int item = sizing::keuze_naar_CbB_keuze_kortsluitvermogen_voeding(model::SupplyKind::station);
         box->setCurrentIndex(item);
         Q_EMIT box->activated(item);
         chosen = sizing::keuze_uit_CbB_keuze_kortsluitvermogen_voeding(box->currentIndex());
@@ -799,7 +800,8 @@ TEST_F(ListCoupledCancelPath, CouplingTheSingleZudedDuringTheRunIsRefusedAndLeav
     ASSERT_FALSE(notices.empty());
     EXPECT_TRUE(notices.front().line1.contains(QStringLiteral("A calculation is still running")))
         << notices.front().line1.toStdString();
-    EXPECT_NE(chosen, int(dialogs::keuze_trafomodule)) << "the choice stays as it was";
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_NE(*chosen, model::SupplyKind::station) << "the choice stays as it was";
     EXPECT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
     EXPECT_EQ(at_the_station.differs().toStdString(), std::string()) << "the dialog wrote into the run's records";
     user->clear_script();  // the run's own notices answered as when it was left alone
