@@ -166,7 +166,7 @@ bool generator_selectief(int i, StationWorkingValues &w, model::lijst5 &s, const
             return false;
     }
 
-    if (!g.trafomodule_verbonden_netwerk)
+    if (!engineering::netwerk_verbonden())
         return true;
     const model::lijst55 &kast = m.kast;
     if (!kast.er_is_een_tweede_laag && kast.coden_1stelaag_aantal == 0 && kast.coden_2delaag_aantal >= 1) {

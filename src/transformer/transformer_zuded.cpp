@@ -124,7 +124,7 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
             return false;
     }
 
-    if (g.trafomodule_verbonden_netwerk) {
+    if (engineering::netwerk_verbonden()) {
         const model::lijst55 &kast = m.kast;
         if (model::project_globals().lijst_supplyvelmo_aanwezig) {
             // A supply zuded the list has not sized yet (0 A) has nothing to be selective with.
