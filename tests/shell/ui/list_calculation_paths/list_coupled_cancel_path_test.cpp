@@ -8,6 +8,7 @@
 
 #include "files/project_writer.h"
 #include "list/specs/list_spec_rows.h"
+#include "list/walk/list_hierarchy.h"
 #include "list/walk/list_walk.h"
 #include "model/field_descriptor.h"
 #include "model/operating_states.h"
@@ -121,6 +122,14 @@ protected:
         model::program_state().calculate_mainspower_of_subdistributors = false;
         open();
         add_two_boards();
+        // The boards as the list's commands build them from this table (an Insert, a run), which
+        // the main board's sheet and the station read before any run: not the boards of an
+        // earlier test's list, which a New keeps.
+        model::bepaal_aantal_regels_in_de_tabel();
+        bool stopped = false;
+        ASSERT_TRUE(list::kast_kiezen(list::ListCells(), false, false, stopped));
+        ASSERT_FALSE(stopped);
+        ASSERT_EQ(list::zoek_kastnr_bij_kastnaam(0, QStringLiteral("MDP")), 1);
         model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 1);
     }
     void TearDown() override
