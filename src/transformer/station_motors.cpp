@@ -6,6 +6,7 @@
 #include "model/definition_globals.h"
 #include "model/program_state.h"
 #include "sizing/short_circuit_extremes.h"
+#include "transformer/station_single_zuded.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +35,9 @@ double bekende_motorstroom(const model::DataModel &m)
 {
     if (!model::program_state().trafomodule_verbonden_afgaand)
         return 0;
-    const model::lijst1 &b = m.basis_geg_afgaand;
-    const model::lijst5 &s = m.schakeling_afgaand;
+    const EnkeleVelmoVoorStation z = enkele_velmo_voor_station();
+    const model::lijst1 &b = z.basis;
+    const model::lijst5 &s = z.schakeling;
     const int u_rail = m.basis_geg_trafo.Unet;
     if (!model::is_motor(s) || model::is_vsd(s) || !b.acdc_is_ac || b.Unet <= 0 || u_rail <= 0 || b.nom_stroom <= 0)
         return 0;
