@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -1058,6 +1059,55 @@ TEST_F(ListCoupledCancelPath, TheCoupledZudedsWindowBesideAFreeCoupledRunLeavesW
     EXPECT_EQ(zuded_left_alone.differs().toStdString(), std::string()) << "against the run left alone";
     EXPECT_EQ(left_alone.differs().toStdString(), std::string()) << "against the run left alone";
     EXPECT_EQ(zuded_shown().join(QLatin1Char('\n')).toStdString(), shown.toStdString());
+}
+
+// Where the zuded is coupled, its window's choices that take the station's devices are refused
+// while a coupled run goes on, each with the notice before anything changes: the box that makes
+// its upstream device the transformer's (a copy of the transformer's device, which the run sizes)
+// and the extra cables, whose dialog shows the station's transformer and zuded.
+TEST_F(ListCoupledCancelPath, TheCoupledZudedsChoicesThatTakeTheStationAreRefusedDuringTheRun)
+{
+    station_of_1000_kw();
+    zuded::Tvelmou1_form &window = coupled_single_zuded();
+    // An upstream device chosen, for which the box shows.
+    auto *selectivity = window.require<QComboBox>(QStringLiteral("CbB_selektiviteit"));
+    lenient();
+    selectivity->setCurrentIndex(1);
+    Q_EMIT selectivity->activated(1);
+    strict();
+    user->clear_script();
+    auto *box = window.require<QCheckBox>(QStringLiteral("CB_afgaande_voorbev_is_trafo_beveiliging"));
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_FALSE(box->isChecked());
+    ASSERT_FALSE(model::program_state().afgaande_voorbev_is_trafo_beveiliging);
+    HeldAtARow held([](int, int) { return true; });
+    lenient();
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+    ASSERT_TRUE(held.wait_until_held()) << "the run reached its first row";
+    strict();
+    user->clear_script();
+    const SingleZudedRecords zuded_records;
+    const StationAndBoards station_and_boards;
+    user->clear_records();
+    for (int i = 0; i < 2; ++i)
+        user->answer_message(platform::ResultFirst, QStringLiteral("A calculation is still running"));
+    {
+        platform::ModalDriver driver;
+        EXPECT_TRUE(platform::click(window, QStringLiteral("CB_afgaande_voorbev_is_trafo_beveiliging")));
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_extravelmo")));
+        EXPECT_TRUE(driver.answered().isEmpty()) << driver.answered().join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(user->pending(), 0) << "each said so";
+    EXPECT_EQ(user->messages().size(), 2u) << "and nothing was asked";
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(model::program_state().afgaande_voorbev_is_trafo_beveiliging);
+    EXPECT_EQ(zuded_records.differs().toStdString(), std::string());
+    EXPECT_EQ(station_and_boards.differs().toStdString(), std::string());
+    lenient();
+    held.release();
+    wait_for_run();
+    strict();
+    user->clear_script();
 }
 
 // A list-mode run uncouples the list from the station on its worker. While it goes on, the zuded
