@@ -285,10 +285,13 @@ void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(model::SupplyKind
         first->setToolTip(services::interface_text(u"dialogs.caption.set_mains_max_short_circuit_power_hint"));
         unit->setText(QStringLiteral("[kA]"));
         first->setText(kracht_getal(b.kortsluitvermogen_voeding_max));
+        ui_->L_kortsluitvermogen_voeding_min1->setText(services::interface_text(u"dialogs.caption.mains_min_short_circuit_power"));
         ui_->E_kortsluitvermogen_voeding_min->setText(kracht_getal(b.kortsluitvermogen_voeding_min));
         binder_->fill(ui_->E_RX);
     } else if (board) {
         label->setText(services::interface_text(u"dialogs.caption.list_board_max_short_circuit", {b.kast_naam.trimmed()}));
+        ui_->L_kortsluitvermogen_voeding_min1->setText(
+            services::interface_text(u"dialogs.caption.list_board_min_short_circuit", {b.kast_naam.trimmed()}));
         first->setToolTip(services::interface_text(u"dialogs.caption.list_board_short_circuit_hint"));
         unit->setText(QStringLiteral("[kA]"));
         // Largest currents rounded up, as the list's results show them.

@@ -158,7 +158,7 @@ void zet_E_veiligheid_Icu(Tvelmou1_form &form, bool calculated)
                 text += device_text("impedance_note");
         }
         text += CR + QStringLiteral("   R/X = ") + plain(r / x)
-                + (b.RX_is_standaard && !transformer_module ? device_text("estimated") : QStringLiteral(" "));
+                + (b.RX_is_standaard && model::given_in_kA(b) ? device_text("estimated") : QStringLiteral(" "));
         text += CR + QStringLiteral("   R = ") + plain(r * 1000) + QStringLiteral(" mΩ") + CR + QStringLiteral("   X = ")
                 + plain(x * 1000) + QStringLiteral(" mΩ") + CR + QStringLiteral("   Z = ")
                 + plain(std::sqrt(r * r + x * x) * 1000) + QStringLiteral(" mΩ");
