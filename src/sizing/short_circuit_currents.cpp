@@ -165,8 +165,8 @@ KortsluitLus kortsluit_lus_velmo(KortsluitContext &c, bool maximum, int s, int p
     if (c.stop)
         return {};
     // The protective and neutral conductors of the set: one reduced to the smallest size lies
-    // once beside single-core cables.
-    const int p_aarde = engineering::aantal_geleiders_van_keuze(k, k.aarde, p);
+    // once beside single-core cables, a protective conductor of a fixed size once beside any.
+    const int p_aarde = engineering::aantal_beschermingsgeleiders(k, p);
     const int p_nul = engineering::aantal_geleiders_van_keuze(k, k.nul, p);
     if (!maximum) {
         if (b.fasen_is_3 && engineering::is_IT(b)) {
@@ -420,6 +420,20 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
             .contact_en_automaat = !maximum}, {r_up, x_up, du, b.RX_is_standaard, b.RX}, c.stop);
         if (c.stop)
             return 0;
+        if (!maximum && c.voeding_eenmaal && model::given_in_kA(b)) {
+            // The path without the supply's own impedance: the loop below takes the rest out and
+            // back and the supply once, (with + without) / 2 twice.
+            double r_zonder = 0, x_zonder = 0;
+            bool rx_standaard = b.RX_is_standaard;
+            double rx = b.RX;
+            Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({c.module, c.context, c.origin_text}, b, k, dev,
+                {.r_extra = c.r_extra_min, .x_extra = c.x_extra_min, .voedingsautomaat = true, .contact_en_automaat = true,
+                 .zonder_voeding = true}, {r_zonder, x_zonder, du, rx_standaard, rx}, c.stop);
+            if (c.stop)
+                return 0;
+            r_up = (r_up + r_zonder) / 2;
+            x_up = (x_up + x_zonder) / 2;
+        }
         if (!maximum && c.bovenstrooms_vast) {
             c.bovenstrooms_bekend = true;
             c.bovenstrooms_r = r_up;

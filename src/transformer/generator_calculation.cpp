@@ -30,6 +30,7 @@
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
 #include "sizing/rating_rank.h"
+#include "sizing/short_circuit_currents.h"
 #include "sizing/short_circuit_extremes.h"
 #include "sizing/sizing_loop.h"
 #include "transformer/own_side_duty.h"
@@ -577,7 +578,8 @@ void generator_kortsluitstromen(int i, StationWorkingValues &w, model::lijst1 &b
     double r_kleinste = w.r_gen_kleinste[i], x_kleinste = w.x_gen_kleinste[i];
     int nr_max = 33315, nr_min = 33316;
     if (f0 || u <= 1.001) {
-        r += s.stepup.R_stepup + w.r_genverbinding[i];
+        // The zuded at 20 °C for the largest current, at its operating temperature for the smallest.
+        r += s.stepup.R_stepup + w.r_genverbinding_koud[i];
         x += s.stepup.X_stepup + w.x_genverbinding[i];
         r_kleinste += s.stepup.R_stepup + w.r_genverbinding[i];
         x_kleinste += s.stepup.X_stepup + w.x_genverbinding[i];
@@ -615,7 +617,7 @@ void init_generator_voor_berekening_trafomodule(StationWorkingValues &w)
         w.r_gen[i] = w.x_gen[i] = generator_open;
         w.r_gen_kleinste[i] = w.x_gen_kleinste[i] = generator_open;
         w.r_genketen_kleinste[i] = w.x_genketen_kleinste[i] = generator_open;
-        w.r_genverbinding[i] = w.x_genverbinding[i] = generator_open;
+        w.r_genverbinding[i] = w.x_genverbinding[i] = w.r_genverbinding_koud[i] = generator_open;
         w.xc_genverbinding[i] = w.diloss_genverbinding[i] = generator_open;
         w.i_gen_kva[i] = w.i_gen[i] = 0;
         m.schakeling_generator[i].zekering = 0;
@@ -628,7 +630,7 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
         return !w.stop;
     const model::ProjectGlobals &g = model::project_globals();
     if (!engineering::er_is_een_generator(i) || g.trafoform_generator_is_actief != 1) {
-        w.r_gen[i] += w.r_genverbinding[i];
+        w.r_gen[i] += w.r_genverbinding_koud[i];
         w.x_gen[i] += w.x_genverbinding[i];
         w.r_genketen_kleinste[i] += w.r_genverbinding[i];
         w.x_genketen_kleinste[i] += w.x_genverbinding[i];
@@ -707,6 +709,12 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
         .temperature = static_cast<double>(temperatuur),
         .error_number = 97733}, {w.r_genverbinding[i], w.x_genverbinding[i], w.xc_genverbinding[i],
         w.diloss_genverbinding[i]}, w.stop);
+    // And at 20 °C, which the largest currents take (IEC 60909-0).
+    double x_koud = 0, xc_koud = 0, verlies_koud = 0;
+    sizing::bepaal_impedantie({module_trafo, context_generator, QStringLiteral("generator") + QString::number(i)}, 0, k,
+        b, {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
+        .temperature = sizing::kortsluit_temperatuur(k, true, temperatuur), .error_number = 97736},
+        {w.r_genverbinding_koud[i], x_koud, xc_koud, verlies_koud}, w.stop);
     if (w.stop) {
         res = {};
         return false;
@@ -723,7 +731,7 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
     res.spanning = getal_generator(b.Unet);
 
     const std::complex<double> keten =
-        generator_keten({w.r_gen[i], w.x_gen[i]}, {w.r_genverbinding[i], w.x_genverbinding[i]}, s, u, f0);
+        generator_keten({w.r_gen[i], w.x_gen[i]}, {w.r_genverbinding_koud[i], w.x_genverbinding[i]}, s, u, f0);
     w.r_gen[i] = keten.real();
     w.x_gen[i] = keten.imag();
     const std::complex<double> keten_kleinste = generator_keten({w.r_genketen_kleinste[i], w.x_genketen_kleinste[i]},

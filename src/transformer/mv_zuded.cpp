@@ -83,6 +83,7 @@ void toon_resultaat(StationWorkingValues &w, MsZudedResultaat &res)
         {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
         .temperature = sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), .error_number = 97735}, {r_koud, x_koud,
         xc, verlies}, stop);
+    w.r_msverbinding_koud = r_koud;
     const double kappa = engineering::bereken_stootfaktor_uit_R_en_X(module_trafo, context_ms, QString(),
                                                                      w.r_net_max + r_koud, w.x_net_max + x_koud, b);
     res.stootfaktor = kappa;
@@ -122,6 +123,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     }
     if (model::project_globals().trafoform_MS_is_actief != 1) {
         w.r_msverbinding = w.x_msverbinding = w.r_msverbinding_ls = w.x_msverbinding_ls = 0;
+        w.r_msverbinding_koud = w.r_msverbinding_ls_koud = 0;
         k.kontaktweerstand = 0;
         return;
     }
@@ -284,6 +286,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     k.kontaktweerstand = engineering::bereken_kontaktweerstand(module_trafo, context_ms, QString(), k) * 2 / u2;
     w.r_msverbinding_ls = w.r_msverbinding / u2;
     w.x_msverbinding_ls = w.x_msverbinding / u2;
+    w.r_msverbinding_ls_koud = w.r_msverbinding_koud / u2;
     einde();
 }
 

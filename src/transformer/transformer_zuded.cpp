@@ -239,7 +239,7 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     using Z = std::complex<double>;
     const int units = std::max(1, m.rail.aantal_trafos);
     const bool eigen = m.rail.trafovelmo_berekenen_per_een_trafo;
-    const Z net{w.r_net_max_ls + w.r_msverbinding_ls, w.x_net_max_ls + w.x_msverbinding_ls};
+    const Z net{w.r_net_max_ls + w.r_msverbinding_ls_koud, w.x_net_max_ls + w.x_msverbinding_ls};
     const Z trafo{w.r_trafo, w.x_trafo};
     const Z vooruit = net + trafo / double(eigen ? 1 : units);
     const Z andere_units = eigen && units >= 2 ? net + trafo / double(units - 1) : Z{open_zijde, 0};

@@ -73,7 +73,8 @@ TEST_F(MotorSections, DirectOnLineMotorInEveryPrintLanguage)
 {
     // The starting method as the circuit texts give it: French prints the Russian text and
     // language 5 has none, so its value stays blank.
-    const QString dol = QStringLiteral("Direkt Online");
+    const QString dol = QStringLiteral("Direct online");
+    const QString direkt = QStringLiteral("Direkt Online");  // German, and the Spanish as it stands
     const std::vector<LanguageCase> cases{
         {0,
          {QString::fromUtf8("MOTORGEGEVENS"), line("As vermogen", "15", "   [kW]"), line("Stroom (In)", {}).left(44),
@@ -95,7 +96,7 @@ TEST_F(MotorSections, DirectOnLineMotorInEveryPrintLanguage)
           line("Voltage loss over the zuded motorstart", "3.4", "   %")}},
         {2,
          {QString::fromUtf8("MOTORDATEN"), line("Wellenleistung", "15", "   [kW]"), line("Nennstrom (In)", {}).left(44),
-          line("Leistungsfaktor", "0,85", "   -"), line("Anlaufart", dol),
+          line("Leistungsfaktor", "0,85", "   -"), line("Anlaufart", direkt),
           line("Anlaufstrom", "7,0", "   (Ia/In)"), line("Anlaufzeit", "5,0", "   [Sek]"),
           line("Nenndrehzahl", "1480", "   [U/min]")},
          QStringLiteral("28").rightJustified(19) + QStringLiteral("   [A]"),
@@ -113,7 +114,7 @@ TEST_F(MotorSections, DirectOnLineMotorInEveryPrintLanguage)
           line("Chute de tension sûr varad au démarrage", "3,4", "   %")}},
         {4,
          {QString::fromUtf8("DATOS DEL MOTOR"), line("Potencia del eje del motor", "15", "   [kW]"), line("Corriente (In)", {}).left(44),
-          line("Factor de potencia", "0,85", "   -"), line("Tipo de arranque", dol),
+          line("Factor de potencia", "0,85", "   -"), line("Tipo de arranque", direkt),
           line("Corriente de arranque", "7,0", "   (Ia/In)"), line("Hora de inicio", "5,0", "   [sec]"),
           line("Velocidad", "1480", "   [rpm]")},
          QStringLiteral("28").rightJustified(19) + QStringLiteral("   [A]"),

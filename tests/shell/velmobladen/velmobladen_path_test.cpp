@@ -428,15 +428,7 @@ TEST_F(VelmobladenPath, ThePagesOfANetworkFedByAStationWithAStandbySetPrintEvery
 {
     user->set_failure_handler([](const QString &) {});
     three_level_rows();
-    model::DataModel &dm = model::data_model();
-    model::project_globals().lijst_supplyvelmo_aanwezig = false;
-    dm.rail.aantal_trafos = 1;
-    dm.rail.kVA_trafo = 400;
-    model::project_globals().trafoform_generator_is_actief = 1;
-    test::one_generator(250);
-    dm.rail.generator_is_emergency[1] = true;
-    engineering::do_verbonden_aanzetten(5, 0);
-    ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+    ASSERT_NO_FATAL_FAILURE(test::list_fed_by_station(1, 400, 250));
     calculate_network(10);
     for (const int level : {0, 2}) {
         SCOPED_TRACE(level);
