@@ -4,6 +4,7 @@
 #include "engineering/engine_message.h"
 #include "engineering/message_origin.h"
 #include "model/data_model.h"
+#include "model/list_row_path.h"
 #include "model/program_state.h"
 #include "model/supply_choice.h"
 #include "services/catalogue.h"

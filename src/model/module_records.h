@@ -190,12 +190,6 @@ struct lijst_regelbron {
 
 void reset_new_project(lijst_regelbron& record);
 
-// The list gave a path in front of the board, for the largest and for the smallest current.
-inline bool pad_bekend(const lijst_regelbron& bron)
-{
-    return bron.r_max + bron.x_max > 0 && bron.r_min + bron.x_min > 0;
-}
-
 // MCC panel execution for the front views.
 // Starts all zero; reset_new_project sets the fields a new project gives a fixed value.
 struct lijst52 {

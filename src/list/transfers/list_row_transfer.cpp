@@ -14,6 +14,7 @@
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
+#include "model/list_row_path.h"
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
