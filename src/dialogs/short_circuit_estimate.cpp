@@ -3,6 +3,7 @@
 #include "engineering/electrical_formulas.h"
 #include "model/data_folders.h"
 #include "model/lijst1.h"
+#include "model/supply_choice.h"
 #include "model/trafo_table.h"
 #include "platform/file_paths.h"
 
@@ -51,9 +52,9 @@ constexpr double per_netaansluiting[][2] = {{3, 2}, {5, 3}, {6, 4}, {10, 8}, {24
 
 void berekenen_geschat_kortsluitvermogen(const KortsluitSchatting &a, model::lijst1 &basis)
 {
-    if (basis.keuze_kortsluitvermogen_voeding == 3)
+    if (model::fed_by_dc_unit(basis))
         return;
-    basis.keuze_kortsluitvermogen_voeding = 1;
+    model::set_supply_kind(basis, model::SupplyKind::currents_in_kA);
     double ka = basis.kortsluitvermogen_voeding_max;
     if (a.aansluiting == 0 && a.trafo_kVA > 0) {
         ka = direct_op_verdeler(a.trafo_kVA, basis).value_or(ka);

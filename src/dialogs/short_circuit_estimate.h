@@ -23,11 +23,11 @@ struct KortsluitSchatting {
 // The transformer sizes offered for a direct connection, in kVA.
 inline constexpr int trafo_groottes[] = {50, 100, 160, 250, 400, 500, 630, 800, 1000, 1250, 1600, 2000, 3000};
 
-// Writes the estimate into `basis` as known short-circuit currents (choice 1): the maximum I in
+// Writes the estimate into `basis` as known short-circuit currents (`model::SupplyKind::currents_in_kA`): the maximum I in
 // kA, the minimum 0.8 × I, the same unlimited values and the R/X that goes with I. A transformer
 // on the main distributor gives the largest current IEC 60909-0 allows for its size at the
 // circuit's voltage, read from the standard transformer table. A regulated
-// supply (choice 3) is left alone; an answer that gives no size keeps the stored maximum.
+// supply (`model::SupplyKind::dc_unit`) is left alone; an answer that gives no size keeps the stored maximum.
 void berekenen_geschat_kortsluitvermogen(const KortsluitSchatting &answers, model::lijst1 &basis);
 
 } // namespace velmo::dialogs

@@ -4,6 +4,7 @@
 #include "engineering/message_origin.h"
 #include "model/data_model.h"
 #include "model/lijst1.h"
+#include "model/supply_choice.h"
 
 namespace velmo::dialogs {
 
@@ -30,7 +31,7 @@ void global_variables_to_local(int module, model::lijst1 &working)
     case 8: source = &m.basis_geg_pvarray1; break;
     default: return;
     }
-    working.keuze_kortsluitvermogen_voeding = source->keuze_kortsluitvermogen_voeding;
+    model::set_supply_kind(working, model::supply_kind(*source));
     working.kortsluitvermogen_voeding_max = source->kortsluitvermogen_voeding_max;
     working.kortsluitvermogen_voeding_min = source->kortsluitvermogen_voeding_min;
     working.kortsluitvermogen_voeding_max_onbegrensd = source->kortsluitvermogen_voeding_max;
@@ -41,22 +42,27 @@ void global_variables_to_local(int module, model::lijst1 &working)
 
 bool zet_eerste_veld(model::lijst1 &working, double value)
 {
-    switch (working.keuze_kortsluitvermogen_voeding) {
-    case keuze_spanningsdaling:
+    switch (model::supply_kind(working)) {
+    case model::SupplyKind::voltage_dip:
         working.kortsluit_spanningsdaling_voeding = value;
         return true;
-    case keuze_kortsluitvermogen:
+    case model::SupplyKind::currents_in_kA:
         working.kortsluitvermogen_voeding_max = value;
         working.kortsluitvermogen_voeding_max_onbegrensd = value;
         return true;
-    default:
+    case model::SupplyKind::station:
+    case model::SupplyKind::dc_unit:
+    case model::SupplyKind::list_supply:
+    case model::SupplyKind::within_station:
+    case model::SupplyKind::list_board:
         return false;
     }
+    return false;
 }
 
 bool zet_minimum_veld(model::lijst1 &working, double value)
 {
-    if (working.keuze_kortsluitvermogen_voeding != keuze_kortsluitvermogen)
+    if (!model::given_in_kA(working))
         return false;
     working.kortsluitvermogen_voeding_min = value;
     working.kortsluitvermogen_voeding_min_onbegrensd = value;
@@ -65,7 +71,7 @@ bool zet_minimum_veld(model::lijst1 &working, double value)
 
 bool minimum_verlaten(model::lijst1 &working)
 {
-    if (working.keuze_kortsluitvermogen_voeding != keuze_kortsluitvermogen
+    if (!model::given_in_kA(working)
         || working.kortsluitvermogen_voeding_min <= working.kortsluitvermogen_voeding_max - marge)
         return false;
     working.kortsluitvermogen_voeding_max = working.kortsluitvermogen_voeding_min;
@@ -75,7 +81,7 @@ bool minimum_verlaten(model::lijst1 &working)
 
 bool maximum_verlaten(model::lijst1 &working)
 {
-    if (working.keuze_kortsluitvermogen_voeding != keuze_kortsluitvermogen
+    if (!model::given_in_kA(working)
         || working.kortsluitvermogen_voeding_min <= working.kortsluitvermogen_voeding_max - marge)
         return false;
     working.kortsluitvermogen_voeding_min = working.kortsluitvermogen_voeding_max;

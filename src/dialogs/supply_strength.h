@@ -10,20 +10,16 @@ struct lijst1;
 
 namespace velmo::dialogs {
 
-// The supply choices of `keuze_kortsluitvermogen_voeding` the dialog offers.
-enum SupplyChoice { keuze_spanningsdaling = 0, keuze_kortsluitvermogen = 1, keuze_trafomodule = 2,
-                    keuze_geregelde_voeding = 3 };
-
 // Takes the supply of `module` from its own base data into `working`: the choice, both
 // short-circuit powers (into their unlimited copies too) and, but for the transformer module (3),
 // the supply dip. Module 1 the single zuded, 4 the trunk being shown, 5 the zuded list, 8 the
 // PV array; module 0 is a program error (reported), other modules take nothing.
 void global_variables_to_local(int module, model::lijst1 &working);
 
-// A typed value for the first field: the supply dip under choice 0, the maximum (and its
-// unlimited copy) under choice 1. False for a choice the field does not belong to.
+// A typed value for the first field: the supply dip of a supply given by its dip, the maximum (and its
+// unlimited copy) given in kA. False for a kind the field does not belong to.
 bool zet_eerste_veld(model::lijst1 &working, double value);
-// A typed minimum (and its unlimited copy) under choice 1.
+// A typed minimum (and its unlimited copy) of a supply given in kA.
 bool zet_minimum_veld(model::lijst1 &working, double value);
 
 // Leaving the minimum field: a minimum above the maximum raises the maximum to it. Leaving the

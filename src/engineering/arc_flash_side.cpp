@@ -6,6 +6,7 @@
 #include "model/data_model.h"
 #include "model/lijst1.h"
 #include "model/lijst5.h"
+#include "model/supply_choice.h"
 #include "platform/state_reset.h"
 #include "services/number_text.h"
 
@@ -248,7 +249,8 @@ void vlamboog_zijden_van_berekening(const model::lijst1 &base)
     auto &sides = model::data_model().vlamboog;
     // Only a supply given by its short-circuit current or by the transformer module gives the
     // current at the device; otherwise that side has none, rather than one of an earlier run.
-    const bool known = base.keuze_kortsluitvermogen_voeding == 1 || base.keuze_kortsluitvermogen_voeding == 2;
+    // A list row fed from its board has none here either, though the list knows its board's.
+    const bool known = model::given_in_kA_or_by_station(base);
     sides[1].vlamboogafschakeltijd = known ? base.kortsluitstroom_afschakeltijd : 0;
     sides[1].vlamboogkortsluitstroom = known ? at_device : 0;
     sides[2].vlamboogafschakeltijd = base.kortsluitstroom_afschakeltijd;

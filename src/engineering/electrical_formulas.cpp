@@ -4,6 +4,7 @@
 #include "engineering/input_guards.h"
 #include "engineering/message_origin.h"
 #include "model/data_model.h"
+#include "model/supply_choice.h"
 #include "services/language.h"
 #include "services/number_text.h"
 
@@ -184,7 +185,7 @@ void bepaal_RX_uit_Z(int module, int context, double z, double &r, double &x, mo
                  engineering::bericht_teksten(QStringLiteral("engineering.program_error.rx_calculation"), {nr}));
             rx = 0.1;
         }
-    } else if (basis.keuze_kortsluitvermogen_voeding == 3) {
+    } else if (model::fed_by_dc_unit(basis)) {
         rx = 5;
     }
     splits_Z_met_RX(z, rx, r, x);

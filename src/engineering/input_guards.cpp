@@ -170,7 +170,7 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
     bool ok = true;
     const QString nr = QString::number(message_number);
     const bool coupled = trafomodule_is_verbonden(module);
-    if (b.keuze_kortsluitvermogen_voeding == 1 && !coupled) {
+    if (model::given_in_kA(b) && !coupled) {
         const QString max = getal_tekst(b.kortsluitvermogen_voeding_max);
         const QString min = getal_tekst(b.kortsluitvermogen_voeding_min);
         const QString def = getal_tekst(b.kortsluitvermogen_voeding_default);
@@ -205,41 +205,50 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
             ok = false;
         }
     }
-    // A list row handed over keeps the list's path, which holds the station's.
-    if (coupled && b.keuze_kortsluitvermogen_voeding != 2 && b.keuze_kortsluitvermogen_voeding != model::voeding_van_lijstbord
-        && context != 42 && module != 5) {
+    // A list row handed over keeps the list's path, which holds the station's (a coupled trunk of
+    // that kind keeps it as well).
+    if (coupled && !model::fed_by_station(b) && !model::fed_by_list_board(b) && context != 42 && module != 5) {
         meld(kind_error, origin,
              engineering::bericht_teksten(QStringLiteral("engineering.program_error.mains_strength_with_transformer"), {nr}));
-        b.keuze_kortsluitvermogen_voeding = 2;
+        model::set_supply_kind(b, model::SupplyKind::station);
         ok = false;
     }
     return ok;
 }
 
-QString keuze_kortsluitvermogen_tekst(int keuze, int taal)
+QString keuze_kortsluitvermogen_tekst(model::SupplyKind keuze, int taal)
 {
-    static const char *const words[] = {"dU", "kA", "trafo", "DC", "net", "nil"};
-    if (keuze == 4 && taal >= 0 && taal <= 2)
-        return QLatin1Char('"') + services::catalogue_text(u"engineering.input_guards.network", taal) + QLatin1Char('"');
-    if (keuze < 0 || keuze > 5)
-        return QLatin1Char('"') + QString::number(keuze) + QLatin1Char('"');
-    return QLatin1Char('"') + s(words[keuze]) + QLatin1Char('"');
+    const auto quoted = [](const QString &word) { return QLatin1Char('"') + word + QLatin1Char('"'); };
+    switch (keuze) {
+    case model::SupplyKind::voltage_dip: return quoted(s("dU"));
+    case model::SupplyKind::currents_in_kA: return quoted(s("kA"));
+    case model::SupplyKind::station: return quoted(s("trafo"));
+    case model::SupplyKind::dc_unit: return quoted(s("DC"));
+    case model::SupplyKind::list_supply:
+        if (taal >= 0 && taal <= 2)
+            return quoted(services::catalogue_text(u"engineering.input_guards.network", taal));
+        return quoted(s("net"));
+    case model::SupplyKind::within_station: return quoted(s("nil"));
+    // No word of its own yet: its stored number.
+    case model::SupplyKind::list_board: return quoted(QString::number(int(keuze)));
+    }
+    return QString();
 }
 
 void check_keuze_kortsluitsterkte_voeding_per_berekeningstype(int module, int context, const QString &origin_text,
-                                                              int wanted, model::lijst1 &b, bool check,
+                                                              model::SupplyKind wanted, model::lijst1 &b, bool check,
                                                               int message_number)
 {
-    if (!check || b.keuze_kortsluitvermogen_voeding == wanted)
+    if (!check || model::supply_kind(b) == wanted)
         return;
     const QString nr = QString::number(message_number);
-    auto cur = [&](int taal) { return keuze_kortsluitvermogen_tekst(b.keuze_kortsluitvermogen_voeding, taal); };
+    auto cur = [&](int taal) { return keuze_kortsluitvermogen_tekst(model::supply_kind(b), taal); };
     auto want = [&](int taal) { return keuze_kortsluitvermogen_tekst(wanted, taal); };
     meld(kind_warning, maak_string_vanafmodule(module, context, origin_text),
          bericht_teksten_per_taal(u"engineering.input_guards.mains_choice_corrected", [&](int language) {
              return QStringList{cur(language), want(language), nr};
          }));
-    b.keuze_kortsluitvermogen_voeding = wanted;
+    model::set_supply_kind(b, wanted);
 }
 
 } // namespace velmo::engineering

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "model/supply_choice.h"
+
 namespace velmo::model {
 struct lijst1;
 }
@@ -36,11 +38,11 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
 // The supply choice a calculation type needs; a different one is reported (when `check` is
 // set) and replaced.
 void check_keuze_kortsluitsterkte_voeding_per_berekeningstype(int module, int context, const QString &origin_text,
-                                                              int wanted, model::lijst1 &basis, bool check,
+                                                              model::SupplyKind wanted, model::lijst1 &basis, bool check,
                                                               int message_number);
 
-// The name of a supply choice in messages, with its quotation marks.
-QString keuze_kortsluitvermogen_tekst(int keuze, int taal);
+// The name of a supply kind in messages, with its quotation marks.
+QString keuze_kortsluitvermogen_tekst(model::SupplyKind keuze, int taal);
 
 // A medium voltage outside 100 V .. 500 kV becomes 10 kV.
 void check_HS_spanning_primair(int &unet);

@@ -56,6 +56,14 @@ double station_verliesfactor(const model::lijst31 &rail, bool met_motoren)
     return f;
 }
 
+double station_diverse_verliezen_procent(const model::lijst31 &rail)
+{
+    return (rail.verliezen_tgv_hogere_harmonischen * rail.verliezen_schakelkast * rail.verliezen_motorvelmos
+                * rail.verliezen_frequentie_omvormer_zelf_en_motor
+            - 1)
+           * 100;
+}
+
 std::optional<double> standaard_trafovermogen(double benodigd_kVA, int hoger, int type_trafo)
 {
     const auto tabel = trafo_tabel_lezen(type_trafo == 1 ? 1 : 2);

@@ -36,6 +36,10 @@ bool selekteer_trafo(const engineering::Origin &origin, double voeding_V, double
 // `met_motoren` also the motor cables, converters and motors over the average motor efficiency
 // of the zuded list): what the station adds to its power when it sizes its transformers.
 double station_verliesfactor(const model::lijst31 &rail, bool met_motoren);
+// The station's several losses together, in per cent over its load: every loss factor it sizes
+// its transformers with (harmonics, switchboards, motor cables, converters with their motors),
+// the average motor efficiency aside, which the window and report state on their own.
+double station_diverse_verliezen_procent(const model::lijst31 &rail);
 
 // The rating (kVA) `selekteer_trafo` chooses for a station transformer, without a message:
 // nothing when the table cannot be read or holds no unit large enough.

@@ -17,27 +17,27 @@ void coupling_couple(model::lijst1 &place, bool &flag)
 {
     flag = true;
     place.kortsluit_spanningsdaling_voeding = 0;
-    place.keuze_kortsluitvermogen_voeding = 2;
+    model::set_supply_kind(place, model::SupplyKind::station);
 }
 
 // A supply given by its voltage dip needs a dip the calculation can use.
-void check_spanningsdaingbijkortsluiting(model::lijst1 &place, int supply_choice)
+void check_spanningsdaingbijkortsluiting(model::lijst1 &place)
 {
-    if (supply_choice == 0
+    if (model::given_as_voltage_dip(place)
         && (place.kortsluit_spanningsdaling_voeding < 10 || place.kortsluit_spanningsdaling_voeding > 99))
         place.kortsluit_spanningsdaling_voeding = 20;
 }
 
-void coupling_u1_afzetten(int supply_choice)
+void coupling_u1_afzetten(model::SupplyKind supply)
 {
     model::lijst1 &place = model::data_model().basis_geg_afgaand;
     model::program_state().trafomodule_verbonden_afgaand = false;
-    place.keuze_kortsluitvermogen_voeding = supply_choice;
+    model::set_supply_kind(place, supply);
     place.kortsluit_spanningsdaling_voeding = place.kortsluit_spanningsdaling_voeding_default;
-    check_spanningsdaingbijkortsluiting(place, supply_choice);
+    check_spanningsdaingbijkortsluiting(place);
 }
 
-void coupling_u4_afzetten(int supply_choice, int trunk)
+void coupling_u4_afzetten(model::SupplyKind supply, int trunk)
 {
     model::DataModel &m = model::data_model();
     auto &flags = model::program_state().trafomodule_verbonden_stamvelmo;
@@ -47,18 +47,18 @@ void coupling_u4_afzetten(int supply_choice, int trunk)
         return;
     for (int i = first; i <= last; ++i)
         flags[std::size_t(i)] = false;
-    m.basis_geg_trunk.for_each_row(first, last, [supply_choice](model::lijst1 &place) {
-        place.keuze_kortsluitvermogen_voeding = supply_choice;
-        check_spanningsdaingbijkortsluiting(place, supply_choice);
+    m.basis_geg_trunk.for_each_row(first, last, [supply](model::lijst1 &place) {
+        model::set_supply_kind(place, supply);
+        check_spanningsdaingbijkortsluiting(place);
     });
 }
 
-void coupling_u5_afzetten(int supply_choice)
+void coupling_u5_afzetten(model::SupplyKind supply)
 {
     model::lijst1 &place = model::data_model().basis_geg_supply;
     model::program_state().trafomodule_verbonden_netwerk = false;
-    place.keuze_kortsluitvermogen_voeding = supply_choice;
-    check_spanningsdaingbijkortsluiting(place, supply_choice);
+    model::set_supply_kind(place, supply);
+    check_spanningsdaingbijkortsluiting(place);
 }
 
 } // namespace
@@ -87,18 +87,18 @@ void lijstvoeding_volgt_koppeling()
     model::project_globals().lijst_supplyvelmo_aanwezig = !model::program_state().trafomodule_verbonden_netwerk;
 }
 
-void do_verbonden_afzetten(int module, int supply_choice, int trunk)
+void do_verbonden_afzetten(int module, model::SupplyKind supply, int trunk)
 {
     if (module < 0)
         module = 0;
     if (module == 0)
         trunk = -1;
     if (module == 0 || module == 1)
-        coupling_u1_afzetten(supply_choice);
+        coupling_u1_afzetten(supply);
     if (module == 0 || module == 4)
-        coupling_u4_afzetten(supply_choice, trunk);
+        coupling_u4_afzetten(supply, trunk);
     if (module == 0 || module == 5)
-        coupling_u5_afzetten(supply_choice);
+        coupling_u5_afzetten(supply);
 }
 
 void do_trafomodule_verbinden(bool show_notice, int module)

@@ -195,7 +195,7 @@ struct DataModel {
     double afgaand_is_in_prim_en_sec_fo_Xl = 0;
     double afgaand_is_in_prim_en_sec_fo_Xc = 0;
     double afgaand_is_in_prim_en_sec_fo_diL = 0;
-    // A list row handed to the single zuded (supply choice 6): the path in front of its board as
+    // A list row handed to the single zuded (`SupplyKind::list_board`): the path in front of its board as
     // the list took it; and whether Calculate checks the list's size and device (the records are
     // the row as the list sized it, not changed since).
     lijst_regelbron afgaand_lijstbron;

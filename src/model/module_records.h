@@ -162,7 +162,7 @@ struct lijst55 {
 void reset_new_project(lijst55& record);
 
 // What a zuded list row was sized behind: the path in front of its board as the list run took it.
-// The single zuded takes it with a row handed over (supply choice 6, `model::voeding_van_lijstbord`).
+// The single zuded takes it with a row handed over (`model::SupplyKind::list_board`).
 // Starts all zero; reset_new_project sets the fields a new project gives a fixed value.
 struct lijst_regelbron {
     double r_max = 0;                                     // Ω; resistance in front of the board, one conductor, for the largest fault current

@@ -2,6 +2,7 @@
 
 #include "engineering/circuit_texts.h"
 #include "model/lijst1.h"
+#include "model/supply_choice.h"
 #include "print/report_lines.h"
 #include "services/number_text.h"
 #include "services/string_helpers.h"
@@ -11,7 +12,6 @@ namespace velmo::print {
 namespace {
 
 constexpr int dc_column = 1;
-constexpr int dc_supply_unit = 3;  // how the supply is given: by a DC power supply unit
 
 const LanguageTexts l_dc_voltage{u"print.dc_supply_section.l_dc_voltage"};
 const LanguageTexts l_dc_frequency{u"print.dc_supply_section.l_dc_frequency"};
@@ -46,7 +46,7 @@ void printen_DCvoeding(int module, int context, const QString &origin, const mod
     (void)origin;
     (void)zuded;
     (void)device;
-    if (base.keuze_kortsluitvermogen_voeding != dc_supply_unit)
+    if (!model::fed_by_dc_unit(base))
         return;
     section_title(dc_column, title_of_print_language(titles));
     if (context != 52) {

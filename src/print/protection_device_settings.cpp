@@ -4,6 +4,7 @@
 #include "engineering/motor_starting.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
+#include "model/supply_choice.h"
 #include "model/veiligheid_voorstellen.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
@@ -346,7 +347,9 @@ void print_limiting_lines(const Call &call)
 void print_breaking_capacity_lines(const Call &call, const QString &icu_text)
 {
     const model::lijst5 &d = call.device;
-    if (call.base.keuze_kortsluitvermogen_voeding == 1 && call.module == 1 && !icu_text.isEmpty()) {
+    // Only a supply given in kA has its breaking duty entered; a list row fed from its board has
+    // none printed here.
+    if (model::given_in_kA(call.base) && call.module == 1 && !icu_text.isEmpty()) {
         const QString cascading = d.filiatie == 1 ? text_of(v_cascading) : QString();
         row(l_breaking_entered, QStringLiteral(">=") + icu_text, QStringLiteral("   [kA] ") + cascading);
     }

@@ -7,6 +7,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "model/velmotype.h"
 #include "print/report_lines.h"
 #include "print/single_zuded_figures.h"
@@ -123,30 +124,46 @@ double size_mm2(int nr)
 
 void print_supply_lines(int module, const model::lijst1 &b)
 {
-    const int k = b.keuze_kortsluitvermogen_voeding;
-    if (k == 0)
+    const model::SupplyKind kind = model::supply_kind(b);
+    if (model::given_as_voltage_dip(kind))
         print_note_line(column, n_unknown_supply);
-    if (k == 2 && module != 3 && module != 5) {
-        if (b.kortsluit_spanningsdaling_voeding > 1.0)
+    switch (kind) {
+    case model::SupplyKind::station:
+        if (module != 3 && module != 5 && b.kortsluit_spanningsdaling_voeding > 1.0)
             row(l_dip_coupled, text_of(v_feeding_point) + number(b.kortsluit_spanningsdaling_voeding, false, false, 0),
                 QStringLiteral("   %"));
-    } else if (k == 0 && module != 3 && module != 5) {
-        literal_row(l_dip_entered, number(b.kortsluit_spanningsdaling_voeding, false, false, 4), QStringLiteral("   %"));
-    } else if (k == 1 && module != 3) {
-        const double max = b.kortsluitvermogen_voeding_max, min = b.kortsluitvermogen_voeding_min;
-        const QString power = std::fabs(max - min) > 0.1
-                                  ? QStringLiteral(" ") + number(min, false, false, 0) + QLatin1Char('-') +
-                                        number(max, false, false, 0)
-                                  : number(max, false, false, 5);
-        literal_row(l_power_entered, power, kiloamp);
-        // The convention the earth-fault currents below rest on.
-        print_note_line(column, n_supply_both_legs);
-        // The calculation's dip, which takes the end's current over to a device on the primary
-        // of a step-up transformer, as the supply section prints it; the single zuded keeps it
-        // beside its record, which holds the dip the user typed.
-        const double dip = module == 1 ? single_zuded_supply_dip() : b.kortsluit_spanningsdaling_voeding;
-        if (dip > 1.0)
-            literal_row(l_dip_at_supply, number(dip, false, false, 5), QStringLiteral("   %"));
+        break;
+    case model::SupplyKind::voltage_dip:
+        if (module != 3 && module != 5)
+            literal_row(l_dip_entered, number(b.kortsluit_spanningsdaling_voeding, false, false, 4), QStringLiteral("   %"));
+        break;
+    case model::SupplyKind::currents_in_kA:
+        if (module != 3) {
+            const double max = b.kortsluitvermogen_voeding_max, min = b.kortsluitvermogen_voeding_min;
+            const QString power = std::fabs(max - min) > 0.1
+                                      ? QStringLiteral(" ") + number(min, false, false, 0) + QLatin1Char('-') +
+                                            number(max, false, false, 0)
+                                      : number(max, false, false, 5);
+            literal_row(l_power_entered, power, kiloamp);
+            // The convention the earth-fault currents below rest on.
+            print_note_line(column, n_supply_both_legs);
+            // The calculation's dip, which takes the end's current over to a device on the primary
+            // of a step-up transformer, as the supply section prints it; the single zuded keeps it
+            // beside its record, which holds the dip the user typed.
+            const double dip = module == 1 ? single_zuded_supply_dip() : b.kortsluit_spanningsdaling_voeding;
+            if (dip > 1.0)
+                literal_row(l_dip_at_supply, number(dip, false, false, 5), QStringLiteral("   %"));
+        }
+        break;
+    // Nothing here: a DC unit's supply has a section of its own; the list's rows and the
+    // station's zudeds have their source printed with the list and the station.
+    case model::SupplyKind::dc_unit:
+    case model::SupplyKind::list_supply:
+    case model::SupplyKind::within_station:
+        break;
+    case model::SupplyKind::list_board:
+        // Nothing of the board's supply is printed here.
+        break;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "model/program_state.h"
 #include "model/project_globals.h"
 #include "model/size_series.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype_lookup.h"
 #include "print/report_lines.h"
 #include "print/schema_text.h"
@@ -414,7 +415,7 @@ QString own_supply_text(int window)
     case 5: base = &dm.basis_geg_supply; break;
     default: break;
     }
-    if (!base || base->keuze_kortsluitvermogen_voeding != 1)
+    if (!base || !model::given_in_kA(*base))
         return QString();
     return display_text(base->Unet) + QStringLiteral(" V  ") + display_text(base->kortsluitvermogen_voeding_max) +
            QStringLiteral(" kA");

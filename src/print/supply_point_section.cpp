@@ -10,6 +10,7 @@
 #include "model/lijst5.h"
 #include "model/module_records.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "print/report_lines.h"
 #include "services/language.h"
 #include "print/single_zuded_figures.h"
@@ -76,7 +77,7 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
                           const model::lijst2 &, const model::lijst5 &device, const std::array<QString, 6> &titles,
                           bool transformer_connected, bool short_circuit_data)
 {
-    if (base.keuze_kortsluitvermogen_voeding == 3)
+    if (model::fed_by_dc_unit(base))
         return;
     section_title(supply_column, title_of_print_language(titles));
 
@@ -132,7 +133,7 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
                 if (peak_text != QLatin1String("0.0") && peak_text != QLatin1String("0,0"))
                     print_line(l10_peak, peak_text, unit_brackets(QStringLiteral("kAp")));
             }
-        } else if (base.keuze_kortsluitvermogen_voeding == 1 && !base.doeGeenKortsluitberekening) {
+        } else if (model::given_in_kA(base) && !base.doeGeenKortsluitberekening) {
             const model::lijst5 &outgoing = model::data_model().schakeling_afgaand;
             if (module == 1 && (engineering::er_is_een_extra_velmo(device) >= 1 || engineering::er_is_een_ups(device) ||
                                 engineering::er_is_een_stepup(device)))
@@ -143,6 +144,8 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
                            services::double_to_label(base.kortsluitvermogen_voeding_min, false, false, 0, 0),
                        unit_brackets(QStringLiteral("kA")));
         } else {
+            // A list row fed from its board comes here as a dip or the list's supply do: its
+            // connection point's currents are not printed.
             printed = false;
         }
         if (base.doeGeenKortsluitberekening) {
@@ -150,13 +153,13 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
             print_line(l12_mains_not_calculated, services::nvt());
         }
         if (printed && !generator) {
-            if (base.keuze_kortsluitvermogen_voeding == 2 && module == 1)
+            if (model::fed_by_station(base) && module == 1)
                 print_line(l13_transformer, plain19(model::data_model().rail.kVA_trafo),
                            unit_brackets(QStringLiteral("kVA")));
             if (!connection_point.isEmpty())
                 print_line(l14_connection_point, connection_point, unit_brackets(QStringLiteral("kA")));
             if (!base.doeGeenKortsluitberekening) {
-                if (base.keuze_kortsluitvermogen_voeding == 2) {
+                if (model::fed_by_station(base)) {
                     // The station's source at its busbar; a station without reactance has no ratio.
                     const model::ProjectGlobals &g = model::project_globals();
                     if (g.x_MS_trafo_generator_MCC_max > 0)
@@ -166,13 +169,12 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
                 }
                 // The single zuded's calculated dip; its record keeps the dip the user typed.
                 const double calculated_dip = single_zuded_supply_dip();
-                if (calculated_dip > 0.001 && base.keuze_kortsluitvermogen_voeding == 1 && module == 1)
+                if (calculated_dip > 0.001 && model::given_in_kA(base) && module == 1)
                     print_line(l18_calculated_drop, plain19(calculated_dip), percent);
             }
             const bool motor = model::is_motor(device);
-            if ((base.keuze_kortsluitvermogen_voeding == 1 || base.keuze_kortsluitvermogen_voeding == 2) &&
-                module == 1 && (motor || model::is_voeding_kw_met_inschakelstroom(device)))
-            {
+            if (model::given_in_kA_or_by_station(base) && module == 1
+                && (motor || model::is_voeding_kw_met_inschakelstroom(device))) {
                 print_line(motor ? l19_motor_start : l20_switching_on, plain19(base.aanloop_sp_daling_in_MCC), percent);
                 // Both operations where the station's generators can feed alone: the larger above.
                 const StartDips &dips = single_zuded_start_dips();
@@ -187,7 +189,7 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
     }
 
     if (base.doeGeenKortsluitberekening ||
-        (base.keuze_kortsluitvermogen_voeding == 0 && base.nom_stroom > 16.0001 && !generator))
+        (model::given_as_voltage_dip(base) && base.nom_stroom > 16.0001 && !generator))
         print_note_line(supply_column, l22_note);
 }
 

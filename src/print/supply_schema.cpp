@@ -15,6 +15,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "print/report_lines.h"
 #include "print/schema_text.h"
 #include "print/station_schema.h"
@@ -153,7 +154,7 @@ void print_supply_schema(ConverterSide side, const model::lijst1 &base, const mo
         printer->set_bold(false);
         section_line(1, QString());
         section_line(1, QString());
-        if (base.keuze_kortsluitvermogen_voeding == 1) {
+        if (model::given_in_kA(base)) {
             schema_line(QStringLiteral("   ") + schema_number(base.kortsluitvermogen_voeding_max) + QStringLiteral(" kA"));
             schema_line(QString());
         }
@@ -170,7 +171,7 @@ void print_supply_schema(ConverterSide side, const model::lijst1 &base, const mo
         print_zuded(base, zuded, route2, device, 2);
     }
     schema_line(QStringLiteral("         │  ") +
-                (base.keuze_kortsluitvermogen_voeding >= 1 && !base.doeGeenKortsluitberekening
+                (!model::given_as_voltage_dip(base) && !base.doeGeenKortsluitberekening
                      ? QStringLiteral("Ik max = ") + largest_text(base.kortsluitstroom_max / 1000.0) + QStringLiteral(" kA")
                      : QString()));
     if (load_part) {

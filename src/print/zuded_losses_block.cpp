@@ -190,7 +190,7 @@ void print_zuded_losses(int module, const model::lijst1 &base, const model::lijs
         drop_line(l_drop_start, engineering::du_over_velmo_tijdens_motor_start(zuded, route2));
     // A list row: its feeders from the list's origin (its supply's extra elements among them) at
     // their own loads, and the drop from the origin a standard holds.
-    if (base.keuze_kortsluitvermogen_voeding == model::voeding_van_lijstbord) {
+    if (model::fed_by_list_board(base)) {
         drop_line(l_feeders, zuded.du_over_extravelmo);
         drop_line(l_from_origin, zuded.du_over_velmo + zuded.du_over_extravelmo);
     } else if (engineering::er_is_een_extra_velmo(circuit) >= 1) {
@@ -198,12 +198,12 @@ void print_zuded_losses(int module, const model::lijst1 &base, const model::lijs
         if (motor)
             drop_line(l_extra_start, zuded.du_over_extravelmo_tijdens_motor_start);
     }
-    if (engineering::er_is_een_stepup(circuit) && base.keuze_kortsluitvermogen_voeding != model::voeding_van_lijstbord) {
+    if (engineering::er_is_een_stepup(circuit) && !model::fed_by_list_board(base)) {
         drop_line(l_stepup, zuded.du_over_stepup);
         if (motor)
             drop_line(l_stepup_start, zuded.du_over_stepup_tijdens_motor_start);
     }
-    if (engineering::er_is_een_ups(circuit) && base.keuze_kortsluitvermogen_voeding != model::voeding_van_lijstbord) {
+    if (engineering::er_is_een_ups(circuit) && !model::fed_by_list_board(base)) {
         drop_line(l_ups, zuded.du_over_ups);
         if (motor)
             drop_line(l_ups_start, zuded.du_over_ups_tijdens_motor_start);

@@ -4,6 +4,7 @@
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
@@ -22,9 +23,6 @@
 namespace velmo::sizing {
 
 namespace {
-
-// Supply choice of a DC power supply unit.
-constexpr int voeding_dc_unit = 3;
 
 QString device_number(double value) { return services::double_to_label(value, false, false, 0, 0); }
 
@@ -66,7 +64,7 @@ void dc_power_supply_checks(const CheckPassContext &c)
     const model::lijst1 &b = c.B;
     const model::lijst105 &unit = b.DCvoeding;
     const model::NoticeFlag current_flag = model::NoticeFlag::getoond_DCvoeding_kortsluitstroomteklein;
-    if (c.second_flag && model::mag_tonen(current_flag) && b.keuze_kortsluitvermogen_voeding == voeding_dc_unit
+    if (c.second_flag && model::mag_tonen(current_flag) && model::fed_by_dc_unit(b)
         && dc_unit_trip_current(c, 91235) > unit.stroom_short * unit.stroom_nom) {
         const QString time_short = device_number(unit.time_short);
         const QString delivered = device_number(unit.stroom_short * unit.stroom_nom);
@@ -78,7 +76,7 @@ void dc_power_supply_checks(const CheckPassContext &c)
     }
 
     const model::NoticeFlag time_flag = model::NoticeFlag::getoond_DCvoeding_kortsluittijdklein;
-    if (model::mag_tonen(time_flag) && b.keuze_kortsluitvermogen_voeding == voeding_dc_unit
+    if (model::mag_tonen(time_flag) && model::fed_by_dc_unit(b)
         && c.S.tijd_magn_vanaf > unit.time_veryshort && c.second_flag) {
         const QString msec = device_number(unit.time_veryshort * 1000);
         QString line2;
@@ -100,7 +98,7 @@ QString engineering_subject_without_text(const CheckPassContext &c)
 void limiting_notices(const CheckPassContext &c)
 {
     const model::NoticeFlag upstream = model::NoticeFlag::getoond_let_op_limitingfunctie_automaat;
-    if (model::mag_tonen(upstream) && c.module == 1 && c.B.keuze_kortsluitvermogen_voeding >= 1) {
+    if (model::mag_tonen(upstream) && c.module == 1 && !model::given_as_voltage_dip(c.B)) {
         const services::Boodschap tip =
             services::catalogue_message(QStringLiteral("sizing.filiation.upstream_limiting"), {}, engineering_subject_without_text(c));
         services::info_help_reset();

@@ -24,8 +24,10 @@ bool check_primary_voltage(CheckPassContext &)
 
 bool check_short_circuit_setting(CheckPassContext &c)
 {
-    if (c.module == 3 || (c.module == 5 && c.B.keuze_kortsluitvermogen_voeding == 4)
-        || c.B.keuze_kortsluitvermogen_voeding == model::voeding_van_lijstbord || c.B.doeGeenKortsluitberekening)
+    // A trunk that took a list's parameter set (the list's supply or a handed row's kind) passes
+    // here with no supply strength of its own to check.
+    if (c.module == 3 || (c.module == 5 && model::fed_by_list_supply(c.B))
+        || model::fed_by_list_board(c.B) || c.B.doeGeenKortsluitberekening)
         return true;
     const bool unchanged = engineering::check_instelling_kortsluitvermogen(c.module, c.context, c.origin, 82342, c.B);
     if (unchanged || c.module != 5 || c.context == 50)
@@ -63,7 +65,7 @@ CheckText corrected_now() { return check_text(QStringLiteral("sizing.supply.corr
 bool check_supply_current_limits(CheckPassContext &c)
 {
     model::lijst1 &b = c.B;
-    if (b.keuze_kortsluitvermogen_voeding != 1 || c.context == 42)
+    if (!model::given_in_kA(b) || c.context == 42)
         return true;
     double &max = b.kortsluitvermogen_voeding_max;
     double &min = b.kortsluitvermogen_voeding_min;
@@ -105,7 +107,7 @@ bool tip_supply_as_short_circuit_power(CheckPassContext &c)
     const model::NoticeFlag flag = model::NoticeFlag::getoond_voeding_nietop_kA_welgrotestroomafgaand;
     const double length = c.K.lengte;
     const double current = c.B.nom_stroom;
-    if (!model::mag_tonen(flag) || c.module != 1 || c.B.keuze_kortsluitvermogen_voeding != 0
+    if (!model::mag_tonen(flag) || c.module != 1 || !model::given_as_voltage_dip(c.B)
         || !((length > 40 && current > 99) || (length > 20 && current > 199)))
         return true;
     const CheckText tip = check_text(QStringLiteral("sizing.supply.use_short_circuit_power"));

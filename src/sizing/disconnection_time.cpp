@@ -8,6 +8,7 @@
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
+#include "model/supply_choice.h"
 #include "model/velmotype.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
@@ -226,7 +227,7 @@ void berekenen_aanraak_spanning_binnenfunction_bepaal_max_afschakeltijd(Kortslui
     double ut = r_ph + r_ret > 0 ? r_ret / (r_ph + r_ret) * b.Unet : 0;
     // The touch voltage takes the factor for a supply given by its voltage dip only: the time is
     // read by voltage, and a factor on a voltage near U0 would move it into the next row.
-    if (b.keuze_kortsluitvermogen_voeding == 0)
+    if (model::given_as_voltage_dip(b))
         ut = nauwkeurigheidnetspanningverrekenen(true, b, ut);
     // Rounded up to the volt: a lower voltage would read a longer permitted time off the curve
     // than the exact one gives. The small margin keeps a whole volt from rounding noise.

@@ -3,7 +3,7 @@
 
 namespace velmo::sizing {
 
-// The pair (Ω) in front of a circuit fed from a board of the list's network (supply choice 4)
+// The pair (Ω) in front of a circuit fed from a board of the list's network (`model::SupplyKind::list_supply`)
 // for the smallest current with the coupled station's generators alone as the source: the same
 // path as the smallest current's, the generators in place of the transformers. Not `bekend`:
 // no station with generators that can feed alone lies in front.

@@ -6,6 +6,7 @@
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/notice_flags.h"
+#include "model/supply_choice.h"
 #include "services/catalogue.h"
 #include "sizing/questions_support.h"
 
@@ -38,14 +39,32 @@ bool check_min_max_gekozen_doorsnede(bool max_gewijzigd, model::lijst2 &zuded)
     return false;
 }
 
-int keuze_uit_CbB_keuze_kortsluitvermogen_voeding(int item_index)
+model::SupplyKind keuze_uit_CbB_keuze_kortsluitvermogen_voeding(int item_index)
 {
-    return item_index >= 0 && item_index <= 3 ? item_index : 1;
+    switch (item_index) {
+    case 0: return model::SupplyKind::voltage_dip;
+    case 2: return model::SupplyKind::station;
+    case 3: return model::SupplyKind::dc_unit;
+    default: return model::SupplyKind::currents_in_kA;
+    }
 }
 
-int keuze_naar_CbB_keuze_kortsluitvermogen_voeding(int keuze)
+int keuze_naar_CbB_keuze_kortsluitvermogen_voeding(model::SupplyKind keuze)
 {
-    return keuze >= 0 && keuze <= 3 ? keuze : 1;
+    switch (keuze) {
+    case model::SupplyKind::voltage_dip: return 0;
+    case model::SupplyKind::currents_in_kA: return 1;
+    case model::SupplyKind::station: return 2;
+    case model::SupplyKind::dc_unit: return 3;
+    // Not the user's to give: shown as the currents in kA, the item the box falls back to.
+    case model::SupplyKind::list_supply:
+    case model::SupplyKind::within_station:
+        return 1;
+    // A handed list row shows as currents in kA too, though its source is the list's path.
+    case model::SupplyKind::list_board:
+        return 1;
+    }
+    return 1;
 }
 
 void melden_getoond_hsvelmos_flat_altijd1D()

@@ -457,7 +457,7 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
         // An earth fault draws on the same UPS: no more than it gives.
         b.kortsluitstroom_foutstroom = std::min(b.kortsluitstroom_foutstroom, staat->ik_smallest);
     }
-    if (b.keuze_kortsluitvermogen_voeding == 3) {
+    if (model::fed_by_dc_unit(b)) {
         // The largest current is the most the unit gives, at the fault's first instant, whatever
         // the device's time (breaking capacity, let-through); the smallest the one it still gives
         // when the device clears.
@@ -483,7 +483,7 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
         b.kortsluitstroom_piek_onbegrensd = kappa * 1.4142135623731 * b.kortsluitstroom_max_onbegrensd + terug;
     }
     const bool van_een_bord = c.module == 4 || (c.module == 5 && (c.context == 50 || c.context == 51 || c.context == 52))
-                              || b.keuze_kortsluitvermogen_voeding == model::voeding_van_lijstbord;
+                              || model::fed_by_list_board(b);
     if (van_een_bord && !c.gekoppeld && b.kortsluitvermogen_voeding_max > 0.1) {
         // The feeding board's strength is a current at the board's voltage: behind a step-down
         // transformer the zuded carries up to its ratio times that. Behind a step-up the board's
@@ -587,7 +587,7 @@ double kleinste_van_kandidaat(KortsluitContext &c, int s, int p, double temp_r1,
     double onbegrensd = 0;
     const double stroom = kortsluitstroom_van_lus(c, false, zuded_lus, t, p, false, &onbegrensd);
     c.kleinste_bekend = !c.stop && platform::messages_on_this_thread() == meldingen
-        && b.keuze_kortsluitvermogen_voeding != 3 && !begrenzing_gevraagd(c);
+        && !model::fed_by_dc_unit(b) && !begrenzing_gevraagd(c);
     c.kleinste_stap = stap;
     c.kleinste_onbegrensd = onbegrensd;
     c.kleinste_stroom = stroom;

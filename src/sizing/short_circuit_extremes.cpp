@@ -14,16 +14,6 @@
 
 namespace velmo::sizing {
 
-namespace {
-// The supply choices whose source is an impedance: the circuit coupled to the station (2) and
-// the station's own zuded (5).
-constexpr int gekoppeld_aan_station = 2;
-constexpr int station_eigen_velmo = 5;
-// A row of the zuded list, fed from the list's supply: its source is the supply's strength in
-// kA, which the row's loop meets as any kA supply does.
-constexpr int lijst_voeding = 4;
-} // namespace
-
 double spanningsfactor(bool grootste, const model::lijst1 &basis)
 {
     const model::lijst31 &rail = model::data_model().rail;
@@ -104,12 +94,21 @@ double nauwkeurigheidnetspanningverrekenen(bool grootste, const model::lijst1 &b
     // voltage factor: behind it the loop takes c once, as behind any impedance source (IEC
     // 60909-0). So does a list row behind the list's supply: without c its largest current came
     // out about 5 % low and its smallest 5 % high, both on the unsafe side. Only a regulated DC
-    // supply (3) carries its own currents.
-    const int keuze = basis.keuze_kortsluitvermogen_voeding;
-    if (keuze >= 2 && keuze != gekoppeld_aan_station && keuze != station_eigen_velmo && keuze != lijst_voeding
-        && keuze != model::voeding_van_lijstbord)
+    // supply carries its own currents.
+    switch (model::supply_kind(basis)) {
+    case model::SupplyKind::voltage_dip:
+    case model::SupplyKind::currents_in_kA:
+    case model::SupplyKind::station:
+    case model::SupplyKind::within_station:
+    // A row of the zuded list fed from the list's supply: its source is the supply's strength in
+    // kA, which the row's loop meets as any kA supply does; a handed row's the same path.
+    case model::SupplyKind::list_supply:
+    case model::SupplyKind::list_board:
+        return waarde * spanningsfactor(grootste, basis);
+    case model::SupplyKind::dc_unit:
         return waarde;
-    return waarde * spanningsfactor(grootste, basis);
+    }
+    return waarde;
 }
 
 bool kleinste_stroom_is_fase_aarde()
@@ -205,7 +204,7 @@ double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &orig
     }
     // The earth-fault current is a least current, as Ik min is: no motor back-feed (IEC 60909-0
     // leaves motors out of the minimum), and the supply's dip during the fault lowers it too.
-    if (basis.keuze_kortsluitvermogen_voeding == 0 && !engineering::is_generator_kw(schakeling)) {
+    if (model::given_as_voltage_dip(basis) && !engineering::is_generator_kw(schakeling)) {
         const double f = (100 - basis.kortsluit_spanningsdaling_voeding) / 100;
         stroom *= f;
         if (grootste)

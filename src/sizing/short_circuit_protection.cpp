@@ -33,6 +33,7 @@
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
 #include "model/operating_states.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
@@ -105,7 +106,7 @@ bool sc_transformer_large_enough(int module, const QString &origin, const model:
         const int answer = services::boodschap(services::catalogue_message(
             QStringLiteral("sizing.transformer.too_small_for_short_circuit"), {need, have}, origin, engineering::kind_warning, 1));
         if (answer == 1) {
-            engineering::do_verbonden_afzetten(0, 0, m.stamvelmo_volgnr);
+            engineering::do_verbonden_afzetten(0, model::SupplyKind::voltage_dip, m.stamvelmo_volgnr);
             return false;
         }
         if (answer == 2)
@@ -168,10 +169,10 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
     const auto &names = model::veiligheidtypen()[row].omschr;
     const QString type_name = names[std::clamp(services::taal, 0, 6)];
     QString supply;
-    if (base.keuze_kortsluitvermogen_voeding == 1)
+    if (model::given_in_kA(base))
         supply = services::interface_text(u"sizing.short_circuit_length.check_mains_strength",
                                           {sc_label(base.kortsluitvermogen_voeding_min)});
-    else if (base.keuze_kortsluitvermogen_voeding == 3)
+    else if (model::fed_by_dc_unit(base))
         supply = services::interface_text(u"sizing.short_circuit_length.supply_device_limited");
     const auto detail = [&](const QString &ending) {
         return services::interface_text(
@@ -204,7 +205,9 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
     // Behind a UPS the smallest current is the UPS's state, not the supply's.
     const model::OperatingStates ups = ups_toestanden(device);
     const model::OperatingState *op_ups = ups_toestand(ups, false, false);
-    const bool given_supply = base.keuze_kortsluitvermogen_voeding == 1 && !model::is_generator_kw(device)
+    // A list row fed from its board has a path in front that no size changes either; it is told
+    // as any zuded too small, with the tip to switch the check off.
+    const bool given_supply = model::given_in_kA(base) && !model::is_generator_kw(device)
                               && !op_ups && device.stepup.kVA < 0.01;
     // A circuit coupled to the station whose smallest current is that of the generators alone,
     // beside the transformers or on an island (no transformer in use): the set and what it
@@ -213,7 +216,7 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
                                      && base.kortsluitstroom_min_generatoren < base.kortsluitstroom_min_trafozijde;
     const model::OperatingState *op_generatoren = generatoren_kleiner ? generatoren_alleen_toestand(base) : nullptr;
     const model::OperatingState *eiland =
-        !op_generatoren && base.keuze_kortsluitvermogen_voeding == 2 ? eiland_toestand() : nullptr;
+        !op_generatoren && model::fed_by_station(base) ? eiland_toestand() : nullptr;
     if (const model::OperatingState *toestand = op_generatoren ? op_generatoren : eiland; toestand && !too_hot) {
         engineering::meld(engineering::kind_error, origin,
                           engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_length.generators_alone_too_weak"),
@@ -253,7 +256,7 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
         error_and_tip(5, detail(QStringLiteral(".")),
                       u"sizing.short_circuit_length.suggest_no_calculation",
                       NoticeFlag::getoond_kortsluitstroomontoereikend5);
-        if (base.keuze_kortsluitvermogen_voeding == 0 && base.kortsluit_spanningsdaling_voeding > 50) {
+        if (model::given_as_voltage_dip(base) && base.kortsluit_spanningsdaling_voeding > 50) {
             engineering::meld(engineering::kind_information, origin,
                               engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_length.check_mains_voltage_drop"),
                                                            {sc_label(base.kortsluit_spanningsdaling_voeding)}));

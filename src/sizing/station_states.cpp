@@ -3,13 +3,14 @@
 #include "engineering/supply_topology.h"
 #include "model/lijst1.h"
 #include "model/operating_states.h"
+#include "model/supply_choice.h"
 #include "services/catalogue.h"
 
 namespace velmo::sizing {
 
 const model::OperatingState *generatoren_alleen_toestand(const model::lijst1 &basis)
 {
-    if (basis.keuze_kortsluitvermogen_voeding != 2)
+    if (!model::fed_by_station(basis))
         return nullptr;
     const model::OperatingStates &states = model::station_states();
     if (!states.find(model::StateKind::all_units))

@@ -14,7 +14,7 @@ struct OperatingState;
 namespace velmo::sizing {
 
 // The generators-alone state of the station that a circuit whose supply is the station
-// (`keuze_kortsluitvermogen_voeding` 2) is proven in beside the transformers; null where the
+// (`model::SupplyKind::station`) is proven in beside the transformers; null where the
 // station has none beside them (no transformer: the generators are then the station's only
 // source, already in its pairs; no set that may feed alone; sets on the medium-voltage side).
 const model::OperatingState *generatoren_alleen_toestand(const model::lijst1 &basis);

@@ -99,7 +99,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
     // The copies live on the heap: an empty std::optional of records this size is cleared on
     // every call.
     std::unique_ptr<model::lijst1> eigen_b;
-    if (basis_in.Unet <= 0 || basis_in.keuze_kortsluitvermogen_voeding == 1)
+    if (basis_in.Unet <= 0 || model::given_in_kA(basis_in))
         eigen_b = std::make_unique<model::lijst1>(basis_in);
     const model::lijst1 &b = eigen_b ? *eigen_b : basis_in;
     std::unique_ptr<model::lijst2> eigen_k;
@@ -133,7 +133,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
     x += x_extra;
     if (contact_en_automaat)
         r += kontaktweerstand_halve_lus(origin, k);
-    if (voedingsautomaat && b.keuze_kortsluitvermogen_voeding == 1) {
+    if (voedingsautomaat && model::given_in_kA(b)) {
         model::lijst5 voeding = s;
         voeding.zekering *= 8;
         r += svc.bereken_weerstand_automaat(b, voeding, true) / r2;
@@ -143,8 +143,9 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
         r += s.stepup.bevlgng_is_prim_op_stepup ? ra / r2 : ra;
     }
     // The list's rows, and a row handed to the single zuded as the list sized it, have the whole
-    // path in front in the extra pair.
-    if (origin.module == 5 || b.keuze_kortsluitvermogen_voeding == model::voeding_van_lijstbord)
+    // path in front in the extra pair. A handed row whose path is empty (the list refused it and
+    // gave it no source) is taken here as a source of no impedance: nothing refuses it yet.
+    if (origin.module == 5 || model::fed_by_list_board(b))
         return;
 
     auto du_at = [&](double stroom, double cosphi, double rr, double xx, int context_number) {
@@ -163,59 +164,79 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
                                ? *options.station_gekoppeld
                                : (origin.module == 1 || origin.module == 4 || origin.module == 5)
                                      && engineering::trafomodule_is_verbonden(origin.module);
-    if (gekoppeld && b.keuze_kortsluitvermogen_voeding == 2) {
-        const model::ProjectGlobals &st = model::project_globals();
-        if (maximum && options.toestand) {
-            // A motor's start on the generators alone: their own source, as an island's.
-            r += options.toestand->z_largest.real() / r2;
-            x += options.toestand->z_largest.imag() / r2;
-        } else if (maximum) {
-            r += st.r_MS_trafo_generator_MCC_min / r2;
-            x += st.x_MS_trafo_generator_MCC_min / r2;
-        } else if (options.toestand) {
-            const bool lus = kleinste_stroom_is_fase_aarde();
-            // As the transformers' pairs below: the loop takes the phase-to-earth share twice.
-            r += (lus ? options.toestand->z_loop.real() / 2 : options.toestand->z_smallest.real()) / r2;
-            x += (lus ? options.toestand->z_loop.imag() / 2 : options.toestand->z_smallest.imag()) / r2;
-        } else if (kleinste_stroom_is_fase_aarde()) {
-            // The station enters a phase-to-earth loop once, with its own return path
-            // ((2·Z1 + Z0)/3); the loop takes what is added here twice, out and back.
-            r += st.r_MS_trafo_generator_MCC_lus / 2 / r2;
-            x += st.x_MS_trafo_generator_MCC_lus / 2 / r2;
-        } else {
-            r += st.r_MS_trafo_generator_MCC_max / r2;
-            x += st.x_MS_trafo_generator_MCC_max / r2;
+    // The supply's own source.
+    switch (model::supply_kind(b)) {
+    case model::SupplyKind::station:
+        if (gekoppeld) {
+            const model::ProjectGlobals &st = model::project_globals();
+            if (maximum && options.toestand) {
+                // A motor's start on the generators alone: their own source, as an island's.
+                r += options.toestand->z_largest.real() / r2;
+                x += options.toestand->z_largest.imag() / r2;
+            } else if (maximum) {
+                r += st.r_MS_trafo_generator_MCC_min / r2;
+                x += st.x_MS_trafo_generator_MCC_min / r2;
+            } else if (options.toestand) {
+                const bool lus = kleinste_stroom_is_fase_aarde();
+                // As the transformers' pairs below: the loop takes the phase-to-earth share twice.
+                r += (lus ? options.toestand->z_loop.real() / 2 : options.toestand->z_smallest.real()) / r2;
+                x += (lus ? options.toestand->z_loop.imag() / 2 : options.toestand->z_smallest.imag()) / r2;
+            } else if (kleinste_stroom_is_fase_aarde()) {
+                // The station enters a phase-to-earth loop once, with its own return path
+                // ((2·Z1 + Z0)/3); the loop takes what is added here twice, out and back.
+                r += st.r_MS_trafo_generator_MCC_lus / 2 / r2;
+                x += st.x_MS_trafo_generator_MCC_lus / 2 / r2;
+            } else {
+                r += st.r_MS_trafo_generator_MCC_max / r2;
+                x += st.x_MS_trafo_generator_MCC_max / r2;
+            }
         }
-    }
-
-    if (b.keuze_kortsluitvermogen_voeding == 1 && !gekoppeld && !options.zonder_voeding) {
-        if (b.kortsluitvermogen_voeding_max_onbegrensd < 0.001 || b.kortsluitvermogen_voeding_min_onbegrensd < 0.001) {
-            engineering::zet_voortgang_fout();
-            const QString waarden = QStringLiteral("(max/min = ") + upstream_getal(b.kortsluitvermogen_voeding_max_onbegrensd) +
-                                    QStringLiteral("/") + upstream_getal(b.kortsluitvermogen_voeding_min_onbegrensd) +
-                                    QStringLiteral(" [kA])");
-            engineering::meld(engineering::kind_information,
-                              engineering::maak_string_vanafmodule(origin.module, origin.context, origin.text),
-                              engineering::bericht_teksten(QStringLiteral("sizing.short_circuit.strength_zero"), {waarden}));
-            stop = true;
-            return;
+        break;
+    case model::SupplyKind::currents_in_kA:
+        if (!gekoppeld && !options.zonder_voeding) {
+            if (b.kortsluitvermogen_voeding_max_onbegrensd < 0.001 || b.kortsluitvermogen_voeding_min_onbegrensd < 0.001) {
+                engineering::zet_voortgang_fout();
+                const QString waarden = QStringLiteral("(max/min = ") + upstream_getal(b.kortsluitvermogen_voeding_max_onbegrensd) +
+                                        QStringLiteral("/") + upstream_getal(b.kortsluitvermogen_voeding_min_onbegrensd) +
+                                        QStringLiteral(" [kA])");
+                engineering::meld(engineering::kind_information,
+                                  engineering::maak_string_vanafmodule(origin.module, origin.context, origin.text),
+                                  engineering::bericht_teksten(QStringLiteral("sizing.short_circuit.strength_zero"), {waarden}));
+                stop = true;
+                return;
+            }
+            const double ik = maximum ? b.kortsluitvermogen_voeding_max_onbegrensd : b.kortsluitvermogen_voeding_min_onbegrensd;
+            double z = b.fasen_is_3 ? (b.Unet / engineering::wortel3) / (ik * 1000) : b.Unet / (ik * 1000) / 2;
+            // IEC 60909-0: Z_Q = c·U/(√3·I''kQ) with the c of the current it is derived from, so
+            // that the current at the supply point is the given one again.
+            z = nauwkeurigheidnetspanningverrekenen(maximum, b, z) / ratio;
+            if (!b.acdc_is_ac) {
+                // A DC source has no reactance: its whole impedance is resistance, which the DC loop counts.
+                r += z;
+            } else {
+                double rs = 0, xs = 0;
+                engineering::bepaal_RX_uit_Z(origin.module, origin.context, z, rs, xs, *eigen_b, 1100);
+                RX_is_standaard = b.RX_is_standaard;
+                RX = b.RX;
+                r += rs;
+                x += xs;
+            }
         }
-        const double ik = maximum ? b.kortsluitvermogen_voeding_max_onbegrensd : b.kortsluitvermogen_voeding_min_onbegrensd;
-        double z = b.fasen_is_3 ? (b.Unet / engineering::wortel3) / (ik * 1000) : b.Unet / (ik * 1000) / 2;
-        // IEC 60909-0: Z_Q = c·U/(√3·I''kQ) with the c of the current it is derived from, so
-        // that the current at the supply point is the given one again.
-        z = nauwkeurigheidnetspanningverrekenen(maximum, b, z) / ratio;
-        if (!b.acdc_is_ac) {
-            // A DC source has no reactance: its whole impedance is resistance, which the DC loop counts.
-            r += z;
-        } else {
-            double rs = 0, xs = 0;
-            engineering::bepaal_RX_uit_Z(origin.module, origin.context, z, rs, xs, *eigen_b, 1100);
-            RX_is_standaard = b.RX_is_standaard;
-            RX = b.RX;
-            r += rs;
-            x += xs;
-        }
+        break;
+    // No source of their own here: a supply dip lowers the currents afterwards, a DC unit
+    // bounds them afterwards, and the station's own zudeds have theirs in the extra pair.
+    case model::SupplyKind::voltage_dip:
+    case model::SupplyKind::dc_unit:
+    case model::SupplyKind::within_station:
+        break;
+    case model::SupplyKind::list_supply:
+        // The list's own rows (module 5) returned above with their path in the extra pair. Any
+        // other circuit of this kind (a trunk segment that took a list's parameter set) is
+        // given no source at all here.
+        break;
+    case model::SupplyKind::list_board:
+        // Returned above: the path in front is the extra pair.
+        break;
     }
 
     du.stepup = du.stepup_start = du.stepup_kortsluiting = 0;

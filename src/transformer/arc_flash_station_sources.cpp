@@ -33,23 +33,32 @@ Z parallel(const std::vector<ArcBoardSource> &sources)
     return std::abs(y) > 0 ? 1.0 / y : Z{open_zijde, open_zijde};
 }
 
-Z subtransient(const StationWorkingValues &w, int i) { return {w.r_gen[i], w.x_gen[i]}; }
-Z sustained(const StationWorkingValues &w, int i) { return {w.r_genketen_kleinste[i], w.x_genketen_kleinste[i]}; }
+// A generator's chain at its subtransient source with its zuded at 20 °C (the largest
+// currents), or at its sustained current with its zuded at its operating temperature.
+enum class ChainAt { subtransient, sustained };
 
-// The generators `slots` with their sources `z_of`: each through its own device onto the busbar,
-// or all through the generator sub-distributor zuded and its device.
+Z generator_chain(const StationWorkingValues &w, int i, ChainAt bron)
+{
+    return bron == ChainAt::subtransient ? Z{w.r_gen[i], w.x_gen[i]}
+                                               : Z{w.r_genketen_kleinste[i], w.x_genketen_kleinste[i]};
+}
+
+// The generators `slots` at their source `bron`: each through its own device onto the busbar, or
+// all through the generator sub-distributor zuded, at the same temperature, and its device.
 void generators(std::vector<ArcBoardSource> &sources, const std::vector<int> &slots, const StationWorkingValues &w,
-                Z (*z_of)(const StationWorkingValues &, int))
+                ChainAt bron)
 {
     std::vector<ArcBoardSource> own;
     for (const int i : slots)
-        if (known(z_of(w, i)))
-            own.push_back({.device = ArcSourceDevice::generator, .slot = i, .units = 0, .devices = 1, .z = z_of(w, i)});
+        if (known(generator_chain(w, i, bron)))
+            own.push_back({.device = ArcSourceDevice::generator, .slot = i, .units = 0, .devices = 1,
+                           .z = generator_chain(w, i, bron)});
     if (own.empty())
         return;
     if (model::project_globals().trafoform_gensub_is_actief == 1) {
+        const double r_gensub = bron == ChainAt::subtransient ? w.r_gensub_koud : w.r_gensub;
         sources.push_back({.device = ArcSourceDevice::generator_subdistributor, .slot = 0, .units = 0, .devices = 1,
-                           .z = parallel(own) + Z{w.r_gensub, w.x_gensub}});
+                           .z = parallel(own) + Z{r_gensub, w.x_gensub}});
         return;
     }
     sources.insert(sources.end(), own.begin(), own.end());
@@ -108,7 +117,7 @@ void vlamboog_bronnen_van_station(const StationWorkingValues &w)
             ArcBoardState arc{.state = state};
             transformers(arc.sources, state, w, m.rail);
             if (!state.generators_on_medium_voltage)
-                generators(arc.sources, state.generators, w, subtransient);
+                generators(arc.sources, state.generators, w, ChainAt::subtransient);
             // A board with no source known in its strongest state has no arc of sources.
             if (arc.sources.empty() && state.kind == model::StateKind::all_units)
                 return;
@@ -120,13 +129,14 @@ void vlamboog_bronnen_van_station(const StationWorkingValues &w)
                 break;
             if (island) {
                 ArcBoardState first{.state = state, .subtransient = true};
-                generators(first.sources, state.generators, w, subtransient);
+                generators(first.sources, state.generators, w, ChainAt::subtransient);
                 if (first.sources.empty())
                     return;
                 push(out, std::move(first), m);
             }
             ArcBoardState alone{.state = state};
-            generators(alone.sources, island && state.running.empty() ? state.generators : state.running, w, sustained);
+            generators(alone.sources, island && state.running.empty() ? state.generators : state.running, w,
+                       ChainAt::sustained);
             push(out, std::move(alone), m);
             break;
         }

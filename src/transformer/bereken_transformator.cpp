@@ -9,6 +9,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "platform/message_run.h"
 #include "services/catalogue.h"
 #include "services/delay.h"
@@ -75,10 +76,10 @@ void afgaand_eerst_ongekoppeld()
     model::ProgramState &ps = model::program_state();
     model::lijst1 &b = model::data_model().basis_geg_afgaand;
     ps.trafomodule_verbonden_afgaand = false;
-    b.keuze_kortsluitvermogen_voeding = 0;
+    model::set_supply_kind(b, model::SupplyKind::voltage_dip);
     bereken_afgaande_velmo(true, QString(), false, true, true);
     ps.trafomodule_verbonden_afgaand = true;
-    b.keuze_kortsluitvermogen_voeding = 2;
+    model::set_supply_kind(b, model::SupplyKind::station);
 }
 
 // The coupled single zuded and trunk on the station as it now stands.
@@ -110,7 +111,7 @@ void rail_zonder_voeding()
         return;
     services::boodschap(services::catalogue_message(u"transformer.busbar.no_supply", {}, QString(),
                                                     services::soort_fout, 1));
-    engineering::do_verbonden_afzetten(-1, 0, -1);
+    engineering::do_verbonden_afzetten(-1, model::SupplyKind::voltage_dip, -1);
 }
 
 // An island (generators without a transformer) is fed by the sets that may feed alone, at the

@@ -14,6 +14,7 @@
 #include "model/definition_globals.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
@@ -29,6 +30,7 @@
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
 #include "sizing/rating_rank.h"
+#include "sizing/short_circuit_currents.h"
 #include "sizing/short_circuit_extremes.h"
 #include "sizing/sizing_loop.h"
 #include "transformer/own_side_duty.h"
@@ -276,7 +278,7 @@ double trafozijde_kleinste_stroom(const model::lijst1 &b, const model::lijst5 &s
     if (!(ik > 0) || b.Unet <= 0)
         return 0;
     model::lijst1 kopie = b;
-    kopie.keuze_kortsluitvermogen_voeding = 1;
+    model::set_supply_kind(kopie, model::SupplyKind::currents_in_kA);
     const double z = sizing::spanningsfactor(false, kopie)
                      * (kopie.fasen_is_3 ? kopie.Unet / std::sqrt(3.0) / ik : kopie.Unet / ik / 2);
     return sizing::Bereken_grootste_kleinste_kortsluitstroom({module_trafo, context_generator, QString()}, 0, z, kopie,
@@ -456,13 +458,13 @@ bool generator_velmo(int i, double r_extra, double x_extra, StationWorkingValues
                 std::max(t.kortsluitstroom_max, terugvoeding) / 1000;
             s.kortsluitvastheid_automaat = terugvoeding;
             b.kortsluitvermogen_voeding_min = b.kortsluitvermogen_voeding_min_onbegrensd = t.kortsluitstroom_min / 1000;
-            b.keuze_kortsluitvermogen_voeding = 1;
+            model::set_supply_kind(b, model::SupplyKind::currents_in_kA);
             // The set alone in front of its zuded, as an island's is: its sustained current.
             if (op_eigen_stroom_bewezen(i, r_extra, w, b, s))
                 alleen = {true, r_extra + w.r_gen_kleinste[i], x_extra + w.x_gen_kleinste[i]};
         } else {
             // The engine adds the device's step-up transformer itself.
-            b.keuze_kortsluitvermogen_voeding = 5;
+            model::set_supply_kind(b, model::SupplyKind::within_station);
             r_bron += w.r_gen[i];
             x_bron += w.x_gen[i];
             r_bron_kleinste += w.r_gen_kleinste[i];
@@ -475,7 +477,7 @@ bool generator_velmo(int i, double r_extra, double x_extra, StationWorkingValues
     }
     // The zuded's largest current comes from the stronger side.
     double r_max = r_bron, x_max = x_bron;
-    if (b.keuze_kortsluitvermogen_voeding == 5 && terugvoeding > 0
+    if (model::fed_within_station(b) && terugvoeding > 0
         && std::abs(eigen_zijde) < std::abs(std::complex<double>{r_bron, x_bron})) {
         r_max = r_extra + eigen_zijde.real();
         x_max = x_extra + eigen_zijde.imag();
@@ -576,7 +578,8 @@ void generator_kortsluitstromen(int i, StationWorkingValues &w, model::lijst1 &b
     double r_kleinste = w.r_gen_kleinste[i], x_kleinste = w.x_gen_kleinste[i];
     int nr_max = 33315, nr_min = 33316;
     if (f0 || u <= 1.001) {
-        r += s.stepup.R_stepup + w.r_genverbinding[i];
+        // The zuded at 20 °C for the largest current, at its operating temperature for the smallest.
+        r += s.stepup.R_stepup + w.r_genverbinding_koud[i];
         x += s.stepup.X_stepup + w.x_genverbinding[i];
         r_kleinste += s.stepup.R_stepup + w.r_genverbinding[i];
         x_kleinste += s.stepup.X_stepup + w.x_genverbinding[i];
@@ -614,7 +617,7 @@ void init_generator_voor_berekening_trafomodule(StationWorkingValues &w)
         w.r_gen[i] = w.x_gen[i] = generator_open;
         w.r_gen_kleinste[i] = w.x_gen_kleinste[i] = generator_open;
         w.r_genketen_kleinste[i] = w.x_genketen_kleinste[i] = generator_open;
-        w.r_genverbinding[i] = w.x_genverbinding[i] = generator_open;
+        w.r_genverbinding[i] = w.x_genverbinding[i] = w.r_genverbinding_koud[i] = generator_open;
         w.xc_genverbinding[i] = w.diloss_genverbinding[i] = generator_open;
         w.i_gen_kva[i] = w.i_gen[i] = 0;
         m.schakeling_generator[i].zekering = 0;
@@ -627,7 +630,7 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
         return !w.stop;
     const model::ProjectGlobals &g = model::project_globals();
     if (!engineering::er_is_een_generator(i) || g.trafoform_generator_is_actief != 1) {
-        w.r_gen[i] += w.r_genverbinding[i];
+        w.r_gen[i] += w.r_genverbinding_koud[i];
         w.x_gen[i] += w.x_genverbinding[i];
         w.r_genketen_kleinste[i] += w.r_genverbinding[i];
         w.x_genketen_kleinste[i] += w.x_genverbinding[i];
@@ -706,6 +709,12 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
         .temperature = static_cast<double>(temperatuur),
         .error_number = 97733}, {w.r_genverbinding[i], w.x_genverbinding[i], w.xc_genverbinding[i],
         w.diloss_genverbinding[i]}, w.stop);
+    // And at 20 °C, which the largest currents take (IEC 60909-0).
+    double x_koud = 0, xc_koud = 0, verlies_koud = 0;
+    sizing::bepaal_impedantie({module_trafo, context_generator, QStringLiteral("generator") + QString::number(i)}, 0, k,
+        b, {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
+        .temperature = sizing::kortsluit_temperatuur(k, true, temperatuur), .error_number = 97736},
+        {w.r_genverbinding_koud[i], x_koud, xc_koud, verlies_koud}, w.stop);
     if (w.stop) {
         res = {};
         return false;
@@ -722,7 +731,7 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
     res.spanning = getal_generator(b.Unet);
 
     const std::complex<double> keten =
-        generator_keten({w.r_gen[i], w.x_gen[i]}, {w.r_genverbinding[i], w.x_genverbinding[i]}, s, u, f0);
+        generator_keten({w.r_gen[i], w.x_gen[i]}, {w.r_genverbinding_koud[i], w.x_genverbinding[i]}, s, u, f0);
     w.r_gen[i] = keten.real();
     w.x_gen[i] = keten.imag();
     const std::complex<double> keten_kleinste = generator_keten({w.r_genketen_kleinste[i], w.x_genketen_kleinste[i]},

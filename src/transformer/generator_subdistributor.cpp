@@ -8,11 +8,14 @@
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "services/number_text.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
+#include "sizing/impedance.h"
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
+#include "sizing/short_circuit_currents.h"
 #include "sizing/sizing_loop.h"
 #include "transformer/station_results.h"
 #include "transformer/station_zuded_texts.h"
@@ -40,7 +43,7 @@ void gensub_voeding(model::DataModel &m, GensubResultaat &res)
         return;
     }
     b.doeGeenKortsluitberekening = false;
-    b.keuze_kortsluitvermogen_voeding = 1;
+    model::set_supply_kind(b, model::SupplyKind::currents_in_kA);
     b.kortsluitingmaglangerduren = false;
     const bool op_ms = m.rail.GeneratorsConnectedToMS;
     const model::lijst1 &t = op_ms ? m.basis_geg_MS : m.basis_geg_trafo;
@@ -147,7 +150,13 @@ bool bereken_gensub(StationWorkingValues &w)
     res.du = getal_gensub(k.du_over_velmo) + QStringLiteral(" %");
     w.r_gensub = k.zlk_R;
     w.x_gensub = k.zlk_XL;
-    return true;
+    // Its resistance at 20 °C for the generators' largest currents (IEC 60909-0).
+    double x = 0, xc = 0, verlies = 0;
+    sizing::bepaal_impedantie({module_trafo, context_gensub, QString()}, sizing::geleider_fase, k, b,
+        {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
+        .temperature = sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), .error_number = 35003},
+        {w.r_gensub_koud, x, xc, verlies}, w.stop);
+    return !w.stop;
 }
 
 } // namespace velmo::transformer

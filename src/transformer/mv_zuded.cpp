@@ -11,6 +11,7 @@
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
@@ -82,6 +83,7 @@ void toon_resultaat(StationWorkingValues &w, MsZudedResultaat &res)
         {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
         .temperature = sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), .error_number = 97735}, {r_koud, x_koud,
         xc, verlies}, stop);
+    w.r_msverbinding_koud = r_koud;
     const double kappa = engineering::bereken_stootfaktor_uit_R_en_X(module_trafo, context_ms, QString(),
                                                                      w.r_net_max + r_koud, w.x_net_max + x_koud, b);
     res.stootfaktor = kappa;
@@ -121,6 +123,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     }
     if (model::project_globals().trafoform_MS_is_actief != 1) {
         w.r_msverbinding = w.x_msverbinding = w.r_msverbinding_ls = w.x_msverbinding_ls = 0;
+        w.r_msverbinding_koud = w.r_msverbinding_ls_koud = 0;
         k.kontaktweerstand = 0;
         return;
     }
@@ -265,7 +268,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     }
 
     model::kopieer_zlk_naar_zlk_r2(k, m.zlk_MS_r2);
-    b.keuze_kortsluitvermogen_voeding = 5;
+    model::set_supply_kind(b, model::SupplyKind::within_station);
     // The device sits at the network.
     s.kortsluitvastheid_automaat = grootste_stroom_bij_bevlgng(context_ms, {w.r_net_max, w.x_net_max}, b, s, 0);
     sizing::bepaal_52_53_du({module_trafo, context_ms, QString()}, {.r_max = w.r_net_max, .x_max = w.x_net_max,
@@ -283,6 +286,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     k.kontaktweerstand = engineering::bereken_kontaktweerstand(module_trafo, context_ms, QString(), k) * 2 / u2;
     w.r_msverbinding_ls = w.r_msverbinding / u2;
     w.x_msverbinding_ls = w.x_msverbinding / u2;
+    w.r_msverbinding_ls_koud = w.r_msverbinding_koud / u2;
     einde();
 }
 

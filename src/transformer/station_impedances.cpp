@@ -200,13 +200,14 @@ KleinsteTrafozijde trafozijde_kleinste(const StationWorkingValues &w, const mode
 
 // A generator chain's zero-sequence impedance: the generator and a step-up transformer at their
 // Z1 (a generator's X0 lies below its X"d, so this is the smaller current), its zuded, when it
-// lies on the busbar's side of a step-up, as a phase with a return of its impedance (Z0 = 4·Z1).
+// lies on the busbar's side of a step-up, as a phase with a return of its impedance (Z0 = 4·Z1),
+// at 20 °C in the chain of the largest currents (`grootste`).
 std::complex<double> generator_nulimpedantie(int i, std::complex<double> z1, const StationWorkingValues &w,
-                                             const model::DataModel &m)
+                                             const model::DataModel &m, bool grootste)
 {
     const model::lijst5 &s = m.schakeling_generator[i];
     const bool zuded_aan_railzijde = !s.stepup.bevlgng_is_prim_op_stepup || s.stepup.overzet <= 1.001;
-    const std::complex<double> zuded{w.r_genverbinding[i], w.x_genverbinding[i]};
+    const std::complex<double> zuded{grootste ? w.r_genverbinding_koud[i] : w.r_genverbinding[i], w.x_genverbinding[i]};
     if (!zuded_aan_railzijde || std::abs(zuded) >= 1e29)
         return z1;
     return z1 + 3.0 * zuded;
@@ -232,7 +233,7 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
         const std::complex<double> z{w.r_gen[i], w.x_gen[i]};
         if (berekend(i)) {
             y += 1.0 / z;
-            y_nul += 1.0 / generator_nulimpedantie(i, z, w, m);
+            y_nul += 1.0 / generator_nulimpedantie(i, z, w, m, true);
         }
     }
     if (std::abs(y) < 1e-30)
@@ -247,7 +248,7 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
     for (const int i : alleen) {
         const std::complex<double> z_kleinste{w.r_genketen_kleinste[i], w.x_genketen_kleinste[i]};
         y_kleinste += 1.0 / z_kleinste;
-        y_kleinste_nul += 1.0 / generator_nulimpedantie(i, z_kleinste, w, m);
+        y_kleinste_nul += 1.0 / generator_nulimpedantie(i, z_kleinste, w, m, false);
     }
     std::complex<double> z_gen = 1.0 / y, z_gen_nul = 1.0 / y_nul;
     std::complex<double> z_kleinste{open_zijde, open_zijde}, z_kleinste_nul{open_zijde, open_zijde};
@@ -256,9 +257,9 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
         z_kleinste_nul = 1.0 / y_kleinste_nul;
     }
     if (model::project_globals().trafoform_gensub_is_actief == 1) {
-        const std::complex<double> gensub{w.r_gensub, w.x_gensub};
-        z_gen += gensub;
-        z_gen_nul += 4.0 * gensub;
+        const std::complex<double> gensub{w.r_gensub, w.x_gensub}, gensub_koud{w.r_gensub_koud, w.x_gensub};
+        z_gen += gensub_koud;
+        z_gen_nul += 4.0 * gensub_koud;
         if (!alleen.empty()) {
             z_kleinste += gensub;
             z_kleinste_nul += 4.0 * gensub;
@@ -478,7 +479,7 @@ void spanningsverlies_en_compensatie(StationWorkingValues &w, model::DataModel &
 std::complex<double> trafozijde_grootste(const StationWorkingValues &w, const model::lijst31 &rail, int in_bedrijf)
 {
     using Z = std::complex<double>;
-    const Z ms{w.r_msverbinding_ls, w.x_msverbinding_ls};
+    const Z ms{w.r_msverbinding_ls_koud, w.x_msverbinding_ls};
     const Z transformatoren{w.r_trafo, w.x_trafo};
     const Z zuded{w.r_trafoverbinding_koud, w.x_trafoverbinding_koud};
     const double schaal = double(aantal_trafos(rail)) / std::max(1, in_bedrijf);
@@ -618,11 +619,12 @@ void bereken_station_rail(StationWorkingValues &w)
         const Z transformatoren{w.r_trafo, w.x_trafo};
         // The medium-voltage zuded, the transformer zuded and the busbar: for the smallest
         // currents with their contacts (and the transformer zuded's route with its device), for
-        // the largest without them, the transformer zuded at 20 °C. The busbar's per-metre values
+        // the largest without them, both zudeds at 20 °C. The busbar's per-metre values
         // by current lie well above a copper bar of that rating (up to 700 A some twenty times
         // its resistance): they stay in the smallest currents, on their safe side, and the
         // largest leave the busbar out, on theirs.
         const Z ms_zuded{w.r_msverbinding_ls, w.x_msverbinding_ls};
+        const Z ms_zuded_koud{w.r_msverbinding_ls_koud, w.x_msverbinding_ls};
         const Z ms = ms_zuded + m.zlk_MS.kontaktweerstand;
         const Z ls{m.zlk_trafo.kontaktweerstand + w.r_trafoverbinding + w.r_rail, w.x_trafoverbinding + w.x_rail};
         const Z ls_koud{w.r_trafoverbinding_koud, w.x_trafoverbinding_koud};
@@ -635,7 +637,7 @@ void bereken_station_rail(StationWorkingValues &w)
         res.ik_min_trafos_in_bedrijf = in_bedrijf;
         res.ik_min_trafos_totaal = aantal_trafos(rail);
         const Z som_max = Z{w.r_net_min_ls, w.x_net_min_ls} + ms + kleinste.transformatoren + kleinste.ls;
-        const Z som_min = ms_zuded + transformatoren + ls_koud;
+        const Z som_min = ms_zuded_koud + transformatoren + ls_koud;
         // The network and the medium-voltage zuded lie behind the Dyn transformers' delta and
         // carry no zero-sequence current; the transformers' Z0 is their Z1 (IEC 60909-0), the
         // transformer zuded's and the busbar's that of a phase with a return of its impedance.

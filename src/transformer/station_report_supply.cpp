@@ -3,6 +3,7 @@
 #include "engineering/coupling_state.h"
 #include "engineering/electrical_formulas.h"
 #include "engineering/supply_topology.h"
+#include "engineering/transformer_choice.h"
 #include "model/data_model.h"
 #include "model/module_records.h"
 #include "model/project_globals.h"
@@ -159,10 +160,7 @@ void print_installation_lines()
     if (rail.gemiddelde_load_werktuigen != 100)
         value_line(u"transformer.station_report.equipment_load", integer(rail.gemiddelde_load_werktuigen),
                    QStringLiteral("   %"));
-    value_line(u"transformer.station_report.several_losses",
-               display(rail.verliezen_frequentie_omvormer_zelf_en_motor * 100 * rail.verliezen_motorvelmos *
-                           rail.verliezen_schakelkast * rail.verliezen_tgv_hogere_harmonischen -
-                       100),
+    value_line(u"transformer.station_report.several_losses", display(engineering::station_diverse_verliezen_procent(rail)),
                QStringLiteral("   %"));
     if (n < 2)
         return;

@@ -104,16 +104,23 @@ QString busbar_stroom_tekst()
     return QStringLiteral("In = ") + getal(*r.nom_stroom_rail) + QStringLiteral(" A");
 }
 
+std::optional<QString> busbar_grootste_stroom_ka_tekst()
+{
+    const StationResults &r = station_resultaat();
+    if (!r.Ik)
+        return std::nullopt;
+    // What the busbar's devices must break: rounded up, never down.
+    return services::double_to_label_naar_boven(*r.Ik / 1000, false, 0, 0);
+}
+
 QString busbar_kortsluitstroom_tekst()
 {
     const StationResults &r = station_resultaat();
-    if (!r.Ik || !r.Ik_min)
+    const std::optional<QString> ik = busbar_grootste_stroom_ka_tekst();
+    if (!ik || !r.Ik_min)
         return QStringLiteral(" ? kA");
-    // The busbar's Ik max is what its devices must break: rounded up, never down; Ik min keeps
-    // the nearest figure.
-    return QStringLiteral("Ik = ") + services::double_to_label_naar_boven(*r.Ik / 1000, false, 0, 0) + QStringLiteral(" / ")
-           + getal(*r.Ik_min / 1000) +
-           QStringLiteral(" kA");
+    // Ik min keeps the nearest figure.
+    return QStringLiteral("Ik = ") + *ik + QStringLiteral(" / ") + getal(*r.Ik_min / 1000) + QStringLiteral(" kA");
 }
 
 QString kleinste_stroom_toestand_tekst()

@@ -111,6 +111,9 @@ int station_resultaten_taal();
 // "In = … A" and "Ik = … / … kA" (the reset markers " ? A" and " ? kA" without results).
 QString busbar_stroom_tekst();
 QString busbar_kortsluitstroom_tekst();
+// The busbar's largest current in kA as those texts show it (rounded up at its last figure, never
+// down), which a circuit coupled to the station shows as its source's; none before a run.
+std::optional<QString> busbar_grootste_stroom_ka_tekst();
 // The state of the station behind the busbar's Ik min: "on the generators alone (G1 (400 kVA))"
 // where they give it beside transformers, else with several transformers "1 of 2 transformers
 // in service (largest out of service)" or "all 2 transformers in parallel (never fewer in

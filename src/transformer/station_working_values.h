@@ -42,9 +42,11 @@ struct StationWorkingValues {
     double r_net_max_ls = 0, x_net_max_ls = 0;
     double r_net_min_ls = 0, x_net_min_ls = 0;
 
-    // Medium-voltage zuded (written by its calculation).
+    // Medium-voltage zuded (written by its calculation), at its operating temperature; for the
+    // largest currents (`_koud`) its resistance at 20 °C (IEC 60909-0), its reactance the same.
     double r_msverbinding = 0, x_msverbinding = 0;
     double r_msverbinding_ls = 0, x_msverbinding_ls = 0;
+    double r_msverbinding_koud = 0, r_msverbinding_ls_koud = 0;
 
     // Transformers on the low-voltage side; after the parallel step those of all units together.
     double r_trafo = 0, x_trafo = 0;
@@ -94,6 +96,9 @@ struct StationWorkingValues {
     std::array<double, 7> r_gen{};
     std::array<double, 7> x_gen{};
     std::array<double, 7> r_genverbinding{}, x_genverbinding{}, xc_genverbinding{}, diloss_genverbinding{};
+    // The zuded's resistance at 20 °C, which its chain and its own largest current take (IEC
+    // 60909-0); the one above, at its operating temperature, stays in the smallest currents.
+    std::array<double, 7> r_genverbinding_koud{};
     std::array<double, 7> i_gen_kva{}, i_gen{}, ik_gen_max{};
     // What the other sources drive into a fault on its own side of its device (A), its device's
     // breaking duty, and their impedance at the busbar; 0 where none does.
@@ -109,8 +114,10 @@ struct StationWorkingValues {
     // Per generator: the magnetic setting its breaker needs was proposed this run (asked once).
     std::array<bool, 7> magneet_voorgesteld{};
 
-    // The generator sub-distributor zuded, once sized (Ω); 0 without one.
+    // The generator sub-distributor zuded, once sized (Ω); 0 without one. At its operating
+    // temperature, for the largest currents (`_koud`) its resistance at 20 °C.
     double r_gensub = 0, x_gensub = 0;
+    double r_gensub_koud = 0;
 };
 
 } // namespace velmo::transformer

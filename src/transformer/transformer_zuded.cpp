@@ -17,6 +17,7 @@
 #include "model/program_state.h"
 #include "model/project_globals.h"
 #include "model/size_indexed.h"
+#include "model/supply_choice.h"
 #include "model/zuded_routes.h"
 #include "platform/message_run.h"
 #include "services/catalogue.h"
@@ -225,7 +226,7 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     // and not the network's, which lies behind the transformer's delta. The largest current
     // leaves the medium-voltage zuded's contacts out.
     model::kopieer_zlk_naar_zlk_r2(k, m.zlk_trafo_r2);
-    b.keuze_kortsluitvermogen_voeding = 5;
+    model::set_supply_kind(b, model::SupplyKind::within_station);
     const double contact = m.zlk_MS.kontaktweerstand;
     // The largest current through the zuded (IEC 60909-0, every source that may feed it): one
     // zuded common to the units carries the current of all of them into a fault at the busbar;
@@ -238,7 +239,7 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     using Z = std::complex<double>;
     const int units = std::max(1, m.rail.aantal_trafos);
     const bool eigen = m.rail.trafovelmo_berekenen_per_een_trafo;
-    const Z net{w.r_net_max_ls + w.r_msverbinding_ls, w.x_net_max_ls + w.x_msverbinding_ls};
+    const Z net{w.r_net_max_ls + w.r_msverbinding_ls_koud, w.x_net_max_ls + w.x_msverbinding_ls};
     const Z trafo{w.r_trafo, w.x_trafo};
     const Z vooruit = net + trafo / double(eigen ? 1 : units);
     const Z andere_units = eigen && units >= 2 ? net + trafo / double(units - 1) : Z{open_zijde, 0};

@@ -6,6 +6,7 @@
 #include "model/notice_flags.h"
 #include "model/places.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/number_text.h"
@@ -268,7 +269,7 @@ void resultaten(StamvelmoRun &run)
 
     // A supply derived from the voltage drop gives no realistic short-circuit currents.
     const model::NoticeFlag vlag = model::NoticeFlag::getoond_u4_geenkortstuitvermogen_opgegeven;
-    if (model::getoond(vlag) == 0 && v == 0 && T.sub_Ik_voedingspunt[1] > 15 && BT.keuze_kortsluitvermogen_voeding == 0) {
+    if (model::getoond(vlag) == 0 && v == 0 && T.sub_Ik_voedingspunt[1] > 15 && model::given_as_voltage_dip(BT)) {
         const int antwoord = services::toon_bericht(u"trunk.voeding_spanningsverlies");
         if (antwoord == 7)
             model::niet_meer_tonen(vlag);

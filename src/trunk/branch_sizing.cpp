@@ -10,6 +10,7 @@
 #include "model/veiligheid_range.h"
 #include "model/program_state.h"
 #include "model/supply_chain.h"
+#include "model/supply_choice.h"
 #include "services/catalogue.h"
 #include "sizing/current_limiting.h"
 #include "sizing/device_characteristic.h"
@@ -44,7 +45,7 @@ bool extra_velmos_van_voeding(const StamvelmoRun &run, const engineering::Origin
     // The cables alone: no source in front of them, the step-up's ratio without its impedance,
     // no UPS.
     lijst1 zonder_bron = BT;
-    zonder_bron.keuze_kortsluitvermogen_voeding = 0;
+    model::set_supply_kind(zonder_bron, model::SupplyKind::voltage_dip);
     lijst5 kabels = ST;
     model::wis_stepup(kabels.stepup, true);
     model::wis_ups(kabels.UPS);
@@ -234,7 +235,7 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
         // alone for the smallest) and the station's own limits, never the transformer record's
         // currents as a supply given in kA. Otherwise the trunk's supply as given.
         const bool gekoppeld = model::program_state().trafomodule_verbonden_stamvelmo[v];
-        BB.keuze_kortsluitvermogen_voeding = gekoppeld ? 2 : 1;
+        model::set_supply_kind(BB, gekoppeld ? model::SupplyKind::station : model::SupplyKind::currents_in_kA);
         BB.kortsluitvermogen_voeding_max = BT.kortsluitvermogen_voeding_max;
         BB.kortsluitvermogen_voeding_min = BT.kortsluitvermogen_voeding_min;
         BB.kortsluitvermogen_voeding_max_onbegrensd = BT.kortsluitvermogen_voeding_max_onbegrensd;

@@ -12,6 +12,7 @@
 #include "model/data_model.h"
 #include "model/veiligheid_range.h"
 #include "model/notice_flags.h"
+#include "model/supply_choice.h"
 #include "services/catalogue.h"
 #include "sizing/capacity.h"
 #include "sizing/conductor_temperature.h"
@@ -242,7 +243,7 @@ void dc_tak_eind(int i, model::lijst21 &T, const DcTrunkRecords &trunk, const Dc
     KB.doorsnedenr = T.sub_doorsnedenr[i];
     KB.parallel = T.sub_parallel[i];
     KB.lengte = T.sub_lengte[i];
-    BB.keuze_kortsluitvermogen_voeding = BT.keuze_kortsluitvermogen_voeding;
+    model::set_supply_kind(BB, model::supply_kind(BT));
     BB.kortsluitvermogen_voeding_max = BT.kortsluitvermogen_voeding_max;
     BB.kortsluitvermogen_voeding_min = BT.kortsluitvermogen_voeding_min;
     BB.kortsluitvermogen_voeding_max_onbegrensd = BT.kortsluitvermogen_voeding_max_onbegrensd;
@@ -614,9 +615,9 @@ void dc_kortsluiting(model::lijst21 &T, int n, bool ring, const DcTrunkPlace &tr
     model::lijst1 &BT = trunk.basis;
     BT.kortsluitstroom_max = BT.kortsluitstroom_min = 0;
     // The supply gives its strength as its currents in kA, or as a regulated DC supply's currents.
-    const bool sterkte = (BT.keuze_kortsluitvermogen_voeding == 1 && BT.kortsluitvermogen_voeding_max_onbegrensd > 0.0001
+    const bool sterkte = (model::given_in_kA(BT) && BT.kortsluitvermogen_voeding_max_onbegrensd > 0.0001
                           && BT.kortsluitvermogen_voeding_min_onbegrensd > 0.0001)
-                         || (BT.keuze_kortsluitvermogen_voeding == 3 && BT.DCvoeding.stroom_nom > 0.0001);
+                         || (model::fed_by_dc_unit(BT) && BT.DCvoeding.stroom_nom > 0.0001);
     // The far end is the last segment that is laid; one of no length adds nothing.
     int eind = n;
     while (eind >= 1 && T.main_lengte[eind] <= 0.01)

@@ -3,6 +3,7 @@
 #include "engineering/coupling_state.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "sizing/short_circuit_context.h"
 #include "sizing/short_circuit_currents.h"
 
@@ -17,7 +18,7 @@ std::optional<double> ik_begin_hoofdstamvelmo()
     model::lijst5 schakeling = m.schakeling_trunk[0];
     // A supply strength of 0 stops the impedance with a notice; the screen's refresh runs on every
     // activation and leaves that notice to Calculate.
-    if (basis.keuze_kortsluitvermogen_voeding == 1 && !engineering::trafomodule_is_verbonden(4)
+    if (model::given_in_kA(basis) && !engineering::trafomodule_is_verbonden(4)
         && (basis.kortsluitvermogen_voeding_max_onbegrensd < 0.001 || basis.kortsluitvermogen_voeding_min_onbegrensd < 0.001))
         return std::nullopt;
     // The trunk's smallest current where its first segment starts, as the run takes it there.

@@ -3,6 +3,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "platform/message_run.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -126,7 +127,7 @@ void voeding_uit_aftakpunt(model::lijst1 &voeding, double ik_max, double ik_min)
     // the sub-trunk's disconnection checked against a fault stronger than the point gives.
     const double ka = ik_max / 1000;
     const double ka_min = ik_min > 0 ? ik_min / 1000 : ka;
-    voeding.keuze_kortsluitvermogen_voeding = 1;
+    model::set_supply_kind(voeding, model::SupplyKind::currents_in_kA);
     voeding.kortsluitvermogen_voeding_max = ka;
     voeding.kortsluitvermogen_voeding_min = ka_min;
     voeding.kortsluitvermogen_voeding_max_onbegrensd = ka;

@@ -3,6 +3,7 @@
 #include "print/text_printer.h"
 
 #include "engineering/report_header.h"
+#include "model/supply_choice.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/note_pads.h"
@@ -28,12 +29,12 @@ TrunkPrintRijen trunk_print_rijen(const Trunk &T)
 }
 
 void trunk_print_waarschuwingen(const TrunkPrintRijen &rijen, double dumax_trunk, double dumax_branch,
-                                int keuze_kortsluitvermogen_voeding)
+                                model::SupplyKind voeding)
 {
     const double d = dumax_trunk + dumax_branch;
     if ((rijen.lengte && d > 5.001) || (rijen.subs && 2 * d > 5.001))
         services::toon_bericht(u"trunk.print.du_waarschuwing");
-    if (keuze_kortsluitvermogen_voeding != 1 && keuze_kortsluitvermogen_voeding != 2)
+    if (!model::given_in_kA_or_by_station(voeding))
         services::toon_bericht(u"trunk.print.geen_kortsluitvermogen");
 }
 
@@ -60,7 +61,7 @@ print::ReportContents trunk_inhoud(const Trunk &T, const model::lijst1 &B, const
         if (s == 0)
             continue;
         QString F = QStringLiteral(",  (");
-        if (B.keuze_kortsluitvermogen_voeding == 1)
+        if (model::given_in_kA(B))
             F += tekst(u"trunk.inhoud.voeding") +
                  (T.sub_Ik_voedingspunt[N] > 0
                       ? QStringLiteral(" Ik max/min = ") + ka_max(T.sub_Ik_voedingspunt[N]) + QLatin1Char('/') + ka(T.sub_Ik_min_voedingspunt[N])
@@ -78,7 +79,7 @@ print::ReportContents trunk_inhoud(const Trunk &T, const model::lijst1 &B, const
                       tekst(u"trunk.inhoud.sub4")};
         c.parts.push_back(part);
     }
-    if (B.keuze_kortsluitvermogen_voeding != 1 && B.keuze_kortsluitvermogen_voeding != 2)
+    if (!model::given_in_kA_or_by_station(B))
         c.note = tekst(u"trunk.inhoud.noot").split(QLatin1Char('\n'));
     return c;
 }

@@ -2,6 +2,7 @@
 // What a trunk print decides before it prints and the contents page it starts with, for the AC
 // and the DC trunk records alike (`Trunk` is the record type).
 #include "model/data_model.h"
+#include "model/supply_choice.h"
 #include "print/report_contents.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ TrunkPrintRijen trunk_print_rijen(const Trunk &T);
 // The two warnings, in the print language: the allowed voltage drops of trunk and branches
 // together above 5 %, and a supply whose short-circuit power is not given. They only inform.
 void trunk_print_waarschuwingen(const TrunkPrintRijen &rijen, double dumax_trunk, double dumax_branch,
-                                int keuze_kortsluitvermogen_voeding);
+                                model::SupplyKind voeding);
 
 // The contents page of trunk `T` (its supply in `B`): the main trunk and each linked sub-trunk of
 // `trunks` with the feed at its branch; without `voedingswaarden` (a calculation that gives no

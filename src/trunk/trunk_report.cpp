@@ -10,6 +10,7 @@
 #include "model/data_model.h"
 #include "model/module_records.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "model/veiligheid_range.h"
 #include "print/dc_supply_section.h"
 #include "print/drive_section.h"
@@ -140,7 +141,7 @@ void aftakking_secties(const StamvelmoRun &run, bool kosten)
     {
         model::lijst1 voeding = Bb;
         const model::lijst1 &BT = std::as_const(m.basis_geg_trunk)[v];
-        voeding.keuze_kortsluitvermogen_voeding = BT.keuze_kortsluitvermogen_voeding;
+        model::set_supply_kind(voeding, model::supply_kind(BT));
         voeding.kortsluitvermogen_voeding_max = BT.kortsluitvermogen_voeding_max;
         voeding.kortsluitvermogen_voeding_min = BT.kortsluitvermogen_voeding_min;
         voeding.kortsluit_spanningsdaling_voeding = BT.kortsluit_spanningsdaling_voeding;
@@ -311,9 +312,9 @@ void kortsluitlengte(const StamvelmoRun &run)
                 regel(text);
             if (!model::program_state().trafomodule_verbonden_stamvelmo[v]) {
                 regel(tekst(u"trunk.rapport.selectiviteit"));
-                if (B.keuze_kortsluitvermogen_voeding == 0)
+                if (model::given_as_voltage_dip(B))
                     label_regel(u"trunk.rapport.voeding_spanning", getal(B.kortsluit_spanningsdaling_voeding), QStringLiteral(" %"));
-                else if (B.keuze_kortsluitvermogen_voeding == 1)
+                else if (model::given_in_kA(B))
                     label_regel(u"trunk.rapport.voeding_kortsluit", getal(B.kortsluitvermogen_voeding_max), QStringLiteral(" [kA]"));
             }
         }
@@ -336,7 +337,7 @@ void kortsluitlengte(const StamvelmoRun &run)
     }
     label_regel(u"trunk.rapport.du_hoofdvelmo", getal(run.du_stamvelmo), QStringLiteral(" %"));
     regel(tekst(u"trunk.rapport.du_aftakking") + getal(m.zlk_branch[v].dumax) + QStringLiteral(" %"));
-    if (B.keuze_kortsluitvermogen_voeding == 0) {
+    if (model::given_as_voltage_dip(B)) {
         regel();
         for (const QString &line : tekst(u"trunk.rapport.opmerking_voeding").split(QLatin1Char('\n')))
             regel(line);

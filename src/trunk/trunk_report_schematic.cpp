@@ -10,6 +10,7 @@
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "model/veiligheid_range.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
@@ -90,7 +91,7 @@ void print_trunk_schema(const TrunkRapportBron<Trunk> &bron, const QString &tite
     // without a short-circuit calculation, nor on a DC trunk whose supply gives no strength in kA.
     const bool station = bron.wisselstroom && model::program_state().trafomodule_verbonden_stamvelmo[v];
     const bool ingevoerd_gebruikt =
-        !B.doeGeenKortsluitberekening && (bron.wisselstroom || B.keuze_kortsluitvermogen_voeding == 1);
+        !B.doeGeenKortsluitberekening && (bron.wisselstroom || model::given_in_kA(B));
     const QString ik_voeding = !station ? (ingevoerd_gebruikt ? getal(B.kortsluitvermogen_voeding_max) : QStringLiteral("-"))
                                : S.kortsluitvastheid_automaat > 0.001
                                    ? services::double_to_label_naar_boven(S.kortsluitvastheid_automaat / 1000, false, 0, 0)

@@ -11,6 +11,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "platform/message_run.h"
 #include "platform/user_interaction.h"
 #include "print/single_zuded_figures.h"
@@ -149,7 +150,7 @@ void dimensioneringslus(Rit &r)
 // The supply of a generator load is the generator itself: its fault current from its impedance.
 void generator_als_voeding(model::lijst1 &b, const model::lijst5 &s)
 {
-    b.keuze_kortsluitvermogen_voeding = 1;
+    model::set_supply_kind(b, model::SupplyKind::currents_in_kA);
     engineering::bepaal_generator_impedantie({module_zuded, 0, QString()}, b, s);
     const double zg = std::hypot(b.generator_R, b.generator_X);
     // Without an impedance (the generator's data were refused) the supply keeps its values.

@@ -216,22 +216,22 @@ void toon_kortsluitvastheid_groep(AfgaandRun &run, AfgaandDisplay &display)
         return;
     w.berekend = true;
     const int kleur = model::program_state().Kleur_resultaat_edit;
-    switch (b.keuze_kortsluitvermogen_voeding) {
-    case 0:
+    switch (model::supply_kind(b)) {
+    case model::SupplyKind::voltage_dip:
         display.velmou1.icu.colour = grijs;
         display.velmou1.icu.text = services::nvt();
         model::basis_geg_wizard_vlamboog().kortsluitstroom_max = 0;
         break;
-    case 1:
+    case model::SupplyKind::currents_in_kA:
     // A list row: the current at its board from the path the list took.
-    case model::voeding_van_lijstbord:
+    case model::SupplyKind::list_board:
         w.benodigd_kA = kortsluitvastheid_uit_voeding(run, b, s, m.schakeling_voorbev);
         display.velmou1.icu.colour = kleur;
         display.velmou1.icu.text = benodigd_tekst(w.benodigd_kA);
         model::basis_geg_wizard_vlamboog().kortsluitstroom_max = w.benodigd_kA * 1000;
         toon_voedingsdip(run, b, s, display);
         break;
-    case 2:
+    case model::SupplyKind::station:
         if (model::project_globals().r_MS_trafo_generator_MCC_max > 0.00001) {
             w.benodigd_kA = kortsluitvastheid_uit_trafomodule(b, m.zlk_afgaand, s);
             display.velmou1.icu.colour = kleur;
@@ -242,7 +242,11 @@ void toon_kortsluitvastheid_groep(AfgaandRun &run, AfgaandDisplay &display)
             model::basis_geg_wizard_vlamboog().kortsluitstroom_max = 0;
         }
         break;
-    default:
+    // No breaking duty from the supply: a DC unit's currents are its own, and the list's and
+    // the station's own kinds are not the single zuded's to have.
+    case model::SupplyKind::dc_unit:
+    case model::SupplyKind::list_supply:
+    case model::SupplyKind::within_station:
         break;
     }
 }

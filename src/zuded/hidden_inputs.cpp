@@ -151,7 +151,7 @@ const VerborgenInvoerRegel regels[] = {
      [](const Stand &t) { return !(t.r.fo_zijde >= 1 && t.m2 && model::is_vsd(t.r.schakeling)); },
      [](Stand &t) { t.r.fo_zijde = 0; }},
     {Paneel::basis, "basis_geg_afgaand.keuze_kortsluitvermogen_voeding", [](const Stand &t) { return !t.m1; },
-     [](Stand &t) { t.r.basis.keuze_kortsluitvermogen_voeding = 0; }},
+     [](Stand &t) { model::set_supply_kind(t.r.basis, model::SupplyKind::voltage_dip); }},
     {Paneel::basis, "basis_geg_afgaand.doeGeenKortsluitberekening", [](const Stand &t) { return !(t.m2 && !beperkt(t)); },
      [](Stand &t) { t.r.basis.doeGeenKortsluitberekening = false; }},
     {Paneel::basis, "basis_geg_afgaand.kortsluitingmaglangerduren",
@@ -437,7 +437,7 @@ void pas_verborgen_invoer_toe(AfgaandInvoer r, const model::ProgramState &ps, Ve
     Stand stand{r, ps, niveau, niveau >= 1, niveau >= 2, schrijft};
     // A list row keeps every input the list sized it with; only a type row outside its table is
     // put right.
-    const bool lijstregel = r.basis.keuze_kortsluitvermogen_voeding == model::voeding_van_lijstbord;
+    const bool lijstregel = model::fed_by_list_board(r.basis);
     bool paneel_klaar = false;
     Paneel huidig = Paneel::basis;
     for (const VerborgenInvoerRegel &regel : regels) {

@@ -78,7 +78,7 @@ struct VerborgenInvoerBereik {
 
 // Applies the rules of the panels in `bereik`, in table order. `schrijft`: the records are the
 // project's (messages shown); otherwise a copy for display, quietly. A list row handed over as
-// the list sized it (supply choice 6) keeps its inputs: of the rules only those that put a type
+// the list sized it (`model::SupplyKind::list_board`) keeps its inputs: of the rules only those that put a type
 // row outside its table right apply.
 void pas_verborgen_invoer_toe(AfgaandInvoer r, const model::ProgramState &ps, VerborgenInvoerBereik bereik, bool schrijft);
 

@@ -10,7 +10,7 @@ namespace velmo::zuded {
 
 bool afgaand_is_lijstregel()
 {
-    return model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding == model::voeding_van_lijstbord;
+    return model::fed_by_list_board(model::data_model().basis_geg_afgaand);
 }
 
 sizing::ExtraImpedances afgaand_lijstpad()

@@ -1,6 +1,6 @@
 #pragma once
-// A row of the zuded list handed to the single zuded as the list sized it (supply choice 6,
-// `model::voeding_van_lijstbord`): it is fed from its board by the path in front as the list took
+// A row of the zuded list handed to the single zuded as the list sized it
+// (`model::SupplyKind::list_board`): it is fed from its board by the path in front as the list took
 // it, kept with the single zuded (`model::DataModel::afgaand_lijstbron`), and its Calculate checks
 // the list's size and device while its records are the row's unchanged.
 #include "sizing/extra_impedances.h"

@@ -8,6 +8,7 @@
 #include "engineering/electrical_formulas.h"
 #include "engineering/motor_starting.h"
 #include "model/data_model.h"
+#include "model/supply_choice.h"
 #include "print/single_zuded_figures.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -108,7 +109,7 @@ void toon_aanloopdip_groep(AfgaandRun &run, AfgaandDisplay &display)
     if (!engineering::is_motor(s))
         return;
     const bool driefasen_ac = b.acdc_is_ac && b.fasen_is_3;
-    if ((gevoed_door_trafo && driefasen_ac) || b.keuze_kortsluitvermogen_voeding == 1 || afgaand_is_lijstregel())
+    if ((gevoed_door_trafo && driefasen_ac) || model::given_in_kA(b) || afgaand_is_lijstregel())
         w.dip = dip_bij_aanloop(b, s, w.R_voeding, w.X_voeding);
     // The station's generators alone start the motor on their own source: its dip is checked
     // too, and the larger decides (on the grid the sets in parallel make it look small).

@@ -159,9 +159,9 @@ TEST_F(SupplyStrength, CoupledCircuitTakesTheTransformer)
 
 TEST_F(SupplyStrength, ChoicePerCalculationType)
 {
-    check_keuze_kortsluitsterkte_voeding_per_berekeningstype(1, 0, "", 4, b, false, 9);
+    check_keuze_kortsluitsterkte_voeding_per_berekeningstype(1, 0, "", model::SupplyKind::list_supply, b, false, 9);
     EXPECT_EQ(b.keuze_kortsluitvermogen_voeding, 1);
-    check_keuze_kortsluitsterkte_voeding_per_berekeningstype(1, 0, "", 4, b, true, 9);
+    check_keuze_kortsluitsterkte_voeding_per_berekeningstype(1, 0, "", model::SupplyKind::list_supply, b, true, 9);
     EXPECT_EQ(b.keuze_kortsluitvermogen_voeding, 4);
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_EQ(rec.messages[0].line1, "Internal check short circuit strength mains: Adjusted is \"kA\" in stead of "
@@ -173,7 +173,7 @@ TEST_F(SupplyStrength, GuardTextsTakeTheWordsOfTheShownLanguage)
 {
     // Each language's line carries that language's words for the supply choice and the subject.
     velmo::services::taal = 2;
-    check_keuze_kortsluitsterkte_voeding_per_berekeningstype(1, 0, "", 4, b, true, 9);
+    check_keuze_kortsluitsterkte_voeding_per_berekeningstype(1, 0, "", model::SupplyKind::list_supply, b, true, 9);
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_EQ(rec.messages[0].line1, "Interne Kontrolle Kurzschlusskraft Einspeisung: Ausgewählt ist \"kA\" statt "
                                      "\"Netzwerk\". Die Kurzschlussleistung Einspeisung wird korrigiert zu \"Netzwerk\"");

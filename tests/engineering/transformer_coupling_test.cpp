@@ -44,7 +44,7 @@ TEST_F(TransformerCouplingTest, UncouplingAllReachesEveryTrunk)
     EXPECT_TRUE(state.trafomodule_verbonden_afgaand);
     EXPECT_TRUE(state.trafomodule_verbonden_netwerk);
     EXPECT_EQ(d->basis_geg_trunk[0].keuze_kortsluitvermogen_voeding, 2);
-    do_verbonden_afzetten(0, 1, 5);
+    do_verbonden_afzetten(0, model::SupplyKind::currents_in_kA, 5);
     EXPECT_FALSE(state.trafomodule_verbonden_afgaand);
     EXPECT_FALSE(state.trafomodule_verbonden_netwerk);
     EXPECT_FALSE(state.trafomodule_verbonden_stamvelmo[0]);
@@ -57,13 +57,13 @@ TEST_F(TransformerCouplingTest, UncoupledSupplyDipMustBeUsable)
     d->basis_geg_afgaand.kortsluit_spanningsdaling_voeding_default = 5;
     do_verbonden_aanzetten(1, 0);
     EXPECT_EQ(d->basis_geg_afgaand.kortsluit_spanningsdaling_voeding, 0);
-    do_verbonden_afzetten(1, 0, 0);
+    do_verbonden_afzetten(1, model::SupplyKind::voltage_dip, 0);
     EXPECT_EQ(d->basis_geg_afgaand.kortsluit_spanningsdaling_voeding, 20);
-    do_verbonden_afzetten(1, 1, 0);
+    do_verbonden_afzetten(1, model::SupplyKind::currents_in_kA, 0);
     EXPECT_EQ(d->basis_geg_afgaand.kortsluit_spanningsdaling_voeding, 5);
     for (double kept : {10.0, 99.0}) {
         d->basis_geg_supply.kortsluit_spanningsdaling_voeding = kept;
-        do_verbonden_afzetten(5, 0, 0);
+        do_verbonden_afzetten(5, model::SupplyKind::voltage_dip, 0);
         EXPECT_EQ(d->basis_geg_supply.kortsluit_spanningsdaling_voeding, kept);
     }
 }

@@ -1,6 +1,7 @@
 // The small questions: number reading of typed values, search limits, the supply choice box,
 // and the tips and the arc-flash print question with their notice flags.
 #include "questions_fixture.h"
+#include "model/supply_choice.h"
 #include "sizing/questions_general.h"
 #include "sizing/questions_support.h"
 
@@ -88,11 +89,22 @@ TEST_F(QuestionsTest, SearchLimitsAreKeptInOrder)
 
 TEST_F(QuestionsTest, SupplyChoiceBoxIndexAndChoiceAgree)
 {
-    const int cases[][2] = {{-1, 1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 1}};
-    for (const auto &c : cases) {
-        EXPECT_EQ(keuze_uit_CbB_keuze_kortsluitvermogen_voeding(c[0]), c[1]);
-        EXPECT_EQ(keuze_naar_CbB_keuze_kortsluitvermogen_voeding(c[0]), c[1]);
-    }
+    using model::SupplyKind;
+    const struct {
+        int item;
+        SupplyKind kind;
+    } offered[] = {{-1, SupplyKind::currents_in_kA}, {0, SupplyKind::voltage_dip}, {1, SupplyKind::currents_in_kA},
+                   {2, SupplyKind::station},         {3, SupplyKind::dc_unit},     {4, SupplyKind::currents_in_kA}};
+    for (const auto &c : offered)
+        EXPECT_EQ(keuze_uit_CbB_keuze_kortsluitvermogen_voeding(c.item), c.kind) << c.item;
+    const struct {
+        SupplyKind kind;
+        int item;
+    } shown[] = {{SupplyKind::voltage_dip, 0},  {SupplyKind::currents_in_kA, 1}, {SupplyKind::station, 2},
+                 {SupplyKind::dc_unit, 3},      {SupplyKind::list_supply, 1},    {SupplyKind::within_station, 1},
+                 {SupplyKind::list_board, 1}};
+    for (const auto &c : shown)
+        EXPECT_EQ(keuze_naar_CbB_keuze_kortsluitvermogen_voeding(c.kind), c.item) << int(c.kind);
 }
 
 TEST_F(QuestionsTest, ArcFlashPrintFollowsTheAnswer)

@@ -4,6 +4,7 @@
 #include "station_fixture.h"
 
 #include "engineering/generator_impedance.h"
+#include "sizing/impedance.h"
 #include "support/station_generator.h"
 #include "transformer/bereken_transformator.h"
 
@@ -48,11 +49,28 @@ protected:
         const double xd_pu = x * m.rail.kVA_generator[i] * 1000 / (400.0 * 400);
         return cmax / (1 + xd_pu * 0.6) * std::complex<double>{r, x};
     }
-    // R + jX of generator `i`'s zuded as the last run sized it.
+    // R + jX of generator `i`'s zuded as the last run sized it, at its operating temperature.
     static std::complex<double> z_zuded(int i)
     {
         const model::lijst2 &k = model::data_model().zlk_generator[i];
         return {k.zlk_R, k.zlk_XL};
+    }
+    // R + jX of a zuded of the last run at 20 °C, which the largest currents take (IEC 60909-0).
+    static std::complex<double> z_koud(const model::lijst2 &k, const model::lijst1 &b)
+    {
+        double r = 0, x = 0, xc = 0, loss = 0;
+        bool stop = false;
+        sizing::bepaal_impedantie({3, 33, QString()}, sizing::geleider_fase, k, b,
+                                  {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte, .temperature = 20,
+                                   .error_number = 1},
+                                  {r, x, xc, loss}, stop);
+        EXPECT_FALSE(stop);
+        return {r, x};
+    }
+    static std::complex<double> z_zuded_koud(int i)
+    {
+        const model::DataModel &m = model::data_model();
+        return z_koud(m.zlk_generator[i], m.basis_geg_generator[i]);
     }
     bool run() { return bereken_transformator(0, 0, QString(), false, 3, true); }
     void expect_no_messages()

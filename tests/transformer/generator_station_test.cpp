@@ -9,6 +9,7 @@
 #include "model/velmotype.h"
 #include "model/conductor_tables.h"
 #include "model/velmotypen.h"
+#include "support/iec60228.h"
 #include "services/catalogue.h"
 #include "transformer/bereken_transformator.h"
 #include "transformer/generator_calculation.h"
@@ -51,14 +52,15 @@ TEST_F(GeneratorStation, PvSourceImpedanceFromItsRatedCurrent)
     EXPECT_NEAR(w.i_gen_kva[1], 144.3, 0.05);
     EXPECT_NEAR(m.basis_geg_generator[1].nom_stroom, w.i_gen_kva[1], 1e-9);
     EXPECT_EQ(m.schakeling_generator[1].circuit, 60);
-    // The chain is the source plus its zuded; Z = 1.05 U / (√3 · 1.2 In) = 1.400 Ω, split so
-    // that |R + jX| = Z: X = Z/√(1 + 19²) = 0.0736 Ω, R = 19·X = 1.3981 Ω.
-    const double r = w.r_gen[1] - w.r_genverbinding[1], x = w.x_gen[1] - w.x_genverbinding[1];
+    // The chain is the source plus its zuded at 20 °C; Z = 1.05 U / (√3 · 1.2 In) = 1.400 Ω, split
+    // so that |R + jX| = Z: X = Z/√(1 + 19²) = 0.0736 Ω, R = 19·X = 1.3981 Ω.
+    const double r = w.r_gen[1] - w.r_genverbinding_koud[1], x = w.x_gen[1] - w.x_genverbinding[1];
     EXPECT_NEAR(std::hypot(r, x), 420 / (gen_sqrt3 * w.i_gen_kva[1] * 1.2), 1e-9);
     EXPECT_NEAR(std::hypot(r, x), 1.400, 0.0005);
     EXPECT_NEAR(r, 1.3981, 0.0005);
     EXPECT_NEAR(x, 0.0736, 0.0005);
     EXPECT_NEAR(w.r_genverbinding[1], m.zlk_generator[1].zlk_R, 1e-9);
+    EXPECT_NEAR(w.r_genverbinding_koud[1], z_zuded_koud(1).real(), 1e-12);
 }
 
 // A device on the primary side of a step-up of ratio 2: the device and zuded carry twice the
@@ -86,7 +88,7 @@ TEST_F(GeneratorStation, StepUpOnTheBusbarSideOfTheDevice)
     expect_no_messages();
     EXPECT_NEAR(m.basis_geg_generator[1].nom_stroom, 2 * w.i_gen_kva[1], 1e-9);
     const std::complex<double> z = z_generator(1);
-    EXPECT_NEAR(w.r_gen[1], (z.real() + w.r_genverbinding[1]) * 4 + s.stepup.R_stepup, 1e-12);
+    EXPECT_NEAR(w.r_gen[1], (z.real() + w.r_genverbinding_koud[1]) * 4 + s.stepup.R_stepup, 1e-12);
     EXPECT_NEAR(w.x_gen[1], (z.imag() + w.x_genverbinding[1]) * 4 + s.stepup.X_stepup, 1e-12);
     // The device's set-up is as it was.
     EXPECT_DOUBLE_EQ(s.stepup.overzet, 2);
@@ -106,13 +108,14 @@ TEST_F(GeneratorStation, GeneratorOnlyBusbarAgainstIec60909)
     expect_no_messages();
     const std::complex<double> z_g = z_generator(1);
     EXPECT_NEAR(z_g.real() / z_g.imag(), 0.0888, 0.0005);
-    const std::complex<double> z_k = z_g + z_zuded(1);
+    // The zuded at 20 °C, as IEC 60909-0 takes it for the largest current.
+    const std::complex<double> z_k = z_g + z_zuded_koud(1);
     EXPECT_NEAR(m.rail.Ik, cmax * 400 / (gen_sqrt3 * std::abs(z_k)), 1e-6);
 
     const double xd = m.basis_geg_generator[1].generatorXd;
     const double k_g = cmax / (1 + 0.12 * 0.6);
     EXPECT_NEAR(z_g.imag(), k_g * xd, 1e-12);
-    const std::complex<double> z_iec = k_g * std::complex<double>{0.15 * xd, xd} + z_zuded(1);
+    const std::complex<double> z_iec = k_g * std::complex<double>{0.15 * xd, xd} + z_zuded_koud(1);
     const double ik_iec = cmax * 400 / (gen_sqrt3 * std::abs(z_iec));
     EXPECT_GE(m.rail.Ik / ik_iec, 1.0);
     EXPECT_LE(m.rail.Ik / ik_iec, 1.01);
@@ -169,8 +172,8 @@ TEST_F(GeneratorStation, AGeneratorsSmallestCurrentIsItsSustainedOne)
         const double busbar = std::min(0.95 * u0 / std::abs(2.0 * sustained + 2.0 * z_k),
                                        0.95 * u0 / std::abs(z_g + 2.0 * z_k));
         EXPECT_NEAR(m.rail.Ik_min, busbar, 1e-6 * busbar);
-        // The largest currents stay the subtransient ones.
-        EXPECT_NEAR(m.rail.Ik, cmax * u0 / std::abs(z_g + z_k), 1e-6);
+        // The largest currents stay the subtransient ones, the zuded at 20 °C.
+        EXPECT_NEAR(m.rail.Ik, cmax * u0 / std::abs(z_g + z_zuded_koud(1)), 1e-6);
         if (c.lambda < 5) {
             EXPECT_LT(ik_sustained, ik_subtransient);
             // A coupled circuit's smallest currents take the set's sustained source as Z1 = 2h.
@@ -340,13 +343,13 @@ TEST_F(GeneratorStation, AnIslandsPeakIsIecsWithoutAPeakFactorError)
         m.basis_geg_generator[1].doeGeenKortsluitberekening = true;
         ASSERT_TRUE(run());
         expect_no_messages();
-        const std::complex<double> z = z_generator(1) + z_zuded(1);
+        const std::complex<double> z = z_generator(1) + z_zuded_koud(1);
         const double kappa = 1.02 + 0.98 * std::exp(-3 * z.real() / z.imag());
         ASSERT_TRUE(station_resultaat().Ip.has_value());
         EXPECT_NEAR(*station_resultaat().Ip, kappa * std::sqrt(2.0) * m.rail.Ik, 1e-6 * m.rail.Ik);
         const double xd = m.basis_geg_generator[1].generatorXd;
         const double k_g = z_generator(1).imag() / xd;
-        const std::complex<double> z_iec = k_g * std::complex<double>{0.15 * xd, xd} + z_zuded(1);
+        const std::complex<double> z_iec = k_g * std::complex<double>{0.15 * xd, xd} + z_zuded_koud(1);
         const double kappa_iec = 1.02 + 0.98 * std::exp(-3 * z_iec.real() / z_iec.imag());
         EXPECT_GE(kappa, kappa_iec);
     }
@@ -368,7 +371,7 @@ TEST_F(GeneratorStation, TransformerAndGeneratorsInParallel)
     // The transformer side of the largest currents: its zuded at 20 °C, without contacts and
     // device.
     const std::complex<double> z_t = z_unit({630, 4, 4600}) + z_route_koud();
-    const std::complex<double> z_g1 = z_generator(1) + z_zuded(1), z_g2 = z_generator(2) + z_zuded(2);
+    const std::complex<double> z_g1 = z_generator(1) + z_zuded_koud(1), z_g2 = z_generator(2) + z_zuded_koud(2);
     const std::complex<double> z_gen = 1.0 / (1.0 / z_g1 + 1.0 / z_g2);
     const std::complex<double> z_par = 1.0 / (1.0 / z_t + 1.0 / z_gen);
     const model::ProjectGlobals &g = model::project_globals();
@@ -690,7 +693,7 @@ TEST_F(GeneratorStation, AnEmptySlotBetweenGeneratorsLosesNone)
             if (!trafo) {
                 std::complex<double> y{0, 0};
                 for (const int k : c.present)
-                    y += 1.0 / (z_generator(k) + z_zuded(k));
+                    y += 1.0 / (z_generator(k) + z_zuded_koud(k));
                 EXPECT_NEAR(gap.ik, cmax * 400 * std::abs(y) / gen_sqrt3, 1e-6);
             }
             EXPECT_NEAR(gap.ik, ref.ik, 1e-9 * ref.ik);
@@ -759,8 +762,8 @@ TEST_F(GeneratorStation, EmergencyGeneratorKeptOutOfTheCurrents)
     EXPECT_LT(m.basis_geg_gensub.kortsluitstroom_max, m.basis_geg_trafo.kortsluitstroom_max);
     // Both generators feed the fault, through the sub-distributor zuded.
     const std::complex<double> z_gen =
-        1.0 / (1.0 / (z_generator(1) + z_zuded(1)) + 1.0 / (z_generator(2) + z_zuded(2)))
-        + std::complex<double>{m.zlk_gensub.zlk_R, m.zlk_gensub.zlk_XL};
+        1.0 / (1.0 / (z_generator(1) + z_zuded_koud(1)) + 1.0 / (z_generator(2) + z_zuded_koud(2)))
+        + z_koud(m.zlk_gensub, m.basis_geg_gensub);
     const std::complex<double> z_t = z_unit({630, 4, 4600}) + z_route_koud();
     EXPECT_NEAR(m.rail.Ik, cmax * 400 / gen_sqrt3 * (1 / std::abs(z_t) + 1 / std::abs(z_gen)), 1e-6);
 }
@@ -800,6 +803,31 @@ TEST_F(GeneratorStation, ShortCircuitLengthFailureToldInEveryLanguage)
         EXPECT_EQ(m.zlk_trafo.kriteriumgrens.kortsluitlengte_niveau, 999);
     }
 }
+
+// A set's zuded enters the station's largest currents at 20 °C (IEC 60909-0), not at the
+// operating temperature of its rated current: 500 kVA, x"d 12 %, on 60 m of copper, its
+// resistance IEC 60228's at 20 °C. At the zuded's temperature in service the busbar's current
+// came out about 0.1 % low.
+TEST_F(GeneratorStation, ASetsZudedIsAt20DegreesInTheLargestCurrents)
+{
+    model::DataModel &m = model::data_model();
+    zonder_trafo();
+    generator(1, 500, 12);
+    m.zlk_generator[1].lengte = 60;
+    ASSERT_TRUE(run());
+    expect_no_messages();
+    const model::lijst2 &k = m.zlk_generator[1];
+    const double mm2 = model::conductor_tables().sizes.mm2AWG[k.doorsnedenr];
+    ASSERT_TRUE(test::iec60228_cu.count(mm2)) << mm2;
+    ASSERT_GT(k.zlk_adertemp, 60) << "a zuded well above 20 °C in service";
+    const std::complex<double> zuded_20{test::iec60228_cu.at(mm2) / 1000 * k.lengte / std::max(1, k.parallel), k.zlk_XL};
+    const double hand = cmax * 400 / (gen_sqrt3 * std::abs(z_generator(1) + zuded_20));
+    const double in_service = cmax * 400 / (gen_sqrt3 * std::abs(z_generator(1) + z_zuded(1)));
+    ASSERT_GT(hand / in_service - 1, 5e-4) << "the temperature counts here";
+    EXPECT_NEAR(m.rail.Ik / hand, 1, 2e-4);
+    EXPECT_NEAR(m.basis_geg_generator[1].kortsluitstroom_max / hand, 1, 2e-4) << "the set's own, at its zuded's end";
+}
+
 
 } // namespace
 } // namespace velmo::transformer::fixtures

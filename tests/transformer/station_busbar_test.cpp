@@ -13,6 +13,7 @@
 #include "station_fixture.h"
 
 #include "model/transformers_in_service.h"
+#include "sizing/impedance.h"
 #include "transformer/bereken_transformator.h"
 #include "transformer/station_impedances.h"
 #include "transformer/station_motors.h"
@@ -177,6 +178,35 @@ TEST_F(StationBusbar, ShortCircuitValuesAgainstIec60909)
         ASSERT_TRUE(res.pe_doorsnede.has_value());
         EXPECT_GE(*res.pe_doorsnede, std::sqrt(m.rail.Ik * m.rail.Ik * m.basis_geg_trafo.kortsluitstroom_afschakeltijd) / 159);
     }
+}
+
+// The medium-voltage zuded enters the busbar's largest current at 20 °C (IEC 60909-0), not at its
+// temperature in service: 2 km of it at 10 kV in front of one 630 kVA unit, referred to 400 V by
+// the square of the ratio, with the transformer zuded at 20 °C and the network left out.
+TEST_F(StationBusbar, TheMediumVoltageZudedIsAt20DegreesInTheLargestCurrent)
+{
+    model::DataModel &m = model::data_model();
+    station({630, 4, 4600}, 10000, 500, 250);
+    model::project_globals().trafoform_MS_is_actief = 1;
+    m.zlk_MS.lengte = 2000;
+    geen_eenmalige_meldingen();
+    user->set_failure_handler([](const QString &) {});
+    ASSERT_TRUE(run());
+    const model::lijst2 &k = m.zlk_MS;
+    double r_20 = 0, x = 0, xc = 0, loss = 0;
+    bool stop = false;
+    sizing::bepaal_impedantie({3, 31, QString()}, sizing::geleider_fase, k, m.basis_geg_MS,
+                              {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte, .temperature = 20,
+                               .error_number = 1},
+                              {r_20, x, xc, loss}, stop);
+    ASSERT_FALSE(stop);
+    const double u2 = (10000 / 400.0) * (10000 / 400.0);
+    const std::complex<double> rest = z_unit({630, 4, 4600}) + z_route_koud();
+    const std::complex<double> mv_20{r_20 / u2, x / u2}, mv_in_service{k.zlk_R / u2, k.zlk_XL / u2};
+    const double hand = cmax * 400 / (sqrt3 * std::abs(mv_20 + rest));
+    ASSERT_GT(hand / (cmax * 400 / (sqrt3 * std::abs(mv_in_service + rest))) - 1, 1e-3) << "the temperature counts here";
+    EXPECT_NEAR(m.rail.Ik, hand, 1e-6 * hand);
+    EXPECT_NEAR(model::project_globals().r_MS_trafo_generator_MCC_min, (mv_20 + rest).real(), 1e-12);
 }
 
 // The busbar's largest currents against IEC 60909-0 by hand with a real copper bar of the

@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        engineering::do_verbonden_afzetten(4, 1, 0);
+        engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, 0);
         TrunkProject::TearDown();
     }
     struct Branches {

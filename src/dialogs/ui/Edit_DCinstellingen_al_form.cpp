@@ -8,6 +8,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype_lookup.h"
 #include "platform/state_reset.h"
 #include "platform/ui/controls.h"
@@ -97,10 +98,10 @@ void TEdit_DCinstellingen_al_form::vul()
 {
     const model::lijst1 &b = basis_geg_edit_DCinstellingen;
     const model::lijst5 &s = schakeling_edit_DCinstellingen;
-    ui_->CB_DCvoeding->setChecked(b.keuze_kortsluitvermogen_voeding == 3);
+    ui_->CB_DCvoeding->setChecked(model::fed_by_dc_unit(b));
     ui_->CB_dIdt->setChecked(model::automaat_is_dIdt(s));
     ui_->CB_doegeenkortsluitstroom->setChecked(b.doeGeenKortsluitberekening);
-    ui_->CB_kA->setChecked(b.keuze_kortsluitvermogen_voeding == 1);
+    ui_->CB_kA->setChecked(model::given_in_kA(b));
     ui_->CB_automaat_is_DC_geschikt->setChecked(s.automaat_is_DC_geschikt);
     const int module = modulenr_edit_DCinstellingen;
     if (const int colour = engineering::bepaal_velmoform_kleur(module, 1); colour != 999)
@@ -130,7 +131,7 @@ void TEdit_DCinstellingen_al_form::lees_boxen()
     model::lijst1 &b = basis_geg_edit_DCinstellingen;
     model::lijst5 &s = schakeling_edit_DCinstellingen;
     if (ui_->CB_DCvoeding->isChecked())
-        b.keuze_kortsluitvermogen_voeding = 3;
+        model::set_supply_kind(b, model::SupplyKind::dc_unit);
     if (ui_->CB_dIdt->isChecked()) {
         // A device table without the dI/dt breaker would silently give the default device
         // instead; the device then stays as it was and the user is told.

@@ -18,6 +18,7 @@
 #include "model/lijst5.h"
 #include "model/program_state.h"
 #include "model/size_series.h"
+#include "model/supply_choice.h"
 #include "model/ui/record_binding.h"
 #include "model/veiligheidtype.h"
 #include "model/ui/result_colours.h"
@@ -292,25 +293,29 @@ void TEdit_stepuptrafo_al_form::zet_supply_labels()
     const model::lijst1 &b = basis_geg_edit_stepuptrafo;
     auto *ik1 = ui_->L_Ik1;
     auto *ik2 = ui_->L_Ik2;
-    switch (b.keuze_kortsluitvermogen_voeding) {
-    case 1:
+    switch (model::supply_kind(b)) {
+    case model::SupplyKind::currents_in_kA:
         ik1->setText(QStringLiteral("Ik = ") + engineering::getal_tekst(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA"));
         ik2->setText(ik1->text());
         break;
-    case 2:
+    case model::SupplyKind::station:
         // The station's calculated largest current (A) in kA, rounded up: the devices must break it.
         ik1->setText(QStringLiteral("Ik = ")
                      + services::double_to_label_naar_boven(primair().kortsluitstroom_max / 1000, false, 0, 0)
                      + QStringLiteral(" kA"));
         ik2->clear();
         break;
-    case 0: {
+    case model::SupplyKind::voltage_dip: {
         const QString dip = engineering::getal_tekst(b.kortsluit_spanningsdaling_voeding) + QStringLiteral(" %");
         ik1->setText(services::interface_text(u"dialogs.caption.short_circuit_dip_first", {dip}));
         ik2->setText(services::interface_text(u"dialogs.caption.short_circuit_dip_second", {dip}));
         break;
     }
-    default:
+    // No text of their own: zet_images shows the labels only for a dip or currents in kA.
+    case model::SupplyKind::dc_unit:
+    case model::SupplyKind::list_supply:
+    case model::SupplyKind::within_station:
+    case model::SupplyKind::list_board:
         break;
     }
 }
@@ -390,8 +395,9 @@ void TEdit_stepuptrafo_al_form::zet_images()
         (ui.*extravelmo_labels[i - 1][0])->setVisible(E && Cp && used);
         (ui.*extravelmo_labels[i - 1][1])->setVisible(E && !Cp && used);
     }
-    ui.L_Ik1->setVisible(E && Cp && b.keuze_kortsluitvermogen_voeding <= 1);
-    ui.L_Ik2->setVisible(b.keuze_kortsluitvermogen_voeding <= 1 && !(E && Cp) && !b.doeGeenKortsluitberekening);
+    const bool dip_or_kA = model::given_as_voltage_dip(b) || model::given_in_kA(b);
+    ui.L_Ik1->setVisible(E && Cp && dip_or_kA);
+    ui.L_Ik2->setVisible(dip_or_kA && !(E && Cp) && !b.doeGeenKortsluitberekening);
     ui.IMG_fuse_prim->setVisible(Fp);
     ui.L_zekering_prim->setVisible(Fp);
     ui.IMG_fuse_sec->setVisible(!Fp);

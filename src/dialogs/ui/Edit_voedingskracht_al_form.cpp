@@ -22,6 +22,7 @@
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "model/ui/record_binding.h"
 #include "model/ui/result_colours.h"
 #include "platform/state_reset.h"
@@ -85,6 +86,23 @@ std::function<void()> &start_trafo_venster()
     return open;
 }
 
+// The kinds the dialog's box offers; the others are written by the calculations.
+bool door_de_dialoog_aangeboden(model::SupplyKind kind)
+{
+    switch (kind) {
+    case model::SupplyKind::voltage_dip:
+    case model::SupplyKind::currents_in_kA:
+    case model::SupplyKind::station:
+    case model::SupplyKind::dc_unit:
+        return true;
+    case model::SupplyKind::list_supply:
+    case model::SupplyKind::within_station:
+    case model::SupplyKind::list_board:
+        return false;
+    }
+    return false;
+}
+
 ExtravelmoVenster &extravelmo_venster()
 {
     static ExtravelmoVenster open;
@@ -117,7 +135,7 @@ TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
     connect(ui_->B_keuze_kortsluitvermogen_voeding_wizard, &QPushButton::clicked, this, [this] {
         do_Wizard_schatten_kortsluitvermogen(modulenr_voedingskracht, 0, QString(), basis_geg_voedingskracht,
                                              schakeling_voedingskracht, berekend_voedingskracht);
-        zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
+        zet_voedingskracht_controls(model::supply_kind(basis_geg_voedingskracht));
     });
     // What damps the incoming supply of a circuit: the extra cables (their dialog belongs to the
     // modules above this one, which install it), the UPS and the isolation transformer.
@@ -126,16 +144,16 @@ TEdit_voedingskracht_al_form::TEdit_voedingskracht_al_form(QWidget *parent)
             return;
         extravelmo_venster()(modulenr_voedingskracht, basis_geg_voedingskracht, schakeling_voedingskracht,
                              engineering::trafomodule_is_verbonden(modulenr_voedingskracht));
-        zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
+        zet_voedingskracht_controls(model::supply_kind(basis_geg_voedingskracht));
     });
     connect(ui_->B_UPS, &QPushButton::clicked, this, [this] {
         kiezen_UPS(modulenr_voedingskracht, basis_geg_voedingskracht, schakeling_voedingskracht, true);
-        zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
+        zet_voedingskracht_controls(model::supply_kind(basis_geg_voedingskracht));
     });
     connect(ui_->B_stepup, &QPushButton::clicked, this, [this] {
         kiezen_stepup(modulenr_voedingskracht, 0, QString(), basis_geg_voedingskracht, zlk_voedingskracht,
                       schakeling_voedingskracht, true, true, 0);
-        zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
+        zet_voedingskracht_controls(model::supply_kind(basis_geg_voedingskracht));
     });
     bind_edits();
     services::keys_open_help(*this);
@@ -150,9 +168,9 @@ void TEdit_voedingskracht_al_form::bind_edits()
 {
     auto *first = ui_->E_kortsluitvermogen_voeding_max_envoedingsdaling;
     auto *minimum = ui_->E_kortsluitvermogen_voeding_min;
-    // What the first field holds follows the supply choice (the dip under choice 0, the maximum
-    // under choice 1), and the minimum belongs to choice 1: their steps write the field of the
-    // choice stored now, and the dialog shows it when the choice changes.
+    // What the first field holds follows the supply kind (the dip of a supply given by its dip,
+    // the maximum of one given in kA), and the minimum belongs to the kA: their steps write the
+    // field of the kind stored now, and the dialog shows it when the kind changes.
     binder_->bind({.control = first,
                    .step = [](model::Change &change) {
                        if (!zet_eerste_veld(basis_geg_voedingskracht, kracht_gelezen(change.text)))
@@ -161,8 +179,8 @@ void TEdit_voedingskracht_al_form::bind_edits()
                    .number_entry = true});
     binder_->bind({.control = minimum,
                    .step = [](model::Change &change) {
-                       const int choice = basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding;
-                       if (!zet_minimum_veld(basis_geg_voedingskracht, kracht_gelezen(change.text)) && (choice < 0 || choice > 3))
+                       if (!zet_minimum_veld(basis_geg_voedingskracht, kracht_gelezen(change.text))
+                           && !door_de_dialoog_aangeboden(model::supply_kind(basis_geg_voedingskracht)))
                            services::toon_bericht(QStringLiteral("dialogs.program_error.supply_strength_minimum_field"));
                    },
                    .number_entry = true});
@@ -193,17 +211,18 @@ void TEdit_voedingskracht_al_form::bind_edits()
     });
 }
 
-void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(int choice)
+void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(model::SupplyKind choice)
 {
     auto *box = ui_->CbB_keuze_kortsluitvermogen_voeding;
     if (box->hasFocus())
         ui_->B_close->setFocus();
     box->setCurrentIndex(sizing::keuze_naar_CbB_keuze_kortsluitvermogen_voeding(choice));
     const model::lijst1 &b = basis_geg_voedingskracht;
-    const bool dip = choice == keuze_spanningsdaling;
-    const bool known = choice == keuze_kortsluitvermogen;
-    // Values 4 and 5 (written by the transformer and list calculations) keep what is shown.
-    if (choice >= 0 && choice <= 3) {
+    const bool dip = model::given_as_voltage_dip(choice);
+    const bool known = model::given_in_kA(choice);
+    // The kinds the list and transformer calculations write, and a handed list row's, keep what
+    // is shown.
+    if (door_de_dialoog_aangeboden(choice)) {
         for (QWidget *control : std::initializer_list<QWidget *>{ui_->L_kortsluitvermogen_voeding_max_envoedingsdaling1,
                                                                  ui_->E_kortsluitvermogen_voeding_max_envoedingsdaling,
                                                                  ui_->L_kortsluitvermogen_voeding_max_envoedingsdaling2})
@@ -215,9 +234,9 @@ void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(int choice)
     auto *wizard = ui_->B_keuze_kortsluitvermogen_voeding_wizard;
     wizard->setVisible(known);
     wizard->setToolTip(services::interface_text(u"dialogs.caption.estimate_mains_short_circuit_power"));
-    ui_->B_keuze_kortsluitvermogen_voeding->setVisible(choice == keuze_trafomodule || choice == keuze_geregelde_voeding);
+    ui_->B_keuze_kortsluitvermogen_voeding->setVisible(model::fed_by_station(choice) || model::fed_by_dc_unit(choice));
     // The damping panel is for the trunk and the list; the single zuded has its own pictures.
-    ui_->P_demping->setVisible(choice != keuze_geregelde_voeding && modulenr_voedingskracht != 1);
+    ui_->P_demping->setVisible(!model::fed_by_dc_unit(choice) && modulenr_voedingskracht != 1);
     const model::lijst5 &s = schakeling_voedingskracht;
     QLabel *const extra[] = {ui_->L_extravelmo1, ui_->L_extravelmo2, ui_->L_extravelmo3};
     for (int i = 1; i <= 3; ++i)
@@ -246,39 +265,39 @@ void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(int choice)
 void TEdit_voedingskracht_al_form::keuze_gewijzigd(int item)
 {
     model::lijst1 &b = basis_geg_voedingskracht;
-    const int old = b.keuze_kortsluitvermogen_voeding;
-    const int choice = sizing::keuze_uit_CbB_keuze_kortsluitvermogen_voeding(item);
-    b.keuze_kortsluitvermogen_voeding = choice;
+    const model::SupplyKind old = model::supply_kind(b);
+    const model::SupplyKind choice = sizing::keuze_uit_CbB_keuze_kortsluitvermogen_voeding(item);
+    model::set_supply_kind(b, choice);
     instellen_sterkte_voeding(choice, old);
     if (!engineering::check_instelling_kortsluitvermogen(modulenr_voedingskracht, 0, QString(), 4223, b))
-        instellen_sterkte_voeding(b.keuze_kortsluitvermogen_voeding, old);
-    zet_voedingskracht_controls(b.keuze_kortsluitvermogen_voeding);
+        instellen_sterkte_voeding(model::supply_kind(b), old);
+    zet_voedingskracht_controls(model::supply_kind(b));
 }
 
-void TEdit_voedingskracht_al_form::doe_gecanceld(int old)
+void TEdit_voedingskracht_al_form::doe_gecanceld(model::SupplyKind old)
 {
-    basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding = old;
+    model::set_supply_kind(basis_geg_voedingskracht, old);
     ui_->CbB_keuze_kortsluitvermogen_voeding->setCurrentIndex(sizing::keuze_naar_CbB_keuze_kortsluitvermogen_voeding(old));
 }
 
-void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old)
+void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(model::SupplyKind choice, model::SupplyKind old)
 {
     const int module = modulenr_voedingskracht;
     const int volgnr = model::data_model().stamvelmo_volgnr;
     model::lijst1 &b = basis_geg_voedingskracht;
     // Leaving the transformer module's supply uncouples this calculation at once.
-    const auto uncouple = [&](int as_choice) {
+    const auto uncouple = [&](model::SupplyKind as_choice) {
         if (!engineering::trafomodule_is_verbonden(module))
             return;
         engineering::do_verbonden_afzetten(module, as_choice, volgnr);
         global_variables_to_local(module, b);
     };
     switch (choice) {
-    case keuze_spanningsdaling:
-    case keuze_kortsluitvermogen:
+    case model::SupplyKind::voltage_dip:
+    case model::SupplyKind::currents_in_kA:
         uncouple(choice);
         break;
-    case keuze_trafomodule: {
+    case model::SupplyKind::station: {
         if (!start_trafo_venster()) {
             engineering::meld(engineering::kind_information, engineering::maak_string_vanafmodule(module, 0, QString()),
                               engineering::bericht_teksten(QStringLiteral("dialogs.supply_strength.transformer_module_not_available")));
@@ -293,10 +312,10 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
                                                          services::taal);
             if (services::toon_bericht(u"dialogs.Edit_voedingskracht_al_form.trafo_verbinden", {zin}) != platform::ResultFirst) {
                 doe_gecanceld(old);
-                if (old == keuze_spanningsdaling) {
+                if (model::given_as_voltage_dip(old)) {
                     engineering::do_verbonden_afzetten(module, old, volgnr);
                     global_variables_to_local(module, b);
-                } else if (old == keuze_trafomodule) {
+                } else if (model::fed_by_station(old)) {
                     global_variables_to_local(module, b);
                 }
                 return;
@@ -319,9 +338,9 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
             ui_->B_cancel->hide();
         // Closed without coupling: the circuit keeps a supply of its own.
         if (!engineering::trafomodule_is_verbonden(module)) {
-            engineering::do_verbonden_afzetten(module, 0, volgnr);
+            engineering::do_verbonden_afzetten(module, model::SupplyKind::voltage_dip, volgnr);
             global_variables_to_local(module, b);
-            choice = keuze_kortsluitvermogen;
+            choice = model::SupplyKind::currents_in_kA;
         } else {
             global_variables_to_local(module, b);
             // The coupling gave the single zuded the busbar's voltage and frequency; the OK of
@@ -333,17 +352,20 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(int choice, int old
         }
         break;
     }
-    case keuze_geregelde_voeding:
-        uncouple(keuze_kortsluitvermogen);
+    case model::SupplyKind::dc_unit:
+        uncouple(model::SupplyKind::currents_in_kA);
         if (!doe_Edit_DCvoeding_al(module, b, schakeling_voedingskracht, berekend_voedingskracht)) {
             doe_gecanceld(old);
             return;
         }
         break;
-    default:
+    // Not the user's to choose here: nothing is carried out.
+    case model::SupplyKind::list_supply:
+    case model::SupplyKind::within_station:
+    case model::SupplyKind::list_board:
         return;
     }
-    b.keuze_kortsluitvermogen_voeding = choice;
+    model::set_supply_kind(b, choice);
     zet_voedingskracht_controls(choice);
 }
 
@@ -377,7 +399,7 @@ void doe_Edit_voedingskracht(int module, int context, const QString &text, int l
     const int colour = engineering::bepaal_velmoform_kleur(module, 1);
     if (colour != 999)
         platform::set_colour(form.ui().P_kortsluitkracht_voeding, colour);
-    form.zet_voedingskracht_controls(basis_geg_voedingskracht.keuze_kortsluitvermogen_voeding);
+    form.zet_voedingskracht_controls(model::supply_kind(basis_geg_voedingskracht));
 
     // A supply set for a calculation that is switched off has no use: the user may switch it on.
     const bool asks = basis_geg_voedingskracht.doeGeenKortsluitberekening

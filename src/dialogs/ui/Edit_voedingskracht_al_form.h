@@ -4,6 +4,7 @@
 // minimum short-circuit currents with R/X, by the transformer module, or as a regulated supply.
 // It works on copies of the caller's records and writes them back on OK only.
 #include "model/circuit_records_fwd.h"
+#include "model/supply_choice.h"
 #include "platform/ui/form.h"
 
 #include <functional>
@@ -28,15 +29,15 @@ public:
     Ui::Edit_voedingskracht_al_form &ui() { return *ui_; }
 
     // Shows the controls of a choice and fills them from the working copy.
-    void zet_voedingskracht_controls(int choice);
+    void zet_voedingskracht_controls(model::SupplyKind choice);
 
 private:
     // The user picked a choice in the box (or pressed "..." beside it).
     void keuze_gewijzigd(int item);
     // Carries out a new choice; the old one comes back where the user cancels.
-    void instellen_sterkte_voeding(int choice, int old);
+    void instellen_sterkte_voeding(model::SupplyKind choice, model::SupplyKind old);
     // Restores the previous choice in the box and the working copy.
-    void doe_gecanceld(int old);
+    void doe_gecanceld(model::SupplyKind old);
     void bind_edits();
 
     std::unique_ptr<Ui::Edit_voedingskracht_al_form> ui_;
@@ -46,7 +47,7 @@ private:
 TEdit_voedingskracht_al_form &Edit_voedingskracht_al_form();
 void release_Edit_voedingskracht_al_form();
 
-// The opener of the transformer window for supply choice 2 (modal, with its back caption); the
+// The opener of the transformer window for the station's supply choice (modal, with its back caption); the
 // program installs it at start. Without one the choice is refused with a notice.
 void installeer_start_trafo(std::function<void()> open);
 

@@ -8,6 +8,7 @@
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
+#include "model/supply_choice.h"
 #include "platform/state_reset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/radio_group.h"
@@ -91,8 +92,8 @@ TWizard_schatten_kortsluitvermogen_al_form::TWizard_schatten_kortsluitvermogen_a
         }
         // Leaving the power-supply path makes the supply an estimated one again, so that the
         // result shown is the one handed back.
-        if (basis_geg_wizardkortsluitvermogen.keuze_kortsluitvermogen_voeding == 3)
-            basis_geg_wizardkortsluitvermogen.keuze_kortsluitvermogen_voeding = 1;
+        if (model::fed_by_dc_unit(basis_geg_wizardkortsluitvermogen))
+            model::set_supply_kind(basis_geg_wizardkortsluitvermogen, model::SupplyKind::currents_in_kA);
         dc_pad = false;
         zet_RGs();
     });
@@ -185,9 +186,9 @@ void TWizard_schatten_kortsluitvermogen_al_form::zet_RGs()
 void TWizard_schatten_kortsluitvermogen_al_form::voor_bekende_voeding()
 {
     auto *kind = ui_->RG_directopverdeler;
-    if (basis_geg_wizardkortsluitvermogen.keuze_kortsluitvermogen_voeding == 1 && kind->item_index() == 2)
+    if (model::given_in_kA(basis_geg_wizardkortsluitvermogen) && kind->item_index() == 2)
         kind->set_item_index(-1);
-    dc_pad = kind->item_index() == 2 && basis_geg_wizardkortsluitvermogen.keuze_kortsluitvermogen_voeding == 3;
+    dc_pad = kind->item_index() == 2 && model::fed_by_dc_unit(basis_geg_wizardkortsluitvermogen);
     ui_->IMG_DCvoeding->setVisible(dc_pad);
     if (dc_pad)
         doe_tonen_resultaat_DVCvoeding();
@@ -204,7 +205,7 @@ void TWizard_schatten_kortsluitvermogen_al_form::voedingsapparaat_gekozen()
     }
     ui_->IMG_DCvoeding->setVisible(true);
     zet_RGs();
-    basis_geg_wizardkortsluitvermogen.keuze_kortsluitvermogen_voeding = 3;
+    model::set_supply_kind(basis_geg_wizardkortsluitvermogen, model::SupplyKind::dc_unit);
     dc_pad = true;
     open_DCvoeding();
     ui_->L_result->setVisible(true);

@@ -29,6 +29,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "platform/message_run.h"
 #include "platform/state_reset.h"
 #include "platform/user_interaction.h"
@@ -104,15 +105,15 @@ void parametersets_en_voeding_voorbereiden()
     model::DataModel &dm = model::data_model();
     model::lijst1 &supply = dm.basis_geg_supply;
     for (int i = 1; i <= model::max_paramset; ++i)
-        engineering::check_keuze_kortsluitsterkte_voeding_per_berekeningstype(5, 51, QString(), 4, dm.basis_geg_paramset[i],
+        engineering::check_keuze_kortsluitsterkte_voeding_per_berekeningstype(5, 51, QString(), model::SupplyKind::list_supply, dm.basis_geg_paramset[i],
                                                                               false, 5001);
-    if (supply.keuze_kortsluitvermogen_voeding != 1 && supply.keuze_kortsluitvermogen_voeding != 2)
-        supply.keuze_kortsluitvermogen_voeding = 1;
+    if (!model::given_in_kA_or_by_station(supply))
+        model::set_supply_kind(supply, model::SupplyKind::currents_in_kA);
     dm.stamvelmo_volgnr = 0;
     const double minimum = model::definition_globals().minimum_ontwerpstroom;
     for (int i = 1; i <= model::max_paramset; ++i) {
         model::lijst1 &b = dm.basis_geg_paramset[i];
-        b.keuze_kortsluitvermogen_voeding = 4;
+        model::set_supply_kind(b, model::SupplyKind::list_supply);
         b.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max;
         b.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min;
         b.kortsluitvermogen_voeding_max_onbegrensd = supply.kortsluitvermogen_voeding_max_onbegrensd;
@@ -140,7 +141,7 @@ bool bovenstroomse_impedanties(Rekenstand &run)
     supply.kortsluitvermogen_voeding_max_onbegrensd = supply.kortsluitvermogen_voeding_max;
     supply.kortsluitvermogen_voeding_min_onbegrensd = supply.kortsluitvermogen_voeding_min;
     // The source in front of the supply point belongs here too: a row behind the list's supply
-    // (choice 4) meets the supply's strength only as an upper limit, so without the source's
+    // (`SupplyKind::list_supply`) meets the supply's strength only as an upper limit, so without the source's
     // impedance its smallest fault current came out far too high (behind a 5 kA supply 1907 A
     // where the circuit gives 1197 A).
     // The supply is evaluated through the single zuded's steps with the list's own coupling to
@@ -173,7 +174,7 @@ bool bovenstroomse_impedanties(Rekenstand &run)
             {r, x, du, rx_standaard, rx}, stop);
         run.gen_min = {.bekend = !stop, .r = r, .x = x};
     }
-    supply.keuze_kortsluitvermogen_voeding = 4;
+    model::set_supply_kind(supply, model::SupplyKind::list_supply);
     return !stop;
 }
 
@@ -235,7 +236,7 @@ bool start(Rekenstand &run, ListCells &cells)
     model::ProgramState &ps = model::program_state();
     if (run.domberekenen && ps.trafomodule_verbonden_netwerk) {
         vraag(u"list.calc.trafo_los");
-        engineering::do_verbonden_afzetten(5, 1, 0);
+        engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
     }
     parametersets_en_voeding_voorbereiden();
     if (!run.domberekenen && !netwerk_trafo_voorbereiden())

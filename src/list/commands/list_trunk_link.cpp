@@ -6,6 +6,7 @@
 #include "model/trunk_records.h"
 #include "model/list_rows.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype_lookup.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ bool rij_naar_stamvelmo(const ListCells &cells, const StamvelmoOvername &o)
     trunk.subs_met_beveiliging_is_wijzigbaar = true;
 
     model::lijst1 &voeding = m.basis_geg_trunk[n];
-    voeding.keuze_kortsluitvermogen_voeding = 1;
+    model::set_supply_kind(voeding, model::SupplyKind::currents_in_kA);
     if (voeding.kortsluitvermogen_voeding_max < 1)
         voeding.kortsluitvermogen_voeding_max = 10;
     voeding.kortsluitvermogen_voeding_min = voeding.kortsluitvermogen_voeding_max;

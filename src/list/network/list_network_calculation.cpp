@@ -23,6 +23,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "platform/user_interaction.h"
 #include "print/text_printer.h"
 #include "services/boodschap.h"
@@ -1164,15 +1165,15 @@ bool netwerk_trafo_voorbereiden()
         ps.trafomodule_verbonden_netwerk = false;
         const bool gelukt = transformer::bereken_transformator(module_lijst, 0, QString(), false, 0, true);
         ps.trafomodule_verbonden_netwerk = true;
-        supply.keuze_kortsluitvermogen_voeding = 2;
+        model::set_supply_kind(supply, model::SupplyKind::station);
         if (!gelukt) {
             list_run_state().stop_direct = true;
             return false;
         }
     }
-    if (ps.trafomodule_verbonden_netwerk && supply.keuze_kortsluitvermogen_voeding != 2) {
+    if (ps.trafomodule_verbonden_netwerk && !model::fed_by_station(supply)) {
         services::boodschap(services::catalogue_message(u"list.net.programmafout_trafo"));
-        supply.keuze_kortsluitvermogen_voeding = 2;
+        model::set_supply_kind(supply, model::SupplyKind::station);
     }
     return true;
 }

@@ -40,6 +40,27 @@ QString verlies(double factor)
     return services::double_to_label_opgegeven_nauwkeurig(factor > 0 ? 1 / factor : 0, 3, 0).trimmed();
 }
 
+// The list's load into the given station records, and the texts of the question and the note
+// worked out from them.
+TrafoTeksten vermogen_zetten(const Overdrachtswaarden &w, model::lijst31 &rail, model::lijst1 &trafo)
+{
+    // The list has counted the load and the efficiency of the machines already.
+    rail.gemiddelde_load_werktuigen = 100;
+    rail.gemiddeld_rendement_motoren = 100;
+    trafo.kW = trafo_kw_van(w.totaal_kw, rail);
+    trafo.derating = w.derating;
+    rail.cosphi_installatie = w.arbeidsfactor / 100.0;
+    trafo.cosphi = rail.cosphi_installatie;
+    const double l = rail.verliezen_motorvelmos * rail.verliezen_tgv_hogere_harmonischen * rail.verliezen_schakelkast;
+    return {.P = QString::number(w.totaal_kw) + QStringLiteral(" kW"),
+            .T = getal(trafo.kW) + QStringLiteral(" kW"),
+            .C = getal(rail.cosphi_installatie),
+            .D = QString::number(trafo.derating) + QStringLiteral(" %"),
+            .L = getal(l > 0 ? 1 / l : 0),
+            .S = verlies(rail.verliezen_schakelkast),
+            .H = verlies(rail.verliezen_tgv_hogere_harmonischen)};
+}
+
 }  // namespace
 
 Overdrachtswaarden &overdrachtswaarden()
@@ -62,27 +83,20 @@ void overdrachtswaarden_van_netwerk_zetten()
     w.harmonischen = int(std::nearbyint(t.kW_harmonischen));
 }
 
+TrafoTeksten trafo_teksten_bepalen(const Overdrachtswaarden &w)
+{
+    const model::DataModel &dm = model::data_model();
+    model::lijst31 rail = dm.rail;
+    model::lijst1 trafo = dm.basis_geg_trafo;
+    return vermogen_zetten(w, rail, trafo);
+}
+
 TrafoTeksten vermogen_naar_trafomodule(const Overdrachtswaarden &w)
 {
     model::DataModel &dm = model::data_model();
-    model::lijst31 &rail = dm.rail;
-    // The list has counted the load and the efficiency of the machines already.
-    rail.gemiddelde_load_werktuigen = 100;
-    rail.gemiddeld_rendement_motoren = 100;
-    model::lijst1 &trafo = dm.basis_geg_trafo;
-    trafo.kW = trafo_kw_van(w.totaal_kw, rail);
-    trafo.derating = w.derating;
-    rail.cosphi_installatie = w.arbeidsfactor / 100.0;
-    trafo.cosphi = rail.cosphi_installatie;
+    const TrafoTeksten t = vermogen_zetten(w, dm.rail, dm.basis_geg_trafo);
     transformer::gelijktijdige_stroom_volgen();
-    const double l = rail.verliezen_motorvelmos * rail.verliezen_tgv_hogere_harmonischen * rail.verliezen_schakelkast;
-    return {.P = QString::number(w.totaal_kw) + QStringLiteral(" kW"),
-            .T = getal(trafo.kW) + QStringLiteral(" kW"),
-            .C = getal(rail.cosphi_installatie),
-            .D = QString::number(trafo.derating) + QStringLiteral(" %"),
-            .L = getal(l > 0 ? 1 / l : 0),
-            .S = verlies(rail.verliezen_schakelkast),
-            .H = verlies(rail.verliezen_tgv_hogere_harmonischen)};
+    return t;
 }
 
 StationWijziging station_wijziging_bepalen()
@@ -98,13 +112,8 @@ StationWijziging station_wijziging_bepalen()
     model::lijst1 trafo = dm.basis_geg_trafo;
     model::lijst31 rail = dm.rail;
     z.lijst_last = w.totaal_kw > 0;
-    if (z.lijst_last) {
-        rail.gemiddelde_load_werktuigen = 100;
-        rail.gemiddeld_rendement_motoren = 100;
-        trafo.kW = trafo_kw_van(w.totaal_kw, rail);
-        trafo.derating = w.derating;
-        trafo.cosphi = w.arbeidsfactor / 100.0;
-    }
+    if (z.lijst_last)
+        vermogen_zetten(w, rail, trafo);
     z.oud_kw = dm.basis_geg_trafo.kW;
     z.nieuw_kw = trafo.kW;
     z.oud_kva = dm.rail.kVA_trafo;

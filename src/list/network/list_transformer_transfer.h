@@ -40,9 +40,11 @@ struct TrafoTeksten {
     QString H;  // harmonics losses, 1 / factor
 };
 
-// Before the question: the average load and efficiency of the transformer module at 100 %, the
-// power with the loss factors divided out, the derating and the power factor written; these
-// stay when the user goes no further.
+// The texts of the question and the note for the list's load, worked out on copies of the
+// station's records: nothing is written before the user goes on.
+TrafoTeksten trafo_teksten_bepalen(const Overdrachtswaarden &w);
+// On "Doorgaan": the average load and efficiency of the transformer module at 100 %, the power
+// with the loss factors divided out, the derating and the power factor written.
 TrafoTeksten vermogen_naar_trafomodule(const Overdrachtswaarden &w);
 
 // What a network run fed by the transformer station would change there, worked out on copies

@@ -8,6 +8,7 @@
 #include "model/module_records.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "print/drive_section.h"
 #include "print/protection_device_section.h"
 #include "print/report_lines.h"
@@ -82,7 +83,7 @@ void voedingsdeel_beveiliging(const model::lijst1 &B, const model::lijst2 &K, co
     double plaats = 0;
     if (lijst) {
         plaats = B.kortsluitvermogen_voeding_max;
-    } else if (B.keuze_kortsluitvermogen_voeding == 1) {
+    } else if (model::given_in_kA(B)) {
         plaats = B.kortsluitvermogen_voeding_max;
         if (!model::data_model().rail.GeneratorsConnectedToMS)
             plaats = std::max(plaats, bron_sterkte()[0]);

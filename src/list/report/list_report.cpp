@@ -13,6 +13,7 @@
 #include "model/definition_globals.h"
 #include "model/list_rows.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
@@ -389,7 +390,7 @@ void algemene_instellingen()
         regel(u"list.rapport.inst_frequentie", StringLinksAanvullen(QString::number(S.freq), waarde_breedte), QStringLiteral("   [Hz]"));
         regel(u"list.rapport.inst_fasen", services::int_to_label(S.fasen_is_3 ? 3 : 1, waarde_breedte, 0));
     }
-    if (!S.doeGeenKortsluitberekening && S.keuze_kortsluitvermogen_voeding == 1 && !station)
+    if (!S.doeGeenKortsluitberekening && model::given_in_kA(S) && !station)
         regel(u"list.rapport.inst_kortsluitsterkte",
               services::double_to_label(S.kortsluitvermogen_voeding_max, false, false, waarde_breedte, 0), QStringLiteral("   [kA]"));
     print::printen_DCvoeding(5, 51, leeg, dm.basis_geg_supply, dm.zlk_supply, dm.schakeling_supply,

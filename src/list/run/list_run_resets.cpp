@@ -7,6 +7,7 @@
 #include "model/data_model.h"
 #include "model/list_rows.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -91,7 +92,7 @@ void controleer_paramtersets(const ListCells &cells)
         gedaan[std::size_t(*n)] = true;
         paramset_status(u"list.run.paramset_fout", {QString::number(*n)});
         // Fed from the network in front of it: the set's own supply data are not checked.
-        dm.basis_geg_paramset[*n].keuze_kortsluitvermogen_voeding = 4;
+        model::set_supply_kind(dm.basis_geg_paramset[*n], model::SupplyKind::list_supply);
         sizing::do_checks_prior_to_calculate_zuded({module_lijst, 51, QString()}, dm.basis_geg_paramset[*n],
                                                    dm.zlk_paramset[*n], dm.zlk_paramset_r2[*n],
                                                    dm.schakeling_paramset[*n], dm.schakeling_paramset_r2[*n], false,

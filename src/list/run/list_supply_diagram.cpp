@@ -7,6 +7,7 @@
 #include "model/project_globals.h"
 #include "services/catalogue.h"
 #include "model/conductor_tables.h"
+#include "model/supply_choice.h"
 #include "services/number_text.h"
 #include "sizing/upstream_impedance.h"
 #include "transformer/station_results.h"
@@ -42,11 +43,11 @@ QString trafo_vermogen_tekst(int kva, int aantal)
     return aantal >= 2 ? QString::number(aantal) + QStringLiteral(" x ") + vermogen : vermogen;
 }
 
-int kortsluitvermogen_keuze_voor_trafo(int keuze, bool trafomodule_verbonden)
+model::SupplyKind kortsluitvermogen_keuze_voor_trafo(model::SupplyKind keuze, bool trafomodule_verbonden)
 {
-    if (keuze == 1 || keuze == 2)
+    if (model::given_in_kA_or_by_station(keuze))
         return keuze;
-    return trafomodule_verbonden ? 2 : 1;
+    return trafomodule_verbonden ? model::SupplyKind::station : model::SupplyKind::currents_in_kA;
 }
 
 VoedingsSchema bepaal_schema_u5(const model::DataModel &m, const TrafoVelmoTeksten &trafovelmo, int taal)

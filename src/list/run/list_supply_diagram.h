@@ -3,6 +3,8 @@
 // supply (its supply zuded, a step-up transformer or UPS, up to three extra cables with their
 // substations) or the transformer module's medium-voltage busbar with its transformers and
 // generators. The window only applies the decision to its pictures and labels.
+#include "model/supply_choice.h"
+
 #include <QString>
 
 #include <array>
@@ -97,9 +99,9 @@ QString middenspanning_tekst(double volt);
 // transformers.
 QString trafo_vermogen_tekst(int kva, int aantal);
 
-// The supply choice a transformer command leaves: 1 (a given power) and 2 (the transformer
-// module) stay, any other becomes 2 when the module feeds the list, else 1.
-int kortsluitvermogen_keuze_voor_trafo(int keuze, bool trafomodule_verbonden);
+// The supply kind a transformer command leaves: the currents in kA and the station stay, any
+// other becomes the station when the module feeds the list, else the currents in kA.
+model::SupplyKind kortsluitvermogen_keuze_voor_trafo(model::SupplyKind keuze, bool trafomodule_verbonden);
 
 // What a completed run leaves in the diagram: the busbar's short-circuit current, the main
 // supply zuded's size and length (after a network run that sized it) and the voltage drop over

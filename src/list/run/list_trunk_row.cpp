@@ -14,6 +14,7 @@
 #include "model/trunk_records.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype_lookup.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
@@ -89,11 +90,11 @@ bool stamvelmo_regel_berekenen(RowEvaluation &e, int n)
     engineering::do_clear_extravelmo(S);
     std::array<bool, 2001> &verbonden = model::program_state().trafomodule_verbonden_stamvelmo;
     if (verbonden[std::size_t(n)])
-        engineering::do_verbonden_afzetten(4, 1, n);
+        engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, n);
 
     B.Unet = e.basis.Unet;
     t.fase_nul_spanning = B.fasen_is_3 ? engineering::omrekenen_3_naar_1fase_spanning(B.Unet) : B.Unet;
-    B.keuze_kortsluitvermogen_voeding = 1;
+    model::set_supply_kind(B, model::SupplyKind::currents_in_kA);
     B.kortsluitvermogen_voeding_max = e.basis.kortsluitvermogen_voeding_max;
     B.kortsluitvermogen_voeding_min = e.basis.kortsluitvermogen_voeding_min;
     B.kortsluitvermogen_voeding_max_onbegrensd = e.basis.kortsluitvermogen_voeding_max_onbegrensd;

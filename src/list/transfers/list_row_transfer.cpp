@@ -317,7 +317,7 @@ struct Overzetting {
 };
 
 // A row the last run sized: the single zuded is fed as the list fed it, from its board by the
-// path the list took (supply choice 6), with the row's own records as the list sized it (its
+// path the list took (`model::SupplyKind::list_board`), with the row's own records as the list sized it (its
 // laying, its device, its step-up, UPS and extra cables, which the path holds already).
 void rij_overzetten_als_gedimensioneerd(int row)
 {
@@ -327,7 +327,8 @@ void rij_overzetten_als_gedimensioneerd(int row)
     // The strength of the row's board stays as the walk gave it: it bounds the currents. The
     // station's path is in the one handed over (which says the station fed the list): the
     // single zuded is not coupled to the station, whose calculation it would run again.
-    engineering::do_verbonden_afzetten(1, model::voeding_van_lijstbord, 0);
+    engineering::do_verbonden_afzetten(1, model::SupplyKind::list_board, 0);
+    // A row the list refused has no path here (all zero), and is handed over all the same.
     const model::lijst_regelbron &bron = std::as_const(dm.lijstbron_grid)[row];
     B.kortsluitvermogen_voeding_max = bron.kortsluitvermogen_voeding_max;
     B.kortsluitvermogen_voeding_min = bron.kortsluitvermogen_voeding_min;
@@ -360,15 +361,15 @@ void rij_overzetten_zonder_run(int row)
     if (rij.trafo && rij.netwerk) {
         ps.trafomodule_verbonden_afgaand = true;
         B.kortsluit_spanningsdaling_voeding = 0;
-        B.keuze_kortsluitvermogen_voeding = 2;
+        model::set_supply_kind(B, model::SupplyKind::station);
         dm.schakeling_voorbev = dm.schakeling_trafo;
     } else if (!rij.trafo) {
-        engineering::do_verbonden_afzetten(1, 1, 0);
+        engineering::do_verbonden_afzetten(1, model::SupplyKind::currents_in_kA, 0);
         B.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max;
         B.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min;
         B.kortsluitvermogen_voeding_max_onbegrensd = supply.kortsluitvermogen_voeding_max_onbegrensd;
         B.kortsluitvermogen_voeding_min_onbegrensd = supply.kortsluitvermogen_voeding_min_onbegrensd;
-        B.keuze_kortsluitvermogen_voeding = 1;
+        model::set_supply_kind(B, model::SupplyKind::currents_in_kA);
         if (!rij.netwerk) {
             B.RX = supply.RX;
             B.RX_is_standaard = false;
@@ -475,7 +476,7 @@ void doe_supply_velmo_overzetten_naar_afgaand(int language)
     if (gedimensioneerd) {
         lijstbron_overnemen(dm.lijstbron_supply);
         const auto &ik = list_zuded_run().bron_Ik;
-        engineering::do_verbonden_afzetten(1, model::voeding_van_lijstbord, 0);
+        engineering::do_verbonden_afzetten(1, model::SupplyKind::list_board, 0);
         model::lijst1 &B = dm.basis_geg_afgaand;
         B.kortsluitvermogen_voeding_max = ik[0];
         B.kortsluitvermogen_voeding_min = ik[1];

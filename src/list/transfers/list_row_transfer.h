@@ -17,7 +17,7 @@ namespace velmo::list {
 // The row transfer: false (after the error message) for a row outside 1..2000 or an empty row;
 // then no single-zuded record changes but the upstream device's protection step, which is 0
 // after every transfer. A row the last run sized arrives as the list sized it: fed from its
-// board by the path the list took (supply choice 6, `model::voeding_van_lijstbord`), with every
+// board by the path the list took (`model::SupplyKind::list_board`), with every
 // input, its design current and its device as the list had them; the single zuded's Calculate
 // checks that size and device. A row no run sized since the list was opened gets the supply's
 // strength and the chain of upstream boards as extra cables.
@@ -36,7 +36,7 @@ int ivm_overzetten_naar_afgaand_fuse_plus_instellen(int row, const model::lijst1
 
 // The supply transfer: the list's supply zuded into the single zuded, described after the top
 // board in `language` (0..5; another number leaves the description). After a network run that
-// sized it, behind the source as the run took it (supply choice 6) and checked at its size.
+// sized it, behind the source as the run took it (`model::SupplyKind::list_board`) and checked at its size.
 void doe_supply_velmo_overzetten_naar_afgaand(int language);
 
 // False (with the error when `report`) when a transformer feeder ("T" or "T4") would be

@@ -373,20 +373,21 @@ void TVelmou53_form::B_ToTrafoClick()
         aan[i] = knoppen[i]->isEnabled();
         knoppen[i]->setEnabled(false);
     }
+    // The station is written only when the user goes on: Cancel and the note leave it as it was.
     const Overdrachtswaarden waarden = overdrachtswaarden();
-    const TrafoTeksten t = vermogen_naar_trafomodule(waarden);
-    transformer::Tvelmou3_form &trafo = transformer::velmou3_form();
-    trafo.zet_alle_controls();
-    model::DataModel &dm = model::data_model();
+    const TrafoTeksten t = trafo_teksten_bepalen(waarden);
     const int antwoord = services::boodschap(services::catalogue_message(u"list.trafo.vraag", {t.P, t.T, t.C, t.D}));
     if (antwoord == platform::ResultThird) {
-        services::notitieblok1().set_regels(info_vermogen_versus_verliezen(t, services::taal, dm.basis_geg_trafo.derating));
+        services::notitieblok1().set_regels(info_vermogen_versus_verliezen(t, services::taal, waarden.derating));
         const QScreen *screen = QGuiApplication::primaryScreen();
         const int half = screen ? qRound(screen->geometry().width() / 2.0) : 400;
         services::open_notitieblok1(half - 200, 100, 600, 0xFFFFFF, services::catalogue_text(u"list.trafo.info_titel", 0),
                                     services::catalogue_text(u"list.trafo.info_titel", 1),
                                     services::catalogue_text(u"list.trafo.info_titel", 2), true, false);
     } else if (antwoord == platform::ResultFirst) {
+        vermogen_naar_trafomodule(waarden);
+        model::DataModel &dm = model::data_model();
+        transformer::Tvelmou3_form &trafo = transformer::velmou3_form();
         model::toon_melding(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen,
                             services::catalogue_message(u"list.trafo.gemiddelde_belasting"));
         asymmetrie_en_harmonischen_naar_trafomodule(waarden);

@@ -18,6 +18,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "platform/state_reset.h"
 #include "platform/ui/scroll_fit.h"
 #include "platform/user_interaction.h"
@@ -369,8 +370,8 @@ void IMG_trafo1Click(Tvelmou5_form &window)
         return;
     }
     model::lijst1 &supply = model::data_model().basis_geg_supply;
-    supply.keuze_kortsluitvermogen_voeding =
-        kortsluitvermogen_keuze_voor_trafo(supply.keuze_kortsluitvermogen_voeding, model::program_state().trafomodule_verbonden_netwerk);
+    model::set_supply_kind(supply, kortsluitvermogen_keuze_voor_trafo(model::supply_kind(supply),
+                                                                      model::program_state().trafomodule_verbonden_netwerk));
     engineering::check_instelling_kortsluitvermogen(5, 502, QString(), 4222, supply);
     transformer::start_trafo(false, true);
     zet_schema(window);

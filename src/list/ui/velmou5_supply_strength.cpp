@@ -9,6 +9,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -62,8 +63,8 @@ void B_instellen_voedingskracht_u5Click(Tvelmou5_form &window)
     model::DataModel &m = model::data_model();
     model::lijst1 &base = m.basis_geg_supply;
     const bool coupled = model::program_state().trafomodule_verbonden_netwerk;
-    if (base.keuze_kortsluitvermogen_voeding != 1 && base.keuze_kortsluitvermogen_voeding != 2)
-        base.keuze_kortsluitvermogen_voeding = coupled ? 2 : 1;
+    if (!model::given_in_kA_or_by_station(base))
+        model::set_supply_kind(base, coupled ? model::SupplyKind::station : model::SupplyKind::currents_in_kA);
     Ui::velmou5_form &ui = window.ui();
     const QPoint at = ui.B_instellen_voedingskracht_u5->mapToGlobal(QPoint(0, 0));
     const int left = at.x() - int(std::lround(services::schermfaktor * 200));
@@ -72,7 +73,7 @@ void B_instellen_voedingskracht_u5Click(Tvelmou5_form &window)
     // the dialog comes back until another choice is made.
     for (;;) {
         dialogs::doe_Edit_voedingskracht(5, 50, QString(), left, top, base, m.zlk_supply, m.schakeling_supply, false);
-        if (base.keuze_kortsluitvermogen_voeding != 0)
+        if (!model::given_as_voltage_dip(base))
             break;
         services::toon_bericht(u"list.u5.voedingskracht_spanningsdaling");
     }

@@ -10,6 +10,7 @@
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "services/catalogue.h"
 #include "services/language.h"
 #include "trunk/ui/velmou4_form.h"
@@ -93,7 +94,7 @@ void Tvelmou5_form::PMNU_voedingovernemennaarafgaandClick()
     if (model::program_state().trafomodule_verbonden_netwerk) {
         engineering::do_trafomodule_verbinden(false, 1);
     } else {
-        engineering::do_verbonden_afzetten(1, 1, 0);
+        engineering::do_verbonden_afzetten(1, model::SupplyKind::currents_in_kA, 0);
         model::lijst1 &b = dm.basis_geg_afgaand;
         const model::lijst1 &supply = dm.basis_geg_supply;
         b.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max;

@@ -209,7 +209,7 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
         if (platform::Form *station = platform::Form::find_form(QStringLiteral("velmou3_form")))
             station->hide();
     });
-    // Supply choice 2 of the supply-strength dialog opens the transformer window over it.
+    // The station's choice of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
     // A user's own zuded construction, chosen in any window, is refused while a list run goes on.
     dialogs::installeer_weigering_eigen_constructie([] { return files::project_wacht_op_berekening(); });

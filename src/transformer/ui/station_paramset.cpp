@@ -8,6 +8,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "platform/ui/busy_cursor.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -196,11 +197,11 @@ void check_doeGeenKortsluitberekening_versus_trafomodule_verbonden(Tvelmou3_form
         services::toon_bericht(u"transformer.velmou3.verbonden_zonder_kortsluiting", {slot});
     }
     if (afgaand)
-        engineering::do_verbonden_afzetten(1, 1, 0);
+        engineering::do_verbonden_afzetten(1, model::SupplyKind::currents_in_kA, 0);
     if (stam)
-        engineering::do_verbonden_afzetten(4, 1, -1);
+        engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, -1);
     if (netwerk)
-        engineering::do_verbonden_afzetten(5, 1, 0);
+        engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
     m.basis_geg_MS.doeGeenKortsluitberekening = true;
     m.basis_geg_trafo.doeGeenKortsluitberekening = true;
     for (int k = 1; k <= model::max_generator; ++k)

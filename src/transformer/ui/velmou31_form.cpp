@@ -21,6 +21,7 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "model/undo_history.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
@@ -217,7 +218,7 @@ void Tvelmou31_form::B_importClick()
     b.acdc_is_ac = true;
     b.fasen_is_3 = true;
     b.doeGeenKortsluitberekening = false;
-    b.keuze_kortsluitvermogen_voeding = 1;
+    model::set_supply_kind(b, model::SupplyKind::currents_in_kA);
     b.driefase_velmo_gebruikt_voor_1fasenul_permast = false;
     b.driefase_velmo_gebruikt_voor_1fasefase_permast = false;
     b.driefase_velmo_gebruikt_voor_2fasenul_permast = false;

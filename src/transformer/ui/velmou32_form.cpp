@@ -34,6 +34,8 @@ struct Kopie {
     model::lijst5 schakeling;
     model::lijst31 rail;
     bool bereken_knop_zichtbaar = false;
+    // A rating was typed since the impedance was last worked out: OK waits for it.
+    bool impedantie_verouderd = false;
 };
 
 Kopie &kopie()
@@ -61,6 +63,7 @@ void bepaal()
     bool stop = false;
     Kopie &k = kopie();
     bepaal_transformator_impedantie(3, 321, QString(), k.basis, k.zlk, k.rail, false, stop);
+    k.impedantie_verouderd = false;
 }
 
 } // namespace
@@ -84,6 +87,7 @@ Tvelmou32_form::Tvelmou32_form(QWidget *parent)
         ui.E_X->setText(QStringLiteral(" -"));
         ui.B_close->setEnabled(false);
         kopie().bereken_knop_zichtbaar = true;
+        kopie().impedantie_verouderd = true;
         ui.B_bereken_impedantie->show();
     });
     on_click(ui.B_bereken_impedantie, [this] {
@@ -93,6 +97,7 @@ Tvelmou32_form::Tvelmou32_form(QWidget *parent)
         bool stop = false;
         Kopie &k = kopie();
         bepaal_transformator_impedantie(3, 321, QString(), k.basis, k.zlk, k.rail, true, stop);
+        k.impedantie_verouderd = false;
         zet_controls_velmou32_form();
     });
     // The nameplate data as the engineer types them, within what a transformer has. A value he
@@ -117,13 +122,16 @@ Tvelmou32_form::Tvelmou32_form(QWidget *parent)
                        .undo = false,
                        .step_when_done = true});
     };
-    // A typed rating waits for "Calculate impedance" (the edit handler above).
+    // A typed rating is his as well, typed over the program's choice too; its impedance waits for
+    // "Calculate impedance" (the edit handler above).
     binder_->bind({.control = ui.E_kva_trafo,
                    .field = model::field_of(rail_u32, "kVA_trafo"),
                    .minimum = model::entry::transformer_rating.minimum,
                    .maximum = model::entry::transformer_rating.maximum,
+                   .step = taken_over(false),
                    .marks_stale = false,
-                   .undo = false});
+                   .undo = false,
+                   .step_when_done = true});
     data(ui.E_Uk, "Uk_trafo", model::entry::transformer_uk, true);
     data(ui.E_nullastverlies, "Nullastverlies_trafo", model::entry::transformer_losses, true);
     data(ui.E_kortsluitverlies, "Kortsluitverlies_trafo", model::entry::transformer_losses, true);
@@ -184,7 +192,6 @@ void Tvelmou32_form::zet_controls_velmou32_form()
     spin->setValue(r.trafo_plus);
     spin->setVisible(programma);
     binder_->fill_all();
-    ui_->E_kva_trafo->setReadOnly(programma);
     auto *type = ui_->CbB_trafo_type;
     for (int item = 0; item < type->count(); ++item)
         type->setItemText(item, engineering::transformatortype_naar_tekst(item + 1));
@@ -198,11 +205,13 @@ void Tvelmou32_form::zet_controls_velmou32_form()
     case 2: inrush->setText(QStringLiteral("Inrush Strom (") + t + QStringLiteral(" Sek)")); break;
     default: break;
     }
-    ui_->E_R->setText(getal_u32(r.trafo_R * 1000));
-    ui_->E_X->setText(getal_u32(r.trafo_X * 1000));
+    // The impedance of a rating typed since is not known yet.
+    const bool verouderd = !programma && k.impedantie_verouderd;
+    ui_->E_R->setText(verouderd ? QStringLiteral(" -") : getal_u32(r.trafo_R * 1000));
+    ui_->E_X->setText(verouderd ? QStringLiteral(" -") : getal_u32(r.trafo_X * 1000));
     ui_->B_bereken_impedantie->setVisible(!programma && k.bereken_knop_zichtbaar);
     ui_->B_default->setVisible(!programma);
-    ui_->B_close->setEnabled(r.trafo_R < impedantie_open);
+    ui_->B_close->setEnabled(!verouderd && r.trafo_R < impedantie_open);
 }
 
 Tvelmou32_form &velmou32_form()
@@ -230,6 +239,7 @@ void doe_edit_trafo(const engineering::Origin &origin, model::lijst1 &basis, mod
     k.schakeling = schakeling;
     k.rail = rail;
     k.bereken_knop_zichtbaar = false;
+    k.impedantie_verouderd = false;
     Tvelmou32_form &form = velmou32_form();
     form.zet_controls_velmou32_form();
     if (left > 0 || top > 0)

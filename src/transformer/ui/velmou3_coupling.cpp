@@ -7,6 +7,7 @@
 #include "engineering/transformer_coupling.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "services/catalogue.h"
 #include "services/number_text.h"
 
@@ -83,7 +84,7 @@ void Tvelmou3_form::B_connect_trafo_met_afgaandClick()
         return;
     }
     if (ps.trafomodule_verbonden_afgaand) {
-        engineering::do_verbonden_afzetten(1, 1, 0);
+        engineering::do_verbonden_afzetten(1, model::SupplyKind::currents_in_kA, 0);
     } else {
         model::lijst1 &afgaand = m.basis_geg_afgaand;
         const double overzet = overzet_van_afgaand();
@@ -104,7 +105,7 @@ void Tvelmou3_form::B_connect_trafo_met_stamvelmoClick()
     model::data_model().stamvelmo_volgnr = 0;
     zet_hints(false);
     if (model::program_state().trafomodule_verbonden_stamvelmo[0])
-        engineering::do_verbonden_afzetten(4, 0, -1);
+        engineering::do_verbonden_afzetten(4, model::SupplyKind::voltage_dip, -1);
     else
         engineering::do_trafomodule_verbinden(true, 4);
     zet_verbonden_componenten();
@@ -124,7 +125,7 @@ void Tvelmou3_form::B_connect_trafo_met_netwerkClick()
         m.basis_geg_supply.doeGeenKortsluitberekening = false;
     }
     if (ps.trafomodule_verbonden_netwerk) {
-        engineering::do_verbonden_afzetten(5, 4, 0);
+        engineering::do_verbonden_afzetten(5, model::SupplyKind::list_supply, 0);
         zet_verbonden_componenten();
         toon_in_hoofdvenster();
         return;

@@ -3,6 +3,7 @@
 #include "engineering/input_guards.h"
 #include "engineering/section_texts.h"
 #include "engineering/supply_topology.h"
+#include "engineering/transformer_choice.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -111,9 +112,7 @@ void zet_trafo_invoer_in_form(Tvelmou3_form &form)
         binder.fill(control);
     toon_tekst_u3(form, ui.E_gemiddelde_load_werktuigen, QString::number(m.rail.gemiddelde_load_werktuigen));
     toon_tekst_u3(form, ui.E_gemiddeld_rendement_motoren, QString::number(m.rail.gemiddeld_rendement_motoren));
-    const model::lijst31 &r = m.rail;
-    toon_tekst_u3(form, ui.E_diverse_verliezen,
-                  invoer_getal((r.verliezen_frequentie_omvormer_zelf_en_motor * r.verliezen_motorvelmos * r.verliezen_schakelkast - 1) * 100));
+    toon_tekst_u3(form, ui.E_diverse_verliezen, invoer_getal(engineering::station_diverse_verliezen_procent(m.rail)));
 
     // The installation cannot be compensated beyond the power factor asked for.
     engineering::check_arbeidsfactor(3, 2, m.basis_geg_trafo.cosphi, 0);

@@ -8,6 +8,7 @@
 #include "engineering/supply_topology.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "platform/state_reset.h"
 #include "platform/ui/busy_cursor.h"
 #include "services/help_reference.h"
@@ -73,7 +74,7 @@ void toon_extravelmo_stepup_UPS_in_formu4(Tvelmou4_form &form)
     // The ring returns to the busbar when there is one to draw: the station's, or a supply of
     // known short-circuit power.
     const bool ring = m.trunk[i].ring == 2;
-    ui.IMG_rail_ring->setVisible(ring && (verbonden || basis.keuze_kortsluitvermogen_voeding == 1));
+    ui.IMG_rail_ring->setVisible(ring && (verbonden || model::given_in_kA(basis)));
     if (verbonden) {
         const double kva = m.rail.kVA_trafo;
         voeding_tekst(ui.L_trafokva, kva < 2401 ? services::double_to_label(kva, false, false, 0, 0) + QStringLiteral(" kVA")

@@ -6,6 +6,7 @@
 
 #include "engineering/report_header.h"
 #include "model/data_model.h"
+#include "model/supply_choice.h"
 #include "model/ui/record_binding.h"
 #include "services/catalogue.h"
 #include "services/language.h"
@@ -93,7 +94,7 @@ void Tvelmou2_form::B_printClick()
     venster.rijen = [&m, n] { return trunk_print_rijen(std::as_const(m.trunk_DC)[n]); };
     venster.waarschuwingen = [&m, n](const TrunkPrintRijen &rijen) {
         trunk_print_waarschuwingen(rijen, m.zlk_trunk_DC[n].dumax, m.zlk_branch_DC[n].dumax,
-                                   m.basis_geg_trunk_DC[n].keuze_kortsluitvermogen_voeding);
+                                   model::supply_kind(m.basis_geg_trunk_DC[n]));
     };
     venster.document = [n](const TrunkPrintRijen &rijen, bool) { dc_pdf_body(n, rijen); };
     venster.na_afloop = [this, n](bool subs) {

@@ -6,6 +6,7 @@
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "model/ui/record_binding.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
@@ -61,7 +62,7 @@ void Tvelmou2_form::teken_ring()
     // module's, or a supply of known short-circuit power.
     const int v = dc_stamvelmo_volgnr();
     rij_zet_zichtbaar(ui_->IMG_rail_ring, ring && (model::program_state().trafomodule_verbonden_stamvelmo[std::size_t(v)]
-                                                   || std::as_const(model::data_model().basis_geg_trunk_DC)[v].keuze_kortsluitvermogen_voeding == 1));
+                                                   || model::given_in_kA(std::as_const(model::data_model().basis_geg_trunk_DC)[v])));
     for (QWidget *stuk : {static_cast<QWidget *>(ui_->IMG_veiligheid_ring), static_cast<QWidget *>(ui_->IMG_stamvelmo0_ring),
                           static_cast<QWidget *>(ui_->IMG_stamvelmo1_ring), static_cast<QWidget *>(ui_->IMG_stamvelmo2_ring)})
         rij_zet_zichtbaar(stuk, ring);

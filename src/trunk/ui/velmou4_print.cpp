@@ -7,6 +7,7 @@
 
 #include "engineering/report_header.h"
 #include "model/data_model.h"
+#include "model/supply_choice.h"
 #include "model/ui/record_binding.h"
 #include "services/report_printer.h"
 #include "trunk/bereken_stamvelmo.h"
@@ -81,7 +82,7 @@ void Tvelmou4_form::B_printClick()
     venster.rijen = [&m, n] { return trunk_print_rijen(std::as_const(m).trunk[n]); };
     venster.waarschuwingen = [&m, n](const TrunkPrintRijen &rijen) {
         trunk_print_waarschuwingen(rijen, m.zlk_trunk[n].dumax, m.zlk_branch[n].dumax,
-                                   m.basis_geg_trunk[n].keuze_kortsluitvermogen_voeding);
+                                   model::supply_kind(m.basis_geg_trunk[n]));
     };
     venster.document = [n](const TrunkPrintRijen &rijen, bool kosten) {
         StamvelmoPrintOpdracht opdracht;

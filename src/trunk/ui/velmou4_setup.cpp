@@ -9,7 +9,7 @@
 #include "model/entry_ranges.h"
 #include "model/program_state.h"
 #include "model/rating_steps.h"
-#include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "model/ui/record_binding.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
@@ -18,6 +18,7 @@
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/words.h"
+#include "transformer/station_results.h"
 #include "trunk/branch_count.h"
 #include "trunk/feed_short_circuit.h"
 #include "trunk/phase_rotation.h"
@@ -42,7 +43,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
-#include <cmath>
 #include <optional>
 
 namespace velmo::trunk {
@@ -217,25 +217,21 @@ void Tvelmou4_form::zet_stamvelmo_controls()
         zet_tekst(ui.L_tagnr_netwerklijst, velmou4_tekst(u"trunk.velmou4.hoofd_tag"));
     zet_zichtbaar(ui.L_tagnr_netwerklijst, !hoofd || subs_in_gebruik);
 
-    // The feed's short-circuit current: the station's when the trunk is coupled to it, else
-    // the one given with the supply.
-    const model::ProjectGlobals &g = model::project_globals();
+    // The feed's short-circuit current: the station's busbar's, as the station shows it (its c
+    // factor and the motors' back-feed in it), when the trunk is coupled to it, else the one
+    // given with the supply.
     QString ik_bron;
     if (model::program_state().trafomodule_verbonden_stamvelmo[std::size_t(v)]) {
-        const double r = g.r_MS_trafo_generator_MCC_min, x = g.x_MS_trafo_generator_MCC_min;
-        // The station's largest current is calculated: its last figure rounded up, never down.
-        if (r > 0.00001)
-            ik_bron = services::interface_text(u"trunk.velmou4.ik_max",
-                {services::double_to_label_naar_boven(m.basis_geg_trafo.Unet / std::sqrt(3.0) / std::sqrt(r * r + x * x) / 1000,
-                                                      false, 0, 0).trimmed()});
-    } else if (basis.keuze_kortsluitvermogen_voeding == 1) {
+        if (const std::optional<QString> ka = transformer::busbar_grootste_stroom_ka_tekst())
+            ik_bron = services::interface_text(u"trunk.velmou4.ik_max", {ka->trimmed()});
+    } else if (model::given_in_kA(basis)) {
         ik_bron = services::interface_text(u"trunk.velmou4.ik_max", {getal(basis.kortsluitvermogen_voeding_max)});
     }
     zet_tekst(ui.L_Ik_trafomodule, ik_bron);
     // Behind extra cables and a step-up transformer the trunk starts with a current of its own:
     // on the main trunk the calculated minimum, else the one given with the supply.
     // Each says which current it is: the supply's largest, or the run's smallest.
-    QString ik_begin = hoofd && basis.keuze_kortsluitvermogen_voeding == 1
+    QString ik_begin = hoofd && model::given_in_kA(basis)
                            ? services::interface_text(u"trunk.velmou4.ik_max", {getal(basis.kortsluitvermogen_voeding_max)})
                            : QString();
     if (hoofd)
@@ -243,7 +239,7 @@ void Tvelmou4_form::zet_stamvelmo_controls()
             ik_begin = services::interface_text(u"trunk.velmou4.ik_min", {getal(*ik / 1000)});
     zet_tekst(ui.L_Ik_voeding, ik_begin);
     const model::lijst5 &schakeling = std::as_const(m).schakeling_trunk[v];
-    zet_zichtbaar(ui.L_Ik_voeding, basis.keuze_kortsluitvermogen_voeding >= 1 && engineering::er_is_een_extra_velmo(schakeling) >= 1
+    zet_zichtbaar(ui.L_Ik_voeding, !model::given_as_voltage_dip(basis) && engineering::er_is_een_extra_velmo(schakeling) >= 1
                                        && engineering::er_is_een_stepup(schakeling));
     toon_extravelmo_stepup_UPS_in_formu4(*this);
     weergegeven_trunk_en_branch_spannung_in_u4(*this);

@@ -12,6 +12,7 @@
 #include "model/notice_flags.h"
 #include "model/program_state.h"
 #include "model/size_series.h"
+#include "model/supply_choice.h"
 #include "model/ui/record_binding.h"
 #include "model/ui/result_colours.h"
 #include "platform/state_reset.h"
@@ -244,7 +245,7 @@ void TVelmou14_al_form::vul(int module, bool coupled, int focus)
     const model::lijst1 &basis = basis_geg_extravelmo;
     // The dips at the supply board only mean something for the single zuded fed by the
     // transformer module; the transformer module fills them itself.
-    const bool dips = module == 1 && basis.keuze_kortsluitvermogen_voeding == 2;
+    const bool dips = module == 1 && model::fed_by_station(basis);
     Ui::Velmou14_al_form &ui = *ui_;
     for (QLabel *label : {ui.L_MCC_dudaling_kortsluitstroom1, ui.L_MCC_dudaling_kortsluitstroom2}) {
         label->setVisible(dips);

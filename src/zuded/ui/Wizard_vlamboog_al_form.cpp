@@ -9,6 +9,7 @@
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 #include "model/notice_flags.h"
+#include "model/supply_choice.h"
 #include "model/ui/record_binding.h"
 #include "platform/ui/controls.h"
 #include "print/arc_flash_section.h"
@@ -207,7 +208,7 @@ void release_Wizard_vlamboog_al_form() { delete arc_flash_form_pointer().data();
 
 void do_wizard_vlamboog(int module, const model::lijst1 &base, const model::lijst5 &device)
 {
-    if (base.keuze_kortsluitvermogen_voeding == 0) {
+    if (model::given_as_voltage_dip(base)) {
         services::toon_bericht(QStringLiteral("zuded.arc_flash.not_with_strength_from_voltage_drop"));
         return;
     }

@@ -9,6 +9,7 @@
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype_lookup.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
@@ -274,7 +275,7 @@ void Tvelmou1_form::zet_basis_geg_controls_u1()
     const bool didt = model::automaat_is_dIdt(s);
     ui_->L_instellen_voedingskracht2->setVisible(sc && !didt);
     ui_->L_instellen_voedingskracht3->setVisible(sc && !didt);
-    ui_->B_keuze_kortsluitvermogen_voeding_wizard->setVisible(m2 && sc && b.keuze_kortsluitvermogen_voeding != 2);
+    ui_->B_keuze_kortsluitvermogen_voeding_wizard->setVisible(m2 && sc && !model::fed_by_station(b));
     show_together({ui_->L_kortsluiting_spanningsdaling_voedingspunt1, ui_->L_kortsluiting_spanningsdaling_voedingspunt2,
                    ui_->E_kortsluiting_spanningsdaling_voedingspunt}, m1 && sc);
     const bool options_shown = m2 && level >= 1 && !engineering::eenvande_Enormen_b(invoer.zuded);

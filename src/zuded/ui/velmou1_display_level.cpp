@@ -7,6 +7,7 @@
 #include "files/calculate_run.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
@@ -46,8 +47,8 @@ void lift_standard_restriction(model::lijst2 &zuded)
 // The simpler levels have no coupling with the transformer module.
 void uncouple_transformer_module()
 {
-    model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding = 0;
-    engineering::do_verbonden_afzetten(1, 0, 0);
+    model::set_supply_kind(model::data_model().basis_geg_afgaand, model::SupplyKind::voltage_dip);
+    engineering::do_verbonden_afzetten(1, model::SupplyKind::voltage_dip, 0);
     services::Boodschap m;
     m.kind = services::soort_info;
     m.set_texts(QStringLiteral("zuded.display_level.transformer_disconnected"));

@@ -6,6 +6,7 @@
 #include "model/circuit_codes.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype_lookup.h"
 #include "platform/ui/floating_panel.h"
 #include "services/language.h"
@@ -360,13 +361,13 @@ void install_velmou1_guide(Tvelmou1_form &form)
         const int notice = model::getoond(model::NoticeFlag::getoond_aandacht_voor_wizard_schatten_kortsluitvermogen);
         model::zet_getoond(model::NoticeFlag::getoond_aandacht_voor_wizard_schatten_kortsluitvermogen, 1);
         if (base.acdc_is_ac) {
-            if (base.keuze_kortsluitvermogen_voeding == 3)
-                base.keuze_kortsluitvermogen_voeding = 1;
+            if (model::fed_by_dc_unit(base))
+                model::set_supply_kind(base, model::SupplyKind::currents_in_kA);
             focus_and_point(*f, f->ui().B_instellen_voedingskracht,
                             in_window(*f, f->ui().P_voeding).left() + f->pixels(100));
             f->ui().B_instellen_voedingskracht->click();
         } else {
-            base.keuze_kortsluitvermogen_voeding = 3;
+            model::set_supply_kind(base, model::SupplyKind::dc_unit);
             f->ui().B_instellen_voedingskracht->click();
         }
         model::zet_getoond(model::NoticeFlag::getoond_aandacht_voor_wizard_schatten_kortsluitvermogen, notice);

@@ -2,6 +2,7 @@
 
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
+#include "model/supply_choice.h"
 #include "platform/ui/named_controls.h"
 #include "services/data_table.h"
 #include "services/help_reference.h"
@@ -35,14 +36,19 @@ const QStringList *row_of(const QString &control)
 // The supply field's topic follows how the supply's short-circuit strength is given.
 QString supply_dip_key()
 {
-    switch (model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding) {
-    case 1:
+    switch (model::supply_kind(model::data_model().basis_geg_afgaand)) {
+    case model::SupplyKind::currents_in_kA:
         return QStringLiteral("velmou1.E_kortsluiting_spanningsdaling_voedingspunt1");
-    case 2:
+    case model::SupplyKind::station:
         return QStringLiteral("velmou1.E_kortsluiting_spanningsdaling_voedingspunt2");
-    default:
+    case model::SupplyKind::voltage_dip:
+    case model::SupplyKind::dc_unit:
+    case model::SupplyKind::list_supply:
+    case model::SupplyKind::within_station:
+    case model::SupplyKind::list_board:
         return {};
     }
+    return {};
 }
 
 } // namespace

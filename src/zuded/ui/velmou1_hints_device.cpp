@@ -5,6 +5,7 @@
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype_lookup.h"
 #include "print/single_zuded_figures.h"
 #include "services/number_text.h"
@@ -141,13 +142,14 @@ void zet_E_veiligheid_Icu(Tvelmou1_form &form, bool calculated)
         text += CR;
         // Without a breaking capacity there is no dip to show, and no line for it. A supply given
         // in kA has the calculation's dip, which takes the end's current over to a device on a
-        // step-up's primary; the record holds the dip the user typed for the other choice.
-        const double dip = b.keuze_kortsluitvermogen_voeding == 1 ? print::single_zuded_supply_dip()
-                                                                  : b.kortsluit_spanningsdaling_voeding;
+        // step-up's primary; the record holds the dip the user typed for the other choice (and a
+        // list row fed from its board shows that typed dip too).
+        const double dip = model::given_in_kA(b) ? print::single_zuded_supply_dip() : b.kortsluit_spanningsdaling_voeding;
         if (icu > 0.001)
             text += CR + device_text("dip") + plain(dip) + QStringLiteral(" % ");
     }
-    if ((b.keuze_kortsluitvermogen_voeding == 1 || b.keuze_kortsluitvermogen_voeding == 2) && x > 1e-5) {
+    // A list row fed from its board has no line of the supply's impedance.
+    if (model::given_in_kA_or_by_station(b) && x > 1e-5) {
         if (transformer_module)
             text += CR;
         if (r > 1e-5) {

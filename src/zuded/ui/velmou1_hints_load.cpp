@@ -8,6 +8,7 @@
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "services/number_text.h"
 #include "services/words.h"
 #include "zuded/ui/velmou1_form.h"
@@ -78,7 +79,7 @@ void zet_E_nom_stroom(Tvelmou1_form &form, bool calculated)
     const bool motor = model::is_motor(s);
 
     QString current;
-    if (b.keuze_kortsluitvermogen_voeding < 1)
+    if (model::given_as_voltage_dip(b))
         current = load_text("ik_max_not_shown");
     else
         // Ik max is what the devices must break: rounded up, never down; Ik min keeps the nearest figure.

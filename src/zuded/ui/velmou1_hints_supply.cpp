@@ -45,12 +45,12 @@ void zet_L_instellen_voedingskracht(Tvelmou1_form &form)
     if (model::automaat_is_dIdt(model::data_model().schakeling_afgaand)) {
         c1 = supply_text("didt");
     } else {
-        switch (b.keuze_kortsluitvermogen_voeding) {
-        case 0:
+        switch (model::supply_kind(b)) {
+        case model::SupplyKind::voltage_dip:
             c1 = supply_text("voltage_drop_caption");
             c2 = plain(b.kortsluit_spanningsdaling_voeding) + QStringLiteral(" %)");
             break;
-        case 1:
+        case model::SupplyKind::currents_in_kA:
             c1 = supply_text("short_circuit_caption");
             c2 = rounded(b.kortsluitvermogen_voeding_min) + QStringLiteral(" - ") + rounded(b.kortsluitvermogen_voeding_max)
                  + QStringLiteral(" kA");
@@ -61,7 +61,7 @@ void zet_L_instellen_voedingskracht(Tvelmou1_form &form)
                 c3 = QStringLiteral(")");
             }
             break;
-        case 2:
+        case model::SupplyKind::station:
             // The busbar of the station as the transformer window names it.
             c2 = transformer::busbar_kortsluitstroom_tekst();
             if (all_options) {
@@ -71,7 +71,7 @@ void zet_L_instellen_voedingskracht(Tvelmou1_form &form)
                 c3 = QStringLiteral(")");
             }
             break;
-        case 3: {
+        case model::SupplyKind::dc_unit: {
             const model::lijst105 &dc = b.DCvoeding;
             c1 = supply_text("regulated_caption");
             c2 = rounded(dc.stroom_nom) + QStringLiteral(" A, ") + rounded(dc.stroom_long) + QStringLiteral("x, ")
@@ -80,13 +80,15 @@ void zet_L_instellen_voedingskracht(Tvelmou1_form &form)
                  + rounded(dc.time_veryshort * 1000) + QStringLiteral("msec)");
             break;
         }
-        case model::voeding_van_lijstbord:
+        case model::SupplyKind::list_board:
             // A list row: its board's currents, the path in front as the list took it.
             c1 = supply_text("list_board_caption").replace(QStringLiteral("%1"), b.kast_naam);
             c2 = plain(b.kortsluitvermogen_voeding_min) + QStringLiteral(" - ") + plain(b.kortsluitvermogen_voeding_max)
                  + QStringLiteral(" kA)");
             break;
-        default:
+        // Not the single zuded's own kinds: no caption.
+        case model::SupplyKind::list_supply:
+        case model::SupplyKind::within_station:
             break;
         }
     }
@@ -104,11 +106,11 @@ void zet_B_instellen_voedingskracht(Tvelmou1_form &form, bool calculated)
     }
     const model::lijst1 &b = model::data_model().basis_geg_afgaand;
     QString text = supply_text("opening");
-    switch (b.keuze_kortsluitvermogen_voeding) {
-    case 0:
+    switch (model::supply_kind(b)) {
+    case model::SupplyKind::voltage_dip:
         text += CR + supply_text("based_on") + QString::number(b.kortsluit_spanningsdaling_voeding, 'g', 15) + supply_text("voltage_drop_end");
         break;
-    case 1:
+    case model::SupplyKind::currents_in_kA:
         text += CR + supply_text("based_on_max") + plain(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA, ") + CR
                 + supply_text("and_min") + plain(b.kortsluitvermogen_voeding_min) + QStringLiteral(" kA. ");
         if (b.kortsluitvermogen_voeding_max > 0.001)
@@ -122,10 +124,16 @@ void zet_B_instellen_voedingskracht(Tvelmou1_form &form, bool calculated)
         else
             text += supply_text("rx_user");
         break;
-    case 2:
+    case model::SupplyKind::station:
         text += CR + supply_text("transformer") + CR + supply_text("rx_calculated");
         break;
-    default:
+    // The tip stops at its opening.
+    case model::SupplyKind::dc_unit:
+    case model::SupplyKind::list_supply:
+    case model::SupplyKind::within_station:
+        break;
+    case model::SupplyKind::list_board:
+        // Nothing of the board it is fed from.
         break;
     }
     set_tip(form.ui().B_instellen_voedingskracht, text);

@@ -6,6 +6,7 @@
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "platform/ui/controls.h"
@@ -178,7 +179,8 @@ void build_zet_CbB_maxspanningsverlies(Tvelmou1_form &form, bool calculated)
                 hint += QLatin1Char('\r') +
                         tx("drop_extra_motor_start").arg(hint::both(k.du_over_extravelmo_tijdens_motor_start));
         }
-        if (motor && b.fasen_is_3 && !b.doeGeenKortsluitberekening && b.keuze_kortsluitvermogen_voeding == 1)
+        // A list row fed from its board has its start dip worked out, but it is not told here.
+        if (motor && b.fasen_is_3 && !b.doeGeenKortsluitberekening && model::given_in_kA(b))
             hint += QStringLiteral("\r\r") + tx("drop_feeding_point").arg(hint::plain(b.aanloop_sp_daling_in_MCC));
         platform::set_hint(box, hint);
     }

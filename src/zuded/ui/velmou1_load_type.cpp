@@ -7,6 +7,7 @@
 #include "engineering/circuit_texts.h"
 #include "model/circuit_codes.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
@@ -35,7 +36,7 @@ void leaving_generator()
 {
     services::toon_bericht(QStringLiteral("zuded.generator.no_longer_load"));
     model::lijst1 &b = rec().basis_geg_afgaand;
-    b.keuze_kortsluitvermogen_voeding = 0;
+    model::set_supply_kind(b, model::SupplyKind::voltage_dip);
     b.kortsluit_spanningsdaling_voeding = b.kortsluit_spanningsdaling_voeding_default;
     b.kortsluitvermogen_voeding_max = b.kortsluitvermogen_voeding_min = b.kortsluitvermogen_voeding_max_onbegrensd =
         b.kortsluitvermogen_voeding_min_onbegrensd = b.kortsluitvermogen_voeding_default;
@@ -205,7 +206,7 @@ void load_type_changed(Tvelmou1_form &form)
                           + QPoint(int(std::lround(100 * services::schermfaktor)), -int(std::lround(200 * services::schermfaktor)));
         dialogs::doe_edit_generator(0, b, k, s, at.x(), at.y());
         // Whatever the dialog returned, the supply is given by its short-circuit current.
-        b.keuze_kortsluitvermogen_voeding = 1;
+        model::set_supply_kind(b, model::SupplyKind::currents_in_kA);
     }
     if (model::is_voeding_kw_met_harmonischen(s)) {
         model::toon_melding(model::NoticeFlag::getoond_gekozenbelasting_heeft_hogereharmonischen, services::catalogue_message(QStringLiteral("zuded.harmonics.set_to_20_percent")));

@@ -15,6 +15,7 @@
 #include "model/conductor_tables.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtypen.h"
@@ -269,7 +270,7 @@ void no_short_circuit(Tvelmou1_form &form)
 {
     model::lijst1 &b = rec().basis_geg_afgaand;
     if (!b.doeGeenKortsluitberekening)
-        b.keuze_kortsluitvermogen_voeding = 1;
+        model::set_supply_kind(b, model::SupplyKind::currents_in_kA);
     toon_extravelmo_in_velmou1(form);
     form.zet_images_en_teksten_inschema_linksboven();
     form.zet_voorbev_veiligheid_controls();

@@ -20,6 +20,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "model/notice_flags.h"
+#include "model/supply_choice.h"
 #include "platform/ui/busy_cursor.h"
 #include "services/catalogue.h"
 #include "services/unit_conversion.h"
@@ -555,7 +556,7 @@ void Tvelmou1_form::zet_voorbev_veiligheid_controls()
         else if (list->count() > 0)
             list->setEditText(list->itemText(0));
     }
-    ui_->CB_limiterend_voorbev->setVisible(shown_upstream && m2 && b.keuze_kortsluitvermogen_voeding > 0 && own_not_switch);
+    ui_->CB_limiterend_voorbev->setVisible(shown_upstream && m2 && !model::given_as_voltage_dip(b) && own_not_switch);
     ui_->CB_limiterend_voorbev->setChecked(v.limiterend > 0);
     ui_->L_thermisch_instelbaar_voorbev->setVisible(false);
     ui_->CbB_thermisch_instelbaar_voorbev->setVisible(false);

@@ -6,6 +6,7 @@
 #include "model/data_model.h"
 #include "model/module_records.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "platform/ui/busy_cursor.h"
 #include "services/language.h"
 #include "services/number_text.h"
@@ -62,7 +63,8 @@ void Tvelmou1_form::zet_images_en_teksten_inschema_linksboven()
                                                 "Distribuidor principal"};
         if (j >= 0 && j <= 4)
             set_text(ui_->L_HVK_busbar2, QString::fromUtf8(main_distributor[j]));
-    } else if (b.keuze_kortsluitvermogen_voeding != 1 || b.doeGeenKortsluitberekening) {
+    } else if (!model::given_in_kA(b) || b.doeGeenKortsluitberekening) {
+        // A list row fed from its board shows its busbar without the board's current.
         show_together({ui_->L_velmomodule_LS_busbar_Ik, ui_->L_iswelofniet_trafobeveiliging, ui_->L_ingevoerdekA_of_trafokA,
                        ui_->L_trafo_data_1, ui_->L_trafo_data_2, ui_->IMG_trafo, ui_->IMG_rail_bovenste_deel}, false);
         if (j >= 0 && j <= 4)

@@ -12,6 +12,7 @@
 #include "model/definition_globals.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "sizing/questions_general.h"
 #include "zuded/velmou1_state.h"
 #include "zuded/ui/velmou1_form.h"
@@ -81,7 +82,7 @@ void upstream_protection(Tvelmou1_form &form)
 void supply_strength_label(Tvelmou1_form &form)
 {
     model::DataModel &m = model::data_model();
-    if (m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding == 3)
+    if (model::fed_by_dc_unit(m.basis_geg_afgaand))
         dialogs::doe_Edit_DCvoeding_al(1, m.basis_geg_afgaand, m.schakeling_afgaand, u1_is_berekend);
     else
         form.ui().B_instellen_voedingskracht->click();
@@ -92,8 +93,8 @@ void supply_busbar(Tvelmou1_form &form)
 {
     if (form.ui().P_voeding->isHidden())
         return;
-    switch (model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding) {
-    case 0: {
+    switch (model::supply_kind(model::data_model().basis_geg_afgaand)) {
+    case model::SupplyKind::voltage_dip: {
         // The busbar asks for the estimate on purpose: its introduction shows, whatever the
         // user chose before, and that choice stays as it was.
         const auto flag = model::NoticeFlag::getoond_wizard_kortsluitvermogen_voeding;
@@ -103,13 +104,17 @@ void supply_busbar(Tvelmou1_form &form)
         model::zet_getoond(flag, before);
         break;
     }
-    case 1:
+    case model::SupplyKind::currents_in_kA:
         form.ui().B_instellen_voedingskracht->click();
         break;
-    case 3:
+    case model::SupplyKind::dc_unit:
         supply_strength_label(form);
         break;
-    default:
+    // The other kinds open nothing from the busbar.
+    case model::SupplyKind::station:
+    case model::SupplyKind::list_supply:
+    case model::SupplyKind::within_station:
+    case model::SupplyKind::list_board:
         break;
     }
 }

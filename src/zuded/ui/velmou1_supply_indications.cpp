@@ -7,6 +7,7 @@
 #include "engineering/supply_topology.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
+#include "model/supply_choice.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "services/language.h"
@@ -107,7 +108,7 @@ void toon_extravelmo_in_velmou1(Tvelmou1_form &form)
         form.set_text(prim[i - 1], text);
         form.set_text(sec[i - 1], text);
     }
-    form.ui().L_extravelmo_Icu->setVisible(rail && invoer.basis.keuze_kortsluitvermogen_voeding != 0);
+    form.ui().L_extravelmo_Icu->setVisible(rail && !model::given_as_voltage_dip(invoer.basis));
     form.set_text(form.ui().L_extravelmo_Icu, form.ui().E_veiligheid_Icu->text() + QStringLiteral(" kA"));
     form.ui().P_extra1->setVisible(secondary && s.extravelmo[1].lengte > 0);
     form.ui().P_extra2->setVisible(false);

@@ -1,6 +1,7 @@
 // "To the transformer module" on the zuded window: the station's window opens over this one, and
 // what its coupling changed in the supply shows here when it closes.
 #include "model/data_model.h"
+#include "model/supply_choice.h"
 #include "transformer/ui/velmou3_form.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
@@ -25,9 +26,9 @@ void toon_koppeling_u1(Tvelmou1_form &form, bool changed)
 void B_totrafo2Click(Tvelmou1_form &form)
 {
     model::DataModel &m = model::data_model();
-    const int keuze = m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding;
+    const model::SupplyKind keuze = model::supply_kind(m.basis_geg_afgaand);
     transformer::start_trafo(false, true);
-    toon_koppeling_u1(form, m.basis_geg_afgaand.keuze_kortsluitvermogen_voeding != keuze);
+    toon_koppeling_u1(form, model::supply_kind(m.basis_geg_afgaand) != keuze);
 }
 
 void install_velmou1_transformer_link(Tvelmou1_form &form)

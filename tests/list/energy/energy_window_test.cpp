@@ -8,6 +8,7 @@
 #include "list/network/list_transformer_transfer.h"
 #include "list/ui/Velmou53_form.h"
 #include "list/ui/velmou5_form.h"
+#include "model/notice_flags.h"
 #include "platform/ui/modal_driver.h"
 #include "services/startup_state.h"
 #include "support/user_input.h"
@@ -71,9 +72,21 @@ TEST_F(EnergyWindow, EnergyShowsTheBalanceAndTheTransformerTakesItsPower)
     // 15 / 0.921 + 30 / 0.936 at load 0.8 (IE3 four-pole efficiencies).
     const int P = int(std::ceil((15 / 0.921 + 30 / 0.936) * 0.8));
     EXPECT_EQ(overdrachtswaarden().totaal_kw, P);
+    // Cancel leaves the station as it was; "Doorgaan" takes the balance's power to it.
+    model::DataModel &dm = model::data_model();
+    const double kw = dm.basis_geg_trafo.kW, cosphi = dm.rail.cosphi_installatie;
     user->answer_message(platform::ResultSecond, QStringLiteral("kW"));
     result.require<QPushButton>(QStringLiteral("B_ToTrafo"))->click();
-    model::DataModel &dm = model::data_model();
+    user.verify_done();
+    EXPECT_EQ(dm.basis_geg_trafo.kW, kw);
+    EXPECT_EQ(dm.rail.cosphi_installatie, cosphi);
+    model::niet_meer_tonen(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen);
+    user->answer_message(platform::ResultFirst, QStringLiteral("kW"));
+    ModalDriver station;
+    station.expect(QStringLiteral("velmou3_form"), [](Form &form) { form.reject(); });
+    result.require<QPushButton>(QStringLiteral("B_ToTrafo"))->click();
+    EXPECT_EQ(station.pending(), 0);
+    user.verify_done();
     const double f = transformer::bereken_verliezen_voor_berekening_trafo(dm.rail, true);
     EXPECT_EQ(dm.basis_geg_trafo.kW, std::ceil(P / f - 1e-9));
     EXPECT_DOUBLE_EQ(dm.rail.cosphi_installatie, overdrachtswaarden().arbeidsfactor / 100.0);

@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         if (std::exchange(coupled_, false))
-            engineering::do_verbonden_afzetten(5, 1, 0);
+            engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
         ThreeLevelNetwork::TearDown();
     }
     // The run's printed Icu maxima and minima, in kA as printed, in their order.

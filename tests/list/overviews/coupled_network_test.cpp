@@ -50,7 +50,7 @@ protected:
     void TearDown() override
     {
         if (std::exchange(coupling_, false))
-            engineering::do_verbonden_afzetten(5, 1, 0);
+            engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
         ThreeLevelNetwork::TearDown();
     }
     static std::optional<Coupled> &coupled()
@@ -223,7 +223,7 @@ protected:
     void TearDown() override
     {
         if (std::exchange(coupling_, false))
-            engineering::do_verbonden_afzetten(5, 1, 0);
+            engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
         ThreeLevelNetwork::TearDown();
     }
     bool coupling_ = false;

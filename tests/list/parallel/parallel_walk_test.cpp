@@ -184,7 +184,7 @@ TEST_F(ParallelWalk, EveryKindOfRowWithPricesGivesTheSameRunOnEightThreads)
         }
         expect_equal(one, run(c.list_mode, 8));
     }
-    engineering::do_verbonden_afzetten(5, 1, 0);
+    engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
     model::zet_getoond(model::NoticeFlag::getoond_u5_transformatordus_inschakelstroom, transformer_tip);
 }
 

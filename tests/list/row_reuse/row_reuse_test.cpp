@@ -216,7 +216,7 @@ TEST_F(RowReuse, ANetworkFedByTheCoupledStationGivesTheRunThatReadsEveryRow)
             expect_same(full, reused);
             EXPECT_TRUE(reused.saved == full.saved) << "the project as Save writes it";
         }
-        engineering::do_verbonden_afzetten(5, 1, 0);
+        engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
     }
 }
 
@@ -267,7 +267,7 @@ TEST_F(RowReuse, TheStationBetweenTheWalksWritesNoRowItDoesNotMark)
                 }
         }
         platform::install_interaction(previous);
-        engineering::do_verbonden_afzetten(5, 1, 0);
+        engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
     }
 }
 

@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         if (std::exchange(coupled_, false))
-            engineering::do_verbonden_afzetten(5, 1, 0);
+            engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
         if (Tvelmou5_form *window = velmou5_form_if_made())
             delete window;
         transformer::release_velmou3_form();

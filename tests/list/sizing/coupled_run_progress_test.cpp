@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         installeer_velmolijst_run_vensters({});
-        engineering::do_verbonden_afzetten(5, 1, 0);
+        engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
         ListNetworkRun::TearDown();
     }
 };

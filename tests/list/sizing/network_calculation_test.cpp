@@ -552,7 +552,7 @@ TEST_F(NetworkCalculation, AFailedTransformerCalculationStopsTheRun)
     ASSERT_FALSE(user->statuses().isEmpty());
     EXPECT_EQ(user->statuses().back(), QStringLiteral("stopped"));
     EXPECT_FALSE(velmolijst_berekening_loopt());
-    engineering::do_verbonden_afzetten(5, 1, 0);
+    engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
 }
 
 // The end notice of three levels comes once, in the first three-level run.

@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        engineering::do_verbonden_afzetten(5, 1, 0);
+        engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
         installeer_velmolijst_vensters({});
         WholeListRun::TearDown();
     }

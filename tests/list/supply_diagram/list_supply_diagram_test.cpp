@@ -330,13 +330,19 @@ TEST_F(SupplyDiagram, TheStepupImageOpensTheStepupOrTheUps)
 // opens the transformer window.
 TEST_F(SupplyDiagram, TheTransformerCommandSetsTheSupplyChoiceAndOpensTheStation)
 {
+    using model::SupplyKind;
     const struct {
-        int stored;
+        SupplyKind stored;
         bool coupled;
-        int after;
-    } rule[] = {{3, true, 2}, {3, false, 1}, {1, true, 1}, {2, false, 2}, {0, true, 2}, {4, false, 1}};
+        SupplyKind after;
+    } rule[] = {{SupplyKind::dc_unit, true, SupplyKind::station},
+                {SupplyKind::dc_unit, false, SupplyKind::currents_in_kA},
+                {SupplyKind::currents_in_kA, true, SupplyKind::currents_in_kA},
+                {SupplyKind::station, false, SupplyKind::station},
+                {SupplyKind::voltage_dip, true, SupplyKind::station},
+                {SupplyKind::list_supply, false, SupplyKind::currents_in_kA}};
     for (const auto &r : rule)
-        EXPECT_EQ(kortsluitvermogen_keuze_voor_trafo(r.stored, r.coupled), r.after) << r.stored << r.coupled;
+        EXPECT_EQ(kortsluitvermogen_keuze_voor_trafo(r.stored, r.coupled), r.after) << int(r.stored) << r.coupled;
 
     station(1, 630);
     model::zet_getoond(model::NoticeFlag::getoond_trafo_verbonden_vanuit_u5_inclopties, 1);

@@ -1,10 +1,12 @@
-// A fixed set of projects through every module whose records and printed texts are written to
-// the file named by VELMO_FIXED_SET_DUMP: two builds' files compared line by line show that a
-// change of the engine's structure left every result as it was. Without the variable it skips.
+// A fixed set of projects through every module whose records and printed texts are held against
+// a stored reference (shell/fixed_set/fixed_set_reference.h): a change of the engine's structure
+// leaves every result as it was, and a result that moves fails until it is recorded again.
+// VELMO_FIXED_SET_DUMP names a file that each case's dump is appended to besides.
 #include "trunk/trunk_fixture.h"
 #include "list/sizing/list_sizing_fixture.h"
 #include "transformer/station_fixture.h"
 #include "pv/pv_fixture.h"
+#include "shell/fixed_set/fixed_set_reference.h"
 
 #include "engineering/arc_flash_side.h"
 #include "engineering/generator_impedance.h"
@@ -26,12 +28,35 @@
 #include "zuded/bereken_afgaande_velmo.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace velmo::test {
 namespace {
 
-QString dump_path() { return qEnvironmentVariable("VELMO_FIXED_SET_DUMP"); }
+// The dump of the case running.
+QString &dump_text()
+{
+    static QString text;
+    return text;
+}
+
+void start_dump() { dump_text().clear(); }
+
+// The case's dump held against its reference, and appended to VELMO_FIXED_SET_DUMP's file when
+// that is set.
+void finish_dump()
+{
+    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info->name());
+    hold_fixed_set_reference(name, dump_text());
+    const QString extra = qEnvironmentVariable("VELMO_FIXED_SET_DUMP");
+    if (!extra.isEmpty()) {
+        QFile file(extra);
+        if (file.open(QIODevice::Append | QIODevice::Text))
+            file.write(dump_text().toUtf8());
+    }
+}
 
 void dump_record(QTextStream &out, const QString &prefix, const model::RecordDescriptor &d, const void *rec)
 {
@@ -49,10 +74,8 @@ void dump_record(QTextStream &out, const QString &prefix, const model::RecordDes
 
 class Dump {
 public:
-    explicit Dump(const QString &title) : file_(dump_path())
+    explicit Dump(const QString &title) : out_(&dump_text(), QIODevice::WriteOnly | QIODevice::Append)
     {
-        file_.open(QIODevice::Append | QIODevice::Text);
-        out_.setDevice(&file_);
         out_ << "=== " << title << '\n';
     }
     template <class R>
@@ -60,10 +83,12 @@ public:
     {
         dump_record(out_, QString::fromLatin1(name), model::describe<R>(), &r);
     }
+    // A page head's time of printing is left out: it is the one text that moves from run to run.
     void texts(const char *name, const QStringList &t)
     {
+        static const QRegularExpression print_time(QStringLiteral("(PRINTDATE/TIME\\s*:).*$"));
         for (const QString &s : t)
-            out_ << name << ": " << s << '\n';
+            out_ << name << ": " << QString(s).replace(print_time, QStringLiteral("\\1 -")) << '\n';
     }
     void line(const QString &s) { out_ << s << '\n'; }
     void globals()
@@ -137,7 +162,6 @@ public:
     }
 
 private:
-    QFile file_;
     QTextStream out_;
 };
 
@@ -151,8 +175,7 @@ protected:
     void SetUp() override
     {
         StationProject::SetUp();
-        if (dump_path().isEmpty())
-            GTEST_SKIP() << "VELMO_FIXED_SET_DUMP not set";
+        start_dump();
         model::project_globals().trafoform_generator_is_actief = 1;
         model::project_globals().trafoform_gensub_is_actief = 0;
         model::lijst31 &rail = model::data_model().rail;
@@ -162,6 +185,11 @@ protected:
             rail.Generator_is_pv[i] = false;
         }
         station({630, 4, 4600}, 10000, 500, 250);
+    }
+    void TearDown() override
+    {
+        finish_dump();
+        StationProject::TearDown();
     }
     // The single zuded calculated as it stands, alone or coupled to the station, and its records.
     static void single_zuded_and_dump(const QString &title, bool coupled, bool globals)
@@ -181,7 +209,7 @@ protected:
         d.record("k", m.zlk_afgaand);
         d.record("s", m.schakeling_afgaand);
         if (coupled)
-            engineering::do_verbonden_afzetten(1, 1, 0);
+            engineering::do_verbonden_afzetten(1, model::SupplyKind::currents_in_kA, 0);
     }
     void run_and_dump(const QString &title)
     {
@@ -270,7 +298,7 @@ TEST_F(StationSet, ArcAtTheBoard)
         d.messages(u);
         d.globals();
         d.arc();
-        engineering::do_verbonden_afzetten(1, 1, 0);
+        engineering::do_verbonden_afzetten(1, model::SupplyKind::currents_in_kA, 0);
     };
     run(QStringLiteral("630 alone"));
     station({630, 4, 4600}, 10000, 500, 250, 2);
@@ -331,8 +359,12 @@ protected:
     void SetUp() override
     {
         TrunkProject::SetUp();
-        if (dump_path().isEmpty())
-            GTEST_SKIP() << "VELMO_FIXED_SET_DUMP not set";
+        start_dump();
+    }
+    void TearDown() override
+    {
+        finish_dump();
+        TrunkProject::TearDown();
     }
 };
 
@@ -362,7 +394,7 @@ TEST_F(TrunkSet, AcTrunks)
             d.record("st", m.schakeling_trunk[0]);
             d.record("bb", m.basis_geg_branch[0]);
             if (coupled)
-                engineering::do_verbonden_afzetten(4, 1, 0);
+                engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, 0);
         }
     }
     // On a station of two units with one out.
@@ -376,7 +408,7 @@ TEST_F(TrunkSet, AcTrunks)
     d.line(QStringLiteral("ok=%1").arg(ok));
     d.texts("msg", messages);
     d.record("trunk", m.trunk[0]);
-    engineering::do_verbonden_afzetten(4, 1, 0);
+    engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, 0);
 }
 
 // AC rings of five branches on a 10 m first segment, four of 60 m and a 60 m closing one: a
@@ -428,7 +460,7 @@ TEST_F(TrunkSet, AcRings)
             d.texts("report", printer.lines);
         }
         if (coupled)
-            engineering::do_verbonden_afzetten(4, 1, 0);
+            engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, 0);
     }
 }
 
@@ -511,8 +543,7 @@ protected:
     void SetUp() override
     {
         WholeListRun::SetUp();
-        if (dump_path().isEmpty())
-            GTEST_SKIP() << "VELMO_FIXED_SET_DUMP not set";
+        start_dump();
         for (int i = 0; i < model::notice_flag_count(); ++i) {
             const model::NoticeFlag flag = model::notice_flag_at(i);
             for (int e = 2; e <= model::notice_flag_info(flag).elements; ++e)
@@ -521,7 +552,8 @@ protected:
     }
     void TearDown() override
     {
-        engineering::do_verbonden_afzetten(5, 1, 0);
+        finish_dump();
+        engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
         list::installeer_velmolijst_vensters({});
         WholeListRun::TearDown();
     }
@@ -561,7 +593,7 @@ TEST_F(ListSet, NetworkAndListMode)
         }
         d.globals();
         if (!list_mode)
-            engineering::do_verbonden_afzetten(5, 1, 0);
+            engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
     }
 }
 
@@ -570,8 +602,12 @@ protected:
     void SetUp() override
     {
         PvProject::SetUp();
-        if (dump_path().isEmpty())
-            GTEST_SKIP() << "VELMO_FIXED_SET_DUMP not set";
+        start_dump();
+    }
+    void TearDown() override
+    {
+        finish_dump();
+        PvProject::TearDown();
     }
 };
 

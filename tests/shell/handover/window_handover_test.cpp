@@ -50,7 +50,7 @@ TEST_F(WindowHandover, EveryRowCopiedToTheWindowCalculatesToTheListsResult)
             const Sized list = Sized::of_row(r);
             const model::lijst2 sized_row = std::as_const(model::data_model().zlk_grid)[r];
             Form &window = copy_row(r);
-            ASSERT_EQ(model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding, model::voeding_van_lijstbord);
+            ASSERT_EQ(model::supply_kind(model::data_model().basis_geg_afgaand), model::SupplyKind::list_board);
             calculate_window(window);
             expect_same(Sized::of_single(), list);
             // The inputs the list sized it with stay: its trays and grouping.
@@ -121,7 +121,7 @@ TEST_F(WindowHandover, TheSupplyZudedCopiedToTheWindowCalculatesToTheListsResult
     list::velmou5_form().require<QAction>(QStringLiteral("PMNU_voedingovernemennaarafgaand"))->trigger();
     Form *window = Form::find_form(QStringLiteral("velmou1_form"));
     ASSERT_TRUE(window && window->isVisible());
-    EXPECT_EQ(dm.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, model::voeding_van_lijstbord);
+    EXPECT_EQ(model::supply_kind(dm.basis_geg_afgaand), model::SupplyKind::list_board);
     calculate_window(*window);
     const Sized single = Sized::of_single();
     EXPECT_EQ(single.doorsnedenr, list.doorsnedenr);
@@ -166,7 +166,7 @@ TEST_F(WindowHandover, AWindowCheckThatRaisesTheListsSizeSaysSoInBold)
     EXPECT_FALSE(dm.afgaand_maat_van_de_lijst);
     calculate_window(window);
     EXPECT_FALSE(window.require<QLabel>(QStringLiteral("L_lijstmaat"))->isVisibleTo(&window));
-    EXPECT_EQ(dm.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, model::voeding_van_lijstbord);
+    EXPECT_EQ(model::supply_kind(dm.basis_geg_afgaand), model::SupplyKind::list_board);
     EXPECT_LE(dm.zlk_afgaand.doorsnedenr, list.doorsnedenr);
     EXPECT_GT(dm.basis_geg_afgaand.kortsluitstroom_min, list.ik_min) << "a shorter zuded behind the same board";
 }
@@ -191,12 +191,12 @@ TEST_F(WindowHandover, ACopiedRowCalculatesAsBeforeAfterSaveNewAndOpen)
     }
     new_through_the_menu();
     user.verify_done();
-    EXPECT_NE(model::data_model().basis_geg_afgaand.keuze_kortsluitvermogen_voeding, model::voeding_van_lijstbord);
+    EXPECT_NE(model::supply_kind(model::data_model().basis_geg_afgaand), model::SupplyKind::list_board);
     user->set_failure_handler([](const QString &) {});
     open_through_the_menu(name + QStringLiteral(".zlk"));
     user->clear_script();
     const model::DataModel &dm = model::data_model();
-    ASSERT_EQ(dm.basis_geg_afgaand.keuze_kortsluitvermogen_voeding, model::voeding_van_lijstbord);
+    ASSERT_EQ(model::supply_kind(dm.basis_geg_afgaand), model::SupplyKind::list_board);
     EXPECT_TRUE(dm.afgaand_maat_van_de_lijst);
     menu_item("MNU_velmo_berekening")->trigger();
     Form *window = Form::find_form(QStringLiteral("velmou1_form"));

@@ -41,7 +41,9 @@ TEST_F(Velmou1Hints, SupplyCaptions)
         {1, 2, {QStringLiteral("(Set to short circuit strength:"), QStringLiteral("10 - 25 kA,"), QStringLiteral("R/X = 0.30)")}},
         {3, 2,
          {QStringLiteral("(Set to Regulated power supply:"), QStringLiteral("100 A, 1x, 2x, 3x, 5sec, 20msec)"), QString()}},
-        {7, 2, {QString(), QString(), QString()}},
+        // The kinds the list and the station write for their own rows name no supply here.
+        {4, 2, {QString(), QString(), QString()}},
+        {5, 2, {QString(), QString(), QString()}},
     };
     for (const auto &c : cases) {
         b.keuze_kortsluitvermogen_voeding = c.choice;

@@ -243,7 +243,7 @@ TEST_F(SupplyStrengthDialog, TheTransformerChoiceExplainsAndOpensTheTransformerW
 
 TEST_F(SupplyStrengthDialog, StoredChoicesOfTheCalculationsShowAsKnownPower)
 {
-    for (const int stored : {4, 5, -1}) {
+    for (const int stored : {4, 5, 6}) {
         SCOPED_TRACE(stored);
         basis.keuze_kortsluitvermogen_voeding = stored;
         platform::ModalDriver driver;

@@ -242,7 +242,7 @@ TEST_F(WalkRepeatSmall, WithTheStationCoupledEveryWalkIsWalked)
     EXPECT_EQ(skipped.telling.overgeslagen + skipped.telling.gecontroleerd, 0);
     EXPECT_EQ(skipped.telling.maten_overgenomen + skipped.telling.maten_gecontroleerd, 0);
     expect_same(walked, skipped);
-    engineering::do_verbonden_afzetten(5, 1, 0);
+    engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
 }
 
 // Records are compared through their field tables: every byte of each record it compares,

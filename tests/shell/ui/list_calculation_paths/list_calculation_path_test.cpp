@@ -4,10 +4,13 @@
 // switchboard to the cabinet ventilation.
 #include "shell/ui/list_window_path_fixture.h"
 #include "support/user_input.h"
+#include "model/field_descriptor.h"
+#include "model/record_fields.h"
 #include "transformer/station_results.h"
 
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
 
 namespace velmo::shell {
@@ -459,11 +462,100 @@ TEST_F(ListCalculationPath, ThePopupTakesACalculatedRowToTheZudedWindow)
     zuded_window->hide();
 }
 
-// After a network run the result window takes the list's load to the transformer window: cancel
-// keeps what was written before the question and opens nothing; "Doorgaan" opens the
-// transformer window (modal) on the load without the losses, and closing it closes the result.
-// The power is taken as its field shows it, whole kW not below the load, and the busbar's
-// "Ib" line of an earlier run follows it at once.
+// Every record of the station, taken at one moment and compared field by field with another
+// ("rail.kVA_trafo" for each element that differs).
+struct StationRecords {
+    model::lijst1 basis_geg_trafo, basis_geg_MS, basis_geg_gensub;
+    model::lijst2 zlk_trafo, zlk_trafo_r2, zlk_MS, zlk_MS_r2, zlk_gensub, zlk_gensub_r2;
+    model::lijst5 schakeling_trafo, schakeling_trafo_r2, schakeling_MS, schakeling_MS_r2, schakeling_gensub,
+        schakeling_gensub_r2;
+    std::array<model::lijst1, 7> basis_geg_generator;
+    std::array<model::lijst2, 7> zlk_generator, zlk_generator_r2;
+    std::array<model::lijst5, 7> schakeling_generator, schakeling_generator_r2;
+    model::lijst31 rail;
+    model::ProjectGlobals globals;
+    transformer::StationResults results;
+    int starthint = 0, gemiddelde_belasting = 0;
+
+    static StationRecords taken()
+    {
+        const model::DataModel &m = model::data_model();
+        StationRecords r;
+        r.basis_geg_trafo = m.basis_geg_trafo;
+        r.basis_geg_MS = m.basis_geg_MS;
+        r.basis_geg_gensub = m.basis_geg_gensub;
+        r.zlk_trafo = m.zlk_trafo;
+        r.zlk_trafo_r2 = m.zlk_trafo_r2;
+        r.zlk_MS = m.zlk_MS;
+        r.zlk_MS_r2 = m.zlk_MS_r2;
+        r.zlk_gensub = m.zlk_gensub;
+        r.zlk_gensub_r2 = m.zlk_gensub_r2;
+        r.schakeling_trafo = m.schakeling_trafo;
+        r.schakeling_trafo_r2 = m.schakeling_trafo_r2;
+        r.schakeling_MS = m.schakeling_MS;
+        r.schakeling_MS_r2 = m.schakeling_MS_r2;
+        r.schakeling_gensub = m.schakeling_gensub;
+        r.schakeling_gensub_r2 = m.schakeling_gensub_r2;
+        for (int g = 1; g <= model::max_generator; ++g) {
+            r.basis_geg_generator[g] = m.basis_geg_generator[g];
+            r.zlk_generator[g] = m.zlk_generator[g];
+            r.zlk_generator_r2[g] = m.zlk_generator_r2[g];
+            r.schakeling_generator[g] = m.schakeling_generator[g];
+            r.schakeling_generator_r2[g] = m.schakeling_generator_r2[g];
+        }
+        r.rail = m.rail;
+        r.globals = model::project_globals();
+        r.results = transformer::station_resultaat();
+        r.starthint = model::getoond(model::NoticeFlag::getoond_starthint_u3);
+        r.gemiddelde_belasting = model::getoond(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen);
+        return r;
+    }
+};
+
+QStringList differing_fields(const StationRecords &a, const StationRecords &b)
+{
+    QStringList out;
+    const auto add = [&out]<class R>(const QString &name, const R &x, const R &y) {
+        for (const QString &field : model::differing_fields(model::describe<R>(), &x, &y))
+            out << name + QLatin1Char('.') + field;
+    };
+    add(QStringLiteral("basis_geg_trafo"), a.basis_geg_trafo, b.basis_geg_trafo);
+    add(QStringLiteral("basis_geg_MS"), a.basis_geg_MS, b.basis_geg_MS);
+    add(QStringLiteral("basis_geg_gensub"), a.basis_geg_gensub, b.basis_geg_gensub);
+    add(QStringLiteral("zlk_trafo"), a.zlk_trafo, b.zlk_trafo);
+    add(QStringLiteral("zlk_trafo_r2"), a.zlk_trafo_r2, b.zlk_trafo_r2);
+    add(QStringLiteral("zlk_MS"), a.zlk_MS, b.zlk_MS);
+    add(QStringLiteral("zlk_MS_r2"), a.zlk_MS_r2, b.zlk_MS_r2);
+    add(QStringLiteral("zlk_gensub"), a.zlk_gensub, b.zlk_gensub);
+    add(QStringLiteral("zlk_gensub_r2"), a.zlk_gensub_r2, b.zlk_gensub_r2);
+    add(QStringLiteral("schakeling_trafo"), a.schakeling_trafo, b.schakeling_trafo);
+    add(QStringLiteral("schakeling_trafo_r2"), a.schakeling_trafo_r2, b.schakeling_trafo_r2);
+    add(QStringLiteral("schakeling_MS"), a.schakeling_MS, b.schakeling_MS);
+    add(QStringLiteral("schakeling_MS_r2"), a.schakeling_MS_r2, b.schakeling_MS_r2);
+    add(QStringLiteral("schakeling_gensub"), a.schakeling_gensub, b.schakeling_gensub);
+    add(QStringLiteral("schakeling_gensub_r2"), a.schakeling_gensub_r2, b.schakeling_gensub_r2);
+    for (int g = 1; g <= model::max_generator; ++g) {
+        const QString n = QStringLiteral("[%1]").arg(g);
+        add(QStringLiteral("basis_geg_generator") + n, a.basis_geg_generator[g], b.basis_geg_generator[g]);
+        add(QStringLiteral("zlk_generator") + n, a.zlk_generator[g], b.zlk_generator[g]);
+        add(QStringLiteral("zlk_generator_r2") + n, a.zlk_generator_r2[g], b.zlk_generator_r2[g]);
+        add(QStringLiteral("schakeling_generator") + n, a.schakeling_generator[g], b.schakeling_generator[g]);
+        add(QStringLiteral("schakeling_generator_r2") + n, a.schakeling_generator_r2[g], b.schakeling_generator_r2[g]);
+    }
+    add(QStringLiteral("rail"), a.rail, b.rail);
+    add(QStringLiteral("globals"), a.globals, b.globals);
+    if (!(a.results == b.results))
+        out << QStringLiteral("station results");
+    if (a.starthint != b.starthint || a.gemiddelde_belasting != b.gemiddelde_belasting)
+        out << QStringLiteral("notice flags");
+    return out;
+}
+
+// After a network run the result window takes the list's load to the transformer window: Cancel
+// and the note leave every record of the station as it was and open nothing; "Doorgaan" writes
+// the load without the losses, with the load and efficiency at 100 %, and opens the transformer
+// window (modal) on it, and closing it closes the result. The power is taken as its field shows
+// it, whole kW not below the load, and the busbar's "Ib" line of an earlier run follows it at once.
 TEST_F(ListCalculationPath, TheResultWindowTakesTheNetworksLoadToTheTransformerWindow)
 {
     open();
@@ -476,22 +568,34 @@ TEST_F(ListCalculationPath, TheResultWindowTakesTheNetworksLoadToTheTransformerW
     ASSERT_TRUE(button->isVisible() && button->isEnabled());
 
     model::DataModel &dm = model::data_model();
-    // As the last station run left its busbar line, on another load.
+    // A station of 2 x 630 kVA for 630 kW at cos 0.9, its equipment loaded at 80 % with motors
+    // of 92 %, as the last station run left its busbar line.
+    dm.rail.aantal_trafos = 2;
+    dm.rail.kVA_trafo = 630;
+    dm.basis_geg_trafo.kW = 630;
+    dm.basis_geg_trafo.cosphi = 0.9;
+    dm.rail.cosphi_installatie = 0.9;
+    dm.rail.gemiddelde_load_werktuigen = 80;
+    dm.rail.gemiddeld_rendement_motoren = 92;
+    dm.basis_geg_trafo.derating = 3;
+    model::project_globals().trafoform_trafo_is_actief = 0;
+    model::zet_getoond(model::NoticeFlag::getoond_starthint_u3, 0);
     transformer::station_resultaat().gelijktijdige_stroom = 802;
-    user->answer_message(platform::ResultSecond, QStringLiteral("The transformer calculation is to be opened with total mains power 1000 kW"));
-    EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToTrafo")));
-    user.verify_done();
+    for (const int answer : {platform::ResultSecond, platform::ResultThird}) {
+        SCOPED_TRACE(answer == platform::ResultSecond ? "Cancel" : "open info");
+        const StationRecords before = StationRecords::taken();
+        user->answer_message(answer, QStringLiteral("The transformer calculation is to be opened with total mains power 1000 kW"));
+        EXPECT_TRUE(platform::click(result, QStringLiteral("B_ToTrafo")));
+        user.verify_done();
+        EXPECT_EQ(differing_fields(before, StationRecords::taken()).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_TRUE(result.isVisible());
+        EXPECT_TRUE(button->isEnabled()) << "given back";
+    }
     const double without_losses = 1000 / transformer::bereken_verliezen_voor_berekening_trafo(dm.rail, true);
     ASSERT_GT(without_losses - std::floor(without_losses), 0.01) << "a load with decimals";
     const double expected = std::ceil(without_losses);
-    EXPECT_EQ(dm.basis_geg_trafo.kW, expected) << "written before the question";
     // Three phases at the transformer's voltage and the list's power factor.
     const double ib = expected * 1000 / (std::sqrt(3.0) * dm.basis_geg_trafo.Unet * 0.87);
-    ASSERT_TRUE(transformer::station_resultaat().gelijktijdige_stroom);
-    EXPECT_NEAR(*transformer::station_resultaat().gelijktijdige_stroom, ib, 1e-6);
-    EXPECT_DOUBLE_EQ(dm.rail.cosphi_installatie, 0.87);
-    EXPECT_TRUE(result.isVisible());
-    EXPECT_TRUE(button->isEnabled()) << "given back";
 
     model::zet_getoond(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen, 0);
     user->answer_message(platform::ResultFirst, QStringLiteral("The transformer calculation is to be opened"));
@@ -509,6 +613,15 @@ TEST_F(ListCalculationPath, TheResultWindowTakesTheNetworksLoadToTheTransformerW
     EXPECT_EQ(driver.pending(), 0);
     user.verify_done();
     EXPECT_FALSE(result.isVisible()) << "closed with the transformer window";
+    EXPECT_EQ(dm.basis_geg_trafo.kW, expected);
+    EXPECT_EQ(dm.basis_geg_trafo.derating, 0);
+    EXPECT_DOUBLE_EQ(dm.rail.cosphi_installatie, 0.87);
+    EXPECT_DOUBLE_EQ(dm.basis_geg_trafo.cosphi, 0.87);
+    EXPECT_EQ(dm.rail.gemiddelde_load_werktuigen, 100) << "the list counted the load already";
+    EXPECT_EQ(dm.rail.gemiddeld_rendement_motoren, 100);
+    EXPECT_EQ(model::project_globals().trafoform_trafo_is_actief, 1);
+    ASSERT_TRUE(transformer::station_resultaat().gelijktijdige_stroom);
+    EXPECT_NEAR(*transformer::station_resultaat().gelijktijdige_stroom, ib, 1e-6);
     EXPECT_EQ(dm.zlk_trafo.harmonischen, int(std::nearbyint(100 / expected * 100)));
     EXPECT_NE(model::getoond(model::NoticeFlag::getoond_in_u3_gemiddeldebelasting_nietwijzigen), 0) << "not shown again";
 }

@@ -11,8 +11,12 @@
 #include "trunk/ui/velmou2_form.h"
 #include "trunk/ui/velmou4_form.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -282,6 +286,51 @@ TEST_F(EntryBounds, AValueBeyondABoxIsKeptThroughItsWindowUntilTheUserChangesIt)
     ASSERT_NO_FATAL_FAILURE(save_new_open(quiet, QStringLiteral("after")));
     for (const Beyond &v : values)
         EXPECT_EQ(v.value(), v.held) << v.field << " after its window, Save, New and Open";
+}
+
+// A rating typed in the transformer data dialog while the program chooses the transformer is the
+// engineer's: the dialog keeps it and stops choosing (as for a typed uk), OK waits for its
+// impedance, and the station's Calculate, a Save, a New and an Open keep it, where the field once
+// took no keys and showed the program's choice again on Tab without a word.
+TEST_F(EntryBounds, ARatingTypedOverTheProgramsChoiceIsKept)
+{
+    test::ScriptedScope quiet;
+    quiet->set_failure_handler([](const QString &) {});
+    model::project_globals().trafoform_trafo_is_actief = 1;
+    m().rail.trafoimpedantie_door_programma_berekend = true;
+    m().rail.aantal_trafos = 2;
+    m().basis_geg_trafo.kW = 250;
+    Form &station = window_of("MNU_Trafo_berekening");
+    QString chosen;
+    {
+        ModalDriver driver;
+        driver.expect(QStringLiteral("velmou32_form"), [&chosen](Form &form) {
+            auto *kva = form.require<QLineEdit>(QStringLiteral("E_kva_trafo"));
+            chosen = kva->text().trimmed();
+            test::type_into(form, "E_kva_trafo", QStringLiteral("630"));
+            EXPECT_EQ(kva->text().toStdString(), "630");
+            EXPECT_FALSE(form.require<QCheckBox>(QStringLiteral("CB_trafoimpedantie_door_programma_berekend"))->isChecked());
+            EXPECT_EQ(form.require<QLineEdit>(QStringLiteral("E_R"))->text().toStdString(), " -");
+            EXPECT_FALSE(form.require<QPushButton>(QStringLiteral("B_close"))->isEnabled()) << "its impedance first";
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_bereken_impedantie")));
+            EXPECT_NE(form.require<QLineEdit>(QStringLiteral("E_R"))->text(), QStringLiteral(" -"));
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        });
+        ASSERT_TRUE(platform::click(station, QStringLiteral("B_tonen_trafo_gegevens")));
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    ASSERT_NE(chosen, QStringLiteral("630")) << "the program's choice differs";
+    EXPECT_DOUBLE_EQ(m().rail.kVA_trafo, 630);
+    EXPECT_FALSE(m().rail.trafoimpedantie_door_programma_berekend);
+    // uk·U²/S_rT of the unit's data at 630 kVA.
+    const double z = m().rail.Uk_trafo / 100 * m().basis_geg_trafo.Unet * m().basis_geg_trafo.Unet / 630e3;
+    EXPECT_NEAR(std::hypot(m().rail.trafo_R, m().rail.trafo_X), z, 1e-9);
+    ASSERT_TRUE(platform::click(station, QStringLiteral("B_calculate")));
+    EXPECT_DOUBLE_EQ(m().rail.kVA_trafo, 630);
+    EXPECT_EQ(station.require<QLineEdit>(QStringLiteral("E_kva_trafo"))->text().trimmed(), QStringLiteral("630"));
+    ASSERT_NO_FATAL_FAILURE(save_new_open(quiet, QStringLiteral("typed_rating")));
+    EXPECT_DOUBLE_EQ(m().rail.kVA_trafo, 630);
+    EXPECT_FALSE(m().rail.trafoimpedantie_door_programma_berekend);
 }
 
 // A motor's speed typed at the detailed level in the single-zuded window is the speed stored,

@@ -246,6 +246,32 @@ TEST_F(StationPrint, DutchPrintLeavesTheWindowInTheInterfaceLanguage)
     EXPECT_TRUE(window().find<QWidget>(QStringLiteral("B_print"))->isEnabled());
 }
 
+// "Several losses" counts every loss factor the station sizes its transformers with, the
+// harmonics' included: the window's field and the report's line both read
+// (1.05 · 1.02 · 1.01 · 1.025 - 1) · 100 = 10.9 %, where without the harmonics it would be 5.6 %.
+TEST_F(StationPrint, SeveralLossesOfTheReportAreTheWindows)
+{
+    model::lijst31 &rail = model::data_model().rail;
+    rail.verliezen_tgv_hogere_harmonischen = 1.05;
+    rail.verliezen_schakelkast = 1.02;
+    rail.verliezen_motorvelmos = 1.01;
+    rail.verliezen_frequentie_omvormer_zelf_en_motor = 1.025;
+    window().zet_alle_controls();
+    const QString shown = window().find<QLineEdit>(QStringLiteral("E_diverse_verliezen"))->text().trimmed();
+    const double hand = (1.05 * 1.02 * 1.01 * 1.025 - 1) * 100;
+    EXPECT_NEAR(shown.toDouble(), hand, 0.05) << shown.toStdString();
+    platform::ModalDriver driver;
+    print_in(driver, 1);
+    user->answer_message(platform::ResultSecond, QStringLiteral("The report has been saved as a PDF file"));
+    ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+    EXPECT_EQ(driver.pending(), 0);
+    const QString text = test::pdf_text(folder.filePath(QStringLiteral("harbour_transformer.pdf")));
+    const QRegularExpressionMatch line = QRegularExpression(QStringLiteral("- Several losses : ([0-9.,]+) +%")).match(text);
+    ASSERT_TRUE(line.hasMatch()) << text.toStdString();
+    EXPECT_EQ(line.captured(1).toStdString(), shown.toStdString());
+    EXPECT_EQ(window().find<QLineEdit>(QStringLiteral("E_diverse_verliezen"))->text().trimmed(), shown);
+}
+
 // What stops a print before anything is written.
 TEST_F(StationPrint, NothingIsPrintedWhenThereIsNothingToPrintOrTheRunStopsOrTheUserCancels)
 {

@@ -501,7 +501,7 @@ TEST_F(ShippedStationResults, AStoppedRunShowsTheResetMarkers)
 }
 
 // The shipped New: its losses are small factors above 1, so the transformer is not sized on a
-// multiple of the installed power.
+// multiple of the installed power; the window counts all four, the harmonics' 1 % included.
 TEST(ShippedStation, VariousLossesOfTheNewAreAFewPerCent)
 {
     ASSERT_TRUE(test::make_shipped_new_project());
@@ -515,7 +515,7 @@ TEST(ShippedStation, VariousLossesOfTheNewAreAFewPerCent)
     }
     start_trafo(true, false);
     const double shown = getal_in(velmou3_form().require<QLineEdit>(QStringLiteral("E_diverse_verliezen"))->text());
-    EXPECT_NEAR(shown, (1.02 * 1.03 * 1.005 - 1) * 100, 0.05);
+    EXPECT_NEAR(shown, (1.02 * 1.03 * 1.005 * 1.01 - 1) * 100, 0.05);
     release_velmou3_form();
     model::reset_project_globals();
 }

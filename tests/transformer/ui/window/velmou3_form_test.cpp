@@ -511,7 +511,7 @@ TEST_F(TransformerWindow, TransformerDataDialogTakesTheProgramsChoiceOnOkOnly)
         platform::ModalDriver driver;
         driver.expect(QStringLiteral("velmou32_form"), [&](platform::Form &form) {
             test::tick_box(form, "CB_trafoimpedantie_door_programma_berekend", true);
-            EXPECT_TRUE(form.require<QLineEdit>(QStringLiteral("E_kva_trafo"))->isReadOnly()) << "the program chooses the rating";
+            EXPECT_TRUE(form.require<QSpinBox>(QStringLiteral("SPIN_trafo_plus"))->isVisibleTo(&form)) << "the program chooses the rating";
             test::choose_item(form, "CbB_trafo_type", 1);
             test::type_into(form, "SPIN_trafo_plus", QStringLiteral("2"));
             EXPECT_EQ(form.require<QSpinBox>(QStringLiteral("SPIN_trafo_plus"))->value(), 2);

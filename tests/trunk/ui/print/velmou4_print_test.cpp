@@ -244,7 +244,7 @@ TEST_F(TrunkPrint, TheBranchesFeedingPointIsTheTrunksPresentSupply)
     ASSERT_TRUE(model::program_state().trafomodule_verbonden_stamvelmo[0]);
     window().zet_stamvelmo_controls();
     print(1);
-    engineering::do_verbonden_afzetten(4, 1, 0);
+    engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, 0);
     const QString text = test::pdf_text(folder.filePath(QStringLiteral("street_trunc.pdf")));
     const double feed = std::as_const(m).schakeling_trunk[0].kortsluitvastheid_automaat / 1000;
     ASSERT_GT(feed, 0);

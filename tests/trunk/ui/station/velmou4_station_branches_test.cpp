@@ -31,15 +31,22 @@
 #include "model/definition_globals.h"
 #include "model/project_globals.h"
 #include "model/velmotype.h"
+#include "platform/recording_desktop.h"
 #include "platform/ui/modal_driver.h"
+#include "services/startup_state.h"
+#include "sizing/let_through_rule.h"
 #include "support/equal_units_station.h"
 #include "support/iec60228.h"
+#include "support/pdf_text.h"
 #include "support/station_generator.h"
-#include "sizing/let_through_rule.h"
+#include "transformer/station_results.h"
 #include "trunk/trunk_print.h"
+#include "trunk/ui/print/trunk_print_driver.h"
 #include "trunk/ui/velmou4_form.h"
 
+#include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <complex>
@@ -107,7 +114,7 @@ protected:
     }
     void TearDown() override
     {
-        engineering::do_verbonden_afzetten(4, 1, 0);
+        engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, 0);
         release_velmou4_form();
         services::install_report_printer(previous_printer_);
         model::reset_project_globals();
@@ -261,7 +268,7 @@ TEST_F(CoupledTrunkBranches, EachBranchTakesTheStationsStrongestAndWeakestStates
                 EXPECT_GE(t.sub_ik_min[w], cmin * u_n / (sqrt3 * (loop + 2e-3))) << "the devices' 2 mΩ at most";
             }
         }
-        engineering::do_verbonden_afzetten(4, 1, 0);
+        engineering::do_verbonden_afzetten(4, model::SupplyKind::currents_in_kA, 0);
     }
 }
 
@@ -300,6 +307,36 @@ TEST_F(CoupledTrunkBranches, EachBranchDevicesBreakingCapacityIsItsBranchPoints)
     }
 }
 
+// The window's source current is the station's busbar's largest, which the trunk's print gives
+// as the current at its feed device and the station window as its busbar's: with the set and the
+// motors' back-feed in it, not the sources' impedance alone without the c factor (where the
+// window once read 48 kA beside the busbar's 56).
+TEST_F(CoupledTrunkBranches, TheWindowsSourceCurrentIsTheBusbarsAsPrinted)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("yard");
+    platform::RecordingDesktop desktop;
+    platform::Desktop *const previous_desktop = platform::install_desktop(&desktop);
+    station({.set = Set::standby}, true);
+    ASSERT_TRUE(calculate_in_the_window());
+    const QString shown = velmou4_form().find<QLabel>(QStringLiteral("L_Ik_trafomodule"))->text();
+    const QRegularExpressionMatch ka = QRegularExpression(QStringLiteral("^Ik max = ([0-9.]+) kA$")).match(shown);
+    ASSERT_TRUE(ka.hasMatch()) << shown.toStdString();
+    // Never below the strongest state's current without the motors: c_max·U / (√3·|Z|).
+    EXPECT_GE(ka.captured(1).toDouble() * 1000, cmax * u_n / (sqrt3 * std::abs(sources({.set = Set::standby}).largest)));
+    EXPECT_TRUE(transformer::busbar_kortsluitstroom_tekst().startsWith(QStringLiteral("Ik = ") + ka.captured(1) + QStringLiteral(" / ")))
+        << transformer::busbar_kortsluitstroom_tekst().toStdString();
+    print_window(velmou4_form(), 1);
+    platform::install_desktop(previous_desktop);
+    const QString text = test::pdf_text(folder.filePath(QStringLiteral("yard_trunc.pdf")));
+    const QRegularExpressionMatch printed = QRegularExpression(QStringLiteral("\\bIk = ([0-9.]+) kA")).match(text);
+    ASSERT_TRUE(printed.hasMatch()) << text.toStdString();
+    EXPECT_EQ(printed.captured(1).toStdString(), ka.captured(1).toStdString());
+    EXPECT_EQ(velmou4_form().find<QLabel>(QStringLiteral("L_Ik_trafomodule"))->text().toStdString(), shown.toStdString());
+}
+
 // Four 5 kW branches of 20 m on segments of 2 m, close to the busbar: each branch zuded withstands
 // what its device lets through at the strongest state's current where the branch leaves the trunk
 // (IEC 60364-4-43 434.5.2, the one rule every zuded's short-circuit step asks), and the size below
@@ -335,3 +372,4 @@ TEST_F(CoupledTrunkBranches, EachBranchZudedWithstandsTheStrongestStatesLetThrou
 
 } // namespace
 } // namespace velmo::trunk::fixtures
+

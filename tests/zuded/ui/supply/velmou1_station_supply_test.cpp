@@ -142,7 +142,7 @@ TEST_F(StationSupply, CoupledZudedIsSizedOnTheStation)
     // The same feeder on its own supply of the busbar's largest current at the station's R/X:
     // the voltage factor is applied once either way; the busbar's current holds the shipped
     // back-feed of the busbar current, which makes that source a little stronger.
-    engineering::do_verbonden_afzetten(1, 1, 0);
+    engineering::do_verbonden_afzetten(1, model::SupplyKind::currents_in_kA, 0);
     model::lijst1 &b = m.basis_geg_afgaand;
     b.kortsluitvermogen_voeding_max = b.kortsluitvermogen_voeding_max_onbegrensd = m.rail.Ik / 1000;
     b.kortsluitvermogen_voeding_min = b.kortsluitvermogen_voeding_min_onbegrensd = m.rail.Ik / 1000;
@@ -897,7 +897,7 @@ TEST_F(StationSupply, CoupledZudedShowsAndPrintsTheStation)
 
     // Uncoupled, the station's captions go: the busbar label names the own device's breaking
     // capacity again.
-    engineering::do_verbonden_afzetten(1, 1, 0);
+    engineering::do_verbonden_afzetten(1, model::SupplyKind::currents_in_kA, 0);
     window().zet_images_en_teksten_inschema_linksboven();
     EXPECT_TRUE(label("L_trafo_data_2")->isHidden());
     EXPECT_EQ(label("L_velmomodule_LS_busbar_Ik")->text(),

@@ -1,6 +1,7 @@
 // The supply's strength chosen in the supply dialog of the zuded window: a dip typed for a supply
 // given by its dip survives a calculation on a supply given in kA, whose own dip is a result.
 #include "model/data_model.h"
+#include "model/supply_choice.h"
 #include "platform/ui/modal_driver.h"
 #include "services/language.h"
 #include "sizing/questions_general.h"
@@ -38,7 +39,7 @@ protected:
 
     // Opens the supply dialog, chooses `choice` and, when given, types `first` in its first
     // field; returns what that field showed once the choice was made.
-    static QString choose_supply(int choice, const QString &first = {})
+    static QString choose_supply(model::SupplyKind choice, const QString &first = {})
     {
         test::ScriptedScope user;
         user->set_failure_handler([](const QString &) {});  // the dialog's one-time word
@@ -81,14 +82,14 @@ TEST_F(ZudedSupplyChoice, TypedDipSurvivesACalculationInKiloAmperes)
     ASSERT_GT(i_min0, 0);
     ASSERT_GT(i_earth0, 0);
 
-    choose_supply(0, QStringLiteral("20"));
+    choose_supply(model::SupplyKind::voltage_dip, QStringLiteral("20"));
     ASSERT_DOUBLE_EQ(b.kortsluit_spanningsdaling_voeding, 20);
     ASSERT_TRUE(calculate());
     ASSERT_EQ(model::data_model().zlk_afgaand.doorsnedenr, size);
     EXPECT_NEAR(b.kortsluitstroom_min, 0.8 * i_min0, 1e-9 * i_min0);
     EXPECT_NEAR(b.kortsluitstroom_foutstroom, 0.8 * i_earth0, 1e-9 * i_earth0);
 
-    choose_supply(1);
+    choose_supply(model::SupplyKind::currents_in_kA);
     ASSERT_EQ(b.keuze_kortsluitvermogen_voeding, 1);
     ASSERT_TRUE(calculate());
     const double icu = model::data_model().schakeling_afgaand.kortsluitvastheid_automaat;
@@ -101,7 +102,7 @@ TEST_F(ZudedSupplyChoice, TypedDipSurvivesACalculationInKiloAmperes)
                 dip, 0.051);
     EXPECT_DOUBLE_EQ(b.kortsluit_spanningsdaling_voeding, 20);
 
-    EXPECT_EQ(choose_supply(0).trimmed(), QStringLiteral("20"));
+    EXPECT_EQ(choose_supply(model::SupplyKind::voltage_dip).trimmed(), QStringLiteral("20"));
     ASSERT_EQ(b.keuze_kortsluitvermogen_voeding, 0);
     ASSERT_TRUE(calculate());
     EXPECT_DOUBLE_EQ(b.kortsluit_spanningsdaling_voeding, 20);
