@@ -187,7 +187,7 @@ LineRun make_circuitry_run()
                          "I:afgeschermdvastedoorsnedenr I:flexibel R:adertemp B:cu_ipv_al T:naam",
                          "extravelmo[" + std::to_string(k) + "].");
     l += reserve_region(40, parse_lines("R:softst.ss_aanloopstroom R:freqomv.fo_aanloopstroom I:stepup.schakelgroep "
-                                        "R:stepup.Z0_stepup"));
+                                        "R:stepup.Z0_stepup B:is_eindgroep_opgegeven"));
     return {"circuitry", l, &record_type<model::lijst5>};
 }
 

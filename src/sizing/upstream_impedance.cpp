@@ -71,6 +71,11 @@ double kontaktweerstand_halve_lus(const engineering::Origin &origin, const model
     return engineering::bereken_kontaktweerstand(origin.module, origin.context, origin.text, zuded) * 2 / 1.2;
 }
 
+double kontaktweerstand_halve_lus(const model::lijst2 &zuded, int s, int p)
+{
+    return engineering::bereken_kontaktweerstand(zuded, s, p) * 2 / 1.2;
+}
+
 void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
     const engineering::Origin &origin, const model::lijst1 &basis_in,
     const model::lijst2 &zuded_in, const model::lijst5 &schakeling_in, const UpstreamImpedanceOptions &options,
@@ -131,7 +136,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
 
     r += r_extra;
     x += x_extra;
-    if (contact_en_automaat)
+    if (contact_en_automaat && !options.zonder_kontakt)
         r += kontaktweerstand_halve_lus(origin, k);
     if (voedingsautomaat && model::given_in_kA(b)) {
         model::lijst5 voeding = s;

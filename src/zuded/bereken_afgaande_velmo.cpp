@@ -3,6 +3,7 @@
 #include "engineering/design_load.h"
 #include "engineering/generator_impedance.h"
 #include "engineering/input_guards.h"
+#include "engineering/nameplate_efficiency.h"
 #include "engineering/rating_series.h"
 #include "files/calculate_run.h"
 #include "model/circuit_codes.h"
@@ -300,6 +301,7 @@ Vervolg berekenen(Rit &r)
     nom_stroom_orgs_bewaren(run, b);
     if (stop)
         return Vervolg::einde;
+    engineering::meld_afwijkend_typeplaatrendement({module_zuded, 0, QString()}, b, s);
     if (b.nom_stroom < 0.0001) {
         melding_stroom_te_klein();
         b.nom_stroom = 1;

@@ -183,6 +183,14 @@ TEST_F(QuestionsTest, SuperStrandedTipOpensHelpAndComesBack)
     user->answer_message(first, QStringLiteral("little short-circuit current"));
     tip_generator_weinig_kortsluitvermogen();
     EXPECT_EQ(user->messages().back().kind, services::soort_info);
+    // It says what helps a fault clear on a set's small current, and offers no check switched off
+    // (the short-circuit length, or an earth fault left out by a three-phase fault only).
+    const QString what = user->messages().back().line2;
+    EXPECT_TRUE(what.contains(QStringLiteral("set the breaker's magnetic release low"))) << what.toStdString();
+    EXPECT_TRUE(what.contains(QStringLiteral("earth-leakage detection"))) << what.toStdString();
+    EXPECT_TRUE(what.contains(QStringLiteral("excitation support or the maker's lambda"))) << what.toStdString();
+    EXPECT_FALSE(what.contains(QStringLiteral("turn off"))) << what.toStdString();
+    EXPECT_FALSE(what.contains(QStringLiteral("3 phase short circuit"))) << what.toStdString();
 }
 
 } // namespace

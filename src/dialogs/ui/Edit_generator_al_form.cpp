@@ -369,8 +369,8 @@ bool doe_edit_generator(int number, model::lijst1 &B, model::lijst2 &K, model::l
     else if (answered.estimated_current.insert(number).second)
         notice("dialogs.generator.short_circuit_from_starting_current", model::NoticeFlag::getoond_generatorXd_door_programma_berekend);
     if (ok) {
-        // The dialog showed the excitation choice and the user confirmed it.
-        form.basis_geg_generatoredit.generator_bekrachtiging_opgegeven = true;
+        // The excitation support counts as stated only where the user set it or x_d sat: an OK
+        // that changed nothing leaves it as it was, not stated.
         B = form.basis_geg_generatoredit;
         K = form.zlk_generatoredit;
         S = form.schakeling_generatoredit;

@@ -298,8 +298,9 @@ TEST_F(GeneratorDialog, RecordWithoutPowerFactorOpensAndKeepsItsReactance)
 // A 100 kVA set (IrG 144.3 A) whose excitation support was never stated shows IEC 60909-0's
 // λmin at constant no-load excitation, 1 / x_d sat, at the top of the makers' x_d sat (350 %):
 // 1 / 3.5 = 0.29 (41.24 A), and says so; with support ticked the 3 of a set with support
-// (433.01 A); stated without and no figure, the default x_d sat 2.0 (0.5); without support at x_d
-// sat 2.5, 0.4 (57.74 A); a typed figure as typed. OK states the choice.
+// (433.01 A); stated without and no figure, the same x_d sat 3.5 as an unstated one (0.29, never
+// the larger current of a smaller x_d sat); without support at x_d sat 2.5, 0.4 (57.74 A); a
+// typed figure as typed. OK keeps the choice the user made.
 TEST_F(GeneratorDialog, SustainedCurrentShowsTheDefaultAndTakesTheOneTyped)
 {
     quiet();
@@ -324,9 +325,11 @@ TEST_F(GeneratorDialog, SustainedCurrentShowsTheDefaultAndTakesTheOneTyped)
         says("with excitation support, no maker's figure");
         EXPECT_FALSE(field(form, "E_generator_xd_sat")->isEnabled());
         platform::click(form, QStringLiteral("CB_generator_bekrachtigingssteun"));
-        EXPECT_EQ(shown(form, "E_generator_xd_sat"), 2);
-        EXPECT_EQ(shown(form, "E_generator_lambda"), 0.5);
-        says("72.17");
+        EXPECT_EQ(shown(form, "E_generator_xd_sat"), 3.5);
+        EXPECT_EQ(shown(form, "E_generator_lambda"), 0.29);
+        says("41.24");
+        says("without excitation support");
+        says("200 to 350 %");
         type(form, "E_generator_xd_sat", QStringLiteral("2,5"));
         EXPECT_EQ(shown(form, "E_generator_lambda"), 0.4);
         says("57.74");
