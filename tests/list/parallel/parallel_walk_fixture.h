@@ -34,8 +34,9 @@ namespace velmo::list::parallel_fixture {
 using fixtures::ListRowSizing;
 
 // Answers every message with its focused button, or Stop when its texts name `stop_at`, and
-// keeps the messages in order. A notice that offers "niet meer tonen" gets that answer, as from
-// a user who has read it once, so that a test's later runs are as quiet as its first left them.
+// keeps the messages in order. A notice whose row puts its focus on "niet meer tonen" gets that
+// answer, which Enter gave before it stopped being a box's default, so that a test's later runs
+// are as quiet as its first left them.
 class RecordingUser final : public platform::UserInteraction {
 public:
     int show_message(const platform::MessageRequest &request) override
@@ -44,11 +45,10 @@ public:
         messages << text;
         if (!stop_at.isEmpty() && text.contains(stop_at))
             return platform::ResultThird;
-        if (const services::CatalogueRow *row = services::catalogue_row(request.key)) {
+        if (const services::CatalogueRow *row = services::catalogue_row(request.key);
+            row && row->focus >= 1 && row->focus <= 3 && services::silences_for_good(row->cells[0][1 + row->focus])) {
             static const int results[3] = {platform::ResultFirst, platform::ResultSecond, platform::ResultThird};
-            for (int b = 0; b < 3; ++b)
-                if (services::silences_for_good(row->cells[0][2 + b]))
-                    return results[b];
+            return results[row->focus - 1];
         }
         return platform::silent_interaction().show_message(request);
     }
