@@ -86,6 +86,12 @@ std::function<void()> &start_trafo_venster()
     return open;
 }
 
+std::function<bool()> &weigering_koppeling()
+{
+    static std::function<bool()> geweigerd;
+    return geweigerd;
+}
+
 // The kinds the dialog's box offers; the others are written by the calculations.
 bool door_de_dialoog_aangeboden(model::SupplyKind kind)
 {
@@ -285,6 +291,13 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(model::SupplyKind c
     const int module = modulenr_voedingskracht;
     const int volgnr = model::data_model().stamvelmo_volgnr;
     model::lijst1 &b = basis_geg_voedingskracht;
+    // The transformer module's supply chosen, or left where it is coupled: refused while a list
+    // run on its worker reads the couplings and the station.
+    if ((choice == model::SupplyKind::station || engineering::trafomodule_is_verbonden(module)) && weigering_koppeling()
+        && weigering_koppeling()()) {
+        doe_gecanceld(old);
+        return;
+    }
     // Leaving the transformer module's supply uncouples this calculation at once.
     const auto uncouple = [&](model::SupplyKind as_choice) {
         if (!engineering::trafomodule_is_verbonden(module))
@@ -370,6 +383,8 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(model::SupplyKind c
 }
 
 void installeer_start_trafo(std::function<void()> open) { start_trafo_venster() = std::move(open); }
+
+void installeer_weigering_koppeling(std::function<bool()> geweigerd) { weigering_koppeling() = std::move(geweigerd); }
 
 void installeer_extravelmo_venster(ExtravelmoVenster open) { extravelmo_venster() = std::move(open); }
 
