@@ -157,7 +157,7 @@ TEST_F(QuestionsTest, HighVoltageFlatTipLooksAtTheSingleZudedWindowOnly)
     m.basis_geg_afgaand.Unet = 2500;
     user->answer_message(second, QStringLiteral("HD 620"));
     melden_getoond_hsvelmos_flat_altijd1D();
-    EXPECT_EQ(user->messages().back().focused_button, 2);
+    EXPECT_EQ(user->messages().back().focused_button, 1) << "Enter never answers \"niet meer tonen\"";
     melden_getoond_hsvelmos_flat_altijd1D();
     EXPECT_EQ(user->messages().size(), 1u);
 
