@@ -54,7 +54,7 @@ TEST_F(GeneratorStation, PvSourceImpedanceFromItsRatedCurrent)
     EXPECT_EQ(m.schakeling_generator[1].circuit, 60);
     // The chain is the source plus its zuded at 20 °C; Z = 1.05 U / (√3 · 1.2 In) = 1.400 Ω, split
     // so that |R + jX| = Z: X = Z/√(1 + 19²) = 0.0736 Ω, R = 19·X = 1.3981 Ω.
-    const double r = w.r_gen[1] - w.r_genverbinding_koud[1], x = w.x_gen[1] - w.x_genverbinding[1];
+    const double r = w.r_gen[1] - w.r_genverbinding_koud[1], x = w.x_gen[1] - w.x_genverbinding_koud[1];
     EXPECT_NEAR(std::hypot(r, x), 420 / (gen_sqrt3 * w.i_gen_kva[1] * 1.2), 1e-9);
     EXPECT_NEAR(std::hypot(r, x), 1.400, 0.0005);
     EXPECT_NEAR(r, 1.3981, 0.0005);
@@ -89,7 +89,7 @@ TEST_F(GeneratorStation, StepUpOnTheBusbarSideOfTheDevice)
     EXPECT_NEAR(m.basis_geg_generator[1].nom_stroom, 2 * w.i_gen_kva[1], 1e-9);
     const std::complex<double> z = z_generator(1);
     EXPECT_NEAR(w.r_gen[1], (z.real() + w.r_genverbinding_koud[1]) * 4 + s.stepup.R_stepup, 1e-12);
-    EXPECT_NEAR(w.x_gen[1], (z.imag() + w.x_genverbinding[1]) * 4 + s.stepup.X_stepup, 1e-12);
+    EXPECT_NEAR(w.x_gen[1], (z.imag() + w.x_genverbinding_koud[1]) * 4 + s.stepup.X_stepup, 1e-12);
     // The device's set-up is as it was.
     EXPECT_DOUBLE_EQ(s.stepup.overzet, 2);
     EXPECT_TRUE(s.stepup.bevlgng_is_prim_op_stepup);
@@ -830,6 +830,49 @@ TEST_F(GeneratorStation, ASetsZudedIsAt20DegreesInTheLargestCurrents)
     ASSERT_GT(hand / in_service - 1, 5e-4) << "the temperature counts here";
     EXPECT_NEAR(m.rail.Ik / hand, 1, 2e-4);
     EXPECT_NEAR(m.basis_geg_generator[1].kortsluitstroom_max / hand, 1, 2e-4) << "the set's own, at its zuded's end";
+}
+
+// A set's zuded and the generator sub-distributor zuded enter the largest currents at 20 °C and
+// 50 Hz (IEC 60909-0), whatever the harmonics their load carries, which the drop takes: 250 kVA
+// sets (x"d 12 %) as an island, each on 60 m of copper multi-core whose load has 30 %
+// harmonics, one alone or two through 30 m of sub-distributor zuded of the same. I"k = cmax·U /
+// (√3·|Z|) with Z the set's K_G·Z_G and its zuded, the sets in parallel, and the sub-distributor
+// zuded: R20 by IEC 60228, X' the shipped data's. With the reactance the harmonics give, the
+// current came out low.
+TEST_F(GeneratorStation, TheLargestCurrentsTakeTheSetsZudedsAt50Hz)
+{
+    model::DataModel &m = model::data_model();
+    zonder_trafo();
+    for (const bool sub : {false, true}) {
+        SCOPED_TRACE(sub ? "two sets through the sub-distributor zuded" : "one set on its zuded");
+        model::project_globals().trafoform_gensub_is_actief = sub ? 1 : 0;
+        meeraderig_koper(m.zlk_gensub);
+        m.zlk_gensub.lengte = 30;
+        m.zlk_gensub.harmonischen = 30;
+        const int sets = sub ? 2 : 1;
+        for (int i = 1; i <= sets; ++i) {
+            generator(i, 250, 12);
+            meeraderig_koper(m.zlk_generator[i]);
+            m.zlk_generator[i].lengte = 60;
+            m.zlk_generator[i].harmonischen = 30;
+        }
+        ASSERT_TRUE(run());
+        expect_no_messages();
+        const model::lijst2 &k = m.zlk_generator[1];
+        const std::complex<double> chain = z_generator(1) + z_koud_50hz(k, k.lengte);
+        const std::complex<double> z_sub = sub ? z_koud_50hz(m.zlk_gensub, m.zlk_gensub.lengte) : std::complex<double>{};
+        const std::complex<double> z = chain / double(sets) + z_sub;
+        const double hand = cmax * 400 / (gen_sqrt3 * std::abs(z));
+        const std::complex<double> met_harmonischen{0, k.zlk_XL - z_koud_50hz(k, k.lengte).imag()};
+        ASSERT_LT(cmax * 400 / (gen_sqrt3 * std::abs(z + met_harmonischen / double(sets))) / hand - 1, -1e-3)
+            << "the harmonics count here";
+        // Within the shipped resistivities' rounding of IEC 60228's resistances.
+        EXPECT_NEAR(m.rail.Ik / hand, 1, 2e-4);
+        EXPECT_NEAR(m.basis_geg_generator[1].kortsluitstroom_max / (cmax * 400 / (gen_sqrt3 * std::abs(chain))), 1, 2e-4)
+            << "the set's own, at its zuded's end";
+        const model::ProjectGlobals &g = model::project_globals();
+        EXPECT_NEAR(g.x_MS_trafo_generator_MCC_min / z.imag(), 1, 1e-9);
+    }
 }
 
 // The smallest currents take a set's zuded, and the generator sub-distributor zuded, at θe (IEC

@@ -260,6 +260,53 @@ TEST_F(StationBusbar, TheSmallestCurrentTakesTheStationZudedsAtTheEndOfFaultTemp
     EXPECT_NEAR(g.r_MS_trafo_generator_MCC_lus / ((2.0 * z1 + z0) / 3.0).real(), 1, 1e-5);
 }
 
+// The busbar's largest current takes the station's zudeds at 20 °C and 50 Hz over every route
+// (IEC 60909-0), not with the impedance a load's harmonics meet, which the drop takes: one
+// 100 kVA unit behind 2 km of medium-voltage zuded at 10 kV, its transformer zuded a copper
+// multi-core laid 20 m one way and 15 m another, the loads of both with 30 % harmonics.
+// I"k = cmax·U / (√3·|Z_MV / n² + Z_T + Z_zuded|), the network left out: the zudeds' R20 by IEC
+// 60228, the transformer zuded's X' the shipped data's, the medium-voltage zuded's X as the same
+// zuded is sized without harmonics. With the reactances the harmonics give, or route 1 alone,
+// the current came out otherwise.
+TEST_F(StationBusbar, TheLargestCurrentTakesTheStationZudedsAt50HzOverEveryRoute)
+{
+    model::DataModel &m = model::data_model();
+    const Unit unit{100, 4, 1750};
+    station(unit, 10000, 500, 250);
+    model::project_globals().trafoform_MS_is_actief = 1;
+    m.zlk_MS.lengte = 2000;
+    meeraderig_koper(m.zlk_trafo);
+    m.zlk_trafo.lengte = 20;
+    m.zlk_trafo.dubbele_legwijze = true;
+    m.zlk_trafo_r2.lengte = 15;
+    geen_eenmalige_meldingen();
+    user->set_failure_handler([](const QString &) {});
+    ASSERT_TRUE(run());
+    const model::lijst2 ms_50hz = m.zlk_MS;
+    m.zlk_MS.harmonischen = m.zlk_trafo.harmonischen = 30;
+    ASSERT_TRUE(run());
+    const model::lijst2 &ms = m.zlk_MS, &t = m.zlk_trafo;
+    ASSERT_EQ(ms.doorsnedenr, ms_50hz.doorsnedenr);
+    ASSERT_EQ(ms.parallel, ms_50hz.parallel);
+    const double u2 = (10000 / 400.0) * (10000 / 400.0);
+    const std::complex<double> mv{r_koud_50hz(ms, ms.lengte) / u2, ms_50hz.zlk_XL / u2};
+    const std::complex<double> zuded = z_koud_50hz(t, t.lengte + m.zlk_trafo_r2.lengte);
+    const std::complex<double> z = mv + z_unit(unit) + zuded;
+    const double hand = cmax * 400 / (sqrt3 * std::abs(z));
+    const auto ik = [&](std::complex<double> zk) { return cmax * 400 / (sqrt3 * std::abs(zk)); };
+    ASSERT_LT(ik(z + std::complex<double>{0, (ms.zlk_XL - ms_50hz.zlk_XL) / u2}) / hand - 1, -1e-3)
+        << "the harmonics count here";
+    ASSERT_GT(ik(z - z_koud_50hz(t, m.zlk_trafo_r2.lengte)) / hand - 1, 1e-3) << "route 2 counts here";
+    // Within the shipped resistivities' rounding of IEC 60228's resistances.
+    EXPECT_NEAR(m.rail.Ik / hand, 1, 2e-4);
+    const model::ProjectGlobals &g = model::project_globals();
+    EXPECT_NEAR(g.r_MS_trafo_generator_MCC_min / z.real(), 1, 2e-4);
+    EXPECT_NEAR(g.x_MS_trafo_generator_MCC_min / z.imag(), 1, 2e-4);
+    // The transformer zuded's route for the largest currents is the same.
+    EXPECT_NEAR(z_route_koud().real() / zuded.real(), 1, 5e-4);
+    EXPECT_NEAR(z_route_koud().imag() / zuded.imag(), 1, 1e-9);
+}
+
 // The busbar's largest currents against IEC 60909-0 by hand with a real copper bar of the
 // busbar's rating, at 0, 5 and 20 m. The bars: the flat copper bar one size per phase that
 // DIN 43671 rates (bare, 35 °C air, 65 °C bar) for the transformer's current; its R' at 20 °C
