@@ -261,14 +261,14 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     }
 
     // The route from the transformer to the busbar, for the busbar's short circuit: for the
-    // smallest currents with its contacts and device and the zuded's phase at θe, for the largest
-    // without contacts and device and at 20 °C, as a circuit's own fault loop takes its
-    // conductors (at 50 Hz, a second route in series).
+    // smallest currents with its contacts and device, the extra supply cables and the zuded's
+    // phase at θe, for the largest without contacts and device and at 20 °C, as a circuit's own
+    // fault loop takes its conductors (at 50 Hz, a second route in series).
     w.r_trafoverbinding = w.x_trafoverbinding = 0;
     w.r_trafoverbinding_koud = w.x_trafoverbinding_koud = 0;
     sizing::BovenstroomseSpanningsverliezen du;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module_trafo, 2, QString()}, b, k, s, {.maximum = true, .voedingsautomaat = true, .contact_en_automaat = true},
-        {w.r_trafoverbinding, w.x_trafoverbinding, du, b.RX_is_standaard, b.RX}, w.stop);
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module_trafo, 2, QString()}, b, k, s, {.maximum = true, .voedingsautomaat = true, .contact_en_automaat = true,
+        .extravelmos_kleinste = true}, {w.r_trafoverbinding, w.x_trafoverbinding, du, b.RX_is_standaard, b.RX}, w.stop);
     if (w.stop)
         return false;
     m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups = du.extravelmo + du.stepup + du.ups;
