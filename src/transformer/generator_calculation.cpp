@@ -235,7 +235,9 @@ const model::lijst1 &trafozijde_basis()
 bool zuded_tegen_trafozijde(int i, double r_extra, const StationWorkingValues &w, const model::lijst5 &s)
 {
     const double r_generator = r_extra + w.r_gen[i] + s.stepup.R_stepup;
-    const double r_trafozijde = w.r_net_max_ls + w.r_msverbinding_ls + w.r_trafo + w.r_trafoverbinding;
+    // The transformer side as the largest currents take it: its zudeds at 20 °C, without their
+    // contacts and devices.
+    const double r_trafozijde = w.r_net_max_ls + w.r_msverbinding_ls_koud + w.r_trafo + w.r_trafoverbinding_koud;
     return !model::data_model().rail.generator_is_emergency[i] && model::project_globals().trafoform_trafo_is_actief != 0
            && r_generator > r_trafozijde;
 }

@@ -9,6 +9,7 @@
 #include "model/velmotype.h"
 #include "model/conductor_tables.h"
 #include "model/velmotypen.h"
+#include "model/supply_choice.h"
 #include "support/iec60228.h"
 #include "services/catalogue.h"
 #include "transformer/bereken_transformator.h"
@@ -873,6 +874,37 @@ TEST_F(GeneratorStation, TheLargestCurrentsTakeTheSetsZudedsAt50Hz)
         const model::ProjectGlobals &g = model::project_globals();
         EXPECT_NEAR(g.x_MS_trafo_generator_MCC_min / z.imag(), 1, 1e-9);
     }
+}
+
+// Whether a set's zuded is proven against the transformer side, the stronger source on the
+// busbar, is decided on that side as the largest currents take it: its zudeds at 20 °C, without
+// their contacts and devices (IEC 60909-0). A 415 kVA standby set (x"d 12 %) beside the 630 kVA
+// unit behind 2 km of medium-voltage zuded at 10 kV: the set's R = K_G·R_G lies above the
+// transformer side's R_Q + R_MV / n² + R_T + R_zuded with the zudeds' R20 by IEC 60228 (times
+// 1 + ys at 50 Hz above 150 mm²), below it with the medium-voltage zuded in service and the
+// transformer zuded's route as the smallest currents take it (θe, contacts and device), which
+// decided before; its zuded is sized on the transformer side's currents.
+TEST_F(GeneratorStation, TheStrongerSideIsTheTransformerSideAt20Degrees)
+{
+    model::DataModel &m = model::data_model();
+    model::project_globals().trafoform_MS_is_actief = 1;
+    m.zlk_MS.lengte = 2000;
+    generator(1, 415, 12);
+    geen_eenmalige_meldingen();
+    user->set_failure_handler([](const QString &) {});
+    ASSERT_TRUE(run());
+    const model::lijst2 &ms = m.zlk_MS, &t = m.zlk_trafo;
+    const double u2 = (10000 / 400.0) * (10000 / 400.0);
+    const double r_t = 4600 * 400.0 * 400 / (630e3 * 630e3);
+    const double side_20 = z_net(10000, 500, 1.1).real() + r_koud_50hz(ms, ms.lengte) / u2 + r_t + r_koud_50hz(t, t.lengte);
+    const double side_before = z_net(10000, 500, 1.1).real() + ms.zlk_R / u2 + r_t + z_route().real();
+    const double r_set = z_generator(1).real();
+    ASSERT_GT(r_set, side_20 * 1.01);
+    ASSERT_LT(r_set, side_before * 0.99) << "the temperature decides here";
+    const model::lijst1 &b = m.basis_geg_generator[1];
+    EXPECT_EQ(model::supply_kind(b), model::SupplyKind::currents_in_kA);
+    EXPECT_NEAR(b.kortsluitvermogen_voeding_min, m.basis_geg_trafo.kortsluitstroom_min / 1000, 1e-12);
+    EXPECT_GE(b.kortsluitvermogen_voeding_max, m.basis_geg_trafo.kortsluitstroom_max / 1000 - 1e-12);
 }
 
 // The smallest currents take a set's zuded, and the generator sub-distributor zuded, at θe (IEC
