@@ -222,15 +222,22 @@ TEST_F(ProjectWriter, NewProjectHasEverySectionAtItsLengthInWindows1252WithCrLf)
     // The reserve area: 61 fields, the checksum of every byte before it, trunk 0's two fields
     // that its trunk lines do not hold, the station's choice of running on fewer transformers
     // (a New's "1": it may), the path a list row in the single zuded was handed with and whether
-    // its Calculate checks the list's size (a New holds none), 922 lines "0", then the end of the
-    // data.
+    // its Calculate checks the list's size (a New holds none), the list's nameplate column, the
+    // handed row's motors and those the list found at its origin (a New has none), 911 lines
+    // "0", then the end of the data.
     const int reserve = map.starts.value(QStringLiteral("reserve area"));
     EXPECT_EQ(map.lines[size_t(reserve + 64)].path, QStringLiteral("rail.bedrijf_met_minder_trafos"));
     EXPECT_EQ(lines[reserve + 64], "1");
     EXPECT_EQ(map.lines[size_t(reserve + 65)].path, QStringLiteral("afgaand_lijstbron.r_max"));
     EXPECT_EQ(map.lines[size_t(reserve + 77)].path, QStringLiteral("afgaand_maat_van_de_lijst"));
     EXPECT_EQ(lines[reserve + 77], "FALSE");
-    for (int i = 78; i < 1000; ++i)
+    EXPECT_EQ(map.lines[size_t(reserve + 80)].path, QStringLiteral("afgaand_lijstbron.motoren_in_paar"));
+    EXPECT_EQ(lines[reserve + 80], "FALSE");
+    EXPECT_EQ(map.lines[size_t(reserve + 85)].path, QStringLiteral("lijst_motoren_u"));
+    EXPECT_EQ(map.lines[size_t(reserve + 88)].path, QStringLiteral("lijst_motoren_s_rm"));
+    for (int i = 81; i < 89; ++i)
+        EXPECT_EQ(map.lines[size_t(reserve + i)].form, LineForm::Real) << "reserve line " << i + 1;
+    for (int i = 89; i < 1000; ++i)
         ASSERT_EQ(lines[reserve + i], "0") << "reserve line " << i + 1;
     EXPECT_EQ(map.lines[size_t(reserve + 62)].path, QStringLiteral("trunk[0-0].subsallestegelijkin #1"));
     EXPECT_EQ(lines[reserve + 62], "FALSE");
