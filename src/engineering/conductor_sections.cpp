@@ -197,6 +197,14 @@ int aantal_geleiders_van_keuze(const model::lijst2 &zuded, int choice, int paral
     return choice == 3 && zuded.een_aderig && parallel >= 2 ? 1 : parallel;
 }
 
+int aantal_beschermingsgeleiders(const model::lijst2 &zuded, int parallel)
+{
+    const bool user_construction = zuded.velmotype_volgnr >= 1 && zuded.velmotype_volgnr <= 8;
+    if (zuded.aarde == 5 && !user_construction && parallel >= 2)
+        return 1;
+    return aantal_geleiders_van_keuze(zuded, zuded.aarde, parallel);
+}
+
 double bepaal_afscherming_doorsnede_bij_fasedoorsnede(int module, int context, const QString &origin,
                                                       model::lijst2 &zuded, int phase_size, int caller1,
                                                       int caller2)

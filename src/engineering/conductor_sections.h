@@ -28,6 +28,12 @@ double bepaal_nul_doorsnede_bij_fasedoorsnede(const engineering::Origin &origin,
 // of every cable of multi-core ones; every other choice lies in each cable. The fault loop, the
 // conductor's k²S², the let-through check, the size text and the report all count by this.
 int aantal_geleiders_van_keuze(const model::lijst2 &zuded, int choice, int parallel);
+// How many protective conductors a set of `parallel` cables has, as they are laid: a fixed size
+// (5) is the one conductor the user typed, laid once beside the set however many cables it has
+// (a user construction's earth, rows 1 to 8, is a core of each cable); every other choice as
+// above. The fault loop, the touch voltage, k²S², the let-through check, the size text and the
+// report count the protective conductor by this.
+int aantal_beschermingsgeleiders(const model::lijst2 &zuded, int parallel);
 
 // The screen by `afgeschermd` (1 HD 604, 2 HD 603, 20 thinner, 30 thin, 40 fixed, 50 per type)
 // and the conductor and screen materials. The caller numbers identify the calling place in

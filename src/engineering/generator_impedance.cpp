@@ -26,7 +26,7 @@ double generator_xd_sat_van(const model::lijst1 &base)
 {
     if (base.generator_xd_sat > 0)
         return base.generator_xd_sat;
-    return base.generator_bekrachtiging_opgegeven ? generator_xd_sat_standaard : generator_xd_sat_niet_opgegeven;
+    return generator_xd_sat_niet_opgegeven;
 }
 
 double generator_lambda_van(const model::lijst1 &base)
@@ -48,10 +48,7 @@ QString generator_lambda_herkomst(const model::lijst1 &base, int taal)
         const QString getal = services::input_number_text(generator_xd_sat_van(base));
         if (base.generator_xd_sat > 0)
             return getal;
-        return services::catalogue_text(base.generator_bekrachtiging_opgegeven
-                                            ? u"engineering.generator.xd_sat_default"
-                                            : u"engineering.generator.xd_sat_not_stated_default",
-                                        taal, {getal});
+        return services::catalogue_text(u"engineering.generator.xd_sat_not_stated_default", taal, {getal});
     };
     switch (generator_lambda_bron(base)) {
     case LambdaBron::opgegeven: return services::catalogue_text(u"engineering.generator.lambda_entered", taal);

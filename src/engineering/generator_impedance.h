@@ -18,12 +18,9 @@ namespace velmo::engineering {
 inline constexpr double generator_lambda_standaard = 3.0;
 // A set without excitation support sustains no more than its no-load excitation drives through
 // its saturated synchronous reactance: IEC 60909-0's λmin at constant no-load excitation, E0 of
-// 1 p.u. over x_d sat. Where the set's x_d sat is not given, 2.0 p.u. is taken (the top of the
-// standard's salient-pole range), stated as such.
-inline constexpr double generator_xd_sat_standaard = 2.0;
-// Where nobody stated whether the set has excitation support, nothing is known of it: x_d sat is
-// taken at the top of what makers publish (200 to 350 %), the smaller sustained current, stated
-// as such, until the user gives the support or the maker's figure.
+// 1 p.u. over x_d sat. Where the set's x_d sat is not given (whether or not anybody stated the
+// support), it is taken at the top of what makers publish (200 to 350 %), the smaller sustained
+// current, stated as such, until the user gives the maker's figure.
 inline constexpr double generator_xd_sat_niet_opgegeven = 3.5;
 
 // Where the λ a calculation takes comes from.
@@ -34,8 +31,7 @@ enum class LambdaBron {
     lambda_min_niet_opgegeven, // support never stated (older files): taken as without
 };
 LambdaBron generator_lambda_bron(const model::lijst1 &base);
-// The x_d sat λmin is taken at: the set's own; else, where the support was never stated, the top
-// of the makers' range; else the stated default.
+// The x_d sat λmin is taken at: the set's own; else the top of the makers' range.
 double generator_xd_sat_van(const model::lijst1 &base);
 // The λ a calculation takes: the figure typed; else 3 for a set with excitation support; else
 // λmin = 1 / x_d sat (support not stated counts as without, at the top of the x_d sat range:

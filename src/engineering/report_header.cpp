@@ -189,6 +189,8 @@ void print_footer_velmoberekening(int column, bool portrait, int empty_lines, bo
     if (!printer)
         return;
     const PrinterStyle kept(*printer);
+    // The footer stands with the report's last lines, never on a page of its own.
+    printer->begin_closing_lines();
     printer->set_font(printer_font_name(), 10);
     printer->set_regelafstand_correctie(1.5);
     for (int i = 0; i < empty_lines; ++i)
@@ -210,6 +212,7 @@ void print_footer_velmoberekening(int column, bool portrait, int empty_lines, bo
         printer->writetxtprn(column, portrait, right);
         printer->writetxtprn(column, portrait, left);
     }
+    printer->end_closing_lines();
 }
 
 QString kast_naam_voor_header_samenstellen_tbv_lijsten(const QString &first, const QString &second,

@@ -86,34 +86,36 @@ QString single_phase_text(const SizeQuery &q, const model::lijst1 &base)
         const QString prefix = k.parallel >= 2 ? QString::number(k.parallel) + QStringLiteral("x ") : QString();
         return prefix + count_x(tel_aantal_aders(k, base, true)) + label;
     }
-    // A conductor laid once beside a set of single-core cables stands outside the bracket.
+    // A conductor laid once beside the set of cables stands outside the bracket.
     QString inside = s, outside;
     int parallel = k.parallel;
-    auto add = [&](int choice, const QString &size) {
-        if (aantal_geleiders_van_keuze(k, choice, k.parallel) < k.parallel)
+    auto add = [&](int laid, const QString &size) {
+        if (laid < k.parallel)
             outside += QStringLiteral("+ ") + size;
         else
             inside += QLatin1Char('+') + size;
     };
+    const int neutrals = aantal_geleiders_van_keuze(k, k.nul, k.parallel);
+    const int earths = aantal_beschermingsgeleiders(k, k.parallel);
     if (k.nul >= 2 && k.aarde <= 1) {
         if (k.aarde == 1)
             inside += QLatin1Char('+') + s;
         const QString n = general_format(q.neutral(parallel));
-        add(k.nul, n);
+        add(neutrals, n);
         return grouped(parallel, inside) + outside;
     }
     if (k.nul <= 1) {
         if (k.nul == 1)
             inside += QLatin1Char('+') + s;
         const QString a = general_format(q.earth(parallel));
-        add(k.aarde, a);
+        add(earths, a);
         return grouped(parallel, inside) + outside;
     }
     int earth_parallel = k.parallel;
     const QString a = general_format(q.earth(earth_parallel));
-    add(k.aarde, a);
+    add(earths, a);
     const QString n = general_format(q.neutral(parallel));
-    add(k.nul, n);
+    add(neutrals, n);
     return grouped(parallel, inside) + outside;
 }
 
@@ -131,8 +133,15 @@ QString three_phase_multi_core_text(const SizeQuery &q, const model::lijst1 &bas
     };
     if (k.nul >= 2)
         append(k.nul, q.neutral(parallel));
-    if (k.aarde >= 2)
+    // A protective conductor laid once beside the set stands outside the bracket.
+    const bool earth_once = k.aarde >= 2 && k.parallel >= 2 && aantal_beschermingsgeleiders(k, k.parallel) == 1;
+    QString earth_outside;
+    if (earth_once) {
+        int earth_parallel = k.parallel;
+        earth_outside = QLatin1Char('+') + section_format(q.earth(earth_parallel));
+    } else if (k.aarde >= 2) {
         append(k.aarde, q.earth(parallel));
+    }
     const int cores = tel_aantal_aders(k, base, true) - (k.nul >= 2 ? 1 : 0) - (k.aarde >= 2 ? 1 : 0);
     QString text;
     if (parallel >= 2)
@@ -142,7 +151,7 @@ QString three_phase_multi_core_text(const SizeQuery &q, const model::lijst1 &bas
         text += QLatin1Char('+') + extra;
     if (parallel >= 2)
         text += QLatin1Char(')');
-    return text;
+    return text + earth_outside;
 }
 
 QString three_phase_single_core_text(const SizeQuery &q)
@@ -163,7 +172,7 @@ QString three_phase_single_core_text(const SizeQuery &q)
         } else {
             int copy = k.parallel;
             const double size = neutral ? q.neutral(copy) : q.earth(copy);
-            const int laid = aantal_geleiders_van_keuze(k, choice, copy);
+            const int laid = neutral ? aantal_geleiders_van_keuze(k, choice, copy) : aantal_beschermingsgeleiders(k, copy);
             text += QLatin1Char('+') + (laid > 1 ? count_x(laid) : QString()) + section_format(size);
         }
     };

@@ -233,6 +233,8 @@ bool automaat_invers_heeft_K(const model::Origin &origin, const lijst5 &device)
     return c == 16 || (c >= 20 && c <= 24) || c == 98;
 }
 
+bool automaat_heeft_tijdverschuiving(const lijst5 &device) { return row_of(device).Tr_timeshift > 0.001; }
+
 bool automaat_is_dIdt(const lijst5 &device) { return kind_of(device) == 20; }
 
 bool automaat_Ik_wordt_berekend_op_stroom_ipv_size(int module, int nr, const QString &text, const lijst5 &device)

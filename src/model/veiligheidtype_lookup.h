@@ -67,6 +67,9 @@ bool automaat_is_DT_niet_magnetisch(int module, int nr, const QString &text, con
 bool automaat_is_tripclass(int module, int nr, const QString &text, const lijst5 &device);
 bool automaat_is_invers(int module, int nr, const QString &text, const lijst5 &device);
 bool automaat_invers_heeft_K(const model::Origin &origin, const lijst5 &device);
+// The device's type has a time shift of its trip curve, fixed or to set (the device data
+// dialog's field): fuses and miniature breakers have none.
+bool automaat_heeft_tijdverschuiving(const lijst5 &device);
 bool automaat_is_dIdt(const lijst5 &device);
 bool automaat_Ik_wordt_berekend_op_stroom_ipv_size(int module, int nr, const QString &text, const lijst5 &device);
 // The curve comes from the type's characteristic data files.

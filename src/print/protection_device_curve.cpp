@@ -54,7 +54,8 @@ void print_curve_and_suitability_lines(const Call &call)
     const bool inverse = model::automaat_is_invers(m, c, o, d);
     if (trip_class)
         row(l_trip_class, services::int_to_label(d.Tripclass, value_width, 0));
-    if (!inverse && d.Tr_timeshift > 0)
+    // Only a device whose type has a time shift prints one: every record holds the New's 0.1 s.
+    if (!inverse && d.Tr_timeshift > 0 && model::automaat_heeft_tijdverschuiving(d))
         row(l_time_shift, number(d.Tr_timeshift, value_width), seconds_unit());
     if (trip_class && d.Tr_timeshift > 0)
         row(l_switch_off_6in, number(d.Tripclass + d.Tr_timeshift, value_width), seconds_unit());

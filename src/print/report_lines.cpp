@@ -133,8 +133,7 @@ QString seconds_unit()
 
 QString value_as_entered_or_result(double value, bool entered)
 {
-    return entered ? services::StringLinksAanvullen(services::input_number_text(value), 19)
-                   : services::double_to_label(value, true, false, 19, 0);
+    return entered ? services::entered_number_text(value, 19) : services::double_to_label(value, true, false, 19, 0);
 }
 
 QString unit_brackets(const QString &unit)

@@ -53,7 +53,8 @@ void print_bold_value_line(int column, const LanguageTexts &labels, const QStrin
 void print_note_line(int column, const LanguageTexts &notes);
 
 // A value of a report's value column (right-aligned in 19): as the user entered it when
-// `entered`, else as a result (services::double_to_label with its exponent form).
+// `entered` (services::entered_number_text: a value a calculation handed on as an entry prints
+// as a result), else as a result (services::double_to_label with its exponent form).
 QString value_as_entered_or_result(double value, bool entered);
 
 // Characters a report line at `column` holds within 10 mm of the page's right edge: A4 portrait,

@@ -97,9 +97,9 @@ void print_zuded(const model::lijst1 &base, const model::lijst2 &zuded, const mo
         QLatin1Char(' ') + model::conductor_tables().sizes.mm2AWG_caption + QStringLiteral("  (") + type +
         QLatin1Char(')');
     schema_line(QStringLiteral("         /──── ") + construction);
-    QString length = services::input_number_text(zuded.lengte);
+    QString length = services::entered_number_text(zuded.lengte);
     if (zuded.dubbele_legwijze)
-        length += QStringLiteral(" + ") + services::input_number_text(route2.lengte);
+        length += QStringLiteral(" + ") + services::entered_number_text(route2.lengte);
     schema_line(QStringLiteral("         │     ") + length + QStringLiteral(" m"));
     const double drop = model::data_model().grafische_info.du_over_velmo;
     if (drop > 0.0001)
@@ -182,7 +182,7 @@ void print_supply_schema(ConverterSide side, const model::lijst1 &base, const mo
             schema_line(QStringLiteral("        └─┘"));
         }
         schema_line(QStringLiteral("       ") +
-                    (engineering::kw_entered(device) ? services::input_number_text(base.kW)
+                    (engineering::kw_entered(device) ? services::entered_number_text(base.kW)
                                                      : services::double_to_label(base.kW, true, false, 0, 0)) +
                     QStringLiteral("[kW]"));
     }

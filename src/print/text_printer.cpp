@@ -41,6 +41,19 @@ void drop_heading_style(platform::CanvasFont &font)
 // fewer than two of its lines.
 constexpr int lines_kept_with_a_heading = 2;
 
+// The report's lines a page holds at least where the report, or a part that asks for a page of
+// its own after it, ends on that page: no page holds only the last lines of a block, or the
+// report's closing lines alone.
+constexpr int report_lines_on_a_closing_page = 3;
+
+// The last lines of a page wait before they are drawn, as many as the page may hand on to the
+// next one: a block of the report that would end there alone goes over whole.
+constexpr int waiting_foot_lines = 20;
+
+// The paper a printed line keeps free on the right, in millimetres: what a printer that cannot
+// print to the paper's edge needs.
+constexpr double right_margin_mm = 5;
+
 // A text without its trailing blanks, which print nothing.
 QString visible(const QString &text)
 {
@@ -89,6 +102,12 @@ bool TextPrinter::open_de_printer(bool portrait, int font_size, double spacing, 
     m_margin = round_half_even(m_canvas.resolution_x() / 25.4) * 10;
     m_spacing = spacing;
     m_y = 0;
+    m_foot.clear();
+    m_next.clear();
+    m_next_images.clear();
+    m_page_full = false;
+    m_closing = 0;
+    m_group = 0;
     open_job = this;
     m_previous = services::install_report_printer(this);
     return true;
@@ -99,6 +118,7 @@ bool TextPrinter::sluit_de_printer()
     if (!m_open)
         return false;
     flush_held();
+    settle_page(true);
     m_block_depth = 0;
     m_open = false;
     if (open_job == this)
@@ -138,8 +158,8 @@ bool TextPrinter::write_line(int column, bool portrait, const QString &text)
     const bool marked = std::exchange(m_next_is_heading, false);
     const bool heading = is_heading(text) || (marked && !text.trimmed().isEmpty());
     if (!keep || (m_held.isEmpty() && m_block_depth == 0 && !heading))
-        return draw_line(column, portrait, text);
-    m_held.append({column, portrait, text, m_canvas.font(), m_spacing, {}});
+        return draw_line({column, portrait, text, m_canvas.font(), m_spacing, {}, false});
+    m_held.append({column, portrait, text, m_canvas.font(), m_spacing, {}, heading});
     // A heading waits for two of its lines; blank lines after it stay with it.
     if (heading)
         m_lines_owed = lines_kept_with_a_heading;
@@ -150,11 +170,15 @@ bool TextPrinter::write_line(int column, bool portrait, const QString &text)
     return false;
 }
 
+int TextPrinter::right_margin() const
+{
+    return int(std::ceil(m_canvas.resolution_x() * right_margin_mm / 25.4));
+}
+
 int TextPrinter::right_limit() const
 {
-    // A line stands whole on the paper: it ends at least 1 mm (a tenth of the margin step) short
-    // of the right edge.
-    return m_canvas.page_width() - m_margin / 10;
+    // A line ends inside the margin a printer needs: none loses its last characters.
+    return m_canvas.page_width() - right_margin();
 }
 
 QStringList TextPrinter::wrapped(int column, const QString &text) const
@@ -244,30 +268,163 @@ bool TextPrinter::is_heading(const QString &text) const
     return font.bold || font.underline || t.endsWith(QLatin1Char(':'));
 }
 
-bool TextPrinter::draw_line(int column, bool portrait, const QString &text, const QList<HeldLine::Placed> &placed)
+bool TextPrinter::draw_line(const HeldLine &line)
 {
+    // The landscape lists are drawn as they come: they repeat their column heads after a break.
+    if (!line.portrait && (m_page_full || !m_foot.isEmpty()))
+        settle_page(false);
     const int h = m_canvas.text_height(QStringLiteral("dummy"));
-    m_y = round_half_even(m_y + h * m_spacing);
-    if (!text.isEmpty())
-        m_canvas.draw_text(column_x(column), m_y, text);
-    // A figure placed on a label's line stands beside it, also where the line closes the page.
-    if (!placed.isEmpty()) {
-        const platform::CanvasFont line_font = m_canvas.font();
-        for (const HeldLine::Placed &p : placed) {
-            m_canvas.set_font(p.font);
-            m_canvas.draw_text(column_x(column) + p.position * m_canvas.text_width(QStringLiteral("X")), m_y, p.text);
-        }
-        m_canvas.set_font(line_font);
-    }
+    m_y = round_half_even(m_y + h * line.spacing);
     m_new_page_just_made = false;
-    if (m_y <= m_canvas.page_height() - 7 * h)
+    const int limit = m_canvas.page_height() - 7 * h;
+    const bool fills = m_y > limit;
+    const bool blank = line.text.trimmed().isEmpty() && line.placed.isEmpty();
+    const LineKind kind = m_page_lines ? LineKind::page
+                          : m_closing > 0 ? LineKind::closing
+                          : blank ? LineKind::blank
+                                  : LineKind::report;
+    const PageLine placed{line, m_y, m_group > 0 && !m_page_lines ? m_group : ++m_groups, kind};
+    if (!line.portrait) {
+        draw_page_line(placed);
+    } else if (m_page_full) {
+        m_next.append(placed);
+        const auto report = std::count_if(m_next.cbegin(), m_next.cend(),
+                                           [](const PageLine &l) { return l.kind == LineKind::report; });
+        if (report >= report_lines_on_a_closing_page || fills)
+            settle_page(false);
+    } else if (!m_foot.isEmpty() || m_y > limit - waiting_foot_lines * round_half_even(h * line.spacing)) {
+        m_foot.append(placed);
+    } else {
+        draw_page_line(placed);
+    }
+    if (!fills)
         return false;
     platform::CanvasFont font = m_canvas.font();
     drop_heading_style(font);
     m_canvas.set_font(font);
-    nieuwe_pagina_printer(column, portrait);
-    print_header_volgendepagina(column, portrait);
+    // The next page of a portrait report waits with its lines until it holds enough of the report.
+    m_y_full = m_y;
+    start_page(line.portrait, line.portrait);
+    print_header_volgendepagina(line.column, line.portrait);
     return true;
+}
+
+void TextPrinter::draw_page_line(const PageLine &line)
+{
+    const platform::CanvasFont before = m_canvas.font();
+    const bool other_font = !(before == line.line.font);
+    if (other_font)
+        m_canvas.set_font(line.line.font);
+    const int x = column_x(line.line.column);
+    if (!line.line.text.isEmpty())
+        m_canvas.draw_text(x, line.y, line.line.text);
+    // A figure placed on a label's line stands beside it, also where the line closes the page.
+    for (const Placed &p : line.line.placed) {
+        m_canvas.set_font(p.font);
+        m_canvas.draw_text(x + p.position * m_canvas.text_width(QStringLiteral("X")), line.y, p.text);
+    }
+    if (other_font || !line.line.placed.isEmpty())
+        m_canvas.set_font(before);
+}
+
+void TextPrinter::draw_or_hold_image(const QRect &target, const QString &file_name)
+{
+    if (m_page_full)
+        m_next_images.append({target, file_name});
+    else
+        m_canvas.draw_image(target, file_name);
+}
+
+void TextPrinter::settle_page(bool report_ends)
+{
+    if (!m_page_full) {
+        for (const PageLine &l : std::as_const(m_foot))
+            draw_page_line(l);
+        m_foot.clear();
+        return;
+    }
+    const QList<PageLine> foot = std::exchange(m_foot, {});
+    const QList<PageLine> next = std::exchange(m_next, {});
+    const QList<std::pair<QRect, QString>> images = std::exchange(m_next_images, {});
+    m_page_full = false;
+    int report = 0;
+    int closing = 0;
+    for (const PageLine &l : next) {
+        report += l.kind == LineKind::report ? 1 : 0;
+        closing += l.kind == LineKind::closing ? 1 : 0;
+    }
+    if (report_ends && report == 0 && closing == 0) {
+        // Blank lines and its page number alone: the next page is not begun.
+        for (const PageLine &l : foot)
+            draw_page_line(l);
+        --m_page;
+        m_y = m_y_full;
+        return;
+    }
+    const qsizetype cut = report_ends && report < report_lines_on_a_closing_page ? page_cut(foot, report) : foot.size();
+    for (qsizetype i = 0; i < cut; ++i)
+        draw_page_line(foot[i]);
+    m_canvas.new_page();
+    for (const auto &[target, file_name] : images)
+        m_canvas.draw_image(target, file_name);
+    // The page's own lines stand where they were placed; the lines it takes over follow them.
+    qsizetype i = 0;
+    int y = 0;
+    for (; i < next.size() && next[i].kind == LineKind::page; ++i) {
+        draw_page_line(next[i]);
+        y = next[i].y;
+    }
+    if (cut == foot.size()) {
+        for (; i < next.size(); ++i)
+            draw_page_line(next[i]);
+        return;
+    }
+    const platform::CanvasFont after = m_canvas.font();
+    QList<PageLine> rest = foot.mid(cut) + next.mid(i);
+    for (PageLine &l : rest) {
+        m_canvas.set_font(l.line.font);
+        y = round_half_even(y + m_canvas.text_height(QStringLiteral("dummy")) * l.line.spacing);
+        l.y = y;
+        draw_page_line(l);
+    }
+    m_canvas.set_font(after);
+    m_y = y;
+}
+
+qsizetype TextPrinter::page_cut(const QList<PageLine> &foot, int report_on_next) const
+{
+    // The blank and closing lines after the page's last line of the report go over with it.
+    qsizetype end = foot.size();
+    while (end > 0 && foot[end - 1].kind != LineKind::report)
+        --end;
+    qsizetype cut = end;
+    while (cut > 0 && foot[cut - 1].kind == LineKind::report)
+        --cut;
+    if (cut == 0 || end == 0) {
+        // A block longer than the waiting lines: as many of its last lines as make the next
+        // page hold enough.
+        cut = end;
+        for (int need = report_lines_on_a_closing_page - report_on_next; cut > 0 && need > 0; --cut)
+            need -= foot[cut - 1].kind == LineKind::report ? 1 : 0;
+    }
+    for (;;) {
+        // Never inside a kept block, nor after a heading with fewer than two of its lines.
+        while (cut > 0 && cut < foot.size() && foot[cut - 1].group == foot[cut].group)
+            --cut;
+        qsizetype heading = -1;
+        int seen = 0;
+        for (qsizetype k = cut; k > 0 && seen < lines_kept_with_a_heading;) {
+            --k;
+            if (foot[k].kind != LineKind::report)
+                continue;
+            ++seen;
+            if (foot[k].line.heading)
+                heading = k;
+        }
+        if (heading < 0)
+            return cut;
+        cut = heading;
+    }
 }
 
 bool TextPrinter::flush_held()
@@ -306,11 +463,15 @@ bool TextPrinter::flush_held()
         print_header_volgendepagina(lines.first().column, lines.first().portrait);
         broke = true;
     }
+    // The lines drawn together are one kept block: a page that hands on its last lines never
+    // cuts through them.
+    m_group = ++m_groups;
     for (const HeldLine &line : lines) {
         m_canvas.set_font(line.font);
         m_spacing = line.spacing;
-        broke = draw_line(line.column, line.portrait, line.text, line.placed) || broke;
+        broke = draw_line(line) || broke;
     }
+    m_group = 0;
     m_canvas.set_font(after);
     m_spacing = spacing_after;
     --m_direct;
@@ -330,6 +491,16 @@ void TextPrinter::writetxtprn_pos(int column, int position, const QString &text)
 {
     if (!m_held.isEmpty()) {
         m_held.last().placed.append({position, text, m_canvas.font()});
+        return;
+    }
+    // A line that waits for its page takes its figure along: the line that filled the page
+    // while the next one has only its own lines.
+    QList<PageLine> &waiting = m_page_full && !m_next.isEmpty() && m_next.last().kind != LineKind::page ? m_next : m_foot;
+    if (!waiting.isEmpty()) {
+        PageLine &line = waiting.last();
+        line.line.placed.append({position, text, m_canvas.font()});
+        if (line.kind == LineKind::blank)
+            line.kind = LineKind::report;
         return;
     }
     const int x = column_x(column) + position * m_canvas.text_width(QStringLiteral("X"));
@@ -357,11 +528,20 @@ void TextPrinter::nieuwe_pagina_printer(int column, bool portrait)
 {
     (void)column;
     flush_held();
+    settle_page(true);
+    start_page(portrait, false);
+}
+
+void TextPrinter::start_page(bool portrait, bool waits)
+{
     // The page's own lines (logo area, page number, rule) are drawn as they come.
     ++m_direct;
     ++m_page;
     const KeptLayout kept{font_name(), font_size(), m_spacing};
-    m_canvas.new_page();
+    if (waits)
+        m_page_full = true;
+    else
+        m_canvas.new_page();
     m_y = 0;
     m_new_page_just_made = true;
     m_spacing = kept.spacing;
@@ -375,6 +555,7 @@ void TextPrinter::print_header_volgendepagina(int column, bool portrait)
 {
     flush_held();
     ++m_direct;
+    const bool page_lines = std::exchange(m_page_lines, true);
     const bool just_made = m_new_page_just_made;
     const KeptLayout kept{font_name(), font_size(), m_spacing};
     const int n = std::max(0, (portrait ? 82 : 125) - 7 * column - 12);
@@ -389,6 +570,7 @@ void TextPrinter::print_header_volgendepagina(int column, bool portrait)
     m_spacing = kept.spacing;
     set_font(kept.name, kept.size);
     m_new_page_just_made = just_made;
+    m_page_lines = page_lines;
     --m_direct;
 }
 
@@ -396,6 +578,7 @@ void TextPrinter::print_logo(bool portrait, bool first_page)
 {
     flush_held();
     ++m_direct;
+    const bool page_lines = std::exchange(m_page_lines, true);
     const bool just_made = m_new_page_just_made;
     const LogoSettings logo = read_logo_settings();
     if (logo_file_usable(logo.file_name) && (first_page || logo.repeat)) {
@@ -403,12 +586,13 @@ void TextPrinter::print_logo(bool portrait, bool first_page)
             writetxtprn(0, portrait, QString());
         const QSize size = m_canvas.image_size(logo.file_name);
         if (size.isValid())
-            m_canvas.draw_image(logo_rectangle(logo, size, portrait, m_canvas.resolution_x(), m_canvas.resolution_y()),
-                                logo.file_name);
+            draw_or_hold_image(logo_rectangle(logo, size, portrait, m_canvas.resolution_x(), m_canvas.resolution_y()),
+                               logo.file_name);
     } else {
         for (int i = 0; i < (logo.empty_lines ? 6 : 3); ++i)
             writetxtprn(0, portrait, QString());
     }
+    m_page_lines = page_lines;
     m_new_page_just_made = just_made;
     --m_direct;
 }

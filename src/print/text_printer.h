@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace velmo::print {
 
 class TextPrinter final : public services::ReportPrinter {
@@ -25,12 +27,18 @@ public:
     // Ends the job, which completes the document; false with the canvas's reason.
     bool sluit_de_printer();
     bool is_open() const { return m_open; }
-    // The canvas the job draws on; lines held for their page are not on it yet.
+    // The canvas the job draws on; lines held for their page, and a page's last lines that wait
+    // for the next page to be settled, are not on it yet.
     platform::PrinterCanvas &canvas() { return m_canvas; }
     // Draws the lines held for their page now, on the next page first where they do not fit on
-    // this one; true when a page was started. A caller that places something below the last
-    // line it printed calls this first.
-    bool draw_held_lines() { return flush_held(); }
+    // this one, and settles the page as where a report ends; true when a page was started. A
+    // caller that places something below the last line it printed calls this first.
+    bool draw_held_lines()
+    {
+        const bool broke = flush_held();
+        settle_page(true);
+        return broke;
+    }
 
     // services::ReportPrinter
     QString font_name() const override;
@@ -48,6 +56,12 @@ public:
     void end_kept_block() override;
     int lines_of_last_text() const override { return m_last_line_count; }
     void next_line_is_heading() override { m_next_is_heading = true; }
+    void begin_closing_lines() override { ++m_closing; }
+    void end_closing_lines() override
+    {
+        if (m_closing > 0)
+            --m_closing;
+    }
 
     // Text on the current line at `position` characters ("X" widths) after the column.
     void writetxtprn_pos(int column, int position, const QString &text);
@@ -63,10 +77,20 @@ public:
     // False while lines wait for this page: they will stand on it.
     bool nieuwe_pagina_zojuist_gemaakt() const { return m_new_page_just_made && m_held.isEmpty(); }
     int linkermarge() const { return m_margin; }
-    // The position of the last line drawn; lines held for their page are not counted.
+    // The position of the last line placed on its page (drawn or waiting for its page to be
+    // settled); lines held for their page are not counted.
     int vertikal_afstand() const { return m_y; }
+    // The room a printed line keeps from the paper's right edge: a printer that cannot print to
+    // the edge loses nothing.
+    int right_margin() const;
 
 private:
+    // A text placed on a line by writetxtprn_pos, in its own font.
+    struct Placed {
+        int position;
+        QString text;
+        platform::CanvasFont font;
+    };
     // A line held back until its page is decided: a line of a kept block, or a heading (bold or
     // underlined, a label ending in ":", or marked by its caller) that waits for two lines it heads.
     struct HeldLine {
@@ -75,19 +99,29 @@ private:
         QString text;
         platform::CanvasFont font;
         double spacing;
-        struct Placed {
-            int position;
-            QString text;
-            platform::CanvasFont font;
-        };
         QList<Placed> placed; // writetxtprn_pos texts on this line, in their own fonts
+        bool heading = false;
+    };
+    // What a line on a page is to the rule that no page holds too little of its report: the
+    // page's own lines (logo area, page number, rule), the report's closing lines, blank lines
+    // and the report's lines.
+    enum class LineKind { report, blank, page, closing };
+    // A line placed on its page and not yet drawn: the last lines of a page and, once the page
+    // is full, the first lines of the next, until the next page is known to hold enough of the
+    // report (`settle_page`).
+    struct PageLine {
+        HeldLine line;
+        int y;
+        int group; // a kept block's lines share it: a page is never cut inside one
+        LineKind kind;
     };
     int column_x(int column) const { return (column + 1) * m_margin; }
-    // Draws a line and the texts placed on it, then starts the next page where the line closed this one.
-    bool draw_line(int column, bool portrait, const QString &text, const QList<HeldLine::Placed> &placed = {});
+    // Places a line and the texts on it below the last one; a portrait page that it fills opens
+    // the next page, whose lines wait until it is known to hold enough of the report (true then).
+    bool draw_line(const HeldLine &line);
     // A line as it comes, held or drawn; `writetxtprn` wraps what would pass the right margin first.
     bool write_line(int column, bool portrait, const QString &text);
-    // The right end of a printed line: the page's width less the margin step.
+    // The right end of a printed line: the page's width less the right margin.
     int right_limit() const;
     // A line too long for the page, wrapped at blanks into pieces that stay on one page.
     bool write_wrapped(int column, bool portrait, const QString &text);
@@ -96,6 +130,17 @@ private:
     // Draws the held lines, on the next page first when they do not fit on this one; true
     // when a page was started.
     bool flush_held();
+    // The page's lines that wait, drawn, and the next page begun on the canvas with its own when
+    // the page is full. At a page the report asks for, or at the job's end (`report_ends`), a
+    // next page that would hold fewer than three of the report's lines takes the block it ends
+    // in from the full page (or as many lines as make three), and one that would hold none of
+    // them (blank lines, its page number) is not begun.
+    void settle_page(bool report_ends);
+    void draw_page_line(const PageLine &line);
+    void start_page(bool portrait, bool waits);
+    // Where the full page is cut so that the next one holds enough of the report.
+    qsizetype page_cut(const QList<PageLine> &foot, int report_lines_on_next) const;
+    void draw_or_hold_image(const QRect &target, const QString &file_name);
 
     platform::PrinterCanvas &m_canvas;
     services::ReportPrinter *m_previous = nullptr;
@@ -112,6 +157,15 @@ private:
     bool m_flushing = false;
     int m_direct = 0; // above 0 while lines are drawn as they come
     int m_last_line_count = 1;
+    int m_closing = 0;         // above 0 while the report's closing lines are printed
+    bool m_page_lines = false; // the page's own lines (logo area, header) are printed
+    int m_group = 0;           // the kept block being drawn, 0 for none
+    int m_groups = 0;
+    QList<PageLine> m_foot;    // the last lines of the page, not drawn yet
+    bool m_page_full = false;  // the page is full: `m_next` holds the next page's lines
+    QList<PageLine> m_next;
+    QList<std::pair<QRect, QString>> m_next_images; // the next page's logo
+    int m_y_full = 0;          // the last line's position on the full page
 };
 
 // The printer that the open job installed, or nullptr outside a job.

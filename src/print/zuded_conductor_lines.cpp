@@ -87,7 +87,11 @@ QString conductor_text(ZudedSection &s, Conductor which)
     }
     case 5: {
         int count = p;
-        return services::punt_naar_komma(count_form(services::double_to_label(size_of(5, count), false, false, 0, 0)));
+        const QString size = services::double_to_label(size_of(5, count), false, false, 0, 0);
+        // A protective conductor of a fixed size is the one conductor beside the set.
+        if (which == Conductor::protective && engineering::aantal_beschermingsgeleiders(z, p) < p)
+            return services::punt_naar_komma(size);
+        return services::punt_naar_komma(count_form(size));
     }
     default:
         return QStringLiteral("-");

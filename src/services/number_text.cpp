@@ -416,6 +416,29 @@ QString input_number_text(double value, int leading)
     return text.text(leading, taal);
 }
 
+QString entered_number_text(double value, int width)
+{
+    // Seven figures are more than an engineer types (1234.567 m, 0.8512); a value the program
+    // derived carries twelve.
+    constexpr int typed_figures = 7;
+    const QString typed = input_number_text(value);
+    int figures = 0;
+    bool leading_zeros = true;
+    for (const QChar c : typed) {
+        if (c == u'e' || c == u'E')
+            break;
+        if (!c.isDigit())
+            continue;
+        if (c != u'0')
+            leading_zeros = false;
+        if (!leading_zeros)
+            ++figures;
+    }
+    if (figures > typed_figures)
+        return double_to_label(value, true, false, width, 0);
+    return width > 0 ? StringLinksAanvullen(typed, width) : typed;
+}
+
 QString label_of_elk_cijfer(const QString &label, double value, int language)
 {
     bool ok = false;

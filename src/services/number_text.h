@@ -29,6 +29,11 @@ QString int_to_label(int value, int width, int leading);
 // rounding, no thousands separator, the decimal sign of the interface language, `leading`
 // blanks in front. It reads back as the same value.
 QString input_number_text(double value, int leading = 0);
+// The figure a report prints for a value the user may have typed: as typed, where it has no more
+// significant figures than a typed entry has; else (a value another calculation handed on, such
+// as a list row's feeder current) as double_to_label writes a result, exponent form allowed.
+// Right-aligned in `width` (0 = none).
+QString entered_number_text(double value, int width = 0);
 // `label` where it reads back as `value`; else, after the label's leading blanks, every figure
 // of the value as `input_number_text` writes it, with the decimal sign of `language`. A field
 // whose text is stored back shows so what it holds, not a rounding that would change it.

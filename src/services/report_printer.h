@@ -37,6 +37,10 @@ public:
     // The next line is a heading in plain type (a sub-title in capitals): like a bold one it
     // waits for the line it heads, so that no page ends with it.
     virtual void next_line_is_heading() {}
+    // The lines between begin and end close the report (its footer): they never stand on a page
+    // without lines of the report they close.
+    virtual void begin_closing_lines() {}
+    virtual void end_closing_lines() {}
 };
 
 // Keeps the lines printed during its life on one page of the installed printer.

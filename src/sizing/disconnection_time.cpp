@@ -1,5 +1,6 @@
 #include "sizing/disconnection_time.h"
 
+#include "engineering/conductor_sections.h"
 #include "engineering/electrical_formulas.h"
 #include "engineering/supply_topology.h"
 #include "engineering/zuded_predicates.h"
@@ -149,8 +150,10 @@ AanraakWeerstanden aanraak_weerstanden_van_velmo(KortsluitContext &c, const mode
         r.terug = std::max(r.terug, aanraak_weerstand(c, geleider_afscherming, s, p, k.lengte, temperatuur, k));
     if (k.nul > 0)
         r.terug = std::max(r.terug, aanraak_weerstand(c, geleider_nul, s, p, k.lengte, temperatuur, k));
+    // The return over the protective conductors as they are laid (`aantal_beschermingsgeleiders`).
     if (k.aarde > 0)
-        r.terug = std::max(r.terug, aanraak_weerstand(c, geleider_aarde, s, p, k.lengte, temperatuur, k));
+        r.terug = std::max(r.terug, aanraak_weerstand(c, geleider_aarde, s, engineering::aantal_beschermingsgeleiders(k, p),
+                                                      k.lengte, temperatuur, k));
     return r;
 }
 

@@ -52,7 +52,7 @@ ProtectiveConductor reduced_protective_conductor(const engineering::Origin &from
     bool error = false;
     const double pe = engineering::bepaal_aarde_doorsnede_bij_fasedoorsnede(from, zuded.aarde, type_row, s,
                                                                            zuded.aardevastedoorsnedenr, count, copper, error);
-    count = engineering::aantal_geleiders_van_keuze(zuded, zuded.aarde, count);
+    count = engineering::aantal_beschermingsgeleiders(zuded, count);
     if (!(pe > 0))
         return {};
     const QString material = type.aarde_materiaal.text().trimmed().isEmpty() ? type.kern_materiaal.text()
@@ -105,9 +105,18 @@ bool doorlaat_regel_houdt(const DoorlaatVraag &vraag, int s, int p, double prosp
     if (const ProtectiveConductor pe = reduced_protective_conductor(from, zuded, s, p, k); pe.section > 0) {
         const double pe_per_cable = pe.section / p;
         const double k2 = pe.k * pe.k;
-        if (out.let_through.i2t > k2 * pe.section * pe.section
-            || (t > 0.1 + 1e-9 && per_cable * per_cable * t > k2 * pe_per_cable * pe_per_cable)) {
+        if (out.let_through.i2t > k2 * pe.section * pe.section) {
             out.protective_failed_mm2 = pe_per_cable;
+            out.protective_mm2 = pe.section;
+            out.protective_i2t = out.let_through.i2t;
+            out.protective_k2s2 = k2 * pe.section * pe.section;
+            return false;
+        }
+        if (t > 0.1 + 1e-9 && per_cable * per_cable * t > k2 * pe_per_cable * pe_per_cable) {
+            out.protective_failed_mm2 = pe_per_cable;
+            out.protective_mm2 = pe_per_cable;
+            out.protective_i2t = per_cable * per_cable * t;
+            out.protective_k2s2 = k2 * pe_per_cable * pe_per_cable;
             return false;
         }
     }

@@ -28,8 +28,10 @@ struct DoorlaatToets {
     double k2s2 = 0;  // A²s: all parallel cables together
     bool let_through_failed = false;
     // A protective conductor below Table 54.2 that did not hold the let-through: its mm² a cable;
-    // 0 where it held or there was none to check.
+    // 0 where it held or there was none to check. With it what failed: the conductors' mm² (all
+    // of the set, or one cable's), the energy (A²s) and their k²S².
     double protective_failed_mm2 = 0;
+    double protective_mm2 = 0, protective_i2t = 0, protective_k2s2 = 0;
 };
 
 // Whether the largest current the let-through is taken at is the one just behind the device

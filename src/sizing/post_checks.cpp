@@ -1,5 +1,6 @@
 #include "sizing/post_checks.h"
 
+#include "engineering/conductor_sections.h"
 #include "engineering/engine_message.h"
 #include "engineering/harmonics.h"
 #include "engineering/installation_standards.h"
@@ -113,8 +114,8 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
                                                        u"sizing.screen.too_small_iec"};
     static constexpr const char16_t *earth_keys[3] = {u"sizing.earth.too_small_nen1010", u"sizing.earth.too_small_arei",
                                                       u"sizing.earth.too_small_iec"};
-    const auto versus = [&](int fixed) {
-        return post_number(area(fixed)) + unit + QStringLiteral(" versus ") + post_number(phase) + unit
+    const auto versus = [&](int fixed, double line = 0) {
+        return post_number(area(fixed)) + unit + QStringLiteral(" versus ") + post_number(line > 0 ? line : phase) + unit
             + QStringLiteral(".");
     };
 
@@ -126,11 +127,15 @@ void do_checks_after_calculate_zuded(int module, int context, const QString &tex
                             services::catalogue_message(screen_keys[rule], {versus(k.afgeschermdvastedoorsnedenr)},
                                                         origin));
     }
-    if (k.aarde == 5 && k.aardevastedoorsnedenr < k.doorsnedenr
+    // A fixed protective conductor laid once serves the line conductors of every cable of the set.
+    const double phase_served = engineering::aantal_beschermingsgeleiders(k, std::max(1, k.parallel)) < k.parallel
+                                    ? phase * k.parallel : phase;
+    if (k.aarde == 5 && (k.aardevastedoorsnedenr < k.doorsnedenr || phase_served > phase)
         && model::mag_tonen(NoticeFlag::getoond_aardevastedoorsnede_teklein)
-        && vaste_doorsnede_te_klein(phase, area(k.aardevastedoorsnedenr), s16, s35, tn)) {
+        && vaste_doorsnede_te_klein(phase_served, area(k.aardevastedoorsnedenr), s16, s35, tn)) {
         model::toon_melding(NoticeFlag::getoond_aardevastedoorsnede_teklein,
-                            services::catalogue_message(earth_keys[rule], {versus(k.aardevastedoorsnedenr)}, origin));
+                            services::catalogue_message(earth_keys[rule], {versus(k.aardevastedoorsnedenr, phase_served)},
+                                                        origin));
     }
     if (k.nul == 5 && k.nulvastedoorsnedenr < k.doorsnedenr && (phase <= s16 || k.harmonischen > 14.999)
         && model::mag_tonen(NoticeFlag::getoond_nulvastedoorsnede_teklein)) {

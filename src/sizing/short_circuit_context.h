@@ -56,6 +56,9 @@ struct KortsluitContext {
     // The largest current of a star-delta motor's fault at one cable's own terminals, which that
     // cable alone carries; otherwise a fault across both cables' terminals sees both.
     bool een_kabel_van_paar = false;
+    // A supply given by its short-circuit current in kA counted once in the smallest current's
+    // loop, in place of in both its conductors: only to tell what that convention raised.
+    bool voeding_eenmaal = false;
     // The worst fault loop of the last minimum calculation, upstream part included, and the
     // resistance of its part in the zuded (what heats the zuded's conductors).
     double lus_r = 1e-30, lus_x = 1e-30;

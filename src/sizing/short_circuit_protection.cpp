@@ -83,6 +83,7 @@ struct ScOutcome {
     DoorlaatEnergie let_through;
     double prospective = 0, k = 0, k2s2 = 0;
     double protective_failed_mm2 = 0;  // the candidate's protective conductor held not (mm² a cable)
+    double protective_mm2 = 0, protective_i2t = 0, protective_k2s2 = 0;  // what it held not
 };
 
 // The user may cut the coupling when the transformer module is too small for the load; false
@@ -128,6 +129,22 @@ void sc_trunk_branch_failure(const QString &text, const QString &origin, const S
     model::toon_melding(model::NoticeFlag::getoond_kortsluitstroomontoereikend6, tip);
 }
 
+// The protective conductor withstands less than the fault lets through at the largest size and
+// count: what it withstands and what changes it.
+void sc_protective_let_through_failure(const QString &origin, const model::lijst5 &device, const ScOutcome &r)
+{
+    const auto &names = model::veiligheidtypen()[std::clamp(device.veiligheidtype_volgnr, 1, 2000)].omschr;
+    const QString rating = sc_label(device.zekering) + QStringLiteral(" A");
+    engineering::meld(engineering::kind_error, origin,
+                      engineering::bericht_teksten_per_taal(u"sizing.short_circuit_length.protective_let_through_too_large",
+                                                            [&](int language) {
+                                                                return QStringList{rating, names[std::clamp(language, 0, 6)],
+                                                                                   sc_whole(r.protective_i2t),
+                                                                                   sc_label(r.protective_mm2),
+                                                                                   sc_whole(r.protective_k2s2)};
+                                                            }));
+}
+
 // The criterion text of a zuded that no candidate protects.
 QString sc_overflow_text(const model::lijst2 &zuded, const model::lijst5 &device, const ScOutcome &r,
                          double t_max_temp, bool two_routes)
@@ -135,6 +152,9 @@ QString sc_overflow_text(const model::lijst2 &zuded, const model::lijst5 &device
     if (r.let_through_failed)
         return services::interface_text(u"sizing.short_circuit_length.overflow_let_through",
                                         {sc_whole(r.let_through.i2t), sc_whole(r.k2s2)});
+    if (r.protective_failed_mm2 > 0)
+        return services::interface_text(u"sizing.short_circuit_length.overflow_protective_let_through",
+                                        {sc_whole(r.protective_i2t), sc_whole(r.protective_k2s2), sc_label(r.protective_mm2)});
     if (r.i_dev <= r.i)
         return services::interface_text(u"sizing.short_circuit_length.overflow_temperature",
                                         {sc_whole(two_routes ? std::max(r.t1, r.t2) : r.t1), sc_whole(t_max_temp)});
@@ -189,24 +209,33 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
     // A station's generator zuded has the station tell what may change for a set (its release,
     // its zuded, its sustained current): the tips here would offer the check switched off.
     const bool station_generator = from.module == 3 && model::is_generator_kw(device);
+    // Behind a UPS the smallest current is the UPS's state, not the supply's.
+    const model::OperatingStates ups = ups_toestanden(device);
+    const model::OperatingState *op_ups = ups_toestand(ups, false, false);
+    // Where the circuit's own supply or earthing decides, the tip says what changes there; no tip
+    // offers a check switched off, since that would take away the proof of the disconnection.
+    const bool rcd = model::automaat_is_met_aardlek(from.module, from.context, from.text, device, true);
+    const QStringView situation = model::is_TT(base) && !rcd ? u"sizing.short_circuit_length.suggest_rcd_tt"
+                                  : op_ups                    ? u"sizing.short_circuit_length.suggest_ups"
+                                  : device.stepup.kVA >= 0.01 && device.stepup.schakelgroep == schakelgroep_Yyn
+                                      ? u"sizing.short_circuit_length.suggest_yyn"
+                                      : QStringView();
     const auto error_and_tip = [&](int k, const QString &detail_line, QStringView suggestion, NoticeFlag flag) {
         engineering::MessageTexts texts = headline(k);
         for (int language = 0; language < 3; ++language)
             texts.lines[language][1] = detail_line;
         engineering::meld(engineering::kind_error, origin, texts);
         if (!station_generator)
-            model::toon_melding(flag, services::catalogue_message(suggestion, {supply}, origin));
+            model::toon_melding(flag, services::catalogue_message(situation.isEmpty() ? suggestion : situation, {supply}, origin));
     };
     const bool joint_parallel = zuded.parallel > 1 && device.parallel_gezamenlijk_beveiligd;
     // A supply the user gave by its short-circuit current (not a generator, UPS or step-up
     // transformer of the circuit's own) whose path alone gives less than the device needs: no
     // size of the zuded can reach it, and switching the check off is no way to a result. A fault
     // current is told rounded up, never down.
-    // Behind a UPS the smallest current is the UPS's state, not the supply's.
-    const model::OperatingStates ups = ups_toestanden(device);
-    const model::OperatingState *op_ups = ups_toestand(ups, false, false);
-    // A list row fed from its board has a path in front that no size changes either; it is told
-    // as any zuded too small, with the tip to switch the check off.
+    // A list row fed from its board has a path in front that no size changes either: its board
+    // is named.
+    const bool board_supply = model::fed_by_list_board(base) && !too_hot && source_alone > 0 && source_alone <= r.i_dev;
     const bool given_supply = model::given_in_kA(base) && !model::is_generator_kw(device)
                               && !op_ups && device.stepup.kVA < 0.01;
     // A circuit coupled to the station whose smallest current is that of the generators alone,
@@ -224,6 +253,11 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
                                                         sc_whole(std::ceil(toestand->sustained)),
                                                         sc_whole(std::ceil(op_generatoren ? base.kortsluitstroom_min_generatoren : r.i)), rating,
                                                         type_name, sc_whole(std::ceil(r.i_dev)), sc_label(r.t)}));
+    } else if (board_supply) {
+        engineering::meld(engineering::kind_error, origin,
+                          engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_length.board_alone_too_weak"),
+                                                       {sc_whole(std::ceil(source_alone)), rating, type_name,
+                                                        sc_whole(r.i_dev), sc_label(r.t), base.kast_naam}));
     } else if (given_supply && !too_hot && source_alone > 0 && source_alone <= r.i_dev) {
         // Where the station's generators alone give that current, a stronger supply is no way.
         engineering::meld(engineering::kind_error, origin,
@@ -240,7 +274,7 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
         engineering::meld(engineering::kind_error, origin,
                           engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_length.parallel_release_per_zuded"), {supply}));
     } else if (!model::automaat_is_magn_instelbaar(from.module, from.context, from.text, device)) {
-        if (!model::automaat_is_met_aardlek(from.module, from.context, from.text, device, true))
+        if (!rcd)
             error_and_tip(2, detail(QStringLiteral(".") + supply),
                           u"sizing.short_circuit_length.suggest_magnetic_3x",
                           NoticeFlag::getoond_kortsluitstroomontoereikend2);
@@ -254,7 +288,7 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
                       NoticeFlag::getoond_kortsluitstroomontoereikend4);
     } else {
         error_and_tip(5, detail(QStringLiteral(".")),
-                      u"sizing.short_circuit_length.suggest_no_calculation",
+                      u"sizing.short_circuit_length.suggest_smaller_device",
                       NoticeFlag::getoond_kortsluitstroomontoereikend5);
         if (model::given_as_voltage_dip(base) && base.kortsluit_spanningsdaling_voeding > 50) {
             engineering::meld(engineering::kind_information, origin,
@@ -275,6 +309,14 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
                {toestand_naam(*op_ups, services::taal), sc_whole(op_ups->ik_smallest)});
     if (device.stepup.kVA >= 0.01)
         inform(u"sizing.short_circuit_length.reason_stepup");
+    // A protective conductor of the fixed size typed stays what it is whatever the zuded's size:
+    // where it is thinner than the largest size the search took, a larger zuded does not help.
+    const auto &sizes = model::conductor_tables().sizes;
+    if (zuded.aarde == 5 && zuded.aardevastedoorsnedenr >= 1 && zuded.aardevastedoorsnedenr <= 31
+        && zuded.aardevastedoorsnedenr < std::clamp(zuded.doorsnedemax_gekozen, 1, 31)) {
+        inform(u"sizing.short_circuit_length.reason_fixed_protective",
+               {sc_label(sizes.mm2AWG[zuded.aardevastedoorsnedenr]) + QLatin1Char(' ') + sizes.mm2AWG_caption});
+    }
     toon_mogelijkprobleem_extraAardedraadweerstand_R(from.module, from.context, from.text, zuded);
 }
 
@@ -342,13 +384,65 @@ double kortsluit_afschakelstroom(int module, int context, const model::lijst5 &d
     return bereken_ik_veiligheid(module, context, QString(), checked, base, vraag, stop);
 }
 
+namespace {
+
+// The records a check starts from, kept to check again with the supply counted once.
+struct CheckStart {
+    model::lijst2 route1, route2;
+    model::lijst5 device;
+    model::lijst1 base;
+};
+
+// A supply given by its short-circuit current counts in both conductors of the fault loop, on
+// the safe side. Where that convention raised the zuded's size for the short circuit, the
+// criterion says so and names the size that holds with the supply counted once: the same check
+// from the same start with the supply once in the loop, no messages, the shared curve kept.
+void supply_twice_noted(const engineering::Origin &origin, const VoorDeZuded &voor, const CheckStart &start,
+                        model::lijst2 &route1, bool coupled)
+{
+    const auto before = [](int s, int p, const model::lijst2 &k) {
+        return p < k.parallel || (p == k.parallel && s < k.doorsnedenr);
+    };
+    if (route1.kriteriumgrens.i_keuze != 2 || !before(start.route1.doorsnedenr, std::max(1, start.route1.parallel), route1))
+        return;
+    const auto once = std::make_unique<CheckStart>(start);
+    const model::lijst_kortsluitstroom curve = model::kortsluitstroom_werkcurve();
+    bool stop = false;
+    KortsluitBronContext ctx = source_context(origin, voor.extra, once->route1, once->route2, once->device, once->base,
+                                              coupled, stop);
+    ctx.aanraak_voor = voor.aanraak;
+    ctx.voeding_eenmaal = true;
+    const auto source = maak_kortsluitbron(ctx);
+    tabel_53(origin, once->route1, once->route2, once->device, once->base, coupled, false, stop, *source);
+    model::kortsluitstroom_werkcurve() = curve;
+    if (stop || !before(once->route1.doorsnedenr, once->route1.parallel, route1))
+        return;
+    const auto &area = model::conductor_tables().sizes;
+    const QString size = QString::number(once->route1.parallel) + QStringLiteral(" x ")
+                         + area.mm2AWG_s[std::clamp(once->route1.doorsnedenr, 1, 31)].trimmed() + QLatin1Char(' ')
+                         + area.mm2AWG_caption;
+    route1.kriteriumgrens.s_keuze = services::interface_text(u"sizing.short_circuit_length.supply_twice_raised",
+                                                             {route1.kriteriumgrens.s_keuze, size});
+}
+
+} // namespace
+
 void tabel_53(const engineering::Origin &origin, const VoorDeZuded &voor, model::lijst2 &route1, model::lijst2 &route2,
               model::lijst5 &device, model::lijst1 &base, bool coupled, bool messages, bool &stop)
 {
+    // The convention applies to a supply given in kA of the circuit's own; a station coupled
+    // enters its own loop once, and a list row has its path in front in the extra pair.
+    const bool supply_in_ka = model::given_in_kA(base) && !coupled && base.acdc_is_ac
+                              && origin.module != 5 && !base.doeGeenKortsluitberekening;
+    std::unique_ptr<CheckStart> start;
+    if (supply_in_ka)
+        start = std::make_unique<CheckStart>(CheckStart{route1, route2, device, base});
     KortsluitBronContext ctx = source_context(origin, voor.extra, route1, route2, device, base, coupled, stop);
     ctx.aanraak_voor = voor.aanraak;
     const auto source = maak_kortsluitbron(ctx);
     tabel_53(origin, route1, route2, device, base, coupled, messages, stop, *source);
+    if (start && !stop)
+        supply_twice_noted(origin, voor, *start, route1, coupled);
 }
 
 namespace {
@@ -658,6 +752,9 @@ private:
         r.k2s2 = toets.k2s2;
         r.let_through_failed = toets.let_through_failed;
         r.protective_failed_mm2 = toets.protective_failed_mm2;
+        r.protective_mm2 = toets.protective_mm2;
+        r.protective_i2t = toets.protective_i2t;
+        r.protective_k2s2 = toets.protective_k2s2;
         return holds;
     }
 
@@ -838,6 +935,8 @@ private:
         engineering::zet_voortgang_fout();
         if (messages && r.let_through_failed)
             meld_doorlaat_te_groot(origin, device, r.s, r.p, {r.prospective, r.let_through, r.k, r.k2s2, true});
+        else if (messages && r.protective_failed_mm2 > 0)
+            sc_protective_let_through_failure(origin, device, r);
         else if (messages)
             sc_explain_failure(from, origin, base, route1, device, r, t_max_temp, two,
                                {source.kleinste_aan_begin(r.t), source.op_generatoren_alleen()});

@@ -32,6 +32,7 @@ BerekendeKortsluitstroom::BerekendeKortsluitstroom(const KortsluitBronContext &c
     calc_.extra_gen_min = ctx.extra_gen_min;
     calc_.aanraak_voor = ctx.aanraak_voor;
     calc_.motoren = ctx.motoren;
+    calc_.voeding_eenmaal = ctx.voeding_eenmaal;
 }
 
 // A failure inside the fault calculation (it has told the user) stops the check.

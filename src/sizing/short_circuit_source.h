@@ -32,6 +32,7 @@ struct KortsluitBronContext {
     model::lijst5 *device = nullptr;
     model::lijst1 *base = nullptr;
     bool coupled = false;  // fed by the transformer module
+    bool voeding_eenmaal = false;  // `KortsluitContext::voeding_eenmaal`
     bool *stop = nullptr;
 };
 

@@ -337,7 +337,7 @@ void zuded_sterkte_bij_maat(SizingContext &ctx, int module, int context, const Q
         int earth_count = k.parallel;
         const double e = engineering::bepaal_aarde_doorsnede_bij_fasedoorsnede(
             {module, context, text}, k.aarde, type_row, k.doorsnedenr, k.aardevastedoorsnedenr, earth_count, copper, stop);
-        earth_count = engineering::aantal_geleiders_van_keuze(k, k.aarde, earth_count);
+        earth_count = engineering::aantal_beschermingsgeleiders(k, earth_count);
         if (count * a > earth_count * e) {
             a = e;
             count = earth_count;

@@ -14,6 +14,7 @@ namespace velmo::print::fire_sections_test {
 namespace {
 
 using fixtures::line;
+using fixtures::wrapped_line;
 
 class FireSections : public fixtures::SectionTest {
 protected:
@@ -62,11 +63,13 @@ TEST_F(FireSections, DutchAnswersKeepDutchLabelsInEveryLanguage)
     k.brandklassen.Grenswaarden = 1;
     k.brandklassen.Vrijgesteld = 1;
     for (int language : {0, 1, 2}) {
-        const QStringList want{QString::fromUtf8(titles[language]),
-                               line("Gebruiksfunctie", QStringLiteral("1c.  Woonfunctie, andere woonfunctie")),
-                               line("Grenswaarden", QStringLiteral("Zijde grenzend aan de binnenlucht: beschermd")),
-                               line("Vrijgesteld", QStringLiteral("ja omdat <10%")),
-                               line(calculated[language], QStringLiteral("Dca s2 d2 a3"))};
+        // An answer of 44 characters runs into the right margin: its last word goes under it.
+        const QStringList want =
+            QStringList{QString::fromUtf8(titles[language]),
+                        line("Gebruiksfunctie", QStringLiteral("1c.  Woonfunctie, andere woonfunctie"))} +
+            wrapped_line("Grenswaarden", QStringLiteral("Zijde grenzend aan de binnenlucht:"), QStringLiteral("beschermd")) +
+            QStringList{line("Vrijgesteld", QStringLiteral("ja omdat <10%")),
+                        line(calculated[language], QStringLiteral("Dca s2 d2 a3"))};
         EXPECT_EQ(cpr(language), want) << language;
     }
     // The selected answers are printed as they were stored; the print changes nothing.
@@ -90,9 +93,9 @@ TEST_F(FireSections, ASetClassIsPrintedForTheNetherlandsButACountryRuleElsewhere
 
     k.brandklassen.land = engineering::cpr_en;
     k.brandklassen.Bouwklasse = 3;
-    EXPECT_EQ(cpr(1), (QStringList{QStringLiteral("FIRE AND SMOKE CLASS"),
-                                   line("Klasse", QStringLiteral("zuded bundle in building, improved fire perf")),
-                                   line(calculated[1], QStringLiteral("Dca s2,d2,a3"))}));
+    EXPECT_EQ(cpr(1), QStringList{QStringLiteral("FIRE AND SMOKE CLASS")} +
+                          wrapped_line("Klasse", QStringLiteral("zuded bundle in building, improved fire"), QStringLiteral("perf")) +
+                          QStringList{line(calculated[1], QStringLiteral("Dca s2,d2,a3"))});
 }
 
 TEST_F(FireSections, GermanAnswersWithNotApplicableGroups)
@@ -121,9 +124,12 @@ TEST_F(FireSections, AustrianAndFrenchBlocks)
     k.brandklassen.Sonderbauten = 9;
     k.brandklassen.vluchtweg = 1;
     const QStringList austria = cpr(1);
-    ASSERT_EQ(austria.size(), 7);
+    // The special building's answer of 44 characters takes a second line for its last word.
+    ASSERT_EQ(austria.size(), 8);
     EXPECT_EQ(austria[1], line("Quelle", QStringLiteral("ZVEI")));
-    EXPECT_EQ(austria[6], line(calculated[1], QStringLiteral("B2ca s1a - a1")));
+    EXPECT_EQ(austria.mid(3, 2), wrapped_line("Sonderbauten", QString::fromUtf8("Verkehrseinrichtungen Flughäfen, Bahnhöfe,"),
+                                              QStringLiteral("..")));
+    EXPECT_EQ(austria[7], line(calculated[1], QStringLiteral("B2ca s1a - a1")));
 
     k.brandklassen.land = engineering::cpr_fr;
     k.brandklassen.Bouwklasse = 3;
@@ -156,7 +162,8 @@ TEST_F(FireSections, RiskGraphInEveryLanguage)
          line("Type of users", QStringLiteral("Sleeping")), line("Building situation due to cables", QStringLiteral("High consequential damage")),
          line("Number of persons", QStringLiteral("> 500 persons")),
          line("Location and number of cables", QStringLiteral("High danger (multi core cables)")),
-         line("Fire hazard", QStringLiteral("Flammable materialen present, smoke detector")), line("Escape route", QStringLiteral("no")),
+         line("Fire hazard", QStringLiteral("Flammable materialen present, smoke")),
+         QString(44, QLatin1Char(' ')) + QStringLiteral("detector"), line("Escape route", QStringLiteral("no")),
          line("Calculated fire and smoke class", QStringLiteral("B2ca -s1,d1,a1"))},
     };
     EXPECT_EQ(cpr(0), want[0]);
@@ -169,8 +176,10 @@ TEST_F(FireSections, RiskGraphInEveryLanguage)
     services::taal = 1;
     EXPECT_EQ(printed([&] { printen_CPR(4, 41, {}, k, {}); }), want[1]);
     const QStringList single = cpr(1);
-    ASSERT_EQ(single.size(), 6);
-    EXPECT_EQ(single[1], line("Klasse", QStringLiteral("Sonstige Gebäude, einschließlich unterirdischer Gebäude").left(44)));
+    // Its answer, cut to 44 characters, runs into the right margin: its last word goes under it.
+    ASSERT_EQ(single.size(), 7);
+    EXPECT_EQ(single.mid(1, 2), wrapped_line("Klasse", QString::fromUtf8("Sonstige Gebäude, einschließlich"),
+                                             QStringLiteral("unterirdisc")));
     EXPECT_EQ(k.brandklassen.Bouwklasse, 6);
 }
 

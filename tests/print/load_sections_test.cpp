@@ -113,6 +113,32 @@ TEST_F(LoadSections, DesignLightingWithInrushAndHarmonics)
     }
 }
 
+// A load given by its current prints that current as typed; one that a calculation handed on as
+// an entry (a list row's feeder, 25.4713354054 A of its board's load) prints as a result does,
+// rounded as the list's current column shows it, not with the twelve figures it holds.
+TEST_F(LoadSections, AHandedOnCurrentPrintsRoundedATypedOneAsTyped)
+{
+    s.circuit = 50; // a load given by its current
+    const auto current = [&] {
+        const QStringList lines = load();
+        const qsizetype label = lines.indexOf(line("Current", {}).left(44));
+        return label >= 0 ? lines.value(label + 1).trimmed() : QString();
+    };
+    struct Case {
+        double ampere;
+        const char *printed;
+    };
+    for (const Case &c : {Case{16, "16   [A]"}, Case{12.75, "12.75   [A]"}, Case{0.35, "0.35   [A]"},
+                          Case{25.4713354054, "25   [A]"}, Case{1.23456789, "1.2   [A]"}}) {
+        SCOPED_TRACE(c.ampere);
+        b.nom_stroom = c.ampere;
+        EXPECT_EQ(current(), QString::fromLatin1(c.printed));
+        if (c.ampere > 20) {
+            EXPECT_EQ(current(), services::double_to_label(c.ampere, true, false, 5, 0).trimmed() + QStringLiteral("   [A]"));
+        }
+    }
+}
+
 TEST_F(LoadSections, InrushBlockOnlyForLoadsWithInrush)
 {
     s.circuit = 51;  // a static load without inrush

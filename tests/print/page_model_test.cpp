@@ -28,6 +28,13 @@ struct OpenJob {
             EXPECT_FALSE(printer.writetxtprn(1, true, QStringLiteral("line %1").arg(i)));
         EXPECT_EQ(printer.vertikal_afstand(), 6300);
     }
+    // Lines enough for a next page to stand as it is: a page that a report ended on with fewer
+    // of its lines would take lines from the page before.
+    void more_lines()
+    {
+        for (int i = 1; i <= 3; ++i)
+            printer.writetxtprn(1, true, QStringLiteral("after %1").arg(i));
+    }
     const platform::DrawnText *first_on_page(int page) const
     {
         for (const platform::DrawnText &t : canvas.texts())
@@ -61,11 +68,13 @@ TEST(PageModel, LineExactlyAtTheLimitStaysOnThePageOneBeyondBreaks)
     EXPECT_EQ(job.canvas.page_count(), 1);
     job.printer.set_regelafstand_correctie(0.01);
     EXPECT_TRUE(job.printer.writetxtprn(1, true, QStringLiteral("beyond")));
-    EXPECT_EQ(job.canvas.page_count(), 2);
-    // The line that crossed the limit is drawn on the old page.
-    EXPECT_EQ(job.canvas.texts_on_page(1).last(), QStringLiteral("beyond"));
     EXPECT_EQ(job.printer.paginanummer(), 2);
     EXPECT_TRUE(job.printer.nieuwe_pagina_zojuist_gemaakt());
+    // The next page waits for its lines; the line that crossed the limit stands on the old page.
+    job.printer.set_regelafstand_correctie(1.0);
+    job.more_lines();
+    EXPECT_EQ(job.canvas.page_count(), 2);
+    EXPECT_EQ(job.canvas.texts_on_page(1).last(), QStringLiteral("beyond"));
 }
 
 TEST(PageModel, ContinuationPageBeginsWithLogoAreaPageNumberAndRule)
@@ -73,16 +82,23 @@ TEST(PageModel, ContinuationPageBeginsWithLogoAreaPageNumberAndRule)
     OpenJob job;
     job.fill_to_6300();
     job.printer.writetxtprn(1, true, QStringLiteral("line 64"));
+    // The caller's next line clears the new-page flag.
+    job.printer.writetxtprn(1, true, QStringLiteral("next"));
+    EXPECT_FALSE(job.printer.nieuwe_pagina_zojuist_gemaakt());
+    job.more_lines();
     const QStringList page2 = job.canvas.texts_on_page(2);
-    ASSERT_EQ(page2.size(), 2);
+    ASSERT_GE(page2.size(), 3);
     EXPECT_EQ(page2[0], QString(63, QLatin1Char(' ')) + QStringLiteral("     page 2"));
     EXPECT_EQ(page2[1], QString(78, QLatin1Char('_')));
-    // Three empty lines of the logo area (no logo set) come first, then the number line.
+    EXPECT_EQ(page2[2], QStringLiteral("next"));
+    // Three empty lines of the logo area (no logo set) come first, then the number line; the
+    // caller's next line follows after two empty lines.
     EXPECT_EQ(job.first_on_page(2)->y, 400);
-    // The caller's next line follows after two empty lines and clears the new-page flag.
-    job.printer.writetxtprn(1, true, QStringLiteral("next"));
-    EXPECT_EQ(job.canvas.texts().last().y, 800);
-    EXPECT_FALSE(job.printer.nieuwe_pagina_zojuist_gemaakt());
+    for (const platform::DrawnText &t : job.canvas.texts()) {
+        if (t.text == QStringLiteral("next")) {
+            EXPECT_EQ(t.y, 800);
+        }
+    }
 }
 
 TEST(PageModel, PageWordFollowsThePrintLanguageAndColumn)
@@ -139,6 +155,7 @@ TEST(PageModel, PageBreakDropsBoldAndUnderlineButKeepsItalicStyles)
         job.printer.printer_styleitalic(false);
         job.printer.printer_styleunderline(false);
         job.printer.writetxtprn(1, true, QStringLiteral("what it heads"));
+        job.more_lines();
         job.printer.draw_held_lines();
         const platform::DrawnText *number_line = job.first_on_page(2);
         ASSERT_NE(number_line, nullptr);
@@ -149,7 +166,7 @@ TEST(PageModel, PageBreakDropsBoldAndUnderlineButKeepsItalicStyles)
         const bool heading = c.bold || c.underline;
         EXPECT_EQ(job.canvas.texts_on_page(1).last(), heading ? QStringLiteral("line 63") : QStringLiteral("TITLE"));
         if (heading) {
-            ASSERT_EQ(page2.size(), 4);
+            ASSERT_GE(page2.size(), 4);
             EXPECT_EQ(page2[2], QStringLiteral("TITLE"));
             EXPECT_EQ(page2[3], QStringLiteral("what it heads"));
         }
@@ -193,6 +210,7 @@ TEST(PageModel, AKeptBlockThatDoesNotFitBeginsOnTheNextPage)
             foot.printer.writetxtprn(1, true, QStringLiteral("Breaking capacity (Ics)"));
             foot.printer.writetxtprn_pos(1, 44, QStringLiteral(">= 25 [kA]"));
         }
+        foot.more_lines();
         const QStringList page1 = foot.canvas.texts_on_page(1);
         ASSERT_GE(page1.size(), 2);
         EXPECT_EQ(page1[page1.size() - 2], QStringLiteral("Breaking capacity (Ics)"));
@@ -246,6 +264,7 @@ TEST(PageModel, ALongBlockFlowsAndALabelStaysWithItsFigure)
                 route.printer.next_line_is_heading();
             route.printer.writetxtprn(1, true, QStringLiteral("ROUTE"));
             route.printer.writetxtprn(1, true, QStringLiteral("Raceway   :  C) open tray"));
+            route.more_lines();
             route.printer.draw_held_lines();
             EXPECT_EQ(route.canvas.texts_on_page(1).last(), marked ? QStringLiteral("line 63") : QStringLiteral("ROUTE"));
             EXPECT_EQ(route.canvas.texts_on_page(2).value(2), marked ? QStringLiteral("ROUTE") : QStringLiteral("Raceway   :  C) open tray"));
@@ -295,11 +314,87 @@ TEST(PageModel, AHeadingStandsWithTwoOfItsLinesAtAPagesFoot)
             heading(h2);
         job.printer.writetxtprn(1, true, b);
         job.printer.writetxtprn(1, true, c);
+        job.more_lines();
         job.printer.sluit_de_printer();
         const QStringList page1 = job.canvas.texts_on_page(1);
         const QStringList page2 = job.canvas.texts_on_page(2);
         EXPECT_EQ(page1.mid(page1.size() - k.foot.size()), k.foot);
-        EXPECT_EQ(page2.mid(2), k.top);
+        EXPECT_EQ(page2.mid(2, k.top.size()), k.top);
+    }
+}
+
+// A page that the report, or a part of it that asks for a page of its own after it, ends on
+// holds more than a block's last lines: a block that ends on it goes over whole from the page
+// before, with its heading; a block longer than the lines a page's foot keeps back gives as many
+// of its last lines as make three; the report's closing lines never stand alone; and a page that
+// would hold only blank lines and its page number is not begun.
+TEST(PageModel, APageAReportEndsOnHoldsMoreThanABlocksLastLines)
+{
+    const QString title = QStringLiteral("EARTHING CROSS SECTIONS");
+    {
+        // Lines at 100 pixels: the eighth line of the block below the title crosses the limit.
+        OpenJob job;
+        for (int i = 1; i <= 55; ++i)
+            job.printer.writetxtprn(1, true, QStringLiteral("line %1").arg(i));
+        job.printer.writetxtprn(1, true, QString());
+        job.printer.printer_stylebold(true);
+        job.printer.writetxtprn(1, true, title);
+        job.printer.printer_stylebold(false);
+        for (int i = 1; i <= 8; ++i)
+            job.printer.writetxtprn(1, true, QStringLiteral("earth %1").arg(i));
+        job.printer.nieuwe_pagina_printer(1, true);
+        job.printer.writetxtprn(1, true, QStringLiteral("next part"));
+        job.printer.sluit_de_printer();
+        ASSERT_EQ(job.canvas.page_count(), 3);
+        EXPECT_EQ(job.canvas.texts_on_page(1).last(), QStringLiteral("line 55"));
+        const QStringList page2 = job.canvas.texts_on_page(2);
+        ASSERT_EQ(page2.size(), 11);
+        EXPECT_EQ(page2[2], title);
+        EXPECT_EQ(page2.last(), QStringLiteral("earth 8"));
+        EXPECT_EQ(job.first_on_page(3)->text, QStringLiteral("next part"));
+    }
+    {
+        OpenJob job;
+        job.fill_to_6300();
+        job.printer.writetxtprn(1, true, QStringLiteral("line 64"));
+        job.printer.writetxtprn(1, true, QStringLiteral("line 65"));
+        job.printer.sluit_de_printer();
+        EXPECT_EQ(job.canvas.texts_on_page(1).last(), QStringLiteral("line 62"));
+        EXPECT_EQ(job.canvas.texts_on_page(2).mid(2),
+                  (QStringList{QStringLiteral("line 63"), QStringLiteral("line 64"), QStringLiteral("line 65")}));
+    }
+    {
+        OpenJob job;
+        job.fill_to_6300();
+        job.printer.writetxtprn(1, true, QStringLiteral("last line"));
+        job.printer.begin_closing_lines();
+        job.printer.writetxtprn(1, true, QString(80, QLatin1Char('_')));
+        job.printer.writetxtprn(1, true, QStringLiteral("Velmo++"));
+        job.printer.end_closing_lines();
+        job.printer.sluit_de_printer();
+        EXPECT_EQ(job.canvas.texts_on_page(2).mid(2),
+                  (QStringList{QStringLiteral("line 62"), QStringLiteral("line 63"), QStringLiteral("last line"),
+                               QString(80, QLatin1Char('_')), QStringLiteral("Velmo++")}));
+    }
+    for (const bool next_report : {true, false}) {
+        OpenJob job;
+        job.fill_to_6300();
+        job.printer.writetxtprn(1, true, QStringLiteral("line 64"));
+        for (int i = 0; i < 3; ++i)
+            job.printer.writetxtprn(1, true, QString());
+        if (next_report) {
+            job.printer.nieuwe_pagina_printer(1, true);
+            job.printer.print_header_volgendepagina(1, true);
+            job.printer.writetxtprn(1, true, QStringLiteral("next report"));
+        }
+        job.printer.sluit_de_printer();
+        ASSERT_EQ(job.canvas.page_count(), next_report ? 2 : 1);
+        EXPECT_EQ(job.canvas.texts_on_page(1).last(), QStringLiteral("line 64"));
+        if (next_report) {
+            EXPECT_EQ(job.canvas.texts_on_page(2),
+                      (QStringList{QString(63, QLatin1Char(' ')) + QStringLiteral("     page 2"), QString(78, QLatin1Char('_')),
+                                   QStringLiteral("next report")}));
+        }
     }
 }
 
@@ -320,10 +415,11 @@ TEST(PageModel, WordWrapCutsAtTheLineWidth)
     EXPECT_EQ(longer.canvas.texts()[1].text, QString(25, QLatin1Char(' ')) + QStringLiteral("b"));
 }
 
-// A line that would not end 1 mm short of the paper's right edge is wrapped at its blanks, the
-// rest under the label's value, and its pieces stand on one page: the criterion that lost its
-// size, "… of 1.5 mm²", and the harmonics line that lost its last bands. 89 characters fit at
-// column 1 (A4 at 600 ppi: 4961 - 24 - 480 pixels of 50); trailing blanks print nothing.
+// A line that would not end 5 mm short of the paper's right edge, where a printer may print no
+// more, is wrapped at its blanks, the rest under the label's value, and its pieces stand on one
+// page: the criterion that lost its size, "… of 1.5 mm²", and the harmonics line that lost its
+// last bands. 87 characters fit at column 1 (A4 at 600 ppi: 4961 - 119 - 480 pixels of 50);
+// trailing blanks print nothing.
 TEST(PageModel, ALineTooLongForThePageIsWrappedUnderItsValue)
 {
     const QString criterion = QStringLiteral("Criterion").leftJustified(41) + QStringLiteral(":  ") +
@@ -332,17 +428,20 @@ TEST(PageModel, ALineTooLongForThePageIsWrappedUnderItsValue)
     const QString harmonics =
         label + QStringLiteral("0.64 (bands 16-33 % 0.86, 34-45 % 0.64, above 45 % 0.33; at most that of E.52.1)");
     OpenJob job;
-    job.printer.writetxtprn(1, true, QString(89, QLatin1Char('x')) + QStringLiteral("   "));
+    job.printer.writetxtprn(1, true, QString(87, QLatin1Char('x')) + QStringLiteral("   "));
+    job.printer.writetxtprn(1, true, QString(88, QLatin1Char('x')));
     job.printer.writetxtprn(1, true, criterion);
     job.printer.writetxtprn(1, true, harmonics);
     const QStringList lines = job.canvas.texts_on_page(1);
-    ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[0], QString(89, QLatin1Char('x')) + QStringLiteral("   ")) << "what fits stays one line";
-    EXPECT_EQ(lines[1], QStringLiteral("Criterion").leftJustified(41) + QStringLiteral(":  Shortcut length: 2 in parallel for the"));
-    EXPECT_EQ(lines[2], QString(44, QLatin1Char(' ')) + QStringLiteral("protective conductor of 1.5 mm²"));
-    const QStringList pieces = lines.mid(3);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QString(87, QLatin1Char('x')) + QStringLiteral("   ")) << "what fits stays one line";
+    EXPECT_EQ(lines[1], QString(87, QLatin1Char('x'))) << "one character more goes on";
+    EXPECT_EQ(lines[2], QStringLiteral("  x"));
+    EXPECT_EQ(lines[3], QStringLiteral("Criterion").leftJustified(41) + QStringLiteral(":  Shortcut length: 2 in parallel for the"));
+    EXPECT_EQ(lines[4], QString(44, QLatin1Char(' ')) + QStringLiteral("protective conductor of 1.5 mm²"));
+    const QStringList pieces = lines.mid(5);
     for (const QString &piece : pieces)
-        EXPECT_LE(piece.size(), 89) << piece.toStdString();
+        EXPECT_LE(piece.size(), 87) << piece.toStdString();
     ASSERT_GE(pieces.size(), 2);
     EXPECT_TRUE(pieces[0].startsWith(label + QStringLiteral("0.64 (bands")));
     for (qsizetype i = 1; i < pieces.size(); ++i)

@@ -368,6 +368,37 @@ TEST_F(ProtectionDevice, LinesThatTheDeviceAndTheCallerDecide)
     }
 }
 
+// Every record holds the New's time shift of 0.1 s: a fuse and a miniature breaker, whose types
+// have none, print no "Timeshift Tr" line; a breaker whose type has a time shift prints it.
+TEST_F(ProtectionDevice, OnlyADeviceWithATimeShiftPrintsIt)
+{
+    const QString time_shift = filled(QStringLiteral("Timeshift Tr"));
+    const auto shift_line = [&](const model::lijst5 &device) {
+        for (const QString &l : block(1, device, device))
+            if (l.startsWith(time_shift))
+                return l;
+        return QString();
+    };
+    for (const char *type : {"D type fuse gG", "C MCB, with RCD", "MCCB TM adjustable"}) {
+        SCOPED_TRACE(type);
+        model::lijst5 device = s;
+        device.veiligheidtype_volgnr = type_row(type);
+        device.zekering = 32;
+        device.Tr_timeshift = 0.1;
+        EXPECT_EQ(shift_line(device), QString());
+    }
+    model::lijst5 breaker = s;
+    breaker.veiligheidtype_volgnr = type_row("MCCB TM adjustable");
+    breaker.zekering = 32;
+    breaker.Tr_timeshift = 0.2;
+    model::veiligheidtype &row = model::veiligheidtypen()[breaker.veiligheidtype_volgnr];
+    const double kept = row.Tr_timeshift;
+    row.Tr_timeshift = 99; // a time shift to set
+    const QString printed = shift_line(breaker);
+    row.Tr_timeshift = kept;
+    EXPECT_EQ(printed, line("Timeshift Tr", "0.20", "   [sec]"));
+}
+
 // Where the overload rule takes I2/1.25 (Japan, the USA) the block prints that quotient under
 // that label, not I2/1.45: 128 A / 1.25 = 102.4 A.
 TEST_F(ProtectionDevice, OverloadLinesFollowTheCountrysFactor)

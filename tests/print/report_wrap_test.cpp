@@ -65,7 +65,7 @@ TEST(ReportWrap, EveryPieceIsTheLongestThatStandsWithinTheMargin)
     TextPrinter printer(canvas);
     services::taal = 1;
     ASSERT_TRUE(printer.open_de_printer(true, 10, 1.1, QStringLiteral("DejaVu Sans Mono")));
-    const int room = canvas.page_width() - printer.linkermarge() / 10 - 2 * printer.linkermarge();
+    const int room = canvas.page_width() - printer.right_margin() - 2 * printer.linkermarge();
     const QString words = QStringLiteral(
         "the smallest fault current at the far end of the zuded trips the device within the time the "
         "earthing system allows and the conductors stay below their end temperature I₂ ≤ 1.45 × Iz");

@@ -25,6 +25,14 @@ inline QString line(const char *label, const QString &value, const QString &unit
     return QString::fromUtf8(label).leftJustified(41) + QStringLiteral(":  ") + value.rightJustified(19) + unit;
 }
 
+// A label line whose value runs into the right margin: the value's words that fit, the rest
+// under the value.
+inline QStringList wrapped_line(const char *label, const QString &first, const QString &rest)
+{
+    return {QString::fromUtf8(label).leftJustified(41) + QStringLiteral(":  ") + first,
+            QString(44, QLatin1Char(' ')) + rest};
+}
+
 class SectionTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -551,10 +551,11 @@ TEST_F(ZudedSectionLines, ReducedConductorTexts)
     neutral = value_of(section(), "Neutral");
     EXPECT_TRUE(neutral.trimmed().startsWith(QStringLiteral("3x"))) << neutral.toStdString();
 
+    // A fixed size is the one conductor typed, laid once beside the two cables: printed once.
     k.aarde = 5;
     k.aardevastedoorsnedenr = size_number(50);
     k.parallel = 2;
-    EXPECT_EQ(value_of(section(), "Protective conductor (PE)"), QStringLiteral("2x50").rightJustified(19) + QStringLiteral("   [mm²]"));
+    EXPECT_EQ(value_of(section(), "Protective conductor (PE)"), QStringLiteral("50").rightJustified(19) + QStringLiteral("   [mm²]"));
 }
 
 // The thermal short-circuit strength names the article in a Dutch print for the Netherlands

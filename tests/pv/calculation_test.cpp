@@ -273,8 +273,8 @@ TEST_F(Calculation, WrongSettingsAreRestoredWithOneMessageEach)
     m().basis_geg_pvarray2.doeGeenKortsluitberekening = false;
     QStringList messages;
     ASSERT_TRUE(calculate(&messages));
-    EXPECT_EQ(messages.filter(QStringLiteral("thermally calculated on the design current")).size(), 1);
-    EXPECT_EQ(messages.filter(QStringLiteral("short-circuit length is not calculated")).size(), 1);
+    EXPECT_EQ(messages.filter(QStringLiteral("sizes the zuded thermally on the design current")).size(), 1);
+    EXPECT_EQ(messages.filter(QStringLiteral("does not calculate the short-circuit length")).size(), 1);
     EXPECT_EQ(m().schakeling_pvarray1.th_bev, 1);
     EXPECT_EQ(m().schakeling_pvarray2.th_bev, 1);
     EXPECT_TRUE(m().basis_geg_pvarray1.doeGeenKortsluitberekening);

@@ -197,6 +197,60 @@ TEST(MessageCatalogue, ButtonCaptionsAreInTheLanguageOfTheirMessage)
     EXPECT_GT(captions, 500);
 }
 
+// A catalogue row's text in Dutch, English and German, every field.
+static QString in_three_languages(const char *key)
+{
+    const CatalogueRow *row = catalogue_row(QString::fromLatin1(key));
+    EXPECT_NE(row, nullptr) << key;
+    QString all;
+    for (int language = 0; row && language < 3; ++language)
+        for (const QString &field : row->cells[language])
+            all += field + QLatin1Char('\n');
+    return all;
+}
+
+// Every stop and notice that offered a check switched off now says what to change, in nl, en and
+// de: the single zuded's tips after a refused short circuit, the trunk branch's, the list's advice
+// after an overrun, the generator tips around the generator dialog and the device dialog's notice.
+TEST(MessageCatalogue, NoFormerStopOffersACheckSwitchedOff)
+{
+    for (const char *key : {"sizing.short_circuit_length.suggest_magnetic_3x",
+                            "sizing.short_circuit_length.suggest_adjustable_magnetic",
+                            "sizing.short_circuit_length.suggest_lower_magnetic",
+                            "sizing.short_circuit_length.suggest_smaller_device",
+                            "sizing.short_circuit_length.suggest_rcd_tt", "sizing.short_circuit_length.suggest_ups",
+                            "sizing.short_circuit_length.suggest_yyn", "sizing.short_circuit_length.suggestions",
+                            "sizing.generator.little_short_circuit_current", "list.size.advies_kortsluiting",
+                            "list.size.advies_spanningsverlies", "dialogs.device.no_magnetic_short_circuit_length",
+                            "dialogs.caption.influences_short_circuit_length"}) {
+        SCOPED_TRACE(key);
+        const QString all = in_three_languages(key);
+        // The check as the texts used to name it, to be ticked or switched off, in nl, en and de.
+        for (const char *offered : {"[Geen berekening kortsluitlengte]", "[No shortcircuit length calculation]",
+                                    "[Keine Kurzschlusslängenberechnung]", "kortsluitlengte uit", "kortsluitstroom berekening uit",
+                                    "kortsluitbeveiliging uit", "kortsluitberekening uit", "uncheck", "turn off the short",
+                                    "abwählen", "abkreuzen", "ausschalten", "deaktivieren"})
+            EXPECT_FALSE(all.contains(QString::fromUtf8(offered), Qt::CaseInsensitive)) << offered;
+        // What to change instead, in each language: the device, the earth-leakage detection, the
+        // zuded or the supply.
+        const CatalogueRow *row = catalogue_row(QString::fromLatin1(key));
+        const QStringList changes[3] = {{"beveiliging", "automaat", "aardlek", "velmo", "voeding"},
+                                        {"device", "breaker", "earth-leakage", "zuded", "supply"},
+                                        {"Schutzeinrichtung", "Schalter", "Fehlerstrom", "Velmo", "Einspeisung"}};
+        for (int language = 0; row && language < 3; ++language) {
+            const QString text = row->cells[language][0] + row->cells[language][1];
+            EXPECT_TRUE(std::any_of(changes[language].begin(), changes[language].end(),
+                                    [&](const QString &word) { return text.contains(word); }))
+                << language << ": " << text.toStdString();
+        }
+    }
+    // Touch safety is no check to switch off either: the trunk branch's tip names the branch's
+    // size and device.
+    const QString trunk = in_three_languages("sizing.short_circuit_length.suggestions");
+    EXPECT_FALSE(trunk.contains(QStringLiteral("touch safe"), Qt::CaseInsensitive));
+    EXPECT_TRUE(trunk.contains(QStringLiteral("Raise the smallest size of the branches")));
+}
+
 // The generator notices, around the generator dialog and in the station, give their buttons in
 // each language: the English and German cells caption every button the Dutch one does.
 TEST(MessageCatalogue, GeneratorNoticesCaptionTheirButtonsInEachLanguage)

@@ -104,11 +104,12 @@ TEST_F(ShortCircuitTest, ASlowFarEndLeavesTheBreakerHeldToItsLetThroughBehindIt)
 
 // A protective conductor below Table 54.2 of IEC 60364-5-54 (16 mm² for a 16 mm² phase) holds
 // the earth fault's let-through within its own k²S² (543.1.2): a D16 at 6 kA lets 360 000 A²s
-// through, which a fixed 4 mm² core withstands not (143² × 4² = 327 184 A²s) and 6 mm² does
-// (736 164 A²s). A larger phase leaves a fixed core as it is: with 4 mm² only parallel zudeds,
-// whose cores share the fault, hold it. 16 mm², Table 54.2's own, needs no check of its own.
-// A separate earth conductor beside the zuded (fixed to it, or 1 m away) takes a share no input
-// gives: the core is held to the whole current all the same.
+// through, which a fixed 4 mm² conductor withstands not (143² × 4² = 327 184 A²s) and 6 mm² does
+// (736 164 A²s). A fixed size is the one conductor typed, laid once beside the set: neither a
+// larger phase nor parallel zudeds change it, so with 4 mm² no zuded holds and the criterion says
+// it is the let-through. 16 mm², Table 54.2's own, needs no check of its own. A separate earth
+// conductor beside the zuded (fixed to it, or 1 m away) takes a share no input gives: the
+// conductor is held to the whole current all the same.
 TEST_F(ShortCircuitTest, AProtectiveConductorBelowTable54_2IsHeldToItsOwnK2S2)
 {
     for (const int separate : {0, 1, 2}) {
@@ -120,15 +121,17 @@ TEST_F(ShortCircuitTest, AProtectiveConductorBelowTable54_2IsHeldToItsOwnK2S2)
             zuded.aarde_buitenlangs_velmo = separate;
             use_type(mcb_D, 16);
             run();
-            ASSERT_FALSE(stop);
-            const double cores = zuded.parallel * pe_mm2;
-            EXPECT_GE(143.0 * 143.0 * cores * cores, 360000.0);
-            if (pe_mm2 >= 6) {
-                EXPECT_EQ(zuded.doorsnedenr, size_of(16)) << "the phase conductors already hold it";
-                EXPECT_EQ(zuded.parallel, 1);
-            } else {
-                EXPECT_GE(zuded.parallel, 2);
+            if (pe_mm2 < 6) {
+                EXPECT_TRUE(stop);
+                const QString &why = zuded.kriteriumgrens.s_keuze;
+                EXPECT_TRUE(why.contains(QStringLiteral("let-through I²t 360000 A²s > k²S² "))) << why.toStdString();
+                EXPECT_TRUE(why.contains(QStringLiteral("A²s of the protective conductor (4.0 mm²)"))) << why.toStdString();
+                continue;
             }
+            ASSERT_FALSE(stop);
+            EXPECT_GE(143.0 * 143.0 * pe_mm2 * pe_mm2, 360000.0);
+            EXPECT_EQ(zuded.doorsnedenr, size_of(16)) << "the phase conductors already hold it";
+            EXPECT_EQ(zuded.parallel, 1);
         }
     }
 }
@@ -449,7 +452,7 @@ TEST_F(ShortCircuitTest, FuseThatNeverClearsFailsTheZuded)
     use_type(gG_D, 63);
     zuded.doorsnedemax_gekozen = size_of(4);
     user->answer_message(1, QStringLiteral("Cannot calculate a zuded for the short circuit length. (2)"));
-    user->answer_message(1, QStringLiteral("Suggestions: if necessary choose a breaker with its magnetic release set to 3x"));
+    user->answer_message(1, QStringLiteral("Suggestions: if necessary choose a device that clears this current within the time"));
     run(true);
     EXPECT_TRUE(stop);
     EXPECT_EQ(zuded.doorsnedenr, size_of(1.5));
@@ -467,6 +470,30 @@ TEST_F(ShortCircuitTest, FuseThatNeverClearsFailsTheZuded)
         << user->messages()[0].line2.toStdString();
     EXPECT_TRUE(user->messages()[0].line2.contains(QStringLiteral("the end-of-fault temperature of 160 °C")))
         << user->messages()[0].line2.toStdString();
+}
+
+// A trunk's branch whose fault current its device cannot clear: the error names the branch and
+// the currents, and the tip says what to change (the trunk's drop, the branches' smallest size,
+// the branch's device or its earth-leakage detection), never touch safety or the check switched
+// off.
+TEST_F(ShortCircuitTest, ARefusedTrunkBranchSaysWhatToChange)
+{
+    feeder(zuded_cu_pvc, 1.5, 20, 100, 3000);
+    use_type(gG_D, 63);
+    zuded.doorsnedemax_gekozen = size_of(4);
+    user->answer_message(1, QStringLiteral("The short circuit length could not be determined on branch 3 of the trunk zuded."));
+    user->answer_message(1, QStringLiteral("Suggestions:"));
+    stop = false;
+    VasteKortsluitstroom given(given_currents());
+    tabel_53({4, 42, QStringLiteral("branch 3")}, zuded, route2, device, base, false, false, stop, given);
+    EXPECT_TRUE(stop);
+    ASSERT_EQ(user->messages().size(), 2u);
+    const QString tip = user->messages()[1].line2;
+    EXPECT_TRUE(tip.contains(QStringLiteral("Raise the smallest size of the branches, choose for the branch a device that "
+                                            "clears this current within the time")))
+        << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QStringLiteral("touch safe"), Qt::CaseInsensitive)) << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QStringLiteral("uncheck"), Qt::CaseInsensitive)) << tip.toStdString();
 }
 
 // A fault the device clears just before the allowed time is cleared in time. The gG 16 A needs
@@ -488,7 +515,7 @@ TEST_F(ShortCircuitTest, AFuseIsJudgedAtTheAllowedTimeItself)
         device.afwijkende_max_kortsluittijd_doorgebruikeringesteld = 1;
         if (!c.cleared) {
             user->answer_message(1, QStringLiteral("Cannot calculate a zuded for the short circuit length. (2)"));
-            user->answer_message(1, QStringLiteral("Suggestions: if necessary choose a breaker with its magnetic release set to 3x"));
+            user->answer_message(1, QStringLiteral("Suggestions: if necessary choose a device that clears this current within the time"));
         }
         run(!c.cleared);
         EXPECT_EQ(stop, !c.cleared);

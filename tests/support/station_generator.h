@@ -3,7 +3,12 @@
 // `xd_percent` % and cos φ 0.8 on a 10 m zuded, with excitation support (λ 3), that may feed
 // alone unless marked grid-parallel only, or an inverter; its breaker's magnetic release at 2 In.
 #include "engineering/generator_impedance.h"
+#include "engineering/transformer_coupling.h"
 #include "model/data_model.h"
+#include "model/program_state.h"
+#include "model/project_globals.h"
+
+#include <gtest/gtest.h>
 
 namespace velmo::test {
 
@@ -35,6 +40,21 @@ inline void one_generator(int kva)
         m.rail.generator_is_emergency[i] = false;
     }
     generator_in_slot(1, kva);
+}
+
+// The zuded list fed by the station, without a supply zuded of its own: `units` transformers of
+// `kva` with generator 1 of `set_kva` as the standby set beside them.
+inline void list_fed_by_station(int units, int kva, int set_kva)
+{
+    model::DataModel &dm = model::data_model();
+    model::project_globals().lijst_supplyvelmo_aanwezig = false;
+    dm.rail.aantal_trafos = units;
+    dm.rail.kVA_trafo = kva;
+    model::project_globals().trafoform_generator_is_actief = 1;
+    one_generator(set_kva);
+    dm.rail.generator_is_emergency[1] = true;
+    engineering::do_verbonden_aanzetten(5, 0);
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
 }
 
 }  // namespace velmo::test

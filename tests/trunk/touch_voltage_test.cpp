@@ -71,8 +71,8 @@ void tn_400_v_droog_uit_10_kA()
 // their own (Table 41.1: 0.4 s at U0 = 230 V), the last one 47 m long. Dry skin: 126 V to 200 V
 // of touch voltage allow 0.36 s. The branch's own loop (4 mm² with an equal protective
 // conductor) gives U0/2 = 115 V, which would allow the 0.4 s of the table; over the whole loop the
-// 6 mm² of the segments lift it to 160 V to 171 V, and the fuse must clear the end's smallest
-// current within 0.36 s, from 151.1 A on (a 4 mm² branch leaves 149 A, cleared in 0.38 s).
+// 6 mm² of the segments, one conductor beside their cables, lifts it close to 200 V, and the fuse
+// must clear the end's smallest current within 0.36 s, from 151.1 A on.
 TEST_F(TrunkProject, ABranchEndsTouchVoltageTakesTheSegmentsInFrontOfIt)
 {
     branches(3, 10, 60, 3);
@@ -100,7 +100,8 @@ TEST_F(TrunkProject, ABranchEndsTouchVoltageTakesTheSegmentsInFrontOfIt)
     for (int w = 1; w <= 3; ++w) {
         const int p = t.main_parallel[1][w];
         r_l += r20(mm2(t.main_doorsnedenr[1][w])) * t.main_lengte[w] / p;
-        r_pe += r20(6) * t.main_lengte[w] / p;
+        // The separate protective conductor is the one conductor typed, beside all the cables.
+        r_pe += r20(6) * t.main_lengte[w];
     }
     const double tak = r20(mm2(t.sub_doorsnedenr[3])) * t.sub_lengte[3] / t.sub_parallel[3];
     const double u0 = 400 / std::sqrt(3.0);

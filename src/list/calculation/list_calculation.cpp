@@ -291,9 +291,9 @@ bool lijstmodus(Rekenstand &run, ListCells &cells)
         vensters().resultaat_gereed_zetten(11);
     uitvoer_van_run_beginnen();
     goten_lezen_uit_grid(cells);
-    printer_script_velmo_header_zetten(QString(), cells, true);
-
     zet_bron_Ik(run);
+    lijstmodus_voeding_noot(run.bron_Ik[0], run.bron_Ik[1]);
+    printer_script_velmo_header_zetten(QString(), cells, true);
 
     ListWalk walk;
     walk.modus = modus::gehele_lijst;

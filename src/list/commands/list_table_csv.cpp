@@ -79,6 +79,14 @@ QString lijst_tabel_naar_csv(const ListCells &cells)
     return text;
 }
 
+bool tabel_houdt_tekst(const ListCells &cells)
+{
+    for (int row = 1; row <= model::list_rows; ++row)
+        if (rij_houdt_tekst(cells, row))
+            return true;
+    return false;
+}
+
 int begin_rij_na_huidige_regels(const ListCells &cells)
 {
     int r = 1;

@@ -20,6 +20,9 @@ QString lijst_tabel_naar_csv(const ListCells &cells);
 // Where an append starts: behind the first run of five rows that are not complete, one row
 // left free (row 1 when there is no such run before row 2000).
 int begin_rij_na_huidige_regels(const ListCells &cells);
+// Whether some row of the table holds a text: an import into a table without one has nothing
+// to overwrite or to follow.
+bool tabel_houdt_tekst(const ListCells &cells);
 
 struct LijstCsvImport {
     int eerste_rij = 0;       // the first row the file filled (an append: its name row)

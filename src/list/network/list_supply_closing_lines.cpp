@@ -1,6 +1,7 @@
 #include "list/network/list_supply_closing_lines.h"
 
 #include "list/rollup/list_power_rollup.h"
+#include "list/run/list_result_text.h"
 #include "list/run/list_zuded_run.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
@@ -28,24 +29,6 @@ QString t(QStringView key, const QStringList &arguments = {})
 QString d(double v) { return services::double_to_label(v, false, false, 0, 0); }
 QString dr(double v) { return services::double_to_label(v, false, true, 0, 0); }
 
-// A note broken at blanks into lines of at most 80 characters: no wider than the result's
-// tables, whose width the result window's page rules take.
-QStringList in_regels(const QString &tekst)
-{
-    constexpr qsizetype breedte = 80;
-    QStringList regels;
-    QString regel;
-    for (const QString &woord : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!regel.isEmpty() && regel.size() + 1 + woord.size() > breedte) {
-            regels << regel;
-            regel.clear();
-        }
-        regel += (regel.isEmpty() ? QString() : QStringLiteral(" ")) + woord;
-    }
-    if (!regel.isEmpty())
-        regels << regel;
-    return regels;
-}
 
 }  // namespace
 
@@ -66,13 +49,13 @@ void printen_L123(QStringList &regels)
             regels << marge + regel;
         if (!board_rollup().getypt_vervangen.isEmpty() && taal_met_tekst())
             for (const QString &regel :
-                 in_regels(t(u"list.closing.getypt_vervangen", {board_rollup().getypt_vervangen.join(QStringLiteral(", "))})))
+                 in_regels_van_de_tabel(t(u"list.closing.getypt_vervangen", {board_rollup().getypt_vervangen.join(QStringLiteral(", "))})))
                 regels << marge + regel;
     } else {
         regels << marge;
         // In lines of the block's width, as the note beside it: the German one ran off the page.
         if (taal_met_tekst())
-            for (const QString &regel : in_regels(t(u"list.closing.fasen_niet_berekend")))
+            for (const QString &regel : in_regels_van_de_tabel(t(u"list.closing.fasen_niet_berekend")))
                 regels << marge + regel;
     }
 }

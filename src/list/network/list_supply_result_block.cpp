@@ -170,7 +170,7 @@ void SupplyResultBlock::beveiliging(const QString &opmerking)
         regel(u"list.result.invers_type", engineering::maak_string_van_inverse_veiligheidtype(S.inversetimetype));
         regel(u"list.result.invers_k", services::StringLinksAanvullen(getal(S.inverse_k_waarde), 23));
     }
-    if (S.Tr_timeshift > 0)
+    if (S.Tr_timeshift > 0 && model::automaat_heeft_tijdverschuiving(S))
         regel(u"list.result.timeshift", services::StringLinksAanvullen(getal(S.Tr_timeshift), 23) + tekst(u"print.report_lines.seconds_unit"));
     regel(u"list.result.im_tijd", ja_nee(S.selektiviteit == 3));
     regel(u"list.result.ir_tijd", ja_nee(S.selektiviteit == 4));

@@ -255,12 +255,14 @@ void resultaatregel(ListZudedRun &run, const ExportRij &x, const RowEvaluation &
         : soort.geen_ik                         ? blank
                                                 : services::double_to_label_naar_boven(e.basis.kortsluitstroom_max / 1000, false, 5, 0);
     const QChar s = u'│';
-    run.resultaat << print::marge_kantlijn(1) + QStringLiteral("   ") + s
+    // The row's own drop and beside it the drop from the list's origin, as the export has them.
+    run.resultaat << print::marge_kantlijn(1) + s
             + stringRechtsAfbreken(stringRechtsAanvullen(e.tag, 16), 16) + s
             + StringLinksAanvullen(stringRechtsAfbreken(x[4], 7), 7) + s + StringLinksAanvullen(x[5], 6) + s
             + StringLinksAanvullen(stringRechtsAfbreken(x[6], 4), 4) + s + StringLinksAanvullen(x[7], 5) + s
             + StringLinksAanvullen(ik_regel, 5) + s + StringLinksAanvullen(x[14], 5) + s
-            + stringRechtsAfbreken(StringLinksAanvullen(x[16], 5), 5) + s + StringLinksAanvullen(x[18], 19) + s
+            + stringRechtsAfbreken(StringLinksAanvullen(x[16], 5), 5) + s
+            + stringRechtsAfbreken(StringLinksAanvullen(x[9], 5), 5) + s + StringLinksAanvullen(x[18], 19) + s
             + StringLinksAanvullen(x[32], 6) + s;
 }
 
@@ -307,8 +309,8 @@ void exportrij_afschakeling_en_factoren(ExportRij &x, const RowEvaluation &e, do
 // The price line, and the record's price and hours (not for a second zuded).
 void exportrij_prijs(ListZudedRun &run, ExportRij &x, const model::lijst2 &K, bool tweede_velmo)
 {
-    run.resultaat << print::marge_kantlijn(1) + QStringLiteral("   │                │       │      │")
-            + QStringLiteral("    │     │     │     │     │") + vast(services::afronden(K.netto_prijs), 7, 0)
+    run.resultaat << print::marge_kantlijn(1) + QStringLiteral("│                │       │      │")
+            + QStringLiteral("    │     │     │     │     │     │") + vast(services::afronden(K.netto_prijs), 7, 0)
             + vast(services::afronden(K.montage_tijd), 8, 1) + QStringLiteral("    │      │");
     if (!tweede_velmo) {
         x[41] = vast(K.netto_prijs, 0, 2);
@@ -383,7 +385,7 @@ void niet_berekende_regel(RowEvaluation &e, double motor_kw, const QString &rede
     const QString merk = woord(u"list.export.niet_berekend");
     x[18] = merk;
     const QChar s = u'│';
-    const QString kantlijn = print::marge_kantlijn(1) + QStringLiteral("   ") + s;
+    const QString kantlijn = print::marge_kantlijn(1) + s;
     const QString kolommen = kantlijn + stringRechtsAfbreken(stringRechtsAanvullen(e.tag, 16), 16) + s
             + StringLinksAanvullen(stringRechtsAfbreken(x[4], 7), 7) + s + StringLinksAanvullen(x[5], 6) + s
             + StringLinksAanvullen(stringRechtsAfbreken(x[6], 4), 4) + s + StringLinksAanvullen(x[7], 5) + s + u' ';

@@ -15,6 +15,7 @@
 #include "print/text_printer.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "services/number_text.h"
 #include "services/string_helpers.h"
 
 #include <cmath>
@@ -23,19 +24,19 @@ namespace velmo::list {
 
 namespace {
 
-const QString kop_boven = QStringLiteral("   ╒════════════════╤══════════════════════════════════════════════════════════════════════╕");
+const QString kop_boven = QStringLiteral("╒════════════════╤════════════════════════════════════════════════════════════════════════════╕");
 // The sizes' unit is the active size series' (mm², AWG, SWG), as the export's title row has it;
 // it keeps the five characters of its column.
 QString kop_eenheden()
 {
     const QString eenheid = (u'[' + model::conductor_tables().sizes.mm2AWG_caption + u']').leftJustified(5, u' ', true);
-    return QStringLiteral("   │                │   [V]   [kW]        [A]   [kA]  [m]    %         ") + eenheid
+    return QStringLiteral("│                │   [V]   [kW]        [A]   [kA]  [m]    %     %         ") + eenheid
         + QStringLiteral("           [A] │");
 }
-const QString kop_tussen = QStringLiteral("   ╞════════════════╪══════════════════════════════════════════════════════════════════════╡");
-const QString kop_valuta = QStringLiteral("   │                │                                               EUR      [h]           │");
-const QString kop_onder = QStringLiteral("   ╞════════════════╪═══════╤══════╤════╤═════╤═════╤═════╤═════╤═══════════════════╤══════╡");
-const QString voet = QStringLiteral("   ╘════════════════╧═══════╧══════╧════╧═════╧═════╧═════╧═════╧═══════════════════╧══════╛");
+const QString kop_tussen = QStringLiteral("╞════════════════╪════════════════════════════════════════════════════════════════════════════╡");
+const QString kop_valuta = QStringLiteral("│                │                                                     EUR      [h]           │");
+const QString kop_onder = QStringLiteral("╞════════════════╪═══════╤══════╤════╤═════╤═════╤═════╤═════╤═════╤═══════════════════╤══════╡");
+const QString voet = QStringLiteral("╘════════════════╧═══════╧══════╧════╧═════╧═════╧═════╧═════╧═════╧═══════════════════╧══════╛");
 const QString goten_boven = QStringLiteral("╒════════════╤═══════════════════════════════════════════════════════════════════╕");
 const QString goten_eenheden = QStringLiteral("│            │      [cm2]                [cm]             [cm]           [kg/m]  │");
 const QString goten_onder = QStringLiteral("╘════════════╧═══════════════════════════════════════════════════════════════════╛");
@@ -96,6 +97,33 @@ void printer_script_velmo_header_zetten(const QString &kastcode, const ListCells
         r << marge1 + kop_tussen << marge1 + tekst(u"list.uitvoer.kop_prijs") << marge1 + kop_valuta;
     r << marge1 + kop_onder;
     export_titels_zetten(list_zuded_run().lijst_velmo_export, services::taal, prijzen);
+}
+
+void lijstmodus_voeding_noot(double ik_max_ka, double ik_min_ka)
+{
+    const QString marge2 = print::marge_kantlijn(2);
+    const auto ka = [](double v) { return services::double_to_label(v, false, false, 0, 0).trimmed(); };
+    QStringList &r = regels();
+    r << QString();
+    for (const QString &regel : in_regels_van_de_tabel(tekst(u"list.uitvoer.noot_voeding_tweemaal", {ka(ik_max_ka), ka(ik_min_ka)})))
+        r << marge2 + regel;
+}
+
+QStringList in_regels_van_de_tabel(const QString &tekst)
+{
+    constexpr qsizetype breedte = 80;
+    QStringList regels;
+    QString regel;
+    for (const QString &woord : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!regel.isEmpty() && regel.size() + 1 + woord.size() > breedte) {
+            regels << regel;
+            regel.clear();
+        }
+        regel += (regel.isEmpty() ? QString() : QStringLiteral(" ")) + woord;
+    }
+    if (!regel.isEmpty())
+        regels << regel;
+    return regels;
 }
 
 void printer_script_velmo_footer_zetten() { regels() << print::marge_kantlijn(1) + voet; }

@@ -40,6 +40,11 @@ void uitvoer_van_run_beginnen();
 // rows 0 and 1 of the export table. `lijstmodus`: the run is a list-mode calculation, which
 // notes that boards are not checked against each other when the table names several.
 void printer_script_velmo_header_zetten(const QString &kastcode, const ListCells &cells, bool lijstmodus);
+// List mode's note on its supply: every row is fed from the list's supply of `ik_max_ka` and
+// `ik_min_ka` kA, which counts in both conductors of each fault loop.
+void lijstmodus_voeding_noot(double ik_max_ka, double ik_min_ka);
+// A note broken at blanks into lines of at most 80 characters, the width of the result's tables.
+QStringList in_regels_van_de_tabel(const QString &tekst);
 void printer_script_velmo_footer_zetten();
 
 // The tray registry rebuilt from the route cells of the complete rows; an empty route cell
@@ -65,6 +70,6 @@ void niet_berekende_regel(RowEvaluation &e, double motor_kw, const QString &rede
 QString reden_in_woorden(const platform::RaisedMessage &melding);
 
 // Characters of a line of the result table, its margin and frame included.
-inline constexpr int resultaat_breedte = 96;
+inline constexpr int resultaat_breedte = 99;
 
 }  // namespace velmo::list

@@ -82,7 +82,9 @@ void Tvelmou5_form::PMNU_ImportClick()
     starthier_u5_visible();
     ui_->P_u5_2->setVisible(start_getoond);
 
-    const int antwoord = services::toon_bericht(u"list.csv.overschrijven");
+    // An empty table has no lines to overwrite or to follow: it is filled from its top.
+    const int antwoord = tabel_houdt_tekst(project_cells()) ? services::toon_bericht(u"list.csv.overschrijven")
+                                                            : platform::ResultFirst;
     if (antwoord == platform::ResultThird)
         return;
     const bool overschrijven = antwoord == platform::ResultFirst;

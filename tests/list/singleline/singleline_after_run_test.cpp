@@ -34,7 +34,7 @@ protected:
     {
         test::ScriptedScope user;
         user->answer_message(platform::ResultSecond, QStringLiteral("Note that you now start a calculation"));
-        user->answer_message(platform::ResultSecond, QStringLiteral("Info: The cables"));
+        user->answer_message(platform::ResultSecond, QStringLiteral("Info: The zudeds of the list"));
         bereken_velmolijst(true, false);
         user.verify_done();
         ASSERT_FALSE(stopped());

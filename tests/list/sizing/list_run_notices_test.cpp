@@ -10,6 +10,7 @@
 #include "print/text_printer.h"
 #include "services/catalogue.h"
 #include "services/language.h"
+#include "services/number_text.h"
 
 #include <algorithm>
 
@@ -49,6 +50,14 @@ TEST_F(ListRunNotices, AnErrorOfOneKindIsShownOnceAndTheEndNamesItsRows)
     // Each kind once, also where the rows' own figures make the texts differ.
     EXPECT_EQ(count("Cannot calculate a zuded for the short circuit length"), 1) << dump();
     EXPECT_EQ(count("Overrun in the cablecalculation: Calculation shortcut length overflow"), 1) << dump();
+    // The advice after a short-circuit overrun says what to change, not to switch the check off.
+    const auto advice = std::find_if(shown.begin(), shown.end(),
+                                     [](const auto &m) { return m.key == QLatin1String("list.size.advies_kortsluiting"); });
+    ASSERT_NE(advice, shown.end()) << dump();
+    EXPECT_TRUE(advice->line1.startsWith(QStringLiteral(">>> If necessary choose a device that clears the short-circuit "
+                                                        "current within the time")))
+        << advice->line1.toStdString();
+    EXPECT_FALSE(advice->line1.contains(QStringLiteral("uncheck"))) << advice->line1.toStdString();
     EXPECT_EQ(count("Overrun in protection calculation"), 1) << dump();
     EXPECT_EQ(count("Error not able to find a protection size"), 1) << dump();
     // Another kind of overrun is not hidden behind the first: the protection's above.
@@ -64,6 +73,37 @@ TEST_F(ListRunNotices, AnErrorOfOneKindIsShownOnceAndTheEndNamesItsRows)
     EXPECT_TRUE(lines.contains(QStringLiteral("“Overrun in protection calculation” for 2 rows: P-5, P-6")))
         << lines.toStdString();
     EXPECT_FALSE(lines.contains(QLatin1String("P-4"))) << "calculated";
+}
+
+// List mode feeds every row from the list's supply, which counts in both conductors of each fault
+// loop: its result says so above the table, with the supply's currents, in the run's language;
+// a network run takes the boards' feeders in front and says nothing of it.
+TEST_F(ListRunNotices, ListModesResultSaysItsSupplyCountsInBothConductorsOfTheLoop)
+{
+    row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("25")}});
+    row(2, "P-2", "DOL", "7.5", {{kolom::lengte, QStringLiteral("25")}});
+    const model::lijst1 &supply = model::data_model().basis_geg_supply;
+    const auto ka = [](double v) { return services::double_to_label(v, false, false, 0, 0).trimmed(); };
+    const struct {
+        int taal;
+        const char *says;
+    } languages[] = {{1, "counts in both conductors of each fault loop, phase and return"},
+                     {0, "telt in beide geleiders van elke foutlus, fase en terugweg"},
+                     {2, "zählt in beiden Leitern jeder Fehlerschleife, Phase und Rückleiter"}};
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.taal);
+        services::taal = l.taal;
+        calculate_recording(true);
+        const QString text = list_zuded_run().resultaat.join(QLatin1Char(' ')).simplified();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(l.says))) << text.left(900).toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("(%1 kA").arg(ka(supply.kortsluitvermogen_voeding_max))))
+            << text.left(900).toStdString();
+    }
+    services::taal = 1;
+    for (auto flag : network_tips)
+        model::zet_getoond(flag, 1);
+    calculate_recording(false);
+    EXPECT_FALSE(list_zuded_run().resultaat.join(QLatin1Char(' ')).contains(QStringLiteral("counts in both conductors")));
 }
 
 // A network run reads every row in several walks: the reader's error of one kind is still one box

@@ -66,7 +66,7 @@ TEST_F(ListResultText, TheHeadWritesItsLinesAndTheTitleRowsInTheRunsLanguage)
     ASSERT_EQ(english.size(), 5);
     EXPECT_EQ(english[0], QString());
     EXPECT_TRUE(english[2].contains(QStringLiteral("│ Tag number     │    U   Power  type current Ik")));
-    EXPECT_TRUE(english[4].startsWith(QStringLiteral("       ╞════════════════╪═══════╤")));
+    EXPECT_TRUE(english[4].startsWith(QStringLiteral("    ╞════════════════╪═══════╤")));
     EXPECT_EQ(export_table().cel(0, 29), QStringLiteral("f-screen"));
     EXPECT_EQ(export_table().cel(0, 30), QStringLiteral("f-alwayswind"));
     EXPECT_EQ(export_table().cel(1, 18), QStringLiteral("[mm²]"));  // the active size series
@@ -103,7 +103,7 @@ TEST_F(ListResultText, TheHeadWritesItsLinesAndTheTitleRowsInTheRunsLanguage)
     services::taal = 1;
     lines().clear();
     printer_script_velmo_footer_zetten();
-    EXPECT_EQ(lines(), QStringList({QStringLiteral("       ╘════════════════╧═══════╧══════╧════╧═════╧═════╧═════╧═════╧═══════════════════╧══════╛")}));
+    EXPECT_EQ(lines(), QStringList({QStringLiteral("    ╘════════════════╧═══════╧══════╧════╧═════╧═════╧═════╧═════╧═════╧═══════════════════╧══════╛")}));
 }
 
 // The head's unit of the sizes is that of the active size series, the export's title row's,
@@ -126,7 +126,9 @@ TEST_F(ListResultText, TheHeadWritesTheSizesInTheActiveSizeSystemsUnit)
         const QString unit = QString::fromUtf8(c.unit);
         EXPECT_EQ(export_table().cel(1, 18), unit);
         EXPECT_EQ(units.count(unit), 1) << units.toStdString();
-        EXPECT_EQ(units.indexOf(unit), units.indexOf(QStringLiteral("%")) + 10) << units.toStdString();
+        // Under the sizes' column, after the two drops' "%": the row's own and from the origin.
+        EXPECT_EQ(units.count(QStringLiteral("%")), 2) << units.toStdString();
+        EXPECT_EQ(units.indexOf(unit), units.lastIndexOf(QStringLiteral("%")) + 10) << units.toStdString();
         EXPECT_EQ(units.size(), lines()[1].size());
         EXPECT_EQ(rules(units), rules(lines()[2]));
         EXPECT_FALSE(c.code != 0 && units.contains(QStringLiteral("mm²"))) << units.toStdString();
@@ -182,12 +184,12 @@ TEST_F(ListResultText, EachRowGetsItsExportRecordAndAResultLineUnderTheHeadsColu
         const int head = prices ? 8 : 5;
         ASSERT_EQ(r.size(), head + 3 * per_row + 1);
         const std::vector<int> columns = rules(r[head - 1]);
-        ASSERT_EQ(columns.size(), 11u);
+        ASSERT_EQ(columns.size(), 12u);
         for (int i = head; i < head + 3 * per_row; ++i)
             EXPECT_EQ(rules(r[i]), columns) << r[i].toStdString();
         const QString &spare = r[head + per_row];
         EXPECT_TRUE(spare.contains(QStringLiteral("│SPARE-1         │")));
-        EXPECT_TRUE(spare.contains(QStringLiteral("│   - │   - │   - │              spare│")));
+        EXPECT_TRUE(spare.contains(QStringLiteral("│   - │   - │   - │   - │              spare│")));
         EXPECT_TRUE(r[head + 2 * per_row].contains(QStringLiteral("│HEATER-WITH-A-LO│")));
     }
 }

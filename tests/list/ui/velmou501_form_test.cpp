@@ -363,7 +363,9 @@ TEST_F(ListOptions, TextsInEveryLanguage)
         const QString co2 = form.require<QCheckBox>(QStringLiteral("CB_LCA_CO2"))->text();
         ASSERT_GE(co2.size(), 3);
         EXPECT_EQ(co2.left(2), QStringLiteral("CO"));
-        EXPECT_EQ(co2.at(2), QChar(char16_t(0x0577)));
+        // CO₂ with a subscript two, never the Armenian letter that once stood for it.
+        EXPECT_EQ(co2.at(2), QChar(char16_t(0x2082)));
+        EXPECT_FALSE(co2.contains(QChar(char16_t(0x0577))));
         EXPECT_EQ(form.require<QPushButton>(QStringLiteral("B_sluiten"))->text(), QString::fromUtf8(c.close));
         EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_algemeneverliezeninschakelkast2"))->text().split(QRegularExpression(QStringLiteral("[\r\n]"))).size(), 3);
     }

@@ -153,8 +153,8 @@ TEST_F(ListCsvImportWindow, AnExportReadBackGivesEveryCharacterAgain)
     model::list_table().clear();
     cell(0, kolom::tag) = QStringLiteral("Tagnumber");
     {
+        // An empty table has no lines to overwrite: the import asks nothing and fills it.
         test::ScriptedScope user;
-        user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite existing lines"));
         user->answer_file(path, QStringLiteral("Open"));
         velmou5_form().PMNU_ImportClick();
         user.verify_done();
@@ -237,7 +237,6 @@ TEST_F(ListCsvImportWindow, TwoWireRowsOfASetWithAThinReturnAreNamedOnce)
                                             line("D-2", "220", "DC", "1") + line("H-8", "230", "1", "2") +
                                             line("", "230", "1", "1")));
     test::ScriptedScope user;
-    user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite existing lines"));
     user->answer_file(path, QStringLiteral("Open"));
     user->answer_message(platform::ResultFirst, QStringLiteral("neutral or return conductor is smaller"));
     velmou5_form().PMNU_ImportClick();

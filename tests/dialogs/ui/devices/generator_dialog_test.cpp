@@ -199,6 +199,49 @@ TEST_F(GeneratorDialog, CancelKeepsTheRecordsAndStillShowsTheNotices)
     EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_generatorkortsluitstroom_zesx_max), 0);
 }
 
+// Closing the dialog again for the same set asks nothing the user has answered already: the
+// estimated short-circuit current comes again only once computed mode was switched off and on,
+// and each set has its own notices.
+TEST_F(GeneratorDialog, NoticesOnClosingComeOnceForTheSameCause)
+{
+    b.generatorXd_door_programma_berekend = true;
+    const auto close = [](bool switch_computed) {
+        return [switch_computed](Form &form) {
+            if (switch_computed)
+                form.require<QCheckBox>(QStringLiteral("CB_generatorXd_door_programma_berekend"))->click();
+            platform::click(form, QStringLiteral("B_close"));
+        };
+    };
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_generator_al_form"), close(false));
+    driver.expect(QStringLiteral("Edit_generator_al_form"), close(false));
+    user->answer_message(platform::ResultFirst, QStringLiteral("from the standard starting current of a set"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("about 6x I nominal maximum"));
+    EXPECT_TRUE(doe_edit_generator(2, b, k, s, 10, 10));
+    EXPECT_TRUE(doe_edit_generator(2, b, k, s, 10, 10));
+    user.verify_done();
+    EXPECT_EQ(user->messages().size(), 2u) << "the second closing showed nothing";
+
+    // Computed mode off, then on again: a new cause.
+    driver.expect(QStringLiteral("Edit_generator_al_form"), close(true));
+    EXPECT_TRUE(doe_edit_generator(2, b, k, s, 10, 10));
+    EXPECT_FALSE(b.generatorXd_door_programma_berekend);
+    driver.expect(QStringLiteral("Edit_generator_al_form"), close(true));
+    user->answer_message(platform::ResultFirst, QStringLiteral("from the standard starting current of a set"));
+    EXPECT_TRUE(doe_edit_generator(2, b, k, s, 10, 10));
+    user.verify_done();
+
+    // Another set is another cause.
+    driver.expect(QStringLiteral("Edit_generator_al_form"), close(false));
+    user->answer_message(platform::ResultFirst, QStringLiteral("from the standard starting current of a set"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("about 6x I nominal maximum"));
+    EXPECT_TRUE(doe_edit_generator(3, b, k, s, 10, 10));
+    EXPECT_EQ(driver.pending(), 0);
+    // Answered, not silenced: the notices keep their flags for another cause.
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_generatorXd_door_programma_berekend), 0);
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_generatorkortsluitstroom_zesx_max), 0);
+}
+
 // Computed mode: X''d from the starting current (default factor), the nominal current worked out.
 TEST_F(GeneratorDialog, ComputedModeOnOkWritesStartingCurrentAndNominalCurrent)
 {
@@ -255,8 +298,9 @@ TEST_F(GeneratorDialog, RecordWithoutPowerFactorOpensAndKeepsItsReactance)
 // A 100 kVA set (IrG 144.3 A) whose excitation support was never stated shows IEC 60909-0's
 // λmin at constant no-load excitation, 1 / x_d sat, at the top of the makers' x_d sat (350 %):
 // 1 / 3.5 = 0.29 (41.24 A), and says so; with support ticked the 3 of a set with support
-// (433.01 A); stated without and no figure, the default x_d sat 2.0 (0.5); without support at x_d
-// sat 2.5, 0.4 (57.74 A); a typed figure as typed. OK states the choice.
+// (433.01 A); stated without and no figure, the same x_d sat 3.5 as an unstated one (0.29, never
+// the larger current of a smaller x_d sat); without support at x_d sat 2.5, 0.4 (57.74 A); a
+// typed figure as typed. OK keeps the choice the user made.
 TEST_F(GeneratorDialog, SustainedCurrentShowsTheDefaultAndTakesTheOneTyped)
 {
     quiet();
@@ -281,9 +325,11 @@ TEST_F(GeneratorDialog, SustainedCurrentShowsTheDefaultAndTakesTheOneTyped)
         says("with excitation support, no maker's figure");
         EXPECT_FALSE(field(form, "E_generator_xd_sat")->isEnabled());
         platform::click(form, QStringLiteral("CB_generator_bekrachtigingssteun"));
-        EXPECT_EQ(shown(form, "E_generator_xd_sat"), 2);
-        EXPECT_EQ(shown(form, "E_generator_lambda"), 0.5);
-        says("72.17");
+        EXPECT_EQ(shown(form, "E_generator_xd_sat"), 3.5);
+        EXPECT_EQ(shown(form, "E_generator_lambda"), 0.29);
+        says("41.24");
+        says("without excitation support");
+        says("200 to 350 %");
         type(form, "E_generator_xd_sat", QStringLiteral("2,5"));
         EXPECT_EQ(shown(form, "E_generator_lambda"), 0.4);
         says("57.74");

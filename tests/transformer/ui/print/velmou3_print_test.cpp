@@ -9,6 +9,7 @@
 #include "platform/ui/modal_driver.h"
 #include "services/number_text.h"
 #include "services/startup_state.h"
+#include "support/pdf_layout.h"
 #include "support/pdf_text.h"
 #include "transformer/station_results.h"
 #include "transformer/ui/velmou3_form.h"
@@ -244,6 +245,44 @@ TEST_F(StationPrint, DutchPrintLeavesTheWindowInTheInterfaceLanguage)
     // Recalculated after the print: the window's busbar text is English again.
     EXPECT_TRUE(window().find<QLabel>(QStringLiteral("L_trafomodule_LS_busbar_Ik"))->text().startsWith(QStringLiteral("Ik = ")));
     EXPECT_TRUE(window().find<QWidget>(QStringLiteral("B_print"))->isEnabled());
+}
+
+// The station's report in each print language, its set a main and a standby source: every page
+// holds the report's lines (the earthing block's last lines once stood alone on a page) and every
+// line stands inside a printer's margin.
+TEST_F(StationPrint, EveryPageHoldsTheReportsLinesInEveryLanguage)
+{
+    for (const bool standby : {false, true}) {
+        model::data_model().rail.generator_is_emergency[1] = standby;
+        for (int language = 0; language < 3; ++language) {
+            SCOPED_TRACE(testing::Message() << "language " << language << (standby ? ", standby set" : ""));
+            for (const QString &old : pdfs())
+                QFile::remove(folder.filePath(old));
+            platform::ModalDriver driver;
+            print_in(driver, language);
+            user->answer_message(platform::ResultSecond, QStringLiteral("PDF"));
+            ASSERT_TRUE(platform::click(window(), QStringLiteral("B_print")));
+            ASSERT_EQ(pdfs().size(), 1);
+            const QStringList faults = test::pdf_layout_faults(folder.filePath(pdfs().first()));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+            // Each label stands in its column, its colon under the others': the Dutch and German
+            // smallest set on the generators alone once ran into it.
+            const QList<test::PdfPage> pages = test::pdf_layout(folder.filePath(pdfs().first()));
+            const auto colon_of = [&](const char *label) {
+                for (const test::PdfPage &page : pages)
+                    for (const test::PdfLine &l : page.lines)
+                        if (l.text.startsWith(QString::fromUtf8(label)))
+                            for (const test::PdfWord &w : l.words)
+                                if (w.text == QStringLiteral(":"))
+                                    return w.x_min;
+                return -1.0;
+            };
+            const char *const generators_alone[] = {"Kleinste draaiende set", "Smallest running set", "Kleinster laufender Satz"};
+            const char *const chosen[] = {"Gekozen transformator", "Chosen transformer", "Gewählter Transformator"};
+            ASSERT_GT(colon_of(chosen[language]), 0);
+            EXPECT_NEAR(colon_of(generators_alone[language]), colon_of(chosen[language]), 0.5);
+        }
+    }
 }
 
 // "Several losses" counts every loss factor the station sizes its transformers with, the

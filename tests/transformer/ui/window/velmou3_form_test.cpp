@@ -261,6 +261,59 @@ TEST_F(NewStationWindow, TheBusbarMinimumIsLabelledWithTheStateThatGivesIt)
     EXPECT_EQ(state->toolTip(), QStringLiteral("1 of 2 transformers in service (largest out of service)"));
 }
 
+// A New's 500 kVA set whose excitation support nobody stated: its dialog shows IEC 60909-0's
+// λmin = 1 / x_d sat at the top of the makers' x_d sat, 1 / 3.5 = 0.29, with IrG = 500 kVA /
+// (√3 · 400 V) = 721.7 A a sustained current of 206.2 A, and says the support is not stated. Its
+// OK without a change states nothing: reopened it shows the same, and the station calculates the
+// set's sustained current on it, IrG / 3.5, never on the 2.0 (361 A) an OK used to bring.
+TEST_F(NewStationWindow, TheGeneratorDialogsOkKeepsTheSupportAsItShowedIt)
+{
+    model::DataModel &m = model::data_model();
+    station({630, 6, 6500}, 10000, 500, 250, 1);
+    model::project_globals().trafoform_generator_is_actief = 1;
+    for (int i = 1; i <= model::max_generator; ++i)
+        m.rail.kVA_generator[i] = 0;
+    m.rail.kVA_generator[1] = 500;
+    const model::lijst1 &set = m.basis_geg_generator[1];
+    ASSERT_FALSE(set.generator_bekrachtiging_opgegeven) << "the New states no support";
+    ASSERT_EQ(set.generator_lambda, 0);
+    ASSERT_EQ(set.generator_xd_sat, 0);
+    const double i_rg = 500e3 / (sqrt3 * 400), sustained = i_rg / 3.5;
+    ASSERT_NEAR(sustained, 206.2, 0.05);
+    user->set_failure_handler([](const QString &) {});
+    Tvelmou3_form &window = open();
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_generator_al_form"), [&](platform::Form &form) {
+            const auto shown = [&form](const char *name) {
+                return services::typed_number(form.require<QLineEdit>(QString::fromLatin1(name))->text()).value_or(-1);
+            };
+            EXPECT_EQ(shown("E_generator_lambda"), 0.29);
+            EXPECT_EQ(shown("E_generator_xd_sat"), 3.5);
+            const QString line = form.require<QLabel>(QStringLiteral("L_Ik_aanhoudend"))->text();
+            EXPECT_TRUE(line.contains(QStringLiteral("206.2"))) << line.toStdString();
+            EXPECT_TRUE(line.contains(QStringLiteral("not stated"))) << line.toStdString();
+            EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+        });
+        ASSERT_TRUE(platform::click(window, QStringLiteral("B_generator_instellen1")));
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_FALSE(set.generator_bekrachtiging_opgegeven);
+        EXPECT_EQ(set.generator_xd_sat, 0);
+    }
+    // The New's 800 A breaker cannot clear on what the set sustains: the station stops and names
+    // that current (rounded down) and the λ and x_d sat it is taken at.
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
+    QString told;
+    for (const auto &msg : user->messages())
+        if (msg.line1.contains(QStringLiteral("it sustains only")))
+            told = msg.line1;
+    EXPECT_TRUE(told.contains(QStringLiteral("it sustains only %1 A at its terminals").arg(int(std::floor(sustained)))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("lambda = 0.29: excitation support not stated"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("x_d sat 3.5"))) << told.toStdString();
+}
+
 // A 630 kVA unit with a grid-parallel 250 kVA set: the set's row shows the breaking capacity its
 // device is asked, what the unit drives into a fault on the set's side (some 16 kA), beside the
 // set's own Ik max of about 3 kA, rounded up.

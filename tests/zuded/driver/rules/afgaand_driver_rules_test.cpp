@@ -509,19 +509,20 @@ TEST_F(AfgaandDriverTest, ABusbarShowsNoPriceOfAnEarlierZuded)
 }
 
 // A protective conductor fixed below the phases' Table 54.2 size must itself hold the earth
-// fault's let-through (IEC 60364-5-54 543.1.2); where only more cables in parallel, whose cores
-// share the fault, make it hold, the criterion the window shows and the report prints says so.
-// A D16 at 6 kA lets 360 000 A²s through; an XLPE copper core withstands k²S² with k = 143:
-// 2.5 mm² 127 806 A²s, 4 mm² 327 184 (both too little: two cables, 511 225 and 1 308 736), 6 mm²
-// 736 164 (one cable holds it). Without a fixed core one cable of 6 mm² holds it, its core of its
-// own size: the fixed 2.5 mm² makes it 2 × 2.5 mm².
-TEST_F(AfgaandDriverTest, AFixedProtectiveConductorThatNeedsParallelZudedsSaysSo)
+// fault's let-through (IEC 60364-5-54 543.1.2). A fixed size is the one conductor typed, laid
+// once beside the set of cables: more cables in parallel do not share its fault. A D16 at 6 kA
+// lets 360 000 A²s through; an XLPE copper conductor withstands k²S² with k = 143: 2.5 mm²
+// 127 806 A²s and 4 mm² 327 184 (too little, whatever the cables), 6 mm² 736 164 (one cable of
+// 6 mm² holds it). Without a fixed conductor one cable of 6 mm² holds it, its core of its own
+// size. A fixed conductor too small is refused, and the refusal names what it withstands and
+// that a larger protective conductor (or a device that lets less through) is the way.
+TEST_F(AfgaandDriverTest, AFixedProtectiveConductorIsOneConductorBesideTheSet)
 {
     struct Case {
         double pe_mm2;  // 0: the phase's size
-        int parallel;
+        bool holds;
     };
-    for (const Case c : {Case{2.5, 2}, Case{4, 2}, Case{6, 1}, Case{0, 1}}) {
+    for (const Case c : {Case{2.5, false}, Case{4, false}, Case{6, true}, Case{0, true}}) {
         SCOPED_TRACE(c.pe_mm2);
         set_up_feeder({"heater", 51, true, 5.5, sizing::fixtures::zuded_cu_xlpe, 20, 0});
         base.kortsluitvermogen_voeding_max = base.kortsluitvermogen_voeding_max_onbegrensd = 6;
@@ -531,19 +532,21 @@ TEST_F(AfgaandDriverTest, AFixedProtectiveConductorThatNeedsParallelZudedsSaysSo
             zuded.aarde = 5;
             zuded.aardevastedoorsnedenr = size_of(c.pe_mm2);
         }
-        ASSERT_TRUE(calculate());
-        EXPECT_EQ(K().parallel, c.parallel);
-        EXPECT_EQ(area_of(K().doorsnedenr), c.parallel > 1 ? 2.5 : 6.0);
-        const QString remark = c.parallel > 1 ? QStringLiteral("%1 in parallel for the protective conductor of %2 mm²")
-                                                     .arg(c.parallel)
-                                                     .arg(services::double_to_label(c.pe_mm2, false, false, 0, 0))
-                                              : QStringLiteral("in parallel for the protective conductor");
-        const QString shown = zuded_window_text(display(), QStringLiteral("E_keuze"));
-        const QStringList report = test::single_zuded_report_lines();
-        // A criterion too long for one line is wrapped under its value: read as one text.
-        const bool printed = report.join(QLatin1Char(' ')).simplified().contains(remark);
-        EXPECT_EQ(shown.contains(remark), c.parallel > 1) << shown.toStdString();
-        EXPECT_EQ(printed, c.parallel > 1) << report.join(QLatin1Char('\n')).toStdString();
+        QStringList told;
+        user->set_failure_handler([&told](const QString &message) { told << message; });
+        EXPECT_EQ(calculate(), c.holds);
+        const QString all = told.join(QLatin1Char('\n'));
+        if (c.holds) {
+            EXPECT_TRUE(told.isEmpty()) << all.toStdString();
+            EXPECT_EQ(K().parallel, 1);
+            EXPECT_EQ(area_of(K().doorsnedenr), 6.0);
+            continue;
+        }
+        const QString pe = services::double_to_label(c.pe_mm2, false, false, 0, 0);
+        EXPECT_TRUE(all.contains(QStringLiteral("the protective conductor of %1 mm² withstands k²S² = ").arg(pe)))
+            << all.toStdString();
+        EXPECT_TRUE(all.contains(QStringLiteral("Choose a larger protective conductor"))) << all.toStdString();
+        EXPECT_FALSE(all.contains(QStringLiteral("in parallel for the protective conductor"))) << all.toStdString();
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(AfgaandDriverTest, GeneratorSuppliesItsOwnFaultCurrent)
         // zuded and the calculation says so.
         if (three_phase) {
             user->answer_message(platform::ResultFirst, QStringLiteral("Cannot calculate a zuded for the short circuit length"));
-            user->answer_message(platform::ResultFirst, QStringLiteral("Suggestions: if necessary choose a breaker with its magnetic release set to 3x"));
+            user->answer_message(platform::ResultFirst, QStringLiteral("Suggestions: if necessary choose a device that clears this current within the time"));
             user->answer_message(platform::ResultFirst, QStringLiteral("because a generator delivers only a small short-circuit current"));
         }
         EXPECT_EQ(calculate(), !three_phase);
@@ -151,12 +151,12 @@ TEST_F(AfgaandDriverTest, AnEnteredGeneratorReactanceGivesIecsLargestAndSmallest
 TEST_F(AfgaandDriverTest, AGeneratorsSmallestCurrentIsItsSustainedOne)
 {
     // Without a maker's λ a set with excitation support holds 3; one without λmin = 1 / x_d sat,
-    // 0.5 at the stated default x_d sat of 2.0; one whose support is not stated is taken as one
-    // without at the top of the makers' x_d sat (350 %): 1 / 3.5.
+    // without a figure at the top of the makers' x_d sat (350 %): 1 / 3.5, whether its support was
+    // stated as without or not stated at all (taken as without).
     const struct {
         bool stated, support;
         double lambda, taken;
-    } cases[] = {{false, false, 0.0, 1 / 3.5}, {true, false, 0.0, 0.5}, {true, true, 0.0, 3.0}, {true, false, 1.5, 1.5}};
+    } cases[] = {{false, false, 0.0, 1 / 3.5}, {true, false, 0.0, 1 / 3.5}, {true, true, 0.0, 3.0}, {true, false, 1.5, 1.5}};
     for (const auto &c : cases) {
         const double lambda = c.lambda;
         SCOPED_TRACE(c.taken);

@@ -112,6 +112,12 @@ TEST_F(YynSecondary, TheEarthFaultBehindAYynTransformerTakesItsZeroSequenceImped
             EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const QString &m) {
                 return m.contains(QLatin1String("is 580 A, the short circuit current"));
             })) << told.join(QLatin1Char('\n')).toStdString();
+            // The tip says what changes it there (a Dyn transformer, the device, earth-leakage
+            // detection), not the check switched off.
+            EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const QString &m) {
+                return m.contains(QLatin1String("behind a Yyn transformer the earth fault meets its zero-sequence "
+                                                "impedance Z0: a Dyn transformer"));
+            })) << told.join(QLatin1Char('\n')).toStdString();
             EXPECT_LT(c.ik, 580 * 0.95) << "below what a gG 100 needs within 5 s";
             EXPECT_GT(by_hand(2.0 * z1), 580 * 1.05) << "where the Dyn transformer's loop passed it";
             continue;

@@ -621,7 +621,8 @@ TEST_F(StationSupply, ACoupledFeederIsCheckedOnTheSmallestRunningSet)
 // A grid-parallel set never feeds alone: beside the transformers with no other set there is no
 // generators-alone operation, and the feeder is checked on the transformers only. A standby set
 // of 100 kVA beside it is the one that runs alone; with excitation support it sustains 3 × 144.3 =
-// 433 A. Without (x_d sat 2.0, the stated default) it sustains λmin·IrG = 0.5 × 144.3 = 72.2 A,
+// 433 A. Without (no x_d sat given: the top of the makers' range, 3.5) it sustains λmin·IrG =
+// 144.3 / 3.5 = 41.2 A,
 // below its own 160 A device's rating, which then never clears a fault on the set's zuded while
 // the set feeds alone: the run stops there, naming the set. A PV inverter in a generator slot is
 // never a source that feeds alone, but keeps its share of the largest current.
@@ -664,7 +665,7 @@ TEST_F(StationSupply, OnlySetsThatMayFeedAloneAreCheckedAlone)
     int refused = 0;
     for (const auto &msg : user->messages())
         refused += msg.line1.startsWith(QStringLiteral("Generator 2 cannot clear a short circuit on its zuded while it "
-                                                       "feeds alone: it sustains only 72 A"));
+                                                       "feeds alone: it sustains only 41 A"));
     EXPECT_EQ(refused, 1);
     {
         SCOPED_TRACE("with excitation support");
@@ -702,10 +703,10 @@ TEST_F(StationSupply, OnlySetsThatMayFeedAloneAreCheckedAlone)
 
 // A zuded fed by a generator (its own supply) prints the sustained current its smallest current
 // is checked on: the λ taken and where it comes from. Without excitation support the set holds
-// IEC 60909-0's λmin at constant no-load excitation, 1 / x_d sat: 0.5 at the stated default x_d
-// sat of 2.0, 0.4 at 2.5; with support and no maker's figure 3; a typed figure as typed. A set
-// whose support was never stated counts as one without, at the top of the makers' x_d sat (350
-// %): 1 / 3.5 = 0.29, and the line says so.
+// IEC 60909-0's λmin at constant no-load excitation, 1 / x_d sat: without a figure at the top of
+// the makers' x_d sat (350 %), 1 / 3.5 = 0.29, 0.4 at 2.5; with support and no maker's figure 3;
+// a typed figure as typed. A set whose support was never stated counts as one without, and the
+// line says so.
 TEST_F(StationSupply, AGeneratorSuppliedZudedPrintsTheSustainedCurrentTaken)
 {
     model::DataModel &m = model::data_model();
@@ -724,7 +725,8 @@ TEST_F(StationSupply, AGeneratorSuppliedZudedPrintsTheSustainedCurrentTaken)
     } cases[] = {
         {false, false, 0, 0, "0.29", "excitation support not stated, taken as without: 1 / x_d sat, x_d sat 3.5 (no figure "
                                      "given: the top of what makers give, 200 to 350 %)"},
-        {true, false, 0, 0, "0.5", "without excitation support: lambda min = 1 / x_d sat, x_d sat 2 (no figure given)"},
+        {true, false, 0, 0, "0.29", "without excitation support: lambda min = 1 / x_d sat, x_d sat 3.5 (no figure given: "
+                                    "the top of what makers give, 200 to 350 %)"},
         {true, true, 0, 0, "3.0", "with excitation support, no maker's figure: 3"},
         {true, false, 2.5, 0, "0.4", "without excitation support: lambda min = 1 / x_d sat, x_d sat 2.5"},
         {true, false, 0, 2.5, "2.5", "value entered"},
@@ -781,9 +783,13 @@ TEST_F(StationSupply, AGeneratorIslandFeedsAFuseFeeder)
     EXPECT_GE(m.basis_geg_afgaand.kortsluitstroom_min, 580);
     EXPECT_LT(m.basis_geg_afgaand.kortsluitstroom_min, 3 * i_rg);
     EXPECT_GT(m.basis_geg_afgaand.kortsluitstroom_max, 2 * 3 * i_rg);
-    ASSERT_EQ(user->messages().size(), 1u) << user->messages().front().line1.toStdString();
-    EXPECT_EQ(user->messages().front().line1,
-              QStringLiteral("The device of generator 1 (315 A) is not selective with module single zuded."));
+    // Besides the notice on limiting devices (answered, not silenced, by the silent user), the
+    // one selectivity message.
+    QStringList said;
+    for (const platform::MessageRequest &message : user->messages())
+        if (!message.line1.startsWith(QLatin1String("For information that the short-circuit current can be limited")))
+            said << message.line1;
+    EXPECT_EQ(said, QStringList{QStringLiteral("The device of generator 1 (315 A) is not selective with module single zuded.")});
 }
 
 // Coupled to a station whose transformer device is current-limiting, with a generator on the
