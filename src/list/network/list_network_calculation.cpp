@@ -663,8 +663,16 @@ bool NetwerkBerekening::trafo()
         return doorgaan();
     // The station counts the list's motors at its busbar as this run knows them now.
     motoren_publiceren();
-    if (!station_tussen_de_walks(voeding_gedimensioneerd_))
+    if (!station_tussen_de_walks(voeding_gedimensioneerd_)) {
         list_run_state().stop_direct = true;
+    } else if (!bron_van_voeding_ && !onder_hoofd().leeg()) {
+        // The main board is the busbar: its largest currents are the busbar's with these motors,
+        // not those the run opened with (an earlier run's motors, or none), so that a run gives
+        // what the run before it gave.
+        const Ik4 nu = bron_sterkte();
+        run_.bron_Ik[0] = nu[0];
+        run_.bron_Ik[2] = nu[2];
+    }
     return doorgaan();
 }
 

@@ -8,6 +8,8 @@
 #include "list/network/list_network_calculation.h"
 #include "list/rollup/list_power_rollup.h"
 #include "list/run/list_export_table.h"
+#include "list/network/list_transformer_transfer.h"
+#include "transformer/station_results.h"
 #include "engineering/electrical_formulas.h"
 #include "engineering/k_factor.h"
 #include "engineering/transformer_choice.h"
@@ -513,6 +515,67 @@ TEST_F(NetworkCalculation, TheMotorsOfABoardFeedEveryLargestCurrentOnItAndAbove)
     const Z mcc1 = with_motors(main_board);
     EXPECT_NEAR(basis(1).kortsluitstroom_max, ik(mcc1 + cold(zuded(1))), 0.025 * ik(mcc1 + cold(zuded(1))));
     EXPECT_TRUE(text().contains(QStringLiteral("Motors feeding back into this board: ΣI_rM"))) << text().toStdString();
+}
+
+// The list fed by a station unit without a supply zuded of its own, on one board: the board is
+// the station's busbar, which counts the motors the list feeds there as a group (IEC 60909-0 3.8,
+// I"kM = c·5·ΣI_rM from (26)) beside the unit, where that is more than the shipped multiple once
+// the busbar's rated current. The same rows behind converters feed nothing back. The board's
+// largest current in the result is the busbar's with the motors on the first run as on the next
+// one, which opens on the station as the first left it.
+TEST_F(NetworkCalculation, TheStationsBusbarCountsTheListsMotorsOnTheFirstRunAsOnTheNext)
+{
+    model::DataModel &dm = model::data_model();
+    model::project_globals().lijst_supplyvelmo_aanwezig = false;
+    model::project_globals().trafoform_generator_is_actief = 0;
+    dm.rail.aantal_trafos = 1;
+    engineering::do_verbonden_aanzetten(5, 0);
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+    const auto fill = [&](const char *motor) {
+        for (int r = 1; r <= 2; ++r)
+            row(r, ("M-" + std::to_string(r)).c_str(), motor, "55", {{kolom::lengte, QStringLiteral("20")}});
+        for (int r = 3; r <= 6; ++r)
+            row(r, ("M-" + std::to_string(r)).c_str(), motor, "30", {{kolom::lengte, QStringLiteral("25")}});
+        row(7, "H-3", "V", "10", {{kolom::lengte, QStringLiteral("15")}});
+    };
+    const auto run = [&] {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        overdrachtswaarden() = {};
+        bereken_velmolijst(false, false);
+        return !stopped();
+    };
+    fill("FC");
+    ASSERT_TRUE(run());
+    const double busbar_without = dm.rail.Ik, rated = dm.rail.nom_stroom_rail;
+    EXPECT_NEAR(rated, dm.rail.kVA_trafo * 1e3 / (std::sqrt(3.0) * 400), 0.01 * rated);
+    EXPECT_FALSE(transformer::station_resultaat().motoren_ik);
+
+    fill("DOL");
+    ASSERT_TRUE(run());
+    EXPECT_NEAR(dm.rail.nom_stroom_rail, rated, 1e-9 * rated) << "the same unit";
+    double i_rm = 0;
+    for (int r = 1; r <= 6; ++r)
+        i_rm += basis(r).nom_stroom;
+    const double ikm = 1.10 * 5 * i_rm;
+    ASSERT_GT(ikm, rated) << "more than the multiple";
+    ASSERT_TRUE(transformer::station_resultaat().motoren_stroom && transformer::station_resultaat().motoren_ik);
+    EXPECT_NEAR(*transformer::station_resultaat().motoren_stroom, i_rm, 1e-6 * i_rm);
+    EXPECT_NEAR(*transformer::station_resultaat().motoren_ik, ikm, 1e-6 * ikm);
+    ASSERT_TRUE(dm.basis_geg_trafo.incl_terugwerking_en_nauwkeurigheidspanning);
+    EXPECT_NEAR(dm.rail.Ik - busbar_without, ikm - rated, 0.005 * ikm);
+    const QString first = text();
+    const QRegularExpression icu(QStringLiteral("Short circuit strength Icu: +([0-9.]+) kA maximum"));
+    const QRegularExpressionMatch printed = icu.match(first);
+    ASSERT_TRUE(printed.hasMatch()) << first.toStdString();
+    EXPECT_GE(printed.captured(1).toDouble() * 1000, dm.rail.Ik);
+    EXPECT_LT(printed.captured(1).toDouble() * 1000, dm.rail.Ik + 1000);
+    const double busbar = dm.rail.Ik;
+
+    ASSERT_TRUE(run());
+    EXPECT_EQ(text(), first);
+    EXPECT_DOUBLE_EQ(dm.rail.Ik, busbar);
+    engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
 }
 
 // With three levels the supply of a first-level board and the main supply are chosen for at least
