@@ -278,7 +278,9 @@ void print_section(const engineering::Origin &origin,
     // The user's multiple as the engine applied it: to the circuit's current where the option
     // asks it (the station's busbar to its rated current).
     const double veelvoud = b.incl_terugwerking_en_nauwkeurigheidspanning ? model::program_state().terugwerking : 0.0;
-    row(l_back_feed, veelvoud > 0 ? number(veelvoud) : QStringLiteral("0"), QStringLiteral("   x"));
+    // The station's busbar row has always printed its multiple as a figure, 0 too.
+    const bool station_rail = origin.module == 3 && origin.context == 32;
+    row(l_back_feed, veelvoud > 0 || station_rail ? number(veelvoud) : QStringLiteral("0"), QStringLiteral("   x"));
     // Where the motors that feed back are counted (IEC 60909-0 3.8).
     const sizing::ExtraImpedances voor =
         origin.module == 1 && model::fed_by_list_board(b) ? sizing::van_regelbron(model::data_model().afgaand_lijstbron)
