@@ -122,12 +122,12 @@ QPoint start_place(Tvelmou1_form &form)
 }
 
 enum class GuideHeight {
-    steps,      // as high as its steps take: it covers no panel for nothing
+    steps,      // as high and wide as its steps take: it covers no panel for nothing
     at_least,   // grown where steps just shown need it, else as the user sized it
     kept,       // as it is (only kept within its room)
 };
 
-// The guide as wide as it is or its texts take, as high as `how` says (as its steps while it
+// The guide as wide as it is or its texts take (as they take with `steps`), as high as `how` says (as its steps while it
 // waits for its start); on a shown window, within its room and as near to where it was as fits.
 void fit_guide(Tvelmou1_form &form, GuideHeight how)
 {
@@ -139,7 +139,9 @@ void fit_guide(Tvelmou1_form &form, GuideHeight how)
     const bool at_start = guide->property(waits_for_start).toBool();
     if (at_start)
         how = GuideHeight::steps;
-    const int width = std::max(guide->width(), layout->minimumSize().width());
+    // As its steps take it wide: at the start, and where it was narrower.
+    const int width = how == GuideHeight::steps ? std::max(layout->sizeHint().width(), layout->minimumSize().width())
+                                                : std::max(guide->width(), layout->minimumSize().width());
     const int steps = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->sizeHint().height();
     int height = how == GuideHeight::steps ? steps : how == GuideHeight::at_least ? std::max(guide->height(), steps) : guide->height();
     const bool placed = form.isVisible();
