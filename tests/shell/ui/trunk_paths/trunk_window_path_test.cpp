@@ -75,7 +75,7 @@ TEST_F(TrunkWindowPath, SaveNewOpenReopenTheTrunkWithTheSameRowsAndResults)
     trunk::Tvelmou4_form &window = trunk::velmou4_form();
     // Four street lamps on a ring, typed in as a user does.
     for (int n = 1; n <= 4; ++n) {
-        type(window.require<QLineEdit>(QStringLiteral("E_kw_sub_%1").arg(n)), QStringLiteral("1,5"));
+        type(window.require<QLineEdit>(QStringLiteral("E_kw_sub_%1").arg(n)), QStringLiteral("3"));
         type(window.require<QLineEdit>(QStringLiteral("E_lengte_sub_%1").arg(n)), QStringLiteral("8"));
         type(window.require<QLineEdit>(QStringLiteral("E_lengte_main_%1").arg(n)), QStringLiteral("30,5"));
     }
@@ -113,7 +113,7 @@ TEST_F(TrunkWindowPath, SaveNewOpenReopenTheTrunkWithTheSameRowsAndResults)
     EXPECT_TRUE(window.isVisible()) << "the project goes on in the window it was saved from";
     nothing_shown("after Open");
     const model::lijst41 &t = model::data_model().trunk[0];
-    EXPECT_EQ(t.sub_kw[4], 1.5);
+    EXPECT_EQ(t.sub_kw[4], 3);
     EXPECT_EQ(t.main_lengte[4], 30.5);
     EXPECT_EQ(t.main_lengte[56], 33.3);
     EXPECT_TRUE(t.subsallestegelijkin);
