@@ -1,8 +1,8 @@
 // Opening an empty project (about 600,000 lines): the whole Open (a new project built beside
 // the open one, the file read into it and swapped in), the same built by hand with no splash
-// pause (an Open has none now; kept to compare with the start-up's New), the same for a project
-// whose 2000 list rows and parameter sets are all filled, the reader alone over the file (and
-// over the filled one, in bytes per second), and a
+// pause (an Open has none now; kept to compare with the start-up's New), the whole Open of a
+// project whose 2000 list rows and parameter sets are all filled, the reader alone over the
+// file (and over the filled one, in bytes per second), and a
 // plain buffered read of the same bytes line by line; a project whose trunks and parameter sets
 // are all in use, in the current layout and in those of older versions (each opened as a file of
 // its version). And the refusal of a 1 GB file that is no project. The memory counters are those of the process after the runs: resident and peak.
@@ -37,6 +37,9 @@ using namespace velmo;
 struct SavedProject {
     SavedProject() : app(argc, argv)
     {
+        // An Open adds its file to the desktop's recent documents: a list of the benchmark's own,
+        // so that each run starts from the same one and the user's is left alone.
+        qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toLocal8Bit());
         ok = velmo::bench::make_shipped_new_project(folder.path()) &&
              files::save(folder.filePath(QStringLiteral("project")), QStringLiteral(".zlk"), false);
         file = folder.filePath(QStringLiteral("project.zlk"));
@@ -179,7 +182,8 @@ void BM_open_empty_project_without_the_pause(benchmark::State &state)
 }
 BENCHMARK(BM_open_empty_project_without_the_pause)->Unit(benchmark::kMillisecond);
 
-void BM_open_2000_filled_list_rows_without_the_pause(benchmark::State &state)
+// The whole Open, as the program opens a file: its start and its text checked, then read.
+void BM_open_2000_filled_list_rows(benchmark::State &state)
 {
     const QString file = filled_project();
     if (file.isEmpty()) {
@@ -187,12 +191,12 @@ void BM_open_2000_filled_list_rows_without_the_pause(benchmark::State &state)
         return;
     }
     for (auto _ : state)
-        if (!open_without_pause(file))
+        if (!files::do_load(saved().folder.path(), QStringLiteral("filled"), 0))
             state.SkipWithError("the Open failed");
     state.counters["bytes"] = double(QFile(file).size());
     memory_counters(state);
 }
-BENCHMARK(BM_open_2000_filled_list_rows_without_the_pause)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_open_2000_filled_list_rows)->Unit(benchmark::kMillisecond);
 
 // The whole Open of a full project of the version given: an older version's within 1.5 times
 // the current one's.

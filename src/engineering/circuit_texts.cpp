@@ -97,6 +97,8 @@ QString is_eindgroep_naar_text(int code, bool long_form)
     return value_text(final_circuit_texts.key(long_form ? u"lang" : u"kort", code));
 }
 
+QString eindgroep_naar_belasting_text() { return value_text(QStringLiteral("engineering.value.eindgroep.belasting")); }
+
 QString ups_soort_naar_tekst(int kind) { return value_text(ups_texts.key(kind)); }
 
 QString maak_string_van_vlambooginstallatiedeel_naar_tekst(int part, int language)

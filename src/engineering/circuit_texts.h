@@ -25,6 +25,8 @@ QString spanning_naar_text(int volt, bool upper_case, bool abbreviated);
 
 QString maak_string_van_aanloop_circuit(const model::lijst5 &device, bool contactor_note);
 QString is_eindgroep_naar_text(int code, bool long_form);
+// A parameter set that leaves the final circuit to each row's load and rating.
+QString eindgroep_naar_belasting_text();
 QString ups_soort_naar_tekst(int kind);
 // Language by argument: 0 Dutch, 1 English, 2 German.
 QString maak_string_van_vlambooginstallatiedeel_naar_tekst(int part, int language);

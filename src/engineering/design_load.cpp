@@ -9,6 +9,7 @@
 #include "engineering/input_guards.h"
 #include "engineering/message_origin.h"
 #include "engineering/motor_tables.h"
+#include "engineering/nameplate_efficiency.h"
 #include "model/data_model.h"
 
 #include <algorithm>
@@ -71,11 +72,11 @@ bool motor_load(const engineering::Origin &origin, double &kw, double &elektrisc
         b.cosphi = is_vsd_naastmotor(s) ? s.freqomv.fo_arbeidsfactor : cosinus_standaardmotor(kw, b.IE, b.rpm);
 
     int error_code = 0;
-    const MotorRendementVraag motor{kw, b.fasen_is_3, b.acdc_is_ac, b.IE, b.rpm, b.rpm, b.freq == 50,
-                                    is_vsd_inkast(s) || is_vsd_naastmotor(s), is_2speed(s) || is_ster_d(s)};
-    // A motor no sourced table holds is sized on its nameplate efficiency; without it, not at all.
+    const MotorRendementVraag motor = motor_rendement_vraag(kw, b, s);
+    // A typed nameplate efficiency is the motor's own; a motor no sourced table holds is sized on
+    // it, and without it not at all.
     const std::optional<double> known = bekend_motorrendement(motor, b.motorrendement_typeplaat, error_code);
-    const bool from_table = rendement_in_tabel(motor);
+    const bool from_table = !rendement_van_typeplaat(b.motorrendement_typeplaat);
     if (!known) {
         zet_voortgang_fout();
         meld(kind_error, maak_string_vanafmodule(origin.module, origin.context, origin.text),

@@ -260,13 +260,15 @@ bool rendement_in_tabel(const MotorRendementVraag &motor)
     return toerental_naar_aantalpolen(motor.rpm_nominaal) < 8 || 1.01 * motor.kw < kw_steps[0];
 }
 
+bool rendement_van_typeplaat(double typeplaat) { return typeplaat > 0; }
+
 std::optional<double> bekend_motorrendement(const MotorRendementVraag &motor, double typeplaat, int &error_code)
 {
     error_code = 0;
+    if (rendement_van_typeplaat(typeplaat))
+        return typeplaat / 100;
     if (rendement_in_tabel(motor))
         return motor_rendement(motor, error_code);
-    if (typeplaat > 0)
-        return typeplaat / 100;
     return std::nullopt;
 }
 

@@ -44,8 +44,11 @@ double motor_rendement(const MotorRendementVraag &motor, int &error_code);
 // motor no value at 60 Hz, nor from 0.75 kW at 8 poles or more. Such a motor is sized on its
 // nameplate efficiency, never on another class's.
 bool rendement_in_tabel(const MotorRendementVraag &motor);
-// The efficiency (a fraction) a motor is worked out with: the table's where a sourced table holds
-// it, else its nameplate's (`typeplaat`, %; 0: not given); none where neither gives one.
+// Whether a motor is worked out with its nameplate's efficiency (`typeplaat`, %; 0: not given):
+// wherever one is typed, it is the motor's own figure and goes before any table's.
+bool rendement_van_typeplaat(double typeplaat);
+// The efficiency (a fraction) a motor is worked out with: its nameplate's where one is typed, else
+// the table's where a sourced table holds it; none where neither gives one.
 std::optional<double> bekend_motorrendement(const MotorRendementVraag &motor, double typeplaat, int &error_code);
 
 double cosinus_standaardmotor(double kw, int ie, int rpm);

@@ -154,14 +154,19 @@ void berekenen_impedantie_stepup(const engineering::Origin &origin, const model:
 
 double bereken_kontaktweerstand(int, int, const QString &, const model::lijst2 &zuded)
 {
+    return bereken_kontaktweerstand(zuded, zuded.doorsnedenr, zuded.parallel);
+}
+
+double bereken_kontaktweerstand(const model::lijst2 &zuded, int doorsnedenr, int parallel)
+{
     const auto &sizes = model::conductor_tables().sizes;
-    const double a = (zuded.doorsnedenr >= 1 && zuded.doorsnedenr <= model::max_size_nr) ? sizes.mm2AWG[zuded.doorsnedenr] : 0;
+    const double a = (doorsnedenr >= 1 && doorsnedenr <= model::max_size_nr) ? sizes.mm2AWG[doorsnedenr] : 0;
     if (a <= 0.1)
         return 0;
     double r = a < 0.49 ? 0.015 : a < 4.1 ? 0.0015 : a < 20 ? 0.00015 : a < 120 ? 0.000015 : 0.000001;
     if (!is_koper(zuded.velmotype_volgnr))
         r *= 2;
-    return r / std::max(1, zuded.parallel);
+    return r / std::max(1, parallel);
 }
 
 double Freq_omv_rendement(double kw, double kw_nominaal)

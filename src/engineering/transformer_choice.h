@@ -52,6 +52,9 @@ void berekenen_impedantie_stepup(const engineering::Origin &origin, const model:
                                  model::lijst5 &schakeling, bool &fout);
 
 double bereken_kontaktweerstand(int module, int context, const QString &origin_text, const model::lijst2 &zuded);
+// The same for `zuded` at size `doorsnedenr` with `parallel` conductors in parallel (a size the
+// sizing tries, before the record holds it).
+double bereken_kontaktweerstand(const model::lijst2 &zuded, int doorsnedenr, int parallel);
 
 double Freq_omv_rendement(double kw, double kw_nominaal);
 double transformator_rendement(double kva, double kva_nominaal, bool extra_reductie);

@@ -1,6 +1,7 @@
 #include "engineering/zuded_predicates.h"
 
 #include "engineering/engine_message.h"
+#include "engineering/final_circuit.h"
 #include "engineering/installation_standards.h"
 #include "engineering/zuded_type_row.h"
 #include "model/lijst1.h"
@@ -23,12 +24,9 @@ bool upper_is(const QString &text, const char *a, const char *b = nullptr)
     return services::strupr_is(text, QLatin1String(a)) || (b && services::strupr_is(text, QLatin1String(b)));
 }
 
-// The terms of the duration rules.
-bool circuit_rule(const model::lijst5 &device)
-{
-    return (device.zekering >= 32.0001 && device.is_eindgroep == 1)
-        || (device.zekering >= 63.0001 && device.is_eindgroep == 2) || device.is_eindgroep == 0;
-}
+// The terms of the duration rules: a distribution circuit, or a final circuit rated above what
+// its kind covers.
+bool circuit_rule(const model::lijst5 &device) { return boven_eindgroep_grens(device); }
 
 bool voltage_rule(const model::lijst1 &base, const model::lijst5 &device, double deviating_bound)
 {

@@ -15,6 +15,8 @@
 #include "model/new_project.h"
 #include "model/project_globals.h"
 #include "model/record_fields.h"
+#include "services/language.h"
+#include "services/note_pads.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -184,24 +186,34 @@ CircuitRecords place_records(model::DataModel& m, PlaceAt at)
 int generator_bases_in_lines(std::span<const ProjectSection> layout, model::DataModel& m)
 {
     int highest = 0;
-    // The lines are bound against the program's records; only their places in the model count.
-    with_current_project(false, [&](ProjectSources& sources) {
-        for (const ProjectSection& section : layout) {
-            if (section.kind != SectionKind::Lines || section.run == nullptr)
+    // Only the lines' places in the model count, which no value changes: the program's records
+    // with values of their own, not gathered for a file (that walks the whole list table).
+    ProjectValues values;
+    ProjectSources sources{m,
+                           const_cast<model::DefinitionGlobals&>(model::definition_globals()),
+                           model::project_globals(),
+                           values,
+                           model::calculator_state(),
+                           model::list_table(),
+                           services::notitieblok1(),
+                           services::notitieblok2(),
+                           services::taal,
+                           false};
+    for (const ProjectSection& section : layout) {
+        if (section.kind != SectionKind::Lines || section.run == nullptr)
+            continue;
+        for (const BoundLine& line : bound_lines(*section.run, sources)) {
+            if (line.scope != Scope::Model || line.extent != Extent::AsNamed || line.trunk >= 0 ||
+                line.form == LineForm::Zero || line.form == LineForm::Fixed || line.form == LineForm::Checksum)
                 continue;
-            for (const BoundLine& line : bound_lines(*section.run, sources)) {
-                if (line.scope != Scope::Model || line.extent != Extent::AsNamed || line.trunk >= 0 ||
-                    line.form == LineForm::Zero || line.form == LineForm::Fixed || line.form == LineForm::Checksum)
-                    continue;
-                const char* element = reinterpret_cast<const char*>(&m) + line.offset;
-                for (int g = 1; g <= model::max_generator; ++g) {
-                    const char* base = reinterpret_cast<const char*>(&m.basis_geg_generator[g]);
-                    if (element >= base && element < base + sizeof(model::lijst1))
-                        highest = std::max(highest, g);
-                }
+            const char* element = reinterpret_cast<const char*>(&m) + line.offset;
+            for (int g = 1; g <= model::max_generator; ++g) {
+                const char* base = reinterpret_cast<const char*>(&m.basis_geg_generator[g]);
+                if (element >= base && element < base + sizeof(model::lijst1))
+                    highest = std::max(highest, g);
             }
         }
-    });
+    }
     return highest;
 }
 

@@ -40,10 +40,11 @@ struct ProjectSources;
 inline constexpr int project_file_version = 761;
 inline constexpr int project_reserve_lines = 1000;
 inline constexpr double trunk_in_use_kw = 0.0001;
-// No project file is larger: every trunk with 55 branches, every parameter set and the whole
-// list in use make about 57 MB with short texts; twice that and more leaves room for long ones.
-// A larger file is no project and is refused before it is read.
-inline constexpr qint64 largest_project_file_bytes = qint64(128) << 20;
+// No project file is larger: every AC and DC trunk with 55 branches, every parameter set, all
+// 2000 list rows and every specification sheet in use make 88 MB with empty texts and 143 MB
+// with texts of 80 characters in every list cell, description and sheet field; the rest leaves
+// room for long note pads. A larger file is no project and is refused before it is read.
+inline constexpr qint64 largest_project_file_bytes = qint64(256) << 20;
 inline constexpr QStringView note_pad_end_line = u"-#-#-#-#-#-#-#-#-#-";  // the line after each note pad  // a trunk whose first branch exceeds this is stored whole
 
 enum class LineForm : std::uint8_t {

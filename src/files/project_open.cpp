@@ -101,6 +101,10 @@ std::optional<int> older_version_of(const QString& file_name, const QByteArray& 
     return std::nullopt;
 }
 
+// The bytes of a project file's start that tell whether it can be a project (a byte-order mark,
+// text, the version line) before it is read whole.
+constexpr qint64 project_start_bytes = 4096;
+
 // A file larger than any project file is refused before it is read (it would be read whole).
 bool project_sized(const QString& file_name)
 {
@@ -279,13 +283,15 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     platform::TextReader file;
     if (!project_sized(file_name))
         return false;
-    // A project an editor saved again with a byte-order mark, or as UTF-16, reads as it was
-    // written (it was refused as "Wrong version (ï»¿761 in stead of 761)"); one that is empty, no
-    // text, UTF-16 without its mark or partly UTF-8 is refused with that cause (it was taken for
-    // a file of another version, or opened with texts garbled).
+    // A project an editor saved again reads as it was written: with a byte-order mark, as UTF-16
+    // with its mark, or as UTF-8 without one (its texts came out garbled, with the checksum
+    // warning). One that is empty, no text, UTF-16 without its mark or in neither UTF-8 nor
+    // Windows-1252 is refused with that cause (it was taken for a file of another version).
+    // What its start shows is told before the file is read whole.
     std::optional<platform::ReadableText> text;
-    if (QFile whole(file_name); whole.open(QIODevice::ReadOnly)) {
-        text = platform::readable_text(whole.readAll(), false);
+    QFile whole(file_name);
+    if (whole.open(QIODevice::ReadOnly)) {
+        text = platform::readable_start(whole.read(project_start_bytes));
         if (!services::readable_or_told(*text, file_name))
             return false;
     }
@@ -305,8 +311,18 @@ bool do_load(const QString& folder, const QString& name, double splash_start, co
     const bool old_version = version != project_file_version;
     const std::span<const ProjectSection> layout =
         old_version ? *older_project_layout(version) : project_file_sections();
+    if (text && whole.seek(0)) {
+        text = platform::readable_text(whole.readAll());
+        if (whole.error() != QFileDevice::NoError)
+            text.reset();  // the reading below tells why
+        else if (!services::readable_or_told(*text, file_name))
+            return false;
+    } else {
+        text.reset();
+    }
+    whole.close();
     if (text)
-        file.open_bytes(text->bytes, text->encoding, file_name);
+        platform::open_readable(file, *text, file_name);
     else if (!services::open_file_read(file, file_name, false, old_version ? 9946 : 9945))
         return false;  // told there
     // The file may have changed since its start was read: its version line must still match.

@@ -403,16 +403,18 @@ bool save(const QString& name, const QString& extension, bool background)
     // A background backup runs while its caller holds the busy flag.
     if (!background)
         services::wacht_op_file_opslaan_inladen_is_actief();
+    // What an interrupted Save of this file, or of its ".bak" copy, left beside it goes before
+    // this Save begins.
+    remove_stale_save_temporaries(name + extension);
     if (!background) {
         const QString project = name + QStringLiteral(".zlk");
+        remove_stale_save_temporaries(name + QStringLiteral(".bak"));
         // The tip says a backup was made: only when the copy was (a failed one has been shown).
         if (services::file_exist(project) &&
             services::Copy_File(project, name + QStringLiteral(".bak"), true, false, false, true))
             tell_about_backup_copy();
     }
 
-    // What an interrupted Save of this file left beside it goes before this Save begins.
-    remove_stale_save_temporaries(name + extension);
     platform::TextWriter file;
     bool written = services::open_file_write(file, name + extension, false);
     ProjectWriteResult result;

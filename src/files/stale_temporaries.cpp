@@ -1,5 +1,7 @@
 #include "files/stale_temporaries.h"
 
+#include "platform/write_hold.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,8 @@ namespace velmo::files {
 
 namespace {
 
-// A temporary file younger than this may belong to a Save that is still running.
+// Where the file system keeps no locks, a temporary file younger than this may belong to a Save
+// that is still running.
 constexpr qint64 stale_after_seconds = 60;
 
 bool is_temporary_suffix(QStringView suffix)
@@ -37,7 +40,11 @@ int remove_stale_save_temporaries(const QString &path)
         const QString name = entry.fileName();
         if (!name.startsWith(prefix) || !is_temporary_suffix(QStringView(name).mid(prefix.size())))
             continue;
-        if (entry.lastModified().toUTC().secsTo(now) < stale_after_seconds)
+        // A Save still running holds its temporary file; one that was killed holds it no more.
+        const platform::WriteHold hold = platform::write_hold(entry.absoluteFilePath());
+        if (hold == platform::WriteHold::Held)
+            continue;
+        if (hold == platform::WriteHold::Unknown && entry.lastModified().toUTC().secsTo(now) < stale_after_seconds)
             continue;
         if (QFile::remove(entry.absoluteFilePath()))
             ++removed;

@@ -132,20 +132,17 @@ void show_end_marker(const char* message, const QString& found)
 }
 
 // A file that ends before its last line was cut short or lost a line: its missing values would
-// read as 0, false or empty text. The message is that of the next end-of-section check, which
-// would have found an empty value; after the last check it names the line and the file.
-void show_early_end(std::span<const DefBlock> blocks, std::size_t block, std::size_t line, int line_number,
-                    const QString& path)
+// read as 0, false or empty text. A Ctrl-Z ends the text where it stands, and what follows it is
+// never read: the message names the mark and its line, else the line where the file ends.
+void show_early_end(const QString& path, const TextReader* file)
 {
-    for (std::size_t b = block; b < blocks.size(); ++b)
-        for (std::size_t l = b == block ? line : 0; l < blocks[b].lines.size(); ++l)
-            if (blocks[b].lines[l].kind == DefKind::EndMarker) {
-                show_end_marker(blocks[b].lines[l].message, QString());
-                return;
-            }
-    const QByteArray message = "error in def file, the file ends before its closing line, at line " +
-                               QByteArray::number(line_number) + ". (";
-    show_end_marker(message.constData(), path);
+    if (file && file->ends_at_mark()) {
+        services::toon_bericht(QStringLiteral("model.definitions.end_of_file_mark"),
+                               {path, QString::number(file->line_at_end())});
+        return;
+    }
+    const int line_number = file ? file->line_number() + 1 : 0;
+    services::toon_bericht(QStringLiteral("model.definitions.ended_early"), {path, QString::number(line_number)});
 }
 
 // Where a line's targets lie in its block's record, found once per line of the layout: the
@@ -264,7 +261,15 @@ bool within_typed_range(const DefinitionReadState& s, const DefBlock& block, con
     return false;
 }
 
-enum class LineResult { Ok, BadNumber, OutOfRange, WrongVersion, Misplaced };
+enum class LineResult { Ok, BadNumber, OutOfRange, WrongVersion, Misplaced, CutByMark };
+
+// The line just read is the part of one before a Ctrl-Z, and no value line is a file's last: the
+// mark is the cause of what it lacks, and that is told (show_early_end), not a fault of the value.
+bool cut_by_mark(const DefinitionLines& file)
+{
+    const TextReader* reader = file.reader();
+    return reader != nullptr && reader->at_end() && reader->ends_at_mark();
+}
 
 // `targets` is the reading's one list for the elements of a line that are looked up each time.
 LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlock& block, const DefLine& line,
@@ -304,12 +309,16 @@ LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlo
         // A line missing or added before this point has put values into the wrong fields:
         // the reading stops rather than hand out a model built from shifted lines.
         if (s.text != QLatin1String("blank")) {
+            if (cut_by_mark(file))
+                return LineResult::CutByMark;
             show_end_marker(line.message, s.text);
             return LineResult::Misplaced;
         }
         break;
     case DefKind::Real:
         s.real = file.real_line();
+        if (cut_by_mark(file))
+            return LineResult::CutByMark;
         // A damaged line can read as a number no field holds ("1e999" is infinite).
         if (file.ok() && !std::isfinite(s.real))
             return LineResult::BadNumber;
@@ -318,6 +327,8 @@ LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlo
         break;
     case DefKind::Integer:
         s.integer = file.integer_line();
+        if (cut_by_mark(file))
+            return LineResult::CutByMark;
         // A whole number outside what its field can mean is damage, as in a project file (the
         // replay of a reading that passed needs no second look). The range a window takes comes
         // first: it lies within the reader's and names what the field takes.
@@ -335,6 +346,8 @@ LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlo
     case DefKind::YesNo: {
         bool valid = true;
         s.yes = file.yes_line(valid);
+        if (cut_by_mark(file))
+            return LineResult::CutByMark;
         // "X" once read as N without a word: a yes/no line is J or N, or the file is refused.
         if (!valid) {
             if (file.reader())
@@ -351,7 +364,7 @@ LineResult read_line(DefinitionReadState& s, DefinitionLines& file, const DefBlo
         const bool read = file.numbers_line(line.kind == DefKind::Reals31, numbers);
         s.count = int(numbers.size());
         if (!read)
-            return LineResult::BadNumber;
+            return cut_by_mark(file) ? LineResult::CutByMark : LineResult::BadNumber;
         for (qsizetype i = 0; i < numbers.size() && i < elements.size(); ++i)
             *static_cast<double*>(elements[i].element) = numbers[i];
         break;
@@ -399,8 +412,7 @@ DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, 
         for (std::size_t l = 0; l < block.lines.size(); ++l) {
             const DefLine& line = block.lines[l];
             if (file.at_end()) {
-                const int line_number = file.reader() ? file.reader()->line_number() + 1 : 0;
-                show_early_end(blocks, b, std::size_t(s.line), line_number, path);
+                show_early_end(path, file.reader());
                 return DefinitionReadResult::EndedEarly;
             }
             ++s.line;
@@ -408,6 +420,9 @@ DefinitionReadResult read_blocks(DefinitionReadState& s, DefinitionLines& file, 
             case LineResult::Ok: break;
             case LineResult::WrongVersion: return DefinitionReadResult::WrongVersion;
             case LineResult::Misplaced: return DefinitionReadResult::Misplaced;
+            case LineResult::CutByMark:
+                show_early_end(path, file.reader());
+                return DefinitionReadResult::EndedEarly;
             case LineResult::BadNumber:
                 if (file.reader())
                     show_bad_number(path, *file.reader());
@@ -467,10 +482,10 @@ DefinitionReadResult read_definition_file(const QString& path, const DefinitionR
         // UTF-16 with its mark reads as that text; one it cannot read whole in one encoding (or
         // that is empty or no text) is refused with its cause, never read half garbled or taken
         // for a file of another version.
-        const platform::ReadableText text = platform::readable_text(bytes, true);
+        const platform::ReadableText text = platform::readable_text(bytes);
         if (!services::readable_or_told(text, path))
             return DefinitionReadResult::NotOpened;
-        file.open_bytes(text.bytes, text.encoding, path);
+        platform::open_readable(file, text, path);
     }
     else if (!services::open_file_read(file, path, options.halt_when_missing, 887))
         return DefinitionReadResult::NotOpened;

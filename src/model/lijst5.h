@@ -203,6 +203,8 @@ struct lijst5 {
     bool automaten_extendedrange = false;                            // use the extended range of breaker ratings
     // 0, 1, 2; final circuit: 0 no, 1 yes with fixed equipment, 2 yes with loose (portable) equipment
     std::int32_t is_eindgroep = 0;
+    // the user chose `is_eindgroep` in a window (a list row keeps its parameter set's choice); false: a list row of a set that says no takes it from its load and rating
+    bool is_eindgroep_opgegeven = false;
     // s; largest permitted short-circuit duration set by the user instead of the standard one
     double afwijkende_max_kortsluittijd_doorgebruikeringesteld = 0;
     double aanraak_veilig_spanning_berekend = 0;                     // V; result: touch voltage

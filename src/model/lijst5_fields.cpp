@@ -196,6 +196,7 @@ lijst5& lijst5::operator=(const lijst5& other)
     automaten_tegen_elkaar = other.automaten_tegen_elkaar;
     automaten_extendedrange = other.automaten_extendedrange;
     is_eindgroep = other.is_eindgroep;
+    is_eindgroep_opgegeven = other.is_eindgroep_opgegeven;
     afwijkende_max_kortsluittijd_doorgebruikeringesteld = other.afwijkende_max_kortsluittijd_doorgebruikeringesteld;
     aanraak_veilig_spanning_berekend = other.aanraak_veilig_spanning_berekend;
     aanraak_veilig_toegestanetijd_berekend = other.aanraak_veilig_toegestanetijd_berekend;
@@ -312,6 +313,7 @@ const RecordDescriptor& describe<lijst5>()
         field<&lijst5::automaten_tegen_elkaar>("automaten_tegen_elkaar"),
         field<&lijst5::automaten_extendedrange>("automaten_extendedrange"),
         field<&lijst5::is_eindgroep>("is_eindgroep"),
+        field<&lijst5::is_eindgroep_opgegeven>("is_eindgroep_opgegeven"),
         field<&lijst5::afwijkende_max_kortsluittijd_doorgebruikeringesteld>("afwijkende_max_kortsluittijd_doorgebruikeringesteld"),
         field<&lijst5::aanraak_veilig_spanning_berekend>("aanraak_veilig_spanning_berekend"),
         field<&lijst5::aanraak_veilig_toegestanetijd_berekend>("aanraak_veilig_toegestanetijd_berekend"),

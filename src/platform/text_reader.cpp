@@ -259,7 +259,8 @@ bool TextReader::open(const QString &path, TextEncoding encoding)
     return true;
 }
 
-void TextReader::open_bytes(const QByteArray &bytes, TextEncoding encoding, const QString &file_name)
+void TextReader::open_bytes(const QByteArray &bytes, TextEncoding encoding, const QString &file_name,
+                            qsizetype end_1252)
 {
     close();
     if (encoding == TextEncoding::Utf8) {
@@ -279,8 +280,12 @@ void TextReader::open_bytes(const QByteArray &bytes, TextEncoding encoding, cons
     } else {
         // One byte per character: Ctrl-Z found in the bytes, half the memory of the text.
         bytes_1252 = reinterpret_cast<const unsigned char *>(raw.constData());
-        const void *const z = std::memchr(raw.constData(), 0x1A, std::size_t(raw.size()));
-        end = z == nullptr ? -1 : static_cast<const char *>(z) - raw.constData();
+        if (end_1252 >= 0 && end_1252 <= raw.size()) {
+            end = end_1252;
+        } else {
+            const void *const z = std::memchr(raw.constData(), 0x1A, std::size_t(raw.size()));
+            end = z == nullptr ? -1 : static_cast<const char *>(z) - raw.constData();
+        }
     }
     if (end < 0)
         end = text.size();
@@ -360,6 +365,16 @@ template <typename Char>
 qsizetype empty_lines(const Char *data, qsizetype &at, qsizetype end, qsizetype most, bool &odd)
 {
     qsizetype passed = 0;
+    if constexpr (sizeof(Char) == 1) {
+        // The long runs of a project file's empty lines (the specification sheets' half a
+        // million) are CR LF pairs: eight of them looked at at once.
+        while (most - passed >= 8 && end - at >= 16) {
+            if (std::memcmp(data + at, "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", 16) != 0)
+                break;
+            at += 16;
+            passed += 8;
+        }
+    }
     while (passed < most && at < end) {
         if (data[at] == Char('\r') && at + 1 < end && data[at + 1] == Char('\n')) {
             at += 2;
@@ -374,6 +389,20 @@ qsizetype empty_lines(const Char *data, qsizetype &at, qsizetype end, qsizetype 
     return passed;
 }
 } // namespace
+
+int TextReader::line_at_end() const
+{
+    // The line ends of next_line_view: CR LF, LF or a lone CR.
+    int line = 1;
+    for (qsizetype i = 0; i < end; ++i) {
+        const char16_t c = bytes_1252 != nullptr ? char16_t(bytes_1252[i]) : chars[i];
+        const bool crlf = c == u'\r' && i + 1 < end &&
+                          (bytes_1252 != nullptr ? char16_t(bytes_1252[i + 1]) : chars[i + 1]) == u'\n';
+        if ((c == u'\r' && !crlf) || c == u'\n')
+            ++line;
+    }
+    return line;
+}
 
 bool TextReader::at_line_end() const
 {

@@ -20,9 +20,15 @@ class TextReader {
 public:
     // Reads the whole file; false, with error(), when it cannot be opened or read.
     bool open(const QString &path, TextEncoding encoding = TextEncoding::Windows1252);
-    // Reads text that is already in memory (the name only appears in error texts).
+    // Reads text that is already in memory (the name only appears in error texts). For text in
+    // Windows-1252 `end_1252`, when it is not -1, is where a Ctrl-Z ends it (the size of `bytes`
+    // when none does), as the caller found it already.
     void open_bytes(const QByteArray &bytes, TextEncoding encoding = TextEncoding::Windows1252,
-                    const QString &name = {});
+                    const QString &name = {}, qsizetype end_1252 = -1);
+    // The text ended at a Ctrl-Z with bytes after it, not at the end of the file.
+    bool ends_at_mark() const { return end < text.size(); }
+    // The line, counted from 1, on which the text ends (where its Ctrl-Z stands).
+    int line_at_end() const;
     void close();
     bool is_open() const { return opened; }
     const QString &file_name() const { return name; }

@@ -1,6 +1,7 @@
 #include "platform/text_writer.h"
 
 #include "platform/code_page.h"
+#include "platform/write_hold.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -28,6 +29,8 @@ bool TextWriter::open(const QString &path)
         set_error(why.code == io_error::file_not_found ? io_error::access_denied : why.code, why.text);
         return false;
     }
+    // A later Save removes its temporary file only once nothing holds it (a Save killed here).
+    hold_while_writing(*save);
     file = std::move(save);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "model/lijst5.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "model/supply_choice.h"
 #include "model/veiligheidtype_lookup.h"
 #include "model/veiligheidtype.h"
 #include "model/veiligheidtypen.h"
@@ -21,6 +22,7 @@
 #include "sizing/device_characteristic.h"
 #include "sizing/disconnection_time.h"
 #include "sizing/let_through_energy.h"
+#include "sizing/station_sources.h"
 #include "sizing/station_states.h"
 
 #include <algorithm>
@@ -100,8 +102,16 @@ bool eigen_voorbeveiliging_bekend()
     return v.selektiviteit >= 1 && v.zekering > 0.0001;
 }
 
-// A device as the reader finds it in the installation: its type and rating.
-QString arc_device_text(const model::lijst5 &device)
+// The upstream record does not decide the arc in front of the device where the station's
+// incoming devices clear it.
+bool eigen_voorbeveiliging_klaart(const model::lijst1 &base, const model::lijst5 &device)
+{
+    return !vlamboog_door_inkomende_bevlgng(base, device) && eigen_voorbeveiliging_bekend();
+}
+
+} // namespace
+
+QString vlamboog_beveiliging_tekst(const model::lijst5 &device)
 {
     const int language = services::taal;
     QString type;
@@ -111,6 +121,8 @@ QString arc_device_text(const model::lijst5 &device)
         device.zekering > 0.0001 ? services::punt_naar_komma(QString::number(device.zekering, 'g', 6)) + QStringLiteral(" A") : QString();
     return QStringList{type, rating}.join(QLatin1Char(' ')).trimmed();
 }
+
+namespace {
 
 // A location line whose value may be too long for it: it then goes on the next line, under the
 // values.
@@ -140,7 +152,7 @@ QString arc_text_with(QStringView key, const QString &argument)
 
 // The clearing time the window shows for the side and the device whose curve gives it: in front
 // of the circuit's device the one upstream of it, at the end of the zuded the circuit's own.
-void arc_clearing_lines(int side, const model::lijst5 &device)
+void arc_clearing_lines(int side, const model::lijst1 &base, const model::lijst5 &device)
 {
     arc_location_line(arc_l_clearing_time, engineering::arc_side_clearing_time_text(side), QStringLiteral("   [s]"));
     // On a busbar fed by sources in parallel: the operating state that gives the most energy,
@@ -160,10 +172,10 @@ void arc_clearing_lines(int side, const model::lijst5 &device)
             section_line(arc_column, arc_text_with(u"print.arc_flash_section.arc_n_beyond_cap", cap));
         return;
     }
-    const model::lijst5 *upstream = side == 1 ? vlamboog_voorliggende_beveiliging() : &device;
+    const model::lijst5 *upstream = side == 1 ? vlamboog_voorliggende_beveiliging(base, device) : &device;
     QString by;
     if (upstream)
-        by = arc_device_text(*upstream);
+        by = vlamboog_beveiliging_tekst(*upstream);
     else
         text_for_print_language(arc_v_no_upstream, by);
     arc_text_line(arc_l_cleared_by, by);
@@ -251,11 +263,19 @@ engineering::ArcClearingTime vlamboog_afschakeltijd_van_beveiliging(const model:
     };
 }
 
-const model::lijst5 *vlamboog_voorliggende_beveiliging()
+bool vlamboog_door_inkomende_bevlgng(const model::lijst1 &base, const model::lijst5 &device)
+{
+    const model::ProgramState &ps = model::program_state();
+    if (!ps.trafomodule_verbonden_afgaand || !model::fed_by_station(base))
+        return false;
+    return sizing::bevlgng_op_rail(device) || ps.afgaande_voorbev_is_trafo_beveiliging;
+}
+
+const model::lijst5 *vlamboog_voorliggende_beveiliging(const model::lijst1 &base, const model::lijst5 &device)
 {
     // A device is known once the calculation has given it a rating.
     model::DataModel &m = model::data_model();
-    if (eigen_voorbeveiliging_bekend())
+    if (eigen_voorbeveiliging_klaart(base, device))
         return &m.schakeling_voorbev;
     if (model::program_state().trafomodule_verbonden_afgaand && model::project_globals().trafoform_trafo_is_actief == 1
         && m.schakeling_trafo.zekering > 0.0001)
@@ -302,7 +322,7 @@ engineering::ArcSourceInState arc_source_in_state(const model::lijst1 &base, con
     // A device the run did not rate clears nothing known: its source feeds the arc on.
     if (record && record->zekering > 0.0001) {
         in.clearing = vlamboog_afschakeltijd_van_beveiliging(base, *record);
-        in.device = arc_device_text(*record) + QStringLiteral(" (") + of + QStringLiteral(")");
+        in.device = vlamboog_beveiliging_tekst(*record) + QStringLiteral(" (") + of + QStringLiteral(")");
     } else {
         in.device = of;
     }
@@ -311,10 +331,11 @@ engineering::ArcSourceInState arc_source_in_state(const model::lijst1 &base, con
 
 } // namespace
 
-std::vector<engineering::ArcOperatingState> vlamboog_bordtoestanden(const model::lijst1 &base)
+std::vector<engineering::ArcOperatingState> vlamboog_bordtoestanden(const model::lijst1 &base,
+                                                                    const model::lijst5 &device)
 {
-    // The circuit's own upstream protection, where known, carries the whole arc.
-    if (eigen_voorbeveiliging_bekend() || !model::program_state().trafomodule_verbonden_afgaand)
+    // Off the busbar, the circuit's own upstream protection, where known, carries the whole arc.
+    if (!model::program_state().trafomodule_verbonden_afgaand || eigen_voorbeveiliging_klaart(base, device))
         return {};
     const engineering::ArcBoardSources &board = engineering::station_vlamboog_bronnen();
     if (board.states.empty())
@@ -338,12 +359,12 @@ engineering::ArcClearing vlamboog_afschakeltijd_van_zijde(int side, const model:
 {
     if (side == 2)
         return vlamboog_afschakeltijd_van_beveiliging(base, device);
-    if (std::vector<engineering::ArcOperatingState> states = vlamboog_bordtoestanden(base); !states.empty()) {
+    if (std::vector<engineering::ArcOperatingState> states = vlamboog_bordtoestanden(base, device); !states.empty()) {
         engineering::ArcClearing clearing;
         clearing.states = std::move(states);
         return clearing;
     }
-    if (const model::lijst5 *upstream = vlamboog_voorliggende_beveiliging())
+    if (const model::lijst5 *upstream = vlamboog_voorliggende_beveiliging(base, device))
         return vlamboog_afschakeltijd_van_beveiliging(base, *upstream);
     // Only a device upstream clears an arc in front of the circuit's own: without one known, the
     // arc is taken to last the slower of what is known, the own device's curve and the time the
@@ -387,7 +408,7 @@ void printen_vlamboogenergie(const engineering::Origin &origin, const model::lij
         arc_location_line(arc_l_distance, QString::number(r.Werkafstand), QStringLiteral("   [cm]"));
         arc_location_line(arc_l_protection, engineering::arc_side_advice(r, device));
         if (engineering::arc_side_has_current(r))
-            arc_clearing_lines(side, device);
+            arc_clearing_lines(side, base, device);
         for (int part = 0; part <= 3; ++part)
             arc_vlamboogafdrukken(r, side, part);
     }

@@ -91,15 +91,14 @@ QString pe_section_text(double mm2, int parallel)
 
 } // namespace
 
-void printen_aarding_gegevens_deel1(int module, int context, const QString &origin, bool flag,
+void printen_aarding_gegevens_deel1(int module, int context, const QString &origin,
                                     const std::array<QString, 6> &heading_texts, const model::lijst1 &base,
                                     const model::lijst2 &zuded, const model::lijst2 &route2,
-                                    const model::lijst5 &device)
+                                    const model::lijst5 &device, const QString &final_circuit_text)
 {
     (void)module;
     (void)context;
     (void)origin;
-    (void)flag;
     const int language = services::taal;
     QString heading = earthing_text(t_part1);
     if (language >= 0 && language <= 4)
@@ -121,7 +120,9 @@ void printen_aarding_gegevens_deel1(int module, int context, const QString &orig
         if (!touch.isEmpty())
             print_value_line(earthing_column, touch_safe_labels(), touch);
         if (base.aanraak_veilig != 0) {
-            const QString final_circuit = engineering::is_eindgroep_naar_text(device.is_eindgroep, true).left(21);
+            const QString final_circuit =
+                (final_circuit_text.isEmpty() ? engineering::is_eindgroep_naar_text(device.is_eindgroep, true) : final_circuit_text)
+                    .left(21);
             print_value_line(earthing_column, l_final, services::StringLinksAanvullen(final_circuit, 21));
         }
         if (base.kortsluitingmaglangerduren)

@@ -12,10 +12,12 @@
 namespace velmo::print {
 
 // `heading_texts` of languages 0 to 4 follow the heading of that language.
-void printen_aarding_gegevens_deel1(int module, int context, const QString &origin, bool flag,
+// `final_circuit`, when given, is printed for the final circuit in place of the device's code (a
+// parameter set whose rows decide it each by its load).
+void printen_aarding_gegevens_deel1(int module, int context, const QString &origin,
                                     const std::array<QString, 6> &heading_texts, const model::lijst1 &base,
                                     const model::lijst2 &zuded, const model::lijst2 &route2,
-                                    const model::lijst5 &device);
+                                    const model::lijst5 &device, const QString &final_circuit = {});
 
 // Nothing for a circuit of 5.99 A or less or of 1500.01 V or more.
 void printen_aarding_gegevens_deel2(const engineering::Origin &origin, bool flag,

@@ -3,16 +3,21 @@
 #include "engineering/circuit_texts.h"
 #include "engineering/load_entry.h"
 #include "engineering/motor_starting.h"
+#include "engineering/nameplate_efficiency.h"
 #include "model/circuit_codes.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/supply_choice.h"
 #include "print/report_lines.h"
+#include "services/catalogue.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/string_helpers.h"
 #include "sizing/star_delta_cables.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmo::print {
 
@@ -26,6 +31,7 @@ const LanguageTexts t_start_up{u"print.motor_section.t_start_up"};
 const LanguageTexts l_shaft_power{u"print.motor_section.l_shaft_power"};
 const LanguageTexts l_rated_current{u"print.motor_section.l_rated_current"};
 const LanguageTexts l_power_factor{u"print.motor_section.l_power_factor"};
+const LanguageTexts l_efficiency{u"print.motor_section.l_efficiency"};
 const LanguageTexts l_way_of_starting{u"print.motor_section.l_way_of_starting"};
 const LanguageTexts l_starting_ratio{u"print.motor_section.l_starting_ratio"};
 const LanguageTexts l_starting_time{u"print.motor_section.l_starting_time"};
@@ -61,6 +67,56 @@ QString motor_unit(const LanguageTexts &units)
     return unit;
 }
 
+const LanguageTexts u_pf_typed{u"print.motor_section.u_pf_typed"};
+const LanguageTexts u_pf_converter{u"print.motor_section.u_pf_converter"};
+const LanguageTexts u_pf_standard{u"print.motor_section.u_pf_standard"};
+const LanguageTexts u_efficiency_nameplate{u"print.motor_section.u_efficiency_nameplate"};
+const LanguageTexts u_efficiency_dc{u"print.motor_section.u_efficiency_dc"};
+const LanguageTexts u_efficiency_table{u"print.motor_section.u_efficiency_table"};
+
+// The unit and source of a value in the print language, with its class.
+QString source_text(const LanguageTexts &texts, int ie_class = 0)
+{
+    if (services::taal < 0 || services::taal > 5)
+        return {};
+    return services::catalogue_text(texts.key(), services::taal, {QString::number(std::clamp(ie_class, 1, 4))});
+}
+
+// Where the power factor comes from: as typed, or the standard motor's of its class (its
+// converter's beside the motor), so that two circuits of one motor that differ by it say why.
+QString power_factor_source(const model::lijst1 &base, const model::lijst5 &device, bool typed)
+{
+    if (typed)
+        return source_text(u_pf_typed);
+    if (model::is_vsd_naastmotor(device))
+        return source_text(u_pf_converter);
+    return source_text(u_pf_standard, base.IE);
+}
+
+// The efficiency the motor's current starts from, and whether its nameplate or its class's table
+// gives it (with the user's correction of a table's figure); nothing where neither holds one, nor
+// behind a shared drive or starter, whose feeder carries the losses.
+void print_efficiency(const model::lijst1 &base, const model::lijst5 &device)
+{
+    if (model::is_vsd_achtergezamfo(device) || model::is_ss_achtergezamss(device))
+        return;
+    const std::optional<engineering::MotorRendementBron> eta = engineering::motorrendement_bron(base.kW, base, device);
+    if (!eta)
+        return;
+    QString source;
+    if (eta->typeplaat)
+        source = source_text(u_efficiency_nameplate);
+    else if (!base.acdc_is_ac)
+        source = source_text(u_efficiency_dc);
+    else
+        source = source_text(u_efficiency_table, base.IE);
+    if (!eta->typeplaat && base.motorrendement_plus != 0)
+        source += (base.motorrendement_plus > 0 ? QStringLiteral(" +") : QStringLiteral(" ")) + QString::number(base.motorrendement_plus)
+                  + QStringLiteral(" %");
+    print_value_line(motor_column, l_efficiency,
+                     services::StringLinksAanvullen(services::input_number_text(std::round(eta->eta * 1000) / 10), 19), source);
+}
+
 } // namespace
 
 void printen_motor_gegevens(int module, int context, const QString &origin, const model::lijst1 &base,
@@ -76,10 +132,12 @@ void printen_motor_gegevens(int module, int context, const QString &origin, cons
         // The shaft power is entered; current and a standard motor's power factor are derived.
         print_value_line(motor_column, l_shaft_power, value_as_entered_or_result(base.kW, true), QStringLiteral("   [kW]"));
         print_bold_value_line(motor_column, l_rated_current, motor_number_exp(base.nom_stroom) + QStringLiteral("   [A]"));
-        if (base.acdc_is_ac)
-            print_value_line(motor_column, l_power_factor,
-                             value_as_entered_or_result(base.cosphi, engineering::cosphi_entered(base, device)),
-                             QStringLiteral("   -"));
+        if (base.acdc_is_ac) {
+            const bool typed = engineering::cosphi_entered(base, device);
+            print_value_line(motor_column, l_power_factor, value_as_entered_or_result(base.cosphi, typed),
+                             power_factor_source(base, device, typed));
+        }
+        print_efficiency(base, device);
         print_value_line(motor_column, l_way_of_starting,
                          services::StringLinksAanvullen(engineering::maak_string_van_aanloop_circuit(device, true), 19));
         const double starting = engineering::motor_aanloopstroom(starting_current_message_base + services::taal,
@@ -104,8 +162,7 @@ void printen_motor_aanloop_gegevens(const engineering::Origin &origin, const mod
     print_value_line(motor_column, l_starting_current,
                      motor_number_exp(engineering::motor_aanloopstroom(start_up_starting_current_message, device, base)),
                      QStringLiteral("   [A]"));
-    // A list row fed from its board prints no dip at its feeding point.
-    if (model::given_in_kA_or_by_station(base) && origin.module == 1)
+    if (model::supply_point_current_known(base) && origin.module == 1)
         print_value_line(motor_column, l_drop_feeding_point, motor_number(base.aanloop_sp_daling_in_MCC), start_percent);
     if (base.fasen_is_3 && drop_over_extra_cables > 0.0001)
         print_value_line(motor_column, l_drop_extra_cables,

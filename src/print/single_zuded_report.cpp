@@ -86,7 +86,7 @@ void print_report_single_zuded(ConverterSide side, bool sheet, bool costs, const
                              model::program_state().trafomodule_verbonden_afgaand, true);
         printen_DCvoeding(1, 0, empty, b, k, s,
                           titles_of(u"print.single_zuded_report.t_power_supply_unit"));
-        printen_aarding_gegevens_deel1(1, 0, empty, true, {}, b, k, k2, s);
+        printen_aarding_gegevens_deel1(1, 0, empty, {}, b, k, k2, s);
         if (!sheet) {
             printen_ups_en_stepuptrafo(1, 0, empty, b, s);
             printen_extra_velmos_opgegeven(1, 0, empty, s);

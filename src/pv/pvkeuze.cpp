@@ -166,6 +166,17 @@ void pvkeuze_gedeelde_instellingen(int kind)
     }
 }
 
+int pvkeuze_spanning_bij_fasen(int spanning, bool drie_fasen, int net_spanning)
+{
+    // The grid's own pair first, then IEC 60038's 230/400 V; a voltage of neither is the user's.
+    for (const int lijn : {net_spanning, 400}) {
+        const int fase = engineering::omrekenen_3_naar_1fase_spanning(lijn);
+        if (spanning == lijn || spanning == fase)
+            return drie_fasen ? lijn : fase;
+    }
+    return spanning;
+}
+
 double pvkeuze_vermogen_uit_stroom(double stroom, double spanning, double cosphi, bool fasen_is_3, bool ac)
 {
     if (!ac)

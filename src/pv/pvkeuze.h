@@ -73,6 +73,13 @@ void pvkeuze_ac_zijde(PVkeuzeRecords &r, const PVnet &net, bool ontwerpstroom);
 // notices on a small circuit with a non-adjustable thermal release kept away.
 void pvkeuze_gedeelde_instellingen(int kind);
 
+// The voltage (V) the AC cables' voltage field shows once three-phase is ticked (`drie_fasen`) or
+// cleared: the field holds the voltage between the phases of a three-phase output, phase to
+// neutral of a single-phase one. Either voltage of the grid's pair (`net_spanning` between its
+// phases and its phase voltage), or else of 230/400 V, becomes the one of the phases chosen; any
+// other voltage is one the user typed for the output and stays.
+int pvkeuze_spanning_bij_fasen(int spanning, bool drie_fasen, int net_spanning);
+
 // Power in kW of a current in A: U × I for DC, with the power factor (and √3 three-phase) for AC.
 double pvkeuze_vermogen_uit_stroom(double stroom, double spanning, double cosphi, bool fasen_is_3, bool ac);
 // Current in A of a power in kW at the whole voltage `spanning`; 0 at 1 V or less or a power

@@ -1,7 +1,9 @@
 #include "services/file_helpers.h"
 
 #include "platform/file_error.h"
+#include "platform/state_reset.h"
 #include "platform/user_interaction.h"
+#include "platform/write_hold.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
 #include "services/dos_error.h"
@@ -154,6 +156,9 @@ bool delete_file(const QString &name, bool report, bool clear_read_only)
 
 namespace {
 
+CopyInterruption copy_interruption;
+const platform::StateReset copy_interruption_reset([] { copy_interruption = {}; });
+
 // Copies into a temporary file beside the target and renames it over the target only when
 // every byte arrived: a copy that fails halfway (a full disk, a read error) leaves the old
 // target as it was and no partial file behind.
@@ -166,6 +171,8 @@ bool copy_through_temporary(const QString &source, const QString &target)
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return false;
+    // A later Save removes the temporary file only once nothing holds it (a Save killed here).
+    platform::hold_while_writing(out);
     QByteArray chunk;
     bool whole = true;
     while (whole && !(chunk = in.read(1 << 16)).isEmpty())
@@ -175,6 +182,8 @@ bool copy_through_temporary(const QString &source, const QString &target)
     // The buffered tail goes to the disk here; what the disk holds then must be all of it.
     if (whole)
         whole = out.flush() && out.size() == in.size();
+    if (whole && copy_interruption && !copy_interruption(out))
+        whole = false;
     if (!whole || in.error() != QFileDevice::NoError) {
         out.cancelWriting();
         out.commit();
@@ -240,6 +249,8 @@ bool Copy_File(const QString &source, const QString &target, bool replace, bool 
     }
     return true;
 }
+
+void set_copy_interruption(CopyInterruption interruption) { copy_interruption = std::move(interruption); }
 
 bool vraag_bestand_vervangen(const QString &path)
 {

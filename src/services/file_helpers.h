@@ -4,6 +4,10 @@
 // in Dutch, English and German; results are success flags, never exceptions.
 #include <QString>
 
+#include <functional>
+
+class QFileDevice;
+
 namespace velmo::services {
 
 // The TEMP environment value as it stands; without it the system's temporary folder.
@@ -36,6 +40,11 @@ bool test_op_fileextensie(QString &name, const QString &extension, bool strip, b
 // `halt_on_error` then ends the program with exit code 3.
 bool Copy_File(const QString &source, const QString &target, bool replace, bool ask,
                bool halt_on_error, bool report);
+// For tests: called by Copy_File once every byte is in the copy's temporary file, before it
+// replaces the target; false stops the copy there as if the program ended (what the hook leaves
+// beside the target stays). None by default.
+using CopyInterruption = std::function<bool(QFileDevice &temporary)>;
+void set_copy_interruption(CopyInterruption interruption);
 // Deletes the file (clearing its read-only attribute first when asked); true on success.
 bool delete_file(const QString &name, bool report, bool clear_read_only);
 // Sets or clears the read-only attribute; true for a name that does not exist. A failure is

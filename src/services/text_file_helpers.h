@@ -38,8 +38,8 @@ void read_b(platform::TextReader &file, bool &flag);
 void get_io_characters(platform::TextReader &file, int count);
 
 // True when `text` (the bytes of file `name` as platform::readable_text found them) can be read;
-// otherwise the cause is shown (empty, no text, UTF-16 without its mark, partly UTF-8), with
-// the line that shows it, and false given.
+// otherwise the cause is shown (empty, no text, UTF-16 without its mark, in neither UTF-8 nor
+// Windows-1252), with the line that shows it, and false given.
 bool readable_or_told(const platform::ReadableText &text, const QString &name);
 
 // All lines of `name` into `lines`, `index` at -1 (before the first line). A missing or empty

@@ -36,7 +36,8 @@ bool thermal_question(ThermalFlag flag, const CheckPassContext &c, const CheckTe
     const bool list = c.module == 5;
     const QStringView buttons =
         list ? u"sizing.captions.OK_leeg_Niet_meer_tonen" : u"sizing.captions.Ja_Nee_Niet_meer_tonen";
-    const int pressed = services::boodschap(check_bericht(services::soort_tip, c.subject(), line1, line2, buttons, 3));
+    // Enter answers "Nee" (the list's notice: "OK"), never "Niet meer tonen".
+    const int pressed = services::boodschap(check_bericht(services::soort_tip, c.subject(), line1, line2, buttons, list ? 1 : 2));
     if (pressed == knop_3)
         model::niet_meer_tonen(flag);
     return pressed == knop_1;
@@ -53,7 +54,10 @@ void end_group_checks(CheckPassContext &c)
     const double current = c.B.nom_stroom;
     const bool all_options = model::program_state().advanced_version_advancedmode == 2;
     const bool end_group = (s.is_eindgroep >= 1 && current < 32.0001) || (s.is_eindgroep >= 2 && current < 63.0001);
-    if (end_group && !model::is_motor(s) && !services::land_is_BE() && c.module != 4 && c.module != 8
+    // A list row its load made a final circuit: nobody set it, so nothing is to be unset, and the
+    // tips on what a user set are not the row's.
+    const bool set_by_user = !(c.module == 5 && c.context == 52) || s.is_eindgroep_opgegeven;
+    if (end_group && set_by_user && !model::is_motor(s) && !services::land_is_BE() && c.module != 4 && c.module != 8
         && (c.module != 1 || all_options) && afwisselend_aan_de_beurt(ThermalFlag::getoond_eindgroep_uit_omdat_distributie)) {
         // The list offers no third button.
         const QString own = c.module != 5 ? services::interface_text(u"sizing.caption.no_end_terminal") : QString();
@@ -76,7 +80,7 @@ void end_group_checks(CheckPassContext &c)
                        {}, u"sizing.captions.Ok_Niet_meer_tonen", 2);
 
     const ThermalFlag counter = ThermalFlag::getoond_eindgroep_voor_leken_20A;
-    if (model::getoond(counter) < 8 && !model::automaat_is_met_aardlek(c.module, c.context, c.origin, s, true)
+    if (model::getoond(counter) < 8 && set_by_user && !model::automaat_is_met_aardlek(c.module, c.context, c.origin, s, true)
         && current <= 20.00001 && s.is_eindgroep > 0 && !model::is_motor(s) && c.module != 3 && c.module != 8
         && check_pass_tip_due(counter))
         check_pass_show_tip(counter,

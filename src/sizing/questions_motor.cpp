@@ -1,6 +1,7 @@
 #include "sizing/questions_motor.h"
 
 #include "engineering/motor_tables.h"
+#include "engineering/nameplate_efficiency.h"
 #include "model/circuit_codes.h"
 #include "model/entry_ranges.h"
 #include "model/lijst1.h"
@@ -42,10 +43,7 @@ bool vraag_typeplaat_rendement(model::lijst1 &b, const model::lijst5 &s)
 {
     if (!model::is_motor(s) || b.motorrendement_typeplaat > 0)
         return true;
-    const engineering::MotorRendementVraag motor{b.kW, b.fasen_is_3, b.acdc_is_ac, b.IE, b.rpm, b.rpm, b.freq == 50,
-                                                 model::is_vsd_inkast(s) || model::is_vsd_naastmotor(s),
-                                                 model::is_2speed(s) || model::is_ster_d(s)};
-    if (engineering::rendement_in_tabel(motor))
+    if (engineering::rendement_in_tabel(engineering::motor_rendement_vraag(b.kW, b, s)))
         return true;
     services::WaardeOpvragen query = nieuwe_waardevraag(1, 0);
     query.set_title(u"sizing.motor.nameplate_efficiency_title");

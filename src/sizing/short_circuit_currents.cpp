@@ -147,6 +147,15 @@ KortsluitLus lus_op_zwaarste_punt(const KortsluitContext &c, const KortsluitLusD
     return {heen.r * f + terug.r, heen.x * f + terug.x};
 }
 
+// The phase conductors of the zuded that carry the fault. A star-delta motor's smallest fault
+// flows through one cable of each pair, the protective conductors of both cables joined at the
+// motor and at the board; its largest, across both cables' terminals at the motor, through both.
+KortsluitLusDeel kortsluit_fase(KortsluitContext &c, bool maximum, int s, int p, double temp_r1, double temp_r2)
+{
+    const int p_fase = maximum && !c.een_kabel_van_paar ? p : fasegeleiders_in_fout(c.schakeling, c.basis, p);
+    return kortsluit_geleider_impedantie(c, maximum, geleider_fase, s, p_fase, temp_r1, temp_r2);
+}
+
 } // namespace
 
 KortsluitLus kortsluit_lus_velmo(KortsluitContext &c, bool maximum, int s, int p, double temp_r1, double temp_r2,
@@ -157,11 +166,7 @@ KortsluitLus kortsluit_lus_velmo(KortsluitContext &c, bool maximum, int s, int p
     const model::lijst5 &dev = c.schakeling;
     double lus_r = 1e-30, lus_x = 1e-30;
 
-    // A star-delta motor's smallest fault flows through one cable of each pair, the protective
-    // conductors of both cables joined at the motor and at the board; its largest, across both
-    // cables' terminals at the motor, through both.
-    const int p_fase = maximum && !c.een_kabel_van_paar ? p : fasegeleiders_in_fout(dev, b, p);
-    const KortsluitLusDeel fase = kortsluit_geleider_impedantie(c, maximum, geleider_fase, s, p_fase, temp_r1, temp_r2);
+    const KortsluitLusDeel fase = kortsluit_fase(c, maximum, s, p, temp_r1, temp_r2);
     if (c.stop)
         return {};
     // The protective and neutral conductors of the set: one reduced to the smallest size lies
@@ -258,6 +263,25 @@ KortsluitLus kortsluit_halve_lus_bovenstrooms(const engineering::Origin &origin,
     return {lus.r / 2, lus.x / 2};
 }
 
+KortsluitLus kortsluit_fasegeleider_bovenstrooms(const engineering::Origin &origin, const model::lijst1 &basis,
+                                                 const model::lijst2 &zuded, const model::lijst2 &zuded_r2,
+                                                 const model::lijst5 &schakeling, bool maximum, double temp_r1,
+                                                 bool &stop)
+{
+    if (zuded.doorsnedenr < 1 || zuded.parallel < 1 || zuded.lengte <= 0)
+        return {};
+    // Only read, as in `kortsluit_halve_lus_bovenstrooms`.
+    KortsluitContext c{origin.module, origin.context, origin.text, const_cast<model::lijst1 &>(basis), zuded, zuded_r2,
+                       const_cast<model::lijst5 &>(schakeling)};
+    const KortsluitLusDeel fase =
+        kortsluit_fase(c, maximum, zuded.doorsnedenr, zuded.parallel, temp_r1, zuded_r2.zlk_adertemp);
+    if (c.stop) {
+        stop = true;
+        return {};
+    }
+    return {fase.r, fase.x};
+}
+
 namespace {
 
 KleinsteFout kleinste_fout(const KortsluitContext &c, bool maximum)
@@ -349,7 +373,7 @@ bool op_generatoren_te_bewijzen(const KortsluitContext &c)
 struct GeneratorenAlleen {
     double stroom = 0, foutstroom = 0, lus_r = 0, lus_x = 0;
 };
-GeneratorenAlleen op_generatoren_alleen(KortsluitContext &c, KortsluitLus zuded_lus)
+GeneratorenAlleen op_generatoren_alleen(KortsluitContext &c, KortsluitLus zuded_lus, int s, int p)
 {
     model::lijst1 &b = c.basis;
     model::lijst5 &dev = c.schakeling;
@@ -364,7 +388,7 @@ GeneratorenAlleen op_generatoren_alleen(KortsluitContext &c, KortsluitLus zuded_
             c.origin_text}, b, c.zuded, dev, {.r_extra = doorgegeven ? c.extra_gen_min.r : c.r_extra_min,
             .x_extra = doorgegeven ? c.extra_gen_min.x : c.x_extra_min, .maximum = false,
             .voedingsautomaat = !doorgegeven, .contact_en_automaat = true,
-            .toestand = generatoren_alleen_toestand(b), .zonder_voeding = doorgegeven},
+            .toestand = generatoren_alleen_toestand(b), .zonder_voeding = doorgegeven, .zonder_kontakt = true},
             {r_up, x_up, du, b.RX_is_standaard, b.RX}, c.stop);
         if (c.stop)
             return {};
@@ -374,6 +398,7 @@ GeneratorenAlleen op_generatoren_alleen(KortsluitContext &c, KortsluitLus zuded_
             c.bovenstrooms_gen_x = x_up;
         }
     }
+    r_up += kontaktweerstand_halve_lus(c.zuded, s, p);
     GeneratorenAlleen g;
     g.lus_r = zuded_lus.r + 2 * r_up;
     g.lus_x = zuded_lus.x + 2 * x_up;
@@ -399,7 +424,7 @@ GeneratorenAlleen op_generatoren_alleen(KortsluitContext &c, KortsluitLus zuded_
 // `leeg_is_nul` a loop of no impedance at all gives 0, without a word. `onbegrensd` takes the
 // current the record keeps as the unlimited one: before the supply's power bound and the
 // limiting devices.
-double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus zuded_lus, double t, int p,
+double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus zuded_lus, double t, int s, int p,
                                bool leeg_is_nul, double *onbegrensd = nullptr)
 {
     model::lijst1 &b = c.basis;
@@ -417,7 +442,7 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
         // the smallest keeps them.
         Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({c.module, c.context, c.origin_text}, b, k, dev, {.r_extra = maximum ? c.r_extra_max : c.r_extra_min,
             .x_extra = maximum ? c.x_extra_max : c.x_extra_min, .maximum = maximum, .voedingsautomaat = !maximum,
-            .contact_en_automaat = !maximum}, {r_up, x_up, du, b.RX_is_standaard, b.RX}, c.stop);
+            .contact_en_automaat = !maximum, .zonder_kontakt = true}, {r_up, x_up, du, b.RX_is_standaard, b.RX}, c.stop);
         if (c.stop)
             return 0;
         if (!maximum && c.voeding_eenmaal && model::given_in_kA(b)) {
@@ -440,6 +465,10 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
             c.bovenstrooms_x = x_up;
         }
     }
+    // The zuded's own connections at the size tried: every size has its own, which the path in
+    // front kept for the sizes does not hold.
+    if (!maximum)
+        r_up += kontaktweerstand_halve_lus(k, s, p);
     lus_r += 2 * r_up;
     lus_x += 2 * x_up;
     if (leeg_is_nul && std::hypot(lus_r, lus_x) < 2e-5)
@@ -510,7 +539,7 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
     if (dev.limiterend >= 1)
         supply_path_services().check_veiligheid_is_limiting(c.module, c.context, c.origin_text, stroom, b, dev);
     if (!maximum && op_generatoren_te_bewijzen(c)) {
-        const GeneratorenAlleen g = op_generatoren_alleen(c, zuded_lus);
+        const GeneratorenAlleen g = op_generatoren_alleen(c, zuded_lus, s, p);
         if (c.stop)
             return 0;
         if (!leeg_is_nul) {
@@ -599,7 +628,7 @@ double kleinste_van_kandidaat(KortsluitContext &c, int s, int p, double temp_r1,
     if (c.stop)
         return 0;
     double onbegrensd = 0;
-    const double stroom = kortsluitstroom_van_lus(c, false, zuded_lus, t, p, false, &onbegrensd);
+    const double stroom = kortsluitstroom_van_lus(c, false, zuded_lus, t, s, p, false, &onbegrensd);
     c.kleinste_bekend = !c.stop && platform::messages_on_this_thread() == meldingen
         && !model::fed_by_dc_unit(b) && !begrenzing_gevraagd(c);
     c.kleinste_stap = stap;
@@ -632,7 +661,7 @@ double bereken_kortsluitstroom(KortsluitContext &c, bool maximum, int s, int p, 
         kortsluit_lus_velmo(c, maximum, s, p, temp_r1, temp_r2, maximum ? 1.0 : zwaarste_punt_factor(p));
     if (c.stop)
         return 0;
-    return kortsluitstroom_van_lus(c, maximum, zuded_lus, t, p, false);
+    return kortsluitstroom_van_lus(c, maximum, zuded_lus, t, s, p, false);
 }
 
 double zwaarste_punt_factor(int p)
@@ -649,7 +678,7 @@ double kortsluitstroom_aan_begin(KortsluitContext &c, bool maximum, double t)
 {
     c.lus_r = c.lus_x = 1e-30;
     c.lus_r_zuded = 0;
-    return kortsluitstroom_van_lus(c, maximum, {}, t, c.zuded.parallel, true);
+    return kortsluitstroom_van_lus(c, maximum, {}, t, c.zuded.doorsnedenr, c.zuded.parallel, true);
 }
 
 } // namespace velmo::sizing

@@ -71,6 +71,11 @@ double kontaktweerstand_halve_lus(const engineering::Origin &origin, const model
     return engineering::bereken_kontaktweerstand(origin.module, origin.context, origin.text, zuded) * 2 / 1.2;
 }
 
+double kontaktweerstand_halve_lus(const model::lijst2 &zuded, int s, int p)
+{
+    return engineering::bereken_kontaktweerstand(zuded, s, p) * 2 / 1.2;
+}
+
 void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad(
     const engineering::Origin &origin, const model::lijst1 &basis_in,
     const model::lijst2 &zuded_in, const model::lijst5 &schakeling_in, const UpstreamImpedanceOptions &options,
@@ -131,7 +136,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
 
     r += r_extra;
     x += x_extra;
-    if (contact_en_automaat)
+    if (contact_en_automaat && !options.zonder_kontakt)
         r += kontaktweerstand_halve_lus(origin, k);
     if (voedingsautomaat && model::given_in_kA(b)) {
         model::lijst5 voeding = s;
@@ -143,8 +148,8 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
         r += s.stepup.bevlgng_is_prim_op_stepup ? ra / r2 : ra;
     }
     // The list's rows, and a row handed to the single zuded as the list sized it, have the whole
-    // path in front in the extra pair. A handed row whose path is empty (the list refused it and
-    // gave it no source) is taken here as a source of no impedance: nothing refuses it yet.
+    // path in front in the extra pair (a handed row without one is refused before its
+    // calculation, `engineering::check_voeding_berekenbaar`).
     if (origin.module == 5 || model::fed_by_list_board(b))
         return;
 
@@ -229,13 +234,10 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
     case model::SupplyKind::dc_unit:
     case model::SupplyKind::within_station:
         break;
+    // Returned above with the path in front in the extra pair: the list's own rows (module 5) and
+    // a row handed to the single zuded. Another calculation refuses these kinds before it starts.
     case model::SupplyKind::list_supply:
-        // The list's own rows (module 5) returned above with their path in the extra pair. Any
-        // other circuit of this kind (a trunk segment that took a list's parameter set) is
-        // given no source at all here.
-        break;
     case model::SupplyKind::list_board:
-        // Returned above: the path in front is the extra pair.
         break;
     }
 

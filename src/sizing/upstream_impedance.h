@@ -57,6 +57,9 @@ struct UpstreamImpedanceOptions {
     // The supply's strength in kA left out: the caller's extra pair holds the whole path in front
     // (the path on the station's generators alone handed down with a supply, `ExtraImpedances::gen_min`).
     bool zonder_voeding = false;
+    // With `contact_en_automaat`: the zuded's own connections left out, which the caller adds at
+    // the size it tries (the record holds the size it started from).
+    bool zonder_kontakt = false;
 };
 
 // Where the evaluation's results go, kept by the callers in different places: the resistance and
@@ -80,6 +83,8 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
 // The resistance (Ω, the upstream half of a fault loop) of the connections at both ends of
 // `zuded`, as its smallest current meets them: every zuded of a loop counts its own once.
 double kontaktweerstand_halve_lus(const engineering::Origin &origin, const model::lijst2 &zuded);
+// The same at size `s` with `p` in parallel, the size a sizing tries.
+double kontaktweerstand_halve_lus(const model::lijst2 &zuded, int s, int p);
 
 // The zuded type an extra supply cable is computed with: the first type from row 11 up whose
 // conductor is copper exactly when the cable is (row 101 when none is).

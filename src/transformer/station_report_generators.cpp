@@ -138,7 +138,7 @@ void print_generator_part(bool with_info)
                        QStringLiteral("   [A]"));
         }
     }
-    print::printen_aarding_gegevens_deel1(3, 33, empty, true, {}, dm.basis_geg_generator[g1], dm.zlk_generator[g1],
+    print::printen_aarding_gegevens_deel1(3, 33, empty, {}, dm.basis_geg_generator[g1], dm.zlk_generator[g1],
                                           dm.zlk_generator_r2[g1], dm.schakeling_generator[g1]);
     if (dm.rail.aantal_generators >= 1)
         for (int k = 1; k <= 6; ++k) {

@@ -110,7 +110,7 @@ void print_mv_sections(bool with_info)
 {
     model::DataModel &dm = model::data_model();
     const QString empty;
-    print::printen_aarding_gegevens_deel1(3, 32, empty, true, {}, dm.basis_geg_MS, dm.zlk_MS, dm.zlk_MS_r2,
+    print::printen_aarding_gegevens_deel1(3, 32, empty, {}, dm.basis_geg_MS, dm.zlk_MS, dm.zlk_MS_r2,
                                           dm.schakeling_MS);
     print::printen_NGR({3, 31, empty}, dm.zlk_MS, dm.rail);
     print_part_sections(mv_sections(), 31, dm.basis_geg_MS, dm.zlk_MS, dm.zlk_MS_r2, dm.schakeling_MS,
@@ -214,7 +214,7 @@ void print_transformer_data()
     value_line(u"transformer.station_report.uk", display_e(rail.Uk_trafo), QStringLiteral("   %"));
     const QString suffix = QStringLiteral(", ") + engineering::spanning_naar_text(trafo.Unet, true, true);
     const QString empty;
-    print::printen_aarding_gegevens_deel1(3, 32, empty, true, {suffix, suffix, suffix, suffix, suffix, suffix}, trafo,
+    print::printen_aarding_gegevens_deel1(3, 32, empty, {suffix, suffix, suffix, suffix, suffix, suffix}, trafo,
                                           dm.zlk_trafo, dm.zlk_trafo_r2, dm.schakeling_trafo);
     print::printen_extra_velmos_opgegeven(3, 32, empty, dm.schakeling_trafo);
     print::printen_extra_velmos_berekend({3, 32, empty}, trafo, dm.zlk_trafo, dm.schakeling_trafo,

@@ -11,6 +11,7 @@
 #include "engineering/input_guards.h"
 #include "engineering/motor_starting.h"
 #include "engineering/motor_tables.h"
+#include "engineering/nameplate_efficiency.h"
 #include "engineering/protection_texts.h"
 #include "engineering/supply_topology.h"
 #include "engineering/zuded_predicates.h"
@@ -86,6 +87,8 @@ bool punten(StamvelmoRun &run, double &i_start)
         double kw = BB.kW, elektrisch_kw = BB.kW;
         if (model::is_motor(SB) || model::is_generator_kw(SB) || model::is_UPS_kw(SB) || model::is_PV_kw(SB)) {
             engineering::kies_belasting(4, 42 + w, QString(), kw, elektrisch_kw, BB, KB, SB, run.stop);
+            if (!run.stop && !run.typeplaat_gemeld)
+                run.typeplaat_gemeld = engineering::meld_afwijkend_typeplaatrendement({4, 42 + w, QString()}, BB, SB);
             run.cosphi_aftakking[w] = BB.cosphi;
             T.sub_stroom[w] = BB.nom_stroom;
             T.sub_kw[w] = kw;

@@ -135,7 +135,7 @@ void aftakking_secties(const StamvelmoRun &run, bool kosten)
     regel();
     regel();
     kop(u"trunk.rapport.aftakkingen_algemeen", true);
-    print::printen_aarding_gegevens_deel1(4, 41, leeg, true, {}, Bb, Kb, m.zlk_branch_r2[v], Sb);
+    print::printen_aarding_gegevens_deel1(4, 41, leeg, {}, Bb, Kb, m.zlk_branch_r2[v], Sb);
     // The branches are fed by the trunk's supply: its figures as the trunk's own block prints
     // them, the station's where the trunk is coupled to it, with the branches' own voltage.
     {
@@ -442,7 +442,7 @@ void print_stamvelmo_secties(const StamvelmoRun &run, const QString &titel, bool
     print::printen_DCvoeding(4, 41, leeg, m.basis_geg_trunk[v], m.zlk_trunk[v], m.schakeling_trunk[v],
                              titels(u"trunk.rapport.voedingsapparaat"));
     aansluiting(run);
-    print::printen_aarding_gegevens_deel1(4, 41, leeg, true, {}, m.basis_geg_trunk[v], m.zlk_trunk[v], m.zlk_trunk_r2[v],
+    print::printen_aarding_gegevens_deel1(4, 41, leeg, {}, m.basis_geg_trunk[v], m.zlk_trunk[v], m.zlk_trunk_r2[v],
                                           m.schakeling_trunk[v]);
     hoofdvelmo(run, vanuit_venster, kosten);
     aftakking_secties(run, kosten);

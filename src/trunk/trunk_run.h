@@ -66,6 +66,9 @@ struct StamvelmoRun {
     double ik_afschakel_nodig = 0;      // A
     double afschakeltijd_nodig = 0;     // s
     bool aftakkingen_met_lengte = false;
+    // The branches' typed nameplate efficiency was told as it departs from its class's table:
+    // once a run, for the first motor branch it concerns.
+    bool typeplaat_gemeld = false;
     int rapport_kolombreedte = 0;
     // A; single-phase loads rotated over the phases: the current whose drop on a segment is the
     // drop from its worst phase to the neutral (0: the segment's own current).

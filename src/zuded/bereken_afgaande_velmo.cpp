@@ -3,8 +3,10 @@
 #include "engineering/design_load.h"
 #include "engineering/generator_impedance.h"
 #include "engineering/input_guards.h"
+#include "engineering/nameplate_efficiency.h"
 #include "engineering/rating_series.h"
 #include "files/calculate_run.h"
+#include "model/arc_flash_records.h"
 #include "model/circuit_codes.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
@@ -300,6 +302,7 @@ Vervolg berekenen(Rit &r)
     nom_stroom_orgs_bewaren(run, b);
     if (stop)
         return Vervolg::einde;
+    engineering::meld_afwijkend_typeplaatrendement({module_zuded, 0, QString()}, b, s);
     if (b.nom_stroom < 0.0001) {
         melding_stroom_te_klein();
         b.nom_stroom = 1;
@@ -425,6 +428,9 @@ void starten(Rit &r)
     if (lopende_runs == 1) {
         r.display.clear();
         r.display.taal = services::taal;
+        // The arc's current at the device is this run's: none until its breaking capacity is
+        // worked out, also when the run stops before.
+        model::basis_geg_wizard_vlamboog().kortsluitstroom_max = 0;
     }
     toon_reset_groep(r.display);
     m.schakeling_voorbev.zekering = 0;

@@ -7,6 +7,7 @@
 #include "project_fixture.h"
 #include "platform/code_page.h"
 #include "platform/text_writer.h"
+#include "platform/write_hold.h"
 #include "support/file_size_limit.h"
 #include "support/kept_new_project.h"
 #include "model/program_state.h"
@@ -15,6 +16,7 @@
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
 #include "services/delay.h"
+#include "services/file_helpers.h"
 #include "services/settings_access.h"
 #include "services/startup_state.h"
 
@@ -26,6 +28,8 @@
 #include <QSet>
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <limits>
 #include <utility>
 
@@ -50,7 +54,10 @@ public:
     void line(const BoundLine& line, void* element) override
     {
         Entry e{line.form, line.type, element, line.path};
-        if (element != nullptr) {
+        // A line whose text its layout writes itself, as the writer takes it.
+        if (element != nullptr && line.source != nullptr && line.source->steps.text_of != nullptr) {
+            e.text = line.source->steps.text_of(element).toLatin1();
+        } else if (element != nullptr) {
             switch (line.form) {
             case LineForm::Integer:
                 e.text = QByteArray::number(line.type == model::FieldType::Byte ? *static_cast<std::uint8_t*>(element)
@@ -230,6 +237,8 @@ TEST_F(ProjectWriter, NewProjectHasEverySectionAtItsLengthInWindows1252WithCrLf)
     EXPECT_EQ(map.lines[size_t(reserve + 65)].path, QStringLiteral("afgaand_lijstbron.r_max"));
     EXPECT_EQ(map.lines[size_t(reserve + 77)].path, QStringLiteral("afgaand_maat_van_de_lijst"));
     EXPECT_EQ(lines[reserve + 77], "FALSE");
+    // The single zuded's kind where it holds a list row handed over; "0" for any other.
+    EXPECT_EQ(map.lines[size_t(reserve + 80)].path, QStringLiteral("basis_geg_afgaand.keuze_kortsluitvermogen_voeding"));
     for (int i = 78; i < 1000; ++i)
         ASSERT_EQ(lines[reserve + i], "0") << "reserve line " << i + 1;
     EXPECT_EQ(map.lines[size_t(reserve + 62)].path, QStringLiteral("trunk[0-0].subsallestegelijkin #1"));
@@ -688,7 +697,7 @@ TEST_F(ProjectWriter, AFailedWriteKeepsThePreviousFileAndSaysSo)
 
 // A Save that was killed leaves its temporary file beside the project; the next Save of that
 // project removes it, but not a temporary file that is still being written (a Save of another
-// program), nor files of other names.
+// program holds it), nor files of other names.
 TEST_F(ProjectWriter, ASaveRemovesTheTemporaryFileAnInterruptedSaveLeft)
 {
     const QString base = QFileInfo(name).fileName();
@@ -706,6 +715,11 @@ TEST_F(ProjectWriter, ASaveRemovesTheTemporaryFileAnInterruptedSaveLeft)
     make(stale, 3600);
     for (const QString& file : kept)
         make(file, file == running ? 0 : 3600);
+    // The other Save has its temporary file open as it writes it.
+    QFile writing(folder.filePath(running));
+    ASSERT_TRUE(writing.open(QIODevice::WriteOnly | QIODevice::Append));
+    platform::hold_while_writing(writing);
+    ASSERT_EQ(platform::write_hold(folder.filePath(running)), platform::WriteHold::Held);
     {
         test::ScriptedScope user;
         ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
@@ -713,6 +727,43 @@ TEST_F(ProjectWriter, ASaveRemovesTheTemporaryFileAnInterruptedSaveLeft)
     EXPECT_FALSE(QFile::exists(folder.filePath(stale)));
     for (const QString& file : kept)
         EXPECT_TRUE(QFile::exists(folder.filePath(file))) << file.toStdString();
+}
+
+// A Save killed while it copies the file it replaces to ".bak" can leave that copy's temporary
+// file, as large as the project, beside it ("plant.bak.XXXXXX", left once the copy's data was
+// whole and linked under its temporary name, just before it was to replace the ".bak"). The next
+// Save removes it at once, as nothing holds it any more, and leaves no temporary file of its own.
+TEST_F(ProjectWriter, ASaveKilledInItsBackupCopyLeavesNothingTheNextSaveKeeps)
+{
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
+    }
+    const QString base = QFileInfo(name).fileName();
+    const QString left = folder.filePath(base + QStringLiteral(".bak.k1L2d9"));
+    services::set_copy_interruption([&](QFileDevice& temporary) {
+        // What the end of the copy does first, then the end of the program.
+        const QByteArray own = "/proc/self/fd/" + QByteArray::number(temporary.handle());
+        EXPECT_EQ(::linkat(AT_FDCWD, own.constData(), AT_FDCWD, QFile::encodeName(left).constData(), AT_SYMLINK_FOLLOW), 0);
+        return false;
+    });
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst);  // the copy's failure
+        save(name, QStringLiteral(".zlk"), false);
+    }
+    services::set_copy_interruption({});
+    ASSERT_TRUE(QFile::exists(left));
+    EXPECT_EQ(QFileInfo(left).size(), QFileInfo(name + QStringLiteral(".zlk")).size());
+    EXPECT_EQ(platform::write_hold(left), platform::WriteHold::Free);
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("a backup file will be created with the extension .bak"));
+        ASSERT_TRUE(save(name, QStringLiteral(".zlk"), false));
+    }
+    QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    files.sort();
+    EXPECT_EQ(files, QStringList({base + QStringLiteral(".bak"), base + QStringLiteral(".zlk")}));
 }
 
 // The tip that a ".bak" was made comes only after a copy that was made: a failed copy has

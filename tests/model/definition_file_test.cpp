@@ -260,23 +260,31 @@ TEST_F(DefinitionFileTest, BrokenFilesStopWithTheirMessageAndKeepTheProject)
              l[i] = l[i].left(80) + QStringLiteral("1,5");
          },
          "not a valid number"},
-        // Cut short or a line lost: the missing values must not read as 0.
-        {"cut after the header", [](QStringList& l) { l = l.mid(0, 2); }, "end of general parameters. ()"},
+        // Cut short or a line lost: the missing values must not read as 0. The message names the
+        // file, the line and the cause (it was "error in def file, end of cables ()").
+        {"cut after the header", [](QStringList& l) { l = l.mid(0, 2); },
+         "velmo.def\", line 3: the file ends here, before its last line."},
         {"cut inside a line of a base-data block", [](QStringList& l) {
              const qsizetype i = line_of(l, QStringLiteral("basis_geg_trafo.kW "));
              l = l.mid(0, i + 1);
              l[i].chop(1);
          },
-         "error in def file, end of basis power data ()"},
+         "the file ends here, before its last line"},
         {"cut inside the zuded section", [](QStringList& l) { l = l.mid(0, line_of(l, QStringLiteral("zlk_MS.lengte "))); },
-         "error in def file, end of cables ()"},
+         "the file ends here, before its last line"},
         {"cut right after the circuit section", [](QStringList& l) {
              l = l.mid(0, line_of(l, QStringLiteral("end of circuits")) + 1);
          },
-         "the file ends before its closing line"},
+         "the file ends here, before its last line"},
         {"cut inside the user zuded types", [](QStringList& l) { l = l.mid(0, l.size() - 40); },
-         "the file ends before its closing line"},
-        {"without its closing line", [](QStringList& l) { l.removeLast(); }, "the file ends before its closing line"},
+         "the file ends here, before its last line"},
+        {"without its closing line", [](QStringList& l) { l.removeLast(); }, "the file ends here, before its last line"},
+        // A Ctrl-Z ends the text where it stands: a value line it cuts is named by the mark.
+        {"a Ctrl-Z inside the zuded section", [](QStringList& l) {
+             const qsizetype i = line_of(l, QStringLiteral("zlk_MS.lengte "));
+             l[i].insert(40, QChar(0x1A));
+         },
+         "an end-of-file mark (Ctrl-Z), after which nothing is read"},
         {"a line lost in the price section", [](QStringList& l) { l.removeAt(line_of(l, QStringLiteral("prices.prijs_kg_cu"))); },
          "not a valid number"},
         // A number no field of its kind can hold, as a project file's reader refuses it.
@@ -307,6 +315,62 @@ TEST_F(DefinitionFileTest, BrokenFilesStopWithTheirMessageAndKeepTheProject)
         user.verify_done();
         EXPECT_EQ(data_model().zlk_afgaand.lengte, 777);
         EXPECT_EQ(definition_globals().currency_symbol, QStringLiteral("marker"));
+    }
+}
+
+// A definition file cut short, or holding a Ctrl-Z that ends its text early, is refused with a
+// message of its own: a title, the file, the line and the cause. One whose mark comes after its
+// closing line, as old editors put it there, reads whole.
+TEST_F(DefinitionFileTest, ACutShortFileOrACtrlZIsToldWithItsFileAndLine)
+{
+    const QStringList lines = definition_file_lines(values().values);
+    const qsizetype at = line_of(lines, QStringLiteral("zlk_MS.lengte "));
+    const QString path = temp.filePath(QStringLiteral("velmo.def"));
+    const auto write = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const auto joined = [&](qsizetype from, qsizetype to) {
+        QByteArray bytes;
+        for (qsizetype i = from; i < to; ++i)
+            bytes += platform::encode_1252(lines[i]) + "\r\n";
+        return bytes;
+    };
+    const QString cut = QStringLiteral("Error in the definition file \"%1\", line %2: the file ends here, before its last line.");
+    const QString mark = QStringLiteral("Error in the definition file \"%1\", line %2: an end-of-file mark (Ctrl-Z), after which "
+                                        "nothing is read.");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString told;
+    } cases[] = {
+        {"cut short", joined(0, at), cut.arg(path).arg(at + 1)},
+        {"a Ctrl-Z on a line of its own", joined(0, at) + "\x1A\r\n" + joined(at, lines.size()), mark.arg(path).arg(at + 1)},
+        {"a Ctrl-Z inside a value line", joined(0, at) + platform::encode_1252(lines[at].left(85)) + "\x1A" + joined(at, lines.size()),
+         mark.arg(path).arg(at + 1)},
+        {"a Ctrl-Z inside a label", joined(0, at) + platform::encode_1252(lines[at].left(10)) + "\x1A" + joined(at, lines.size()),
+         mark.arg(path).arg(at + 1)},
+        {"a Ctrl-Z after the closing line", joined(0, lines.size()) + "\x1A\0\0", QString()},
+    };
+    TypeTables types;
+    ASSERT_TRUE(veiligheidtypen_inlezen(*types.veiligheidtypen, types.veiligheidtypen_aantal, temp.path()));
+    ASSERT_TRUE(velmotypen_inlezen(*types.velmotypen, types.velmotypen_aantal));
+    auto model = make_data_model();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.bytes);
+        DefinitionGlobals globals;
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(read_definition_file(path, options.definition, *model, globals, types), DefinitionReadResult::Ok);
+            continue;
+        }
+        user->answer_message(1, c.told);
+        EXPECT_EQ(read_definition_file(path, options.definition, *model, globals, types), DefinitionReadResult::EndedEarly);
+        user.verify_done();
+        ASSERT_FALSE(user->messages().empty());
+        EXPECT_EQ(user->messages().back().line1, c.told);
+        EXPECT_FALSE(user->messages().back().title.isEmpty());
     }
 }
 
@@ -572,7 +636,7 @@ TEST_F(DefinitionFileTest, EveryCutShortFileIsRefused)
         SCOPED_TRACE(cut);
         const QString path = temp.filePath(QStringLiteral("cut.def"));
         ASSERT_TRUE(write_definition_file(path, lines.mid(0, cut)));
-        user->answer_message(1, QStringLiteral("error in def file"));
+        user->answer_message(1, QStringLiteral("line %1: the file ends here, before its last line").arg(cut + 1));
         DefinitionGlobals globals;
         EXPECT_NE(read_definition_file(path, options.definition, *model, globals, types), DefinitionReadResult::Ok);
         user.verify_done();

@@ -126,7 +126,7 @@ TEST(RecordFields, TablesCoverTheRecordsExactly)
 {
     EXPECT_EQ(describe<lijst1>().fields.size(), 94u);
     EXPECT_EQ(describe<lijst2>().fields.size(), 179u);
-    EXPECT_EQ(describe<lijst5>().fields.size(), 93u);
+    EXPECT_EQ(describe<lijst5>().fields.size(), 94u);
     EXPECT_EQ(describe<lijst41>().fields.size(), 55u);
     EXPECT_EQ(describe<lijst21>().fields.size(), 49u);
 

@@ -79,7 +79,7 @@ protected:
         services::land = 0;
     }
 
-    QStringList part1() { return printed([&] { printen_aarding_gegevens_deel1(1, 0, {}, true, {}, b, k, k2, s); }); }
+    QStringList part1() { return printed([&] { printen_aarding_gegevens_deel1(1, 0, {}, {}, b, k, k2, s); }); }
     QStringList part2() { return printed([&] { printen_aarding_gegevens_deel2({1, 0, {}}, true, b, k, s); }); }
     // The value of the line whose label starts with `label`; empty when there is none.
     static QString value_of(const QStringList &lines, const QString &label)

@@ -78,7 +78,7 @@ TEST_F(MotorSections, DirectOnLineMotorInEveryPrintLanguage)
     const std::vector<LanguageCase> cases{
         {0,
          {QString::fromUtf8("MOTORGEGEVENS"), line("As vermogen", "15", "   [kW]"), line("Stroom (In)", {}).left(44),
-          line("Arbeidsfactor", "0,85", "   -"), line("Wijze van aanloop", dol),
+          line("Arbeidsfactor", "0,85", "   -   standaard IE3"), line("Motorrendement", "92,1", "   %   tabel IE3"), line("Wijze van aanloop", dol),
           line("Startstroom", "7,0", "   (Ia/In)"), line("Aanlooptijd", "5,0", "   [sec]"),
           line("Draaisnelheid", "1480", "   [tpm]")},
          QStringLiteral("28").rightJustified(19) + QStringLiteral("   [A]"),
@@ -87,7 +87,7 @@ TEST_F(MotorSections, DirectOnLineMotorInEveryPrintLanguage)
           line("Spanningsverlies velmo tijdens aanloop", "3,4", "   %")}},
         {1,
          {QString::fromUtf8("MOTORDATA"), line("Shaft power", "15", "   [kW]"), line("Current (In)", {}).left(44),
-          line("Power factor", "0.85", "   -"), line("Way of starting", dol),
+          line("Power factor", "0.85", "   -   standard IE3"), line("Motor efficiency", "92.1", "   %   table IE3"), line("Way of starting", dol),
           line("Starting current", "7.0", "   (Ia/In)"), line("Time of starting", "5.0", "   [sec]"),
           line("Speed", "1480", "   [rpm]")},
          QStringLiteral("28").rightJustified(19) + QStringLiteral("   [A]"),
@@ -96,7 +96,7 @@ TEST_F(MotorSections, DirectOnLineMotorInEveryPrintLanguage)
           line("Voltage loss over the zuded motorstart", "3.4", "   %")}},
         {2,
          {QString::fromUtf8("MOTORDATEN"), line("Wellenleistung", "15", "   [kW]"), line("Nennstrom (In)", {}).left(44),
-          line("Leistungsfaktor", "0,85", "   -"), line("Anlaufart", direkt),
+          line("Leistungsfaktor", "0,85", "   -   Standard IE3"), line("Motorwirkungsgrad", "92,1", "   %   Tabelle IE3"), line("Anlaufart", direkt),
           line("Anlaufstrom", "7,0", "   (Ia/In)"), line("Anlaufzeit", "5,0", "   [Sek]"),
           line("Nenndrehzahl", "1480", "   [U/min]")},
          QStringLiteral("28").rightJustified(19) + QStringLiteral("   [A]"),
@@ -105,7 +105,7 @@ TEST_F(MotorSections, DirectOnLineMotorInEveryPrintLanguage)
           line("Spannungsverlust über Velmo Motoranlauf", "3,4", "   %")}},
         {3,
          {QString::fromUtf8("DONNÉES MOTEUR"), line("puissance de l'arbre du moteur", "15", "   [kW]"), line("Courant (In)", {}).left(44),
-          line("Facteur de puissance (cos φ)", "0,85", "   -"), line("Méthode de démarrer", QStringLiteral("Прямое Онлайн")),
+          line("Facteur de puissance (cos φ)", "0,85", "   -   standard IE3"), line("Rendement moteur", "92,1", "   %   tableau IE3"), line("Méthode de démarrer", QStringLiteral("Прямое Онлайн")),
           line("Courant démarrer", "7,0", "   (Ia/In)"), line("Temps de démarrer", "5,0", "   [sec]"),
           line("Vitesse", "1480", "   [t/m]")},
          QStringLiteral("28").rightJustified(19) + QStringLiteral("   [A]"),
@@ -114,7 +114,7 @@ TEST_F(MotorSections, DirectOnLineMotorInEveryPrintLanguage)
           line("Chute de tension sûr varad au démarrage", "3,4", "   %")}},
         {4,
          {QString::fromUtf8("DATOS DEL MOTOR"), line("Potencia del eje del motor", "15", "   [kW]"), line("Corriente (In)", {}).left(44),
-          line("Factor de potencia", "0,85", "   -"), line("Tipo de arranque", direkt),
+          line("Factor de potencia", "0,85", "   -   estándar IE3"), line("Rendimiento del motor", "92,1", "   %   tabla IE3"), line("Tipo de arranque", direkt),
           line("Corriente de arranque", "7,0", "   (Ia/In)"), line("Hora de inicio", "5,0", "   [sec]"),
           line("Velocidad", "1480", "   [rpm]")},
          QStringLiteral("28").rightJustified(19) + QStringLiteral("   [A]"),
@@ -123,7 +123,7 @@ TEST_F(MotorSections, DirectOnLineMotorInEveryPrintLanguage)
           line("Caída tensión zuded durante arranque", "3,4", "   %")}},
         {5,
          {QString::fromUtf8("DATI MOTORE"), line("potenza dell'albero", "15", "   [kW]"), line("Corrente  (In)", {}).left(44),
-          line("Фактор силы", "0,85", "   -"), line("Tipo di avvio", QString()),
+          line("Фактор силы", "0,85", "   -   standard IE3"), line("Tipo di avvio", QString()),
           line("Corrente di avviamento", "7,0", "   (Ia/In)"), line("Tempo di avviamento", "5,0", "   [sec]"),
           line("Velocità nominale", "1480", "   [g/m]")},
          QStringLiteral("28").rightJustified(19) + QStringLiteral("   [A]"),
@@ -169,6 +169,40 @@ TEST_F(MotorSections, MotorDataLeavesOutWhatTheCircuitAndCallerDoNotHave)
     const QString all = motor_data().lines.join(QLatin1Char('\n'));
     EXPECT_FALSE(all.contains(QStringLiteral("Power factor")));
     EXPECT_TRUE(all.contains(QStringLiteral("Way of starting")));
+}
+
+// Two circuits of one motor whose currents differ say why: the power factor as typed or the
+// standard motor's of its class (IEC 60034-30-1's 15 kW IE3 4-pole 92.1 %; IE2 90.6 %), the
+// efficiency its nameplate's or its class's table's, with the user's correction of a table's.
+TEST_F(MotorSections, ThePowerFactorAndEfficiencySayWhereTheyComeFrom)
+{
+    services::taal = 1;
+    const struct {
+        const char *what;
+        bool standard_cos;
+        int ie;
+        double nameplate;
+        int plus;
+        QString power_factor, efficiency;
+    } cases[] = {
+        {"standard", true, 3, 0, 0, line("Power factor", "0.85", "   -   standard IE3"), line("Motor efficiency", "92.1", "   %   table IE3")},
+        {"typed, IE2", false, 2, 0, 0, line("Power factor", "0.85", "   -   typed"), line("Motor efficiency", "90.6", "   %   table IE2")},
+        {"corrected", false, 3, 0, 2, line("Power factor", "0.85", "   -   typed"), line("Motor efficiency", "92.1", "   %   table IE3 +2 %")},
+        {"nameplate", false, 3, 84.7, 2, line("Power factor", "0.85", "   -   typed"), line("Motor efficiency", "84.7", "   %   nameplate")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        b.motor_heeft_standaard_cos = c.standard_cos;
+        b.IE = c.ie;
+        b.motorrendement_typeplaat = c.nameplate;
+        b.motorrendement_plus = c.plus;
+        const QStringList lines = motor_data().lines;
+        EXPECT_TRUE(lines.contains(c.power_factor)) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(lines.contains(c.efficiency)) << lines.join(QLatin1Char('\n')).toStdString();
+    }
+    // Behind a shared drive the drive's feeder carries the losses: no efficiency is printed.
+    s.circuit = 45;
+    EXPECT_TRUE(motor_data().lines.filter(QStringLiteral("Motor efficiency")).isEmpty());
 }
 
 TEST_F(MotorSections, StartUpLinesFollowSupplyPhasesAndDropOverExtraCables)

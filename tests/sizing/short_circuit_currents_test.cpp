@@ -48,6 +48,16 @@ double koper_r(double mm2, double length, double temp, int parallel = 1)
     return rho_cu * (1 + alpha_cu * (temp - 20)) * length / mm2 / parallel;
 }
 
+// The program's convention for a zuded's own connections in its smallest loop, at the size that
+// is proven: per connection 0.0015 Ω up to 4.1 mm², 0.00015 Ω up to 20 mm², 0.000015 Ω up to
+// 120 mm², aluminium twice that; both ends as the upstream half of the loop (2 / 1.2), shared by
+// the conductors in parallel.
+double connections_r(double mm2, bool copper, int parallel = 1)
+{
+    const double one = mm2 <= 4.1 ? 0.0015 : mm2 < 20 ? 0.00015 : mm2 < 120 ? 0.000015 : 0.000001;
+    return one * (copper ? 1 : 2) * 2 / 1.2 / parallel;
+}
+
 class ShortCircuitCurrents : public velmo::test::SupplyPathProject {
 protected:
     void SetUp() override
@@ -96,6 +106,8 @@ protected:
     // The circuit device's own resistance, which every minimum loop holds twice (the program's
     // table by rating).
     double device_r() { return supply_path_services().bereken_weerstand_automaat(b, s, true); }
+    // Its 16 mm² connections, which the smallest loop holds twice too.
+    double contacts_r(int parallel = 1) const { return connections_r(16, engineering::is_koper(k.velmotype_volgnr), parallel); }
     double current(bool maximum, double temp, double t = 0.01, int module = 1, int context = 0)
     {
         KortsluitContext c{module, context, QString(), b, k, k2, s};
@@ -127,7 +139,7 @@ TEST_F(ShortCircuitCurrents, MinimumAtTheCableEndInTN)
 {
     const double te = theta_e(k, 16);
     const double rc = koper_r(16, 100, te), xc = x_per_m * 100;
-    const double loop_r = 2 * rc + 2 * (r_src + device_r()), loop_x = 2 * xc + 2 * x_src;
+    const double loop_r = 2 * rc + 2 * (r_src + device_r() + contacts_r()), loop_x = 2 * xc + 2 * x_src;
     EXPECT_GT(device_r(), 0);
     const double by_hand = c_min * 400 / std::sqrt(3.0) / std::hypot(loop_r, loop_x);
     EXPECT_NEAR(current(false, 70), by_hand, 1e-6 * by_hand);
@@ -148,7 +160,7 @@ TEST_F(ShortCircuitCurrents, MinimumAtTheCableEndInTN)
     b.incl_terugwerking_en_nauwkeurigheidspanning = false;
     b.kortsluit_spanningsdaling_voeding = 0;
     const double at_70 = c_min * 400 / std::sqrt(3.0)
-        / std::hypot(2 * koper_r(16, 100, 70) + 2 * (r_src + device_r()), loop_x);
+        / std::hypot(2 * koper_r(16, 100, 70) + 2 * (r_src + device_r() + contacts_r()), loop_x);
     EXPECT_LT(by_hand / at_70, 0.85) << "θe weighs more than the source";
 
     // TT without residual-current protection: the earth electrode lies in the loop.
@@ -261,7 +273,7 @@ TEST_F(ShortCircuitCurrents, MinimumAtTheEndOfFaultTemperature)
     for (const double running : {20.0, 35.0, 90.0})
         EXPECT_NEAR(current(false, running), at_te, 1e-9 * at_te) << running;
     EXPECT_LT(current(false, te + 30), at_te);
-    const double loop_r = 2 * koper_r(16, 100, te) + 2 * (r_src + device_r()), loop_x = 2 * x_per_m * 100 + 2 * x_src;
+    const double loop_r = 2 * koper_r(16, 100, te) + 2 * (r_src + device_r() + contacts_r()), loop_x = 2 * x_per_m * 100 + 2 * x_src;
     EXPECT_NEAR(at_te, c_min * 400 / std::sqrt(3.0) / std::hypot(loop_r, loop_x), 1e-6 * at_te);
 }
 
@@ -290,7 +302,7 @@ TEST_F(ShortCircuitCurrents, AtTheMostOnerousPointOnlyTheParallelConductorsAreRa
         for (const int p : {3, 7, 10}) {
             SCOPED_TRACE(std::string(system.name) + ", " + std::to_string(p) + " cables");
             const double share = p / (4.0 * (p - 1));
-            const double loop_r = 2 * rc * share + r_e + system.ra + 2 * (r_src + device_r());
+            const double loop_r = 2 * rc * share + r_e + system.ra + 2 * (r_src + device_r() + contacts_r(p));
             const double loop_x = 2 * xc * share + r_e / 6 + 2 * x_src;
             const double by_hand = c_min * 400 / std::sqrt(3.0) / std::hypot(loop_r, loop_x);
             KortsluitContext c{1, 0, QString(), b, k, k2, s};
@@ -415,7 +427,7 @@ TEST_F(ShortCircuitCurrents, CoupledToTheStationTheSourceCountsOnceWithItsFactor
 
     const std::complex<double> cable_te{koper_r(16, 100, theta_e(k, 16)), x_per_m * 100};
     const double iec = std::sqrt(3.0) * c_min * 400 / std::abs(2.0 * (z1 + cable_te) + (z0 + 4.0 * cable_te));
-    const double smallest = c_min * 400 / std::sqrt(3.0) / std::abs(z_lus + 2.0 * cable_te + 2 * device_r());
+    const double smallest = c_min * 400 / std::sqrt(3.0) / std::abs(z_lus + 2.0 * cable_te + 2 * (device_r() + contacts_r()));
     EXPECT_NEAR(current(false, 70), smallest, 1e-6 * smallest);
     EXPECT_NEAR(smallest / iec, 1, 0.02) << "the device's resistance, " << device_r() << " Ω, in the loop";
     // At the busbar itself (no cable) the single-phase current of a Dyn unit is about its
@@ -475,7 +487,7 @@ TEST_F(ShortCircuitCurrents, TheTransformersLimitingDeviceLimitsOnlyItsShare)
     const double i = c_max * 400 / (std::sqrt(3.0) * std::abs(z_src + std::complex<double>{koper_r(16, 100, 20), x_per_m * 100}));
     ASSERT_NEAR(i, 2161, 1);
     const std::complex<double> cable_te{koper_r(16, 100, theta_e(k, 16)), x_per_m * 100};
-    const double i_min = c_min * 400 / std::sqrt(3.0) / std::abs(z_src + 2.0 * cable_te + 2 * device_r());
+    const double i_min = c_min * 400 / std::sqrt(3.0) / std::abs(z_src + 2.0 * cable_te + 2 * (device_r() + contacts_r()));
     ASSERT_NEAR(i_min, 610, 30);
     const auto l = [](double y) { return y > 300 ? 300 + 0.2 * (y - 300) : y; };
     const struct {
@@ -733,9 +745,9 @@ TEST_F(ShortCircuitWithTheEnginesImpedance, ParallelConductorsAreProvenAtTheirMo
         c.x_extra_min = 0.0103;
         const double i = bereken_kortsluitstroom(c, false, k.doorsnedenr, cs.p, 20, 20, 0.01);
         EXPECT_NEAR(c.lus_r_zuded / worst, 1, 1e-3) << c.lus_r_zuded << " Ω against " << worst << " Ω";
-        // The share in front (the supply twice, the connections) stays the same for every count:
-        // only the zuded's own loop grew.
-        const double in_front = c.lus_r - c.lus_r_zuded;
+        // The share in front (the supply twice) stays the same for every count: only the zuded's
+        // own loop grew, and its 95 mm² connections are shared by the conductors in parallel.
+        const double in_front = c.lus_r - c.lus_r_zuded - 2 * connections_r(95, true, cs.p);
         if (cs.p == 1)
             in_front_of_one = in_front;
         EXPECT_NEAR(in_front, in_front_of_one, 1e-9);

@@ -1,6 +1,6 @@
-// A trunk's motor branches of an IE1 motor no sourced table holds (8 poles or more from 0.75 kW,
-// or at 60 Hz) are sized on the branches' nameplate efficiency, and the trunk's power total takes
-// the same figure; without it the trunk is refused as a single zuded is.
+// A trunk's motor branches are sized on the branches' nameplate efficiency where it is typed, and
+// the trunk's power total takes the same figure; of an IE1 motor no sourced table holds (8 poles
+// or more from 0.75 kW, or at 60 Hz) the trunk is refused without it, as a single zuded is.
 #include "trunk_fixture.h"
 
 #include <cmath>
@@ -31,13 +31,14 @@ protected:
 
 // 750 rpm is 8 poles: I = 11 kW / (√3 · 400 V · 0.72 · 0.885), 0.72 the standard power factor of an
 // 11 kW motor of more than 6 poles (the 6-pole row); the total 3 · 11 kW / 0.885. A 4-pole IE1
-// motor keeps IEC 60034-30-1's 87.6 % whatever the nameplate field holds.
+// motor, which IEC 60034-30-1 gives 87.6 %, takes the nameplate's 88.5 % too, and is told once.
 TEST_F(TrunkIe1Nameplate, AnEightPoleBranchAndTheTotalTakeTheNameplateEfficiency)
 {
     const struct {
         int rpm;
         double eta;
-    } cases[] = {{750, 0.885}, {1500, 0.876}};
+        int told;
+    } cases[] = {{750, 0.885, 0}, {1500, 0.885, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rpm);
         ASSERT_TRUE(test::fresh_shipped_new_project());
@@ -49,6 +50,8 @@ TEST_F(TrunkIe1Nameplate, AnEightPoleBranchAndTheTotalTakeTheNameplateEfficiency
         for (int w = 1; w <= 3; ++w)
             EXPECT_NEAR(trunk().sub_stroom[w], ib, 1e-6 * ib) << w;
         EXPECT_NEAR(trunk().totale_vermogen_stamvelmo, 3 * 11 / c.eta, 1e-9);
+        EXPECT_EQ(messages.filter(QStringLiteral("the IE1 table gives 87.6 %")).size(), c.told)
+            << messages.join(QLatin1Char('\n')).toStdString();
     }
 }
 

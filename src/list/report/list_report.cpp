@@ -1,6 +1,7 @@
 #include "list/report/list_report.h"
 
 #include "engineering/circuit_texts.h"
+#include "engineering/final_circuit.h"
 #include "engineering/report_header.h"
 #include "list/report/list_board_overviews.h"
 #include "list/cells/list_cell_helpers.h"
@@ -291,7 +292,10 @@ void do_afdrukken_parameters_deze_parameter(int p, const ListCells &cells, int r
     const bool station = model::program_state().trafomodule_verbonden_netwerk;
     const QString leeg;
     print::printen_voedingspunt(5, 52, leeg, Bp, Kp, Sp, print::titles_of(u"list.rapport.voeding"), station, false);
-    print::printen_aarding_gegevens_deel1(5, 52, leeg, true, {}, Bp, Kp, K2p, Sp);
+    // A set that says no final circuit where nobody chose it leaves it to each row's load.
+    print::printen_aarding_gegevens_deel1(5, 52, leeg, {}, Bp, Kp, K2p, Sp,
+                                          engineering::laat_eindgroep_aan_belasting(Sp) ? engineering::eindgroep_naar_belasting_text()
+                                                                                        : QString());
     bool motor = false, inschakel = false;
     for (int row = 1; row <= regels; ++row) {
         if (parameterset_van(cells, row) != p)

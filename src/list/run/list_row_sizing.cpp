@@ -5,7 +5,9 @@
 #include "list/run/list_zuded_run.h"
 
 #include "engineering/design_load.h"
+#include "engineering/final_circuit.h"
 #include "engineering/input_guards.h"
+#include "engineering/nameplate_efficiency.h"
 #include "engineering/section_texts.h"
 #include "list/walk/list_hierarchy.h"
 #include "list/walk/list_row_steps.h"
@@ -47,6 +49,8 @@ struct Sizing {
     model::lijst5 &S2;
     bool &stop;
     QString tag;
+    // The row's set says nothing of a final circuit: its load and rating decide.
+    bool eindgroep_naar_belasting = false;
 };
 
 void zoekwoord(const ListCells &cells, int row) { services::zet_zoekwoord(s_tagnr(cells, row)); }
@@ -137,12 +141,29 @@ void eindgroep(Sizing &z)
         p = 1;
         cells.set_text(row, kolom::param, QStringLiteral("1"));
     }
-    z.S.is_eindgroep = std::as_const(model::data_model().schakeling_paramset)[p].is_eindgroep;
+    const model::lijst5 &set = std::as_const(model::data_model().schakeling_paramset)[p];
+    z.S.is_eindgroep = set.is_eindgroep;
+    // A set whose "no" nobody chose leaves it to the row: a socket-outlet or fixed load is a final
+    // circuit, held to its disconnection time up to its rating (IEC 60364-4-41 411.3.2.2).
+    z.eindgroep_naar_belasting = engineering::laat_eindgroep_aan_belasting(set);
+    // The row's record says whose answer it holds: the checks do not tell the user of a choice
+    // the program made.
+    z.S.is_eindgroep_opgegeven = !z.eindgroep_naar_belasting;
+    if (z.eindgroep_naar_belasting)
+        z.S.is_eindgroep = engineering::eindgroep_naar_belasting(z.S);
     // The supply row of a sub-distributor feeds a board, not an end group.
     if (voedt_onderverdeler(z.e, tag_cel))
         z.S.is_eindgroep = 0;
     if (z.S.circuit < 50 && z.B.kW > 22.0)
         z.S.is_eindgroep = 0;
+}
+
+// A row its load made a final circuit is one only up to its kind's rating; above it, it is
+// held to the distribution circuits' time, and its page says it is none.
+void eindgroep_naar_zekering(Sizing &z)
+{
+    if (z.eindgroep_naar_belasting && z.S.is_eindgroep != engineering::eindgroep_niet && engineering::boven_eindgroep_grens(z.S))
+        z.S.is_eindgroep = engineering::eindgroep_niet;
 }
 
 void gedeelde_apparaten(Sizing &z)
@@ -160,6 +181,8 @@ bool belasting(Sizing &z, double &motor_kw)
     double pe = 0;
     engineering::kies_belasting(module_lijst, plaats_regel, z.tag, motor_kw, pe, z.B, z.K, z.S, z.stop);
     z.B.kW = motor_kw;
+    if (!z.stop)
+        engineering::meld_afwijkend_typeplaatrendement({module_lijst, plaats_regel, z.tag}, z.B, z.S);
     // A sub-distributor's supply row keeps the larger current that the roll-up of its board
     // gave it. Any other row is sized on its own load: the current it kept from an earlier
     // calculation would keep a row that now carries less at its old size.
@@ -497,6 +520,7 @@ QString bepaal_velmodoorsnede(RowEvaluation &e, double &motor_kw, GrootsteVanReg
     generator_als_bron(z, bron);
     if (!veiligheid(z))
         return {};
+    eindgroep_naar_zekering(z);
     serie_apparaat(z);
     grootste_zekering(z, w);
     if (uitgesteld == nullptr) {

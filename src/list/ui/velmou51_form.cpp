@@ -9,6 +9,7 @@
 #include "dialogs/ui/panels/zuded_construction_panel.h"
 #include "dialogs/ui/panels/zuded_parameters_panel.h"
 #include "engineering/circuit_texts.h"
+#include "engineering/final_circuit.h"
 #include "engineering/input_guards.h"
 #include "engineering/shared_settings.h"
 #include "files/parameter_set_file.h"
@@ -239,6 +240,7 @@ void Tvelmou51_form::zet_basis_geg_controls_u51()
                                                        ui.CB_incl_terugwerking_en_nauwkeurigheidspanning, base().CbB_IE,
                                                        base().SPIN_rendement_plus})
         binder().fill(w);
+    zet_eindgroep_keuze();
     zet_kortsluitopties();
     for (QComboBox *box : {base().CbB_aanlooptijd, base().CbB_aanloopstroom}) {
         if (binder().is_editing(box))
@@ -248,6 +250,20 @@ void Tvelmou51_form::zet_basis_geg_controls_u51()
             items.append(box->itemText(i));
         const bool time = box == base().CbB_aanlooptijd;
         box->setCurrentIndex(kies_lijstwaarde(items, time ? b.aanlooptijd : b.aanloopstroom, time ? 99.999 : 14.999));
+    }
+}
+
+// A set whose final circuit nobody chose leaves it to each row's load and rating: the box shows
+// that in place of its "no" until the user picks an answer.
+void Tvelmou51_form::zet_eindgroep_keuze()
+{
+    QComboBox *box = base().CbB_is_eindgroep;
+    if (binder().is_editing(box))
+        return;
+    box->setPlaceholderText(engineering::eindgroep_naar_belasting_text());
+    if (engineering::laat_eindgroep_aan_belasting(model::data_model().schakeling_u51)) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(-1);
     }
 }
 

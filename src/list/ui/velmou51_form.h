@@ -42,6 +42,7 @@ public:
     void check_values();
     void zet_alles() override;
     void zet_basis_geg_controls_u51();
+    void zet_eindgroep_keuze();
 
     void B_importClick();
     void B_exportClick();

@@ -48,12 +48,20 @@ struct VorigeUitkomst {
     decltype(model::lijst1::kortsluitstroom_foutstroom) kortsluitstroom_foutstroom;
     // The time the device was allowed, which the inspection list reads its trip current at.
     decltype(model::lijst5::aanraak_veilig_toegestanetijd_berekend) toegestane_tijd;
+    // The final circuit the sizing held the row to (its load decides it where the set leaves it
+    // open), which its handover and its page take; a row not sized keeps its set's.
+    decltype(model::lijst5::is_eindgroep) is_eindgroep;
+    decltype(model::lijst5::is_eindgroep_opgegeven) is_eindgroep_opgegeven;
     static constexpr std::array factor_velden = {
         &model::lijst2::f_grondweerstand, &model::lijst2::f_gronddiepte,        &model::lijst2::f_omgevingstemp,
         &model::lijst2::f_naastelkaar,    &model::lijst2::f_grond_intermitterend, &model::lijst2::f_isboegschroef,
         &model::lijst2::f_schip_intermittend, &model::lijst2::f_mantelinvloed, &model::lijst2::f_harmonischen,
         &model::lijst2::f_afscherming,    &model::lijst2::f_eris_windzonstof};
     std::array<double, factor_velden.size()> factoren;
+    // The criterion that decided the size: a row the later walks only read keeps it for its
+    // handover to the single zuded (a sizing clears it before its search). Not compared: it
+    // follows from the fields above.
+    model::lijst202 kriteriumgrens;
 
     static VorigeUitkomst van(const model::lijst1 &basis, const model::lijst2 &zlk, const model::lijst5 &schakeling,
                               const model::lijst5 &schakeling_r2)
@@ -65,7 +73,8 @@ struct VorigeUitkomst {
                 schakeling_r2.zekering, schakeling_r2.veiligheidtype_volgnr, zlk.doorsnedenr, zlk.parallel,
                 zlk.harmonischen, zlk.zlk_R, zlk.zlk_XL, zlk.du_over_velmo, zlk.du_over_extravelmo, schakeling.I2, schakeling.I2_div_145,
                 schakeling.Ikafschakel, basis.kortsluitstroom_foutstroom,
-                          schakeling.aanraak_veilig_toegestanetijd_berekend, {}};
+                          schakeling.aanraak_veilig_toegestanetijd_berekend, schakeling.is_eindgroep,
+                          schakeling.is_eindgroep_opgegeven, {}, zlk.kriteriumgrens};
         for (std::size_t i = 0; i < factor_velden.size(); ++i)
             v.factoren[i] = zlk.*factor_velden[i];
         return v;
@@ -86,7 +95,8 @@ struct VorigeUitkomst {
             && z(parallel, o.parallel) && z(harmonischen, o.harmonischen) && z(zlk_R, o.zlk_R) && z(zlk_XL, o.zlk_XL)
             && z(du_over_velmo, o.du_over_velmo) && z(du_over_extravelmo, o.du_over_extravelmo) && z(I2, o.I2) && z(I2_div_145, o.I2_div_145)
             && z(Ikafschakel, o.Ikafschakel) && z(kortsluitstroom_foutstroom, o.kortsluitstroom_foutstroom)
-            && z(toegestane_tijd, o.toegestane_tijd)
+            && z(toegestane_tijd, o.toegestane_tijd) && z(is_eindgroep, o.is_eindgroep)
+            && z(is_eindgroep_opgegeven, o.is_eindgroep_opgegeven)
             && z(factoren, o.factoren);
     }
     void terugzetten(model::lijst1 &basis, model::lijst2 &zlk, model::lijst5 &schakeling, model::lijst5 &schakeling_r2) const
@@ -121,8 +131,13 @@ struct VorigeUitkomst {
         schakeling.Ikafschakel = Ikafschakel;
         basis.kortsluitstroom_foutstroom = kortsluitstroom_foutstroom;
         schakeling.aanraak_veilig_toegestanetijd_berekend = toegestane_tijd;
+        if (doorsnedenr >= 1) {
+            schakeling.is_eindgroep = is_eindgroep;
+            schakeling.is_eindgroep_opgegeven = is_eindgroep_opgegeven;
+        }
         for (std::size_t i = 0; i < factor_velden.size(); ++i)
             zlk.*factor_velden[i] = factoren[i];
+        zlk.kriteriumgrens = kriteriumgrens;
     }
 };
 

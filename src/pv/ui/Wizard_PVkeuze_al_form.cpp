@@ -252,7 +252,7 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget *parent)
     });
     connect(u.RB_invoerstroom, &QRadioButton::clicked, this, [this] { invoer_stroom(); });
     connect(u.RB_invoervermogen, &QRadioButton::clicked, this, [this] { invoer_vermogen(); });
-    connect(u.CB_fasen_is_3, &QCheckBox::clicked, this, [this] { zet_spanningstekst(); });
+    connect(u.CB_fasen_is_3, &QCheckBox::clicked, this, [this] { fasen_gekozen(); });
     // The strings' short-circuit current is refused where it is typed when, with the strings
     // above it, it lies below what the panels deliver (OK checks it again, also pre-filled).
     connect(u.E_Isc, &QLineEdit::editingFinished, this, [this] {
@@ -376,6 +376,19 @@ void TWizard_PVkeuze_al_form::zet_spanningstekst()
     else if (services::taal >= 0 && services::taal <= 2)
         u.L_Unet2->setText(services::catalogue_text(u.CB_fasen_is_3->isChecked() ? u"pv.wizard.vac_fase_fase" : u"pv.wizard.vac_fase_nul",
                                                     services::taal));
+}
+
+// The voltage follows the phases: the field holds the voltage between the phases of a
+// three-phase output and phase to neutral of a single-phase one.
+void TWizard_PVkeuze_al_form::fasen_gekozen()
+{
+    Ui::Wizard_PVkeuze_al_form &u = *ui_;
+    const std::optional<double> spanning = pvwizard_getal(u.E_Unet);
+    if (spanning && gekozen_ac() && pvwizard_spanning_past(*spanning)) {
+        const int volt = pvkeuze_spanning_bij_fasen(pvwizard_heel(*spanning), u.CB_fasen_is_3->isChecked(), pvwizard_net().Unet);
+        u.E_Unet->setText(services::int_to_label(volt, 0, 0));
+    }
+    zet_spanningstekst();
 }
 
 void TWizard_PVkeuze_al_form::zet_energie_invoer()
@@ -515,11 +528,11 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
         panel->show();
     // The protection panel holds only the DC box: without it the panel would stand empty.
     u.P_schakeling->setVisible(kind == pvkeuze_dc);
-    // The panels make it taller: it stays on the screen where it opened.
+    // The panels make it taller: it fits its screen, where it opened, and scrolls where it must.
     if (layout())
         layout()->activate();
     adjustSize();
-    platform::keep_on_screen(*this);
+    fit_to_screen();
 }
 
 void TWizard_PVkeuze_al_form::vul_velden()

@@ -52,6 +52,7 @@ public:
 private:
     void bind_inputs();
     void zet_spanningstekst();
+    void fasen_gekozen();
     void zet_energie_invoer();
     void vul_velden();
     void vul_temperaturen();

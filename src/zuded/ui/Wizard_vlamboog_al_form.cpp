@@ -96,8 +96,15 @@ QString arc_side_note(int side, bool current)
                                                engineering::arc_side_device_text(side),
                                                engineering::arc_side_device_share_text(side), cap});
         } else if (side == 1) {
-            lines << services::interface_text(print::vlamboog_voorliggende_beveiliging() ? u"zuded.arc_flash.note_upstream"
-                                                                                        : u"zuded.arc_flash.note_no_upstream");
+            const model::lijst1 &base = model::basis_geg_wizard_vlamboog();
+            const model::lijst5 &device = schakeling_wizard_vlamboog();
+            if (const model::lijst5 *upstream = print::vlamboog_voorliggende_beveiliging(base, device))
+                lines << services::interface_text(print::vlamboog_door_inkomende_bevlgng(base, device)
+                                                      ? u"zuded.arc_flash.note_board_incomer"
+                                                      : u"zuded.arc_flash.note_upstream",
+                                                  {print::vlamboog_beveiliging_tekst(*upstream)});
+            else
+                lines << services::interface_text(u"zuded.arc_flash.note_no_upstream");
         }
         if (const std::optional<double> longer = engineering::arc_side_longer_fault_time(side))
             lines << services::interface_text(u"zuded.arc_flash.note_fault_time", {plain(*longer)});

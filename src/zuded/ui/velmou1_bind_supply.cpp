@@ -104,6 +104,11 @@ void touch_safety_changed(Tvelmou1_form &form)
     form.zet_basis_geg_controls_u1();
 }
 
+// A nameplate efficiency belongs to the motor it was given for: the window has no field of its
+// own for it, so another power, class, speed, frequency or phases drops it, and the motor is
+// worked out from its class's table again (or asked for again where no table holds it).
+void typeplaat_vervalt() { rec().basis_geg_afgaand.motorrendement_typeplaat = 0; }
+
 } // namespace
 
 std::function<void(model::Change &)> base_data_step(Tvelmou1_form &form, dialogs::PanelInput input)
@@ -114,13 +119,17 @@ std::function<void(model::Change &)> base_data_step(Tvelmou1_form &form, dialogs
     // The start hint on the load fields has done its work once the user enters the load.
     case PanelInput::load_power:
     case PanelInput::current:
-        return [f](model::Change &) {
+        return [f, input](model::Change &) {
+            if (input == PanelInput::load_power)
+                typeplaat_vervalt();
             f->ui().P_starthier_u1_21->setVisible(false);
             zet_gids_u1(*f);
         };
+    case PanelInput::efficiency_class: return [](model::Change &) { typeplaat_vervalt(); };
     case PanelInput::final_circuit: return [f](model::Change &) { zet_gids_u1(*f); };
     case PanelInput::frequency:
         return [f](model::Change &) {
+            typeplaat_vervalt();
             frequency_notices();
             inlezen_motor_kws_u1(*f);
             // The speeds offered follow the frequency; a speed the new frequency does not have
@@ -137,6 +146,8 @@ std::function<void(model::Change &)> base_data_step(Tvelmou1_form &form, dialogs
             // A refused change leaves the result and the undo history as they were.
             if (!phases_changed(*f, f->ui().CbB_aantalfasen->currentIndex()))
                 change.marks_stale = change.undo = false;
+            else
+                typeplaat_vervalt();
             // The open converter works on the zuded's circuit: its rows follow the new one.
             overzetten_velmoberekeningsblad_naar_tool_u1(*f);
         };
@@ -150,6 +161,7 @@ std::function<void(model::Change &)> base_data_step(Tvelmou1_form &form, dialogs
     case PanelInput::touch_safety: return [f](model::Change &) { touch_safety_changed(*f); };
     case PanelInput::speed:
         return [f](model::Change &) {
+            typeplaat_vervalt();
             model::lijst1 &b = rec().basis_geg_afgaand;
             int rpm = b.rpm;
             engineering::check_toerental_is_mogelijk(rpm, b.freq);

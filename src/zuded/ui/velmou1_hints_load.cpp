@@ -5,6 +5,7 @@
 #include "engineering/installation_standards.h"
 #include "engineering/motor_starting.h"
 #include "engineering/motor_tables.h"
+#include "engineering/nameplate_efficiency.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
@@ -43,18 +44,19 @@ void zet_CbB_kw(Tvelmou1_form &form, bool calculated)
     if (calculated) {
         if (model::is_motor(s)) {
             int error_code = 0;
-            // As the design current takes it: an IE1 motor no table holds at its nameplate's, without
+            // As the design current takes it: a typed nameplate's as it stands, else the table's with
             // the correction, which belongs to a table's value.
-            const engineering::MotorRendementVraag motor{b.kW, b.fasen_is_3, b.acdc_is_ac, b.IE, b.rpm, b.rpm, b.freq == 50,
-                                                         model::is_vsd_inkast(s) || model::is_vsd_naastmotor(s),
-                                                         model::is_2speed(s) || model::is_ster_d(s)};
-            const double efficiency = engineering::rendement_in_tabel(motor) || !(b.motorrendement_typeplaat > 0)
-                                          ? engineering::motor_rendement(motor, error_code) + b.motorrendement_plus * 0.01
-                                          : b.motorrendement_typeplaat / 100;
+            const engineering::MotorRendementVraag motor = engineering::motor_rendement_vraag(b.kW, b, s);
+            const bool nameplate = engineering::rendement_van_typeplaat(b.motorrendement_typeplaat);
+            const double efficiency = nameplate ? b.motorrendement_typeplaat / 100
+                                                : engineering::motor_rendement(motor, error_code) + b.motorrendement_plus * 0.01;
             text = load_text("power_label") + plain(engineering::bereken_kW_uit_I_en_U(b, 12525)) + QStringLiteral(" kW ");
-            text += CR + load_text("efficiency_label") + services::double_to_label_extra_nauwkeurig(efficiency * 100, 0, 0)
-                    + load_text(b.motorrendement_plus != 0 ? "efficiency_not_standard" : "efficiency_standard") + whole(b.IE)
-                    + QStringLiteral(") ");
+            text += CR + load_text("efficiency_label") + services::double_to_label_extra_nauwkeurig(efficiency * 100, 0, 0);
+            if (nameplate)
+                text += load_text("efficiency_nameplate");
+            else
+                text += load_text(b.motorrendement_plus != 0 ? "efficiency_not_standard" : "efficiency_standard") + whole(b.IE)
+                        + QStringLiteral(") ");
             text += CR + load_text("motor_current_label") + plain(b.nom_stroom) + QStringLiteral(" A ");
             text += CR + load_text("apparent_power_label") + apparent_power(b) + QStringLiteral(" kVA ");
         } else {

@@ -1,6 +1,7 @@
-// A list row of an IE1 motor no sourced table holds (8 poles or more from 0.75 kW, or at 60 Hz) is
-// sized on the nameplate efficiency its column holds; without it the row is refused as a single
-// zuded is, and a number outside what every nameplate field takes is refused naming that range.
+// A list row is sized on the nameplate efficiency its column holds, whatever its class's table
+// gives; of an IE1 motor no sourced table holds (8 poles or more from 0.75 kW, or at 60 Hz) the
+// row is refused without it as a single zuded is, and a number outside what every nameplate field
+// takes is refused naming that range.
 #include "list/sizing/list_sizing_fixture.h"
 
 #include <cmath>
@@ -22,7 +23,8 @@ protected:
 };
 
 // I = 15 kW / (√3 · 400 V · 0.85 · 0.885): the row's own power factor (its options say so) and the
-// nameplate's 88.5 %. A 4-pole IE1 motor takes IEC 60034-30-1's 88.7 % whatever the column holds.
+// nameplate's 88.5 %. A 4-pole IE1 motor, which IEC 60034-30-1 gives 88.7 %, takes the nameplate's
+// too.
 TEST_F(ListIe1Nameplate, ARowIsSizedOnTheNameplateEfficiencyOfItsColumn)
 {
     row(1, "P-1", "DOL", "15", {{kolom::typeplaat_rendement, QStringLiteral("88,5")}});
@@ -33,9 +35,42 @@ TEST_F(ListIe1Nameplate, ARowIsSizedOnTheNameplateEfficiencyOfItsColumn)
     EXPECT_GE(zuded(1).doorsnedenr, 1);
 
     model::data_model().basis_geg_paramset[1].rpm = 1500;
-    size_list();
-    const double ib4 = 15000 / (std::sqrt(3.0) * 400 * 0.85 * 0.887);
-    EXPECT_NEAR(basis(1).nom_stroom, ib4, 1e-6 * ib4);
+    test::ScriptedScope user;
+    user->answer_message(platform::ResultFirst, QStringLiteral("the IE1 table gives 88.7 %"));
+    ListWalk w = list_walk();
+    lees_script(w);
+    user.verify_done();
+    EXPECT_NEAR(basis(1).nom_stroom, ib, 1e-6 * ib);
+}
+
+// The parameter set says IE3 and a row's column 84.7 %: the row takes the nameplate, I = P / (√3 ·
+// 400 V · 0.85 · 0.847), not IEC 60034-30-1's IE3 89.6 % of a 4-pole 5.5 kW motor (10.8 A). The
+// run tells it once, naming at its end each row it held for; a row without one keeps the table.
+TEST_F(ListIe1Nameplate, ATypedNameplateEfficiencyGoesBeforeTheClassTable)
+{
+    model::lijst1 &set = model::data_model().basis_geg_paramset[1];
+    set.IE = 3;
+    set.rpm = 1500;
+    const std::map<int, QString> nameplate{{kolom::typeplaat_rendement, QStringLiteral("84,7")}};
+    row(1, "P-1", "DOL", "5.5", nameplate);
+    row(2, "P-2", "DOL", "5.5", nameplate);
+    row(3, "P-3", "DOL", "5.5");
+    const std::vector<platform::MessageRequest> shown = calculate_recording(true);
+    ASSERT_FALSE(stopped());
+    const double plate = 5500 / (std::sqrt(3.0) * 400 * 0.85 * 0.847);
+    const double table = 5500 / (std::sqrt(3.0) * 400 * 0.85 * 0.896);
+    EXPECT_NEAR(basis(1).nom_stroom, plate, 1e-9 * plate);
+    EXPECT_NEAR(basis(2).nom_stroom, plate, 1e-9 * plate);
+    EXPECT_NEAR(basis(3).nom_stroom, table, 1e-9 * table);
+    const auto told = std::count_if(shown.begin(), shown.end(), [](const platform::MessageRequest &m) {
+        return m.line1.contains(QStringLiteral("efficiency on its nameplate is taken, 84.7 %; the IE3 table gives 89.6 %"));
+    });
+    EXPECT_EQ(told, 1);
+    const auto summary = std::find_if(shown.begin(), shown.end(), [](const platform::MessageRequest &m) {
+        return m.line1.startsWith(QLatin1String("These notices were shown once"));
+    });
+    ASSERT_NE(summary, shown.end());
+    EXPECT_TRUE(summary->line2.contains(QStringLiteral("for 2 rows: P-1, P-2"))) << summary->line2.toStdString();
 }
 
 // Without one the row is refused with the design current's message; a number outside 31 to

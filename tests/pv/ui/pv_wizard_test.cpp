@@ -372,6 +372,48 @@ TEST_F(PvWizard, TheZudedsAreHandedOnWhatTheyCarry)
     }
 }
 
+// The AC cables' voltage follows the phases chosen: on the New's 400 V grid, 230 V single-phase
+// becomes 400 V between the phases when three-phase is ticked and 230 V again when it is cleared
+// (it once kept 230 V as the voltage between the phases); 240 V and 415 V, IEC 60038's other pair
+// here, and a voltage of the user's own, stay as typed.
+TEST_F(PvWizard, TheVoltageFollowsThePhasesChosen)
+{
+    m().basis_geg_afgaand.fasen_is_3 = false;
+    m().basis_geg_afgaand.Unet = 230;
+    EXPECT_TRUE(run(
+        [](Form &form) {
+            pick(form, pvkeuze_net);
+            auto *box = form.require<QAbstractButton>(QStringLiteral("CB_fasen_is_3"));
+            ASSERT_FALSE(box->isChecked());
+            ASSERT_EQ(field(form, "E_Unet"), QStringLiteral("230"));
+            const struct {
+                const char *typed, *ticked, *cleared;
+            } cases[] = {{"230", "400", "230"}, {"400", "400", "230"}, {"415", "415", "415"}, {"480", "480", "480"}};
+            for (const auto &c : cases) {
+                SCOPED_TRACE(c.typed);
+                if (box->isChecked())
+                    box->click();
+                test::type_into(form, "E_Unet", QString::fromLatin1(c.typed));
+                box->click();
+                EXPECT_EQ(field(form, "E_Unet"), QString::fromLatin1(c.ticked));
+                EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_Unet2"))->text(), QStringLiteral("VAC phase-phase"));
+                box->click();
+                EXPECT_EQ(field(form, "E_Unet"), QString::fromLatin1(c.cleared));
+                EXPECT_EQ(form.require<QLabel>(QStringLiteral("L_Unet2"))->text(), QStringLiteral("VAC phase-neutral"));
+            }
+            test::type_into(form, "E_Unet", QStringLiteral("230"));
+            box->click();
+            ok(form);
+        },
+        [](platform::ScriptedInteraction &u) {
+            ac_answers(u);
+            u.answer_message(ResultSecond, QStringLiteral("data of the PV plant"));
+        }));
+    const model::lijst1 &b = m().basis_geg_afgaand;
+    EXPECT_TRUE(b.fasen_is_3);
+    EXPECT_EQ(b.Unet, 400);
+}
+
 // An AC kind chosen for the zuded a DC kind's OK left (600 V typed × K 1.15 = 690 V DC, sized
 // on 25 A, that is 1.25 × the panels' 20 A) starts from the AC side: the grid's 400 V three-phase
 // and the inverter's output as a power, the panels' 600 V × 20 A = 12 kW times its 96 %, 11.52 kW

@@ -237,7 +237,7 @@ TEST_F(MainWindowFiles, AProjectSavedAgainWithAByteOrderMarkOrAsUtf16Opens)
         {"empty", QByteArray(), QStringLiteral("The file is empty")},
         {"zero bytes", QByteArray(4096, '\0'), QStringLiteral("The file is no text")},
         {"UTF-16 without its mark", unmarked, QStringLiteral("UTF-16 text without a byte-order mark")},
-        {"a stray byte behind a UTF-8 mark", stray, QStringLiteral("The file is partly UTF-8")},
+        {"a stray byte behind a UTF-8 mark", stray, QStringLiteral("The file is in neither UTF-8 nor Windows-1252")},
     };
     for (const auto &c : refused) {
         SCOPED_TRACE(c.what);

@@ -134,7 +134,7 @@ public:
         const model::lijst1 &b = m.basis_geg_afgaand;
         const model::lijst5 &s = m.schakeling_afgaand;
         const auto n = [](double v) { return QString::number(v, 'g', 17); };
-        for (const engineering::ArcOperatingState &st : print::vlamboog_bordtoestanden(b)) {
+        for (const engineering::ArcOperatingState &st : print::vlamboog_bordtoestanden(b, s)) {
             out_ << "arc state name: " << st.name << '\n';
             out_ << "arc state " << n(st.bolted_current) << ' ' << n(st.motor_current) << '\n';
             for (const engineering::ArcSourceInState &src : st.sources)

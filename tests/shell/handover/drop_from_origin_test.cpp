@@ -30,6 +30,9 @@ protected:
 // network the row is sized on the total, with the feeders' drops added as the list found them.
 TEST_F(DropFromOrigin, ALightingRowOfTheNetworkIsSizedOnItsDropFromTheOrigin)
 {
+    // The set's own "no final circuit": the drop, not the final circuits' disconnection time,
+    // decides the size here.
+    model::data_model().schakeling_paramset[1].is_eindgroep_opgegeven = true;
     network_demo();
     calculate(false);
     const int l301 = row_of("L-301"), db1 = row_of("DB1"), db2 = row_of("DB2");

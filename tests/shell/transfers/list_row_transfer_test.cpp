@@ -8,6 +8,9 @@
 #include "list/transfers/list_row_transfer.h"
 #include "model/definition_globals.h"
 #include "model/project_globals.h"
+#include "platform/recording_canvas.h"
+#include "print/motor_section.h"
+#include "print/text_printer.h"
 #include "zuded/bereken_afgaande_velmo.h"
 
 #include <cmath>
@@ -153,6 +156,53 @@ TEST_F(ListRowTransfer, AnIe1RowsNameplateEfficiencyGoesAlong)
     const Outcome single = of_single();
     EXPECT_EQ(single.doorsnedenr, list.doorsnedenr);
     EXPECT_EQ(single.zekering, list.zekering);
+}
+
+// A 55 kW IE3 4-pole motor: IEC 60034-30-1's 94.6 % in the list and in the single zuded. The list
+// row with its options' own power factor, 0.85, draws 55 kW / (√3 · 400 V · 0.85 · 0.946) =
+// 98.73 A, and handed to the single zuded it does the same; a single zuded of that motor with
+// the standard motor's power factor of its class (0.83) draws 101.11 A. Both reports say which
+// power factor and efficiency they took.
+TEST_F(ListRowTransfer, AMotorsCurrentDiffersOnlyByItsPowerFactorAndTheReportSaysWhich)
+{
+    row(1, "P-1", "DOL", "55", {{kolom::lengte, QStringLiteral("50")}});
+    row(2, "H-1", "V", "30", {{kolom::lengte, QStringLiteral("40")}});
+    calculate_list(2);
+    const double typed = 55000 / (std::sqrt(3.0) * 400 * 0.85 * 0.946);
+    const double standard = 55000 / (std::sqrt(3.0) * 400 * 0.83 * 0.946);
+    ASSERT_NEAR(typed, 98.73, 0.005);
+    ASSERT_NEAR(standard, 101.11, 0.005);
+    EXPECT_NEAR(basis(1).nom_stroom, typed, 1e-9 * typed);
+    const auto motor_lines = [] {
+        const model::DataModel &dm = model::data_model();
+        platform::RecordingCanvas canvas;
+        print::TextPrinter printer(canvas);
+        EXPECT_TRUE(printer.open_de_printer(true, 10, 1.1, QStringLiteral("Courier New")));
+        print::printen_motor_gegevens(1, 0, QString(), dm.basis_geg_afgaand, dm.zlk_afgaand, dm.schakeling_afgaand, true, false);
+        printer.sluit_de_printer();
+        QStringList lines;
+        for (const platform::DrawnText &t : canvas.texts())
+            lines << t.text;
+        return lines.join(QLatin1Char('\n'));
+    };
+    model::DataModel &dm = model::data_model();
+    {
+        test::ScriptedScope user;
+        ASSERT_TRUE(uit_grid_overzetten_naar_afgaand(1));
+        user.verify_done();
+    }
+    calculate_single();
+    EXPECT_NEAR(dm.basis_geg_afgaand.nom_stroom, typed, 1e-9 * typed);
+    const QString from_the_list = motor_lines();
+    EXPECT_TRUE(from_the_list.contains(QStringLiteral("0.85   -   typed"))) << from_the_list.toStdString();
+    EXPECT_TRUE(from_the_list.contains(QStringLiteral("94.6   %   table IE3"))) << from_the_list.toStdString();
+
+    dm.basis_geg_afgaand.motor_heeft_standaard_cos = true;
+    calculate_single();
+    EXPECT_NEAR(dm.basis_geg_afgaand.nom_stroom, standard, 1e-9 * standard);
+    const QString standard_motor = motor_lines();
+    EXPECT_TRUE(standard_motor.contains(QStringLiteral("   -   standard IE3"))) << standard_motor.toStdString();
+    EXPECT_TRUE(standard_motor.contains(QStringLiteral("94.6   %   table IE3"))) << standard_motor.toStdString();
 }
 
 // The load kinds the single zuded takes for the list's own: a converter beside the board is one

@@ -296,6 +296,56 @@ TEST_F(VelmobladenPath, ARowsReportIsTheOneTheZudedWindowGivesItAfterTheTransfer
     EXPECT_GT(expected.size(), 40) << "a whole report";
 }
 
+// Each row's page says what it was held to: a feeder that may serve socket-outlets on 63 A and a
+// motor on a 25 A fuse are final circuits, held to Table 41.1's 0.4 s at U0 230 V in TN (the
+// touch-voltage curve may only shorten it); a motor on an 80 A fuse is none and has 5 s.
+TEST_F(VelmobladenPath, EachRowsPageSaysTheFinalCircuitAndTheTimeItWasHeldTo)
+{
+    user->set_failure_handler([](const QString &) {});
+    platform::RecordingCanvas job;
+    const std::function<void()> all_rows = [] { list::druk_velmobladen(false, false, list::velmou5_velmoblad(), {}); };
+    ASSERT_EQ(print::print_single_zuded_job(job, all_rows), print::PrintJobResult::printed);
+    const QStringList lines = drawn(job);
+    const auto page_of = [&lines](const char *tag, const char *next) {
+        const qsizetype from = lines.indexOf(QStringLiteral("CABLECALCULATION,  MDP --> ") + QString::fromLatin1(tag));
+        const qsizetype to = next ? lines.indexOf(QStringLiteral("CABLECALCULATION,  MDP --> ") + QString::fromLatin1(next))
+                                  : lines.size();
+        EXPECT_GE(from, 0) << tag;
+        return lines.mid(from, to - from);
+    };
+    const auto allowed = [](const QStringList &page) {
+        const QString line = page.filter(QStringLiteral("Allowed short circuit time")).value(0);
+        bool ok = false;
+        const double t = line.mid(44, 19).trimmed().toDouble(&ok);
+        EXPECT_TRUE(ok) << line.toStdString();
+        return t;
+    };
+    const struct {
+        const char *tag, *next;
+        const char *final_circuit;
+        double rating;
+    } cases[] = {
+        {"P-1", "H-2", "not", 80},
+        {"H-2", "P-3", "yes,  loose mounted", 63},
+        {"P-3", nullptr, "yes, fixed mounted", 25},
+    };
+    for (int r = 1; r <= 3; ++r) {
+        const auto &c = cases[r - 1];
+        SCOPED_TRACE(c.tag);
+        EXPECT_DOUBLE_EQ(std::as_const(model::data_model().schakeling_grid)[r].zekering, c.rating);
+        const QStringList page = page_of(c.tag, c.next);
+        const QString final_line = page.filter(QStringLiteral("Zuded concerns a final circuit")).value(0);
+        EXPECT_EQ(final_line.mid(44).trimmed(), QString::fromLatin1(c.final_circuit)) << final_line.toStdString();
+        const double t = allowed(page);
+        if (std::string(c.final_circuit) == "not") {
+            EXPECT_DOUBLE_EQ(t, 5.0);
+        } else {
+            EXPECT_GT(t, 0);
+            EXPECT_LE(t, 0.4);
+        }
+    }
+}
+
 // What a page printed of its row: the summary's construction, device and design current, and
 // the lines above its first section.
 struct PrintedRow {
@@ -444,17 +494,18 @@ TEST_F(VelmobladenPath, ThePagesOfANetworkFedByAStationWithAStandbySetPrintEvery
         EXPECT_GE(on_both, 10);
     }
     // List mode runs each row on the list's supply without the station. Its cells hold what the
-    // pages print; the lamp feeder L-401 on its page comes 0.5 % above the list's own smallest
-    // current (300.6 A against 299.0 A): the engine takes the contact resistance in the path in
-    // front at the size the record holds as a size search starts, the list's search from the
-    // smallest size (0.0015 Ω below 4 mm²), the page's at the list's size (0.00015 Ω), which
-    // behind this weak supply's minimum shows.
+    // pages print, the smallest currents too: a size search takes each size's own contact
+    // resistance (the lamp feeder L-401 once came 0.5 % below its page, searched from the
+    // smallest size at 0.0015 Ω below 4 mm² where its page's size has 0.00015 Ω). The set says no
+    // final circuit: behind this weak supply's minimum a 63 A feeder held to the final circuits'
+    // 0.2 s would find no size.
+    model::data_model().schakeling_paramset[1].is_eindgroep_opgegeven = true;
     user->answer_message(platform::ResultFirst, QStringLiteral("disconnected"));
     model::program_state().advanced_version_advancedmode = 0;
     calculate(10);
     platform::RecordingCanvas job;
     const auto printed = print_pages(job);
-    expect_pages_as_the_results(printed, drawn(job), 10, 0.01);
+    expect_pages_as_the_results(printed, drawn(job), 10);
 }
 
 // A page whose own checks fail at the list's size says so above its report: here the list's

@@ -64,10 +64,17 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .step = then_host(host, PanelInput::load_power)});
     binder.bind({.control = ui_.E_asymmetrie, .field = basis("asymmetrie"), .reading = Reading::whole_number,
                  .minimum = model::entry::asymmetry.minimum, .maximum = model::entry::asymmetry.maximum});
+    // A choice in the box, also of the item it showed, is the user's own answer, which a list
+    // row of the set keeps.
+    const auto opgegeven = [h] {
+        if (model::lijst5 *s = h->place().schakeling)
+            s->is_eindgroep_opgegeven = true;
+    };
     binder.bind({.control = ui_.CbB_is_eindgroep,
                  .field = device("is_eindgroep"),
                  .reading = Reading::item_index,
-                 .step = then_host(host, PanelInput::final_circuit)});
+                 .step = then_host(host, PanelInput::final_circuit, [opgegeven](model::Change &) { opgegeven(); })});
+    connect(ui_.CbB_is_eindgroep, &QComboBox::activated, this, opgegeven);
     binder.bind({.control = ui_.CbB_freq,
                  .field = basis("freq"),
                  .reading = Reading::whole_number,
@@ -109,7 +116,8 @@ void BaseDataPanel::bind(model::RecordBinder &binder, CircuitPanelHost &host)
                  .step = then_host(host, PanelInput::speed),
                  .step_when_done = true});
     binder.bind({.control = ui_.SPIN_rendement_plus, .field = basis("motorrendement_plus"), .reading = Reading::spin_value});
-    bind({.control = ui_.CbB_IE, .field = basis("IE"), .reading = Reading::item_plus_one});
+    bind({.control = ui_.CbB_IE, .field = basis("IE"), .reading = Reading::item_plus_one,
+          .step = then_host(host, PanelInput::efficiency_class)});
     // The first item is the standard starting time, stored as 0; a time is some seconds.
     QComboBox *starting_time = ui_.CbB_aanlooptijd;
     bind_option(binder, host, PanelInput::starting_time,

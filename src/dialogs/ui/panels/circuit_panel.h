@@ -22,7 +22,7 @@ namespace velmo::dialogs {
 // The inputs of the panels whose change asks more of the module than the field's write.
 enum class PanelInput {
     // base data
-    load_power, current, final_circuit, frequency, phases, voltage, earthing_system, touch_safety, speed,
+    load_power, current, final_circuit, frequency, phases, voltage, earthing_system, touch_safety, speed, efficiency_class,
     // zuded construction (fire_class: the module's refill after the panel's step)
     zuded_type, screen, earth_core, fire_class,
     // laying

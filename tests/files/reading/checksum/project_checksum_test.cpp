@@ -2,6 +2,8 @@
 // changed after it was written, and no other.
 #include "files/reading/project_open_fixture.h"
 
+#include "platform/code_page.h"
+
 #include <QRegularExpression>
 
 namespace velmo::files {
@@ -124,6 +126,73 @@ TEST_F(ProjectOpen, TheNotePadsAreUnderAChecksumToo)
         EXPECT_EQ(services::notitieblok2().regels(), QStringList{QStringLiteral("pad two")});
         EXPECT_EQ(model::data_model().trunk[0].main_lengte[56], c.ring_changed ? 5 : ring_written);
     }
+}
+
+} // namespace velmo::files
+
+namespace velmo::files {
+
+// A project an editor saved again as UTF-8 without a byte-order mark (what many editors write)
+// opens as it was written: its texts whole and without the checksum warning, as the checksum is
+// of the text as the program wrote it (it opened garbled, "Werk SÃ¼d", with the warning, and a
+// Save kept the garbled texts); a Save writes the program's own Windows-1252 again, byte for
+// byte. A file of UTF-8 with a byte of Windows-1252 beside it is in neither encoding: refused,
+// naming the line, the open project kept.
+TEST_F(ProjectOpen, AProjectSavedAgainAsUtf8WithoutAMarkOpensUnchanged)
+{
+    model::DataModel& m = model::data_model();
+    const QString tag = QStringLiteral("Werk Süd – Halle 3"), set = QStringLiteral("Lüftung „Nord“ 12 € / m²"),
+                  sheet = QStringLiteral("Größe Ø 25 ±0,5 %"),
+                  note = QStringLiteral("Prüfung … Schaltschrank ß");
+    m.basis_geg_afgaand.tag_nr = tag;
+    m.tabel_paramsets_omschr[4] = set;
+    model::list_table().InstrSpecs.set_text(2, 5, sheet);
+    services::notitieblok1().set_regels({note});
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("plant")), QStringLiteral(".zlk"), false));
+    }
+    const QByteArray written = bytes_of(folder.filePath(QStringLiteral("plant.zlk")));
+    const QByteArray utf8 = platform::decode_1252(written).toUtf8();
+    ASSERT_NE(utf8, written);
+    ASSERT_FALSE(utf8.startsWith("\xEF\xBB\xBF"));
+    write_file(QStringLiteral("resaved"), utf8);
+
+    ASSERT_TRUE(test::fresh_shipped_new_project());
+    {
+        test::ScriptedScope user;  // any message (the checksum warning) fails the test
+        ASSERT_TRUE(do_load(folder.path(), QStringLiteral("resaved"), 0));
+        EXPECT_TRUE(user->messages().empty());
+    }
+    EXPECT_EQ(model::data_model().basis_geg_afgaand.tag_nr, tag);
+    EXPECT_EQ(model::data_model().tabel_paramsets_omschr[4], set);
+    EXPECT_EQ(model::list_table().InstrSpecs.text(2, 5), sheet);
+    EXPECT_EQ(services::notitieblok1().regels(), QStringList{note});
+    {
+        test::ScriptedScope quiet;
+        ASSERT_TRUE(save(folder.filePath(QStringLiteral("again")), QStringLiteral(".zlk"), false));
+    }
+    EXPECT_EQ(bytes_of(folder.filePath(QStringLiteral("again.zlk"))), written);
+
+    // One byte of Windows-1252 in the UTF-8, on the tag's line.
+    const qsizetype at = utf8.indexOf(tag.toUtf8());
+    ASSERT_GE(at, 0);
+    const int line = int(utf8.left(at).count('\n')) + 1;
+    QByteArray mixed = utf8;
+    mixed.replace(at, 9, "Werk S\xFC" "d");
+    write_file(QStringLiteral("mixed"), mixed);
+    model::data_model().zlk_afgaand.lengte = 777;
+    {
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QStringLiteral("The file is in neither UTF-8 nor Windows-1252"));
+        EXPECT_FALSE(do_load(folder.path(), QStringLiteral("mixed"), 0));
+        ASSERT_EQ(user->messages().size(), 1u);
+        EXPECT_EQ(user->messages().front().line1,
+                  QStringLiteral("The file is in neither UTF-8 nor Windows-1252: ") + folder.filePath(QStringLiteral("mixed.zlk")));
+        EXPECT_TRUE(user->messages().front().line2.startsWith(QStringLiteral("Line %1 holds a byte").arg(line)))
+            << user->messages().front().line2.toStdString();
+    }
+    EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 777);
 }
 
 } // namespace velmo::files

@@ -128,7 +128,8 @@ TEST_F(ProjectOpen, FilesThatAreNoProjectAreRefusedWithoutReadingThemWhole)
     }
     {
         test::ScriptedScope user;
-        user->answer_message(platform::ResultFirst, QStringLiteral("larger than a calculation file can be (128 MB)"));
+        user->answer_message(platform::ResultFirst, QStringLiteral("larger than a calculation file can be (%1 MB)")
+                                                        .arg(largest_project_file_bytes >> 20));
         EXPECT_FALSE(do_load(folder.path(), QStringLiteral("huge"), 0));
     }
     write_file(QStringLiteral("one line"), QByteArray(1 << 20, 'x'));
@@ -138,6 +139,56 @@ TEST_F(ProjectOpen, FilesThatAreNoProjectAreRefusedWithoutReadingThemWhole)
                              QStringLiteral("Wrong version (") + QString(40, u'x') + QStringLiteral("… in stead of 761)"));
         user->answer_message(platform::ResultSecond, QStringLiteral("Program tries to convert"));
         EXPECT_FALSE(do_load(folder.path(), QStringLiteral("one line"), 0));
+    }
+    EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 777);
+    EXPECT_FALSE(services::file_opslaan_inladen_is_actief);
+}
+
+// A file below the size bound whose start shows it is no project is refused once its start is
+// read: the rest is never read (a file of 100 MB was read whole first). The bytes this process
+// read are counted by the system.
+TEST_F(ProjectOpen, AFileWhoseStartIsNoProjectIsRefusedBeforeItIsReadWhole)
+{
+    const auto bytes_read = [] {
+        QFile io(QStringLiteral("/proc/self/io"));
+        if (!io.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        for (const QByteArray& line : io.readAll().split('\n'))
+            if (line.startsWith("rchar:"))
+                return line.mid(6).trimmed().toLongLong();
+        return qint64(-1);
+    };
+    if (bytes_read() < 0)
+        GTEST_SKIP() << "the system does not count the bytes a process reads";
+    QByteArray utf16;
+    for (int i = 0; i < 40; ++i)
+        for (const char c : QByteArray("761\r\n"))
+            utf16.append(c).append('\0');
+    const struct {
+        const char* name;
+        QByteArray start;
+        const char* told;
+    } cases[] = {
+        {"zero bytes after the version line", "761\r\n", "The file is no text"},
+        {"one line of zero bytes", "x", "The file is no text"},
+        {"UTF-16 without its mark", utf16, "UTF-16 text without a byte-order mark"},
+    };
+    constexpr qint64 size = qint64(100) << 20;
+    ASSERT_LT(size, largest_project_file_bytes);
+    model::data_model().zlk_afgaand.lengte = 777;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile file(folder.filePath(QStringLiteral("start.zlk")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(c.start), c.start.size());
+            ASSERT_TRUE(file.resize(size));  // sparse: zero bytes, no disk used
+        }
+        test::ScriptedScope user;
+        user->answer_message(platform::ResultFirst, QString::fromLatin1(c.told));
+        const qint64 before = bytes_read();
+        EXPECT_FALSE(do_load(folder.path(), QStringLiteral("start"), 0));
+        EXPECT_LT(bytes_read() - before, qint64(1) << 20);
     }
     EXPECT_EQ(model::data_model().zlk_afgaand.lengte, 777);
     EXPECT_FALSE(services::file_opslaan_inladen_is_actief);

@@ -172,6 +172,33 @@ TEST_F(ParameterSetEditor, CancelStoresNothingNotEvenTheDescription)
     EXPECT_EQ(m().tabel_paramsets_omschr[5], QStringLiteral("Pumps"));
 }
 
+// A set whose final circuit nobody chose shows that each row's load decides it, in place of a
+// "no"; picking "no" in the box, though it showed none, is the user's own answer, which OK keeps
+// and the rows then take (a 16 A socket row: 5 s, not the final circuits' 0.4 s).
+TEST_F(ParameterSetEditor, TheFinalCircuitBoxShowsTheLoadDecidesUntilTheUserPicks)
+{
+    row(1, "K-1", "V", "2.7", {{kolom::param, QStringLiteral("5")}, {kolom::spanning, QStringLiteral("230")},
+                              {kolom::fasen, QStringLiteral("1")}, {kolom::opties, QStringLiteral("0")}});
+    size_list();
+    ASSERT_EQ(device(1).is_eindgroep, 2);
+    double_click_param(1, [](Form &form) {
+        auto *box = form.require<QComboBox>(QStringLiteral("CbB_is_eindgroep"));
+        EXPECT_EQ(box->currentIndex(), -1);
+        EXPECT_EQ(box->placeholderText(), QStringLiteral("by its load"));
+        test::choose_item(form, "CbB_is_eindgroep", 0);
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_TRUE(std::as_const(m().schakeling_paramset)[5].is_eindgroep_opgegeven);
+    EXPECT_EQ(std::as_const(m().schakeling_paramset)[5].is_eindgroep, 0);
+    size_list();
+    EXPECT_EQ(device(1).is_eindgroep, 0);
+    EXPECT_DOUBLE_EQ(device(1).aanraak_veilig_toegestanetijd_berekend, 5.0);
+    double_click_param(1, [](Form &form) {
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_is_eindgroep"))->currentIndex(), 0);
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+}
+
 TEST_F(ParameterSetEditor, OkWithAnEmptyDescriptionNamesTheSetByItsNumber)
 {
     double_click_param(1, [](Form &form) {

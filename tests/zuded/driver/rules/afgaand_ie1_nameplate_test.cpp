@@ -5,6 +5,7 @@
 
 #include "engineering/motor_tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::zuded {
@@ -92,6 +93,26 @@ TEST_F(Ie1Nameplate, TheQuestionTakesTheBoundedRangeAndNamesItWhenItRefuses)
         EXPECT_EQ(calculate(), c.kept > 0);
         EXPECT_DOUBLE_EQ(B().motorrendement_typeplaat, c.kept);
     }
+}
+
+// A nameplate efficiency the zuded holds (a list row handed it over) goes before its class's
+// table: an IE3 4-pole 11 kW motor with 84.7 % on its plate takes I = P / (√3 · 400 V · cos φ ·
+// 0.847), not IEC 60034-30-1's IE3 91.4 %, and the Calculate says so once.
+TEST_F(Ie1Nameplate, ANameplateEfficiencyGoesBeforeTheClassTableAndIsToldOnce)
+{
+    motor(1500, 50);
+    base.IE = 3;
+    base.motorrendement_typeplaat = 84.7;
+    ASSERT_TRUE(calculate());
+    const double expected = 11000 / (std::sqrt(3.0) * 400 * B().cosphi * 0.847);
+    EXPECT_NEAR(B().nom_stroom, expected, 1e-6 * expected);
+    EXPECT_TRUE(user->value_queries().empty());
+    const auto shown = user->messages();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const platform::MessageRequest &m) {
+                                return m.line1.contains(QStringLiteral("efficiency on its nameplate is taken, 84.7 %; the IE3 table gives 91.4 %"));
+                            }),
+              1);
 }
 
 // A 4-pole IE1 motor at 50 Hz takes the standard's IE1 table, asked nothing.

@@ -165,6 +165,37 @@ TEST_F(ZudedInput, TypedValuesReachTheRecords)
 
 // The ambient temperature box shows the stored temperature, not a coarse rounding of it, so
 // that leaving the box keeps what the record holds (35 °C once showed " 40" and became 40).
+// A nameplate efficiency the window holds (a list row handed it over; the window has no field
+// for it) belongs to that motor: another class, speed or power drops it, and the motor is
+// worked out from its class's table again.
+TEST_F(ZudedInput, AnotherMotorDropsTheNameplateEfficiency)
+{
+    model::lijst1 &b = records().basis_geg_afgaand;
+    records().schakeling_afgaand.circuit = 10;
+    b.freq = 50;
+    b.IE = 3;
+    b.rpm = 1500;
+    window().zet_alles_u1();
+    const struct {
+        const char *what;
+        std::function<void()> change;
+    } cases[] = {
+        {"class", [] { choose("CbB_IE", 1); }},
+        {"speed", [] { type("CbB_rpm", QStringLiteral("3000")); }},
+        {"power", [] { type("CbB_kw", QStringLiteral("7.5")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        b.motorrendement_typeplaat = 84.7;
+        c.change();
+        EXPECT_EQ(b.motorrendement_typeplaat, 0);
+    }
+    // The voltage is no other motor: the nameplate stays.
+    b.motorrendement_typeplaat = 84.7;
+    type("CbB_secundaire_trafo_spanning", QStringLiteral("415"));
+    EXPECT_DOUBLE_EQ(b.motorrendement_typeplaat, 84.7);
+}
+
 TEST_F(ZudedInput, AmbientTemperatureShowsAndKeepsItsValue)
 {
     for (const double stored : {35.0, 45.0, 27.0}) {

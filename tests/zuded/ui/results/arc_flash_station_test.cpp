@@ -8,6 +8,7 @@
 #include "engineering/generator_impedance.h"
 #include "engineering/transformer_coupling.h"
 #include "model/arc_flash_records.h"
+#include "model/conductor_tables.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
 #include "model/notice_flags.h"
@@ -77,6 +78,7 @@ protected:
         fixtures::StationSupply::SetUp();
         model::niet_meer_tonen(model::NoticeFlag::getoond_info_doel_vlamboogberekening);
         user->set_failure_handler([](const QString &) {});  // the station's notices are not the point
+        new_upstream_ = model::data_model().schakeling_voorbev;
     }
     void TearDown() override
     {
@@ -86,8 +88,9 @@ protected:
     }
     // `units` equal 630 kVA units, each with its own zuded and breaker, and a standby set of
     // `set_kva` (x"d 12 %, excitation support, 10 m of zuded) beside them; the heating feeder on
-    // the busbar, coupled and calculated, without an upstream protection of its own.
-    void calculate(int units, int set_kva, bool set_check_off = true)
+    // the busbar, coupled and calculated, without an upstream protection of its own, or with the
+    // one a New gives it (`new_upstream`).
+    void calculate(int units, int set_kva, bool set_check_off = true, bool new_upstream = false)
     {
         model::DataModel &m = model::data_model();
         m.rail.kVA_trafo = 630;
@@ -113,7 +116,9 @@ protected:
             g.doeGeenKortsluitberekening = set_check_off;
         }
         engineering::do_verbonden_aanzetten(1, 0);
-        m.schakeling_voorbev.selektiviteit = 0;
+        m.schakeling_voorbev = new_upstream_;
+        if (!new_upstream)
+            m.schakeling_voorbev.selektiviteit = 0;
         velmou1_form().zet_alles_u1();
         ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_calculate")));
     }
@@ -131,6 +136,7 @@ protected:
         ASSERT_TRUE(platform::click(velmou1_form(), QStringLiteral("B_Vlamboog")));
         EXPECT_EQ(driver.pending(), 0);
     }
+    model::lijst5 new_upstream_{};
 };
 
 // The busbar's sources by hand: each 630 kVA, 4 % unit (Pk 4600 W) at 400 V with IEC 60909-0's
@@ -180,19 +186,27 @@ HandBoard hand_board(int units, int set_kva)
 // was read at. With the 400 kVA standby set (its MCCB 630 A) the transformers' breakers clear
 // their shares first; the set alone then feeds the arc, of its own bolted current with the
 // motors', and its breaker does not clear its share within 2 s: the energy is that of two
-// stages up to 2 s, each by IEEE 1584-2002 at its own bolted current.
+// stages up to 2 s, each by IEEE 1584-2002 at its own bolted current. The feeder sits on the
+// busbar: the same holds with the upstream protection a New gives it (a gG fuse the selectivity
+// step rates, which would clear the whole arc in 10 ms), on one unit and on two with a 250 kVA set.
 TEST_F(ArcFlashStation, EachBreakerClearsItsOwnShareOfTheArc)
 {
     const struct {
         int units, set_kva;
-    } cases[] = {{1, 0}, {2, 0}, {2, 400}, {1, 400}};
+        bool new_upstream;
+    } cases[] = {{1, 0, false}, {2, 0, false}, {2, 400, false}, {1, 400, false}, {1, 0, true}, {2, 250, true}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.units << " x 630 kVA, set " << c.set_kva << " kVA");
-        calculate(c.units, c.set_kva);
+        SCOPED_TRACE(testing::Message() << c.units << " x 630 kVA, set " << c.set_kva << " kVA, New's upstream " << c.new_upstream);
+        calculate(c.units, c.set_kva, true, c.new_upstream);
         ASSERT_FALSE(HasFailure());
         open_arc_window(false);
         const model::DataModel &m = model::data_model();
         const model::lijst1 &b = m.basis_geg_afgaand;
+        if (c.new_upstream) {
+            // The placeholder is there and rated: it is what the arc must not be cleared by.
+            ASSERT_GE(m.schakeling_voorbev.selektiviteit, 1);
+            ASSERT_GT(m.schakeling_voorbev.zekering, 0);
+        }
         const model::lijst17 &r = m.vlamboog[1];
         const double ibf = r.vlamboogkortsluitstroom;
         ASSERT_GT(ibf, 20000);
@@ -236,7 +250,7 @@ TEST_F(ArcFlashStation, EachBreakerClearsItsOwnShareOfTheArc)
             within = t_t + rest <= 2.0;
             energy = board_arc_energy(ibf / 1000, t_t, d_cm) + board_arc_energy(ibf2 / 1000, duration - t_t, d_cm);
             share_deciding = share_g;
-            EXPECT_TRUE(d->device.contains(QStringLiteral("G1 (400 kVA)"))) << d->device.toStdString();
+            EXPECT_TRUE(d->device.contains(QStringLiteral("G1 (%1 kVA)").arg(c.set_kva))) << d->device.toStdString();
         }
         EXPECT_NEAR(d->device_current / share_deciding, 1, 0.01);
         EXPECT_EQ(d->within_cap, within);
@@ -298,7 +312,7 @@ TEST_F(ArcFlashStation, EveryOperatingStateOfTheBoardIsAnArcOfItsOwn)
     open_arc_window(false);
     const model::DataModel &m = model::data_model();
     const model::lijst1 &b = m.basis_geg_afgaand;
-    const std::vector<engineering::ArcOperatingState> states = print::vlamboog_bordtoestanden(b);
+    const std::vector<engineering::ArcOperatingState> states = print::vlamboog_bordtoestanden(b, m.schakeling_afgaand);
     ASSERT_EQ(states.size(), 3u);
     // The station's own names of its states: the one that gives the busbar's minimum is named so
     // in the station's window and report too.
@@ -382,7 +396,7 @@ TEST_F(ArcFlashStation, OnAnIslandTheSetsOwnBreakerClearsTheArc)
     open_arc_window(false);
     ASSERT_FALSE(HasFailure());
     const model::lijst1 &b = m.basis_geg_afgaand;
-    const std::vector<engineering::ArcOperatingState> states = print::vlamboog_bordtoestanden(b);
+    const std::vector<engineering::ArcOperatingState> states = print::vlamboog_bordtoestanden(b, m.schakeling_afgaand);
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0].name, QStringLiteral("on the generators alone (G1 (200 kVA)), at the subtransient short-circuit current"));
     EXPECT_EQ(states[1].name, QStringLiteral("on the generators alone (G1 (200 kVA))"));
@@ -486,6 +500,101 @@ TEST_F(ArcFlashStation, WindowAndReportNameTheStateTheDeviceAndTheCap)
         ASSERT_GE(part, 0);
         EXPECT_TRUE(lines.value(part + 2).contains(language == 1 ? e : services::punt_naar_komma(e)))
             << lines.value(part + 2).toStdString();
+    }
+}
+
+// At a New's defaults the feeder on the busbar of two units and a 250 kVA set still has the
+// New's upstream fuse: window and report name the state of the most energy and the set's breaker,
+// which still feeds its share at 2 s, never that fuse; on one unit alone, the unit's breaker, in
+// Dutch, English and German.
+TEST_F(ArcFlashStation, OnTheBusbarWindowAndReportNameTheBoardsDevicesNotTheNewsUpstream)
+{
+    const struct {
+        int units, set_kva;
+    } cases[] = {{2, 250}, {1, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.units << " x 630 kVA, set " << c.set_kva << " kVA");
+        services::taal = 1;
+        calculate(c.units, c.set_kva, true, true);
+        ASSERT_FALSE(HasFailure());
+        QString note;
+        open_arc_window(true, [&](platform::Form &form) { note = form.require<QLabel>(QStringLiteral("L_opmerking1"))->text(); });
+        ASSERT_FALSE(HasFailure());
+        const model::DataModel &m = model::data_model();
+        ASSERT_GT(m.schakeling_voorbev.zekering, 0);
+        const bool set = c.set_kva > 0;
+        // The devices as the texts of the language name them.
+        const auto upstream = [&] { return print::vlamboog_beveiliging_tekst(m.schakeling_voorbev); };
+        const auto by_text = [&] {
+            return set ? print::vlamboog_beveiliging_tekst(m.schakeling_generator[1]) + QStringLiteral(" (G1 (250 kVA))")
+                       : print::vlamboog_beveiliging_tekst(m.schakeling_trafo);
+        };
+        const QString by = by_text();
+        EXPECT_FALSE(note.contains(upstream())) << note.toStdString();
+        EXPECT_TRUE(note.contains(by)) << note.toStdString() << " / " << by.toStdString();
+        EXPECT_EQ(note.contains(QStringLiteral("every unit in service, every source in parallel")), set) << note.toStdString();
+        EXPECT_EQ(note.contains(QStringLiteral("cleared by the board's incoming device")), !set) << note.toStdString();
+        for (const int language : {0, 1, 2}) {
+            SCOPED_TRACE(language);
+            services::taal = language;
+            // The report's lines as one text: a long value goes on to the next line.
+            const QString text = test::single_zuded_report_lines().join(QLatin1Char(' ')).simplified();
+            const QString cap = language == 1 ? QStringLiteral("2.0") : QStringLiteral("2,0");
+            const QString label = set ? services::catalogue_text(u"print.arc_flash_section.arc_l_still_feeding", language, {cap})
+                                      : services::catalogue_text(u"print.arc_flash_section.arc_l_cleared_by", language);
+            const qsizetype at = text.indexOf(label);
+            ASSERT_GE(at, 0) << label.toStdString();
+            EXPECT_TRUE(text.mid(at, 120).contains(by_text())) << text.mid(at, 120).toStdString();
+            EXPECT_FALSE(text.contains(upstream())) << "the New's upstream named as the clearing device";
+            EXPECT_EQ(text.contains(services::catalogue_text(u"sizing.operating_state.all_units", language)), set);
+        }
+    }
+}
+
+// A feeder behind an extra zuded from the busbar (a sub-board's feeder) is not on the busbar: the
+// upstream protection given for its board carries the whole arc, at the current at the device, on
+// its own curve (IEEE 1584-2002 by hand at the slower of Ia and 0.85 Ia). Ticked as fed straight
+// from the transformer, the station's incoming devices clear it, each at its share.
+TEST_F(ArcFlashStation, AFeederOffTheBusbarKeepsItsUpstreamDevice)
+{
+    for (const bool from_transformer : {false, true}) {
+        SCOPED_TRACE(from_transformer);
+        model::DataModel &m = model::data_model();
+        model::lijst514 &extra = m.schakeling_afgaand.extravelmo[1];
+        extra = {};
+        extra.lengte = 40;
+        extra.doorsnedenr = 1;
+        while (model::conductor_tables().sizes.mm2AWG[extra.doorsnedenr] != 95)
+            ++extra.doorsnedenr;
+        extra.parallel = 1;
+        extra.nul = 1;
+        extra.adertemp = 70;
+        extra.cu_ipv_al = true;
+        model::program_state().afgaande_voorbev_is_trafo_beveiliging = from_transformer;
+        calculate(2, 250, true, true);
+        ASSERT_FALSE(HasFailure());
+        open_arc_window(false);
+        model::program_state().afgaande_voorbev_is_trafo_beveiliging = false;
+        const model::lijst1 &b = m.basis_geg_afgaand;
+        const model::lijst17 &r = m.vlamboog[1];
+        const double ibf = r.vlamboogkortsluitstroom;
+        ASSERT_GT(ibf, 1000);
+        ASSERT_LT(ibf, m.rail.Ik) << "the extra zuded lies between the busbar and the device";
+        const std::optional<engineering::ArcPartDecision> d = engineering::arc_part_decision(1, engineering::arc_switchgear);
+        if (from_transformer) {
+            ASSERT_TRUE(d);
+            EXPECT_TRUE(d->device.contains(QStringLiteral("(G1 (250 kVA))")) || d->device.contains(QStringLiteral("transformer")))
+                << d->device.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(d);
+        ASSERT_GE(m.schakeling_voorbev.selektiviteit, 1);
+        ASSERT_GT(m.schakeling_voorbev.zekering, 0);
+        const double ia = board_arc_ka(ibf / 1000) * 1000;
+        const double t = slower_time(b, m.schakeling_voorbev, ia);
+        EXPECT_NEAR(engineering::arc_part_clearing_time(1, engineering::arc_switchgear), t, 1e-9);
+        const double e = board_arc_energy(ibf / 1000, t, r.Werkafstand);
+        EXPECT_NEAR(r.incidentalenergy_IEEE[engineering::arc_switchgear], e, 1e-6 * e);
     }
 }
 
