@@ -56,7 +56,7 @@ void generators(std::vector<ArcBoardSource> &sources, const std::vector<int> &sl
     if (own.empty())
         return;
     if (model::project_globals().trafoform_gensub_is_actief == 1) {
-        const Z gensub = bron == ChainAt::subtransient ? Z{w.r_gensub_koud, w.x_gensub}
+        const Z gensub = bron == ChainAt::subtransient ? Z{w.r_gensub_koud, w.x_gensub_koud}
                                                        : Z{w.r_gensub_kleinste, w.x_gensub_kleinste};
         sources.push_back({.device = ArcSourceDevice::generator_subdistributor, .slot = 0, .units = 0, .devices = 1,
                            .z = parallel(own) + gensub});

@@ -24,7 +24,7 @@ std::complex<double> trafozijde_grootste(const StationWorkingValues &w)
     const double k_t = rail.impedantiekorrektie ? engineering::bereken_trafo_impedantiecorrectie() : 1.0;
     const double routes = rail.trafovelmo_berekenen_per_een_trafo ? n : 1.0;
     const Z route = Z{w.r_trafoverbinding_koud, w.x_trafoverbinding_koud} / routes;
-    return Z{w.r_msverbinding_ls_koud, w.x_msverbinding_ls} + Z{w.r_trafo, w.x_trafo} * k_t / n + route;
+    return Z{w.r_msverbinding_ls_koud, w.x_msverbinding_ls_koud} + Z{w.r_trafo, w.x_trafo} * k_t / n + route;
 }
 
 } // namespace

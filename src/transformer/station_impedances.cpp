@@ -208,7 +208,7 @@ std::complex<double> generator_nulimpedantie(int i, std::complex<double> z1, con
     const model::lijst5 &s = m.schakeling_generator[i];
     const bool zuded_aan_railzijde = !s.stepup.bevlgng_is_prim_op_stepup || s.stepup.overzet <= 1.001;
     const std::complex<double> zuded = grootste
-                                           ? std::complex<double>{w.r_genverbinding_koud[i], w.x_genverbinding[i]}
+                                           ? std::complex<double>{w.r_genverbinding_koud[i], w.x_genverbinding_koud[i]}
                                            : std::complex<double>{w.r_genverbinding_kleinste[i],
                                                                   w.x_genverbinding_kleinste[i]};
     if (!zuded_aan_railzijde || std::abs(zuded) >= 1e29)
@@ -261,7 +261,7 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
     }
     if (model::project_globals().trafoform_gensub_is_actief == 1) {
         const std::complex<double> gensub{w.r_gensub_kleinste, w.x_gensub_kleinste},
-            gensub_koud{w.r_gensub_koud, w.x_gensub};
+            gensub_koud{w.r_gensub_koud, w.x_gensub_koud};
         z_gen += gensub_koud;
         z_gen_nul += 4.0 * gensub_koud;
         if (!alleen.empty()) {
@@ -483,7 +483,7 @@ void spanningsverlies_en_compensatie(StationWorkingValues &w, model::DataModel &
 std::complex<double> trafozijde_grootste(const StationWorkingValues &w, const model::lijst31 &rail, int in_bedrijf)
 {
     using Z = std::complex<double>;
-    const Z ms{w.r_msverbinding_ls_koud, w.x_msverbinding_ls};
+    const Z ms{w.r_msverbinding_ls_koud, w.x_msverbinding_ls_koud};
     const Z transformatoren{w.r_trafo, w.x_trafo};
     const Z zuded{w.r_trafoverbinding_koud, w.x_trafoverbinding_koud};
     const double schaal = double(aantal_trafos(rail)) / std::max(1, in_bedrijf);
@@ -628,7 +628,7 @@ void bereken_station_rail(StationWorkingValues &w)
         // some twenty times its resistance): they stay in the smallest currents, on their safe
         // side, and the largest leave the busbar out, on theirs.
         const Z ms_zuded{w.r_msverbinding_ls_kleinste, w.x_msverbinding_ls_kleinste};
-        const Z ms_zuded_koud{w.r_msverbinding_ls_koud, w.x_msverbinding_ls};
+        const Z ms_zuded_koud{w.r_msverbinding_ls_koud, w.x_msverbinding_ls_koud};
         const Z ms = ms_zuded + m.zlk_MS.kontaktweerstand;
         const Z ls{m.zlk_trafo.kontaktweerstand + w.r_trafoverbinding + w.r_rail, w.x_trafoverbinding + w.x_rail};
         const Z ls_koud{w.r_trafoverbinding_koud, w.x_trafoverbinding_koud};
