@@ -1,7 +1,8 @@
 // Network mode of the list calculation. A thicker supply zuded raises the short-circuit currents
 // below it, while the outgoing cables below a board set the protection and so the size of the
 // board's supply zuded: the walks and sizings are repeated in a fixed number of passes per
-// depth, without a convergence test.
+// depth; only the output pass is made again, where its own sizings left a feeder other than the
+// rows behind it were walked on.
 #include "list/network/list_network_calculation.h"
 
 #include "engineering/coupling_state.h"
