@@ -87,7 +87,8 @@ void bolted(ArcBoardState &arc, const model::DataModel &m)
 {
     const Z z = parallel(arc.sources);
     const double motors = arc.state.motors ? motor_terugwerking(m) : 0;
-    arc.bolted_current = grootste_stroom_bij_bevlgng(32, z, m.basis_geg_trafo, m.schakeling_trafo, motors);
+    arc.bolted_current = grootste_stroom_bij_bevlgng(32, z, m.basis_geg_trafo, m.schakeling_trafo, motors,
+                                                     arc.state.motors ? station_motoren(m) : sizing::Motoren{});
     const double without = grootste_stroom_bij_bevlgng(32, z, m.basis_geg_trafo, m.schakeling_trafo, 0);
     arc.motor_current = std::max(0.0, arc.bolted_current - without);
 }

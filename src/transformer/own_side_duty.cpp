@@ -42,7 +42,8 @@ std::complex<double> eigen_zijde_bron(int i, const StationWorkingValues &w)
 double eigen_zijde_stroom(int i, const StationWorkingValues &w, const model::lijst1 &b, const model::lijst5 &s)
 {
     const model::DataModel &m = model::data_model();
-    return grootste_stroom_bij_bevlgng(context_generator, eigen_zijde_bron(i, w), b, s, motor_terugwerking(m));
+    return grootste_stroom_bij_bevlgng(context_generator, eigen_zijde_bron(i, w), b, s, motor_terugwerking(m),
+                                       station_motoren(m));
 }
 
 } // namespace velmo::transformer

@@ -90,6 +90,9 @@ struct StationWorkingValues {
     std::vector<int> generatoren_alleen;
     double aanhoudend_alleen = 0, ik_min_alleen = 0;
     double ik_min_trafos = 0;
+    // What the motors and the other back-feed add to the busbar's largest current (A): the
+    // motors' share and what Ik carries, the larger of it and the user's multiple's.
+    double terugwerking_motoren = 0, terugwerking_in_ik = 0;
 
     // Transformer secondary current per transformer zuded route and primary current (A).
     double imax_trafo_sec = 0, imax_trafo_prim = 0;

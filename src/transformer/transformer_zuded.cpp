@@ -248,7 +248,8 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     const double x_max = grootste.imag();
     // The device sits at the zuded's transformer end; a fault on its line side draws the busbar's
     // back-feed through it, the motors' with it.
-    s.kortsluitvastheid_automaat = grootste_stroom_bij_bevlgng(context_trafo, grootste, b, s, motor_terugwerking(m));
+    s.kortsluitvastheid_automaat = grootste_stroom_bij_bevlgng(context_trafo, grootste, b, s, motor_terugwerking(m),
+                                                             station_motoren(m));
     const std::complex<double> z1_min{contact + w.r_net_min_ls + w.r_msverbinding_ls_kleinste + w.r_trafo + w.r_rail,
                                       w.x_net_min_ls + w.x_msverbinding_ls_kleinste + w.x_trafo + w.x_rail};
     const std::complex<double> z0{w.r_trafo + 4 * w.r_rail, w.x_trafo + 4 * w.x_rail};

@@ -534,11 +534,15 @@ TEST_F(StationBusbar, MotorPeakAtLeastTheMotorGroups)
     });
     couple_motor(10, 700);
     const double ik_m_iec = cmax * 5 * 700;
+    // The busbar's Ik carries the motors' I"kM, above the multiple's 1 × the busbar current.
+    const RailTerugwerking t = rail_terugwerking(m, m.basis_geg_trafo, m.rail.Ik, motor_terugwerking(m));
+    ASSERT_NEAR(t.motoren, ik_m_iec, 1e-6);
+    ASSERT_NEAR(t.in_ik, ik_m_iec, 1e-6);
     for (double kappa : {1.0, 1.2}) {
         SCOPED_TRACE(kappa);
-        EXPECT_NEAR(kappa * sqrt2 * ik_m_iec + motor_piek(m, kappa), 1.3 * sqrt2 * ik_m_iec, 1e-6);
+        EXPECT_NEAR(kappa * sqrt2 * ik_m_iec + motor_piek(m, kappa, t), 1.3 * sqrt2 * ik_m_iec, 1e-6);
     }
-    EXPECT_DOUBLE_EQ(motor_piek(m, 1.8), 0);
+    EXPECT_DOUBLE_EQ(motor_piek(m, 1.8, t), 0);
 }
 
 // The transformer side and the generator side in parallel as complex impedances: an open side
