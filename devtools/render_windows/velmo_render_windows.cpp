@@ -70,6 +70,10 @@
 #include "shell/ui/about_al_form.h"
 #include "shell/ui/kiesmodule_form.h"
 #include "shell/ui/language_switch.h"
+#include "shell/ui/project_file_commands.h"
+#include "list/transfers/list_row_transfer.h"
+#include "files/project_writer.h"
+#include "velmo_version.h"
 #include "shell/ui/vqminfoplaatje_form.h"
 #include "shell/ui/Velmou9_form.h"
 #include "pv/ui/velmou8_form.h"
@@ -457,12 +461,13 @@ public:
     }
 
     // A window keeps its columns in every state it is shown in (before and after Calculate, after
-    // one that failed): a panel of columns of a state puts its items in no fewer lanes than the
-    // render of the same window and display level before it (`kept_columns`), and on a screen
-    // 1600 points wide at the design size the single zuded keeps its three and the station its
-    // inputs beside the diagram and results (`design_columns`). A text a state writes (a failed
-    // run's criterion, a start-here hint) that widens a column past its share would drop the
-    // columns under each other, and the window would scroll far.
+    // one that failed, with a list row or the PV wizard's zuded copied in, a station reopened and
+    // given another language): a panel of columns of a state puts its items in no fewer lanes
+    // than the render of the same window and display level before it (`kept_columns`), and on a
+    // screen 1600 points wide at the design size the single zuded keeps its three and the station
+    // its inputs beside the diagram and results (`design_columns`). A text a state writes (a
+    // failed run's criterion, a start-here hint, a list board's name) that widens a column past
+    // its share would drop the columns under each other, and the window would scroll far.
     void check_columns(QWidget &window, const QString &name)
     {
         if (!frames_checked || !window.isVisible())
@@ -482,11 +487,20 @@ public:
                 for (const auto &[form, columns, least] : design_columns)
                     if (window.objectName() == QLatin1String(form) && panel->objectName() == QLatin1String(columns))
                         wanted = std::max(wanted, least);
-            if (lanes < wanted)
-                failures.append(QStringLiteral("window %1: %2 puts its columns in %3 lanes, not %4")
+            if (lanes < wanted) {
+                // What each column takes at least, against the room: the column that grew is named.
+                QStringList least;
+                QLayout *layout = panel->layout();
+                for (int i = 0; i < layout->count(); ++i)
+                    if (const QLayoutItem *item = layout->itemAt(i); item && !item->isEmpty())
+                        least << QString::number(item->minimumSize().width());
+                failures.append(QStringLiteral("window %1: %2 puts its columns in %3 lanes, not %4 (columns at least %5 px wide in %6)")
                                     .arg(name, panel->objectName())
                                     .arg(lanes)
-                                    .arg(wanted));
+                                    .arg(wanted)
+                                    .arg(least.join(QStringLiteral(", ")))
+                                    .arg(panel->contentsRect().width()));
+            }
         }
     }
 
@@ -679,7 +693,10 @@ public:
         const char *before;
     };
     static constexpr KeptColumns kept_columns[] = {{"velmou1_form_failed", "velmou1_form_level2"},
-                                                    {"velmou3_form", "velmou3_form_start_hints"}};
+                                                    {"velmou1_form_pv_wizard_calculated", "velmou1_form_pv_wizard"},
+                                                    {"velmou1_form_list_row_calculated", "velmou1_form_list_row"},
+                                                    {"velmou3_form", "velmou3_form_start_hints"},
+                                                    {"velmou3_form_reopened_calculated", "velmou3_form_reopened"}};
     // The columns a window keeps on a screen 1600 wide at the design size: the single zuded its
     // three (supply and results; load and device; construction, laying and parameters), the
     // station its inputs beside the diagram with the results.
@@ -726,6 +743,66 @@ bool new_from_shipped_data(Renderer &r)
     return true;
 }
 
+// Two motors of parameter set 1 under the main board MCC1, in rows 2 and 3 of an empty list.
+void fill_two_motor_rows()
+{
+    using namespace velmo::list;
+    velmo::model::DataModel &dm = velmo::model::data_model();
+    velmo::model::ListTable &table = velmo::model::list_table();
+    table.clear();
+    dm.kast = {};
+    dm.kast.coden_0delaag = QStringLiteral("MCC1");
+    const char *const rows[][3] = {{"P-101", "15", "50"}, {"P-102", "22", "80"}};
+    for (int n = 0; n < 2; ++n) {
+        auto &cells = table.cells[n + 2];
+        cells[kolom::tag] = QString::fromUtf8(rows[n][0]);
+        cells[kolom::kw] = QString::fromUtf8(rows[n][1]);
+        cells[kolom::l123] = QStringLiteral("-");
+        cells[kolom::spanning] = QStringLiteral("400");
+        cells[kolom::fasen] = QStringLiteral("3");
+        cells[kolom::cos] = QStringLiteral("0,85");
+        cells[kolom::kast] = QStringLiteral("MCC1");
+        cells[kolom::typical] = QStringLiteral("DOL");
+        cells[kolom::veiligheid] = QString::number(std::as_const(dm.schakeling_paramset)[1].veiligheidtype_serienr);
+        cells[kolom::veiligheid2] = QStringLiteral("-");
+        cells[kolom::magnetisch] = QStringLiteral("10");
+        cells[kolom::lengte] = QString::fromUtf8(rows[n][2]);
+        cells[kolom::param] = QStringLiteral("1");
+        cells[kolom::afgeschermd] = QString::number(std::as_const(dm.zlk_paramset)[1].afgeschermd);
+        cells[kolom::opties] = QStringLiteral("0");
+        cells[kolom::belasting] = QStringLiteral("0,8");
+        cells[kolom::gelijktijdigheid] = QStringLiteral("1");
+        cells[kolom::uren] = QStringLiteral("8");
+        cells[kolom::noodvoeding] = QStringLiteral("0");
+    }
+    velmo::model::program_state().stringgrid_regels_aantal = 3;
+}
+
+// The list calculated through its button, to its end: the run's notices take their first
+// button, the question before it its second ("Doorgaan"), its list of notices is closed.
+void calculate_list(velmo::list::Tvelmou5_form &list)
+{
+    velmo::platform::ModalDriver driver;
+    driver.expect(QStringLiteral("vqmlistbox_form"), [](Form &form) { form.reject(); });
+    struct Proceeding : velmo::platform::UserInteraction {
+        int show_message(const velmo::platform::MessageRequest &request) override
+        {
+            return request.line1.startsWith(QLatin1String("Info:")) ? velmo::platform::ResultSecond : velmo::platform::ResultFirst;
+        }
+        std::optional<QString> choose_file(const velmo::platform::FileChoice &) override { return std::nullopt; }
+        void set_progress(int, velmo::platform::ProgressState) override {}
+        void set_busy(bool) override {}
+        void set_status(const QString &) override {}
+    } proceeding;
+    velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&proceeding);
+    velmo::platform::click(list, QStringLiteral("B_bereken_velmolijst_lijst"));
+    const QDeadlineTimer deadline(std::chrono::minutes(5));
+    while (velmo::list::velmolijst_run_loopt() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    Renderer::settle();
+    velmo::platform::install_interaction(shown);
+}
+
 // The calculation windows of the family asked for calculated in the language before a change, as
 // a user leaves them: the station, the trunks, the list and the PV array each run once more
 // through their own buttons after the family's entries. After the change each is rendered
@@ -750,59 +827,10 @@ QStringList calculate_before_the_change(Renderer &r)
     if (of("list")) {
         // Two motors of parameter set 1 under the main board, calculated row by row as its
         // button does.
-        using namespace velmo::list;
-        velmo::model::DataModel &dm = velmo::model::data_model();
-        velmo::model::ListTable &table = velmo::model::list_table();
-        table.clear();
-        dm.kast = {};
-        dm.kast.coden_0delaag = QStringLiteral("MCC1");
-        const char *const rows[][3] = {{"P-101", "15", "50"}, {"P-102", "22", "80"}};
-        for (int n = 0; n < 2; ++n) {
-            auto &cells = table.cells[n + 2];
-            cells[kolom::tag] = QString::fromUtf8(rows[n][0]);
-            cells[kolom::kw] = QString::fromUtf8(rows[n][1]);
-            cells[kolom::l123] = QStringLiteral("-");
-            cells[kolom::spanning] = QStringLiteral("400");
-            cells[kolom::fasen] = QStringLiteral("3");
-            cells[kolom::cos] = QStringLiteral("0,85");
-            cells[kolom::kast] = QStringLiteral("MCC1");
-            cells[kolom::typical] = QStringLiteral("DOL");
-            cells[kolom::veiligheid] = QString::number(std::as_const(dm.schakeling_paramset)[1].veiligheidtype_serienr);
-            cells[kolom::veiligheid2] = QStringLiteral("-");
-            cells[kolom::magnetisch] = QStringLiteral("10");
-            cells[kolom::lengte] = QString::fromUtf8(rows[n][2]);
-            cells[kolom::param] = QStringLiteral("1");
-            cells[kolom::afgeschermd] = QString::number(std::as_const(dm.zlk_paramset)[1].afgeschermd);
-            cells[kolom::opties] = QStringLiteral("0");
-            cells[kolom::belasting] = QStringLiteral("0,8");
-            cells[kolom::gelijktijdigheid] = QStringLiteral("1");
-            cells[kolom::uren] = QStringLiteral("8");
-            cells[kolom::noodvoeding] = QStringLiteral("0");
-        }
-        velmo::model::program_state().stringgrid_regels_aantal = 3;
+        fill_two_motor_rows();
         velmo::list::toon_velmou5();
         velmo::list::Tvelmou5_form &list = velmo::list::velmou5_form();
-        velmo::platform::ModalDriver driver;
-        // The run's list of notices, if it gives one, is closed.
-        driver.expect(QStringLiteral("vqmlistbox_form"), [](Form &form) { form.reject(); });
-        // The notices take their first button, the question before the run its second
-        // ("Doorgaan": its first cancels the run).
-        struct Proceeding : velmo::platform::UserInteraction {
-            int show_message(const velmo::platform::MessageRequest &request) override
-            {
-                return request.line1.startsWith(QLatin1String("Info:")) ? velmo::platform::ResultSecond : velmo::platform::ResultFirst;
-            }
-            std::optional<QString> choose_file(const velmo::platform::FileChoice &) override { return std::nullopt; }
-            void set_progress(int, velmo::platform::ProgressState) override {}
-            void set_busy(bool) override {}
-            void set_status(const QString &) override {}
-        } proceeding;
-        velmo::platform::install_interaction(&proceeding);
-        velmo::platform::click(list, QStringLiteral("B_bereken_velmolijst_lijst"));
-        const QDeadlineTimer deadline(std::chrono::minutes(5));
-        while (velmo::list::velmolijst_run_loopt() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        Renderer::settle();
+        calculate_list(list);
         velmo::platform::install_interaction(&velmo::platform::silent_interaction());
         if (!velmo::list::Velmou53_form().isVisible())
             r.failures.append(QStringLiteral("the list calculated before the language change shows no result"));
@@ -1606,6 +1634,35 @@ void render_all(Renderer &r)
         s = all_options;
     });
 
+    r.run("zuded window with a PV wizard zuded", [&] {
+        // The zuded from the inverter to the grid as the PV wizard hands it to the window (10 kW
+        // peak), before and after Calculate; then the window's records are put back.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        const velmo::model::lijst1 basis = m.basis_geg_afgaand;
+        const velmo::model::lijst2 zlk = m.zlk_afgaand, zlk_r2 = m.zlk_afgaand_r2;
+        const velmo::model::lijst5 schakeling = m.schakeling_afgaand;
+        driver.expect(QStringLiteral("Wizard_PVkeuze_al_form"), [](Form &form) {
+            form.require<velmo::platform::RadioGroup>(QStringLiteral("RG_PVkeuze"))->findChildren<QRadioButton *>()[1]->click();
+            form.require<QLineEdit>(QStringLiteral("E_piekvermogen"))->setText(QStringLiteral("10"));
+            velmo::platform::click(form, QStringLiteral("B_close"));
+        });
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        if (!velmo::pv::doe_wizard_PVkeuze(1, m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, m.schakeling_afgaand))
+            r.failures.append(QStringLiteral("the PV wizard did not hand its zuded to the zuded window"));
+        velmo::zuded::toon_velmou1();
+        velmo::zuded::Tvelmou1_form &form = velmo::zuded::velmou1_form();
+        form.pas_grootte_aan(r.fit_checked);
+        r.save_as(form, QStringLiteral("velmou1_form_pv_wizard"));
+        velmo::platform::click(form, QStringLiteral("B_calculate"));
+        r.save_as(form, QStringLiteral("velmou1_form_pv_wizard_calculated"));
+        velmo::platform::install_interaction(shown);
+        form.hide();
+        m.basis_geg_afgaand = basis;
+        m.zlk_afgaand = zlk;
+        m.zlk_afgaand_r2 = zlk_r2;
+        m.schakeling_afgaand = schakeling;
+    });
+
     r.run("trunk window", [&] {
         // The main trunk with 5 branches, calculated; then 55 branches; then a sub-trunk.
         velmo::model::DataModel &m = velmo::model::data_model();
@@ -1637,7 +1694,7 @@ void render_all(Renderer &r)
         r.save_as(trunk, QStringLiteral("velmou4_form_5"));
         r.check_in_view(trunk,
                         {QStringLiteral("E_dU_totaal"), QStringLiteral("E_A_totaal"), QStringLiteral("E_kortsluitstroom_max"),
-                         QStringLiteral("E_kortsluitstroom_min")},
+                         QStringLiteral("E_kortsluitstroom_min"), QStringLiteral("E_kw_totaal"), QStringLiteral("E_m_totaal")},
                         QStringLiteral("velmou4_form_5"));
         // Its parameter dialog, from Edit zuded data: both halves with the results of the run.
         r.answer(driver, "B_cancel");
@@ -2051,6 +2108,41 @@ void render_all(Renderer &r)
         velmo::model::program_state().berekenen_incl_prijsinformatie = false;
     });
 
+    r.run("zuded window with a list row", [&] {
+        // Row P-102 of a calculated list copied to the zuded window through the list's popup menu,
+        // before and after the window's own Calculate; then the window's records are put back.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        const velmo::model::lijst1 basis = m.basis_geg_afgaand;
+        const velmo::model::lijst2 zlk = m.zlk_afgaand, zlk_r2 = m.zlk_afgaand_r2;
+        const velmo::model::lijst5 schakeling = m.schakeling_afgaand;
+        const int level = velmo::model::program_state().advanced_version_advancedmode;
+        fill_two_motor_rows();
+        velmo::list::toon_velmou5();
+        velmo::list::Tvelmou5_form &list = velmo::list::velmou5_form();
+        calculate_list(list);
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        auto *grid = list.findChild<QTableView *>(QStringLiteral("StringGrid1"));
+        grid->setCurrentIndex(grid->model()->index(2, 0));
+        list.findChild<QAction *>(QStringLiteral("PMNU_overnemennaarafgaand"))->trigger();
+        velmo::zuded::Tvelmou1_form &form = velmo::zuded::velmou1_form();
+        if (!form.isVisible())
+            r.failures.append(QStringLiteral("the list row did not open in the zuded window"));
+        form.pas_grootte_aan(r.fit_checked);
+        r.save_as(form, QStringLiteral("velmou1_form_list_row"));
+        velmo::platform::click(form, QStringLiteral("B_calculate"));
+        r.save_as(form, QStringLiteral("velmou1_form_list_row_calculated"));
+        velmo::platform::install_interaction(shown);
+        form.hide();
+        list.hide();
+        velmo::list::Velmou53_form().hide();
+        velmo::model::list_table().clear();
+        m.basis_geg_afgaand = basis;
+        m.zlk_afgaand = zlk;
+        m.zlk_afgaand_r2 = zlk_r2;
+        m.schakeling_afgaand = schakeling;
+        velmo::model::program_state().advanced_version_advancedmode = level;
+    });
+
     r.run("transformer window", [&] {
         // The station of the New: one transformer calculated, then two generators, the
         // medium-voltage part and the single zuded coupled.
@@ -2262,6 +2354,52 @@ void render_all(Renderer &r)
         station.hide();
         g.trafoform_MS_is_actief = g.trafoform_generator_is_actief = g.trafoform_gensub_is_actief = 0;
         m.rail.kVA_generator[1] = m.rail.kVA_generator[2] = 0;
+    });
+
+    r.run("station reopened after a language switch", [&] {
+        // A station of two transformers of 630 kW with a standby set, calculated in the language
+        // before, saved and opened again; then the main menu chooses the render's language, and
+        // the window is shown before and after its next Calculate.
+        velmo::model::DataModel &m = velmo::model::data_model();
+        velmo::model::ProjectGlobals &g = velmo::model::project_globals();
+        velmo::platform::UserInteraction *shown = velmo::platform::install_interaction(&velmo::platform::silent_interaction());
+        const int before = (r.j + 2) % 3;
+        velmo::services::taal = before;
+        velmo::texts::Zet_taal(before, -1);
+        velmo::shell::texts_renewed_after_language_run();
+        g.trafoform_trafo_is_actief = 1;
+        g.trafoform_generator_is_actief = 1;
+        m.basis_geg_trafo.kW = 630;
+        m.rail.aantal_trafos = 2;
+        m.rail.kVA_generator[1] = 250;
+        velmo::transformer::start_trafo(true, false);
+        velmo::transformer::Tvelmou3_form &station = velmo::transformer::velmou3_form();
+        velmo::platform::click(station, QStringLiteral("B_calculate"));
+        station.hide();
+        QTemporaryDir folder;
+        // The file names the program's version, as the program's start gives it.
+        const QString version = std::exchange(velmo::services::versie_string, velmo::program_version_text());
+        if (!velmo::files::save(folder.filePath(QStringLiteral("station")), QStringLiteral(".zlk"), false))
+            r.failures.append(QStringLiteral("the station could not be saved"));
+        else if (!velmo::shell::do_open(folder.path(), QStringLiteral("station")))
+            r.failures.append(QStringLiteral("the station could not be opened again"));
+        velmo::services::versie_string = version;
+        velmo::shell::zet_taal(r.j);
+        velmo::shell::texts_renewed_after_language_run();
+        velmo::transformer::start_trafo(true, false);
+        if (r.fit_checked)
+            station.pas_grootte_aan_scherm(true);
+        else
+            station.pas_grootte_aan(QSize(1600, 960), true);
+        r.save_as(station, QStringLiteral("velmou3_form_reopened"));
+        velmo::platform::click(station, QStringLiteral("B_calculate"));
+        r.save_as(station, QStringLiteral("velmou3_form_reopened_calculated"));
+        station.hide();
+        velmo::platform::install_interaction(shown);
+        // The opened project's records, which replaced those above.
+        velmo::model::project_globals().trafoform_generator_is_actief = 0;
+        velmo::model::data_model().rail.kVA_generator[1] = 0;
+        velmo::model::data_model().rail.aantal_trafos = 1;
     });
 
     r.run("service life", [&] {

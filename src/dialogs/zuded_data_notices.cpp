@@ -20,12 +20,14 @@ namespace velmo::dialogs {
 namespace {
 
 // "niet meer tonen" first, "open help" second: the help opens and the notice comes back.
+// A notice with OK, "niet meer tonen" and "open help", which opens the help and shows the
+// notice again.
 void notice_with_help(model::NoticeFlag flag, services::Boodschap b, const QString &help_key)
 {
     if (!model::mag_tonen(flag))
         return;
-    b.focus = 2;
-    if (sizing::boodschap_met_helplus(b, platform::ResultSecond, help_key) == platform::ResultFirst)
+    b.focus = 1;
+    if (sizing::boodschap_met_helplus(b, platform::ResultThird, help_key) == platform::ResultSecond)
         model::zet_getoond(flag, 1);
 }
 
@@ -52,7 +54,7 @@ void zuded_data_notices(const model::velmotype &type, const model::lijst1 &base,
     if (zuded.isolatie_extra && zuded.is_awg == 0) {
         services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.zuded.high_voltage_sections_missing"));
         b.focus = 1;
-        notice_once(NoticeFlag::getoond_nietalle_mm2_vanHSvelmos_bestaan, b, 1);
+        notice_once(NoticeFlag::getoond_nietalle_mm2_vanHSvelmos_bestaan, b, 2);
     }
     if (type.toepassing == 78)
         notice_with_help(NoticeFlag::getoond_busbar_gekozen,
@@ -103,8 +105,8 @@ void zuded_data_opening_tips(const model::velmotype &type, const model::lijst2 &
             return;
         services::Boodschap b = services::catalogue_message(QStringLiteral("dialogs.zuded.black_sheath_sun"));
         b.focus = 1;
-        if (sizing::boodschap_met_helplus(b, platform::ResultSecond, QStringLiteral("Edit_mantelparameters_al.CbB_mantelkleur")) ==
-            platform::ResultFirst)
+        if (sizing::boodschap_met_helplus(b, platform::ResultThird, QStringLiteral("Edit_mantelparameters_al.CbB_mantelkleur")) ==
+            platform::ResultSecond)
             model::zet_getoond(NoticeFlag::getoond_edit_velmogegevens_kleurnietindezon, 1);
     }
 }

@@ -247,10 +247,10 @@ void vlamboog_zijden_van_berekening(const model::lijst1 &base)
 {
     const double at_device = model::basis_geg_wizard_vlamboog().kortsluitstroom_max;
     auto &sides = model::data_model().vlamboog;
-    // Only a supply given by its short-circuit current or by the transformer module gives the
-    // current at the device; otherwise that side has none, rather than one of an earlier run.
-    // A list row fed from its board has none here either, though the list knows its board's.
-    const bool known = model::given_in_kA_or_by_station(base);
+    // Only a supply given by its short-circuit current, the transformer module or the list's path
+    // to a handed row's board gives the current at the device; otherwise that side has none,
+    // rather than one of an earlier run.
+    const bool known = model::supply_point_current_known(base);
     sides[1].vlamboogafschakeltijd = known ? base.kortsluitstroom_afschakeltijd : 0;
     sides[1].vlamboogkortsluitstroom = known ? at_device : 0;
     sides[2].vlamboogafschakeltijd = base.kortsluitstroom_afschakeltijd;

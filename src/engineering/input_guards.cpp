@@ -4,6 +4,7 @@
 #include "engineering/engine_message.h"
 #include "engineering/message_origin.h"
 #include "model/data_model.h"
+#include "model/list_row_path.h"
 #include "model/program_state.h"
 #include "model/supply_choice.h"
 #include "services/catalogue.h"
@@ -205,9 +206,10 @@ bool check_instelling_kortsluitvermogen(int module, int context, const QString &
             ok = false;
         }
     }
-    // A list row handed over keeps the list's path, which holds the station's (a coupled trunk of
-    // that kind keeps it as well).
-    if (coupled && !model::fed_by_station(b) && !model::fed_by_list_board(b) && context != 42 && module != 5) {
+    // A list row handed to the single zuded keeps the list's path, which holds the station's; a
+    // coupled trunk of any other kind takes the station's.
+    if (coupled && !model::fed_by_station(b) && !(module == 1 && model::fed_by_list_board(b)) && context != 42
+        && module != 5) {
         meld(kind_error, origin,
              engineering::bericht_teksten(QStringLiteral("engineering.program_error.mains_strength_with_transformer"), {nr}));
         model::set_supply_kind(b, model::SupplyKind::station);
@@ -229,10 +231,41 @@ QString keuze_kortsluitvermogen_tekst(model::SupplyKind keuze, int taal)
             return quoted(services::catalogue_text(u"engineering.input_guards.network", taal));
         return quoted(s("net"));
     case model::SupplyKind::within_station: return quoted(s("nil"));
-    // No word of its own yet: its stored number.
-    case model::SupplyKind::list_board: return quoted(QString::number(int(keuze)));
+    case model::SupplyKind::list_board:
+        if (taal >= 0 && taal <= 2)
+            return quoted(services::catalogue_text(u"engineering.input_guards.list_board", taal));
+        return quoted(services::catalogue_text(u"engineering.input_guards.list_board", 1));
     }
     return QString();
+}
+
+bool check_voeding_berekenbaar(int module, int context, const QString &origin_text, const model::lijst1 &b)
+{
+    const model::SupplyKind kind = model::supply_kind(b);
+    const QString origin = maak_string_vanafmodule(module, context, origin_text);
+    const int eigen = model::only_module_of(kind);
+    if (eigen != 0 && eigen != module) {
+        zet_voortgang_fout();
+        meld(kind_error, origin, bericht_teksten_per_taal(u"engineering.input_guards.supply_kind_not_taken", [&](int taal) {
+                 return QStringList{keuze_kortsluitvermogen_tekst(kind, taal)};
+             }));
+        return false;
+    }
+    // A row handed over carries the path the list sized it behind; without one (a file of a
+    // build that handed a refused row over with none) there is no source at all.
+    if (model::fed_by_list_board(kind) && !model::pad_bekend(model::data_model().afgaand_lijstbron)) {
+        zet_voortgang_fout();
+        meld(kind_error, origin, bericht_teksten(u"engineering.input_guards.list_board_without_path", {b.kast_naam}));
+        return false;
+    }
+    // The station's source is added only while coupled to it; a trunk's branches take the
+    // trunk's supply.
+    if (model::fed_by_station(kind) && (module == 1 || (module == 4 && context != 42)) && !trafomodule_is_verbonden(module)) {
+        zet_voortgang_fout();
+        meld(kind_error, origin, bericht_teksten(u"engineering.input_guards.station_not_coupled"));
+        return false;
+    }
+    return true;
 }
 
 void check_keuze_kortsluitsterkte_voeding_per_berekeningstype(int module, int context, const QString &origin_text,

@@ -44,6 +44,12 @@ void check_keuze_kortsluitsterkte_voeding_per_berekeningstype(int module, int co
 // The name of a supply kind in messages, with its quotation marks.
 QString keuze_kortsluitvermogen_tekst(model::SupplyKind keuze, int taal);
 
+// Whether the calculation `module` can calculate on the supply kind `basis` holds: a kind written
+// for another calculation's own places, a list row's board without the list's path and the
+// station's source while not coupled to it are refused with an error (false), never taken as a
+// source of no impedance.
+bool check_voeding_berekenbaar(int module, int context, const QString &origin_text, const model::lijst1 &basis);
+
 // A medium voltage outside 100 V .. 500 kV becomes 10 kV.
 void check_HS_spanning_primair(int &unet);
 

@@ -2,8 +2,10 @@
 
 #include "files/layout_runs.h"
 
+#include "files/line_forms.h"
 #include "model/data_model.h"
 #include "model/record_fields.h"
+#include "model/supply_choice.h"
 
 #include <string>
 
@@ -22,6 +24,17 @@ Lines wizard_rows()
                              "wizard_naast_elkaar.");
     }
     return lines;
+}
+
+// A list row handed to the single zuded is written as a supply given in kA, the board's strength
+// on the lines after it: a release that knows the kinds 0 to 5 only opens the file and calculates
+// the row on its board. The project's reserve area gives the kind back (`make_reserve_run`), and a
+// parameter set of such a row is a zuded fed at its board's strength.
+QString supply_kind_line(const void* element)
+{
+    const std::int32_t kind = *static_cast<const std::int32_t*>(element);
+    return integer_line(kind == std::int32_t(model::SupplyKind::list_board) ? std::int32_t(model::SupplyKind::currents_in_kA)
+                                                                            : kind);
 }
 
 }  // namespace
@@ -45,6 +58,7 @@ LineRun make_energy_run()
         "I:zonnepaneelomv.PVkeuze R:zonnepaneelomv.rendementomvormer R:zonnepaneelomv.werkelijkeopbrengst "
         "R:zonnepaneelomv.K_factor_ivm_Unet I:zonnepaneelomv.strangen_aantal B:zonnepaneelomv.PV_geg_afdrukken "
         "I:asymmetrie");
+    line_of(l, "keuze_kortsluitvermogen_voeding").steps.text_of = supply_kind_line;
     l += reserve_region(40, parse_lines("B:driefase_velmo_gebruikt_voor_3fase_permast "
                                         "B:driefase_velmo_gebruikt_voor_1of2fase_permast R:zonnepaneelomv.Isc "
                                         "R:generator_lambda B:generator_bekrachtigingssteun B:generator_bekrachtiging_opgegeven "

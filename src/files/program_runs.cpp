@@ -2,8 +2,10 @@
 
 #include "files/layout_runs.h"
 
+#include "files/line_forms.h"
 #include "model/data_model.h"
 #include "model/record_fields.h"
+#include "model/supply_choice.h"
 
 #include <string>
 
@@ -173,6 +175,29 @@ LineRun make_tool_windows_run()
     return {"SIL, solar area, load variations, arc flash, calculator", l};
 }
 
+namespace {
+
+// The single zuded's supply kind where it is a list row handed over, which its block's line holds
+// as a supply given in kA; "0" for every other kind, as an older file holds.
+QString handed_row_kind_line(const void* element)
+{
+    const std::int32_t kind = *static_cast<const std::int32_t*>(element);
+    return kind == std::int32_t(model::SupplyKind::list_board) ? integer_line(kind) : QStringLiteral("0");
+}
+
+bool handed_row_kind(QStringView text, void* element)
+{
+    const QStringView kind = text.trimmed();
+    if (kind == u"0")
+        return true;  // the block's line holds the kind
+    if (kind != QString::number(int(model::SupplyKind::list_board)))
+        return false;
+    *static_cast<std::int32_t*>(element) = std::int32_t(model::SupplyKind::list_board);
+    return true;
+}
+
+}  // namespace
+
 LineRun make_reserve_run()
 {
     Lines l = parse_lines(
@@ -210,6 +235,12 @@ LineRun make_reserve_run()
     // The list's nameplate-efficiency column, which the list section's 28 cells a row leave out;
     // an older file's "0" fills no cell.
     l += parse_lines("Tv:lijst_typeplaat_kolom Iv:lijst_typeplaat_kolombreedte");
+    // The single zuded's supply kind of a list row handed over, which its block holds as a
+    // supply in kA for the releases before this kind; an older file's "0" leaves the block's.
+    Lines kind = parse_lines("Im:basis_geg_afgaand.keuze_kortsluitvermogen_voeding");
+    kind[0].steps.text_of = handed_row_kind_line;
+    kind[0].steps.convert = handed_row_kind;
+    l += kind;
     l = reserve_region(project_reserve_lines, l);
     l.push_back(marker_line("end_of_all_data"));
     return {"reserve area", l};

@@ -63,12 +63,9 @@ void set_family(NoticeFamily family, bool shown)
 int not_again_result(const services::Boodschap &message)
 {
     static const int results[3] = {1, 7, 2};
-    for (int b = 0; b < 3; ++b) {
-        QString caption = message.captions[b];
-        caption.remove(QLatin1Char('&'));
-        if (caption.trimmed().compare(QLatin1String("niet meer tonen"), Qt::CaseInsensitive) == 0)
+    for (int b = 0; b < 3; ++b)
+        if (services::silences_for_good(message.captions[b]))
             return results[b];
-    }
     return 0;
 }
 

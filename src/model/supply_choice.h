@@ -34,6 +34,8 @@ enum class SupplyKind : std::int32_t {
     list_board = 6,
 };
 
+struct lijst5;
+
 // The kind a base record holds. A number outside the kinds is a program fault (the file's
 // reader and the windows hold the field to the kinds): it is told and the program stops, never
 // taken for another kind.
@@ -57,6 +59,25 @@ constexpr bool fed_by_list_board(SupplyKind kind) { return kind == SupplyKind::l
 // The largest current at the supply point is one the user gave in kA or the station's: the
 // entered breaking duty, the supply's start dip and the arc's supply side rest on it.
 bool given_in_kA_or_by_station(SupplyKind kind);
+// The largest current at the supply point is known: given in kA, the station's, or the board's
+// as the list took it for a row handed to the single zuded. The breaking duty at the device,
+// the supply's dip during a fault or a start and the arc at the device rest on it.
+bool supply_point_current_known(SupplyKind kind);
+// The supply point is given by the circuit's own path up to its device: the supply given in kA
+// with what lies in front, or the list's path to a handed row's board (a coupled circuit's is the
+// station's busbar). The device's breaking duty and the dips this calculation works out at the
+// supply point are its own.
+bool supply_point_by_own_path(SupplyKind kind);
+// The one calculation a kind is written for, whose places alone can be calculated on it: the
+// list's supply for the list's own rows (module 5), the station's for its own zudeds (module 3),
+// a list row's board for the single zuded (module 1); 0 for the kinds every calculation takes.
+int only_module_of(SupplyKind kind);
+
+// Puts back the supply `own_base` and `own_device` describe into `base` and `device`: how its
+// strength is given and its values (kA, dip, R/X, a DC unit) and what lies in front of the device
+// (step-up transformer, UPS, extra supply cables). What a parameter set brings of another place's
+// supply is no supply of this one.
+void keep_own_supply(lijst1 &base, lijst5 &device, const lijst1 &own_base, const lijst5 &own_device);
 
 inline bool given_as_voltage_dip(const lijst1 &base) { return given_as_voltage_dip(supply_kind(base)); }
 inline bool given_in_kA(const lijst1 &base) { return given_in_kA(supply_kind(base)); }
@@ -66,5 +87,7 @@ inline bool fed_by_list_supply(const lijst1 &base) { return fed_by_list_supply(s
 inline bool fed_within_station(const lijst1 &base) { return fed_within_station(supply_kind(base)); }
 inline bool fed_by_list_board(const lijst1 &base) { return fed_by_list_board(supply_kind(base)); }
 inline bool given_in_kA_or_by_station(const lijst1 &base) { return given_in_kA_or_by_station(supply_kind(base)); }
+inline bool supply_point_current_known(const lijst1 &base) { return supply_point_current_known(supply_kind(base)); }
+inline bool supply_point_by_own_path(const lijst1 &base) { return supply_point_by_own_path(supply_kind(base)); }
 
 } // namespace velmo::model

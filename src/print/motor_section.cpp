@@ -162,8 +162,7 @@ void printen_motor_aanloop_gegevens(const engineering::Origin &origin, const mod
     print_value_line(motor_column, l_starting_current,
                      motor_number_exp(engineering::motor_aanloopstroom(start_up_starting_current_message, device, base)),
                      QStringLiteral("   [A]"));
-    // A list row fed from its board prints no dip at its feeding point.
-    if (model::given_in_kA_or_by_station(base) && origin.module == 1)
+    if (model::supply_point_current_known(base) && origin.module == 1)
         print_value_line(motor_column, l_drop_feeding_point, motor_number(base.aanloop_sp_daling_in_MCC), start_percent);
     if (base.fasen_is_3 && drop_over_extra_cables > 0.0001)
         print_value_line(motor_column, l_drop_extra_cables,

@@ -347,9 +347,9 @@ void print_limiting_lines(const Call &call)
 void print_breaking_capacity_lines(const Call &call, const QString &icu_text)
 {
     const model::lijst5 &d = call.device;
-    // Only a supply given in kA has its breaking duty entered; a list row fed from its board has
-    // none printed here.
-    if (model::given_in_kA(call.base) && call.module == 1 && !icu_text.isEmpty()) {
+    // The single zuded's device breaks what its own path gives at its place: a supply given in kA,
+    // or the list's path to the board a row handed over is installed at.
+    if (model::supply_point_by_own_path(call.base) && call.module == 1 && !icu_text.isEmpty()) {
         const QString cascading = d.filiatie == 1 ? text_of(v_cascading) : QString();
         row(l_breaking_entered, QStringLiteral(">=") + icu_text, QStringLiteral("   [kA] ") + cascading);
     }

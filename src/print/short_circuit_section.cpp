@@ -36,6 +36,7 @@ const LanguageTexts v_feeding_point{u"print.short_circuit_section.v_feeding_poin
 const LanguageTexts l_dip_entered{u"print.short_circuit_section.l_dip_entered"};
 const LanguageTexts l_power_entered{u"print.short_circuit_section.l_power_entered"};
 const LanguageTexts l_dip_at_supply{u"print.short_circuit_section.l_dip_at_supply"};
+const LanguageTexts l_power_board{u"print.short_circuit_section.l_power_board"};
 const LanguageTexts l_distance{u"print.short_circuit_section.l_distance"};
 const LanguageTexts l_max{u"print.short_circuit_section.l_max"};
 const LanguageTexts l_min{u"print.short_circuit_section.l_min"};
@@ -162,7 +163,18 @@ void print_supply_lines(int module, const model::lijst1 &b)
     case model::SupplyKind::within_station:
         break;
     case model::SupplyKind::list_board:
-        // Nothing of the board's supply is printed here.
+        if (module == 1) {
+            // The board's currents as the list's path gives them, and the dip this run worked out.
+            const double max = b.kortsluitvermogen_voeding_max, min = b.kortsluitvermogen_voeding_min;
+            const QString power = std::fabs(max - min) > 0.1
+                                      ? QStringLiteral(" ") + number(min, false, false, 0) + QLatin1Char('-') +
+                                            services::double_to_label_naar_boven(max, false, 0, 0)
+                                      : services::double_to_label_naar_boven(max, false, 5, 0);
+            literal_row(l_power_board, power, kiloamp);
+            const double dip = single_zuded_supply_dip();
+            if (dip > 1.0)
+                literal_row(l_dip_at_supply, number(dip, false, false, 5), QStringLiteral("   %"));
+        }
         break;
     }
 }

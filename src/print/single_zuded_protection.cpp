@@ -25,7 +25,7 @@ void print_single_zuded_protection(const model::lijst1 &base, const model::lijst
     const QString empty;
     ProtectionDeviceFlags flags;
     // A list row handed over as the list sized it is not coupled, even where the station fed the
-    // list: its device's breaking duty is not printed.
+    // list: its device's breaking duty is its own path's, printed as a supply given in kA has it.
     flags.trafomodule_verbonden = model::program_state().trafomodule_verbonden_afgaand;
 
     printen_beveiliging({1, 0, empty}, base, zuded, device, upstream,

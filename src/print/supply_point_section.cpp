@@ -37,10 +37,12 @@ const LanguageTexts l8_pv{u"print.supply_point_section.l8_pv"};
 const LanguageTexts l9_feed_point{u"print.supply_point_section.l9_feed_point"};
 const LanguageTexts l10_peak{u"print.supply_point_section.l10_peak"};
 const LanguageTexts l11_mains{u"print.supply_point_section.l11_mains"};
+const LanguageTexts l11_board{u"print.supply_point_section.l11_board"};
 const LanguageTexts l12_mains_not_calculated{u"print.supply_point_section.l12_mains_not_calculated"};
 const LanguageTexts l13_transformer{u"print.supply_point_section.l13_transformer"};
 const LanguageTexts l14_connection_point{u"print.supply_point_section.l14_connection_point"};
 const LanguageTexts l15_rx_transformer{u"print.supply_point_section.l15_rx_transformer"};
+const LanguageTexts l15_rx_board{u"print.supply_point_section.l15_rx_board"};
 const LanguageTexts l16_rx_proposal{u"print.supply_point_section.l16_rx_proposal"};
 const LanguageTexts l17_rx_user{u"print.supply_point_section.l17_rx_user"};
 const LanguageTexts l18_calculated_drop{u"print.supply_point_section.l18_calculated_drop"};
@@ -143,9 +145,17 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
                            QStringLiteral(" - ") +
                            services::double_to_label(base.kortsluitvermogen_voeding_min, false, false, 0, 0),
                        unit_brackets(QStringLiteral("kA")));
+        } else if (model::fed_by_list_board(base) && !base.doeGeenKortsluitberekening) {
+            // A list row handed over: its device sits at its board, whose currents the list's path
+            // gives (the largest where the device is installed, as its breaking duty).
+            if (module == 1)
+                connection_point = largest19(model::data_model().schakeling_afgaand.kortsluitvastheid_automaat / 1000.0);
+            print_line(l11_board,
+                       services::double_to_label_naar_boven(base.kortsluitvermogen_voeding_max, false, 0, 0) +
+                           QStringLiteral(" - ") +
+                           services::double_to_label(base.kortsluitvermogen_voeding_min, false, false, 0, 0),
+                       unit_brackets(QStringLiteral("kA")));
         } else {
-            // A list row fed from its board comes here as a dip or the list's supply do: its
-            // connection point's currents are not printed.
             printed = false;
         }
         if (base.doeGeenKortsluitberekening) {
@@ -164,16 +174,21 @@ void printen_voedingspunt(int module, int context, const QString &origin, const 
                     const model::ProjectGlobals &g = model::project_globals();
                     if (g.x_MS_trafo_generator_MCC_max > 0)
                         print_line(l15_rx_transformer, plain19(g.r_MS_trafo_generator_MCC_max / g.x_MS_trafo_generator_MCC_max));
+                } else if (model::fed_by_list_board(base)) {
+                    // The list's path in front of the board, at the largest current.
+                    const model::lijst_regelbron &pad = model::data_model().afgaand_lijstbron;
+                    if (pad.x_max > 0)
+                        print_line(l15_rx_board, plain19(pad.r_max / pad.x_max));
                 } else {
                     print_line(base.RX_is_standaard ? l16_rx_proposal : l17_rx_user, plain19(base.RX));
                 }
                 // The single zuded's calculated dip; its record keeps the dip the user typed.
                 const double calculated_dip = single_zuded_supply_dip();
-                if (calculated_dip > 0.001 && model::given_in_kA(base) && module == 1)
+                if (calculated_dip > 0.001 && model::supply_point_by_own_path(base) && module == 1)
                     print_line(l18_calculated_drop, plain19(calculated_dip), percent);
             }
             const bool motor = model::is_motor(device);
-            if (model::given_in_kA_or_by_station(base) && module == 1
+            if (model::supply_point_current_known(base) && module == 1
                 && (motor || model::is_voeding_kw_met_inschakelstroom(device))) {
                 print_line(motor ? l19_motor_start : l20_switching_on, plain19(base.aanloop_sp_daling_in_MCC), percent);
                 // Both operations where the station's generators can feed alone: the larger above.

@@ -216,6 +216,14 @@ int message(const Boodschap &m)
             r.focused_button = m.focus;
     }
 
+    // Enter would silence the box for good without the user choosing it.
+    if (r.focused_button >= 1 && silences_for_good(captions[r.focused_button - 1])) {
+        r.focused_button = 0;
+        for (int b = 0; b < 3 && r.focused_button == 0; ++b)
+            if (visible[b] && !silences_for_good(captions[b]) && !opens_help(captions[b]))
+                r.focused_button = b + 1;
+    }
+
     for (QString &caption : shown_captions)
         caption = stringRechtsAfbreken(caption, max_caption_length);
     r.buttons = QStringList(shown_captions.begin(), shown_captions.end());
@@ -263,6 +271,11 @@ Boodschap &Boodschap::set_captions(int language, const QString &first, const QSt
         captions[language * 3 + 2] = third;
     }
     return *this;
+}
+
+bool silences_for_good(const QString &dutch_caption)
+{
+    return with_accelerators_removed(dutch_caption).trimmed().compare(QLatin1String("niet meer tonen"), Qt::CaseInsensitive) == 0;
 }
 
 void zetten_alttoets_hoofdletters(QString &caption, bool first_button)

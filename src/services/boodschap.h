@@ -42,6 +42,11 @@ struct Boodschap {
 
 int boodschap(const Boodschap &message);
 
+// Whether a Dutch button caption ("niet meer tonen", with or without its accelerator) asks never
+// to show the message again. Such a button is never a box's default: `boodschap` gives the
+// default to the caller's first other answer (not a help button), or to none.
+bool silences_for_good(const QString &dutch_caption);
+
 // Normalises one Dutch caption in place: "ok", "oke" -> "&OK", "nee" -> "&Nee" and so on;
 // an empty first caption becomes "&OK"; an unknown caption is left exactly as it was.
 void zetten_alttoets_hoofdletters(QString &caption, bool first_button);

@@ -36,7 +36,8 @@ bool thermal_question(ThermalFlag flag, const CheckPassContext &c, const CheckTe
     const bool list = c.module == 5;
     const QStringView buttons =
         list ? u"sizing.captions.OK_leeg_Niet_meer_tonen" : u"sizing.captions.Ja_Nee_Niet_meer_tonen";
-    const int pressed = services::boodschap(check_bericht(services::soort_tip, c.subject(), line1, line2, buttons, 3));
+    // Enter answers "Nee" (the list's notice: "OK"), never "Niet meer tonen".
+    const int pressed = services::boodschap(check_bericht(services::soort_tip, c.subject(), line1, line2, buttons, list ? 1 : 2));
     if (pressed == knop_3)
         model::niet_meer_tonen(flag);
     return pressed == knop_1;

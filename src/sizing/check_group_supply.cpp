@@ -24,10 +24,13 @@ bool check_primary_voltage(CheckPassContext &)
 
 bool check_short_circuit_setting(CheckPassContext &c)
 {
-    // A trunk that took a list's parameter set (the list's supply or a handed row's kind) passes
-    // here with no supply strength of its own to check.
-    if (c.module == 3 || (c.module == 5 && model::fed_by_list_supply(c.B))
-        || model::fed_by_list_board(c.B) || c.B.doeGeenKortsluitberekening)
+    if (c.module == 3 || c.B.doeGeenKortsluitberekening)
+        return true;
+    // A kind this calculation has no source for is refused, never taken as a source of none.
+    if (!engineering::check_voeding_berekenbaar(c.module, c.context, c.origin, c.B))
+        return false;
+    // The list's rows and a row handed to the single zuded have their strength from the list.
+    if ((c.module == 5 && model::fed_by_list_supply(c.B)) || (c.module == 1 && model::fed_by_list_board(c.B)))
         return true;
     const bool unchanged = engineering::check_instelling_kortsluitvermogen(c.module, c.context, c.origin, 82342, c.B);
     if (unchanged || c.module != 5 || c.context == 50)

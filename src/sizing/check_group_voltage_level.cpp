@@ -41,9 +41,9 @@ bool offer_other_type(const CheckPassContext &c, model::NoticeFlag flag, const C
     const bool list_notice = c.module == 5 && (c.context == 51 || c.context == 52);
     services::Boodschap message =
         list_notice ? check_bericht(services::soort_waarschuwing, c.subject(), line1, {},
-                                    u"sizing.captions.OK_leeg_Niet_meer_tonen", 3)
+                                    u"sizing.captions.OK_leeg_Niet_meer_tonen", 1)
                     : check_bericht(services::soort_waarschuwing, c.subject(), line1, question,
-                                    u"sizing.captions.Ja_Nee_Niet_meer_tonen", 3);
+                                    u"sizing.captions.Ja_Nee_Niet_meer_tonen", 2);
     const int pressed = services::boodschap(message);
     if (pressed == knop_3)
         model::niet_meer_tonen(flag);

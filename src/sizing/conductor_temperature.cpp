@@ -1,5 +1,6 @@
 #include "sizing/conductor_temperature.h"
 
+#include "platform/user_interaction.h"
 #include "sizing/laying_factors.h"
 #include "sizing/table_current.h"
 #include "sizing/temperature_checks.h"
@@ -44,7 +45,7 @@ void report_skin_effect(const QString &subject, int freq, double section, int th
                               : engineering::getal_tekst(theta * 1.8 + 32) + QStringLiteral(" °F.");
     const int button = services::boodschap(services::catalogue_message(
         QStringLiteral("sizing.operating_temperature.phase_too_high"), {where, value}, subject, engineering::kind_information, 1));
-    if (button == 1)
+    if (button == platform::ResultSecond)
         model::niet_meer_tonen(NoticeFlag::getoond_bedrijfstemp_tehoog_tgv_skineffekt);
 }
 

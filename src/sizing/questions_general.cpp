@@ -45,6 +45,8 @@ model::SupplyKind keuze_uit_CbB_keuze_kortsluitvermogen_voeding(int item_index)
     case 0: return model::SupplyKind::voltage_dip;
     case 2: return model::SupplyKind::station;
     case 3: return model::SupplyKind::dc_unit;
+    // Offered only while a list row handed over is open in the dialog.
+    case 4: return model::SupplyKind::list_board;
     default: return model::SupplyKind::currents_in_kA;
     }
 }
@@ -60,9 +62,9 @@ int keuze_naar_CbB_keuze_kortsluitvermogen_voeding(model::SupplyKind keuze)
     case model::SupplyKind::list_supply:
     case model::SupplyKind::within_station:
         return 1;
-    // A handed list row shows as currents in kA too, though its source is the list's path.
+    // A list row handed over has an item of its own while it is open in the dialog.
     case model::SupplyKind::list_board:
-        return 1;
+        return 4;
     }
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "sizing/section_side_checks.h"
 
+#include "platform/user_interaction.h"
 #include "engineering/circuit_kind.h"
 #include "engineering/engine_message.h"
 #include "model/conductor_tables.h"
@@ -70,12 +71,12 @@ void tonen_beter_beter_twee_trafosparallel_ivmrendement(int module)
     for (;;) {
         const int knop = services::boodschap(services::catalogue_message(
             QStringLiteral("sizing.transformer.parallel_for_sustainability"), {spanning}, QString(), services::soort_tip, 1));
-        if (knop == 1) {
+        if (knop == platform::ResultSecond) {
             model::zet_getoond(flag, 99);
             return;
         }
         model::zet_getoond(flag, 0);
-        if (knop != 7)
+        if (knop != platform::ResultThird)
             return;
         services::info_help_reset();
         services::infoHelp = QStringLiteral("general.trafo");

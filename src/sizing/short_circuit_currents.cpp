@@ -147,6 +147,15 @@ KortsluitLus lus_op_zwaarste_punt(const KortsluitContext &c, const KortsluitLusD
     return {heen.r * f + terug.r, heen.x * f + terug.x};
 }
 
+// The phase conductors of the zuded that carry the fault. A star-delta motor's smallest fault
+// flows through one cable of each pair, the protective conductors of both cables joined at the
+// motor and at the board; its largest, across both cables' terminals at the motor, through both.
+KortsluitLusDeel kortsluit_fase(KortsluitContext &c, bool maximum, int s, int p, double temp_r1, double temp_r2)
+{
+    const int p_fase = maximum && !c.een_kabel_van_paar ? p : fasegeleiders_in_fout(c.schakeling, c.basis, p);
+    return kortsluit_geleider_impedantie(c, maximum, geleider_fase, s, p_fase, temp_r1, temp_r2);
+}
+
 } // namespace
 
 KortsluitLus kortsluit_lus_velmo(KortsluitContext &c, bool maximum, int s, int p, double temp_r1, double temp_r2,
@@ -157,11 +166,7 @@ KortsluitLus kortsluit_lus_velmo(KortsluitContext &c, bool maximum, int s, int p
     const model::lijst5 &dev = c.schakeling;
     double lus_r = 1e-30, lus_x = 1e-30;
 
-    // A star-delta motor's smallest fault flows through one cable of each pair, the protective
-    // conductors of both cables joined at the motor and at the board; its largest, across both
-    // cables' terminals at the motor, through both.
-    const int p_fase = maximum && !c.een_kabel_van_paar ? p : fasegeleiders_in_fout(dev, b, p);
-    const KortsluitLusDeel fase = kortsluit_geleider_impedantie(c, maximum, geleider_fase, s, p_fase, temp_r1, temp_r2);
+    const KortsluitLusDeel fase = kortsluit_fase(c, maximum, s, p, temp_r1, temp_r2);
     if (c.stop)
         return {};
     // The protective and neutral conductors of the set: one reduced to the smallest size lies
@@ -256,6 +261,25 @@ KortsluitLus kortsluit_halve_lus_bovenstrooms(const engineering::Origin &origin,
         return {};
     }
     return {lus.r / 2, lus.x / 2};
+}
+
+KortsluitLus kortsluit_fasegeleider_bovenstrooms(const engineering::Origin &origin, const model::lijst1 &basis,
+                                                 const model::lijst2 &zuded, const model::lijst2 &zuded_r2,
+                                                 const model::lijst5 &schakeling, bool maximum, double temp_r1,
+                                                 bool &stop)
+{
+    if (zuded.doorsnedenr < 1 || zuded.parallel < 1 || zuded.lengte <= 0)
+        return {};
+    // Only read, as in `kortsluit_halve_lus_bovenstrooms`.
+    KortsluitContext c{origin.module, origin.context, origin.text, const_cast<model::lijst1 &>(basis), zuded, zuded_r2,
+                       const_cast<model::lijst5 &>(schakeling)};
+    const KortsluitLusDeel fase =
+        kortsluit_fase(c, maximum, zuded.doorsnedenr, zuded.parallel, temp_r1, zuded_r2.zlk_adertemp);
+    if (c.stop) {
+        stop = true;
+        return {};
+    }
+    return {fase.r, fase.x};
 }
 
 namespace {

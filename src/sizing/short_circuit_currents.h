@@ -38,6 +38,15 @@ KortsluitLus kortsluit_halve_lus_bovenstrooms(const engineering::Origin &origin,
                                               const model::lijst2 &zuded, const model::lijst2 &zuded_r2,
                                               const model::lijst5 &schakeling, bool maximum, bool &stop);
 
+// One phase conductor of the same zuded, route 1 at `temp_r1` (route 2 in series where the zuded
+// has one): the phase of that loop, at 20 °C for the largest current and at θe with the fault's
+// temperature coefficient for the smallest, at 50 Hz. For a source whose zuded enters its own
+// sums of Z1 and Z0 (the station's). Empty as above.
+KortsluitLus kortsluit_fasegeleider_bovenstrooms(const engineering::Origin &origin, const model::lijst1 &basis,
+                                                 const model::lijst2 &zuded, const model::lijst2 &zuded_r2,
+                                                 const model::lijst5 &schakeling, bool maximum, double temp_r1,
+                                                 bool &stop);
+
 // `t` is the time the fault has lasted (the device's magnetic time at first); `temp_r1` and
 // `temp_r2` the routes' conductor temperatures (°C). A regulated DC supply unit gives the
 // largest current at its highest limit, the smallest at the limit it still holds when the

@@ -233,8 +233,9 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
     // transformer of the circuit's own) whose path alone gives less than the device needs: no
     // size of the zuded can reach it, and switching the check off is no way to a result. A fault
     // current is told rounded up, never down.
-    // A list row fed from its board has a path in front that no size changes either; it is told
-    // as any zuded too small, with the tip of what to change.
+    // A list row fed from its board has a path in front that no size changes either: its board
+    // is named.
+    const bool board_supply = model::fed_by_list_board(base) && !too_hot && source_alone > 0 && source_alone <= r.i_dev;
     const bool given_supply = model::given_in_kA(base) && !model::is_generator_kw(device)
                               && !op_ups && device.stepup.kVA < 0.01;
     // A circuit coupled to the station whose smallest current is that of the generators alone,
@@ -252,6 +253,11 @@ void sc_explain_failure(const engineering::Origin &from, const QString &origin,
                                                         sc_whole(std::ceil(toestand->sustained)),
                                                         sc_whole(std::ceil(op_generatoren ? base.kortsluitstroom_min_generatoren : r.i)), rating,
                                                         type_name, sc_whole(std::ceil(r.i_dev)), sc_label(r.t)}));
+    } else if (board_supply) {
+        engineering::meld(engineering::kind_error, origin,
+                          engineering::bericht_teksten(QStringLiteral("sizing.short_circuit_length.board_alone_too_weak"),
+                                                       {sc_whole(std::ceil(source_alone)), rating, type_name,
+                                                        sc_whole(r.i_dev), sc_label(r.t), base.kast_naam}));
     } else if (given_supply && !too_hot && source_alone > 0 && source_alone <= r.i_dev) {
         // Where the station's generators alone give that current, a stronger supply is no way.
         engineering::meld(engineering::kind_error, origin,

@@ -148,8 +148,8 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
         r += s.stepup.bevlgng_is_prim_op_stepup ? ra / r2 : ra;
     }
     // The list's rows, and a row handed to the single zuded as the list sized it, have the whole
-    // path in front in the extra pair. A handed row whose path is empty (the list refused it and
-    // gave it no source) is taken here as a source of no impedance: nothing refuses it yet.
+    // path in front in the extra pair (a handed row without one is refused before its
+    // calculation, `engineering::check_voeding_berekenbaar`).
     if (origin.module == 5 || model::fed_by_list_board(b))
         return;
 
@@ -234,13 +234,10 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
     case model::SupplyKind::dc_unit:
     case model::SupplyKind::within_station:
         break;
+    // Returned above with the path in front in the extra pair: the list's own rows (module 5) and
+    // a row handed to the single zuded. Another calculation refuses these kinds before it starts.
     case model::SupplyKind::list_supply:
-        // The list's own rows (module 5) returned above with their path in the extra pair. Any
-        // other circuit of this kind (a trunk segment that took a list's parameter set) is
-        // given no source at all here.
-        break;
     case model::SupplyKind::list_board:
-        // Returned above: the path in front is the extra pair.
         break;
     }
 

@@ -34,7 +34,7 @@ Z parallel(const std::vector<ArcBoardSource> &sources)
 }
 
 // A generator's chain at its subtransient source with its zuded at 20 °C (the largest
-// currents), or at its sustained current with its zuded at its operating temperature.
+// currents), or at its sustained current with its zuded at θe (the smallest).
 enum class ChainAt { subtransient, sustained };
 
 Z generator_chain(const StationWorkingValues &w, int i, ChainAt bron)
@@ -56,9 +56,10 @@ void generators(std::vector<ArcBoardSource> &sources, const std::vector<int> &sl
     if (own.empty())
         return;
     if (model::project_globals().trafoform_gensub_is_actief == 1) {
-        const double r_gensub = bron == ChainAt::subtransient ? w.r_gensub_koud : w.r_gensub;
+        const Z gensub = bron == ChainAt::subtransient ? Z{w.r_gensub_koud, w.x_gensub}
+                                                       : Z{w.r_gensub_kleinste, w.x_gensub_kleinste};
         sources.push_back({.device = ArcSourceDevice::generator_subdistributor, .slot = 0, .units = 0, .devices = 1,
-                           .z = parallel(own) + Z{r_gensub, w.x_gensub}});
+                           .z = parallel(own) + gensub});
         return;
     }
     sources.insert(sources.end(), own.begin(), own.end());

@@ -66,7 +66,7 @@ bool aanroeper_is_niet_gekoppeld(int calling_module)
     const model::ProgramState &ps = model::program_state();
     return (calling_module == 1 && !ps.trafomodule_verbonden_afgaand) ||
            (calling_module == 4 && !ps.trafomodule_verbonden_stamvelmo[0]) ||
-           (calling_module == 5 && !ps.trafomodule_verbonden_netwerk);
+           (calling_module == 5 && !engineering::netwerk_verbonden());
 }
 
 // The single zuded is first calculated on its own supply, so that its device is known when the

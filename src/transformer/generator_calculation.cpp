@@ -166,7 +166,7 @@ bool generator_selectief(int i, StationWorkingValues &w, model::lijst5 &s, const
             return false;
     }
 
-    if (!g.trafomodule_verbonden_netwerk)
+    if (!engineering::netwerk_verbonden())
         return true;
     const model::lijst55 &kast = m.kast;
     if (!kast.er_is_een_tweede_laag && kast.coden_1stelaag_aantal == 0 && kast.coden_2delaag_aantal >= 1) {
@@ -578,11 +578,11 @@ void generator_kortsluitstromen(int i, StationWorkingValues &w, model::lijst1 &b
     double r_kleinste = w.r_gen_kleinste[i], x_kleinste = w.x_gen_kleinste[i];
     int nr_max = 33315, nr_min = 33316;
     if (f0 || u <= 1.001) {
-        // The zuded at 20 °C for the largest current, at its operating temperature for the smallest.
+        // The zuded at 20 °C for the largest current, its phase at θe for the smallest.
         r += s.stepup.R_stepup + w.r_genverbinding_koud[i];
         x += s.stepup.X_stepup + w.x_genverbinding[i];
-        r_kleinste += s.stepup.R_stepup + w.r_genverbinding[i];
-        x_kleinste += s.stepup.X_stepup + w.x_genverbinding[i];
+        r_kleinste += s.stepup.R_stepup + w.r_genverbinding_kleinste[i];
+        x_kleinste += s.stepup.X_stepup + w.x_genverbinding_kleinste[i];
         nr_max = 33317;
         nr_min = 33318;
     }
@@ -618,6 +618,7 @@ void init_generator_voor_berekening_trafomodule(StationWorkingValues &w)
         w.r_gen_kleinste[i] = w.x_gen_kleinste[i] = generator_open;
         w.r_genketen_kleinste[i] = w.x_genketen_kleinste[i] = generator_open;
         w.r_genverbinding[i] = w.x_genverbinding[i] = w.r_genverbinding_koud[i] = generator_open;
+        w.r_genverbinding_kleinste[i] = w.x_genverbinding_kleinste[i] = generator_open;
         w.xc_genverbinding[i] = w.diloss_genverbinding[i] = generator_open;
         w.i_gen_kva[i] = w.i_gen[i] = 0;
         m.schakeling_generator[i].zekering = 0;
@@ -632,8 +633,8 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
     if (!engineering::er_is_een_generator(i) || g.trafoform_generator_is_actief != 1) {
         w.r_gen[i] += w.r_genverbinding_koud[i];
         w.x_gen[i] += w.x_genverbinding[i];
-        w.r_genketen_kleinste[i] += w.r_genverbinding[i];
-        w.x_genketen_kleinste[i] += w.x_genverbinding[i];
+        w.r_genketen_kleinste[i] += w.r_genverbinding_kleinste[i];
+        w.x_genketen_kleinste[i] += w.x_genverbinding_kleinste[i];
         return !w.stop;
     }
     model::DataModel &m = model::data_model();
@@ -715,6 +716,12 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
         b, {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
         .temperature = sizing::kortsluit_temperatuur(k, true, temperatuur), .error_number = 97736},
         {w.r_genverbinding_koud[i], x_koud, xc_koud, verlies_koud}, w.stop);
+    // And its phase at θe, which the smallest currents take as a circuit's own fault loop does.
+    const sizing::KortsluitLus kleinste = sizing::kortsluit_fasegeleider_bovenstrooms(
+        {module_trafo, context_generator, QStringLiteral("generator") + QString::number(i)}, b, k,
+        m.zlk_generator_r2[i], s, false, temperatuur, w.stop);
+    w.r_genverbinding_kleinste[i] = kleinste.r;
+    w.x_genverbinding_kleinste[i] = kleinste.x;
     if (w.stop) {
         res = {};
         return false;
@@ -735,7 +742,7 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
     w.r_gen[i] = keten.real();
     w.x_gen[i] = keten.imag();
     const std::complex<double> keten_kleinste = generator_keten({w.r_genketen_kleinste[i], w.x_genketen_kleinste[i]},
-        {w.r_genverbinding[i], w.x_genverbinding[i]}, s, u, f0);
+        {w.r_genverbinding_kleinste[i], w.x_genverbinding_kleinste[i]}, s, u, f0);
     w.r_genketen_kleinste[i] = keten_kleinste.real();
     w.x_genketen_kleinste[i] = keten_kleinste.imag();
     return !w.stop;

@@ -156,6 +156,11 @@ bool bereken_gensub(StationWorkingValues &w)
         {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
         .temperature = sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), .error_number = 35003},
         {w.r_gensub_koud, x, xc, verlies}, w.stop);
+    // And its phase at θe for their smallest currents, as a circuit's own fault loop takes it.
+    const sizing::KortsluitLus kleinste = sizing::kortsluit_fasegeleider_bovenstrooms(
+        {module_trafo, context_gensub, QString()}, b, k, m.zlk_gensub_r2, s, false, k.zlk_adertemp, w.stop);
+    w.r_gensub_kleinste = kleinste.r;
+    w.x_gensub_kleinste = kleinste.x;
     return !w.stop;
 }
 

@@ -124,6 +124,8 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     if (model::project_globals().trafoform_MS_is_actief != 1) {
         w.r_msverbinding = w.x_msverbinding = w.r_msverbinding_ls = w.x_msverbinding_ls = 0;
         w.r_msverbinding_koud = w.r_msverbinding_ls_koud = 0;
+        w.r_msverbinding_kleinste = w.x_msverbinding_kleinste = 0;
+        w.r_msverbinding_ls_kleinste = w.x_msverbinding_ls_kleinste = 0;
         k.kontaktweerstand = 0;
         return;
     }
@@ -278,6 +280,11 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     } else {
         w.r_msverbinding = k.zlk_R;
         w.x_msverbinding = k.zlk_XL;
+        // The smallest currents take its phase at θe, as a circuit's own fault loop does.
+        const sizing::KortsluitLus kleinste = sizing::kortsluit_fasegeleider_bovenstrooms(
+            {module_trafo, context_ms, QString()}, b, k, m.zlk_MS_r2, s, false, k.zlk_adertemp, w.stop);
+        w.r_msverbinding_kleinste = kleinste.r;
+        w.x_msverbinding_kleinste = kleinste.x;
         toon_resultaat(w, res);
     }
 
@@ -287,6 +294,8 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     w.r_msverbinding_ls = w.r_msverbinding / u2;
     w.x_msverbinding_ls = w.x_msverbinding / u2;
     w.r_msverbinding_ls_koud = w.r_msverbinding_koud / u2;
+    w.r_msverbinding_ls_kleinste = w.r_msverbinding_kleinste / u2;
+    w.x_msverbinding_ls_kleinste = w.x_msverbinding_kleinste / u2;
     einde();
 }
 

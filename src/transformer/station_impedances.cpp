@@ -201,13 +201,16 @@ KleinsteTrafozijde trafozijde_kleinste(const StationWorkingValues &w, const mode
 // A generator chain's zero-sequence impedance: the generator and a step-up transformer at their
 // Z1 (a generator's X0 lies below its X"d, so this is the smaller current), its zuded, when it
 // lies on the busbar's side of a step-up, as a phase with a return of its impedance (Z0 = 4·Z1),
-// at 20 °C in the chain of the largest currents (`grootste`).
+// at 20 °C in the chain of the largest currents (`grootste`), at θe in that of the smallest.
 std::complex<double> generator_nulimpedantie(int i, std::complex<double> z1, const StationWorkingValues &w,
                                              const model::DataModel &m, bool grootste)
 {
     const model::lijst5 &s = m.schakeling_generator[i];
     const bool zuded_aan_railzijde = !s.stepup.bevlgng_is_prim_op_stepup || s.stepup.overzet <= 1.001;
-    const std::complex<double> zuded{grootste ? w.r_genverbinding_koud[i] : w.r_genverbinding[i], w.x_genverbinding[i]};
+    const std::complex<double> zuded = grootste
+                                           ? std::complex<double>{w.r_genverbinding_koud[i], w.x_genverbinding[i]}
+                                           : std::complex<double>{w.r_genverbinding_kleinste[i],
+                                                                  w.x_genverbinding_kleinste[i]};
     if (!zuded_aan_railzijde || std::abs(zuded) >= 1e29)
         return z1;
     return z1 + 3.0 * zuded;
@@ -257,7 +260,8 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
         z_kleinste_nul = 1.0 / y_kleinste_nul;
     }
     if (model::project_globals().trafoform_gensub_is_actief == 1) {
-        const std::complex<double> gensub{w.r_gensub, w.x_gensub}, gensub_koud{w.r_gensub_koud, w.x_gensub};
+        const std::complex<double> gensub{w.r_gensub_kleinste, w.x_gensub_kleinste},
+            gensub_koud{w.r_gensub_koud, w.x_gensub};
         z_gen += gensub_koud;
         z_gen_nul += 4.0 * gensub_koud;
         if (!alleen.empty()) {
@@ -399,7 +403,7 @@ model::OperatingStates station_toestanden(const StationWorkingValues &w, const m
         alle.ik_smallest = w.ik_min_trafos;
     } else {
         const KleinsteTrafozijde k = trafozijde_kleinste(w, m, n);
-        const Z ms{w.r_msverbinding_ls + m.zlk_MS.kontaktweerstand, w.x_msverbinding_ls};
+        const Z ms{w.r_msverbinding_ls_kleinste + m.zlk_MS.kontaktweerstand, w.x_msverbinding_ls_kleinste};
         const Z z1 = Z{w.r_net_min_ls, w.x_net_min_ls} + ms + k.transformatoren + k.ls;
         alle.z_smallest = z1;
         alle.z_loop = (2.0 * z1 + (k.transformatoren + 4.0 * k.ls)) / 3.0;
@@ -618,12 +622,12 @@ void bereken_station_rail(StationWorkingValues &w)
         using Z = std::complex<double>;
         const Z transformatoren{w.r_trafo, w.x_trafo};
         // The medium-voltage zuded, the transformer zuded and the busbar: for the smallest
-        // currents with their contacts (and the transformer zuded's route with its device), for
-        // the largest without them, both zudeds at 20 °C. The busbar's per-metre values
-        // by current lie well above a copper bar of that rating (up to 700 A some twenty times
-        // its resistance): they stay in the smallest currents, on their safe side, and the
-        // largest leave the busbar out, on theirs.
-        const Z ms_zuded{w.r_msverbinding_ls, w.x_msverbinding_ls};
+        // currents with their contacts (and the transformer zuded's route with its device), both
+        // zudeds at θe, for the largest without them, both zudeds at 20 °C. The busbar's
+        // per-metre values by current lie well above a copper bar of that rating (up to 700 A
+        // some twenty times its resistance): they stay in the smallest currents, on their safe
+        // side, and the largest leave the busbar out, on theirs.
+        const Z ms_zuded{w.r_msverbinding_ls_kleinste, w.x_msverbinding_ls_kleinste};
         const Z ms_zuded_koud{w.r_msverbinding_ls_koud, w.x_msverbinding_ls};
         const Z ms = ms_zuded + m.zlk_MS.kontaktweerstand;
         const Z ls{m.zlk_trafo.kontaktweerstand + w.r_trafoverbinding + w.r_rail, w.x_trafoverbinding + w.x_rail};

@@ -43,17 +43,20 @@ struct StationWorkingValues {
     double r_net_min_ls = 0, x_net_min_ls = 0;
 
     // Medium-voltage zuded (written by its calculation), at its operating temperature; for the
-    // largest currents (`_koud`) its resistance at 20 °C (IEC 60909-0), its reactance the same.
+    // largest currents (`_koud`) its resistance at 20 °C (IEC 60909-0), its reactance the same;
+    // for the smallest (`_kleinste`) its phase at θe as the engine's fault loop takes it.
     double r_msverbinding = 0, x_msverbinding = 0;
     double r_msverbinding_ls = 0, x_msverbinding_ls = 0;
     double r_msverbinding_koud = 0, r_msverbinding_ls_koud = 0;
+    double r_msverbinding_kleinste = 0, x_msverbinding_kleinste = 0;
+    double r_msverbinding_ls_kleinste = 0, x_msverbinding_ls_kleinste = 0;
 
     // Transformers on the low-voltage side; after the parallel step those of all units together.
     double r_trafo = 0, x_trafo = 0;
     // Transformer zuded route (written by its calculation; divided by the number of units when
     // each unit has its own zuded): for the smallest currents with its contacts and device and
-    // the zuded at no less than its insulation's maximum operating temperature, for the largest
-    // (`_koud`) the zuded alone at 20 °C.
+    // the zuded's phase at θe as the engine's fault loop takes it, for the largest (`_koud`) the
+    // zuded alone at 20 °C.
     double r_trafoverbinding = 0, x_trafoverbinding = 0;
     double r_trafoverbinding_koud = 0, x_trafoverbinding_koud = 0;
     // Busbar of the main board, by its per-metre values for the busbar current: counted in the
@@ -97,8 +100,10 @@ struct StationWorkingValues {
     std::array<double, 7> x_gen{};
     std::array<double, 7> r_genverbinding{}, x_genverbinding{}, xc_genverbinding{}, diloss_genverbinding{};
     // The zuded's resistance at 20 °C, which its chain and its own largest current take (IEC
-    // 60909-0); the one above, at its operating temperature, stays in the smallest currents.
+    // 60909-0), and its phase at θe as the engine's fault loop takes it, which its chain and its
+    // own current of the smallest currents take (`_kleinste`).
     std::array<double, 7> r_genverbinding_koud{};
+    std::array<double, 7> r_genverbinding_kleinste{}, x_genverbinding_kleinste{};
     std::array<double, 7> i_gen_kva{}, i_gen{}, ik_gen_max{};
     // What the other sources drive into a fault on its own side of its device (A), its device's
     // breaking duty, and their impedance at the busbar; 0 where none does.
@@ -115,9 +120,11 @@ struct StationWorkingValues {
     std::array<bool, 7> magneet_voorgesteld{};
 
     // The generator sub-distributor zuded, once sized (Ω); 0 without one. At its operating
-    // temperature, for the largest currents (`_koud`) its resistance at 20 °C.
+    // temperature, for the largest currents (`_koud`) its resistance at 20 °C, for the smallest
+    // (`_kleinste`) its phase at θe.
     double r_gensub = 0, x_gensub = 0;
     double r_gensub_koud = 0;
+    double r_gensub_kleinste = 0, x_gensub_kleinste = 0;
 };
 
 } // namespace velmo::transformer

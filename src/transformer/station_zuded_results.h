@@ -37,9 +37,9 @@ struct TrafoZudedResultaat {
     std::optional<QString> stroom;          // "In / Ik max / Ik min" of the zuded just sized
     std::optional<QString> doorsnede_afgaand;  // the coupled single zuded's construction
     // Ω of one transformer zuded's route to the busbar for the smallest currents: extra supply
-    // cables, contacts, the device and the zuded itself at no less than its insulation's
-    // maximum operating temperature; and for the largest (`_koud`): without the contacts and
-    // the device, the zuded at 20 °C.
+    // cables, contacts, the device and the zuded's phase at θe as a circuit's own fault loop
+    // takes it; and for the largest (`_koud`): without the contacts and the device, the zuded at
+    // 20 °C.
     std::optional<double> r_route, x_route;
     std::optional<double> r_route_koud, x_route_koud;
     bool operator==(const TrafoZudedResultaat &) const = default;

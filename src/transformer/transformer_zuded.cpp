@@ -124,7 +124,7 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
             return false;
     }
 
-    if (g.trafomodule_verbonden_netwerk) {
+    if (engineering::netwerk_verbonden()) {
         const model::lijst55 &kast = m.kast;
         if (model::project_globals().lijst_supplyvelmo_aanwezig) {
             // A supply zuded the list has not sized yet (0 A) has nothing to be selective with.
@@ -250,8 +250,8 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     // The device sits at the zuded's transformer end; a fault on its line side draws the busbar's
     // back-feed through it, the motors' with it.
     s.kortsluitvastheid_automaat = grootste_stroom_bij_bevlgng(context_trafo, grootste, b, s, motor_terugwerking(m));
-    const std::complex<double> z1_min{contact + w.r_net_min_ls + w.r_msverbinding_ls + w.r_trafo + w.r_rail,
-                                      w.x_net_min_ls + w.x_msverbinding_ls + w.x_trafo + w.x_rail};
+    const std::complex<double> z1_min{contact + w.r_net_min_ls + w.r_msverbinding_ls_kleinste + w.r_trafo + w.r_rail,
+                                      w.x_net_min_ls + w.x_msverbinding_ls_kleinste + w.x_trafo + w.x_rail};
     const std::complex<double> z0{w.r_trafo + 4 * w.r_rail, w.x_trafo + 4 * w.x_rail};
     const std::complex<double> min = halve_lus_kleinste(z1_min, z0);
     sizing::bepaal_52_53_du({module_trafo, context_trafo, QString()}, {.r_max = r_max, .x_max = x_max,
@@ -262,8 +262,8 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     }
 
     // The route from the transformer to the busbar, for the busbar's short circuit: for the
-    // smallest currents with its contacts and device and the zuded at no less than its
-    // insulation's maximum operating temperature, for the largest the zuded alone at 20 °C.
+    // smallest currents with its contacts and device and the zuded's phase at θe as a circuit's
+    // own fault loop takes it, for the largest the zuded alone at 20 °C.
     w.r_trafoverbinding = w.x_trafoverbinding = 0;
     w.r_trafoverbinding_koud = w.x_trafoverbinding_koud = 0;
     sizing::BovenstroomseSpanningsverliezen du;
@@ -280,13 +280,14 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
             {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte, .temperature = temperatuur,
             .error_number = 97734}, {r, x, xc, verlies}, w.stop);
     };
-    double r_warm = 0, x_warm = 0, r_koud = 0, x_koud = 0;
-    fase(sizing::kortsluit_temperatuur(k, false, k.zlk_adertemp), r_warm, x_warm);
+    double r_koud = 0, x_koud = 0;
     fase(sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), r_koud, x_koud);
+    const sizing::KortsluitLus warm = sizing::kortsluit_fasegeleider_bovenstrooms(
+        {module_trafo, context_trafo, QString()}, b, k, m.zlk_trafo_r2, s, false, k.zlk_adertemp, w.stop);
     if (w.stop)
         return false;
-    w.r_trafoverbinding += r_warm;
-    w.x_trafoverbinding += x_warm;
+    w.r_trafoverbinding += warm.r;
+    w.x_trafoverbinding += warm.x;
     w.r_trafoverbinding_koud += r_koud;
     w.x_trafoverbinding_koud += x_koud;
     res.r_route = w.r_trafoverbinding;

@@ -2,6 +2,7 @@
 // sizing itself is in dc_calculate_sizing.cpp.
 #include "trunk/dc_trunk.h"
 
+#include "engineering/input_guards.h"
 #include "engineering/shared_settings.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
@@ -11,6 +12,7 @@
 #include "services/taskbar_progress.h"
 #include "trunk/branch_count.h"
 #include "trunk/calculate_press.h"
+#include "trunk/dc_sizing_steps.h"
 #include "trunk/sub_trunk_steps.h"
 #include "trunk/trunk_calculate.h"
 #include "trunk/trunk_status.h"
@@ -186,6 +188,12 @@ DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen
         services::toon_bericht(u"trunk.dc.geen_spanning");
         return {};
     }
+    // A supply kind the trunk has no source for (a list's, a station zuded's, a list row's) is
+    // refused before the passes, never sized as a trunk without short circuit.
+    const model::lijst1 &voeding = std::as_const(m.basis_geg_trunk_DC)[v];
+    if (!voeding.doeGeenKortsluitberekening
+        && !engineering::check_voeding_berekenbaar(dc_module, dc_voeding_context, QString(), voeding))
+        return {};
     const BerekenKnopSoort soort{
         .starthint = model::NoticeFlag::getoond_starthint_u2, .weer_melden = std::nullopt, .venster = dc_trunk_venster};
     // The summary ends in the criterion as the window shows it, " -" when the press stopped.

@@ -6,6 +6,7 @@
 #include "engineering/nameplate_efficiency.h"
 #include "engineering/rating_series.h"
 #include "files/calculate_run.h"
+#include "model/arc_flash_records.h"
 #include "model/circuit_codes.h"
 #include "model/conductor_tables.h"
 #include "model/data_model.h"
@@ -427,6 +428,9 @@ void starten(Rit &r)
     if (lopende_runs == 1) {
         r.display.clear();
         r.display.taal = services::taal;
+        // The arc's current at the device is this run's: none until its breaking capacity is
+        // worked out, also when the run stops before.
+        model::basis_geg_wizard_vlamboog().kortsluitstroom_max = 0;
     }
     toon_reset_groep(r.display);
     m.schakeling_voorbev.zekering = 0;

@@ -134,6 +134,11 @@ double kortsluitvastheid_uit_voeding(AfgaandRun &run, model::lijst1 &b, model::l
     ik /= 1000;
     if (b.incl_terugwerking_en_nauwkeurigheidspanning)
         ik += s.zekering * model::program_state().terugwerking / 1000;
+    // A list row's device sits at its board: it breaks at least the board's largest current as
+    // the list took it (with the motors of the board feeding back), as the list's own overview
+    // holds its devices to.
+    if (model::fed_by_list_board(b) && !primair)
+        ik = std::max(ik, b.kortsluitvermogen_voeding_max);
     s.kortsluitvastheid_automaat = ik * 1000;
     s.kortsluitvastheid_automaat_R = r;
     s.kortsluitvastheid_automaat_X = x;

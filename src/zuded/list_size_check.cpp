@@ -10,6 +10,7 @@
 #include "zuded/afgaand_display.h"
 #include "zuded/bereken_afgaande_velmo.h"
 #include "zuded/list_row_supply.h"
+#include "zuded/results_load_device.h"
 
 #include <cmath>
 
@@ -75,8 +76,11 @@ std::optional<LijstMaatUitkomst> bereken_op_de_maat_van_de_lijst(const std::func
         nodig = MaatVanDeRecords::nodige_zekering();
         // Nothing raised the list's size: what decided it is the list's criterion.
         if (m.zlk_afgaand.kriteriumgrens.s_keuze.isEmpty() && m.zlk_afgaand.doorsnedenr == lijst.doorsnedenr
-            && m.zlk_afgaand.parallel == lijst.parallel)
+            && m.zlk_afgaand.parallel == lijst.parallel) {
             m.zlk_afgaand.kriteriumgrens = kriterium;
+            // The window shows it too: the run wrote its own, empty, before.
+            toon_kriterium(afgaand_display());
+        }
     }
     if (!uit.berekend)
         return uit;

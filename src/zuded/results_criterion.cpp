@@ -30,18 +30,23 @@ int bargraaf_breedte(int niveau)
     return std::max(1, int(std::nearbyint(std::clamp(niveau, 0, 100) * binnen / 100.0)));
 }
 
-void toon_kriterium_groep(const AfgaandRun &, AfgaandDisplay &display)
+void toon_kriterium(AfgaandDisplay &display)
 {
-    const model::DataModel &m = model::data_model();
-    const model::lijst2 &k = m.zlk_afgaand;
-    const model::lijst5 &s = m.schakeling_afgaand;
-    const model::lijst202 &grens = k.kriteriumgrens;
+    const model::lijst202 &grens = model::data_model().zlk_afgaand.kriteriumgrens;
     const int niveau = grens.i_keuze == 1   ? grens.thermisch_niveau
                        : grens.i_keuze == 2 ? grens.kortsluitlengte_niveau
                        : grens.i_keuze == 3 ? grens.spanningsverlies_niveau
                                             : 0;
     display.velmou1.keuze.text = QLatin1Char(' ') + grens.s_keuze;
     display.velmou1.bargraaf.width = bargraaf_breedte(niveau);
+}
+
+void toon_kriterium_groep(const AfgaandRun &, AfgaandDisplay &display)
+{
+    const model::DataModel &m = model::data_model();
+    const model::lijst2 &k = m.zlk_afgaand;
+    const model::lijst5 &s = m.schakeling_afgaand;
+    toon_kriterium(display);
 
     display.velmou12[Detail::aanraakspanning].text = double_to_label(s.aanraak_veilig_spanning_berekend, true, true, 0, 1);
     display.velmou12[Detail::afschakeltijd].text = double_to_label(s.aanraak_veilig_toegestanetijd_berekend, true, false, 0, 1);

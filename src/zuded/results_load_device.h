@@ -12,6 +12,8 @@ void toon_belasting_groep(const AfgaandRun &run, AfgaandDisplay &display);
 void toon_beveiliging_groep(const AfgaandRun &run, AfgaandDisplay &display, bool serie);
 void toon_velmo_groep(AfgaandRun &run, AfgaandDisplay &display);
 void toon_kriterium_groep(const AfgaandRun &run, AfgaandDisplay &display);
+// The criterion's text and bar as the zuded's record holds its criterion (the group's first lines).
+void toon_kriterium(AfgaandDisplay &display);
 void toon_mechanica_groep(AfgaandRun &run, AfgaandDisplay &display);
 void toon_voorbev_groep(const AfgaandRun &run, AfgaandDisplay &display);
 

@@ -3,6 +3,7 @@
 #include "engineering/engine_message.h"
 #include "engineering/input_guards.h"
 #include "model/data_model.h"
+#include "model/supply_choice.h"
 #include "platform/settings_store.h"
 #include "services/language.h"
 
@@ -167,6 +168,74 @@ TEST_F(SupplyStrength, ChoicePerCalculationType)
     EXPECT_EQ(rec.messages[0].line1, "Internal check short circuit strength mains: Adjusted is \"kA\" in stead of "
                                      "\"network\". The short circuit mains is corrected to \"network\"");
     EXPECT_EQ(rec.messages[0].line2, "Error code 9");
+}
+
+// Each calculation takes the kinds it has a source for: the list's own kind only in the list, the
+// station's own zudeds' only in the station, a list row's board only in the single zuded and only
+// with the list's path, the station only while coupled. Any other is refused with a message that
+// names it, never calculated on a source of none.
+TEST_F(SupplyStrength, EachCalculationTakesOnlyTheKindsItHasASourceFor)
+{
+    using model::SupplyKind;
+    velmo::model::DataModel &dm = velmo::model::data_model();
+    const struct {
+        int module, context;
+        SupplyKind kind;
+        bool path, coupled, taken;
+        const char *named;
+    } cases[] = {
+        {1, 0, SupplyKind::currents_in_kA, false, false, true, nullptr},
+        {4, 41, SupplyKind::voltage_dip, false, false, true, nullptr},
+        {5, 51, SupplyKind::list_supply, false, false, true, nullptr},
+        {4, 41, SupplyKind::list_supply, false, false, false, "\"network\""},
+        {2, 21, SupplyKind::list_supply, false, false, false, "\"network\""},
+        {1, 0, SupplyKind::list_supply, false, false, false, "\"network\""},
+        {1, 0, SupplyKind::within_station, false, false, false, "\"nil\""},
+        {1, 0, SupplyKind::list_board, true, false, true, nullptr},
+        {1, 0, SupplyKind::list_board, false, false, false, "board DB1"},
+        {4, 41, SupplyKind::list_board, true, false, false, "\"board\""},
+        {5, 51, SupplyKind::list_board, true, false, false, "\"board\""},
+        {1, 0, SupplyKind::station, false, true, true, nullptr},
+        {1, 0, SupplyKind::station, false, false, false, "not coupled"},
+        {4, 41, SupplyKind::station, false, false, false, "not coupled"},
+        // A branch takes its trunk's supply.
+        {4, 42, SupplyKind::station, false, false, true, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "module " << c.module << " kind " << int(c.kind) << " path " << c.path);
+        rec.messages.clear();
+        dm.afgaand_lijstbron = {};
+        if (c.path)
+            dm.afgaand_lijstbron = {.r_max = 0.0141943, .x_max = 0.0129586, .r_min = 0.0382761, .x_min = 0.0431162};
+        dm.stamvelmo_volgnr = 0;
+        velmo::model::program_state().trafomodule_verbonden_afgaand = c.coupled && c.module == 1;
+        velmo::model::program_state().trafomodule_verbonden_stamvelmo[0] = c.coupled && c.module == 4;
+        model::set_supply_kind(b, c.kind);
+        b.kast_naam = QStringLiteral("DB1");
+        EXPECT_EQ(check_voeding_berekenbaar(c.module, c.context, "", b), c.taken);
+        ASSERT_EQ(rec.messages.size(), c.taken ? 0u : 1u);
+        if (!c.taken) {
+            EXPECT_EQ(rec.messages[0].kind, kind_error);
+            EXPECT_TRUE(rec.messages[0].line1.contains(QString::fromUtf8(c.named))) << rec.messages[0].line1.toStdString();
+        }
+        EXPECT_EQ(model::supply_kind(b), c.kind) << "a refusal changes nothing";
+    }
+    dm.afgaand_lijstbron = {};
+}
+
+// A coupled trunk takes the station's source, also when it held a list row's board; the single
+// zuded keeps a list row's path, which holds the station's.
+TEST_F(SupplyStrength, ACoupledTrunkOfAListRowsKindTakesTheStation)
+{
+    velmo::model::data_model().stamvelmo_volgnr = 0;
+    velmo::model::program_state().trafomodule_verbonden_stamvelmo[0] = true;
+    model::set_supply_kind(b, model::SupplyKind::list_board);
+    EXPECT_FALSE(check_instelling_kortsluitvermogen(4, 41, "", 7, b));
+    EXPECT_EQ(model::supply_kind(b), model::SupplyKind::station);
+    velmo::model::program_state().trafomodule_verbonden_afgaand = true;
+    model::set_supply_kind(b, model::SupplyKind::list_board);
+    EXPECT_TRUE(check_instelling_kortsluitvermogen(1, 0, "", 7, b));
+    EXPECT_EQ(model::supply_kind(b), model::SupplyKind::list_board);
 }
 
 TEST_F(SupplyStrength, GuardTextsTakeTheWordsOfTheShownLanguage)

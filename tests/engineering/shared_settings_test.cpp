@@ -174,7 +174,7 @@ TEST_F(SharedSettingsTest, ExZoneNoticeAsksAndCaptionsItsThirdButtonInEveryLangu
         ASSERT_EQ(shown.buttons.size(), 3) << c.language;
         EXPECT_EQ(shown.buttons[2], QString::fromUtf8(c.third_button)) << c.language;
         EXPECT_TRUE(shown.button_visible.value(2)) << c.language;
-        EXPECT_EQ(shown.focused_button, 2) << c.language;
+        EXPECT_EQ(shown.focused_button, 1) << c.language << ": Enter never answers \"niet meer tonen\"";
     }
 }
 

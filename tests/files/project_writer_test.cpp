@@ -54,7 +54,10 @@ public:
     void line(const BoundLine& line, void* element) override
     {
         Entry e{line.form, line.type, element, line.path};
-        if (element != nullptr) {
+        // A line whose text its layout writes itself, as the writer takes it.
+        if (element != nullptr && line.source != nullptr && line.source->steps.text_of != nullptr) {
+            e.text = line.source->steps.text_of(element).toLatin1();
+        } else if (element != nullptr) {
             switch (line.form) {
             case LineForm::Integer:
                 e.text = QByteArray::number(line.type == model::FieldType::Byte ? *static_cast<std::uint8_t*>(element)
@@ -234,6 +237,8 @@ TEST_F(ProjectWriter, NewProjectHasEverySectionAtItsLengthInWindows1252WithCrLf)
     EXPECT_EQ(map.lines[size_t(reserve + 65)].path, QStringLiteral("afgaand_lijstbron.r_max"));
     EXPECT_EQ(map.lines[size_t(reserve + 77)].path, QStringLiteral("afgaand_maat_van_de_lijst"));
     EXPECT_EQ(lines[reserve + 77], "FALSE");
+    // The single zuded's kind where it holds a list row handed over; "0" for any other.
+    EXPECT_EQ(map.lines[size_t(reserve + 80)].path, QStringLiteral("basis_geg_afgaand.keuze_kortsluitvermogen_voeding"));
     for (int i = 78; i < 1000; ++i)
         ASSERT_EQ(lines[reserve + i], "0") << "reserve line " << i + 1;
     EXPECT_EQ(map.lines[size_t(reserve + 62)].path, QStringLiteral("trunk[0-0].subsallestegelijkin #1"));

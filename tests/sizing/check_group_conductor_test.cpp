@@ -127,7 +127,7 @@ TEST_F(ConductorChecks, BusbarNotice)
     run_pass();
     row.toepassing = application_before;
     EXPECT_EQ(user->messages()[0].context, QString());
-    EXPECT_EQ(user->messages()[0].focused_button, 2);
+    EXPECT_EQ(user->messages()[0].focused_button, 1);  // never "niet meer tonen"
 }
 
 TEST_F(ConductorChecks, MagneticSettingAgainstTheMotorStart)

@@ -51,7 +51,7 @@ TEST_F(ConstructionChecks, OperatingTemperatureAboveTheTypes)
                                  "30° the isolation breaks)."));
         EXPECT_EQ(user->messages()[0].buttons,
                   QStringList({QStringLiteral("True"), QStringLiteral("Not show &again"), QStringLiteral("90 °C")}));
-        EXPECT_EQ(user->messages()[0].focused_button, 2);
+        EXPECT_EQ(user->messages()[0].focused_button, 1);  // never "niet meer tonen"
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(DeviceRangeChecks, DcZudedTipAndHighVoltageDc)
     test::ScriptedScope user;
     user->answer_message(third, QStringLiteral("You have set the voltage to be DC, at a high voltage."));
     run_pass();
-    EXPECT_EQ(user->messages()[0].focused_button, 3);
+    EXPECT_EQ(user->messages()[0].focused_button, 1);  // never "niet meer tonen"
     run_pass();
 }
 

@@ -197,7 +197,7 @@ TEST_F(ThermalChecks, MotorAndSmallFeederQuestions)
                                                    "release, whether or not as an additional part."));
         run_pass();
         EXPECT_EQ(device.th_bev, 1);
-        EXPECT_EQ(user->messages()[0].focused_button, 3);
+        EXPECT_EQ(user->messages()[0].focused_button, 2);  // never "niet meer tonen"
     }
     // A small feeder whose fixed-trip breaker's record holds a setting: put back to "no" without
     // a question, the breaker has none.

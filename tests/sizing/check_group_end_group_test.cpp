@@ -131,7 +131,7 @@ TEST_F(EndGroupChecks, TouchSafetyInBelgiumIsAskedFor)
         run_pass();
         EXPECT_EQ(base.aanraak_veilig, c.touch_after);
         EXPECT_EQ(model::getoond(NoticeFlag::getoond_aanraakveilig_op_1_in_Belgie), c.flag_after);
-        EXPECT_EQ(user->messages()[0].focused_button, 3);
+        EXPECT_EQ(user->messages()[0].focused_button, 1);  // never "niet meer tonen"
         EXPECT_EQ(user->messages()[0].buttons.mid(0, 2),
                   QStringList({QStringLiteral("A) Aanraakveilig"), QStringLiteral("B) 5 resp. 1 sec")}));
     }

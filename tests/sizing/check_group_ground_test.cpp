@@ -124,7 +124,7 @@ TEST_F(GroundChecks, NoticesOnTubesSpacingTraysTemperatureAndLife)
     run_pass();
     EXPECT_EQ(zuded.aantalbanen_ernaastonder_welgeenluchtstroom, 0);
     EXPECT_EQ(user->messages()[0].focused_button, 1);
-    EXPECT_EQ(user->messages()[1].focused_button, 2);
+    EXPECT_EQ(user->messages()[1].focused_button, 1);  // never "niet meer tonen"
     // Every notice switched off ("niet meer tonen" is button 2 of each); the tray setting was
     // corrected and stays off.
     run_pass();

@@ -27,7 +27,7 @@ TEST_F(CheckPassTest, LanguageReminderUntilSwitchedOff)
         EXPECT_EQ(user->messages().size(), c.reminded ? 1u : 0u) << c.land << " " << c.taal;
         if (c.reminded) {
             EXPECT_EQ(user->messages()[0].kind, services::soort_waarschuwing);
-            EXPECT_EQ(user->messages()[0].focused_button, 2);
+            EXPECT_EQ(user->messages()[0].focused_button, 1);  // never "niet meer tonen"
         }
     }
 

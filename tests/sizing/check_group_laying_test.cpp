@@ -144,7 +144,7 @@ TEST_F(LayingChecks, DrumVerticalAndParallelNotices)
         run_pass();
         EXPECT_EQ(zuded.onderlinge_afstand, c.spacing_after);
         EXPECT_EQ(model::getoond(NoticeFlag::getoond_configiuratiedrum_entoch_afstandis1), c.flag_after);
-        EXPECT_EQ(user->messages()[0].focused_button, 3);
+        EXPECT_EQ(user->messages()[0].focused_button, 2);  // never "niet meer tonen"
     }
     zuded.configuratie = 1;
     zuded.onderlinge_afstand = 0;

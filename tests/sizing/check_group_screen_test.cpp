@@ -79,7 +79,7 @@ TEST_F(ScreenChecks, ThinScreenNotices)
         EXPECT_EQ(user->messages().size(), size_t(c.messages.size())) << c.kw << " " << c.unet << " " << c.screen;
         if (!c.messages.isEmpty()) {
             EXPECT_EQ(user->messages()[0].kind, services::soort_tip);
-            EXPECT_EQ(user->messages()[0].focused_button, 2);
+            EXPECT_EQ(user->messages()[0].focused_button, 1);  // never "niet meer tonen"
             // "niet meer tonen": the same circuit passes in silence the next time.
             run_pass(c.module, c.context);
         }

@@ -50,7 +50,7 @@ TEST_F(SingleCoreChecks, SingleCoreTips)
         run_pass();
         EXPECT_EQ(user->messages().size(), size_t(c.tips.size())) << c.side_by_side << " " << c.method;
         if (!c.tips.isEmpty()) {
-            EXPECT_EQ(user->messages()[0].focused_button, 2);
+            EXPECT_EQ(user->messages()[0].focused_button, 1);  // never "niet meer tonen"
             run_pass();  // switched off
         }
     }

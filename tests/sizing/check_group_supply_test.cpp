@@ -167,7 +167,7 @@ TEST_F(SupplyChecks, TipOnSupplyGivenAsVoltageDrop)
     run_pass();
     EXPECT_EQ(help_opened, QStringList(2, QStringLiteral("Edit_voedingskracht_al.CbB_keuze_kortsluitvermogen_voeding")));
     EXPECT_EQ(user->messages()[0].kind, services::soort_tip);
-    EXPECT_EQ(user->messages()[0].focused_button, 2);
+    EXPECT_EQ(user->messages()[0].focused_button, 1);  // never "niet meer tonen"
     run_pass();
     EXPECT_EQ(user->messages().size(), 3u);
     // Only for the single zuded.

@@ -59,7 +59,7 @@ TEST_F(TemperatureChecks, ShorterLifeReminderWithHelp)
     user->answer_message(first, reminder);
     run_pass();
     EXPECT_EQ(help_opened, QStringList{QStringLiteral("velmou1.CB_korterelevensduur")});
-    EXPECT_EQ(user->messages()[0].focused_button, 2);
+    EXPECT_EQ(user->messages()[0].focused_button, 1);  // never "niet meer tonen"
     // OK keeps the reminder coming.
     user->answer_message(first, reminder);
     run_pass();

@@ -85,7 +85,7 @@ TEST_F(VoltageLevelChecks, LowVoltageWithAHighVoltageTypeAndTheListForm)
         EXPECT_EQ(zuded.velmotype_serienr, al_xlpe);
         EXPECT_EQ(user->messages()[0].line2, QString());
         EXPECT_EQ(user->messages()[0].buttons.value(1), QString());
-        EXPECT_EQ(user->messages()[0].focused_button, 3);
+        EXPECT_EQ(user->messages()[0].focused_button, 1);  // never "niet meer tonen"
     }
     test::ScriptedScope user;
     user->answer_message(first, advice);

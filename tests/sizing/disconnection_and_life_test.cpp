@@ -345,7 +345,7 @@ TEST_F(SectionSideChecks, TransformerRatioAndTheParallelTip)
     model::data_model().basis_geg_trafo.Unet = 400;
     EXPECT_EQ(overzetverhouding_trafo(), 25);
 
-    velmo::test::MessageRecorder rec;  // answers "niet meer tonen"
+    velmo::test::MessageRecorder rec;  // answers OK
     const auto flag = model::NoticeFlag::getoond_beter_twee_trafosparallel_ivmrendement;
     model::zet_getoond(flag, 0);
     for (int call = 1; call <= 3; ++call)
@@ -354,7 +354,7 @@ TEST_F(SectionSideChecks, TransformerRatioAndTheParallelTip)
     tonen_beter_beter_twee_trafosparallel_ivmrendement(1);
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_TRUE(rec.messages[0].line1.contains(QStringLiteral("(10 kV) transformers in parallel")));
-    EXPECT_EQ(model::getoond(flag), 99);
+    EXPECT_EQ(model::getoond(flag), 0) << "OK: the tip counts its Calculates again";
     tonen_beter_beter_twee_trafosparallel_ivmrendement(1);
     EXPECT_EQ(rec.messages.size(), 1);
 }

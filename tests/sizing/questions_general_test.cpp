@@ -94,7 +94,8 @@ TEST_F(QuestionsTest, SupplyChoiceBoxIndexAndChoiceAgree)
         int item;
         SupplyKind kind;
     } offered[] = {{-1, SupplyKind::currents_in_kA}, {0, SupplyKind::voltage_dip}, {1, SupplyKind::currents_in_kA},
-                   {2, SupplyKind::station},         {3, SupplyKind::dc_unit},     {4, SupplyKind::currents_in_kA}};
+                   {2, SupplyKind::station},         {3, SupplyKind::dc_unit},     {4, SupplyKind::list_board},
+                   {5, SupplyKind::currents_in_kA}};
     for (const auto &c : offered)
         EXPECT_EQ(keuze_uit_CbB_keuze_kortsluitvermogen_voeding(c.item), c.kind) << c.item;
     const struct {
@@ -102,7 +103,7 @@ TEST_F(QuestionsTest, SupplyChoiceBoxIndexAndChoiceAgree)
         int item;
     } shown[] = {{SupplyKind::voltage_dip, 0},  {SupplyKind::currents_in_kA, 1}, {SupplyKind::station, 2},
                  {SupplyKind::dc_unit, 3},      {SupplyKind::list_supply, 1},    {SupplyKind::within_station, 1},
-                 {SupplyKind::list_board, 1}};
+                 {SupplyKind::list_board, 4}};
     for (const auto &c : shown)
         EXPECT_EQ(keuze_naar_CbB_keuze_kortsluitvermogen_voeding(c.kind), c.item) << int(c.kind);
 }
@@ -156,7 +157,7 @@ TEST_F(QuestionsTest, HighVoltageFlatTipLooksAtTheSingleZudedWindowOnly)
     m.basis_geg_afgaand.Unet = 2500;
     user->answer_message(second, QStringLiteral("HD 620"));
     melden_getoond_hsvelmos_flat_altijd1D();
-    EXPECT_EQ(user->messages().back().focused_button, 2);
+    EXPECT_EQ(user->messages().back().focused_button, 1) << "Enter never answers \"niet meer tonen\"";
     melden_getoond_hsvelmos_flat_altijd1D();
     EXPECT_EQ(user->messages().size(), 1u);
 

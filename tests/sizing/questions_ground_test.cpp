@@ -47,7 +47,7 @@ TEST_F(GroundQuestions, IntoTheGroundAsksScreenDefaultsAndShowsBothTips)
     EXPECT_DOUBLE_EQ(zuded.grondweerstand_d, model::definition_globals().grondweerstand_d_default);
     EXPECT_DOUBLE_EQ(zuded.grondvelmodiepte, 0.6);
     EXPECT_EQ(user->messages().at(0).buttons.value(0), QStringLiteral("Screened"));
-    EXPECT_EQ(user->messages().at(2).focused_button, 2);
+    EXPECT_EQ(user->messages().at(2).focused_button, 1);  // never "niet meer tonen"
 }
 
 TEST_F(GroundQuestions, ScreenedZudedIntoTheGroundSkipsTheScreenQuestionAndKeepsGroundDataOnNo)

@@ -80,7 +80,7 @@ TEST_F(QuestionsTest, CombinedTemperatureOptionsAreWarnedInOrder)
     // Each was not wanted again.
     controleren_hogere_bedrijfstemperauur_mogelijk(1, 0, QString(), zuded);
     EXPECT_EQ(user->messages().size(), 8u);
-    EXPECT_EQ(user->messages().front().focused_button, 2);
+    EXPECT_EQ(user->messages().front().focused_button, 1) << "Enter never answers \"niet meer tonen\"";
     EXPECT_EQ(user->messages().at(3).focused_button, 1);
     EXPECT_EQ(user->messages().back().kind, services::soort_info);
 

@@ -161,7 +161,7 @@ TEST_F(StandardQuestions, LanguageNoticeUntilNotWanted)
     test::ScriptedScope user;
     user->answer_message(first, QStringLiteral("another language is saved"));
     taal_opslaan_inbestand_melden();
-    EXPECT_EQ(user->messages().back().focused_button, 2);
+    EXPECT_EQ(user->messages().back().focused_button, 1) << "Enter never answers \"niet meer tonen\"";
     user->answer_message(second, QStringLiteral("another language is saved"));
     taal_opslaan_inbestand_melden();
     taal_opslaan_inbestand_melden();

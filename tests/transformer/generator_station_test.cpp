@@ -141,7 +141,8 @@ TEST_F(GeneratorStation, GeneratorOnlyBusbarAgainstIec60909)
 // As the smallest current at its terminals (here phase to earth, with c_min 0.95) it stands
 // before the loop as the half loop h = c_min·U0 / (2·λ·IrG), at the set's own R/X; the set's
 // smallest current at its zuded's end is c_min·U0 / (2·|h + Z_zuded|), and so is the busbar's
-// (IEC 60909-0's (2·Z1 + Z0)/6 with the set's Z1 = 2h, its Z0 = Z1 and the zuded's 4·Z_zuded).
+// (IEC 60909-0's (2·Z1 + Z0)/6 with the set's Z1 = 2h, its Z0 = Z1 and the zuded's 4·Z_zuded),
+// the zuded at θe.
 // Where λ·IrG lies above the subtransient current (λ = 10 here) the subtransient one holds.
 TEST_F(GeneratorStation, AGeneratorsSmallestCurrentIsItsSustainedOne)
 {
@@ -161,27 +162,30 @@ TEST_F(GeneratorStation, AGeneratorsSmallestCurrentIsItsSustainedOne)
         ASSERT_TRUE(run());
         expect_no_messages();
         const model::lijst1 &b = m.basis_geg_generator[1];
-        const std::complex<double> z_g = z_generator(1), z_k = z_zuded(1);
+        // Its 185 mm² zuded's skin effect by the type's own resistivity lies within 5e-4 of its
+        // resistance by IEC 60228's (1 µΩ here).
+        const std::complex<double> z_g = z_generator(1), z_k = z_eind(m.zlk_generator[1]);
+        const double tol_r = 1e-6;
         const double h = 0.95 * u0 / (2 * c.taken * i_rg);
         const std::complex<double> sustained = z_g / std::abs(z_g) * h;
         const double ik_sustained = 0.95 * u0 / (2 * std::abs(sustained + z_k));
         const double ik_subtransient = 0.95 * u0 / (2 * std::abs(z_g + z_k));
         const double expected = std::min(ik_sustained, ik_subtransient);
-        EXPECT_NEAR(b.kortsluitstroom_min, expected, 1e-6 * expected);
+        EXPECT_NEAR(b.kortsluitstroom_min, expected, 1e-5 * expected);
         // The busbar's loop (2·Z1 + Z0)/6 = Z1/2 + Z_zuded: c_min·U0 / |Z1 + 2·Z_zuded|.
         const double busbar = std::min(0.95 * u0 / std::abs(2.0 * sustained + 2.0 * z_k),
                                        0.95 * u0 / std::abs(z_g + 2.0 * z_k));
-        EXPECT_NEAR(m.rail.Ik_min, busbar, 1e-6 * busbar);
+        EXPECT_NEAR(m.rail.Ik_min, busbar, 1e-5 * busbar);
         // The largest currents stay the subtransient ones, the zuded at 20 °C.
         EXPECT_NEAR(m.rail.Ik, cmax * u0 / std::abs(z_g + z_zuded_koud(1)), 1e-6);
         if (c.lambda < 5) {
             EXPECT_LT(ik_sustained, ik_subtransient);
             // A coupled circuit's smallest currents take the set's sustained source as Z1 = 2h.
-            EXPECT_NEAR(g.r_MS_trafo_generator_MCC_max, (2.0 * sustained + z_k).real(), 1e-9);
+            EXPECT_NEAR(g.r_MS_trafo_generator_MCC_max, (2.0 * sustained + z_k).real(), tol_r);
             EXPECT_NEAR(g.x_MS_trafo_generator_MCC_max, (2.0 * sustained + z_k).imag(), 1e-9);
         } else {
             EXPECT_GT(ik_sustained, ik_subtransient);
-            EXPECT_NEAR(g.r_MS_trafo_generator_MCC_max, (z_g + z_k).real(), 1e-9);
+            EXPECT_NEAR(g.r_MS_trafo_generator_MCC_max, (z_g + z_k).real(), tol_r);
         }
     }
     // At 1.8 × IrG (519.6 A) the set cannot trip its 315 A breaker's release at 2 In (756 A with
@@ -246,7 +250,7 @@ TEST_F(GeneratorStation, AnIslandRunsOnTheSetsThatMayFeedAloneAndIsRefusedWithou
         }
         ASSERT_TRUE(ok);
         expect_no_messages();
-        const std::complex<double> z_g = z_generator(c.alone), z_k = z_zuded(c.alone);
+        const std::complex<double> z_g = z_generator(c.alone), z_k = z_eind(m.zlk_generator[c.alone]);
         const std::complex<double> sustained = z_g / std::abs(z_g) * (0.95 * u0 / (2 * 3 * i_rg));
         const double busbar = std::min(0.95 * u0 / std::abs(2.0 * sustained + 2.0 * z_k),
                                        0.95 * u0 / std::abs(z_g + 2.0 * z_k));
@@ -826,6 +830,50 @@ TEST_F(GeneratorStation, ASetsZudedIsAt20DegreesInTheLargestCurrents)
     ASSERT_GT(hand / in_service - 1, 5e-4) << "the temperature counts here";
     EXPECT_NEAR(m.rail.Ik / hand, 1, 2e-4);
     EXPECT_NEAR(m.basis_geg_generator[1].kortsluitstroom_max / hand, 1, 2e-4) << "the set's own, at its zuded's end";
+}
+
+// The smallest currents take a set's zuded, and the generator sub-distributor zuded, at θe (IEC
+// 60909-0), as a circuit's own loop does, not at the temperature of their rated current: 80 kVA
+// sets (x"d 12 %, λ 3) as an island, each on 60 m of copper, the sub-distributor zuded 30 m. The
+// running set's sustained 3·IrG = 346 A stands in front as the half loop h = c_min·U0 / (2·3·IrG)
+// at the set's R/X; the set's own smallest current at its zuded's end is c_min·U0 / (2·|h + Z_k|),
+// the busbar's on the set c_min·U0 / (2·|h + Z_k + Z_sub|) (IEC 60909-0's (2·Z1 + Z0)/6 with the
+// set's Z0 = Z1 and the zudeds' 4·Z), and a coupled circuit's smallest currents take 2h + Z_k +
+// Z_sub. At the zudeds' temperature in service each came out above these.
+TEST_F(GeneratorStation, TheSmallestCurrentsTakeTheSetsZudedsAtTheEndOfFaultTemperature)
+{
+    model::DataModel &m = model::data_model();
+    const model::ProjectGlobals &g = model::project_globals();
+    zonder_trafo();
+    const double u0 = 400 / gen_sqrt3, i_rg = 80e3 / (gen_sqrt3 * 400);
+    for (const bool sub : {false, true}) {
+        SCOPED_TRACE(sub ? "two sets through the sub-distributor zuded" : "one set on its zuded");
+        model::project_globals().trafoform_gensub_is_actief = sub ? 1 : 0;
+        m.zlk_gensub.lengte = 30;
+        for (const int i : {1, 2})
+            if (sub || i == 1) {
+                generator(i, 80, 12);
+                m.zlk_generator[i].lengte = 60;
+            }
+        ASSERT_TRUE(run());
+        expect_no_messages();
+        ASSERT_EQ(station_resultaat().generatoren_alleen_set, std::vector<int>{1});
+        const model::lijst2 &k = m.zlk_generator[1];
+        ASSERT_GT(k.zlk_adertemp, 40) << "a zuded well above 20 °C in service";
+        const std::complex<double> z_g = z_generator(1), z_k = z_eind(k);
+        const std::complex<double> z_sub = sub ? z_eind(m.zlk_gensub) : std::complex<double>{};
+        const std::complex<double> in_service =
+            z_zuded(1) + (sub ? std::complex<double>{m.zlk_gensub.zlk_R, m.zlk_gensub.zlk_XL} : std::complex<double>{});
+        const std::complex<double> h = z_g / std::abs(z_g) * (0.95 * u0 / (2 * 3 * i_rg));
+        const double own = 0.95 * u0 / (2 * std::abs(h + z_k));
+        const double busbar = 0.95 * u0 / (2 * std::abs(h + z_k + z_sub));
+        ASSERT_LT(busbar / (0.95 * u0 / (2 * std::abs(h + in_service))), 1 - 1e-3) << "the temperature counts here";
+        // Within the shipped resistivities' rounding of IEC 60228's resistances (some 1e-5).
+        EXPECT_NEAR(m.basis_geg_generator[1].kortsluitstroom_min / own, 1, 1e-5);
+        EXPECT_NEAR(m.rail.Ik_min / busbar, 1, 1e-5);
+        EXPECT_NEAR(g.r_MS_trafo_generator_MCC_max / (2.0 * h + z_k + z_sub).real(), 1, 1e-5);
+        EXPECT_NEAR(g.x_MS_trafo_generator_MCC_max, (2.0 * h + z_k + z_sub).imag(), 1e-9);
+    }
 }
 
 

@@ -7,13 +7,14 @@
 // - the smallest current is IEC's I"k1 = √3·cmin·U/|2·Z1 + Z0| from the network at its
 //   smallest power, the Dyn units' Z0 their Z1, the transformer zuded and the busbar a phase
 //   with a return of its impedance (Z0 = 4·Z1); the transformer zuded counts with its contacts
-//   and device and at no less than its insulation's maximum operating temperature (IEC: the
-//   conductors at the end of the fault, no devices);
+//   and device (IEC: no devices), at θe as IEC has it;
 // - Ith for 1 s with n = 1.1 where IEC far from generators has n = 1.
 #include "station_fixture.h"
 
 #include "model/transformers_in_service.h"
+#include "sizing/current_limiting.h"
 #include "sizing/impedance.h"
+#include "sizing/upstream_impedance.h"
 #include "transformer/bereken_transformator.h"
 #include "transformer/station_impedances.h"
 #include "transformer/station_motors.h"
@@ -207,6 +208,56 @@ TEST_F(StationBusbar, TheMediumVoltageZudedIsAt20DegreesInTheLargestCurrent)
     ASSERT_GT(hand / (cmax * 400 / (sqrt3 * std::abs(mv_in_service + rest))) - 1, 1e-3) << "the temperature counts here";
     EXPECT_NEAR(m.rail.Ik, hand, 1e-6 * hand);
     EXPECT_NEAR(model::project_globals().r_MS_trafo_generator_MCC_min, (mv_20 + rest).real(), 1e-12);
+}
+
+// The busbar's smallest current takes the medium-voltage zuded and the transformer zuded at θe
+// (IEC 60909-0), as a circuit's own loop takes its conductors: R = R20·(1 + 0.004·(θe − 20)), not
+// at the temperature in service nor with copper's own 0.00393 1/K. One 160 kVA unit on 2 km of
+// medium-voltage zuded at 10 kV (referred to 400 V by the square of the ratio, with its
+// connections) and 40 m of transformer zuded (with its connections and device as the engine
+// counts them in every smallest loop): I"k1 = √3·c_min·U / |2·Z1 + Z0| with Z1 the network at
+// its smallest power, the medium-voltage zuded, the unit and the transformer zuded, Z0 the unit
+// and four times the transformer zuded.
+TEST_F(StationBusbar, TheSmallestCurrentTakesTheStationZudedsAtTheEndOfFaultTemperature)
+{
+    model::DataModel &m = model::data_model();
+    const Unit unit{160, 4, 2350};
+    station(unit, 10000, 500, 250);
+    model::project_globals().trafoform_MS_is_actief = 1;
+    m.zlk_MS.lengte = 2000;
+    m.zlk_trafo.lengte = 40;
+    geen_eenmalige_meldingen();
+    user->set_failure_handler([](const QString &) {});
+    ASSERT_TRUE(run());
+    const double u2 = (10000 / 400.0) * (10000 / 400.0);
+    const model::lijst2 &ms = m.zlk_MS, &t = m.zlk_trafo;
+    const std::complex<double> mv = z_eind(ms) / u2 + ms.kontaktweerstand;
+    const double aansluitingen = sizing::kontaktweerstand_halve_lus({3, 32, QString()}, t)
+                                 + sizing::bereken_weerstand_automaat(3, 32, QString(), m.basis_geg_trafo,
+                                                                      m.schakeling_trafo, true)
+                                 + t.kontaktweerstand;
+    const std::complex<double> route = z_eind(t) + aansluitingen;
+    const std::complex<double> z1 = z_net(10000, 250, 1.0) + mv + z_unit(unit) + route;
+    const std::complex<double> z0 = z_unit(unit) + 4.0 * route;
+    const double hand = sqrt3 * 0.95 * 400 / std::abs(2.0 * z1 + z0);
+    // The zudeds at their temperature in service, or the transformer zuded at θe with copper's
+    // own coefficient, gave a current above it.
+    const auto at = [&](std::complex<double> mv_zuded, std::complex<double> trafo_zuded) {
+        const std::complex<double> r = trafo_zuded + aansluitingen;
+        return sqrt3 * 0.95 * 400
+               / std::abs(2.0 * (z_net(10000, 250, 1.0) + mv_zuded + z_unit(unit) + r) + z_unit(unit) + 4.0 * r);
+    };
+    const std::complex<double> mv_in_service = std::complex<double>{ms.zlk_R, ms.zlk_XL} / u2 + ms.kontaktweerstand;
+    const double theta_e = engineering::velmotype_of(t).velmomaxkortsltemp;
+    const std::complex<double> trafo_cu_alpha{z_eind(t).real() * (1 + test::alpha_cu * (theta_e - 20))
+                                                  / (1 + test::alpha_iec60909 * (theta_e - 20)),
+                                              z_eind(t).imag()};
+    ASSERT_GT(at(mv_in_service, z_eind(t)) / hand - 1, 1e-3) << "the medium-voltage zuded's temperature counts here";
+    ASSERT_GT(at(mv, trafo_cu_alpha) / hand - 1, 2e-4) << "the coefficient counts here";
+    EXPECT_NEAR(m.rail.Ik_min / hand, 1, 2e-5);
+    const model::ProjectGlobals &g = model::project_globals();
+    EXPECT_NEAR(g.r_MS_trafo_generator_MCC_max / z1.real(), 1, 1e-5);
+    EXPECT_NEAR(g.r_MS_trafo_generator_MCC_lus / ((2.0 * z1 + z0) / 3.0).real(), 1, 1e-5);
 }
 
 // The busbar's largest currents against IEC 60909-0 by hand with a real copper bar of the

@@ -4,6 +4,10 @@
 // the definition file switched off (tests that want it set it) and the medium-voltage network
 // with a given R/X.
 #include "engineering/electrical_formulas.h"
+#include "engineering/zuded_predicates.h"
+#include "engineering/zuded_type_row.h"
+#include "model/conductor_tables.h"
+#include "model/velmotype.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
 #include "model/notice_flags.h"
@@ -11,6 +15,7 @@
 #include "model/project_globals.h"
 #include "platform/recording_canvas.h"
 #include "print/text_printer.h"
+#include "support/iec60228.h"
 #include "support/scripted.h"
 #include "support/shipped_new_project.h"
 #include "transformer/station_report.h"
@@ -149,8 +154,8 @@ protected:
     }
 
     // The transformer zuded's route to the busbar as the last run sized it, for one zuded: for
-    // the smallest currents (contacts and device in, the zuded at no less than its insulation's
-    // maximum temperature) and for the largest (the zuded alone at 20 °C).
+    // the smallest currents (contacts and device in, the zuded at θe) and for the largest (the
+    // zuded alone at 20 °C).
     static std::complex<double> z_route()
     {
         const TrafoZudedResultaat &t = station_zuded_resultaat().trafo;
@@ -162,6 +167,27 @@ protected:
         const TrafoZudedResultaat &t = station_zuded_resultaat().trafo;
         EXPECT_TRUE(t.r_route_koud && t.x_route_koud);
         return {t.r_route_koud.value_or(0), t.x_route_koud.value_or(0)};
+    }
+    // R + jX of a copper zuded of the last run as IEC 60909-0 takes it in the smallest currents:
+    // R = R20·(1 + α·(θe − 20)) with R20 by IEC 60228, α = 0.004 1/K and θe the short-circuit
+    // limit of its insulation in the shipped cable data (XLPE 250 °C, PVC 160 °C, 140 °C above
+    // 300 mm²), times 1 + ys at 50 Hz (IEC 60287-1-1: ys = xs⁴ / (192 + 0.8·xs⁴), xs² =
+    // 8πf·10⁻⁷ / R'), over its length and parallel cables; its reactance as sized.
+    static std::complex<double> z_eind(const model::lijst2 &k)
+    {
+        const double mm2 = model::conductor_tables().sizes.mm2AWG[k.doorsnedenr];
+        EXPECT_TRUE(engineering::is_koper(k.velmotype_volgnr));
+        EXPECT_TRUE(test::iec60228_cu.count(mm2)) << mm2;
+        EXPECT_EQ(k.harmonischen, 0);
+        double theta_e = engineering::velmotype_of(k).velmomaxkortsltemp;
+        EXPECT_TRUE(theta_e == 160 || theta_e == 250) << theta_e;
+        if (theta_e == 160 && mm2 > 300)
+            theta_e = 140;
+        const double r20 = test::iec60228_cu.count(mm2) ? test::iec60228_cu.at(mm2) / 1000 : 0;
+        const double r_theta = r20 * (1 + test::alpha_iec60909 * (theta_e - 20));
+        const double xs2 = 8 * 3.141592653589793 * 50 * 1e-7 / r_theta;
+        const double ys = mm2 > 150 ? xs2 * xs2 / (192 + 0.8 * xs2 * xs2) : 0;
+        return {r_theta * (1 + ys) * k.lengte / std::max(1, k.parallel), k.zlk_XL};
     }
     // The network at the low-voltage side for `mva` with voltage factor `c` and R/X 0.1.
     static std::complex<double> z_net(int ms_volt, int mva, double c)

@@ -9,6 +9,7 @@
 #include "model/notice_flags.h"
 #include "model/ui/record_binding.h"
 #include "model/program_state.h"
+#include "platform/state_reset.h"
 #include "platform/ui/controls.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -29,6 +30,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 
 namespace velmo::dialogs {
 
@@ -60,6 +62,23 @@ void notice(const char *key, model::NoticeFlag flag)
 {
     model::toon_melding(flag, services::catalogue_message(QString::fromLatin1(key)));
 }
+
+// The two notices on closing, once answered for a set, are not shown again for the same cause:
+// the short-circuit current estimated from the starting current while the set stays in that
+// mode (switched off and on again it is a new cause), the limited short-circuit current once per
+// set.
+struct AnsweredNotices {
+    std::set<int> estimated_current;
+    std::set<int> six_times_rated;
+};
+
+AnsweredNotices &answered_notices()
+{
+    static AnsweredNotices answered;
+    return answered;
+}
+
+const platform::StateReset answered_notices_reset([] { answered_notices() = {}; });
 
 } // namespace generator_form_parts
 
@@ -344,7 +363,10 @@ bool doe_edit_generator(int number, model::lijst1 &B, model::lijst2 &K, model::l
     }
     form.move(left, top);
     const bool ok = form.show_modal() == platform::modal_ok;
-    if (form.basis_geg_generatoredit.generatorXd_door_programma_berekend)
+    AnsweredNotices &answered = answered_notices();
+    if (!form.basis_geg_generatoredit.generatorXd_door_programma_berekend)
+        answered.estimated_current.erase(number);
+    else if (answered.estimated_current.insert(number).second)
         notice("dialogs.generator.short_circuit_from_starting_current", model::NoticeFlag::getoond_generatorXd_door_programma_berekend);
     if (ok) {
         // The excitation support counts as stated only where the user set it or x_d sat: an OK
@@ -353,7 +375,8 @@ bool doe_edit_generator(int number, model::lijst1 &B, model::lijst2 &K, model::l
         K = form.zlk_generatoredit;
         S = form.schakeling_generatoredit;
     }
-    notice("dialogs.generator.short_circuit_at_most_six_times", model::NoticeFlag::getoond_generatorkortsluitstroom_zesx_max);
+    if (answered.six_times_rated.insert(number).second)
+        notice("dialogs.generator.short_circuit_at_most_six_times", model::NoticeFlag::getoond_generatorkortsluitstroom_zesx_max);
     return ok;
 }
 

@@ -43,8 +43,8 @@ void doe_manteluitvoering_verwerken(int execution)
     notice.set_texts(QStringLiteral("dialogs.sheath.low_conductivity_not_in_standards"));
     notice.focus = 1;
     // "open help" opens the help of the execution box and shows the notice again.
-    if (sizing::boodschap_met_helplus(notice, platform::ResultSecond, QStringLiteral("Edit_mantelparameters_al.CbB_manteluitvoering")) ==
-        platform::ResultFirst)
+    if (sizing::boodschap_met_helplus(notice, platform::ResultThird, QStringLiteral("Edit_mantelparameters_al.CbB_manteluitvoering")) ==
+        platform::ResultSecond)
         model::zet_getoond(model::NoticeFlag::getoond_mantel_lagethermischeweerstand_niet_in_norm_u1, 1);
 }
 

@@ -48,6 +48,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace velmo::dialogs {
 
 namespace {
@@ -58,9 +60,12 @@ model::lijst2 zlk_voedingskracht;
 model::lijst5 schakeling_voedingskracht;
 int modulenr_voedingskracht = 1;
 bool berekend_voedingskracht = false;
+// The record as it came in: a list row handed over may go back to its board while the dialog is open.
+model::lijst1 basis_bij_openen_voedingskracht;
 
 const platform::StateReset supply_working_copies_reset([] {
     basis_geg_voedingskracht = {};
+    basis_bij_openen_voedingskracht = {};
     zlk_voedingskracht = {};
     schakeling_voedingskracht = {};
     modulenr_voedingskracht = 1;
@@ -86,7 +91,14 @@ std::function<void()> &start_trafo_venster()
     return open;
 }
 
-// The kinds the dialog's box offers; the others are written by the calculations.
+std::function<bool()> &weigering_koppeling()
+{
+    static std::function<bool()> geweigerd;
+    return geweigerd;
+}
+
+// The kinds the dialog's box offers; the others are written by the calculations. A list row
+// handed over keeps its board as an item of its own while it is open here.
 bool door_de_dialoog_aangeboden(model::SupplyKind kind)
 {
     switch (kind) {
@@ -95,12 +107,29 @@ bool door_de_dialoog_aangeboden(model::SupplyKind kind)
     case model::SupplyKind::station:
     case model::SupplyKind::dc_unit:
         return true;
+    case model::SupplyKind::list_board:
+        return model::fed_by_list_board(basis_bij_openen_voedingskracht);
     case model::SupplyKind::list_supply:
     case model::SupplyKind::within_station:
-    case model::SupplyKind::list_board:
         return false;
     }
     return false;
+}
+
+// The box's item of the board a list row handed over is fed from, only while such a row is open.
+void bord_item_zetten(QComboBox &box)
+{
+    const int item = sizing::keuze_naar_CbB_keuze_kortsluitvermogen_voeding(model::SupplyKind::list_board);
+    const bool bord = door_de_dialoog_aangeboden(model::SupplyKind::list_board);
+    const QString text = services::interface_text(u"dialogs.caption.supply_list_board",
+                                                  {basis_bij_openen_voedingskracht.kast_naam.trimmed()});
+    if (bord && box.count() == item)
+        box.addItem(text);
+    else if (bord && box.count() > item)
+        box.setItemText(item, text);
+    while (!bord && box.count() > item)
+        box.removeItem(box.count() - 1);
+    box.setMaxVisibleItems(std::max(box.maxVisibleItems(), box.count()));
 }
 
 ExtravelmoVenster &extravelmo_venster()
@@ -216,20 +245,26 @@ void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(model::SupplyKind
     auto *box = ui_->CbB_keuze_kortsluitvermogen_voeding;
     if (box->hasFocus())
         ui_->B_close->setFocus();
+    bord_item_zetten(*box);
     box->setCurrentIndex(sizing::keuze_naar_CbB_keuze_kortsluitvermogen_voeding(choice));
     const model::lijst1 &b = basis_geg_voedingskracht;
     const bool dip = model::given_as_voltage_dip(choice);
     const bool known = model::given_in_kA(choice);
-    // The kinds the list and transformer calculations write, and a handed list row's, keep what
-    // is shown.
+    // A list row's board: its currents as the list took them, shown, not typed.
+    const bool board = model::fed_by_list_board(choice);
+    // The kinds the list and transformer calculations write keep what is shown.
     if (door_de_dialoog_aangeboden(choice)) {
         for (QWidget *control : std::initializer_list<QWidget *>{ui_->L_kortsluitvermogen_voeding_max_envoedingsdaling1,
                                                                  ui_->E_kortsluitvermogen_voeding_max_envoedingsdaling,
                                                                  ui_->L_kortsluitvermogen_voeding_max_envoedingsdaling2})
-            control->setVisible(dip || known);
+            control->setVisible(dip || known || board);
         for (QWidget *control : std::initializer_list<QWidget *>{ui_->L_kortsluitvermogen_voeding_min1, ui_->E_kortsluitvermogen_voeding_min,
-                                                                 ui_->L_kortsluitvermogen_voeding_min2, ui_->L_RX, ui_->E_RX})
+                                                                 ui_->L_kortsluitvermogen_voeding_min2})
+            control->setVisible(known || board);
+        for (QWidget *control : std::initializer_list<QWidget *>{ui_->L_RX, ui_->E_RX})
             control->setVisible(known);
+        ui_->E_kortsluitvermogen_voeding_max_envoedingsdaling->setReadOnly(board);
+        ui_->E_kortsluitvermogen_voeding_min->setReadOnly(board);
     }
     auto *wizard = ui_->B_keuze_kortsluitvermogen_voeding_wizard;
     wizard->setVisible(known);
@@ -256,8 +291,18 @@ void TEdit_voedingskracht_al_form::zet_voedingskracht_controls(model::SupplyKind
         first->setToolTip(services::interface_text(u"dialogs.caption.set_mains_max_short_circuit_power_hint"));
         unit->setText(QStringLiteral("[kA]"));
         first->setText(kracht_getal(b.kortsluitvermogen_voeding_max));
+        ui_->L_kortsluitvermogen_voeding_min1->setText(services::interface_text(u"dialogs.caption.mains_min_short_circuit_power"));
         ui_->E_kortsluitvermogen_voeding_min->setText(kracht_getal(b.kortsluitvermogen_voeding_min));
         binder_->fill(ui_->E_RX);
+    } else if (board) {
+        label->setText(services::interface_text(u"dialogs.caption.list_board_max_short_circuit", {b.kast_naam.trimmed()}));
+        ui_->L_kortsluitvermogen_voeding_min1->setText(
+            services::interface_text(u"dialogs.caption.list_board_min_short_circuit", {b.kast_naam.trimmed()}));
+        first->setToolTip(services::interface_text(u"dialogs.caption.list_board_short_circuit_hint"));
+        unit->setText(QStringLiteral("[kA]"));
+        // Largest currents rounded up, as the list's results show them.
+        first->setText(services::double_to_label_naar_boven(b.kortsluitvermogen_voeding_max, false, 0, 0));
+        ui_->E_kortsluitvermogen_voeding_min->setText(kracht_getal(b.kortsluitvermogen_voeding_min));
     }
     adjustSize();
 }
@@ -285,6 +330,13 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(model::SupplyKind c
     const int module = modulenr_voedingskracht;
     const int volgnr = model::data_model().stamvelmo_volgnr;
     model::lijst1 &b = basis_geg_voedingskracht;
+    // The transformer module's supply chosen, or left where it is coupled: refused while a list
+    // run on its worker reads the couplings and the station.
+    if ((choice == model::SupplyKind::station || engineering::trafomodule_is_verbonden(module)) && weigering_koppeling()
+        && weigering_koppeling()()) {
+        doe_gecanceld(old);
+        return;
+    }
     // Leaving the transformer module's supply uncouples this calculation at once.
     const auto uncouple = [&](model::SupplyKind as_choice) {
         if (!engineering::trafomodule_is_verbonden(module))
@@ -359,10 +411,21 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(model::SupplyKind c
             return;
         }
         break;
+    case model::SupplyKind::list_board:
+        // Back to the board the row came in with, its currents as the list took them.
+        if (!door_de_dialoog_aangeboden(choice)) {
+            doe_gecanceld(old);
+            return;
+        }
+        uncouple(choice);
+        b.kortsluitvermogen_voeding_max = basis_bij_openen_voedingskracht.kortsluitvermogen_voeding_max;
+        b.kortsluitvermogen_voeding_min = basis_bij_openen_voedingskracht.kortsluitvermogen_voeding_min;
+        b.kortsluitvermogen_voeding_max_onbegrensd = basis_bij_openen_voedingskracht.kortsluitvermogen_voeding_max_onbegrensd;
+        b.kortsluitvermogen_voeding_min_onbegrensd = basis_bij_openen_voedingskracht.kortsluitvermogen_voeding_min_onbegrensd;
+        break;
     // Not the user's to choose here: nothing is carried out.
     case model::SupplyKind::list_supply:
     case model::SupplyKind::within_station:
-    case model::SupplyKind::list_board:
         return;
     }
     model::set_supply_kind(b, choice);
@@ -370,6 +433,8 @@ void TEdit_voedingskracht_al_form::instellen_sterkte_voeding(model::SupplyKind c
 }
 
 void installeer_start_trafo(std::function<void()> open) { start_trafo_venster() = std::move(open); }
+
+void installeer_weigering_koppeling(std::function<bool()> geweigerd) { weigering_koppeling() = std::move(geweigerd); }
 
 void installeer_extravelmo_venster(ExtravelmoVenster open) { extravelmo_venster() = std::move(open); }
 
@@ -390,6 +455,7 @@ void doe_Edit_voedingskracht(int module, int context, const QString &text, int l
 {
     modulenr_voedingskracht = module;
     basis_geg_voedingskracht = basis;
+    basis_bij_openen_voedingskracht = basis;
     zlk_voedingskracht = zlk;
     schakeling_voedingskracht = schakeling;
     berekend_voedingskracht = berekend;

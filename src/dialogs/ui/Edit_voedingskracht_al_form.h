@@ -50,6 +50,11 @@ void release_Edit_voedingskracht_al_form();
 // The opener of the transformer window for the station's supply choice (modal, with its back caption); the
 // program installs it at start. Without one the choice is refused with a notice.
 void installeer_start_trafo(std::function<void()> open);
+// Coupling the calculation to the transformer module or leaving that coupling (and the station's
+// power the coupling raises) changes what a list run on its worker reads of the station: the
+// program installs at start the refusal while such a run goes on (true, the user told so); the
+// choice then stays as it was. Without one the change is made.
+void installeer_weigering_koppeling(std::function<bool()> geweigerd);
 
 // The module whose supply the dialog was opened for last (1 before any).
 int modulenr_voedingskracht_laatst();

@@ -7,6 +7,7 @@
 
 #include "files/calculate_run.h"
 #include "list/calculation/list_run_program_values.h"
+#include "list/network/list_network_calculation.h"
 #include "list/rollup/list_power_rollup.h"
 #include "list/walk/list_run_state.h"
 #include "list/walk/list_walk.h"
@@ -125,6 +126,8 @@ bool op_de_worker(AchtergrondRun &run, bool domberekenen, bool zonder_info,
             explicit Kanaal(platform::UserInteraction *eigen) { platform::install_thread_interaction(eigen); }
             ~Kanaal() { platform::install_thread_interaction(nullptr); }
         } const kanaal(run.interactie.get());
+        const StationHaakOpDezeDraad station(haak ? std::function<void()>([&haak] { haak(VelmolijstRunMoment::station); })
+                                                  : std::function<void()>());
         ListCells cells(*run.cellen);
         bereken_velmolijst(domberekenen, zonder_info, cells);
     }

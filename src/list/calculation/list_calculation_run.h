@@ -43,8 +43,10 @@ bool velmolijst_run_loopt();
 
 // The two moments on the worker at which the run's claim sits on the user-interface thread:
 // before the worker takes it over, and after the run's last write on the worker, when it has
-// handed it back and the end on the user-interface thread is still to come.
-enum class VelmolijstRunMoment { aanvang, na_laatste_schrijven };
+// handed it back and the end on the user-interface thread is still to come; and, the claim on
+// the worker, the moment a network run fed by the station is about to calculate the station
+// for itself.
+enum class VelmolijstRunMoment { aanvang, na_laatste_schrijven, station };
 // For tests: called on the worker at each of those moments, so that a test can hold the run
 // there while it tries the user's commands; an empty function removes it.
 void zet_velmolijst_run_haak(std::function<void(VelmolijstRunMoment)> haak);

@@ -4,6 +4,7 @@
 // depth, without a convergence test.
 #include "list/network/list_network_calculation.h"
 
+#include "engineering/coupling_state.h"
 #include "engineering/electrical_formulas.h"
 #include "list/walk/list_hierarchy.h"
 #include "list/rollup/list_power_rollup.h"
@@ -41,6 +42,7 @@
 #include <array>
 #include <functional>
 #include <cmath>
+#include <utility>
 
 namespace velmo::list {
 
@@ -1155,16 +1157,40 @@ void netwerk_tips(const ListCells &cells)
         model::toon_melding(velden, services::catalogue_message(u"list.net.tip_twee_velden"));
 }
 
+namespace {
+
+// The hook the calling thread holds, or null (`StationHaakOpDezeDraad`).
+thread_local const std::function<void()> *station_haak = nullptr;
+
+}  // namespace
+
+StationHaakOpDezeDraad::StationHaakOpDezeDraad(std::function<void()> haak)
+    : haak_(std::move(haak)), vorige_(std::exchange(station_haak, &haak_))
+{
+}
+
+StationHaakOpDezeDraad::~StationHaakOpDezeDraad() { station_haak = vorige_; }
+
 bool netwerk_trafo_voorbereiden()
 {
     model::ProgramState &ps = model::program_state();
     model::lijst1 &supply = model::data_model().basis_geg_supply;
     if (ps.trafomodule_verbonden_netwerk) {
         model::zet_getoond(model::NoticeFlag::getoond_trafomoduleverbonden_maartrafoteklein_u11, 0);
-        // The station is calculated for the list alone, not for the calculations coupled to it.
-        ps.trafomodule_verbonden_netwerk = false;
-        const bool gelukt = transformer::bereken_transformator(module_lijst, 0, QString(), false, 0, true);
-        ps.trafomodule_verbonden_netwerk = true;
+        bool gelukt = false;
+        {
+            // The station is calculated for the list alone, not for the calculations coupled to
+            // it: this thread holds the list apart, the program's coupling (which the windows
+            // read) stays as it is.
+            const engineering::NetwerkLosOpDezeDraad los;
+            if (station_haak && *station_haak)
+                (*station_haak)();
+            gelukt = transformer::bereken_transformator(module_lijst, 0, QString(), false, 0, true);
+        }
+        // A busbar without a supply has its station uncouple everything it feeds (and say so);
+        // the run goes on coupled.
+        if (!ps.trafomodule_verbonden_netwerk)
+            ps.trafomodule_verbonden_netwerk = true;
         model::set_supply_kind(supply, model::SupplyKind::station);
         if (!gelukt) {
             list_run_state().stop_direct = true;

@@ -20,6 +20,20 @@ void netwerk_tips(const ListCells &cells);
 // failed: the run stops) and the supply's short-circuit choice put on the transformer.
 bool netwerk_trafo_voorbereiden();
 
+// For tests, on the calling thread for the life of the object: `haak` is called there as a
+// network run fed by the station is about to calculate the station for itself.
+class StationHaakOpDezeDraad {
+public:
+    explicit StationHaakOpDezeDraad(std::function<void()> haak);
+    ~StationHaakOpDezeDraad();
+    StationHaakOpDezeDraad(const StationHaakOpDezeDraad &) = delete;
+    StationHaakOpDezeDraad &operator=(const StationHaakOpDezeDraad &) = delete;
+
+private:
+    std::function<void()> haak_;
+    const std::function<void()> *vorige_;
+};
+
 // The coupled station calculated again between the walks of a network run, as it stands then:
 // false when that failed (the run stops). `lijstvoeding_gedimensioneerd`: the run has sized the
 // list's supply zuded already.

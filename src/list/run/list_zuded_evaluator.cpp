@@ -270,6 +270,9 @@ void evaluate_script_velmo(RowEvaluation &e)
             e.gestopt = false;
             e.zlk.doorsnedenr = 0;
             e.zlk.parallel = 0;
+            // It keeps the path it was refused behind: a copy to the single zuded is fed as the
+            // list fed it, never by what an earlier walk (the roll-up's, of no source) left.
+            lijstbron_vastleggen(e.row, lijstbron_van_walk(e.walk), e.basis);
             list_zuded_run().mislukte_regels.insert(e.row);
             // It stays in the result, marked, with the message that stopped it.
             niet_berekende_regel(e, motor_kw, reden_in_woorden(platform::first_message_after(meldingen_voor)));

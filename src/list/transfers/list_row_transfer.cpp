@@ -14,6 +14,7 @@
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
+#include "model/list_row_path.h"
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
@@ -328,7 +329,8 @@ void rij_overzetten_als_gedimensioneerd(int row)
     // station's path is in the one handed over (which says the station fed the list): the
     // single zuded is not coupled to the station, whose calculation it would run again.
     engineering::do_verbonden_afzetten(1, model::SupplyKind::list_board, 0);
-    // A row the list refused has no path here (all zero), and is handed over all the same.
+    // A row the list refused keeps the path it was refused behind: its Calculate meets what the
+    // list met.
     const model::lijst_regelbron &bron = std::as_const(dm.lijstbron_grid)[row];
     B.kortsluitvermogen_voeding_max = bron.kortsluitvermogen_voeding_max;
     B.kortsluitvermogen_voeding_min = bron.kortsluitvermogen_voeding_min;
@@ -394,7 +396,10 @@ void rij_overzetten_zonder_run(int row)
 
 void rij_overzetten(int row, bool eigen_velmo)
 {
-    if (!eigen_velmo && model::data_model().lijstbron_grid.is_written(row))
+    // A row no walk of the run sized behind a path (only the roll-up, which has no source,
+    // reached it) is handed over as one the run did not size.
+    const model::DataModel &dm = model::data_model();
+    if (!eigen_velmo && dm.lijstbron_grid.is_written(row) && model::pad_bekend(std::as_const(dm.lijstbron_grid)[row]))
         rij_overzetten_als_gedimensioneerd(row);
     else
         rij_overzetten_zonder_run(row);
@@ -470,7 +475,7 @@ void doe_supply_velmo_overzetten_naar_afgaand(int language)
     // source as the run took it, the source's strength its bound. List mode sizes no supply zuded.
     const bool gedimensioneerd = !lijst_is_domberekend() && model::project_globals().lijst_supplyvelmo_aanwezig
                                  && dm.zlk_supply.doorsnedenr >= 1 && dm.zlk_supply.parallel >= 1
-                                 && (dm.lijstbron_supply.r_max > 0 || dm.lijstbron_supply.x_max > 0);
+                                 && model::pad_bekend(dm.lijstbron_supply);
     dm.afgaand_maat_van_de_lijst = false;
     dm.afgaand_lijstbron = {};
     if (gedimensioneerd) {

@@ -19,8 +19,10 @@ namespace velmo::list {
 // after every transfer. A row the last run sized arrives as the list sized it: fed from its
 // board by the path the list took (`model::SupplyKind::list_board`), with every
 // input, its design current and its device as the list had them; the single zuded's Calculate
-// checks that size and device. A row no run sized since the list was opened gets the supply's
-// strength and the chain of upstream boards as extra cables.
+// checks that size and device. A row the run refused arrives the same way, behind the path it
+// was refused behind, so that its Calculate meets what the list met. A row no run sized behind a
+// path since the list was opened gets the supply's strength and the chain of upstream boards as
+// extra cables.
 bool uit_grid_overzetten_naar_afgaand(int row, bool unused = false);
 // The same as a zuded of its own, as the single-zuded window would take the row without the
 // list's path (the list window's every row on its own): the supply's strength, the chain of

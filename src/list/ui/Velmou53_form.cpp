@@ -343,10 +343,10 @@ void TVelmou53_form::B_exportClick()
     velmou5_csv_formaat(false);
     platform::FileChoice choice;
     choice.save = true;
-    choice.title = QStringLiteral("Open");
+    choice.title = services::interface_text(u"zuded.csv_export.save_title");
     choice.folder = services::projekt_filepath;
     choice.file_name = voorgestelde_naam();
-    choice.filter = QStringLiteral("CSV files (*.csv)");
+    choice.filter = services::interface_text(u"trunk.csv.filter");
     std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (chosen && !chosen->isEmpty()) {
         if (QFileInfo(*chosen).suffix().isEmpty())

@@ -58,6 +58,10 @@ struct VorigeUitkomst {
         &model::lijst2::f_schip_intermittend, &model::lijst2::f_mantelinvloed, &model::lijst2::f_harmonischen,
         &model::lijst2::f_afscherming,    &model::lijst2::f_eris_windzonstof};
     std::array<double, factor_velden.size()> factoren;
+    // The criterion that decided the size: a row the later walks only read keeps it for its
+    // handover to the single zuded (a sizing clears it before its search). Not compared: it
+    // follows from the fields above.
+    model::lijst202 kriteriumgrens;
 
     static VorigeUitkomst van(const model::lijst1 &basis, const model::lijst2 &zlk, const model::lijst5 &schakeling,
                               const model::lijst5 &schakeling_r2)
@@ -70,7 +74,7 @@ struct VorigeUitkomst {
                 zlk.harmonischen, zlk.zlk_R, zlk.zlk_XL, zlk.du_over_velmo, zlk.du_over_extravelmo, schakeling.I2, schakeling.I2_div_145,
                 schakeling.Ikafschakel, basis.kortsluitstroom_foutstroom,
                           schakeling.aanraak_veilig_toegestanetijd_berekend, schakeling.is_eindgroep,
-                          schakeling.is_eindgroep_opgegeven, {}};
+                          schakeling.is_eindgroep_opgegeven, {}, zlk.kriteriumgrens};
         for (std::size_t i = 0; i < factor_velden.size(); ++i)
             v.factoren[i] = zlk.*factor_velden[i];
         return v;
@@ -133,6 +137,7 @@ struct VorigeUitkomst {
         }
         for (std::size_t i = 0; i < factor_velden.size(); ++i)
             zlk.*factor_velden[i] = factoren[i];
+        zlk.kriteriumgrens = kriteriumgrens;
     }
 };
 

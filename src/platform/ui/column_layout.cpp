@@ -1,7 +1,10 @@
 #include "platform/ui/column_layout.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -167,11 +170,89 @@ int ColumnLayout::arrange(const QRect &rect, bool apply) const
     return tallest + m.top() + m.bottom();
 }
 
+namespace {
+
+// Decides the area's vertical scroll bar from the content's height at the width the area has
+// without it, each time the area or its content changes size.
+class SteadyVerticalBar final : public QObject {
+public:
+    explicit SteadyVerticalBar(QScrollArea &area) : QObject(&area), area_(area)
+    {
+        setObjectName(QStringLiteral("steady_vertical_bar"));
+        area.installEventFilter(this);
+        if (QWidget *content = area.widget()) {
+            content->installEventFilter(this);
+            watching_.append(content);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Resize || type == QEvent::LayoutRequest || type == QEvent::Show) {
+            // A content set later is watched from its first change on.
+            if (QWidget *content = area_.widget(); content && watched == &area_ && !watching_.contains(content)) {
+                content->installEventFilter(this);
+                watching_.append(content);
+            }
+            decide();
+        }
+        return false;
+    }
+
+private:
+    void decide()
+    {
+        QWidget *content = area_.widget();
+        if (!content || !area_.widgetResizable())
+            return;
+        // Content of a height of its own: Qt's own choice is steady.
+        if (!content->hasHeightForWidth()) {
+            area_.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            return;
+        }
+        const QRect inside = area_.contentsRect();
+        int height = inside.height();
+        if (const QScrollBar *bar = area_.horizontalScrollBar(); bar && bar->isVisible())
+            height -= bar->height();
+        const int width = inside.width();
+        const int needed = content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+        const int least = std::max(content->minimumSizeHint().height(), content->minimumHeight());
+        const Qt::ScrollBarPolicy policy = std::max(needed, least) > height ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        if (area_.verticalScrollBarPolicy() != policy)
+            area_.setVerticalScrollBarPolicy(policy);
+    }
+
+    QScrollArea &area_;
+    QList<QWidget *> watching_;
+};
+
+// The scroll area whose content holds `panel`, if any.
+QScrollArea *area_around(QWidget &panel)
+{
+    for (QWidget *w = panel.parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget()
+                                                         && (area->widget() == &panel || area->widget()->isAncestorOf(&panel)))
+            return area;
+    return nullptr;
+}
+
+} // namespace
+
+void keep_vertical_bar_steady(QScrollArea &area)
+{
+    if (!area.findChild<SteadyVerticalBar *>(QStringLiteral("steady_vertical_bar"), Qt::FindDirectChildrenOnly))
+        new SteadyVerticalBar(area);
+}
+
 ColumnLayout *make_column_wrap(QWidget &panel)
 {
     wrap_box_layout(
         panel, [](QLayoutItem &item) { return item.widget() || item.layout(); },
         [](QWidget &p) -> WrappingLayout * { return new ColumnLayout(&p); });
+    if (QScrollArea *area = area_around(panel))
+        keep_vertical_bar_steady(*area);
     return static_cast<ColumnLayout *>(panel.layout());
 }
 

@@ -5,6 +5,8 @@
 // that of the widest column; the height follows the width.
 #include "platform/ui/wrapping_layout.h"
 
+class QScrollArea;
+
 namespace velmo::platform {
 
 class ColumnLayout final : public WrappingLayout {
@@ -20,6 +22,13 @@ private:
 // Moves the columns of the box layout on `panel` (its nested layouts and widgets) into a
 // ColumnLayout on the panel, in the same order and with the same spacing and margins.
 ColumnLayout *make_column_wrap(QWidget &panel);
+
+// A scroll area whose content puts its columns under each other by the width it is given: it
+// shows its vertical scroll bar only where the content at the area's whole width is higher than
+// the area. Left to Qt, a bar shown once (while the window is made or refilled) takes width, the
+// columns go under each other, the content grows higher and the bar stays for good. The columns
+// made by `make_column_wrap` and a form's fit keep their area so already.
+void keep_vertical_bar_steady(QScrollArea &area);
 
 // The same for the rows of columns directly inside `column` (a vertical box): each horizontal
 // box there whose items are all columns (layouts or widgets, no spacer) goes into a ColumnLayout

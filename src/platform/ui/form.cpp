@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -380,6 +381,21 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool Form::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // Qt grows a shown window to what its layout takes at least when its content grows (rows
+    // shown, a longer text): past the screen a window manager moves it, its title bar off the
+    // top. A window pushed so past its room fits its screen again and scrolls inside.
+    if (event->type() == QEvent::Resize && isVisible() && layout()) {
+        const QSize room = screen_room();
+        const QSize least = layout()->totalMinimumSize();
+        if ((height() > room.height() && height() == least.height()) || (width() > room.width() && width() == least.width()))
+            request_fit();
+    }
+    return handled;
 }
 
 void Form::showEvent(QShowEvent *event)

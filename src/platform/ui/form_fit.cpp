@@ -97,6 +97,7 @@ void Form::wrap_in_scroll_area()
     fit_area_->setFrameShape(QFrame::NoFrame);
     fit_area_->setWidgetResizable(true);
     fit_area_->setWidget(content);
+    keep_vertical_bar_steady(*fit_area_);
     auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("layout_fit"));
     outer->setContentsMargins(margins);

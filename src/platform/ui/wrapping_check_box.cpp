@@ -17,6 +17,8 @@ constexpr int text_flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt:
 WrappingCheckBox::WrappingCheckBox(QWidget *parent) : QCheckBox(parent)
 {
     QSizePolicy policy = sizePolicy();
+    // Squeezed below its forty characters where its column runs short, down to its longest word.
+    policy.setHorizontalPolicy(QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }

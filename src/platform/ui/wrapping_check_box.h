@@ -1,5 +1,6 @@
 #pragma once
-// A check box whose text wraps onto further lines beyond a width of some forty characters, so
+// A check box whose text wraps onto further lines beyond a width of some forty characters (and
+// sooner where its column is squeezed, down to its longest word), so
 // that one long caption ("Concerning overload calculate the zuded on the design current Ib and
 // not on the I2 of the protective device") does not make its whole panel, and the window's
 // column, as wide as that caption. Its height follows its width; the whole box is clickable.

@@ -528,11 +528,11 @@ void TWizard_PVkeuze_al_form::Zet_controls_in_wizard_pvkeuze()
         panel->show();
     // The protection panel holds only the DC box: without it the panel would stand empty.
     u.P_schakeling->setVisible(kind == pvkeuze_dc);
-    // The panels make it taller: it stays on the screen where it opened.
+    // The panels make it taller: it fits its screen, where it opened, and scrolls where it must.
     if (layout())
         layout()->activate();
     adjustSize();
-    platform::keep_on_screen(*this);
+    fit_to_screen();
 }
 
 void TWizard_PVkeuze_al_form::vul_velden()

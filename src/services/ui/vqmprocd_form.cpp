@@ -120,8 +120,12 @@ int Tvqmprocd_form::show_message(const platform::MessageRequest &r)
     const int focus = r.kind == 0 ? 1 : r.focused_button;
     QPushButton *focused = focus >= 1 && focus <= 3 && buttons[focus - 1]->isVisibleTo(this) ? buttons[focus - 1] : nullptr;
     set_default_button(focused);
+    // Without a default no button keeps the focus an earlier message gave it: Enter answers
+    // nothing then.
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
 
     // The normal cursor while the user reads, whatever the caller was showing.
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);

@@ -5,6 +5,7 @@
 #include "model/data_model.h"
 #include "model/program_state.h"
 #include "model/project_globals.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "platform/user_interaction.h"
 #include "print/ui/vqmprinterlogo_form.h"
@@ -18,6 +19,7 @@
 #include "services/words.h"
 #include "shell/settings_backup.h"
 #include "shell/ui/vqmcsv_form.h"
+#include "texts/ui/screen_texts.h"
 
 #include "ui_Instellingen_algemeen_al_form.h"
 
@@ -179,8 +181,13 @@ void TInstellingen_algemeen_al_form::change_language()
     ui_->B_close->setEnabled(false);
     const int before = services::taal;
     services::change_taal();
-    if (services::taal != before)
+    // The program speaks the chosen language at once: every window's texts follow, so that the
+    // language menu's tick is what the screen shows.
+    if (services::taal != before) {
+        const platform::BusyCursor busy;
         model::project_globals().taal_van_de_file = services::taal;
+        texts::teksten_per_taal_inladen(-1);
+    }
     int stored = 99;
     services::read_language_from_registry(stored);
     ui_->L_changedefaultlanguage2->setText(QStringLiteral("(") + services::ingesteld(false) + QStringLiteral(": ")

@@ -78,6 +78,10 @@ void toon_koppelschema(Tvelmomnu_form &main)
     for (platform::Panel *panel : stations)
         if (panel->caption().isEmpty())
             panel->set_caption(QStringLiteral("Onderverdelers"));
+    // A list run on its worker writes the station's results and the supplies of the list and
+    // the trunk: the diagram stays as it is and is drawn again as the run ends.
+    if (files::achtergrondrun_loopt())
+        return;
     if (!model::installed_data_model()) {
         // Before the first project: nothing is coupled and there are no extra cables.
         for (QWidget *line : std::initializer_list<QWidget *>{ui.P_singlelineVert_trafo, ui.P_singlelineHor_u1,

@@ -61,6 +61,7 @@
 #include "shell/ui/Kiestaalenspanning_al_form.h"
 #include "shell/ui/Menu_updatebeheer_al_form.h"
 #include "shell/ui/new_project.h"
+#include "shell/ui/splash_interaction.h"
 #include "shell/ui/project_file_commands.h"
 #include "shell/ui/module_openers.h"
 #include "shell/ui/velmomnu_form.h"
@@ -223,6 +224,9 @@ void settle_update_setting(const QString &key)
 StartOutcome start_program(const StartOptions &options)
 {
     using namespace services;
+    // The start's splashes stand on top of every window: a question asked behind them (a second
+    // copy running, an old version, a settings file that cannot be read) closes them first.
+    const SplashGivesWay splash_gives_way;
     // The start reads and sets many settings; the file is written once, when the start ends,
     // rather than whole at every value (a long value would make each write slow).
     const SettingsOperation settings_of_the_start;

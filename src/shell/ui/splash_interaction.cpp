@@ -14,54 +14,59 @@ constexpr int reported_steps = 100;
 
 } // namespace
 
-SplashInteraction::SplashInteraction() : previous(&platform::interaction())
+SplashGivesWay::SplashGivesWay() : previous_(&platform::interaction())
 {
     platform::install_interaction(this);
 }
+
+SplashGivesWay::~SplashGivesWay() { platform::install_interaction(previous_); }
+
+void SplashGivesWay::make_way()
+{
+    if (vqmloading_form())
+        close_vqmloading();
+    made_way();
+}
+
+int SplashGivesWay::show_message(const platform::MessageRequest &request)
+{
+    make_way();
+    return previous_->show_message(request);
+}
+
+std::optional<QString> SplashGivesWay::choose_file(const platform::FileChoice &choice)
+{
+    make_way();
+    return previous_->choose_file(choice);
+}
+
+std::optional<QStringList> SplashGivesWay::ask_values(const platform::ValueQuery &query)
+{
+    make_way();
+    return previous_->ask_values(query);
+}
+
+int SplashGivesWay::show_info_text(const platform::InfoText &text)
+{
+    make_way();
+    return previous_->show_info_text(text);
+}
+
+void SplashGivesWay::set_progress(int percent, platform::ProgressState state) { previous_->set_progress(percent, state); }
+
+void SplashGivesWay::set_busy(bool busy) { previous_->set_busy(busy); }
+
+void SplashGivesWay::set_status(const QString &text) { previous_->set_status(text); }
 
 SplashInteraction::~SplashInteraction()
 {
     if (open)
         close_vqmloading();
-    platform::install_interaction(previous);
-}
-
-// A window that waits for the user must not stand behind the splash, which stays on top: the
-// splash goes, and the rest of the work runs without it.
-void SplashInteraction::make_way()
-{
-    if (open)
-        close_vqmloading();
-    open = false;
-}
-
-int SplashInteraction::show_message(const platform::MessageRequest &request)
-{
-    make_way();
-    return previous->show_message(request);
-}
-
-std::optional<QString> SplashInteraction::choose_file(const platform::FileChoice &choice)
-{
-    make_way();
-    return previous->choose_file(choice);
-}
-
-std::optional<QStringList> SplashInteraction::ask_values(const platform::ValueQuery &query)
-{
-    make_way();
-    return previous->ask_values(query);
-}
-
-int SplashInteraction::show_info_text(const platform::InfoText &text)
-{
-    make_way();
-    return previous->show_info_text(text);
 }
 
 void SplashInteraction::set_progress(int percent, platform::ProgressState state)
 {
-    previous->set_progress(percent, state);
+    previous().set_progress(percent, state);
     if (open && state != platform::ProgressState::None && percent > last_percent) {
         for (int at = std::max(last_percent, 0); at < std::min(percent, reported_steps); ++at)
             puntje_vqmloading();
@@ -69,11 +74,9 @@ void SplashInteraction::set_progress(int percent, platform::ProgressState state)
     }
 }
 
-void SplashInteraction::set_busy(bool busy) { previous->set_busy(busy); }
-
 void SplashInteraction::set_status(const QString &text)
 {
-    previous->set_status(text);
+    previous().set_status(text);
     if (open)
         close_vqmloading();
     open = !text.isEmpty();

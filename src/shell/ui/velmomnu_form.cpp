@@ -211,6 +211,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     });
     // The station's choice of the supply-strength dialog opens the transformer window over it.
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
+    // Coupling a calculation to the station there, or ending that, is refused while a list run goes on.
+    dialogs::installeer_weigering_koppeling([] { return files::project_wacht_op_berekening(); });
     // A user's own zuded construction, chosen in any window, is refused while a list run goes on.
     dialogs::installeer_weigering_eigen_constructie([] { return files::project_wacht_op_berekening(); });
     dialogs::installeer_extravelmo_venster([](int module, model::lijst1 &basis, model::lijst5 &schakeling, bool coupled) {
@@ -758,6 +760,10 @@ void Tvelmomnu_form::connect_menu_commands()
         toon_koppelschema(*this);
     });
     toon_koppelschema(*this);
+    files::bij_achtergrondrun(this, [this](bool loopt) {
+        if (!loopt)
+            toon_koppelschema(*this);
+    });
 }
 
 void Tvelmomnu_form::make_popups()

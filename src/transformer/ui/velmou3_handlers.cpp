@@ -4,6 +4,7 @@
 #include "engineering/module_window.h"
 #include "engineering/shared_settings.h"
 #include "engineering/supply_topology.h"
+#include "files/calculate_run.h"
 #include "model/data_model.h"
 #include "model/entry_ranges.h"
 #include "model/record_fields.h"
@@ -319,6 +320,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // A list run on its worker owns the station, the couplings and the boards' supply rows:
+        // its start closed this window, and what the window system still brings it meanwhile
+        // (an activation, a pointer leaving) reads and writes nothing. Opened after the run, the
+        // window shows what the run left.
+        if (files::berekening_elders_bezig())
+            return false;
         if (watched == &form_ && event->type() == QEvent::WindowActivate) {
             model::project_globals().laatste_form_dat_aktief_was = 3;
             if (venster_actief_menu())

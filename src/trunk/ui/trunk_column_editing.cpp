@@ -1,5 +1,6 @@
 #include "trunk/ui/trunk_column_editing.h"
 
+#include "platform/user_interaction.h"
 #include "model/data_model.h"
 #include "model/entry_ranges.h"
 #include "platform/ui/busy_cursor.h"
@@ -190,9 +191,9 @@ void KolomBewerken::kopieer_omlaag_knop(BewerkKolom kolom)
             knop = &k;
     if (model::getoond(knop->vlag) == 0) {
         const int antwoord = services::boodschap(services::catalogue_message(knop->melding));
-        if (antwoord == 7)
+        if (antwoord == platform::ResultThird)
             return;
-        if (antwoord == 1)
+        if (antwoord == platform::ResultSecond)
             model::zet_getoond(knop->vlag, 1);
     }
     const platform::BusyCursor bezig;

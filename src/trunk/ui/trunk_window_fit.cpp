@@ -106,6 +106,17 @@ int hoogte_voor_rijen(QScrollArea &vak, int rijen, int breedte)
     return int(per_regel * regels) + kop_groei + 2 * vak.frameWidth() + balk;
 }
 
+// How far down the panels above the rows reach to the bottom of the run's results (the part
+// of the top corner that holds them and the options, `P_knoppenlinksboven_boven`), a few
+// pixels included: the short-circuit currents, the power and the length are read there first.
+int resultaten_onderkant(const QWidget &kop)
+{
+    const auto *resultaten = kop.findChild<QWidget *>(QStringLiteral("P_knoppenlinksboven_boven"));
+    if (!resultaten || !resultaten->isVisibleTo(&kop))
+        return 0;
+    return resultaten->mapTo(&kop, QPoint(0, resultaten->height())).y() + resultaten->fontMetrics().height() / 2;
+}
+
 int volle_kop_hoogte(const QWidget &kop, int breedte)
 {
     return kop.hasHeightForWidth() ? kop.heightForWidth(breedte) : kop.sizeHint().height();
@@ -202,7 +213,8 @@ void pas_trunkvenster_aan(QWidget &venster, QScrollArea &rijen, QSize room, cons
     if (kop) {
         const int tekort = hoogte_voor_rijen(rijen, minste_rijen, room.width() - 24) - (room.height() - rest.height());
         if (tekort > 0) {
-            const int ondergrens = std::min(kop_hoogte, 3 * kop_vak->fontMetrics().height());
+            // The run's results stay in view whole: the panels keep their height down to them.
+            const int ondergrens = std::min(kop_hoogte, std::max(3 * kop_vak->fontMetrics().height(), resultaten_onderkant(*kop)));
             kop_vak->setFixedHeight(std::max(ondergrens, kop_hoogte - tekort));
             platform::settle_layouts(venster);
             rest = layout->totalSizeHint() - rijen.sizeHint();

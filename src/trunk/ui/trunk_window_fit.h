@@ -22,7 +22,8 @@ void kop_schuifbaar_maken(QWidget &kop);
 // room's height, or less than half of the rows they show without the start-here hints
 // (`wijkend`), the hints give way: they are put away. Where the panels above (made scrollable)
 // would still leave fewer than ten branch rows, they take only what leaves the rows ten and
-// scroll within it.
+// scroll within it, but keep the run's results in view whole (the short-circuit currents, the
+// power and the length): the rows then take what is left.
 void pas_trunkvenster_aan(QWidget &venster, QScrollArea &rijen, QSize room, const QList<QWidget *> &wijkend = {});
 
 // The same within the screen the window is on, which it then keeps to.

@@ -35,6 +35,7 @@
 #include "model/lijst5.h"
 #include "model/program_state.h"
 #include "model/record_fields.h"
+#include "model/supply_choice.h"
 #include "model/ui/record_binding.h"
 #include "model/velmotype.h"
 #include "model/velmotypen.h"
@@ -487,6 +488,7 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
         model::lijst1 &b = *r.basis_geg;
         // What a set does not bring: the load and its supply stay the half's own.
         const model::lijst1 voor = b;
+        const model::lijst5 voor_schakeling = *r.schakeling;
         const int overdimensionering = r.zlk->overdimensionering;
         QString omschrijving;
         if (files::do_import_parameterset(u41_module, 41, false, true, omschrijving,
@@ -502,6 +504,9 @@ void u41_bind_helft(Tvelmou41_form &form, Helft h)
             b.generatorXd_door_programma_berekend = voor.generatorXd_door_programma_berekend;
             b.zonnepaneelomv = voor.zonnepaneelomv;
             b.motorrendement_plus = voor.motorrendement_plus;
+            // A list's set brings the list's own kind, a handed row's its board's: the trunk
+            // would have no source.
+            model::keep_own_supply(b, *r.schakeling, voor, voor_schakeling);
             r.zlk->overdimensionering = overdimensionering;
         } else {
             omschrijving.clear();

@@ -37,7 +37,10 @@ const QStringList *row_of(const QString &control)
 QString supply_dip_key()
 {
     switch (model::supply_kind(model::data_model().basis_geg_afgaand)) {
+    // The dip this calculation works out at its supply point: from the supply in kA or a list
+    // row's board, or from the station.
     case model::SupplyKind::currents_in_kA:
+    case model::SupplyKind::list_board:
         return QStringLiteral("velmou1.E_kortsluiting_spanningsdaling_voedingspunt1");
     case model::SupplyKind::station:
         return QStringLiteral("velmou1.E_kortsluiting_spanningsdaling_voedingspunt2");
@@ -45,7 +48,6 @@ QString supply_dip_key()
     case model::SupplyKind::dc_unit:
     case model::SupplyKind::list_supply:
     case model::SupplyKind::within_station:
-    case model::SupplyKind::list_board:
         return {};
     }
     return {};

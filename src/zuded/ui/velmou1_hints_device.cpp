@@ -141,15 +141,14 @@ void zet_E_veiligheid_Icu(Tvelmou1_form &form, bool calculated)
                + CR + device_text(second);
         text += CR;
         // Without a breaking capacity there is no dip to show, and no line for it. A supply given
-        // in kA has the calculation's dip, which takes the end's current over to a device on a
-        // step-up's primary; the record holds the dip the user typed for the other choice (and a
-        // list row fed from its board shows that typed dip too).
-        const double dip = model::given_in_kA(b) ? print::single_zuded_supply_dip() : b.kortsluit_spanningsdaling_voeding;
+        // in kA, and a list row fed from its board, have the calculation's dip, which takes the
+        // end's current over to a device on a step-up's primary; the record holds the dip the user
+        // typed for the other choice.
+        const double dip = model::supply_point_by_own_path(b) ? print::single_zuded_supply_dip() : b.kortsluit_spanningsdaling_voeding;
         if (icu > 0.001)
             text += CR + device_text("dip") + plain(dip) + QStringLiteral(" % ");
     }
-    // A list row fed from its board has no line of the supply's impedance.
-    if (model::given_in_kA_or_by_station(b) && x > 1e-5) {
+    if (model::supply_point_current_known(b) && x > 1e-5) {
         if (transformer_module)
             text += CR;
         if (r > 1e-5) {
@@ -159,7 +158,7 @@ void zet_E_veiligheid_Icu(Tvelmou1_form &form, bool calculated)
                 text += device_text("impedance_note");
         }
         text += CR + QStringLiteral("   R/X = ") + plain(r / x)
-                + (b.RX_is_standaard && !transformer_module ? device_text("estimated") : QStringLiteral(" "));
+                + (b.RX_is_standaard && model::given_in_kA(b) ? device_text("estimated") : QStringLiteral(" "));
         text += CR + QStringLiteral("   R = ") + plain(r * 1000) + QStringLiteral(" mΩ") + CR + QStringLiteral("   X = ")
                 + plain(x * 1000) + QStringLiteral(" mΩ") + CR + QStringLiteral("   Z = ")
                 + plain(std::sqrt(r * r + x * x) * 1000) + QStringLiteral(" mΩ");

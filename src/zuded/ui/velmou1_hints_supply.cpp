@@ -6,6 +6,7 @@
 #include "model/program_state.h"
 #include "model/supply_choice.h"
 #include "model/veiligheidtype_lookup.h"
+#include "print/single_zuded_figures.h"
 #include "services/words.h"
 #include "sizing/primary_side_fault.h"
 #include "transformer/station_results.h"
@@ -127,13 +128,24 @@ void zet_B_instellen_voedingskracht(Tvelmou1_form &form, bool calculated)
     case model::SupplyKind::station:
         text += CR + supply_text("transformer") + CR + supply_text("rx_calculated");
         break;
+    case model::SupplyKind::list_board: {
+        // The board it is fed from, its currents and the dip of this run, the list's path's R/X.
+        const model::lijst_regelbron &pad = model::data_model().afgaand_lijstbron;
+        text += CR + supply_text("list_board_fed").replace(QStringLiteral("%1"), b.kast_naam) + CR
+                + supply_text("based_on_max") + plain(b.kortsluitvermogen_voeding_max) + QStringLiteral(" kA, ") + CR
+                + supply_text("and_min") + plain(b.kortsluitvermogen_voeding_min) + QStringLiteral(" kA. ");
+        if (print::single_zuded_supply_dip() > 0.001)
+            text += CR + CR + supply_text("dip") + plain(print::single_zuded_supply_dip()) + QStringLiteral(" % ");
+        else
+            text += CR + supply_text("dip_not_calculated");
+        if (pad.x_max > 0)
+            text += CR + supply_text("rx_list_path") + plain(pad.r_max / pad.x_max);
+        break;
+    }
     // The tip stops at its opening.
     case model::SupplyKind::dc_unit:
     case model::SupplyKind::list_supply:
     case model::SupplyKind::within_station:
-        break;
-    case model::SupplyKind::list_board:
-        // Nothing of the board it is fed from.
         break;
     }
     set_tip(form.ui().B_instellen_voedingskracht, text);

@@ -179,8 +179,7 @@ void build_zet_CbB_maxspanningsverlies(Tvelmou1_form &form, bool calculated)
                 hint += QLatin1Char('\r') +
                         tx("drop_extra_motor_start").arg(hint::both(k.du_over_extravelmo_tijdens_motor_start));
         }
-        // A list row fed from its board has its start dip worked out, but it is not told here.
-        if (motor && b.fasen_is_3 && !b.doeGeenKortsluitberekening && model::given_in_kA(b))
+        if (motor && b.fasen_is_3 && !b.doeGeenKortsluitberekening && model::supply_point_by_own_path(b))
             hint += QStringLiteral("\r\r") + tx("drop_feeding_point").arg(hint::plain(b.aanloop_sp_daling_in_MCC));
         platform::set_hint(box, hint);
     }

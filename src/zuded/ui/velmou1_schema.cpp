@@ -63,15 +63,19 @@ void Tvelmou1_form::zet_images_en_teksten_inschema_linksboven()
                                                 "Distribuidor principal"};
         if (j >= 0 && j <= 4)
             set_text(ui_->L_HVK_busbar2, QString::fromUtf8(main_distributor[j]));
-    } else if (!model::given_in_kA(b) || b.doeGeenKortsluitberekening) {
-        // A list row fed from its board shows its busbar without the board's current.
+    } else if (!model::supply_point_by_own_path(b) || b.doeGeenKortsluitberekening) {
         show_together({ui_->L_velmomodule_LS_busbar_Ik, ui_->L_iswelofniet_trafobeveiliging, ui_->L_ingevoerdekA_of_trafokA,
                        ui_->L_trafo_data_1, ui_->L_trafo_data_2, ui_->IMG_trafo, ui_->IMG_rail_bovenste_deel}, false);
         if (j >= 0 && j <= 4)
             set_text(ui_->L_HVK_busbar2, QString::fromUtf8(distributor[j]));
     } else {
         const model::lijst5 &v = m.schakeling_voorbev;
-        set_text(ui_->L_ingevoerdekA_of_trafokA, services::double_to_label(b.kortsluitvermogen_voeding_max, false, false, 0, 0) + QStringLiteral(" kA"));
+        // A list row's board: its largest current as the list's path gives it, rounded up.
+        const bool board = model::fed_by_list_board(b);
+        set_text(ui_->L_ingevoerdekA_of_trafokA,
+                 (board ? services::double_to_label_naar_boven(b.kortsluitvermogen_voeding_max, false, 0, 0)
+                        : services::double_to_label(b.kortsluitvermogen_voeding_max, false, false, 0, 0))
+                     + QStringLiteral(" kA"));
         ui_->L_ingevoerdekA_of_trafokA->setVisible(m1 && m.schakeling_afgaand.filiatie == 1 && v.selektiviteit >= 1);
         ui_->L_iswelofniet_trafobeveiliging->setVisible(m1 && v.selektiviteit >= 1);
         set_text(ui_->L_iswelofniet_trafobeveiliging, services::double_to_label(v.zekering, false, true, 0, 0) + QStringLiteral(" A"));
@@ -80,7 +84,9 @@ void Tvelmou1_form::zet_images_en_teksten_inschema_linksboven()
         set_text(ui_->L_velmomodule_LS_busbar_Ik, ui_->E_veiligheid_Icu->property("text").toString() +
                                                    QStringLiteral(" kA"));
         show_together({ui_->L_trafo_data_1, ui_->L_trafo_data_2, ui_->IMG_trafo, ui_->IMG_rail_bovenste_deel}, false);
-        if (j >= 0 && j <= 2)
+        if (board && !b.kast_naam.trimmed().isEmpty())
+            set_text(ui_->L_HVK_busbar2, b.kast_naam.trimmed());
+        else if (j >= 0 && j <= 2)
             set_text(ui_->L_HVK_busbar2, QString::fromUtf8(distributor[j]));
     }
 

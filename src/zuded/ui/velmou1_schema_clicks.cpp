@@ -104,7 +104,9 @@ void supply_busbar(Tvelmou1_form &form)
         model::zet_getoond(flag, before);
         break;
     }
+    // The supply's currents, a list row's its board's: the supply dialog shows them.
     case model::SupplyKind::currents_in_kA:
+    case model::SupplyKind::list_board:
         form.ui().B_instellen_voedingskracht->click();
         break;
     case model::SupplyKind::dc_unit:
@@ -114,7 +116,6 @@ void supply_busbar(Tvelmou1_form &form)
     case model::SupplyKind::station:
     case model::SupplyKind::list_supply:
     case model::SupplyKind::within_station:
-    case model::SupplyKind::list_board:
         break;
     }
 }

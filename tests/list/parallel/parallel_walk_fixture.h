@@ -15,6 +15,8 @@
 #include "model/record_fields.h"
 #include "platform/settings_store.h"
 #include "platform/worker_scope.h"
+#include "services/boodschap.h"
+#include "services/catalogue.h"
 #include "services/settings_access.h"
 
 #include <QCoreApplication>
@@ -32,7 +34,9 @@ namespace velmo::list::parallel_fixture {
 using fixtures::ListRowSizing;
 
 // Answers every message with its focused button, or Stop when its texts name `stop_at`, and
-// keeps the messages in order.
+// keeps the messages in order. A notice whose row puts its focus on "niet meer tonen" gets that
+// answer, which Enter gave before it stopped being a box's default, so that a test's later runs
+// are as quiet as its first left them.
 class RecordingUser final : public platform::UserInteraction {
 public:
     int show_message(const platform::MessageRequest &request) override
@@ -41,6 +45,11 @@ public:
         messages << text;
         if (!stop_at.isEmpty() && text.contains(stop_at))
             return platform::ResultThird;
+        if (const services::CatalogueRow *row = services::catalogue_row(request.key);
+            row && row->focus >= 1 && row->focus <= 3 && services::silences_for_good(row->cells[0][1 + row->focus])) {
+            static const int results[3] = {platform::ResultFirst, platform::ResultSecond, platform::ResultThird};
+            return results[row->focus - 1];
+        }
         return platform::silent_interaction().show_message(request);
     }
     std::optional<QString> choose_file(const platform::FileChoice &) override { return std::nullopt; }

@@ -58,7 +58,7 @@ TEST_F(MessageWindow, ShowsTheMessageAndReturnsThePressedButton)
             EXPECT_EQ(caption(button(form, "OKButton")), QStringLiteral("&Yes"));
             EXPECT_EQ(caption(button(form, "NoButton")), QStringLiteral("Not show &again"));
             EXPECT_EQ(caption(button(form, "Cbutton")), QStringLiteral("&Cancel"));
-            EXPECT_EQ(form.default_button(), button(form, "NoButton"));
+            EXPECT_EQ(form.default_button(), button(form, "OKButton")) << "the focus asked for silences the box";
             EXPECT_EQ(form.height(), 220);
             ASSERT_TRUE(click(form, QString::fromLatin1(c.button)));
         });
@@ -67,6 +67,44 @@ TEST_F(MessageWindow, ShowsTheMessageAndReturnsThePressedButton)
     }
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_TRUE(driver.unexpected().isEmpty());
+}
+
+// A focus on "niet meer tonen" goes to the caller's first other answer that opens no help, or
+// to none: Enter never silences a box for good.
+TEST_F(MessageWindow, EnterNeverAnswersNotShowAgain)
+{
+    write_language_to_registry(1);
+    const struct {
+        const char *first, *second, *third;
+        int focus;
+        const char *default_button; // nullptr: none
+        int enter;                  // the answer Enter gives; 0 where it gives none
+    } cases[] = {{"OK", "niet meer tonen", "CSV instellen", 2, "OKButton", 1},
+                 {"Stop", "Doorgaan", "niet meer tonen", 3, "OKButton", 1},
+                 {"", "Niet meer &tonen", "open help", 2, "OKButton", 1},
+                 {"niet meer tonen", "open help", "annuleren", 1, "Cbutton", 2},
+                 {"niet meer tonen", "open help", "", 1, nullptr, 0},
+                 {"ja", "nee", "niet meer tonen", 2, "NoButton", 7}};
+    LanguageScope english(1);
+    for (const auto &c : cases) {
+        Boodschap m;
+        m.kind = soort_info;
+        m.set_lines(1, QStringLiteral("Note"));
+        m.set_captions(0, QString::fromUtf8(c.first), QString::fromUtf8(c.second), QString::fromUtf8(c.third));
+        m.focus = c.focus;
+        driver.expect(QStringLiteral("vqmprocd_form"), [&](Form &form) {
+            EXPECT_EQ(form.default_button(), c.default_button ? button(form, c.default_button) : nullptr) << c.first;
+            press_key(form, Qt::Key_Return);
+            if (form.modal_result() == modal_none)
+                form.reject();
+        });
+        const int answer = boodschap(m);
+        if (c.enter != 0)
+            EXPECT_EQ(answer, c.enter) << c.first << " / " << c.second;
+        else
+            EXPECT_NE(answer, 1) << "no button answers Enter";
+    }
+    EXPECT_EQ(driver.pending(), 0);
 }
 
 TEST_F(MessageWindow, SingleOkButtonAndEnter)

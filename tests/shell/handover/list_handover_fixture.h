@@ -135,8 +135,9 @@ protected:
         set.aantalbanen_ernaast = on ? 1 : 0;
     }
 
-    // "Velmo netwerk" or "Velmo lijst" as the list window's buttons run it, to the end.
-    void calculate(bool network)
+    // "Velmo netwerk" or "Velmo lijst" as the list window's buttons run it, to the end; every row
+    // sized unless `refused` rows may be left without a size.
+    void calculate(bool network, bool refused = false)
     {
         user->set_failure_handler([](const QString &) {});
         model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 0);
@@ -152,7 +153,7 @@ protected:
         }
         user->clear_script();
         ASSERT_EQ(list::Velmou53_form().modus(), network ? 51 : 5111);
-        for (int r = 1; r <= rows(); ++r)
+        for (int r = 1; r <= rows() && !refused; ++r)
             ASSERT_GT(Sized::of_row(r).doorsnedenr, 0) << r;
     }
 

@@ -557,6 +557,88 @@ TEST_F(ProgramStart, ASecondCopyIsAskedAndEndsOnNo)
     EXPECT_TRUE(start_program(options).run_event_loop);
 }
 
+// The start's splash stays on top of every window: the second-copy question makes it go first,
+// so that its text is not hidden behind it.
+TEST_F(ProgramStart, NoSplashHidesTheSecondCopyQuestion)
+{
+    platform::SingleInstanceLock first(options.instance_title);
+    ASSERT_EQ(first.try_lock(), platform::LockStatus::Acquired);
+    // The user who reads the question, looking whether a splash stands in front of it.
+    struct Reader final : platform::UserInteraction {
+        platform::UserInteraction *next = nullptr;
+        int splashes_in_front = 0;
+        int questions = 0;
+        int show_message(const platform::MessageRequest &request) override
+        {
+            ++questions;
+            if (const Tvqmloading_form *splash = vqmloading_form(); splash && splash->isVisible())
+                ++splashes_in_front;
+            return next->show_message(request);
+        }
+        std::optional<QString> choose_file(const platform::FileChoice &choice) override { return next->choose_file(choice); }
+        void set_progress(int percent, platform::ProgressState state) override { next->set_progress(percent, state); }
+        void set_busy(bool busy) override { next->set_busy(busy); }
+        void set_status(const QString &text) override { next->set_status(text); }
+    } reader;
+    reader.next = platform::install_interaction(&reader);
+    user->answer_message(platform::ResultFirst, QStringLiteral("There is already an instance of velmo-test-"));
+    expect_f1_tip();
+    EXPECT_TRUE(start_program(options).run_event_loop);
+    platform::install_interaction(reader.next);
+    EXPECT_EQ(reader.questions, 2) << "the second-copy question and the F1 tip";
+    EXPECT_EQ(reader.splashes_in_front, 0);
+}
+
+// The language menu ticks the language every window speaks: after a start in each language, and
+// after the general settings choose another one.
+TEST_F(ProgramStart, TheLanguageMenuTicksTheLanguageTheWindowsSpeak)
+{
+    const struct {
+        int language;
+        const char *ticked;
+        const char *load_hint;
+    } starts[] = {{0, "SMNU_taal_nl", "Berekening inladen"}, {1, "SMNU_taal_en", "Load calculation"},
+                  {2, "SMNU_taal_de", "Berechnung öffnen"}};
+    const auto ticks = [this] {
+        QStringList ticked;
+        for (const char *item : {"SMNU_taal_nl", "SMNU_taal_en", "SMNU_taal_de", "SMNU_taal_fr", "SMNU_taal_es"})
+            if (control<QAction>(item)->isChecked())
+                ticked << QString::fromLatin1(item);
+        return ticked;
+    };
+    const auto load_hint = [] {
+        return platform::get_property(QStringLiteral("velmomnu_form"), QStringLiteral("SB_open"), QStringLiteral("Hint")).value;
+    };
+    for (const auto &start : starts) {
+        services::write_to_registry(key, QStringLiteral("language"), QString::number(start.language));
+        services::initialize_install_aantal = 0;
+        user->answer_message(platform::ResultFirst);   // the one-time tip about F1, in that language
+        ASSERT_TRUE(start_program(options).run_event_loop) << start.language;
+        EXPECT_EQ(load_hint(), QString::fromUtf8(start.load_hint)) << start.language;
+        EXPECT_EQ(ticks(), QStringList{QString::fromLatin1(start.ticked)}) << start.language;
+        release_velmomnu_form();
+    }
+
+    // Started in English, the general settings' language button chooses Dutch: the windows speak
+    // it at once, as the menu then ticks.
+    services::write_to_registry(key, QStringLiteral("language"), QStringLiteral("1"));
+    services::initialize_install_aantal = 0;
+    expect_f1_tip();
+    ASSERT_TRUE(start_program(options).run_event_loop);
+    user.verify_done();
+    user->answer_values(QStringList{QString(), QStringLiteral("Nederlands")});
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Instellingen_algemeen_al_form"), [](platform::Form &form) {
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_taal")));
+        EXPECT_TRUE(platform::click(form, QStringLiteral("B_close")));
+    });
+    control<QAction>("MNU_instellingen_algemeen")->trigger();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(services::taal, 0);
+    EXPECT_EQ(load_hint(), QStringLiteral("Berekening inladen"));
+    EXPECT_EQ(ticks(), QStringList{QStringLiteral("SMNU_taal_nl")});
+}
+
 TEST_F(ProgramStart, AProjectOnTheCommandLineSkipsTheSecondCopyQuestion)
 {
     platform::SingleInstanceLock first(options.instance_title);

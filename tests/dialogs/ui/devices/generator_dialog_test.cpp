@@ -199,6 +199,49 @@ TEST_F(GeneratorDialog, CancelKeepsTheRecordsAndStillShowsTheNotices)
     EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_generatorkortsluitstroom_zesx_max), 0);
 }
 
+// Closing the dialog again for the same set asks nothing the user has answered already: the
+// estimated short-circuit current comes again only once computed mode was switched off and on,
+// and each set has its own notices.
+TEST_F(GeneratorDialog, NoticesOnClosingComeOnceForTheSameCause)
+{
+    b.generatorXd_door_programma_berekend = true;
+    const auto close = [](bool switch_computed) {
+        return [switch_computed](Form &form) {
+            if (switch_computed)
+                form.require<QCheckBox>(QStringLiteral("CB_generatorXd_door_programma_berekend"))->click();
+            platform::click(form, QStringLiteral("B_close"));
+        };
+    };
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_generator_al_form"), close(false));
+    driver.expect(QStringLiteral("Edit_generator_al_form"), close(false));
+    user->answer_message(platform::ResultFirst, QStringLiteral("from the standard starting current of a set"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("about 6x I nominal maximum"));
+    EXPECT_TRUE(doe_edit_generator(2, b, k, s, 10, 10));
+    EXPECT_TRUE(doe_edit_generator(2, b, k, s, 10, 10));
+    user.verify_done();
+    EXPECT_EQ(user->messages().size(), 2u) << "the second closing showed nothing";
+
+    // Computed mode off, then on again: a new cause.
+    driver.expect(QStringLiteral("Edit_generator_al_form"), close(true));
+    EXPECT_TRUE(doe_edit_generator(2, b, k, s, 10, 10));
+    EXPECT_FALSE(b.generatorXd_door_programma_berekend);
+    driver.expect(QStringLiteral("Edit_generator_al_form"), close(true));
+    user->answer_message(platform::ResultFirst, QStringLiteral("from the standard starting current of a set"));
+    EXPECT_TRUE(doe_edit_generator(2, b, k, s, 10, 10));
+    user.verify_done();
+
+    // Another set is another cause.
+    driver.expect(QStringLiteral("Edit_generator_al_form"), close(false));
+    user->answer_message(platform::ResultFirst, QStringLiteral("from the standard starting current of a set"));
+    user->answer_message(platform::ResultFirst, QStringLiteral("about 6x I nominal maximum"));
+    EXPECT_TRUE(doe_edit_generator(3, b, k, s, 10, 10));
+    EXPECT_EQ(driver.pending(), 0);
+    // Answered, not silenced: the notices keep their flags for another cause.
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_generatorXd_door_programma_berekend), 0);
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_generatorkortsluitstroom_zesx_max), 0);
+}
+
 // Computed mode: X''d from the starting current (default factor), the nominal current worked out.
 TEST_F(GeneratorDialog, ComputedModeOnOkWritesStartingCurrentAndNominalCurrent)
 {

@@ -426,8 +426,8 @@ TEST_F(ZudedDataDialog, SheathParametersFromTheirCheckBox)
     // "open help" opens the execution's help and shows the notice again; then "do not show again".
     QStringList help_opened;
     services::set_help_opener([&help_opened] { help_opened << services::infoHelp.item_tag; });
+    user->answer_message(platform::ResultThird, QStringLiteral("low thermal conductivity"));
     user->answer_message(platform::ResultSecond, QStringLiteral("low thermal conductivity"));
-    user->answer_message(platform::ResultFirst, QStringLiteral("low thermal conductivity"));
     platform::ModalDriver driver;
     driver.expect(dialog, [](Form &form) {
         auto *ticked = form.require<QCheckBox>(QStringLiteral("CB_mantelparameters"));

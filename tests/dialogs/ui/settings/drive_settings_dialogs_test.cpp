@@ -271,7 +271,7 @@ TEST_F(DriveSettings, ConverterDefaultFollowsTheFilters)
 TEST_F(DriveSettings, DefaultNoticesAreSeparate)
 {
     device.circuit = 40;
-    user->answer_message(platform::ResultFirst, QStringLiteral("The intention here"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("The intention here"));   // "niet meer tonen"
     platform::ModalDriver driver;
     driver.expect(QStringLiteral("Edit_vsd_al_form"), [](Form &form) {
         tick(form, "CB_fo_ingangsfilteraanwezig");
@@ -280,7 +280,7 @@ TEST_F(DriveSettings, DefaultNoticesAreSeparate)
     });
     do_settings_vsd(1, base, zuded, device, true);
     user.verify_done();
-    user->answer_message(platform::ResultFirst, QStringLiteral("The intention here"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("The intention here"));   // "niet meer tonen"
     driver.expect(QStringLiteral("Edit_softstarter_al_form"), [](Form &form) {
         tick(form, "B_default");
         tick(form, "B_default");

@@ -243,7 +243,7 @@ TEST_F(SupplyStrengthDialog, TheTransformerChoiceExplainsAndOpensTheTransformerW
 
 TEST_F(SupplyStrengthDialog, StoredChoicesOfTheCalculationsShowAsKnownPower)
 {
-    for (const int stored : {4, 5, 6}) {
+    for (const int stored : {4, 5}) {
         SCOPED_TRACE(stored);
         basis.keuze_kortsluitvermogen_voeding = stored;
         platform::ModalDriver driver;
@@ -254,6 +254,54 @@ TEST_F(SupplyStrengthDialog, StoredChoicesOfTheCalculationsShowAsKnownPower)
         run();
         EXPECT_EQ(basis.keuze_kortsluitvermogen_voeding, stored);
     }
+}
+
+// A list row handed over shows the board it is fed from, with the board's currents as the list
+// took them, which are not typed; a supply in kA taken instead starts from those currents, and
+// the board comes back while the dialog is open. A circuit of its own is offered no board.
+TEST_F(SupplyStrengthDialog, AListRowShowsItsBoardAndMayTakeASupplyOfItsOwn)
+{
+    basis.keuze_kortsluitvermogen_voeding = 6;
+    basis.kast_naam = QStringLiteral("DB1");
+    basis.kortsluitvermogen_voeding_max = basis.kortsluitvermogen_voeding_max_onbegrensd = 3.8;
+    basis.kortsluitvermogen_voeding_min = basis.kortsluitvermogen_voeding_min_onbegrensd = 0.76;
+    for (const bool keep_board : {true, false}) {
+        SCOPED_TRACE(keep_board);
+        platform::ModalDriver driver;
+        driver.expect([keep_board](Form &form) {
+            auto *box = form.require<QComboBox>(QStringLiteral("CbB_keuze_kortsluitvermogen_voeding"));
+            ASSERT_EQ(box->count(), 5);
+            EXPECT_EQ(shown_choice(form), 4);
+            EXPECT_EQ(box->currentText(), QStringLiteral("Board DB1 of the zuded list"));
+            EXPECT_DOUBLE_EQ(value(form, "E_kortsluitvermogen_voeding_max_envoedingsdaling"), 3.8);
+            EXPECT_DOUBLE_EQ(value(form, "E_kortsluitvermogen_voeding_min"), 0.76);
+            EXPECT_TRUE(form.require<QLineEdit>(QStringLiteral("E_kortsluitvermogen_voeding_max_envoedingsdaling"))->isReadOnly());
+            EXPECT_FALSE(shown(form, "E_RX"));
+            EXPECT_TRUE(form.require<QLabel>(QStringLiteral("L_kortsluitvermogen_voeding_max_envoedingsdaling1"))
+                            ->text().contains(QStringLiteral("board DB1")));
+            choose(form, 1);
+            EXPECT_FALSE(form.require<QLineEdit>(QStringLiteral("E_kortsluitvermogen_voeding_max_envoedingsdaling"))->isReadOnly());
+            EXPECT_DOUBLE_EQ(value(form, "E_kortsluitvermogen_voeding_max_envoedingsdaling"), 3.8);
+            type(form, "E_kortsluitvermogen_voeding_max_envoedingsdaling", "5");
+            leave(form, "E_kortsluitvermogen_voeding_max_envoedingsdaling");
+            if (keep_board) {
+                choose(form, 4);
+                EXPECT_DOUBLE_EQ(value(form, "E_kortsluitvermogen_voeding_max_envoedingsdaling"), 3.8);
+            }
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        run();
+        EXPECT_EQ(basis.keuze_kortsluitvermogen_voeding, keep_board ? 6 : 1);
+        EXPECT_DOUBLE_EQ(basis.kortsluitvermogen_voeding_max, keep_board ? 3.8 : 5);
+        EXPECT_DOUBLE_EQ(basis.kortsluitvermogen_voeding_min, 0.76);
+    }
+    // Now a supply in kA: no board to go back to.
+    platform::ModalDriver driver;
+    driver.expect([](Form &form) {
+        EXPECT_EQ(form.require<QComboBox>(QStringLiteral("CbB_keuze_kortsluitvermogen_voeding"))->count(), 4);
+        platform::click(form, QStringLiteral("B_cancel"));
+    });
+    run();
 }
 
 // Cancel (or the close box) in any of the supply dialogs leaves the caller's records as they were.

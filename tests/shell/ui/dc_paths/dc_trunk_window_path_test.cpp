@@ -579,7 +579,7 @@ TEST_F(DcTrunkWindowPath, TheColumnButtonsCopyDownAndShiftFromTheRowClickedLast)
     const double lengte3 = dc().main_lengte[3];
     trunk::velmou2_form().zet_stamvelmo_controls();
     press(QStringLiteral("E_lengte_main_2"));
-    user->answer_message(platform::ResultSecond, QStringLiteral("length input field"));
+    user->answer_message(platform::ResultThird, QStringLiteral("length input field"));
     EXPECT_TRUE(platform::click(trunk::velmou2_form(), QStringLiteral("B_copy_mainlengte_omlaag")));
     user.verify_done();
     EXPECT_EQ(dc().main_lengte[3], lengte3);

@@ -9,24 +9,37 @@
 #include "files/project_writer.h"
 #include "list/specs/list_spec_rows.h"
 #include "list/walk/list_walk.h"
+#include "model/field_descriptor.h"
+#include "model/operating_states.h"
+#include "model/record_fields.h"
+#include "model/supply_choice.h"
 #include "platform/recording_desktop.h"
+#include "platform/ui/modal_driver.h"
+#include "shell/ui/held_list_run.h"
+#include "sizing/questions_general.h"
 #include "support/user_input.h"
 #include "transformer/station_results.h"
 #include "transformer/station_zuded_results.h"
 #include "transformer/ui/velmou3_form.h"
 #include "trunk/trunk_result.h"
 #include "trunk/ui/velmou4_form.h"
+#include "zuded/ui/velmou1_form.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QShowEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace velmo::shell {
@@ -312,6 +325,25 @@ protected:
         strict();
         EXPECT_EQ(user->pending(), 0) << "the question was asked";
         user->clear_script();
+    }
+    // "Velmo netwerk" once more, where nothing is asked any more.
+    void network_run_asking_nothing()
+    {
+        user->clear_records();
+        lenient();
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+        wait_for_run();
+        strict();
+        user->clear_script();
+        for (const platform::MessageRequest &m : user->messages())
+            if (m.line1.startsWith(QStringLiteral("The calculation of the zuded list fed by the transformer station")))
+                ADD_FAILURE() << m.line1.toStdString();
+    }
+    // The station's summary on the main window's diagram.
+    QString main_diagram()
+    {
+        return menu_control<QLabel>("L_trafomodule_busbar_I")->text() + QStringLiteral(" / ")
+               + menu_control<QLabel>("L_trafomodule_busbar_Ik")->text();
     }
     // "Velmo lijst": list mode uncouples the station, with its warning.
     void list_mode_run()
@@ -609,6 +641,213 @@ TEST_F(ListCoupledCancelPath, AfterAListModeRunTheStationAndTheCoupledTrunkCalcu
     EXPECT_EQ(after.trunk_current, before.trunk_current);
     EXPECT_EQ(after.trunk_fuse, before.trunk_fuse);
     trunk::release_velmou4_form();
+}
+
+// What a coupled network run owns of the station and the boards, as it stands when made: the
+// station's records, results and operating states, the coupling, the list's supply and every
+// row's supply records (the boards' among them). `differs` names what has changed since.
+class StationAndBoards {
+public:
+    QString differs() const
+    {
+        const model::DataModel &m = model::data_model();
+        QStringList names;
+        const auto fields = [&names](const model::RecordDescriptor &d, const void *a, const void *b, const QString &name) {
+            for (const QString &f : model::differing_fields(d, a, b))
+                names << name + QLatin1Char('.') + f;
+        };
+        fields(model::describe<model::lijst1>(), &trafo_, &m.basis_geg_trafo, QStringLiteral("basis_geg_trafo"));
+        fields(model::describe<model::lijst2>(), &trafo_zuded_, &m.zlk_trafo, QStringLiteral("zlk_trafo"));
+        fields(model::describe<model::lijst5>(), &trafo_device_, &m.schakeling_trafo, QStringLiteral("schakeling_trafo"));
+        fields(model::describe<model::lijst31>(), &rail_, &m.rail, QStringLiteral("rail"));
+        fields(model::describe<model::lijst1>(), &supply_, &m.basis_geg_supply, QStringLiteral("basis_geg_supply"));
+        for (int r = 1; r <= rows; ++r) {
+            const QString row = QStringLiteral("[%1]").arg(r);
+            fields(model::describe<model::lijst1>(), &grid_[r], &m.basis_geg_grid[r], QStringLiteral("basis_geg_grid") + row);
+            fields(model::describe<model::lijst2>(), &grid_zuded_[r], &m.zlk_grid[r], QStringLiteral("zlk_grid") + row);
+            fields(model::describe<model::lijst5>(), &grid_device_[r], &m.schakeling_grid[r], QStringLiteral("schakeling_grid") + row);
+        }
+        if (!(results_ == transformer::station_resultaat()))
+            names << QStringLiteral("station_resultaat");
+        if (!(zuded_results_ == transformer::station_zuded_resultaat()))
+            names << QStringLiteral("station_zuded_resultaat");
+        if (!(states_ == model::station_states()))
+            names << QStringLiteral("station_states");
+        if (coupled_ != model::program_state().trafomodule_verbonden_netwerk)
+            names << QStringLiteral("trafomodule_verbonden_netwerk");
+        return names.join(QLatin1Char(' '));
+    }
+
+private:
+    static constexpr int rows = 6;  // the list's five rows and the one after them
+    template <typename T>
+    static std::array<T, rows + 1> rows_of(const model::RowArray<T> &all)
+    {
+        std::array<T, rows + 1> kept;
+        for (int r = 1; r <= rows; ++r)
+            kept[r] = all[r];
+        return kept;
+    }
+    const model::DataModel &m_ = model::data_model();
+    const model::lijst1 trafo_ = m_.basis_geg_trafo;
+    const model::lijst2 trafo_zuded_ = m_.zlk_trafo;
+    const model::lijst5 trafo_device_ = m_.schakeling_trafo;
+    const model::lijst31 rail_ = m_.rail;
+    const model::lijst1 supply_ = m_.basis_geg_supply;
+    const std::array<model::lijst1, rows + 1> grid_ = rows_of(m_.basis_geg_grid);
+    const std::array<model::lijst2, rows + 1> grid_zuded_ = rows_of(m_.zlk_grid);
+    const std::array<model::lijst5, rows + 1> grid_device_ = rows_of(m_.schakeling_grid);
+    const transformer::StationResults results_ = transformer::station_resultaat();
+    const transformer::StationZudedResultaten zuded_results_ = transformer::station_zuded_resultaat();
+    const model::OperatingStates states_ = model::station_states();
+    const bool coupled_ = model::program_state().trafomodule_verbonden_netwerk;
+};
+
+// The station's window, opened and activated while a coupled network run calculates the station
+// that feeds it (the run held there): opening says the calculation is still running, and the
+// activation the window system still brings the hidden window reads and writes nothing the run
+// owns: the station's records, results and coupling and the boards' supply rows stay as the run
+// has them. After the run the window shows what the run left, the project and the station being
+// those of the same run left alone.
+TEST_F(ListCoupledCancelPath, TheStationsWindowActivatedDuringTheRunLeavesTheRunsStationAlone)
+{
+    station_of_1000_kw();
+    // The first runs take the list's load into the station, as their questions ask: the unit at
+    // the list's factors, then the list's power.
+    network_run(platform::ResultFirst, QStringLiteral("changes the station"));
+    network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 63 kW"));
+    ASSERT_NO_FATAL_FAILURE(network_run_asking_nothing());
+    const StationAndBoards left_alone;
+    const Shown alone = shown();
+    ASSERT_TRUE(alone.results.Ith.has_value());
+    ASSERT_GE(model::data_model().kast.coden_2delaag_gridregel[1], 1) << "DB1's supply row";
+
+    HeldAtAMoment held(list::VelmolijstRunMoment::station);
+    user->clear_records();
+    lenient();
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+    ASSERT_TRUE(held.wait_until_held()) << "the run reached its station";
+    const StationAndBoards at_the_station;
+    user->clear_records();
+    menu_item("MNU_Trafo_berekening")->trigger();
+    transformer::Tvelmou3_form &window = transformer::velmou3_form();
+    EXPECT_FALSE(window.isVisible());
+    const std::vector<platform::MessageRequest> &notices = user->messages();
+    EXPECT_EQ(std::count_if(notices.begin(), notices.end(),
+                            [](const auto &m) { return m.line1.contains(QStringLiteral("A calculation is still running")); }),
+              1);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(at_the_station.differs().toStdString(), std::string()) << "the window wrote into the run's records";
+    held.release();
+    wait_for_run();
+    strict();
+    user->clear_script();
+
+    EXPECT_EQ(left_alone.differs().toStdString(), std::string()) << "against the run left alone";
+    expect_same(alone, shown());
+}
+
+// The single zuded's supply dialog, where the zuded window stays open beside a coupled network
+// run held as it calculates the station: choosing the transformer module, which couples the
+// zuded and raises the station's power to carry it, says the calculation is still running and
+// changes nothing; the run then leaves what it leaves alone.
+TEST_F(ListCoupledCancelPath, CouplingTheSingleZudedDuringTheRunIsRefusedAndLeavesTheRunsStationAlone)
+{
+    station_of_1000_kw();
+    // The first runs take the list's load into the station, as their questions ask: the unit at
+    // the list's factors, then the list's power.
+    network_run(platform::ResultFirst, QStringLiteral("changes the station"));
+    network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 63 kW"));
+    // The zuded window at its full display level, which shows the supply's panel, and a zuded
+    // larger than the station: coupling it would raise the station's power.
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &zuded_window = zuded::velmou1_form();
+    ASSERT_TRUE(zuded_window.isVisible());
+    lenient();
+    zuded_window.require<QAction>(QStringLiteral("PMNU_advanced2"))->trigger();
+    strict();
+    user->clear_script();
+    ASSERT_TRUE(zuded_window.require<QWidget>(QStringLiteral("B_instellen_voedingskracht"))->isVisible());
+    model::data_model().basis_geg_afgaand.kW = 2000;
+    ASSERT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
+    ASSERT_NO_FATAL_FAILURE(network_run_asking_nothing());
+    const StationAndBoards left_alone;
+    const Shown alone = shown();
+
+    HeldAtAMoment held(list::VelmolijstRunMoment::station);
+    lenient();
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+    ASSERT_TRUE(held.wait_until_held()) << "the run reached its station";
+    const StationAndBoards at_the_station;
+    user->clear_records();
+    // Yes to whatever asks, as a user who wants the coupling.
+    for (int i = 0; i < 4; ++i)
+        user->answer_message(platform::ResultFirst);
+    std::optional<model::SupplyKind> chosen;
+    platform::ModalDriver driver;
+    driver.expect(QStringLiteral("Edit_voedingskracht_al_form"), [&](platform::Form &form) {
+        auto *box = form.require<QComboBox>(QStringLiteral("CbB_keuze_kortsluitvermogen_voeding"));
+        const int item = sizing::keuze_naar_CbB_keuze_kortsluitvermogen_voeding(model::SupplyKind::station);
+        box->setCurrentIndex(item);
+        Q_EMIT box->activated(item);
+        chosen = sizing::keuze_uit_CbB_keuze_kortsluitvermogen_voeding(box->currentIndex());
+        platform::click(form, QStringLiteral("B_close"));
+    });
+    EXPECT_TRUE(platform::click(zuded_window, QStringLiteral("B_instellen_voedingskracht")));
+    EXPECT_EQ(driver.pending(), 0);
+    const std::vector<platform::MessageRequest> &notices = user->messages();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_TRUE(notices.front().line1.contains(QStringLiteral("A calculation is still running")))
+        << notices.front().line1.toStdString();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_NE(*chosen, model::SupplyKind::station) << "the choice stays as it was";
+    EXPECT_FALSE(model::program_state().trafomodule_verbonden_afgaand);
+    EXPECT_EQ(at_the_station.differs().toStdString(), std::string()) << "the dialog wrote into the run's records";
+    user->clear_script();  // the run's own notices answered as when it was left alone
+    held.release();
+    wait_for_run();
+    strict();
+    user->clear_script();
+    EXPECT_EQ(left_alone.differs().toStdString(), std::string()) << "against the run left alone";
+    expect_same(alone, shown());
+}
+
+// The same while the run goes on freely (not held, so that the thread checker sees the windows
+// beside the worker's station and walks): the station's window activated and the main window
+// shown again, as a restore from the taskbar shows it, over and over until the run ends. The run
+// leaves what it leaves alone, and the main window's diagram shows the station as the run left it.
+TEST_F(ListCoupledCancelPath, TheWindowsBesideAFreeCoupledRunLeaveItsStationAsARunAlone)
+{
+    station_of_1000_kw();
+    // The first runs take the list's load into the station, as their questions ask: the unit at
+    // the list's factors, then the list's power.
+    network_run(platform::ResultFirst, QStringLiteral("changes the station"));
+    network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 63 kW"));
+    ASSERT_NO_FATAL_FAILURE(network_run_asking_nothing());
+    const StationAndBoards left_alone;
+    const QString diagram = main_diagram();
+    const Shown alone = shown();
+    ASSERT_FALSE(diagram.trimmed() == QStringLiteral("/")) << "the station's summary is shown";
+
+    transformer::Tvelmou3_form &window = transformer::velmou3_form();
+    QWidget &main = velmomnu_form();
+    lenient();
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+    const QDeadlineTimer deadline(std::chrono::minutes(5));
+    while (list::velmolijst_run_loopt() && !deadline.hasExpired()) {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activate);
+        QShowEvent restored;
+        QCoreApplication::sendEvent(&main, &restored);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_FALSE(list::velmolijst_run_loopt());
+    strict();
+    user->clear_script();
+    EXPECT_EQ(left_alone.differs().toStdString(), std::string()) << "against the run left alone";
+    EXPECT_EQ(main_diagram().toStdString(), diagram.toStdString());
+    expect_same(alone, shown());
 }
 
 // A network run cancelled as the rows of the sub-distributor have failed alike (their parameter set

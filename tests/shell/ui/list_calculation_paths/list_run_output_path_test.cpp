@@ -149,6 +149,20 @@ TEST_F(ListRunOutputPath, TheResultsCsvWritesEveryNumberWithTheSettingsDecimalSi
     user->answer_message(platform::ResultFirst, QStringLiteral("CSV file is ready"));
     ASSERT_TRUE(platform::click(list::Velmou53_form(), QStringLiteral("B_export")));
     user.verify_done();
+    // The file dialog is titled by what it does, in the interface language.
+    ASSERT_FALSE(user->file_choices().empty());
+    EXPECT_TRUE(user->file_choices().back().save);
+    EXPECT_EQ(user->file_choices().back().title, QStringLiteral("Save"));
+    EXPECT_EQ(user->file_choices().back().filter, QStringLiteral("CSV files (*.csv)"));
+    for (const auto &[language, title] : {std::pair{0, "Opslaan"}, std::pair{2, "Speichern"}}) {
+        services::taal = language;
+        user->answer_message(platform::ResultFirst);
+        user->answer_file(std::nullopt);
+        ASSERT_TRUE(platform::click(list::Velmou53_form(), QStringLiteral("B_export")));
+        user.verify_done();
+        EXPECT_EQ(user->file_choices().back().title, QString::fromUtf8(title));
+    }
+    services::taal = 1;
     QFile csv(file);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll().mid(3)).split(QStringLiteral("\r\n"));

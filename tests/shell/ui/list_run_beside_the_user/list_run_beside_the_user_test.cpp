@@ -6,6 +6,8 @@
 // while the notice is on the screen; the trunk windows open beside it are locked until it ends.
 #include "shell/ui/list_window_path_fixture.h"
 
+#include "shell/ui/held_list_run.h"
+
 #include "dialogs/user_construction.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 #include "engineering/fire_class.h"
@@ -113,58 +115,6 @@ private:
     std::mutex lock_;
     std::condition_variable signal_;
     bool reached_ = false, released_ = false;
-};
-
-// Holds the run on its worker at one of the two moments its claim sits on this thread: before
-// the worker has taken it over, or after the run's last write there, when it has handed it back
-// and the end on this thread is still to come. Let go at the latest when it goes.
-class HeldAtAMoment {
-public:
-    explicit HeldAtAMoment(list::VelmolijstRunMoment at) : state_(std::make_shared<State>())
-    {
-        list::zet_velmolijst_run_haak([state = state_, at](list::VelmolijstRunMoment moment) {
-            if (moment != at)
-                return;
-            std::unique_lock guard(state->lock);
-            state->reached = true;
-            state->signal.notify_all();
-            state->signal.wait(guard, [&] { return state->released; });
-        });
-    }
-    ~HeldAtAMoment()
-    {
-        release();
-        list::zet_velmolijst_run_haak({});
-    }
-    bool wait_until_held()
-    {
-        const QDeadlineTimer deadline(std::chrono::minutes(2));
-        while (!deadline.hasExpired()) {
-            {
-                const std::lock_guard guard(state_->lock);
-                if (state_->reached)
-                    return true;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return false;
-    }
-    void release()
-    {
-        {
-            const std::lock_guard guard(state_->lock);
-            state_->released = true;
-        }
-        state_->signal.notify_all();
-    }
-
-private:
-    struct State {
-        std::mutex lock;
-        std::condition_variable signal;
-        bool reached = false, released = false;
-    };
-    std::shared_ptr<State> state_;
 };
 
 // Every value of the program's state as it was when made, to say which of them have changed

@@ -526,7 +526,7 @@ TEST_F(PvArrayWindowPath, TheStringCountNoticeComesOnceOnASharedTrunk)
     EXPECT_TRUE(user->messages().empty());
     pv().elke_streng_eigenvoedingsvelmo = false;
     window().zet_componenten();
-    user->answer_message(platform::ResultFirst, QStringLiteral("Note that you may need to reset the permitted voltage drop"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("Note that you may need to reset the permitted voltage drop"));   // "niet meer tonen"
     pv_type(QStringLiteral("E_strengen_aantal"), QStringLiteral("4"));
     user.verify_done();
     EXPECT_EQ(pv().strengen_aantal, 4);

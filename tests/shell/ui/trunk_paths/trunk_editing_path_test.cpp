@@ -60,7 +60,7 @@ TEST_F(TrunkEditingPath, EditedRowsComeBackAfterSaveNewOpen)
     // One lamp typed in, then copied down the columns with the buttons; each column's notice
     // comes once and is answered "niet meer tonen".
     for (const char *kolom : {"power", "length of the branch", "length of the trunk segment"})
-        user->answer_message(platform::ResultFirst, QString::fromLatin1(kolom));
+        user->answer_message(platform::ResultSecond, QString::fromLatin1(kolom));
     typ_in(window.require<QLineEdit>(QStringLiteral("E_kw_sub_1")), QStringLiteral("0,15"));
     typ_in(window.require<QLineEdit>(QStringLiteral("E_lengte_sub_1")), QStringLiteral("6"));
     typ_in(window.require<QLineEdit>(QStringLiteral("E_lengte_main_1")), QStringLiteral("35"));

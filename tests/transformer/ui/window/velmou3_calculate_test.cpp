@@ -109,7 +109,7 @@ TEST_F(TransformerCalculate, ParallelTransformerTip)
     for (int press = 1; press <= 3; ++press)
         ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
     user.verify_done();
-    user->answer_message(platform::ResultFirst, QStringLiteral("parallel"));
+    user->answer_message(platform::ResultSecond, QStringLiteral("parallel"));   // "niet meer tonen"
     ASSERT_TRUE(platform::click(window, QStringLiteral("B_calculate")));
     user.verify_done();
     for (int press = 1; press <= 4; ++press)

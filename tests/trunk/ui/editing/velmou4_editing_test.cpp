@@ -193,8 +193,8 @@ TEST_F(TrunkEditing, TheCopyDownButtonKeepsItsPlaceBetweenPresses)
         EXPECT_EQ(hints(), hints_eerst) << "after the entry";
         for (int i = 0; i < 3; ++i) {
             test::ScriptedScope user;
-            if (i == 0)  // the notice before the first copy, then never again
-                user->answer_message(platform::ResultFirst, QString());
+            if (i == 0)  // the notice before the first copy, "niet meer tonen": then never again
+                user->answer_message(platform::ResultSecond, QString());
             ASSERT_TRUE(klik(knop));
             QCoreApplication::processEvents();
             EXPECT_TRUE(zichtbaar(knop));
@@ -204,8 +204,8 @@ TEST_F(TrunkEditing, TheCopyDownButtonKeepsItsPlaceBetweenPresses)
     }
 }
 
-// The notice before a copy: "annuleren" copies nothing, "niet meer tonen" copies and is not
-// asked again.
+// The notice before a copy: "annuleren" copies nothing, OK copies and asks again next time,
+// "niet meer tonen" copies and is not asked again.
 TEST_F(TrunkEditing, TheCopyNoticeCancelsOrCopiesAndStaysAwayAfterNietMeerTonen)
 {
     branches(4, 2, 20, 15);
@@ -213,16 +213,21 @@ TEST_F(TrunkEditing, TheCopyNoticeCancelsOrCopiesAndStaysAwayAfterNietMeerTonen)
     start_stamvelmo();
     druk(QStringLiteral("E_kw_sub_1"));
     test::ScriptedScope user;
-    user->answer_message(platform::ResultSecond, QStringLiteral("kW"));
+    user->answer_message(platform::ResultThird, QStringLiteral("kW"));
     klik(QStringLiteral("B_sub_kw_omlaag"));
     EXPECT_EQ(venster().bewerken().onthouden(BewerkKolom::sub_kw), 1);
     trunk().sub_kw[1] = 9;
     user->answer_message(platform::ResultFirst, QStringLiteral("kW"));
     klik(QStringLiteral("B_sub_kw_omlaag"));
     EXPECT_EQ(trunk().sub_kw[2], 9);
-    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_B_sub_kw_omlaag), 1);
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_B_sub_kw_omlaag), 0);
+    user->answer_message(platform::ResultSecond, QStringLiteral("kW"));
     klik(QStringLiteral("B_sub_kw_omlaag"));
     EXPECT_EQ(trunk().sub_kw[3], 9);
+    EXPECT_EQ(model::getoond(model::NoticeFlag::getoond_B_sub_kw_omlaag), 1);
+    trunk().sub_kw[3] = 7;
+    klik(QStringLiteral("B_sub_kw_omlaag"));
+    EXPECT_EQ(trunk().sub_kw[4], 7);
 }
 
 // Segment lengths shift from the row clicked last; the shared notice's "niet meer tonen"

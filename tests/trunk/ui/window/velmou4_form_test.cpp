@@ -762,9 +762,11 @@ TEST_F(TrunkWindow, TheOpeningFitsTheWindowAsItsShowWould)
 }
 
 // At 150 % a screen of 1600 x 1000 with a window manager leaves the window some 1067 x 627: the
-// panels above, wrapped to that width, give up height and scroll, so that at least ten branch
-// rows stay in sight; in a room of 1600 x 960 they keep their full height.
-TEST_F(TrunkWindow, TenBranchRowsStayInSightAt150Percent)
+// panels above, wrapped to that width, give up height and scroll, but never the run's results
+// (the short-circuit currents, the power and the length stay in view whole); the branch rows
+// take the rest, seven of them here. In a room of 1600 x 960 the panels keep their full height
+// and ten rows stay in sight.
+TEST_F(TrunkWindow, TheResultsAndTheBranchRowsStayInSightAt150Percent)
 {
     branches(12, 10, 20, 15);
     start_stamvelmo();
@@ -786,7 +788,11 @@ TEST_F(TrunkWindow, TenBranchRowsStayInSightAt150Percent)
     window().pas_grootte_aan(QSize(1067, 627));
     QCoreApplication::processEvents();
     EXPECT_LE(window().height(), 627);
-    EXPECT_GE(rijen_in_zicht(), 10);
+    EXPECT_GE(rijen_in_zicht(), 7);
+    for (const char *resultaat : {"E_kortsluitstroom_max", "E_kortsluitstroom_min", "E_kw_totaal", "E_m_totaal", "E_dU_totaal"}) {
+        const QWidget *veld = control(QString::fromLatin1(resultaat));
+        EXPECT_EQ(veld->visibleRegion().boundingRect(), veld->rect()) << resultaat << " in view whole";
+    }
     // The panels above are all there, in their own scroll area: its scroll bar reaches them.
     EXPECT_LT(kop->height(), control(QStringLiteral("P_kop"))->height());
     EXPECT_TRUE(kop->verticalScrollBar()->isVisibleTo(&window()));

@@ -783,9 +783,13 @@ TEST_F(StationSupply, AGeneratorIslandFeedsAFuseFeeder)
     EXPECT_GE(m.basis_geg_afgaand.kortsluitstroom_min, 580);
     EXPECT_LT(m.basis_geg_afgaand.kortsluitstroom_min, 3 * i_rg);
     EXPECT_GT(m.basis_geg_afgaand.kortsluitstroom_max, 2 * 3 * i_rg);
-    ASSERT_EQ(user->messages().size(), 1u) << user->messages().front().line1.toStdString();
-    EXPECT_EQ(user->messages().front().line1,
-              QStringLiteral("The device of generator 1 (315 A) is not selective with module single zuded."));
+    // Besides the notice on limiting devices (answered, not silenced, by the silent user), the
+    // one selectivity message.
+    QStringList said;
+    for (const platform::MessageRequest &message : user->messages())
+        if (!message.line1.startsWith(QLatin1String("For information that the short-circuit current can be limited")))
+            said << message.line1;
+    EXPECT_EQ(said, QStringList{QStringLiteral("The device of generator 1 (315 A) is not selective with module single zuded.")});
 }
 
 // Coupled to a station whose transformer device is current-limiting, with a generator on the

@@ -231,6 +231,7 @@ TEST_F(ZudedHelp, SupplyFieldKeyFollowsHowTheShortCircuitStrengthIsGiven)
         {0, ""},
         {1, "velmou1.E_kortsluiting_spanningsdaling_voedingspunt1"},
         {2, "velmou1.E_kortsluiting_spanningsdaling_voedingspunt2"},
+        {6, "velmou1.E_kortsluiting_spanningsdaling_voedingspunt1"},
     };
     for (const auto &[choice, key] : cases) {
         enter(QStringLiteral("CbB_type_velmo"));   // something to be cleared
