@@ -179,6 +179,7 @@
 #include "zuded/ui/VelmoColorconvention_form.h"
 #include "zuded/ui/velmou131_form.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_controls.h"
 #include "zuded/zuded_graph.h"
 #include "zuded/ui/velmou1_state_ui.h"
@@ -190,6 +191,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QAbstractSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QDeadlineTimer>
@@ -504,12 +506,92 @@ public:
         }
     }
 
+    // The part of `widget` the window shows, in the window's coordinates: its rectangle cut by
+    // every panel around it (a scroll area's view shows only what is scrolled in).
+    static QRect shown_part(const QWidget &window, const QWidget &widget)
+    {
+        QRect part(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+        for (const QWidget *around = widget.parentWidget(); around && around != &window; around = around->parentWidget())
+            part &= QRect(around->mapTo(&window, QPoint(0, 0)), around->size());
+        return part;
+    }
+
+    // `control` lies in a panel stacked above the floating `panel` (a tool panel opened over it).
+    static bool stacked_above(const QWidget &panel, const QWidget &control)
+    {
+        const QWidget *parent = panel.parentWidget();
+        const QWidget *own = &control;
+        while (own && own->parentWidget() != parent)
+            own = own->parentWidget();
+        if (!own || !parent)
+            return false;
+        const QObjectList &order = parent->children();
+        return order.indexOf(own) > order.indexOf(&panel);
+    }
+
+    // The single zuded's guide floats over the panels and hides no control a user needs: it lies
+    // inside the panels' view, so the button row below it and the scroll bars stay within reach,
+    // where it starts (no step ticked yet) it covers no input, and after a step it leaves the
+    // control it points at in sight. (A ticked step moves it beside that control's panel, over
+    // the next one, as the user asked.)
+    void check_guide(QWidget &window, const QString &name)
+    {
+        if (!frames_checked || !window.isVisible() || window.objectName() != QLatin1String("velmou1_form"))
+            return;
+        const QWidget *guide = window.findChild<QWidget *>(QStringLiteral("P_gids"));
+        const auto *view = window.findChild<QScrollArea *>(QStringLiteral("P_panelen"));
+        if (!guide || !view || !guide->isVisible())
+            return;
+        const QRect at = guide->geometry();
+        const QRect room(view->viewport()->mapTo(&window, QPoint(0, 0)), view->viewport()->size());
+        if (!room.contains(at))
+            failures.append(QStringLiteral("window %1: the guide (%2x%3 at %4,%5) leaves the panels' view (%6x%7 at %8,%9) and covers the buttons or scroll bars")
+                                .arg(name)
+                                .arg(at.width())
+                                .arg(at.height())
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(room.width())
+                                .arg(room.height())
+                                .arg(room.x())
+                                .arg(room.y()));
+        // A ticked step points at its control with the red bar under it: the guide leaves both
+        // in sight.
+        const QWidget *bar = window.findChild<QWidget *>(QStringLiteral("P_gids_lokatieaanduiding"));
+        if (bar && bar->isVisible()) {
+            QRect pointed = bar->geometry();
+            if (const QWidget *control = window.focusWidget(); control && !guide->isAncestorOf(control))
+                pointed |= shown_part(window, *control);
+            if (pointed.intersects(at))
+                failures.append(QStringLiteral("window %1: the guide covers the control it points at").arg(name));
+        }
+        for (const QAbstractButton *step : guide->findChildren<QAbstractButton *>())
+            if (step->isCheckable() && step->isChecked())
+                return;
+        QStringList covered;
+        for (const QWidget *control : window.findChildren<QWidget *>()) {
+            const auto *edit = qobject_cast<const QLineEdit *>(control);
+            const bool input = (edit && !edit->isReadOnly()) || qobject_cast<const QComboBox *>(control)
+                               || qobject_cast<const QAbstractSpinBox *>(control) || qobject_cast<const QAbstractButton *>(control);
+            if (!input || !control->isVisible() || !control->isEnabled() || guide->isAncestorOf(control))
+                continue;
+            // A combo box's or spin box's own line edit is the box's.
+            if (qobject_cast<const QComboBox *>(control->parentWidget()) || qobject_cast<const QAbstractSpinBox *>(control->parentWidget()))
+                continue;
+            if (shown_part(window, *control).intersects(at) && !stacked_above(*guide, *control))
+                covered << control->objectName();
+        }
+        if (!covered.isEmpty())
+            failures.append(QStringLiteral("window %1: the guide at its start covers %2").arg(name, covered.join(QStringLiteral(", "))));
+    }
+
     // The window as shown lies inside the available area of its screen.
     void check_fit(QWidget &window, const QString &name)
     {
         check_values(window, name);
         check_sideways(window, name);
         check_columns(window, name);
+        check_guide(window, name);
         if (!frames_checked || !window.isVisible() || !window.screen())
             return;
         const QRect room = window.screen()->availableGeometry();
@@ -1178,6 +1260,12 @@ void render_all(Renderer &r)
         r.save_as(form, QStringLiteral("velmou1_form_tools"));
         for (QWidget *panel : std::initializer_list<QWidget *>{form.ui().GB_omrekeningstool, form.ui().GB_rekenmachine})
             panel->setVisible(false);
+        // The guide's first step ticked: it moves beside the load and stays within the panels'
+        // view; then it is put back to its start for the renders after.
+        velmo::platform::click(form, QStringLiteral("CbB_gids_belastingtype"));
+        r.save_as(form, QStringLiteral("velmou1_form_guide_step"));
+        velmo::zuded::reset_gids_u1(form);
+        velmo::zuded::zet_gids_u1(form);
         form.hide();
         // The detail window after the calculation above, one picture per page.
         velmo::zuded::toon_velmou12_na_berekening();

@@ -17,6 +17,7 @@
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/file_dialogs.h"
 #include "services/delay.h"
 #include "services/language.h"
 #include "services/program_state.h"
@@ -307,11 +308,6 @@ bool test_dezelfde_module(platform::TextReader &file, int module, int sub)
     return services::boodschap(question) == 1;
 }
 
-QString parameter_set_filter(bool all_sets)
-{
-    return services::interface_text(all_sets ? u"files.parameter_set_file.filter_all" : u"files.parameter_set_file.filter_one");
-}
-
 // The chosen name with the extension of the kind of file in place of any extension typed.
 QString parameter_set_path(const QString &chosen, bool all_sets)
 {
@@ -488,11 +484,9 @@ bool read_parameter_set_file(const QString &path, int module, int sub, bool all_
 
 void do_export_parameterset(int module, int sub, bool all_sets, const QString &description, const ParameterSet &set)
 {
-    platform::FileChoice choice;
-    choice.save = true;
-    choice.title = QStringLiteral("Save as");
+    platform::FileChoice choice = services::file_dialog(all_sets ? services::FileDialog::parameter_sets_export
+                                                                 : services::FileDialog::parameter_set_export);
     choice.folder = services::projekt_filepath;
-    choice.filter = parameter_set_filter(all_sets);
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     // The busy cursor stays a second after the file dialog, written or cancelled, and then gives
     // way to the default one.
@@ -509,10 +503,9 @@ void do_export_parameterset(int module, int sub, bool all_sets, const QString &d
 
 bool do_import_parameterset(int module, int sub, bool all_sets, bool, QString &description, const ParameterSet &set)
 {
-    platform::FileChoice choice;
-    choice.title = QStringLiteral("Open");
+    platform::FileChoice choice = services::file_dialog(all_sets ? services::FileDialog::parameter_sets_import
+                                                                 : services::FileDialog::parameter_set_import);
     choice.folder = services::projekt_filepath;
-    choice.filter = parameter_set_filter(all_sets);
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return false;

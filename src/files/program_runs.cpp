@@ -241,6 +241,14 @@ LineRun make_reserve_run()
     kind[0].steps.text_of = handed_row_kind_line;
     kind[0].steps.convert = handed_row_kind;
     l += kind;
+    // The handed list row's motors: whether its board's pair holds them, and those at its far end
+    // (a feeder's board); an older file's "0" is a pair without motors and none at the end.
+    l += parse_lines("Bm:afgaand_lijstbron.motoren_in_paar Rm:afgaand_lijstbron.motoren_u "
+                     "Rm:afgaand_lijstbron.motoren_y_r Rm:afgaand_lijstbron.motoren_y_x "
+                     "Rm:afgaand_lijstbron.motoren_s_rm");
+    // The motors the list's last network run found at its origin, which the station counts at
+    // its busbar; an older file's "0" holds none.
+    l += parse_lines("Rg:lijst_motoren_u Rg:lijst_motoren_y_r Rg:lijst_motoren_y_x Rg:lijst_motoren_s_rm");
     l = reserve_region(project_reserve_lines, l);
     l.push_back(marker_line("end_of_all_data"));
     return {"reserve area", l};

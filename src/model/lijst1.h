@@ -67,6 +67,8 @@ struct lijst1 {
     double kortsluitstroom_piek = 0;                              // A; result: peak short-circuit current
     double kortsluitstroom_piek_onbegrensd = 0;                   // A; result: peak short-circuit current without limiting
     double kortsluitstroom_max = 0;                               // A; result: maximum short-circuit current at the end of the zuded
+    // A; result: what the motors that feed back add to the largest current the engine last worked out on the record (IEC 60909-0 3.8), the one at the zuded's end; 0 where none count
+    double kortsluitstroom_max_motoren = 0;
     double kortsluitstroom_min = 0;                               // A; result: minimum short-circuit current at the end of the zuded
     // A; result: of a circuit coupled to a station with transformers and generators, the smallest current on the transformers and on the generators alone; `kortsluitstroom_min` is the smaller (both 0 for any other circuit)
     double kortsluitstroom_min_trafozijde = 0;

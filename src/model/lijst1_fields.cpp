@@ -70,6 +70,7 @@ lijst1& lijst1::operator=(const lijst1& other)
     kortsluitstroom_piek = other.kortsluitstroom_piek;
     kortsluitstroom_piek_onbegrensd = other.kortsluitstroom_piek_onbegrensd;
     kortsluitstroom_max = other.kortsluitstroom_max;
+    kortsluitstroom_max_motoren = other.kortsluitstroom_max_motoren;
     kortsluitstroom_min = other.kortsluitstroom_min;
     kortsluitstroom_min_trafozijde = other.kortsluitstroom_min_trafozijde;
     kortsluitstroom_min_generatoren = other.kortsluitstroom_min_generatoren;
@@ -173,6 +174,7 @@ const RecordDescriptor& describe<lijst1>()
         field<&lijst1::kortsluitstroom_piek>("kortsluitstroom_piek"),
         field<&lijst1::kortsluitstroom_piek_onbegrensd>("kortsluitstroom_piek_onbegrensd"),
         field<&lijst1::kortsluitstroom_max>("kortsluitstroom_max"),
+        field<&lijst1::kortsluitstroom_max_motoren>("kortsluitstroom_max_motoren"),
         field<&lijst1::kortsluitstroom_min>("kortsluitstroom_min"),
         field<&lijst1::kortsluitstroom_min_trafozijde>("kortsluitstroom_min_trafozijde"),
         field<&lijst1::kortsluitstroom_min_generatoren>("kortsluitstroom_min_generatoren"),

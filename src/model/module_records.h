@@ -186,6 +186,13 @@ struct lijst_regelbron {
     double kortsluitvermogen_voeding_min = 0;             // kA; its minimum
     double kortsluitvermogen_voeding_max_onbegrensd = 0;  // kA; its maximum before any limiting device
     double kortsluitvermogen_voeding_min_onbegrensd = 0;  // kA; its minimum before any limiting device
+    // the pair for the largest current holds the motors of the board, the row's own among them
+    bool motoren_in_paar = false;
+    // V; the voltage the motors at the row's far end are referred to (those of the board a feeder supplies; 0: none)
+    double motoren_u = 0;
+    double motoren_y_r = 0;                               // S; their admittance per phase at that voltage, real part
+    double motoren_y_x = 0;                               // S; its imaginary part
+    double motoren_s_rm = 0;                              // VA; their rated apparent power together
 };
 
 void reset_new_project(lijst_regelbron& record);

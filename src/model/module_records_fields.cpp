@@ -202,6 +202,11 @@ const RecordDescriptor& describe<lijst_regelbron>()
         field<&lijst_regelbron::kortsluitvermogen_voeding_min>("kortsluitvermogen_voeding_min"),
         field<&lijst_regelbron::kortsluitvermogen_voeding_max_onbegrensd>("kortsluitvermogen_voeding_max_onbegrensd"),
         field<&lijst_regelbron::kortsluitvermogen_voeding_min_onbegrensd>("kortsluitvermogen_voeding_min_onbegrensd"),
+        field<&lijst_regelbron::motoren_in_paar>("motoren_in_paar"),
+        field<&lijst_regelbron::motoren_u>("motoren_u"),
+        field<&lijst_regelbron::motoren_y_r>("motoren_y_r"),
+        field<&lijst_regelbron::motoren_y_x>("motoren_y_x"),
+        field<&lijst_regelbron::motoren_s_rm>("motoren_s_rm"),
     };
     static const RecordDescriptor descriptor{"lijst_regelbron", sizeof(lijst_regelbron), fields};
     return descriptor;

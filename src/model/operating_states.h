@@ -47,7 +47,9 @@ struct OperatingState {
     // `running` (the smallest running set where the state takes one).
     std::vector<int> generators{};
     std::vector<int> running{};
-    // The motors' back-feed counts in its largest currents.
+    // The motors' back-feed counts in its largest currents: the motors the station feeds, by IEC
+    // 60909-0 3.8 (`transformer::station_motoren`), in every state the station makes, a set
+    // alone too.
     bool motors = false;
     // The generators are connected on the medium-voltage side: they feed the busbar through the
     // transformers, no source of their own there.

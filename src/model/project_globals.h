@@ -42,6 +42,14 @@ struct RecordDescriptor;
     X(double, r_MS_trafo_generator_MCC_lus, 0)                                \
     X(double, x_MS_trafo_generator_MCC_lus, 0)                                \
     X(bool, lijst_supplyvelmo_aanwezig, false)                                \
+    /* The motors that feed back at the origin of the zuded list, as its last network run found   \
+       them through its boards' feeders: their admittance per phase (S) at the voltage (V), and    \
+       their rated apparent power (VA). The station coupled to the list counts them at its        \
+       busbar (IEC 60909-0 3.8). The project file keeps them. */                                   \
+    X(double, lijst_motoren_u, 0)                                             \
+    X(double, lijst_motoren_y_r, 0)                                           \
+    X(double, lijst_motoren_y_x, 0)                                           \
+    X(double, lijst_motoren_s_rm, 0)                                          \
     X(QString, company, {}) /* the user's organisation, as report headers print it */
 
 struct ProjectGlobals {

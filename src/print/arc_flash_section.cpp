@@ -357,8 +357,16 @@ std::vector<engineering::ArcOperatingState> vlamboog_bordtoestanden(const model:
 engineering::ArcClearing vlamboog_afschakeltijd_van_zijde(int side, const model::lijst1 &base,
                                                           const model::lijst5 &device)
 {
-    if (side == 2)
-        return vlamboog_afschakeltijd_van_beveiliging(base, device);
+    if (side == 2) {
+        // The circuit's own motors feed an arc at its end directly (IEC 60909-0 3.8): the device
+        // clears on the rest of the arcing current, in the share the bolted current holds.
+        const engineering::ArcClearingTime own = vlamboog_afschakeltijd_van_beveiliging(base, device);
+        const double ibf = base.kortsluitstroom_max_symmetrisch, motoren = base.kortsluitstroom_max_motoren;
+        if (!own || !(motoren > 0) || !(ibf > motoren))
+            return own;
+        const double deel = (ibf - motoren) / ibf;
+        return [own, deel](double current) { return own(deel * current); };
+    }
     if (std::vector<engineering::ArcOperatingState> states = vlamboog_bordtoestanden(base, device); !states.empty()) {
         engineering::ArcClearing clearing;
         clearing.states = std::move(states);

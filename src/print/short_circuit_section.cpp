@@ -9,6 +9,8 @@
 #include "model/program_state.h"
 #include "model/supply_choice.h"
 #include "model/velmotype.h"
+#include "model/data_model.h"
+#include "print/motor_back_feed.h"
 #include "print/report_lines.h"
 #include "print/single_zuded_figures.h"
 #include "services/catalogue.h"
@@ -16,6 +18,7 @@
 #include "services/number_text.h"
 #include "services/string_helpers.h"
 #include "services/unit_conversion.h"
+#include "sizing/list_row_source.h"
 #include "sizing/short_circuit_currents.h"
 
 #include <algorithm>
@@ -272,9 +275,19 @@ void print_section(const engineering::Origin &origin,
         row(l_asymmetric1, largest(b.kortsluitstroom_max_asymmetrisch_1 / 1000), kiloamp);
     }
     row(l_unlimited, largest(b.kortsluitstroom_max_onbegrensd / 1000), kiloamp);
-    row(l_back_feed,
-        origin.module == 3 && origin.context == 32 ? number(model::program_state().terugwerking) : QStringLiteral("0"),
-        QStringLiteral("   x"));
+    // The user's multiple as the engine applied it: to the circuit's current where the option
+    // asks it (the station's busbar to its rated current).
+    const double veelvoud = b.incl_terugwerking_en_nauwkeurigheidspanning ? model::program_state().terugwerking : 0.0;
+    // The station's busbar row has always printed its multiple as a figure, 0 too.
+    const bool station_rail = origin.module == 3 && origin.context == 32;
+    row(l_back_feed, veelvoud > 0 || station_rail ? number(veelvoud) : QStringLiteral("0"), QStringLiteral("   x"));
+    // Where the motors that feed back are counted (IEC 60909-0 3.8).
+    const sizing::ExtraImpedances voor =
+        origin.module == 1 && model::fed_by_list_board(b) ? sizing::van_regelbron(model::data_model().afgaand_lijstbron)
+                                                           : sizing::ExtraImpedances{};
+    for (const QString &regel : motoren_terugwerking_regels(b, device, voor, services::taal))
+        for (const QString &line : wrapped_at_words(regel, line_chars(column)))
+            section_line(column, line);
     row(l_allowed, number(allowed_time(device)), seconds_unit());
     if (device.afwijkende_max_kortsluittijd_doorgebruikeringesteld > 0.0001)
         row(l_max_time, number(device.afwijkende_max_kortsluittijd_doorgebruikeringesteld), seconds_unit());

@@ -12,7 +12,7 @@ double bereken_benodigde_kortsluitvastheid_automaat(int module, int context, Ups
                                                     double &lus_r, double &lus_x, double terugwerking_stroom,
                                                     const CircuitInputs &circuit, bool grootste, int foutnummer)
 {
-    const auto &[basis, zuded, schakeling] = circuit;
+    const auto &[basis, zuded, schakeling, motoren] = circuit;
     if (!grootste)
         return 0;
     model::lijst5 s = schakeling;
@@ -30,7 +30,7 @@ double bereken_benodigde_kortsluitvastheid_automaat(int module, int context, Ups
     lus_x += x_bij;
     return Bereken_grootste_kleinste_kortsluitstroom({module, context, QStringLiteral("kortsl-automaat")}, lus_r, lus_x,
         b, s, {.grootste = true, .terugwerking_stroom = terugwerking_stroom, .deelstromen = true,
-        .foutnummer = foutnummer});
+        .foutnummer = foutnummer, .motoren = motoren});
 }
 
 } // namespace velmo::sizing

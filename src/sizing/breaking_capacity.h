@@ -1,6 +1,7 @@
 #pragma once
 // The short-circuit current a circuit breaker must be able to break at its own place: the fault
 // loop plus everything upstream of the breaker, at the largest current.
+#include "sizing/motor_contribution.h"
 #include "sizing/upstream_impedance.h"
 
 #include <QString>
@@ -13,11 +14,13 @@ struct lijst5;
 
 namespace velmo::sizing {
 
-// The records of the circuit whose breaker is checked.
+// The records of the circuit whose breaker is checked, and the motors that feed back at its place
+// (`motoren_van_kring`).
 struct CircuitInputs {
     const model::lijst1 &basis;
     const model::lijst2 &zuded;
     const model::lijst5 &schakeling;
+    Motoren motoren{};
 };
 
 // 0 unless `grootste`. The loop resistance and reactance are raised by the upstream part (the

@@ -20,12 +20,18 @@ inline model::lijst_regelbron als_regelbron(const ExtraImpedances &e, bool gekop
     b.gen_x = e.gen_min.x;
     b.du_voor = e.du_voor;
     b.gekoppeld = gekoppeld;
+    b.motoren_in_paar = e.motoren_in_paar;
+    b.motoren_u = e.motoren_eind.u;
+    b.motoren_y_r = e.motoren_eind.y.real();
+    b.motoren_y_x = e.motoren_eind.y.imag();
+    b.motoren_s_rm = e.motoren_eind.s_rm;
     return b;
 }
 
 inline ExtraImpedances van_regelbron(const model::lijst_regelbron &b)
 {
-    return {b.r_max, b.x_max, b.r_min, b.x_min, {b.gen_bekend, b.gen_r, b.gen_x}, b.du_voor};
+    return {b.r_max, b.x_max, b.r_min, b.x_min, {b.gen_bekend, b.gen_r, b.gen_x}, b.du_voor, b.motoren_in_paar,
+            {b.motoren_u, {b.motoren_y_r, b.motoren_y_x}, b.motoren_s_rm}};
 }
 
 }  // namespace velmo::sizing

@@ -51,6 +51,8 @@ struct KortsluitContext {
     GeneratorenPaar extra_gen_min{};
     // The conductors in front of the zuded in the touch voltage's divider.
     AanraakWeerstanden aanraak_voor{};
+    // The motors the circuit counts at its points in its largest currents (`motoren_van_kring`).
+    Motoren motoren{};
     // The largest current of a star-delta motor's fault at one cable's own terminals, which that
     // cable alone carries; otherwise a fault across both cables' terminals sees both.
     bool een_kabel_van_paar = false;

@@ -477,7 +477,7 @@ double kortsluitstroom_van_lus(KortsluitContext &c, bool maximum, KortsluitLus z
     double stroom = Bereken_grootste_kleinste_kortsluitstroom({c.module, c.context, c.origin_text}, lus_r / 2,
         lus_x / 2, b, dev, {.grootste = maximum, .terugwerking_stroom = b.nom_stroom,
         .deelstromen = b.incl_terugwerking_en_nauwkeurigheidspanning, .foutnummer = maximum ? 333123 : 333124,
-        .fout = kleinste_fout(c, maximum)});
+        .fout = kleinste_fout(c, maximum), .motoren = maximum ? c.motoren : Motoren{}});
     // TT behind a residual-current device: the device's loop above stays for the overcurrent
     // check, but an earth fault returns through the earth electrode RA; the earth-fault
     // current shown and printed is that one (a copy of the record takes the rest).

@@ -196,21 +196,33 @@ double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &orig
     if (grootste)
         for (double *d : deel)
             *d = nauwkeurigheidnetspanningverrekenen(true, basis, *d);
+    // The motors at the point, in parallel with the loop (IEC 60909-0 3.8): each current of the
+    // loop by the same factor, unless they are under 1 % of the current without them. The user's
+    // multiple stays for other back-feed and counts where it gives more.
+    const double fm = grootste && basis.acdc_is_ac
+        ? motoren_factor({r, x}, query.motoren, basis.Unet, basis.fasen_is_3, stroom) : 1.0;
+    const auto met_motoren_of = [fm](double i, double anders) { return i + std::max(i * (fm - 1), anders); };
+    if (grootste)
+        basis.kortsluitstroom_max_motoren = fm > 1 ? stroom * (fm - 1) : 0.0;
     if (grootste && deelstromen) {
-        if (basis.incl_terugwerking_en_nauwkeurigheidspanning)
-            stroom += terug;
+        stroom = met_motoren_of(stroom, basis.incl_terugwerking_en_nauwkeurigheidspanning ? terug : 0.0);
         for (double *d : deel)
-            *d += terug;
+            *d = met_motoren_of(*d, terug);
+    } else if (grootste && fm != 1) {
+        stroom *= fm;
+        for (double *d : deel)
+            *d *= fm;
     }
     // The earth-fault current is a least current, as Ik min is: no motor back-feed (IEC 60909-0
     // leaves motors out of the minimum), and the supply's dip during the fault lowers it too.
     if (model::given_as_voltage_dip(basis) && !engineering::is_generator_kw(schakeling)) {
         const double f = (100 - basis.kortsluit_spanningsdaling_voeding) / 100;
         stroom *= f;
-        if (grootste)
+        if (grootste) {
             for (double *d : deel)
                 *d *= f;
-        else
+            basis.kortsluitstroom_max_motoren *= f;
+        } else
             basis.kortsluitstroom_foutstroom *= f;
     }
     return stroom;

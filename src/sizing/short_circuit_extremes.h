@@ -4,6 +4,7 @@
 // and the supply's voltage dip; the partial currents (phase to neutral, phase to phase,
 // three-phase) go into the base record.
 #include "engineering/message_origin.h"
+#include "sizing/motor_contribution.h"
 #include <QString>
 
 #include <complex>
@@ -71,20 +72,25 @@ bool kleinste_stroom_is_fase_aarde();
 enum class KleinsteFout { gewoon, it_zonder_nul, it_met_nul };
 
 // What is asked of one short-circuit current: the largest or the smallest (`grootste`), the
-// motor feedback current `terugwerking_stroom`, whether the factors also go into the partial
-// currents with the motor feedback added (`deelstromen`), the number the messages carry and
-// which current the smallest is.
+// back-feed current `terugwerking_stroom` the user's multiple `terugwerking` applies to, whether
+// the factors also go into the partial currents with that back-feed added (`deelstromen`), the
+// motors that feed the fault at its point (`motoren`, IEC 60909-0 3.8), the number the messages
+// carry and which current the smallest is.
 struct ShortCircuitCurrentQuery {
     bool grootste = true;
     double terugwerking_stroom = 0;
     bool deelstromen = false;
     int foutnummer = 0;
     KleinsteFout fout = KleinsteFout::gewoon;
+    Motoren motoren{};
 };
 
-// The current in A for R and X (Ω) of half the loop. With `deelstromen` the motor feedback
-// (`terugwerking` × `terugwerking_stroom`) is added. The transformer's impedance correction is
-// applied to the transformer's R and X in the station's source impedance, not here.
+// The current in A for R and X (Ω) of half the loop. A largest current takes the motors of the
+// query in parallel at the point (`motoren_factor`, the 1 % rule against the current without
+// them) and, with `deelstromen`, the user's back-feed `terugwerking` × `terugwerking_stroom`
+// where that is the larger: the multiple raises what the motors give, never lowers it. The
+// smallest current takes neither. The transformer's impedance correction is applied to the
+// transformer's R and X in the station's source impedance, not here.
 double Bereken_grootste_kleinste_kortsluitstroom(const engineering::Origin &origin, double r, double x,
                                                  model::lijst1 &basis, const model::lijst5 &schakeling,
                                                  const ShortCircuitCurrentQuery &query);

@@ -335,6 +335,7 @@ KortsluitBronContext source_context(const engineering::Origin &origin, const Ext
     ctx.r_extra_max = extra.r_max;
     ctx.x_extra_max = extra.x_max;
     ctx.extra_gen_min = extra.gen_min;
+    ctx.motoren = motoren_van_kring(base, device, extra);
     ctx.route1 = &route1;
     ctx.route2 = &route2;
     ctx.device = &device;
@@ -698,9 +699,12 @@ private:
         loop_r = 0;
         if (!stop)
             base.kortsluitstroom_max = source.grootste(r.s, r.p, r.t1, r.t2, r.t);
+        // The let-through is the device's: the circuit's own motors feed a fault at its end past it.
         far_end_max_one_cable = base.kortsluitstroom_max;
         if (!stop && twee_kabels_ster_driehoek(device, base))
             far_end_max_one_cable = source.grootste_door_een_kabel(r.s, r.p, r.t1, r.t2, r.t);
+        else if (!stop && base.kortsluitstroom_max_motoren > 0)
+            far_end_max_one_cable = source.grootste_door_apparaat(r.s, r.p, r.t1, r.t2, r.t);
         if (!stop)
             base.kortsluitstroom_min = source.kleinste(r.s, r.p, r.t1, r.t2, r.t, loop_r);
         if (stop)

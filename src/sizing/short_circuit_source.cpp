@@ -10,6 +10,7 @@
 #include "model/lijst5.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmo::sizing {
 
@@ -30,6 +31,7 @@ BerekendeKortsluitstroom::BerekendeKortsluitstroom(const KortsluitBronContext &c
     calc_.x_extra_max = ctx.x_extra_max;
     calc_.extra_gen_min = ctx.extra_gen_min;
     calc_.aanraak_voor = ctx.aanraak_voor;
+    calc_.motoren = ctx.motoren;
     calc_.voeding_eenmaal = ctx.voeding_eenmaal;
 }
 
@@ -47,11 +49,25 @@ double BerekendeKortsluitstroom::grootste(int size, int parallel, double t1, dou
     return take_stop(bereken_kortsluitstroom(calc_, true, size, parallel, t1, t2, t));
 }
 
+double BerekendeKortsluitstroom::grootste_door_apparaat(int size, int parallel, double t1, double t2, double t)
+{
+    if (calc_.motoren.leeg())
+        return grootste(size, parallel, t1, t2, t);
+    const model::lijst1 kept = *bron_.base;
+    const Motoren eigen = std::exchange(calc_.motoren, Motoren{});
+    const double i = bereken_kortsluitstroom(calc_, true, size, parallel, t1, t2, t);
+    calc_.motoren = eigen;
+    *bron_.base = kept;
+    return take_stop(i);
+}
+
 double BerekendeKortsluitstroom::grootste_door_een_kabel(int size, int parallel, double t1, double t2, double t)
 {
     const model::lijst1 kept = *bron_.base;
     calc_.een_kabel_van_paar = true;
+    const Motoren eigen = std::exchange(calc_.motoren, Motoren{});
     const double i = bereken_kortsluitstroom(calc_, true, size, parallel, t1, t2, t);
+    calc_.motoren = eigen;
     calc_.een_kabel_van_paar = false;
     *bron_.base = kept;
     return take_stop(i);
@@ -62,7 +78,9 @@ double BerekendeKortsluitstroom::grootste_aan_begin(double t)
     // The calculation leaves its currents, peaks and partial currents in the base record; they
     // are the zuded's far end's and stay so.
     const model::lijst1 kept = *bron_.base;
+    const Motoren eigen = std::exchange(calc_.motoren, Motoren{});
     const double i = kortsluitstroom_aan_begin(calc_, true, t);
+    calc_.motoren = eigen;
     *bron_.base = kept;
     return take_stop(i);
 }

@@ -26,6 +26,7 @@ struct KortsluitBronContext {
     double r_extra_max = 0, x_extra_max = 0;  // upstream pair for the largest current
     GeneratorenPaar extra_gen_min{};          // the smallest's on the station's generators alone
     AanraakWeerstanden aanraak_voor{};        // conductors in front of the zuded in its touch voltage
+    Motoren motoren{};                        // the motors its largest currents count at its points
     model::lijst2 *route1 = nullptr;
     model::lijst2 *route2 = nullptr;
     model::lijst5 *device = nullptr;
@@ -41,15 +42,23 @@ public:
     // Largest prospective current (A) at the supply end for size number `size` with
     // `parallel` cables, the routes at `t1` and `t2` °C, at time `t` s.
     virtual double grootste(int size, int parallel, double t1, double t2, double t) = 0;
+    // The share of `grootste` the device and the zuded carry: the circuit's own motors feed a
+    // fault at its terminals directly, not through them (IEC 60909-0 3.8). The record keeps
+    // `grootste`'s figures.
+    virtual double grootste_door_apparaat(int size, int parallel, double t1, double t2, double t)
+    {
+        return grootste(size, parallel, t1, t2, t);
+    }
     // The same through one cable of a star-delta motor's pair: a fault at that cable's own
     // terminals at the motor, which it alone carries (a fault across both cables' terminals,
     // `grootste`, splits between them). The record keeps `grootste`'s figures.
     virtual double grootste_door_een_kabel(int size, int parallel, double t1, double t2, double t)
     {
-        return grootste(size, parallel, t1, t2, t);
+        return grootste_door_apparaat(size, parallel, t1, t2, t);
     }
-    // Largest prospective current (A) at the zuded's start, the supply path in front of it
-    // alone: a fault just behind the device, the heaviest the device must clear.
+    // Largest current (A) through the device for a fault just behind it, the supply path in
+    // front of the zuded alone: the heaviest the device must clear. The circuit's own motors feed
+    // that fault past the device.
     virtual double grootste_aan_begin(double t) = 0;
     // Smallest current (A) at the zuded's start, the supply path in front of it alone: more than
     // any size of the zuded gives at its far end. 0 where the source cannot tell.
@@ -90,6 +99,7 @@ class BerekendeKortsluitstroom : public KortsluitBron {
 public:
     explicit BerekendeKortsluitstroom(const KortsluitBronContext &ctx);
     double grootste(int size, int parallel, double t1, double t2, double t) override;
+    double grootste_door_apparaat(int size, int parallel, double t1, double t2, double t) override;
     double grootste_door_een_kabel(int size, int parallel, double t1, double t2, double t) override;
     double grootste_aan_begin(double t) override;
     double kleinste_aan_begin(double t) override;

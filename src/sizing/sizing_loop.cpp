@@ -330,6 +330,8 @@ void bepaal_52_53_du(const SizingOproep &oproep, model::lijst1 &B, model::lijst2
     ctx.x_extra_max = x_extra_max;
     ctx.extra_gen_min = extra.gen_min;
     ctx.du_voor = extra.du_voor;
+    ctx.motoren_in_paar = extra.motoren_in_paar;
+    ctx.motoren_eind = extra.motoren_eind;
     ctx.coupled = coupled;
     ctx.gekozen = gekozen;
 

@@ -244,7 +244,8 @@ namespace {
 ExtraImpedances upstream_pairs(const SizingContext &ctx)
 {
     return {.r_max = ctx.r_extra_max, .x_max = ctx.x_extra_max, .r_min = ctx.r_extra_min, .x_min = ctx.x_extra_min,
-            .gen_min = ctx.extra_gen_min, .du_voor = ctx.du_voor};
+            .gen_min = ctx.extra_gen_min, .du_voor = ctx.du_voor, .motoren_in_paar = ctx.motoren_in_paar,
+            .motoren_eind = ctx.motoren_eind, .motorstroom = ctx.motorstroom};
 }
 
 // The protection check of one device at the size reached, raising nothing.

@@ -31,6 +31,8 @@ struct SizingContext {
     double r_extra_max = 0, x_extra_max = 0;  // upstream pair for the largest fault current
     GeneratorenPaar extra_gen_min{};          // the smallest's on the station's generators alone
     double du_voor = 0;                       // % drop over the path in front, at its own loads
+    bool motoren_in_paar = false;             // the largest's pair holds the circuit's motors
+    Motoren motoren_eind{};                   // the motors at its far end the path names
     bool coupled = false;                     // fed by the transformer module
     GekozenMaat gekozen{};                    // a size already chosen: the search starts there
     // A star-delta motor's own design current, while its pair is sized on the 1.16 In the base

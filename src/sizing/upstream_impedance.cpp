@@ -317,7 +317,7 @@ void Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aarded
             };
             // The drops at the cable's operating temperature; the fault current meets it at 20 °C
             // for the largest current and at θe for the smallest, as the circuit's own zuded.
-            const double t_kort = kortsluit_temperatuur(kw, maximum, ev.adertemp);
+            const double t_kort = kortsluit_temperatuur(kw, maximum && !options.extravelmos_kleinste, ev.adertemp);
             double er = 0, ex = 0;
             if (maximum || (ev.nul <= 1 && ev.afscherming < 20)) {
                 svc.bepaal_impedantie(origin, geleider_fase, kw, b, extra_cable_query(ev, ev.adertemp), er, ex, stop);

@@ -60,6 +60,10 @@ struct UpstreamImpedanceOptions {
     // With `contact_en_automaat`: the zuded's own connections left out, which the caller adds at
     // the size it tries (the record holds the size it started from).
     bool zonder_kontakt = false;
+    // With `maximum`: the extra supply cables at θe, as the smallest current meets them, all else as
+    // for the largest. For a station zuded's route in the station's own sums of Z1 for the
+    // smallest currents, which take the phase conductor alone.
+    bool extravelmos_kleinste = false;
 };
 
 // Where the evaluation's results go, kept by the callers in different places: the resistance and

@@ -56,7 +56,7 @@ void generators(std::vector<ArcBoardSource> &sources, const std::vector<int> &sl
     if (own.empty())
         return;
     if (model::project_globals().trafoform_gensub_is_actief == 1) {
-        const Z gensub = bron == ChainAt::subtransient ? Z{w.r_gensub_koud, w.x_gensub}
+        const Z gensub = bron == ChainAt::subtransient ? Z{w.r_gensub_koud, w.x_gensub_koud}
                                                        : Z{w.r_gensub_kleinste, w.x_gensub_kleinste};
         sources.push_back({.device = ArcSourceDevice::generator_subdistributor, .slot = 0, .units = 0, .devices = 1,
                            .z = parallel(own) + gensub});
@@ -87,7 +87,8 @@ void bolted(ArcBoardState &arc, const model::DataModel &m)
 {
     const Z z = parallel(arc.sources);
     const double motors = arc.state.motors ? motor_terugwerking(m) : 0;
-    arc.bolted_current = grootste_stroom_bij_bevlgng(32, z, m.basis_geg_trafo, m.schakeling_trafo, motors);
+    arc.bolted_current = grootste_stroom_bij_bevlgng(32, z, m.basis_geg_trafo, m.schakeling_trafo, motors,
+                                                     arc.state.motors ? station_motoren(m) : sizing::Motoren{});
     const double without = grootste_stroom_bij_bevlgng(32, z, m.basis_geg_trafo, m.schakeling_trafo, 0);
     arc.motor_current = std::max(0.0, arc.bolted_current - without);
 }

@@ -235,7 +235,9 @@ const model::lijst1 &trafozijde_basis()
 bool zuded_tegen_trafozijde(int i, double r_extra, const StationWorkingValues &w, const model::lijst5 &s)
 {
     const double r_generator = r_extra + w.r_gen[i] + s.stepup.R_stepup;
-    const double r_trafozijde = w.r_net_max_ls + w.r_msverbinding_ls + w.r_trafo + w.r_trafoverbinding;
+    // The transformer side as the largest currents take it: its zudeds at 20 °C, without their
+    // contacts and devices.
+    const double r_trafozijde = w.r_net_max_ls + w.r_msverbinding_ls_koud + w.r_trafo + w.r_trafoverbinding_koud;
     return !model::data_model().rail.generator_is_emergency[i] && model::project_globals().trafoform_trafo_is_actief != 0
            && r_generator > r_trafozijde;
 }
@@ -580,7 +582,7 @@ void generator_kortsluitstromen(int i, StationWorkingValues &w, model::lijst1 &b
     if (f0 || u <= 1.001) {
         // The zuded at 20 °C for the largest current, its phase at θe for the smallest.
         r += s.stepup.R_stepup + w.r_genverbinding_koud[i];
-        x += s.stepup.X_stepup + w.x_genverbinding[i];
+        x += s.stepup.X_stepup + w.x_genverbinding_koud[i];
         r_kleinste += s.stepup.R_stepup + w.r_genverbinding_kleinste[i];
         x_kleinste += s.stepup.X_stepup + w.x_genverbinding_kleinste[i];
         nr_max = 33317;
@@ -617,7 +619,8 @@ void init_generator_voor_berekening_trafomodule(StationWorkingValues &w)
         w.r_gen[i] = w.x_gen[i] = generator_open;
         w.r_gen_kleinste[i] = w.x_gen_kleinste[i] = generator_open;
         w.r_genketen_kleinste[i] = w.x_genketen_kleinste[i] = generator_open;
-        w.r_genverbinding[i] = w.x_genverbinding[i] = w.r_genverbinding_koud[i] = generator_open;
+        w.r_genverbinding[i] = w.x_genverbinding[i] = generator_open;
+        w.r_genverbinding_koud[i] = w.x_genverbinding_koud[i] = generator_open;
         w.r_genverbinding_kleinste[i] = w.x_genverbinding_kleinste[i] = generator_open;
         w.xc_genverbinding[i] = w.diloss_genverbinding[i] = generator_open;
         w.i_gen_kva[i] = w.i_gen[i] = 0;
@@ -632,7 +635,7 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
     const model::ProjectGlobals &g = model::project_globals();
     if (!engineering::er_is_een_generator(i) || g.trafoform_generator_is_actief != 1) {
         w.r_gen[i] += w.r_genverbinding_koud[i];
-        w.x_gen[i] += w.x_genverbinding[i];
+        w.x_gen[i] += w.x_genverbinding_koud[i];
         w.r_genketen_kleinste[i] += w.r_genverbinding_kleinste[i];
         w.x_genketen_kleinste[i] += w.x_genverbinding_kleinste[i];
         return !w.stop;
@@ -710,16 +713,15 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
         .temperature = static_cast<double>(temperatuur),
         .error_number = 97733}, {w.r_genverbinding[i], w.x_genverbinding[i], w.xc_genverbinding[i],
         w.diloss_genverbinding[i]}, w.stop);
-    // And at 20 °C, which the largest currents take (IEC 60909-0).
-    double x_koud = 0, xc_koud = 0, verlies_koud = 0;
-    sizing::bepaal_impedantie({module_trafo, context_generator, QStringLiteral("generator") + QString::number(i)}, 0, k,
-        b, {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
-        .temperature = sizing::kortsluit_temperatuur(k, true, temperatuur), .error_number = 97736},
-        {w.r_genverbinding_koud[i], x_koud, xc_koud, verlies_koud}, w.stop);
-    // And its phase at θe, which the smallest currents take as a circuit's own fault loop does.
-    const sizing::KortsluitLus kleinste = sizing::kortsluit_fasegeleider_bovenstrooms(
-        {module_trafo, context_generator, QStringLiteral("generator") + QString::number(i)}, b, k,
-        m.zlk_generator_r2[i], s, false, temperatuur, w.stop);
+    // And its phase at 20 °C, which the largest currents take, and at θe, which the smallest
+    // take, as a circuit's own fault loop takes it (IEC 60909-0: 50 Hz, a second route in series).
+    const engineering::Origin origin{module_trafo, context_generator, QStringLiteral("generator") + QString::number(i)};
+    const sizing::KortsluitLus koud =
+        sizing::kortsluit_fasegeleider_bovenstrooms(origin, b, k, m.zlk_generator_r2[i], s, true, temperatuur, w.stop);
+    w.r_genverbinding_koud[i] = koud.r;
+    w.x_genverbinding_koud[i] = koud.x;
+    const sizing::KortsluitLus kleinste =
+        sizing::kortsluit_fasegeleider_bovenstrooms(origin, b, k, m.zlk_generator_r2[i], s, false, temperatuur, w.stop);
     w.r_genverbinding_kleinste[i] = kleinste.r;
     w.x_genverbinding_kleinste[i] = kleinste.x;
     if (w.stop) {
@@ -738,7 +740,7 @@ bool berekenen_generator(int i, double r_extra, double x_extra, StationWorkingVa
     res.spanning = getal_generator(b.Unet);
 
     const std::complex<double> keten =
-        generator_keten({w.r_gen[i], w.x_gen[i]}, {w.r_genverbinding_koud[i], w.x_genverbinding[i]}, s, u, f0);
+        generator_keten({w.r_gen[i], w.x_gen[i]}, {w.r_genverbinding_koud[i], w.x_genverbinding_koud[i]}, s, u, f0);
     w.r_gen[i] = keten.real();
     w.x_gen[i] = keten.imag();
     const std::complex<double> keten_kleinste = generator_keten({w.r_genketen_kleinste[i], w.x_genketen_kleinste[i]},

@@ -12,7 +12,6 @@
 #include "services/number_text.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
-#include "sizing/impedance.h"
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
 #include "sizing/short_circuit_currents.h"
@@ -150,15 +149,15 @@ bool bereken_gensub(StationWorkingValues &w)
     res.du = getal_gensub(k.du_over_velmo) + QStringLiteral(" %");
     w.r_gensub = k.zlk_R;
     w.x_gensub = k.zlk_XL;
-    // Its resistance at 20 °C for the generators' largest currents (IEC 60909-0).
-    double x = 0, xc = 0, verlies = 0;
-    sizing::bepaal_impedantie({module_trafo, context_gensub, QString()}, sizing::geleider_fase, k, b,
-        {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
-        .temperature = sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), .error_number = 35003},
-        {w.r_gensub_koud, x, xc, verlies}, w.stop);
-    // And its phase at θe for their smallest currents, as a circuit's own fault loop takes it.
-    const sizing::KortsluitLus kleinste = sizing::kortsluit_fasegeleider_bovenstrooms(
-        {module_trafo, context_gensub, QString()}, b, k, m.zlk_gensub_r2, s, false, k.zlk_adertemp, w.stop);
+    // Its phase at 20 °C for the generators' largest currents and at θe for their smallest, as a
+    // circuit's own fault loop takes it (IEC 60909-0).
+    const engineering::Origin origin{module_trafo, context_gensub, QString()};
+    const sizing::KortsluitLus koud =
+        sizing::kortsluit_fasegeleider_bovenstrooms(origin, b, k, m.zlk_gensub_r2, s, true, k.zlk_adertemp, w.stop);
+    const sizing::KortsluitLus kleinste =
+        sizing::kortsluit_fasegeleider_bovenstrooms(origin, b, k, m.zlk_gensub_r2, s, false, k.zlk_adertemp, w.stop);
+    w.r_gensub_koud = koud.r;
+    w.x_gensub_koud = koud.x;
     w.r_gensub_kleinste = kleinste.r;
     w.x_gensub_kleinste = kleinste.x;
     return !w.stop;

@@ -24,7 +24,6 @@
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
 #include "sizing/rating_rank.h"
-#include "sizing/impedance.h"
 #include "sizing/section_side_checks.h"
 #include "sizing/short_circuit_currents.h"
 #include "sizing/sizing_loop.h"
@@ -74,18 +73,17 @@ void toon_resultaat(StationWorkingValues &w, MsZudedResultaat &res)
     res.niveau = kriterium_niveau(k);
 
     // The peak factor of the fault at the zuded's end, from R/X of the whole loop: network and
-    // zuded (IEC 60909-0, 4.3.1.1, method B), the zuded at the temperature of the largest
-    // current, which that current was calculated at.
+    // zuded (IEC 60909-0, 4.3.1.1, method B), the zuded's phase as the largest current takes it
+    // (20 °C, 50 Hz, a second route in series), which that current was calculated at. The
+    // station's largest currents take the same.
     const double ik = b.kortsluitstroom_max;
-    double r_koud = 0, x_koud = 0, xc = 0, verlies = 0;
     bool stop = false;
-    sizing::bepaal_impedantie({module_trafo, context_ms, QString()}, sizing::geleider_fase, k, b,
-        {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte,
-        .temperature = sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), .error_number = 97735}, {r_koud, x_koud,
-        xc, verlies}, stop);
-    w.r_msverbinding_koud = r_koud;
+    const sizing::KortsluitLus koud = sizing::kortsluit_fasegeleider_bovenstrooms(
+        {module_trafo, context_ms, QString()}, b, k, m.zlk_MS_r2, s, true, k.zlk_adertemp, stop);
+    w.r_msverbinding_koud = koud.r;
+    w.x_msverbinding_koud = koud.x;
     const double kappa = engineering::bereken_stootfaktor_uit_R_en_X(module_trafo, context_ms, QString(),
-                                                                     w.r_net_max + r_koud, w.x_net_max + x_koud, b);
+                                                                     w.r_net_max + koud.r, w.x_net_max + koud.x, b);
     res.stootfaktor = kappa;
     res.ik = ik;
     res.ip = kappa * std::sqrt(2.0) * ik;
@@ -123,7 +121,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     }
     if (model::project_globals().trafoform_MS_is_actief != 1) {
         w.r_msverbinding = w.x_msverbinding = w.r_msverbinding_ls = w.x_msverbinding_ls = 0;
-        w.r_msverbinding_koud = w.r_msverbinding_ls_koud = 0;
+        w.r_msverbinding_koud = w.x_msverbinding_koud = w.r_msverbinding_ls_koud = w.x_msverbinding_ls_koud = 0;
         w.r_msverbinding_kleinste = w.x_msverbinding_kleinste = 0;
         w.r_msverbinding_ls_kleinste = w.x_msverbinding_ls_kleinste = 0;
         k.kontaktweerstand = 0;
@@ -294,6 +292,7 @@ void MS_velmo_Berekening(StationWorkingValues &w)
     w.r_msverbinding_ls = w.r_msverbinding / u2;
     w.x_msverbinding_ls = w.x_msverbinding / u2;
     w.r_msverbinding_ls_koud = w.r_msverbinding_koud / u2;
+    w.x_msverbinding_ls_koud = w.x_msverbinding_koud / u2;
     w.r_msverbinding_ls_kleinste = w.r_msverbinding_kleinste / u2;
     w.x_msverbinding_ls_kleinste = w.x_msverbinding_kleinste / u2;
     einde();

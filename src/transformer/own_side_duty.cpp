@@ -24,7 +24,7 @@ std::complex<double> trafozijde_grootste(const StationWorkingValues &w)
     const double k_t = rail.impedantiekorrektie ? engineering::bereken_trafo_impedantiecorrectie() : 1.0;
     const double routes = rail.trafovelmo_berekenen_per_een_trafo ? n : 1.0;
     const Z route = Z{w.r_trafoverbinding_koud, w.x_trafoverbinding_koud} / routes;
-    return Z{w.r_msverbinding_ls_koud, w.x_msverbinding_ls} + Z{w.r_trafo, w.x_trafo} * k_t / n + route;
+    return Z{w.r_msverbinding_ls_koud, w.x_msverbinding_ls_koud} + Z{w.r_trafo, w.x_trafo} * k_t / n + route;
 }
 
 } // namespace
@@ -42,7 +42,8 @@ std::complex<double> eigen_zijde_bron(int i, const StationWorkingValues &w)
 double eigen_zijde_stroom(int i, const StationWorkingValues &w, const model::lijst1 &b, const model::lijst5 &s)
 {
     const model::DataModel &m = model::data_model();
-    return grootste_stroom_bij_bevlgng(context_generator, eigen_zijde_bron(i, w), b, s, motor_terugwerking(m));
+    return grootste_stroom_bij_bevlgng(context_generator, eigen_zijde_bron(i, w), b, s, motor_terugwerking(m),
+                                       station_motoren(m));
 }
 
 } // namespace velmo::transformer

@@ -208,7 +208,7 @@ std::complex<double> generator_nulimpedantie(int i, std::complex<double> z1, con
     const model::lijst5 &s = m.schakeling_generator[i];
     const bool zuded_aan_railzijde = !s.stepup.bevlgng_is_prim_op_stepup || s.stepup.overzet <= 1.001;
     const std::complex<double> zuded = grootste
-                                           ? std::complex<double>{w.r_genverbinding_koud[i], w.x_genverbinding[i]}
+                                           ? std::complex<double>{w.r_genverbinding_koud[i], w.x_genverbinding_koud[i]}
                                            : std::complex<double>{w.r_genverbinding_kleinste[i],
                                                                   w.x_genverbinding_kleinste[i]};
     if (!zuded_aan_railzijde || std::abs(zuded) >= 1e29)
@@ -261,7 +261,7 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
     }
     if (model::project_globals().trafoform_gensub_is_actief == 1) {
         const std::complex<double> gensub{w.r_gensub_kleinste, w.x_gensub_kleinste},
-            gensub_koud{w.r_gensub_koud, w.x_gensub};
+            gensub_koud{w.r_gensub_koud, w.x_gensub_koud};
         z_gen += gensub_koud;
         z_gen_nul += 4.0 * gensub_koud;
         if (!alleen.empty()) {
@@ -281,10 +281,18 @@ void generatorzijde(StationWorkingValues &w, model::DataModel &m)
     const QString tekst = QStringLiteral("HS+trafo+generator");
     model::lijst1 &b = m.basis_geg_trafo;
     // The motors feed the fault once: with the transformer's share when there is one.
-    const double terugwerking = engineering::er_is_een_trafo_u3() ? 0 : motor_terugwerking(m);
+    const bool met_terugwerking = !engineering::er_is_een_trafo_u3();
+    const double terugwerking = met_terugwerking ? motor_terugwerking(m) : 0;
     rail.Ik += sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, w.r_gen_min, w.x_gen_min, b,
         m.schakeling_trafo, {.grootste = true, .terugwerking_stroom = terugwerking, .deelstromen = true,
         .foutnummer = 33324});
+    if (met_terugwerking) {
+        const RailTerugwerking t = rail_terugwerking(m, b, grootste_stroom_bij_bevlgng(32, z_gen, b, m.schakeling_trafo, 0),
+                                                     terugwerking);
+        rail.Ik += t.in_ik - t.veelvoud;
+        w.terugwerking_motoren = t.motoren;
+        w.terugwerking_in_ik = t.in_ik;
+    }
     if (!alleen.empty()) {
         const std::complex<double> half = halve_lus_kleinste(z_kleinste, z_kleinste_nul);
         const double ik_min = sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, half.real(),
@@ -483,7 +491,7 @@ void spanningsverlies_en_compensatie(StationWorkingValues &w, model::DataModel &
 std::complex<double> trafozijde_grootste(const StationWorkingValues &w, const model::lijst31 &rail, int in_bedrijf)
 {
     using Z = std::complex<double>;
-    const Z ms{w.r_msverbinding_ls_koud, w.x_msverbinding_ls};
+    const Z ms{w.r_msverbinding_ls_koud, w.x_msverbinding_ls_koud};
     const Z transformatoren{w.r_trafo, w.x_trafo};
     const Z zuded{w.r_trafoverbinding_koud, w.x_trafoverbinding_koud};
     const double schaal = double(aantal_trafos(rail)) / std::max(1, in_bedrijf);
@@ -518,14 +526,24 @@ std::complex<double> halve_lus_kleinste(std::complex<double> z1, std::complex<do
 }
 
 double grootste_stroom_bij_bevlgng(int context, std::complex<double> bron, const model::lijst1 &b,
-                                   const model::lijst5 &s, double terugwerking_stroom)
+                                   const model::lijst5 &s, double terugwerking_stroom, const sizing::Motoren &motoren)
 {
     if (!(std::abs(bron) > 1e-5) || std::abs(bron) >= open_zijde)
         return 0;
     // The engine writes its partial currents into the record it is given: a copy keeps the zuded's.
     model::lijst1 kopie = b;
-    return sizing::Bereken_grootste_kleinste_kortsluitstroom({3, context, QString()}, bron.real(), bron.imag(), kopie,
-        s, {.grootste = true, .terugwerking_stroom = terugwerking_stroom, .deelstromen = true, .foutnummer = 33326});
+    const double ik = sizing::Bereken_grootste_kleinste_kortsluitstroom({3, context, QString()}, bron.real(), bron.imag(),
+        kopie, s, {.grootste = true, .terugwerking_stroom = terugwerking_stroom, .deelstromen = true, .foutnummer = 33326});
+    if (motoren.leeg())
+        return ik;
+    // The motors' I"kM beside the sources' partial currents, by magnitude as at the busbar.
+    kopie = b;
+    const double zonder = sizing::Bereken_grootste_kleinste_kortsluitstroom({3, context, QString()}, bron.real(),
+        bron.imag(), kopie, s, {.grootste = true, .deelstromen = true, .foutnummer = 33326});
+    const double i_m = sizing::motoren_deelstroom(motoren, b.Unet, sizing::spanningsfactor(true, b), zonder);
+    const double veelvoud = b.incl_terugwerking_en_nauwkeurigheidspanning
+        ? terugwerking_stroom * model::definition_globals().terugwerking : 0.0;
+    return ik + std::max(0.0, i_m - veelvoud);
 }
 
 RailPerMeter rail_impedantie_per_meter(double i)
@@ -628,7 +646,7 @@ void bereken_station_rail(StationWorkingValues &w)
         // some twenty times its resistance): they stay in the smallest currents, on their safe
         // side, and the largest leave the busbar out, on theirs.
         const Z ms_zuded{w.r_msverbinding_ls_kleinste, w.x_msverbinding_ls_kleinste};
-        const Z ms_zuded_koud{w.r_msverbinding_ls_koud, w.x_msverbinding_ls};
+        const Z ms_zuded_koud{w.r_msverbinding_ls_koud, w.x_msverbinding_ls_koud};
         const Z ms = ms_zuded + m.zlk_MS.kontaktweerstand;
         const Z ls{m.zlk_trafo.kontaktweerstand + w.r_trafoverbinding + w.r_rail, w.x_trafoverbinding + w.x_rail};
         const Z ls_koud{w.r_trafoverbinding_koud, w.x_trafoverbinding_koud};
@@ -661,6 +679,13 @@ void bereken_station_rail(StationWorkingValues &w)
         rail.Ik = sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, w.r_som_min, w.x_som_min, b,
             m.schakeling_trafo, {.grootste = true, .terugwerking_stroom = motor_terugwerking(m), .deelstromen = true,
             .foutnummer = 33324});
+        // The motors' I"kM beside the transformers' partial current, where it gives more than the
+        // user's multiple.
+        const RailTerugwerking t = rail_terugwerking(
+            m, b, grootste_stroom_bij_bevlgng(32, som_min, b, m.schakeling_trafo, 0), motor_terugwerking(m));
+        rail.Ik += t.in_ik - t.veelvoud;
+        w.terugwerking_motoren = t.motoren;
+        w.terugwerking_in_ik = t.in_ik;
         const Z half = halve_lus_kleinste(som_max, som_nul);
         rail.Ik_min = sizing::Bereken_grootste_kleinste_kortsluitstroom({3, 32, tekst}, half.real(), half.imag(), b,
             m.schakeling_trafo, {.grootste = false, .terugwerking_stroom = rail.nom_stroom_rail, .deelstromen = true,
@@ -673,7 +698,8 @@ void bereken_station_rail(StationWorkingValues &w)
         b.kortsluitstroom_min_onbegrensd = std::max(b.kortsluitstroom_min_onbegrensd, rail.Ik_min);
 
         rail.stootfaktor = engineering::bereken_stootfaktor_uit_R_en_X(3, 32, QString(), w.r_som_min, w.x_som_min, b);
-        rail.Ip = rail.stootfaktor * std::numbers::sqrt2 * rail.Ik + motor_piek(m, rail.stootfaktor);
+        rail.Ip = rail.stootfaktor * std::numbers::sqrt2 * rail.Ik
+                  + motor_piek(m, rail.stootfaktor, {.motoren = w.terugwerking_motoren, .in_ik = w.terugwerking_in_ik});
         res.Ip_eerste = rail.Ip;
         begrens_door_hoofdbeveiliging(w, m);
     } else {
@@ -695,6 +721,13 @@ void bereken_station_rail(StationWorkingValues &w)
     }
     res.Ik = rail.Ik;
     res.Ik_min = rail.Ik_min;
+    if (const sizing::Motoren motoren = station_motoren(m); !motoren.leeg()) {
+        res.motoren_stroom = sizing::nominale_stroom_bij(motoren, b.Unet, true);
+        res.motoren_ik = w.terugwerking_motoren;
+    } else {
+        res.motoren_stroom.reset();
+        res.motoren_ik.reset();
+    }
 
     pe_rail(w, m, trafo);
 
@@ -739,7 +772,8 @@ void bereken_station_rail(StationWorkingValues &w)
         // neither the window's first peak nor the busbar's I"k matched.
         rail.stootfaktor = engineering::bereken_stootfaktor_uit_R_en_X(3, 32, QString(), g.r_MS_trafo_generator_MCC_min,
                                                                        g.x_MS_trafo_generator_MCC_min, b);
-        rail.Ip = rail.stootfaktor * std::numbers::sqrt2 * rail.Ik + motor_piek(m, rail.stootfaktor);
+        rail.Ip = rail.stootfaktor * std::numbers::sqrt2 * rail.Ik
+                  + motor_piek(m, rail.stootfaktor, {.motoren = w.terugwerking_motoren, .in_ik = w.terugwerking_in_ik});
         b.kortsluitstroom_piek = rail.Ip;
         res.Ip = rail.Ip;
         res.Ith = thermische_stroom_1s(rail.Ik, rail.stootfaktor, b.freq);

@@ -3,6 +3,7 @@
 // and currents and the busbar impedance before the station's zuded are sized, then the sums from
 // the network to the busbar, the busbar's short-circuit values and the source impedance that
 // every circuit coupled to the station takes as its supply.
+#include "sizing/motor_contribution.h"
 #include "transformer/station_working_values.h"
 
 #include <complex>
@@ -47,11 +48,13 @@ std::complex<double> parallel_zijden(std::complex<double> a, std::complex<double
 std::complex<double> halve_lus_kleinste(std::complex<double> z1, std::complex<double> z0);
 
 // The largest current (A) at a station device's place, the start of its zuded, fed through the
-// upstream impedance `bron` (Ω, on the record's voltage), with the motors' back-feed
-// `terugwerking_stroom` as the engine counts it: what its breaking capacity is judged on, the
-// zuded's own currents being those at its far end. 0 without an upstream impedance.
+// upstream impedance `bron` (Ω, on the record's voltage), with the back-feed as the engine
+// counts it (the user's multiple of `terugwerking_stroom`, the `motoren` at the busbar): what its
+// breaking capacity is judged on, the zuded's own currents being those at its far end. 0 without
+// an upstream impedance.
 double grootste_stroom_bij_bevlgng(int context, std::complex<double> bron, const model::lijst1 &b,
-                                   const model::lijst5 &s, double terugwerking_stroom);
+                                   const model::lijst5 &s, double terugwerking_stroom,
+                                   const sizing::Motoren &motoren = {});
 
 // Per-metre busbar resistance and reactance (Ω/m) for the busbar current (A). They lie above a
 // copper bar of that rating, so only the smallest short-circuit currents take them.

@@ -236,6 +236,15 @@ void print_secondary_currents()
     value_line(u"transformer.station_report.busbar_current", whole(res.nom_stroom_rail.value_or(0)),
                QStringLiteral("   [A]"));
     value_line(u"transformer.station_report.busbar_ik", fault_current(rail.Ik / 1000.0), QStringLiteral("   [kA]"));
+    // The motors the busbar feeds, counted in its largest currents or left out.
+    if (res.motoren_stroom) {
+        value_line(u"transformer.station_report.busbar_motors_rated", whole(*res.motoren_stroom), QStringLiteral("   [A]"));
+        if (res.motoren_ik.value_or(0) > 0)
+            value_line(u"transformer.station_report.busbar_motors", fault_current(*res.motoren_ik / 1000.0),
+                       QStringLiteral("   [kA]"));
+        else
+            line(word(u"transformer.station_report.busbar_motors_left_out"));
+    }
     // The smallest as the window shows it, and with several transformers the state it came from.
     value_line(u"transformer.station_report.busbar_ik_min", display(res.Ik_min.value_or(0) / 1000.0), QStringLiteral("   [kA]"));
     if (const QString toestand = kleinste_stroom_toestand_tekst(); !toestand.isEmpty())

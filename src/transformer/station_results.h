@@ -60,6 +60,10 @@ struct StationResults {
     std::optional<double> Ip_eerste;                // A, the first peak (transformers alone)
     std::optional<double> Ip;                       // A, the final peak with the station's R/X
     std::optional<double> Ith;                      // A for 1 s
+    // The motors that feed back at the busbar (IEC 60909-0 3.8): their rated currents together
+    // and what they add to `Ik`, 0 where they are left out under the 1 % rule; absent where the
+    // station feeds none the project knows.
+    std::optional<double> motoren_stroom, motoren_ik;  // A
     std::optional<double> RX;                       // R/X of the station's source
     std::optional<double> pe_doorsnede;             // mm², the minimum PE busbar
     std::optional<double> u_nul;                    // V on the neutral

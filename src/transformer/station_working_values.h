@@ -42,12 +42,14 @@ struct StationWorkingValues {
     double r_net_max_ls = 0, x_net_max_ls = 0;
     double r_net_min_ls = 0, x_net_min_ls = 0;
 
-    // Medium-voltage zuded (written by its calculation), at its operating temperature; for the
-    // largest currents (`_koud`) its resistance at 20 °C (IEC 60909-0), its reactance the same;
-    // for the smallest (`_kleinste`) its phase at θe as the engine's fault loop takes it.
+    // Medium-voltage zuded (written by its calculation), at its operating temperature with its
+    // harmonics, for the drop; for the largest currents (`_koud`) its phase at 20 °C and for the
+    // smallest (`_kleinste`) at θe, as the engine's fault loop takes it (IEC 60909-0: 50 Hz, a
+    // second route in series).
     double r_msverbinding = 0, x_msverbinding = 0;
     double r_msverbinding_ls = 0, x_msverbinding_ls = 0;
-    double r_msverbinding_koud = 0, r_msverbinding_ls_koud = 0;
+    double r_msverbinding_koud = 0, x_msverbinding_koud = 0;
+    double r_msverbinding_ls_koud = 0, x_msverbinding_ls_koud = 0;
     double r_msverbinding_kleinste = 0, x_msverbinding_kleinste = 0;
     double r_msverbinding_ls_kleinste = 0, x_msverbinding_ls_kleinste = 0;
 
@@ -88,6 +90,9 @@ struct StationWorkingValues {
     std::vector<int> generatoren_alleen;
     double aanhoudend_alleen = 0, ik_min_alleen = 0;
     double ik_min_trafos = 0;
+    // What the motors and the other back-feed add to the busbar's largest current (A): the
+    // motors' share and what Ik carries, the larger of it and the user's multiple's.
+    double terugwerking_motoren = 0, terugwerking_in_ik = 0;
 
     // Transformer secondary current per transformer zuded route and primary current (A).
     double imax_trafo_sec = 0, imax_trafo_prim = 0;
@@ -99,10 +104,10 @@ struct StationWorkingValues {
     std::array<double, 7> r_gen{};
     std::array<double, 7> x_gen{};
     std::array<double, 7> r_genverbinding{}, x_genverbinding{}, xc_genverbinding{}, diloss_genverbinding{};
-    // The zuded's resistance at 20 °C, which its chain and its own largest current take (IEC
-    // 60909-0), and its phase at θe as the engine's fault loop takes it, which its chain and its
-    // own current of the smallest currents take (`_kleinste`).
-    std::array<double, 7> r_genverbinding_koud{};
+    // The zuded's phase at 20 °C, which its chain and its own largest current take (`_koud`), and
+    // at θe, which its chain and its own current of the smallest currents take (`_kleinste`), as
+    // the engine's fault loop takes it (IEC 60909-0: 50 Hz, a second route in series).
+    std::array<double, 7> r_genverbinding_koud{}, x_genverbinding_koud{};
     std::array<double, 7> r_genverbinding_kleinste{}, x_genverbinding_kleinste{};
     std::array<double, 7> i_gen_kva{}, i_gen{}, ik_gen_max{};
     // What the other sources drive into a fault on its own side of its device (A), its device's
@@ -120,10 +125,10 @@ struct StationWorkingValues {
     std::array<bool, 7> magneet_voorgesteld{};
 
     // The generator sub-distributor zuded, once sized (Ω); 0 without one. At its operating
-    // temperature, for the largest currents (`_koud`) its resistance at 20 °C, for the smallest
-    // (`_kleinste`) its phase at θe.
+    // temperature, for the largest currents (`_koud`) its phase at 20 °C, for the smallest
+    // (`_kleinste`) at θe, as the engine's fault loop takes it.
     double r_gensub = 0, x_gensub = 0;
-    double r_gensub_koud = 0;
+    double r_gensub_koud = 0, x_gensub_koud = 0;
     double r_gensub_kleinste = 0, x_gensub_kleinste = 0;
 };
 

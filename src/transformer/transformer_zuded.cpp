@@ -24,7 +24,6 @@
 #include "services/number_text.h"
 #include "sizing/device_characteristic.h"
 #include "sizing/device_services.h"
-#include "sizing/impedance.h"
 #include "sizing/overload_rule.h"
 #include "sizing/rating_choice.h"
 #include "sizing/rating_rank.h"
@@ -239,7 +238,7 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     using Z = std::complex<double>;
     const int units = std::max(1, m.rail.aantal_trafos);
     const bool eigen = m.rail.trafovelmo_berekenen_per_een_trafo;
-    const Z net{w.r_net_max_ls + w.r_msverbinding_ls_koud, w.x_net_max_ls + w.x_msverbinding_ls};
+    const Z net{w.r_net_max_ls + w.r_msverbinding_ls_koud, w.x_net_max_ls + w.x_msverbinding_ls_koud};
     const Z trafo{w.r_trafo, w.x_trafo};
     const Z vooruit = net + trafo / double(eigen ? 1 : units);
     const Z andere_units = eigen && units >= 2 ? net + trafo / double(units - 1) : Z{open_zijde, 0};
@@ -249,7 +248,8 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     const double x_max = grootste.imag();
     // The device sits at the zuded's transformer end; a fault on its line side draws the busbar's
     // back-feed through it, the motors' with it.
-    s.kortsluitvastheid_automaat = grootste_stroom_bij_bevlgng(context_trafo, grootste, b, s, motor_terugwerking(m));
+    s.kortsluitvastheid_automaat = grootste_stroom_bij_bevlgng(context_trafo, grootste, b, s, motor_terugwerking(m),
+                                                             station_motoren(m));
     const std::complex<double> z1_min{contact + w.r_net_min_ls + w.r_msverbinding_ls_kleinste + w.r_trafo + w.r_rail,
                                       w.x_net_min_ls + w.x_msverbinding_ls_kleinste + w.x_trafo + w.x_rail};
     const std::complex<double> z0{w.r_trafo + 4 * w.r_rail, w.x_trafo + 4 * w.x_rail};
@@ -262,34 +262,30 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
     }
 
     // The route from the transformer to the busbar, for the busbar's short circuit: for the
-    // smallest currents with its contacts and device and the zuded's phase at θe as a circuit's
-    // own fault loop takes it, for the largest the zuded alone at 20 °C.
+    // smallest currents with its contacts and device, the extra supply cables and the zuded's
+    // phase at θe, for the largest without contacts and device and at 20 °C, as a circuit's own
+    // fault loop takes its conductors (at 50 Hz, a second route in series).
     w.r_trafoverbinding = w.x_trafoverbinding = 0;
     w.r_trafoverbinding_koud = w.x_trafoverbinding_koud = 0;
     sizing::BovenstroomseSpanningsverliezen du;
-    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module_trafo, 2, QString()}, b, k, s, {.maximum = true, .voedingsautomaat = true, .contact_en_automaat = true},
-        {w.r_trafoverbinding, w.x_trafoverbinding, du, b.RX_is_standaard, b.RX}, w.stop);
+    sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module_trafo, 2, QString()}, b, k, s, {.maximum = true, .voedingsautomaat = true, .contact_en_automaat = true,
+        .extravelmos_kleinste = true}, {w.r_trafoverbinding, w.x_trafoverbinding, du, b.RX_is_standaard, b.RX}, w.stop);
     if (w.stop)
         return false;
     m.rail.dU_trafovelmo_plus_extra_velmos_plus_ups = du.extravelmo + du.stepup + du.ups;
     sizing::Bereken_extravelmos_en_stepup_en_R_extra_en_ingevoerde_kA_contact_en_aardedraad({module_trafo, 2, QString()}, b, k, s, {.maximum = true},
         {w.r_trafoverbinding_koud, w.x_trafoverbinding_koud, du, b.RX_is_standaard, b.RX}, w.stop);
-    const auto fase = [&](double temperatuur, double &r, double &x) {
-        double xc = 0, verlies = 0;
-        sizing::bepaal_impedantie({module_trafo, context_trafo, QString()}, sizing::geleider_fase, k, b,
-            {.size = k.doorsnedenr, .parallel = k.parallel, .length = k.lengte, .temperature = temperatuur,
-            .error_number = 97734}, {r, x, xc, verlies}, w.stop);
-    };
-    double r_koud = 0, x_koud = 0;
-    fase(sizing::kortsluit_temperatuur(k, true, k.zlk_adertemp), r_koud, x_koud);
-    const sizing::KortsluitLus warm = sizing::kortsluit_fasegeleider_bovenstrooms(
-        {module_trafo, context_trafo, QString()}, b, k, m.zlk_trafo_r2, s, false, k.zlk_adertemp, w.stop);
+    const engineering::Origin origin{module_trafo, context_trafo, QString()};
+    const sizing::KortsluitLus koud =
+        sizing::kortsluit_fasegeleider_bovenstrooms(origin, b, k, m.zlk_trafo_r2, s, true, k.zlk_adertemp, w.stop);
+    const sizing::KortsluitLus warm =
+        sizing::kortsluit_fasegeleider_bovenstrooms(origin, b, k, m.zlk_trafo_r2, s, false, k.zlk_adertemp, w.stop);
     if (w.stop)
         return false;
     w.r_trafoverbinding += warm.r;
     w.x_trafoverbinding += warm.x;
-    w.r_trafoverbinding_koud += r_koud;
-    w.x_trafoverbinding_koud += x_koud;
+    w.r_trafoverbinding_koud += koud.r;
+    w.x_trafoverbinding_koud += koud.x;
     res.r_route = w.r_trafoverbinding;
     res.x_route = w.x_trafoverbinding;
     res.r_route_koud = w.r_trafoverbinding_koud;

@@ -20,6 +20,7 @@
 #include "services/words.h"
 #include "sizing/breaking_capacity.h"
 #include "sizing/current_limiting.h"
+#include "sizing/motor_contribution.h"
 #include "sizing/short_circuit_extremes.h"
 #include "sizing/station_sources.h"
 #include "sizing/transformer_limiting.h"
@@ -126,13 +127,22 @@ double kortsluitvastheid_uit_voeding(AfgaandRun &run, model::lijst1 &b, model::l
     // The voltage factor belongs to the prospective current, before an upstream limiting
     // breaker caps it at what it lets through.
     ik = sizing::nauwkeurigheidnetspanningverrekenen(true, b, ik);
+    // The motors the circuit feeds back at the device's place, in parallel with the path in
+    // front (IEC 60909-0 3.8); they feed the fault past the upstream device.
+    const double motoren = b.acdc_is_ac ? sizing::motoren_aandeel({r, x}, sizing::motoren_van_kring(b, s, afgaand_lijstpad()),
+                                                                  b.Unet, b.fasen_is_3, ik)
+                                        : 0.0;
     // Referred to the zuded's side; the primary carries it divided by the ratio U_prim/U_sec.
     if (primair)
         ik /= s.stepup.overzet;
     if (sv.selektiviteit >= 1)
         begrens_door_voorbev(b, s, sv, ik);
     ik /= 1000;
-    if (b.incl_terugwerking_en_nauwkeurigheidspanning)
+    // The user's multiple of the rating stays for other back-feed, where it gives more.
+    const double terug = b.incl_terugwerking_en_nauwkeurigheidspanning ? s.zekering * model::program_state().terugwerking : 0.0;
+    if (motoren > 0)
+        ik += std::max(primair ? motoren / s.stepup.overzet : motoren, terug) / 1000;
+    else if (b.incl_terugwerking_en_nauwkeurigheidspanning)
         ik += s.zekering * model::program_state().terugwerking / 1000;
     // A list row's device sits at its board: it breaks at least the board's largest current as
     // the list took it (with the motors of the board feeding back), as the list's own overview
@@ -152,12 +162,15 @@ double kortsluitvastheid_uit_trafomodule(model::lijst1 &b, const model::lijst2 &
 {
     const double overzet = s.stepup.overzet;
     const bool ac = b.acdc_is_ac, drie = b.fasen_is_3;
+    // The circuit's own motors by its own phases, before the current is taken three-phase.
+    const sizing::Motoren motoren = sizing::motoren_van_kring(b, s, afgaand_lijstpad());
     s.stepup.overzet = 1;
     b.acdc_is_ac = true;
     b.fasen_is_3 = true;
     double r = 0, x = 0;
-    s.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
-        1, 0, {}, r, x, b.nom_stroom, {b, k, s}, model::program_state().trafomodule_verbonden_afgaand, 33311);
+    s.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(1, 0, {}, r, x, b.nom_stroom,
+        {b, k, s, motoren},
+        model::program_state().trafomodule_verbonden_afgaand, 33311);
     sizing::check_veiligheid_is_limiting_trafomodule_naar_onderliggendemodulen(1, 0, QString(),
                                                                              s.kortsluitvastheid_automaat);
     // On the busbar the device breaks the busbar's current, the back-feed the station counts in it.

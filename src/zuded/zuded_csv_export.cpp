@@ -18,6 +18,7 @@
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/file_dialogs.h"
 #include "services/date_time.h"
 #include "services/file_helpers.h"
 #include "services/language.h"
@@ -130,11 +131,8 @@ bool ask_route_names(model::lijst1 &b)
 // The file chosen for a project without a name; nothing when cancelled.
 std::optional<QString> choose_csv_file()
 {
-    platform::FileChoice choice;
-    choice.save = true;
-    choice.title = services::catalogue_text(QStringLiteral("zuded.csv_export.save_title"), csv_text_language());
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::zuded_csv_export);
     choice.folder = services::projekt_filepath;
-    choice.filter = services::catalogue_text(QStringLiteral("zuded.csv_export.filter"), csv_text_language());
     std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (chosen && !chosen->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         *chosen += QStringLiteral(".csv");

@@ -47,7 +47,7 @@ TEST_F(ParameterSetFile, ASetExportedAndImportedIsTheSameSetAndTheProjectKeepsIt
     services::projekt_filenaam = QStringLiteral("Plant A");
 
     test::ScriptedScope user;
-    user->answer_file(folder.filePath(QStringLiteral("pump.txt")), QStringLiteral("Save as"));
+    user->answer_file(folder.filePath(QStringLiteral("pump.txt")), QStringLiteral("Export parameter set"));
     do_export_parameterset(5, 51, false, QStringLiteral("Pump 101"), single_zuded());
     EXPECT_EQ(services::projekt_filenaam, QStringLiteral("Plant A")) << "the next Save still writes the project";
     const QString written = folder.filePath(QStringLiteral("pump.pmt"));
@@ -56,7 +56,7 @@ TEST_F(ParameterSetFile, ASetExportedAndImportedIsTheSameSetAndTheProjectKeepsIt
     EXPECT_TRUE(file.startsWith("761\r\n7.6.1-64\r\n5\r\n51\r\nPump 101\r\n"));
     EXPECT_TRUE(file.endsWith(QByteArray("0\r\n").repeated(99))) << "after the checksum line";
 
-    user->answer_file(written, QStringLiteral("Open"));
+    user->answer_file(written, QStringLiteral("Import parameter set"));
     QString description;
     ASSERT_TRUE(do_import_parameterset(5, 51, false, false, description, paramset(7)));
     EXPECT_EQ(description, QStringLiteral("Pump 101"));

@@ -229,8 +229,9 @@ TEST_F(ProjectWriter, NewProjectHasEverySectionAtItsLengthInWindows1252WithCrLf)
     // The reserve area: 61 fields, the checksum of every byte before it, trunk 0's two fields
     // that its trunk lines do not hold, the station's choice of running on fewer transformers
     // (a New's "1": it may), the path a list row in the single zuded was handed with and whether
-    // its Calculate checks the list's size (a New holds none), 922 lines "0", then the end of the
-    // data.
+    // its Calculate checks the list's size (a New holds none), the list's nameplate column, the
+    // handed row's supply kind, the handed row's motors and those the list found at its origin (a
+    // New has none), the other lines "0", then the end of the data.
     const int reserve = map.starts.value(QStringLiteral("reserve area"));
     EXPECT_EQ(map.lines[size_t(reserve + 64)].path, QStringLiteral("rail.bedrijf_met_minder_trafos"));
     EXPECT_EQ(lines[reserve + 64], "1");
@@ -239,7 +240,15 @@ TEST_F(ProjectWriter, NewProjectHasEverySectionAtItsLengthInWindows1252WithCrLf)
     EXPECT_EQ(lines[reserve + 77], "FALSE");
     // The single zuded's kind where it holds a list row handed over; "0" for any other.
     EXPECT_EQ(map.lines[size_t(reserve + 80)].path, QStringLiteral("basis_geg_afgaand.keuze_kortsluitvermogen_voeding"));
-    for (int i = 78; i < 1000; ++i)
+    for (int i = 78; i < 81; ++i)
+        ASSERT_EQ(lines[reserve + i], "0") << "reserve line " << i + 1;
+    EXPECT_EQ(map.lines[size_t(reserve + 81)].path, QStringLiteral("afgaand_lijstbron.motoren_in_paar"));
+    EXPECT_EQ(lines[reserve + 81], "FALSE");
+    EXPECT_EQ(map.lines[size_t(reserve + 86)].path, QStringLiteral("lijst_motoren_u"));
+    EXPECT_EQ(map.lines[size_t(reserve + 89)].path, QStringLiteral("lijst_motoren_s_rm"));
+    for (int i = 82; i < 90; ++i)
+        EXPECT_EQ(map.lines[size_t(reserve + i)].form, LineForm::Real) << "reserve line " << i + 1;
+    for (int i = 90; i < 1000; ++i)
         ASSERT_EQ(lines[reserve + i], "0") << "reserve line " << i + 1;
     EXPECT_EQ(map.lines[size_t(reserve + 62)].path, QStringLiteral("trunk[0-0].subsallestegelijkin #1"));
     EXPECT_EQ(lines[reserve + 62], "FALSE");

@@ -124,7 +124,7 @@ TEST(RecordFields, NewProjectGivesTheFixedInitialValues)
 
 TEST(RecordFields, TablesCoverTheRecordsExactly)
 {
-    EXPECT_EQ(describe<lijst1>().fields.size(), 94u);
+    EXPECT_EQ(describe<lijst1>().fields.size(), 95u);
     EXPECT_EQ(describe<lijst2>().fields.size(), 179u);
     EXPECT_EQ(describe<lijst5>().fields.size(), 94u);
     EXPECT_EQ(describe<lijst41>().fields.size(), 55u);

@@ -144,7 +144,8 @@ TEST_F(ShortCircuitSection, GoldenBlockPerLanguage)
                     line("Grootste k.stroom asymmetrisch 2 fase", "10,7", "   [kA]"),
                     line("Grootste k.stroom asymmetrisch 1 fase", "7,3", "   [kA]"),
                     line("Grootste kortsluitstroom onbegrensd", "13,1", "   [kA]"),
-                    line("Terugwerking van motoren op max", "0", "   x"),
+                    // The multiple the engine applied: the circuit's option is on, the shipped one 1.
+                    line("Terugwerking van motoren op max", "1,00", "   x"),
                     line("Toegestane tijd kortsluiting", "5,0", "   [sec]"),
                     line("Werkelijke max tijd kortsluiting", "0,010", "   [sec]"),
                     line("Adertemperatuur bij afschakeling", "92", "   °C"),
@@ -163,7 +164,7 @@ TEST_F(ShortCircuitSection, GoldenBlockPerLanguage)
                     line("Largest s.c. asymmetric 2 phases", "10.7", "   [kA]"),
                     line("Largest s.c. asymmetric 1 phase", "7.3", "   [kA]"),
                     line("Largest short-circuit unlimited", "13.1", "   [kA]"),
-                    line("Backward current of engines to max", "0", "   x"),
+                    line("Backward current of engines to max", "1.00", "   x"),
                     line("Allowed short circuit time", "5.0", "   [sec]"),
                     line("Shortcircuit max timespan", "0.010", "   [sec]"),
                     line("Core temperature at shut-off", "92", "   °C"),

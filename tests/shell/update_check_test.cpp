@@ -198,7 +198,7 @@ TEST_F(UpdateCheck, TheUpdateWindowsDownloadButtonFetchesTheSetup)
         ASSERT_TRUE(button->isEnabled());
         user->answer_message(platform::ResultFirst, QStringLiteral("retrieve a newer setup"));
         user->answer_message(platform::ResultFirst, QStringLiteral("install the downloaded setup yourself"));
-        user->answer_file(chosen, QStringLiteral("Save as"));
+        user->answer_file(chosen, QStringLiteral("Save the new setup"));
         user->answer_message(platform::ResultFirst, QStringLiteral("Your setup has been downloaded."));
         button->click();
         EXPECT_FALSE(button->isEnabled());

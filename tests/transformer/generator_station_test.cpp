@@ -9,6 +9,7 @@
 #include "model/velmotype.h"
 #include "model/conductor_tables.h"
 #include "model/velmotypen.h"
+#include "model/supply_choice.h"
 #include "support/iec60228.h"
 #include "services/catalogue.h"
 #include "transformer/bereken_transformator.h"
@@ -54,7 +55,7 @@ TEST_F(GeneratorStation, PvSourceImpedanceFromItsRatedCurrent)
     EXPECT_EQ(m.schakeling_generator[1].circuit, 60);
     // The chain is the source plus its zuded at 20 °C; Z = 1.05 U / (√3 · 1.2 In) = 1.400 Ω, split
     // so that |R + jX| = Z: X = Z/√(1 + 19²) = 0.0736 Ω, R = 19·X = 1.3981 Ω.
-    const double r = w.r_gen[1] - w.r_genverbinding_koud[1], x = w.x_gen[1] - w.x_genverbinding[1];
+    const double r = w.r_gen[1] - w.r_genverbinding_koud[1], x = w.x_gen[1] - w.x_genverbinding_koud[1];
     EXPECT_NEAR(std::hypot(r, x), 420 / (gen_sqrt3 * w.i_gen_kva[1] * 1.2), 1e-9);
     EXPECT_NEAR(std::hypot(r, x), 1.400, 0.0005);
     EXPECT_NEAR(r, 1.3981, 0.0005);
@@ -89,7 +90,7 @@ TEST_F(GeneratorStation, StepUpOnTheBusbarSideOfTheDevice)
     EXPECT_NEAR(m.basis_geg_generator[1].nom_stroom, 2 * w.i_gen_kva[1], 1e-9);
     const std::complex<double> z = z_generator(1);
     EXPECT_NEAR(w.r_gen[1], (z.real() + w.r_genverbinding_koud[1]) * 4 + s.stepup.R_stepup, 1e-12);
-    EXPECT_NEAR(w.x_gen[1], (z.imag() + w.x_genverbinding[1]) * 4 + s.stepup.X_stepup, 1e-12);
+    EXPECT_NEAR(w.x_gen[1], (z.imag() + w.x_genverbinding_koud[1]) * 4 + s.stepup.X_stepup, 1e-12);
     // The device's set-up is as it was.
     EXPECT_DOUBLE_EQ(s.stepup.overzet, 2);
     EXPECT_TRUE(s.stepup.bevlgng_is_prim_op_stepup);
@@ -830,6 +831,80 @@ TEST_F(GeneratorStation, ASetsZudedIsAt20DegreesInTheLargestCurrents)
     ASSERT_GT(hand / in_service - 1, 5e-4) << "the temperature counts here";
     EXPECT_NEAR(m.rail.Ik / hand, 1, 2e-4);
     EXPECT_NEAR(m.basis_geg_generator[1].kortsluitstroom_max / hand, 1, 2e-4) << "the set's own, at its zuded's end";
+}
+
+// A set's zuded and the generator sub-distributor zuded enter the largest currents at 20 °C and
+// 50 Hz (IEC 60909-0), whatever the harmonics their load carries, which the drop takes: 250 kVA
+// sets (x"d 12 %) as an island, each on 60 m of copper multi-core whose load has 30 %
+// harmonics, one alone or two through 30 m of sub-distributor zuded of the same. I"k = cmax·U /
+// (√3·|Z|) with Z the set's K_G·Z_G and its zuded, the sets in parallel, and the sub-distributor
+// zuded: R20 by IEC 60228, X' the shipped data's. With the reactance the harmonics give, the
+// current came out low.
+TEST_F(GeneratorStation, TheLargestCurrentsTakeTheSetsZudedsAt50Hz)
+{
+    model::DataModel &m = model::data_model();
+    zonder_trafo();
+    for (const bool sub : {false, true}) {
+        SCOPED_TRACE(sub ? "two sets through the sub-distributor zuded" : "one set on its zuded");
+        model::project_globals().trafoform_gensub_is_actief = sub ? 1 : 0;
+        meeraderig_koper(m.zlk_gensub);
+        m.zlk_gensub.lengte = 30;
+        m.zlk_gensub.harmonischen = 30;
+        const int sets = sub ? 2 : 1;
+        for (int i = 1; i <= sets; ++i) {
+            generator(i, 250, 12);
+            meeraderig_koper(m.zlk_generator[i]);
+            m.zlk_generator[i].lengte = 60;
+            m.zlk_generator[i].harmonischen = 30;
+        }
+        ASSERT_TRUE(run());
+        expect_no_messages();
+        const model::lijst2 &k = m.zlk_generator[1];
+        const std::complex<double> chain = z_generator(1) + z_koud_50hz(k, k.lengte);
+        const std::complex<double> z_sub = sub ? z_koud_50hz(m.zlk_gensub, m.zlk_gensub.lengte) : std::complex<double>{};
+        const std::complex<double> z = chain / double(sets) + z_sub;
+        const double hand = cmax * 400 / (gen_sqrt3 * std::abs(z));
+        const std::complex<double> met_harmonischen{0, k.zlk_XL - z_koud_50hz(k, k.lengte).imag()};
+        ASSERT_LT(cmax * 400 / (gen_sqrt3 * std::abs(z + met_harmonischen / double(sets))) / hand - 1, -1e-3)
+            << "the harmonics count here";
+        // Within the shipped resistivities' rounding of IEC 60228's resistances.
+        EXPECT_NEAR(m.rail.Ik / hand, 1, 2e-4);
+        EXPECT_NEAR(m.basis_geg_generator[1].kortsluitstroom_max / (cmax * 400 / (gen_sqrt3 * std::abs(chain))), 1, 2e-4)
+            << "the set's own, at its zuded's end";
+        const model::ProjectGlobals &g = model::project_globals();
+        EXPECT_NEAR(g.x_MS_trafo_generator_MCC_min / z.imag(), 1, 1e-9);
+    }
+}
+
+// Whether a set's zuded is proven against the transformer side, the stronger source on the
+// busbar, is decided on that side as the largest currents take it: its zudeds at 20 °C, without
+// their contacts and devices (IEC 60909-0). A 415 kVA standby set (x"d 12 %) beside the 630 kVA
+// unit behind 2 km of medium-voltage zuded at 10 kV: the set's R = K_G·R_G lies above the
+// transformer side's R_Q + R_MV / n² + R_T + R_zuded with the zudeds' R20 by IEC 60228 (times
+// 1 + ys at 50 Hz above 150 mm²), below it with the medium-voltage zuded in service and the
+// transformer zuded's route as the smallest currents take it (θe, contacts and device), which
+// decided before; its zuded is sized on the transformer side's currents.
+TEST_F(GeneratorStation, TheStrongerSideIsTheTransformerSideAt20Degrees)
+{
+    model::DataModel &m = model::data_model();
+    model::project_globals().trafoform_MS_is_actief = 1;
+    m.zlk_MS.lengte = 2000;
+    generator(1, 415, 12);
+    geen_eenmalige_meldingen();
+    user->set_failure_handler([](const QString &) {});
+    ASSERT_TRUE(run());
+    const model::lijst2 &ms = m.zlk_MS, &t = m.zlk_trafo;
+    const double u2 = (10000 / 400.0) * (10000 / 400.0);
+    const double r_t = 4600 * 400.0 * 400 / (630e3 * 630e3);
+    const double side_20 = z_net(10000, 500, 1.1).real() + r_koud_50hz(ms, ms.lengte) / u2 + r_t + r_koud_50hz(t, t.lengte);
+    const double side_before = z_net(10000, 500, 1.1).real() + ms.zlk_R / u2 + r_t + z_route().real();
+    const double r_set = z_generator(1).real();
+    ASSERT_GT(r_set, side_20 * 1.01);
+    ASSERT_LT(r_set, side_before * 0.99) << "the temperature decides here";
+    const model::lijst1 &b = m.basis_geg_generator[1];
+    EXPECT_EQ(model::supply_kind(b), model::SupplyKind::currents_in_kA);
+    EXPECT_NEAR(b.kortsluitvermogen_voeding_min, m.basis_geg_trafo.kortsluitstroom_min / 1000, 1e-12);
+    EXPECT_GE(b.kortsluitvermogen_voeding_max, m.basis_geg_trafo.kortsluitstroom_max / 1000 - 1e-12);
 }
 
 // The smallest currents take a set's zuded, and the generator sub-distributor zuded, at θe (IEC

@@ -128,6 +128,55 @@ TEST_F(SourceDeviceDuty, AnotherSetAddsItsCurrentToTheBackFeed)
     EXPECT_EQ(own->generators, std::vector<int>{2});
 }
 
+// The motors the busbar feeds count in every largest current there (IEC 60909-0 3.8), the
+// multiple at the shipped 1: 454 kW of direct-on-line motors on the coupled single zuded (800 A
+// at 400 V, I_LR/I_rM 5) beside the 630 kVA unit and a 250 kVA grid-parallel set. The busbar sums
+// its sources' partial currents, I"kM = c·5·ΣI_rM = 4.4 kA among them where the multiple gave
+// once the busbar's current (1270 A); the set's device on its own side is asked the unit's
+// current and the motors'; the report says so. Behind a frequency converter the same load feeds
+// nothing back.
+TEST_F(SourceDeviceDuty, TheMotorsOnTheBusbarFeedEveryLargestCurrentThere)
+{
+    model::DataModel &m = model::data_model();
+    source(1, 250, false, true);
+    set_globals([](model::DefinitionGlobals &g) { g.terugwerking = 1; });
+    const auto couple = [&](int circuit) {
+        model::program_state().trafomodule_verbonden_afgaand = true;
+        // The station's devices are not made selective against the zuded's: the currents are the
+        // subject.
+        m.schakeling_trafo.selektiviteit = 0;
+        m.schakeling_generator[1].selektiviteit = 0;
+        m.schakeling_afgaand.circuit = circuit;
+        m.basis_geg_afgaand.Unet = 400;
+        m.basis_geg_afgaand.fasen_is_3 = true;
+        m.basis_geg_afgaand.acdc_is_ac = true;
+        m.basis_geg_afgaand.nom_stroom = 800;
+    };
+    couple(40);  // behind a converter in the switchboard
+    ASSERT_TRUE(calculate());
+    const double busbar_without = m.rail.Ik, set_without = duty(1), rated = m.rail.nom_stroom_rail;
+    ASSERT_TRUE(m.basis_geg_trafo.incl_terugwerking_en_nauwkeurigheidspanning);
+    ASSERT_GT(rated, 1200);
+    EXPECT_FALSE(station_resultaat().motoren_stroom);
+    couple(10);  // direct on line
+    ASSERT_TRUE(calculate());
+    const double motors = cmax * 5 * 800;
+    EXPECT_NEAR(m.rail.Ik - busbar_without, motors - rated, 1e-6 * motors);
+    const double unit = cmax * 400 / (duty_sqrt3 * std::abs(unit_630_corrected()));
+    EXPECT_NEAR(duty(1), unit + motors, 0.01 * (unit + motors));
+    // Before, the set's device was asked the unit's current and the multiple once the
+    // transformer's rated current, 630 kVA/(√3·400 V) = 909 A.
+    const double i_transformer = 630e3 / (duty_sqrt3 * 400);
+    EXPECT_NEAR(set_without, unit + i_transformer, 0.01 * unit);
+    EXPECT_NEAR(duty(1) - set_without, motors - i_transformer, 1e-6 * motors);
+    ASSERT_TRUE(station_resultaat().motoren_stroom && station_resultaat().motoren_ik);
+    EXPECT_NEAR(*station_resultaat().motoren_stroom, 800, 1e-6);
+    EXPECT_NEAR(*station_resultaat().motoren_ik, motors, 1e-6 * motors);
+    const QStringList report = station_report_texts();
+    EXPECT_FALSE(test::report_from(report, QStringLiteral("of which motors (IEC 60909-0 3.8)")).isEmpty());
+    EXPECT_FALSE(test::report_from(report, QStringLiteral("motors at the bus bar, ΣI_rM")).isEmpty());
+}
+
 // An emergency set runs on its change-over switch, never beside the units: its device keeps its
 // own current.
 TEST_F(SourceDeviceDuty, AnEmergencySetKeepsItsOwnCurrent)

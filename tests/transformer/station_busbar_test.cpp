@@ -260,6 +260,109 @@ TEST_F(StationBusbar, TheSmallestCurrentTakesTheStationZudedsAtTheEndOfFaultTemp
     EXPECT_NEAR(g.r_MS_trafo_generator_MCC_lus / ((2.0 * z1 + z0) / 3.0).real(), 1, 1e-5);
 }
 
+// The busbar's largest current takes the station's zudeds at 20 °C and 50 Hz over every route
+// (IEC 60909-0), not with the impedance a load's harmonics meet, which the drop takes: one
+// 100 kVA unit behind 2 km of medium-voltage zuded at 10 kV, its transformer zuded a copper
+// multi-core laid 20 m one way and 15 m another, the loads of both with 30 % harmonics.
+// I"k = cmax·U / (√3·|Z_MV / n² + Z_T + Z_zuded|), the network left out: the zudeds' R20 by IEC
+// 60228, the transformer zuded's X' the shipped data's, the medium-voltage zuded's X as the same
+// zuded is sized without harmonics. With the reactances the harmonics give, or route 1 alone,
+// the current came out otherwise.
+TEST_F(StationBusbar, TheLargestCurrentTakesTheStationZudedsAt50HzOverEveryRoute)
+{
+    model::DataModel &m = model::data_model();
+    const Unit unit{100, 4, 1750};
+    station(unit, 10000, 500, 250);
+    model::project_globals().trafoform_MS_is_actief = 1;
+    m.zlk_MS.lengte = 2000;
+    meeraderig_koper(m.zlk_trafo);
+    m.zlk_trafo.lengte = 20;
+    m.zlk_trafo.dubbele_legwijze = true;
+    m.zlk_trafo_r2.lengte = 15;
+    geen_eenmalige_meldingen();
+    user->set_failure_handler([](const QString &) {});
+    ASSERT_TRUE(run());
+    const model::lijst2 ms_50hz = m.zlk_MS;
+    m.zlk_MS.harmonischen = m.zlk_trafo.harmonischen = 30;
+    ASSERT_TRUE(run());
+    const model::lijst2 &ms = m.zlk_MS, &t = m.zlk_trafo;
+    ASSERT_EQ(ms.doorsnedenr, ms_50hz.doorsnedenr);
+    ASSERT_EQ(ms.parallel, ms_50hz.parallel);
+    const double u2 = (10000 / 400.0) * (10000 / 400.0);
+    const std::complex<double> mv{r_koud_50hz(ms, ms.lengte) / u2, ms_50hz.zlk_XL / u2};
+    const std::complex<double> zuded = z_koud_50hz(t, t.lengte + m.zlk_trafo_r2.lengte);
+    const std::complex<double> z = mv + z_unit(unit) + zuded;
+    const double hand = cmax * 400 / (sqrt3 * std::abs(z));
+    const auto ik = [&](std::complex<double> zk) { return cmax * 400 / (sqrt3 * std::abs(zk)); };
+    ASSERT_LT(ik(z + std::complex<double>{0, (ms.zlk_XL - ms_50hz.zlk_XL) / u2}) / hand - 1, -1e-3)
+        << "the harmonics count here";
+    ASSERT_GT(ik(z - z_koud_50hz(t, m.zlk_trafo_r2.lengte)) / hand - 1, 1e-3) << "route 2 counts here";
+    // Within the shipped resistivities' rounding of IEC 60228's resistances.
+    EXPECT_NEAR(m.rail.Ik / hand, 1, 2e-4);
+    const model::ProjectGlobals &g = model::project_globals();
+    EXPECT_NEAR(g.r_MS_trafo_generator_MCC_min / z.real(), 1, 2e-4);
+    EXPECT_NEAR(g.x_MS_trafo_generator_MCC_min / z.imag(), 1, 2e-4);
+    // The transformer zuded's route for the largest currents is the same.
+    EXPECT_NEAR(z_route_koud().real() / zuded.real(), 1, 5e-4);
+    EXPECT_NEAR(z_route_koud().imag() / zuded.imag(), 1, 1e-9);
+}
+
+// Extra supply cables on the transformer's device enter the busbar's smallest current at θe
+// (IEC 60909-0) as the transformer zuded does: one 160 kVA unit on 40 m of copper multi-core
+// transformer zuded, with two 150 mm² copper cables of 40 m in parallel in front of it (the
+// shipped data take an extra cable as PVC: θe 160 °C) and the breaker of their sub-distribution
+// as the engine counts it in every smallest loop. Z_extra = R20·(1 + 0.004·(θe − 20))·L/2 +
+// jX'·L/2 with R20 0.124 Ω/km by IEC 60228 and the shipped X' 0.0776 Ω/km; I"k1 = √3·c_min·U /
+// |2·Z1 + Z0| as for the transformer zuded alone. At 20 °C the cables gave a current above it.
+TEST_F(StationBusbar, ExtraSupplyCablesEnterTheSmallestCurrentAtTheEndOfFaultTemperature)
+{
+    model::DataModel &m = model::data_model();
+    const Unit unit{160, 4, 2350};
+    station(unit, 10000, 500, 250);
+    meeraderig_koper(m.zlk_trafo);
+    m.zlk_trafo.lengte = 40;
+    int nr150 = 0;
+    for (int nr = 1; nr <= model::max_size_nr; ++nr)
+        if (model::conductor_tables().sizes.mm2AWG[nr] == 150)
+            nr150 = nr;
+    ASSERT_GT(nr150, 0);
+    model::lijst514 &extra = m.schakeling_trafo.extravelmo[1];
+    extra.lengte = 40;
+    extra.doorsnedenr = nr150;
+    extra.parallel = 2;
+    extra.nul = 1;
+    extra.adertemp = 60;
+    extra.cu_ipv_al = true;
+    geen_eenmalige_meldingen();
+    user->set_failure_handler([](const QString &) {});
+    ASSERT_TRUE(run());
+    const model::velmotype &type = engineering::velmotype_row(sizing::extravelmo_type(true));
+    ASSERT_EQ(type.velmomaxkortsltemp, 160);
+    const double theta_e = 160;
+    const double r20 = 0.124e-3 * 40 / 2, x = 0.0776e-3 * 40 / 2;
+    const std::complex<double> z_extra{r20 * (1 + test::alpha_iec60909 * (theta_e - 20)), x};
+    model::lijst5 verdeler = m.schakeling_trafo;
+    verdeler.zekering *= 20;
+    const model::lijst2 &t = m.zlk_trafo;
+    // The device's and the sub-distribution breaker's resistance as the engine's supply path asks them.
+    const double aansluitingen = sizing::kontaktweerstand_halve_lus({3, 32, QString()}, t)
+                                 + sizing::bereken_weerstand_automaat(0, 0, QString(), m.basis_geg_trafo,
+                                                                      m.schakeling_trafo, true)
+                                 + sizing::bereken_weerstand_automaat(0, 0, QString(), m.basis_geg_trafo, verdeler,
+                                                                      true)
+                                 + t.kontaktweerstand;
+    const auto ik1 = [&](std::complex<double> extra_zuded) {
+        const std::complex<double> route = z_eind(t) + extra_zuded + aansluitingen;
+        const std::complex<double> z1 = z_net(10000, 250, 1.0) + z_unit(unit) + route;
+        return sqrt3 * 0.95 * 400 / std::abs(2.0 * z1 + z_unit(unit) + 4.0 * route);
+    };
+    const double hand = ik1(z_extra);
+    ASSERT_GT(ik1({r20, x}) / hand - 1, 1e-3) << "the temperature counts here";
+    EXPECT_NEAR(m.rail.Ik_min / hand, 1, 2e-5);
+    // The largest current keeps them at 20 °C, without their breaker.
+    EXPECT_NEAR(z_route_koud().real() / (z_koud_50hz(t, t.lengte) + std::complex<double>{r20, x}).real(), 1, 2e-4);
+}
+
 // The busbar's largest currents against IEC 60909-0 by hand with a real copper bar of the
 // busbar's rating, at 0, 5 and 20 m. The bars: the flat copper bar one size per phase that
 // DIN 43671 rates (bare, 35 °C air, 65 °C bar) for the transformer's current; its R' at 20 °C
@@ -431,11 +534,15 @@ TEST_F(StationBusbar, MotorPeakAtLeastTheMotorGroups)
     });
     couple_motor(10, 700);
     const double ik_m_iec = cmax * 5 * 700;
+    // The busbar's Ik carries the motors' I"kM, above the multiple's 1 × the busbar current.
+    const RailTerugwerking t = rail_terugwerking(m, m.basis_geg_trafo, m.rail.Ik, motor_terugwerking(m));
+    ASSERT_NEAR(t.motoren, ik_m_iec, 1e-6);
+    ASSERT_NEAR(t.in_ik, ik_m_iec, 1e-6);
     for (double kappa : {1.0, 1.2}) {
         SCOPED_TRACE(kappa);
-        EXPECT_NEAR(kappa * sqrt2 * ik_m_iec + motor_piek(m, kappa), 1.3 * sqrt2 * ik_m_iec, 1e-6);
+        EXPECT_NEAR(kappa * sqrt2 * ik_m_iec + motor_piek(m, kappa, t), 1.3 * sqrt2 * ik_m_iec, 1e-6);
     }
-    EXPECT_DOUBLE_EQ(motor_piek(m, 1.8), 0);
+    EXPECT_DOUBLE_EQ(motor_piek(m, 1.8, t), 0);
 }
 
 // The transformer side and the generator side in parallel as complex impedances: an open side

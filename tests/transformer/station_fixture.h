@@ -23,6 +23,7 @@
 
 #include <complex>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -188,6 +189,48 @@ protected:
         const double xs2 = 8 * 3.141592653589793 * 50 * 1e-7 / r_theta;
         const double ys = mm2 > 150 ? xs2 * xs2 / (192 + 0.8 * xs2 * xs2) : 0;
         return {r_theta * (1 + ys) * k.lengte / std::max(1, k.parallel), k.zlk_XL};
+    }
+    // Zuded `k` of the shipped copper XLPE/PVC multi-core type.
+    static void meeraderig_koper(model::lijst2 &k)
+    {
+        k.velmotype_volgnr = 14;
+        k.een_aderig = false;
+        const model::velmotype &type = engineering::velmotype_row(k.velmotype_volgnr);
+        EXPECT_EQ(type.enkeladerig, 0);
+        EXPECT_TRUE(type.omschr[1].text().contains(QStringLiteral("Cu XLPE"))) << type.omschr[1].text().toStdString();
+    }
+    // The shipped data's positive-sequence reactance of a multi-core 0.6/1 kV zuded at 50 Hz
+    // (Ω/km; IEC 60909-0's X' = ω·μ0/2π·(1/4 + ln(d/r)) for four touching cores) by section.
+    static double x_shipped_multicore(double mm2)
+    {
+        static const std::map<double, double> table = {
+            {1.5, 0.1105}, {2.5, 0.1029}, {4, 0.0968},   {6, 0.0923},   {10, 0.0873},  {16, 0.0827},
+            {25, 0.0831},  {35, 0.0808},  {50, 0.0799},  {70, 0.0791},  {95, 0.0774},  {120, 0.0771},
+            {150, 0.0776}, {185, 0.0779}, {240, 0.0772}, {300, 0.0766}, {400, 0.0763}, {500, 0.0761},
+            {630, 0.0759}};
+        EXPECT_TRUE(table.count(mm2)) << mm2;
+        return table.count(mm2) ? table.at(mm2) : 0;
+    }
+    // R of `lengte` m of a copper zuded of the last run's size at 20 °C and 50 Hz, as IEC 60909-0
+    // takes it in the largest currents: R20 by IEC 60228, times 1 + ys above 150 mm² (IEC
+    // 60287-1-1, as `z_eind`), over its parallel cables.
+    static double r_koud_50hz(const model::lijst2 &k, double lengte)
+    {
+        const double mm2 = model::conductor_tables().sizes.mm2AWG[k.doorsnedenr];
+        EXPECT_TRUE(engineering::is_koper(k.velmotype_volgnr));
+        EXPECT_TRUE(test::iec60228_cu.count(mm2)) << mm2;
+        const double r20 = test::iec60228_cu.count(mm2) ? test::iec60228_cu.at(mm2) / 1000 : 0;
+        const double xs2 = 8 * 3.141592653589793 * 50 * 1e-7 / r20;
+        const double ys = mm2 > 150 ? xs2 * xs2 / (192 + 0.8 * xs2 * xs2) : 0;
+        return r20 * (1 + ys) * lengte / std::max(1, k.parallel);
+    }
+    // R + jX of the same of a multi-core zuded, whatever the harmonics of its load: X' the
+    // shipped data's.
+    static std::complex<double> z_koud_50hz(const model::lijst2 &k, double lengte)
+    {
+        EXPECT_FALSE(k.een_aderig);
+        const double mm2 = model::conductor_tables().sizes.mm2AWG[k.doorsnedenr];
+        return {r_koud_50hz(k, lengte), x_shipped_multicore(mm2) / 1000 * lengte / std::max(1, k.parallel)};
     }
     // The network at the low-voltage side for `mva` with voltage factor `c` and R/X 0.1.
     static std::complex<double> z_net(int ms_volt, int mva, double c)

@@ -12,6 +12,7 @@
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/file_dialogs.h"
 #include "services/language.h"
 #include "services/number_text.h"
 #include "services/program_state.h"
@@ -52,8 +53,6 @@ constexpr Flag flags[] = {
     {&UserForm::CB_islimiterend, &UserCharacteristicFields::islimiterend},
     {&UserForm::CB_programmabepaald_limiterend, &UserCharacteristicFields::programmabepaald_limiterend},
 };
-
-const QString upd_filter = QStringLiteral("user protection device (*.upd)");
 
 } // namespace
 
@@ -217,8 +216,8 @@ void TEdit_userveiligheid_al_form::B_exportClick()
 {
     if (!binder_->finish_pending())
         return;
-    platform::FileChoice choice{.save = true, .title = QStringLiteral("Save as"), .folder = services::projekt_filepath, .file_name = {},
-                                .filter = upd_filter};
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::user_protection_export);
+    choice.folder = services::projekt_filepath;
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen || chosen->isEmpty())
         return;
@@ -232,8 +231,8 @@ void TEdit_userveiligheid_al_form::B_exportClick()
 
 void TEdit_userveiligheid_al_form::B_importClick()
 {
-    platform::FileChoice choice{.save = false, .title = QStringLiteral("Open"), .folder = services::projekt_filepath, .file_name = {},
-                                .filter = upd_filter};
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::user_protection_import);
+    choice.folder = services::projekt_filepath;
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (chosen && !chosen->isEmpty()) {
         UserCharacteristicFields f = fields();

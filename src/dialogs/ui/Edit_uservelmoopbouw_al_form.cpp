@@ -21,6 +21,7 @@
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/file_dialogs.h"
 #include "services/help_reference.h"
 #include "services/language.h"
 #include "services/program_state.h"
@@ -325,11 +326,8 @@ void TEdit_uservelmoopbouw_al_form::B_exportClick()
     if (!binder_->finish_pending() || !size_lists_are_numbers())
         return;
     platform::BusyCursor busy;
-    platform::FileChoice choice;
-    choice.save = true;
-    choice.title = QStringLiteral("Save as");
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::user_construction_export);
     choice.folder = services::projekt_filepath;
-    choice.filter = QStringLiteral("user zuded files (*.ucf)");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return;
@@ -352,10 +350,8 @@ void TEdit_uservelmoopbouw_al_form::B_exportClick()
 void TEdit_uservelmoopbouw_al_form::B_importClick()
 {
     enable_bereken_knoppen(false);
-    platform::FileChoice choice;
-    choice.title = QStringLiteral("Open");
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::user_construction_import);
     choice.folder = services::projekt_filepath;
-    choice.filter = QStringLiteral("user cables files (*.ucf)");
     if (const std::optional<QString> chosen = platform::interaction().choose_file(choice)) {
         platform::TextReader file;
         if (services::open_file_read(file, *chosen, false, 975)) {

@@ -39,7 +39,12 @@ namespace velmo::list {
     X(project_globals, r_MS_trafo_generator_MCC_min)                                               \
     X(project_globals, x_MS_trafo_generator_MCC_min)                                               \
     X(project_globals, r_MS_trafo_generator_MCC_lus)                                               \
-    X(project_globals, x_MS_trafo_generator_MCC_lus)
+    X(project_globals, x_MS_trafo_generator_MCC_lus)                                               \
+    /* the motors a network run found at the list's origin, which the station counts */            \
+    X(project_globals, lijst_motoren_u)                                                            \
+    X(project_globals, lijst_motoren_y_r)                                                          \
+    X(project_globals, lijst_motoren_y_x)                                                          \
+    X(project_globals, lijst_motoren_s_rm)
 
 // The program-wide results a network run writes when it calculates the station that feeds it:
 // what the station's window, its report and the boards' specification sheets show, and the

@@ -33,7 +33,9 @@
 #include "services/number_text.h"
 #include "services/string_helpers.h"
 #include "services/taskbar_progress.h"
+#include "sizing/motor_contribution.h"
 #include "sizing/selectivity.h"
+#include "sizing/short_circuit_extremes.h"
 #include "sizing/short_circuit_currents.h"
 #include "sizing/upstream_impedance.h"
 #include "transformer/bereken_transformator.h"
@@ -54,17 +56,35 @@ using Ik4 = std::array<double, 4>;  // kA: max, min, max and min unlimited
 // On the coupled station's generators alone the minimum case has a pair of its own (`gen`), the
 // same supply cables in series: a board's smallest current on each operation is handed down.
 // The drop at load from the list's origin goes down with it: each cable's own at its own load.
+// For the largest current the motors that feed back into a board are in parallel at it (IEC
+// 60909-0 3.8): `motoren_in_paar` where the pair holds the board's own, `motoren_eind` those a
+// board's supply zuded has at its far end.
 struct Impedantie {
     double r_max = 0, x_max = 0, r_min = 0, x_min = 0;
     sizing::GeneratorenPaar gen{};
     double du = 0;  // %
+    bool motoren_in_paar = false;
+    sizing::Motoren motoren_eind{};
+    // The pairs of the supply rows of the boards with motors the walk's board feeds.
+    QHash<int, ListWalk::Voedingsrijpad> voedingsrijen{};
     // With a zuded in series (the main supply zuded, a board's supply zuded).
     Impedantie plus(const Impedantie &z) const
     {
         return {r_max + z.r_max, x_max + z.x_max, r_min + z.r_min, x_min + z.x_min,
                 {gen.bekend, gen.r + z.r_min, gen.x + z.x_min}, du + z.du};
     }
-    sizing::ExtraImpedances extra() const { return {r_max, x_max, r_min, x_min, gen, du}; }
+    sizing::ExtraImpedances extra() const
+    {
+        return {r_max, x_max, r_min, x_min, gen, du, motoren_in_paar, motoren_eind};
+    }
+    // A supply zuded's pair with the motors at its far end.
+    Impedantie met_eind(const sizing::Motoren &m) const
+    {
+        Impedantie z = *this;
+        z.motoren_in_paar = false;
+        z.motoren_eind = m;
+        return z;
+    }
 };
 
 // Which values of a set go into the maxima.
@@ -187,6 +207,46 @@ private:
     const model::lijst2 &zuded(int r) const { return std::as_const(dm_.zlk_grid)[r]; }
     Ik4 bron() const { return {run_.bron_Ik[0], run_.bron_Ik[1], run_.bron_Ik[2], run_.bron_Ik[3]}; }
     void zet_bron(const Ik4 &ik) { std::copy(ik.begin(), ik.end(), run_.bron_Ik); }
+    // The main board's strength is the main supply zuded's far end's from here on.
+    void zet_bron_van_voeding()
+    {
+        zet_bron(ik_van_voeding());
+        bron_van_voeding_ = true;
+    }
+
+    // The motors that feed back into each board (IEC 60909-0 3.8): its own rows' as the board's
+    // last walk of this run sized them, and those of the boards below it, each board's as a
+    // group with its cables at the board above, its supply zuded left out (on the safe side; so a
+    // board's path does not follow the other boards' feeders from pass to pass); what they make
+    // of the pairs in front of the boards, each board in parallel with its motors, a board's
+    // supply row without its own board's, which it has at its far end.
+    sizing::Motoren &motoren_van_walk(const char *vlaggen);
+    sizing::Motoren onder_laag1(int i) const;
+    sizing::Motoren onder_hoofd() const;
+    // The motors the list's origin feeds, as a group there.
+    void motoren_publiceren() const;
+    // `z` with `m` in parallel at its end where they count; `in_paar`: they hold the walk's
+    // board's rows' own.
+    Impedantie met_motoren(Impedantie z, const sizing::Motoren &m, bool in_paar) const;
+    // The main board behind the path `voor`, with the pairs of the supply rows it feeds.
+    Impedantie hoofd_pad(const Impedantie &voor) const;
+    // In front of the supply row on the main board of a board with the motors `onder`.
+    Impedantie hoofd_zonder(const Impedantie &voor, const sizing::Motoren &onder) const;
+    // Two levels: lowest-level board k, with its supply zuded in the path or not.
+    Impedantie twee_laag2_pad(const Impedantie &voor, int k, bool met_voeding) const;
+    // Three levels: at first-level board i's busbar without its own motors, and its pair; in
+    // front of lowest-level board k's supply row on it, and k's pair.
+    Impedantie drie_laag1_voor(const Impedantie &voor, int i, bool met_voeding) const;
+    Impedantie drie_laag1_pad(const Impedantie &voor, int i, bool met_voeding) const;
+    Impedantie drie_laag2_voor(const Impedantie &voor, int i, int k, bool met_f) const;
+    Impedantie drie_laag2_pad(const Impedantie &voor, int i, int k, bool met_f, bool met_l) const;
+    // The main board's strength behind `voor`: the source's, with the motors at the board where
+    // it is not the main supply zuded's far end's (which holds them) or the station's (whose
+    // busbar counts them).
+    Ik4 hoofd_sterkte(const Impedantie &voor) const;
+    // The line under a board's rows in the output that says whether the motors `m` feeding back
+    // into it count in its largest currents (`pad` the walk's pair).
+    void motoren_regel(const sizing::Motoren &m, const Impedantie &pad);
     // The supply record a board fed straight from the source prints its Icu from: the source
     // currents this run used. The supply zuded's own record then holds what an earlier run, or
     // none, left in it.
@@ -283,7 +343,158 @@ private:
     QString twee_hoofdkast_;
     bool twee_trafo_verbonden_ = false;
     QString drie_hoofdkast_;
+    sizing::Motoren motoren_hoofd_;
+    std::array<sizing::Motoren, 151> motoren_laag1_{}, motoren_laag2_{};
+    bool bron_van_voeding_ = false;
 };
+
+sizing::Motoren &NetwerkBerekening::motoren_van_walk(const char *vlaggen)
+{
+    if (kast_.aantal_lagen < 2 || vlaggen[0] == '1')
+        return motoren_hoofd_;
+    if (vlaggen[2] == '1')
+        return motoren_laag2_[std::size_t(std::clamp(kast_.codenr_2delaag, 0, 150))];
+    return motoren_laag1_[std::size_t(std::clamp(kast_.codenr_1stelaag, 0, 150))];
+}
+
+sizing::Motoren NetwerkBerekening::onder_laag1(int i) const
+{
+    sizing::Motoren m = motoren_laag1_[std::size_t(i)];
+    for (int k = 1; k <= drie_n_; ++k)
+        if (onder(k, i))
+            m += motoren_laag2_[std::size_t(k)];
+    return m;
+}
+
+sizing::Motoren NetwerkBerekening::onder_hoofd() const
+{
+    sizing::Motoren m = motoren_hoofd_;
+    if (kast_.aantal_lagen == 2)
+        for (int k = 1; k <= twee_n_; ++k)
+            m += motoren_laag2_[std::size_t(k)];
+    else if (kast_.aantal_lagen == 3)
+        for (int i = 1; i <= drie_m_; ++i)
+            m += onder_laag1(i);
+    return m;
+}
+
+void NetwerkBerekening::motoren_publiceren() const
+{
+    const sizing::Motoren m = onder_hoofd();
+    model::ProjectGlobals &g = model::project_globals();
+    g.lijst_motoren_u = m.u;
+    g.lijst_motoren_y_r = m.y.real();
+    g.lijst_motoren_y_x = m.y.imag();
+    g.lijst_motoren_s_rm = m.s_rm;
+}
+
+Impedantie NetwerkBerekening::met_motoren(Impedantie z, const sizing::Motoren &m, bool in_paar) const
+{
+    const model::lijst1 &v = dm_.basis_geg_supply;
+    bool geteld = false;
+    const std::complex<double> met =
+        sizing::bron_met_motoren({z.r_max, z.x_max}, m, v.Unet, sizing::spanningsfactor(true, v), geteld);
+    z.r_max = met.real();
+    z.x_max = met.imag();
+    z.motoren_in_paar = in_paar && geteld;
+    return z;
+}
+
+Impedantie NetwerkBerekening::hoofd_zonder(const Impedantie &voor, const sizing::Motoren &onder) const
+{
+    return met_motoren(voor, sizing::zonder(onder_hoofd(), onder), false);
+}
+
+Impedantie NetwerkBerekening::hoofd_pad(const Impedantie &voor) const
+{
+    Impedantie z = met_motoren(voor, onder_hoofd(), true);
+    const auto voedingsrij = [&](int regel, const sizing::Motoren &onder) {
+        if (onder.leeg() || !geldige_regel(regel))
+            return;
+        const Impedantie rest = hoofd_zonder(voor, onder);
+        z.voedingsrijen.insert(regel, {rest.r_max, rest.x_max, onder});
+    };
+    if (kast_.aantal_lagen == 2)
+        for (int k = 1; k <= twee_n_; ++k)
+            voedingsrij(l_regel(k), motoren_laag2_[std::size_t(k)]);
+    else if (kast_.aantal_lagen == 3)
+        for (int i = 1; i <= drie_m_; ++i)
+            voedingsrij(f_regel(i), onder_laag1(i));
+    return z;
+}
+
+Impedantie NetwerkBerekening::twee_laag2_pad(const Impedantie &voor, int k, bool met_voeding) const
+{
+    const sizing::Motoren &onder = motoren_laag2_[std::size_t(k)];
+    Impedantie z = hoofd_zonder(voor, onder);
+    if (met_voeding)
+        z = z.plus(velmo(l_regel(k)));
+    return met_motoren(z, onder, true);
+}
+
+Impedantie NetwerkBerekening::drie_laag1_voor(const Impedantie &voor, int i, bool met_voeding) const
+{
+    Impedantie z = hoofd_zonder(voor, onder_laag1(i));
+    return met_voeding ? z.plus(F(i)) : z;
+}
+
+Impedantie NetwerkBerekening::drie_laag1_pad(const Impedantie &voor, int i, bool met_voeding) const
+{
+    Impedantie z = met_motoren(drie_laag1_voor(voor, i, met_voeding), onder_laag1(i), true);
+    for (int k = 1; k <= drie_n_; ++k) {
+        const sizing::Motoren &van_k = motoren_laag2_[std::size_t(k)];
+        if (!onder(k, i) || van_k.leeg() || !geldige_regel(l_regel(k)))
+            continue;
+        const Impedantie rest = drie_laag2_voor(voor, i, k, met_voeding);
+        z.voedingsrijen.insert(l_regel(k), {rest.r_max, rest.x_max, van_k});
+    }
+    return z;
+}
+
+Impedantie NetwerkBerekening::drie_laag2_voor(const Impedantie &voor, int i, int k, bool met_f) const
+{
+    return met_motoren(drie_laag1_voor(voor, i, met_f), sizing::zonder(onder_laag1(i), motoren_laag2_[std::size_t(k)]),
+                       false);
+}
+
+Impedantie NetwerkBerekening::drie_laag2_pad(const Impedantie &voor, int i, int k, bool met_f, bool met_l) const
+{
+    Impedantie z = drie_laag2_voor(voor, i, k, met_f);
+    if (met_l)
+        z = z.plus(velmo(l_regel(k)));
+    return met_motoren(z, motoren_laag2_[std::size_t(k)], true);
+}
+
+void NetwerkBerekening::motoren_regel(const sizing::Motoren &m, const Impedantie &pad)
+{
+    if (m.leeg())
+        return;
+    const model::lijst1 &v = dm_.basis_geg_supply;
+    const auto getal = [](double x) { return services::double_to_label(x, false, false, 0, 0).trimmed(); };
+    const QString irm = getal(sizing::nominale_stroom_bij(m, v.Unet, true));
+    const QString marge = print::marge_kantlijn(2);
+    if (pad.motoren_in_paar) {
+        const double ikm = sizing::motoren_deelstroom(m, v.Unet, sizing::spanningsfactor(true, v), 0);
+        lr_.resultaat << marge + services::catalogue_text(u"list.net.motoren_geteld", services::taal,
+            {irm, services::double_to_label_naar_boven(ikm / 1000, false, 0, 0).trimmed()});
+    } else {
+        lr_.resultaat << marge + services::catalogue_text(u"list.net.motoren_weggelaten", services::taal, {irm});
+    }
+}
+
+Ik4 NetwerkBerekening::hoofd_sterkte(const Impedantie &voor) const
+{
+    Ik4 ik = bron();
+    if (bron_van_voeding_ || model::program_state().trafomodule_verbonden_netwerk)
+        return ik;
+    const Impedantie met = met_motoren(voor, onder_hoofd(), true);
+    const double zonder = std::hypot(voor.r_max, voor.x_max), z = std::hypot(met.r_max, met.x_max);
+    if (z > 0 && zonder > z) {
+        ik[0] *= zonder / z;
+        ik[2] *= zonder / z;
+    }
+    return ik;
+}
 
 Impedantie NetwerkBerekening::velmo(const model::PlaceRecords &z) const
 {
@@ -325,6 +536,8 @@ bool NetwerkBerekening::walk(const char *vlaggen, const Impedantie &z, const Ik4
     w.x_voeding_stepup_ups_min = z.x_min;
     w.voeding_gen_min = z.gen;
     w.du_voor = z.du;
+    w.motoren_in_paar = z.motoren_in_paar;
+    w.voedingsrij_paden = z.voedingsrijen;
     w.kortsluitvermogen_voeding_max = ik[0];
     w.kortsluitvermogen_voeding_min = ik[1];
     w.kortsluitvermogen_voeding_max_onbegrensd = ik[2];
@@ -359,6 +572,8 @@ bool NetwerkBerekening::walk(const char *vlaggen, const Impedantie &z, const Ik4
     laatste_ = w;
     if (w.gestopt)
         run_.run_fout = true;
+    else
+        motoren_van_walk(vlaggen) = w.motoren;
     return doorgaan();
 }
 
@@ -446,8 +661,18 @@ bool NetwerkBerekening::trafo()
 {
     if (!model::program_state().trafomodule_verbonden_netwerk)
         return doorgaan();
-    if (!station_tussen_de_walks(voeding_gedimensioneerd_))
+    // The station counts the list's motors at its busbar as this run knows them now.
+    motoren_publiceren();
+    if (!station_tussen_de_walks(voeding_gedimensioneerd_)) {
         list_run_state().stop_direct = true;
+    } else if (!bron_van_voeding_ && !onder_hoofd().leeg()) {
+        // The main board is the busbar: its largest currents are the busbar's with these motors,
+        // not those the run opened with (an earlier run's motors, or none), so that a run gives
+        // what the run before it gave.
+        const Ik4 nu = bron_sterkte();
+        run_.bron_Ik[0] = nu[0];
+        run_.bron_Ik[2] = nu[2];
+    }
     return doorgaan();
 }
 
@@ -637,11 +862,11 @@ bool NetwerkBerekening::uitvoeren()
     walks_begonnen_ = 0;
     // From where the start steps and the roll-up left the bar.
     voortgang_vanaf_ = std::clamp(services::icontaskbar_getoond(), 0, 99);
-    if (kast_.aantal_lagen == 2)
-        return twee_lagen();
-    if (kast_.aantal_lagen == 3)
-        return drie_lagen();
-    return een_laag();
+    const bool gelukt = kast_.aantal_lagen == 2 ? twee_lagen() : kast_.aantal_lagen == 3 ? drie_lagen() : een_laag();
+    // What the station coupled to the list counts at its busbar, as this run left the boards.
+    if (gelukt)
+        motoren_publiceren();
+    return gelukt;
 }
 
 bool NetwerkBerekening::twee_lagen()
@@ -676,9 +901,10 @@ bool NetwerkBerekening::twee_pass_bron()
         kast_.codenr_2delaag = k;
         reset_mains_en_supply_velmo();
         variabelen_nivo_2_resetten();
-        if (!walk("00101", U(), bron(), 1, 7, false) || !vermogen())
+        if (!walk("00101", twee_laag2_pad(U(), k, false), bron(), 1, 7, false) || !vermogen())
             return false;
-        if (!grootte(l_regel(k), 89100, U(), lr_.walk_maxima, l_code(k), bron()))
+        if (!grootte(l_regel(k), 89100, hoofd_zonder(U(), motoren_laag2_[std::size_t(k)])
+                .met_eind(motoren_laag2_[std::size_t(k)]), lr_.walk_maxima, l_code(k), hoofd_sterkte(U())))
             return false;
         kast_Ik_[k] = ik_van_regel(l_regel(k));
         grootte_check(l_regel(k), l_code(k));
@@ -687,11 +913,11 @@ bool NetwerkBerekening::twee_pass_bron()
         samenvoegen(lr_.laag_maxima[1], voeding_set(l_regel(k)), alles_twee_);
         lr_.lijst_velmo_export.tellers_resetten();
         variabelen_nivo_2_resetten();
-        if (!walk("00100", U().plus(velmo(l_regel(k))), kast_Ik_[k], 2, 7, false) || !trafo())
+        if (!walk("00100", twee_laag2_pad(U(), k, true), kast_Ik_[k], 2, 7, false) || !trafo())
             return false;
     }
     variabelen_nivo_2_resetten();
-    if (!walk("10000", U(), bron(), 3, 7, false))
+    if (!walk("10000", hoofd_pad(U()), hoofd_sterkte(U()), 3, 7, false))
         return false;
     eigen_regels_hoofdkast_ = eigen_regels();
     samenvoegen(lr_.laag_maxima[1], lr_.walk_maxima, eigen_rijen_twee_);
@@ -699,10 +925,10 @@ bool NetwerkBerekening::twee_pass_bron()
         return false;
     hoofdvoeding_gegevens(met_voeding_, false, true);
     if (met_voeding_) {
-        if (!grootte(0, 89104, U(), lr_.laag_maxima[1], twee_hoofdkast_))
+        if (!grootte(0, 89104, U().met_eind(onder_hoofd()), lr_.laag_maxima[1], twee_hoofdkast_))
             return false;
         if (!twee_trafo_verbonden_)
-            zet_bron(ik_van_voeding());
+            zet_bron_van_voeding();
     }
     harmonischen_van_voeding();
     return trafo();
@@ -726,24 +952,25 @@ bool NetwerkBerekening::twee_pass_herhalen()
         kast_.codenr_2delaag = k;
         variabelen_nivo_2_resetten();
         variabelen_nivo_2_resetten();
-        if (!walk("00100", M().plus(velmo(l_regel(k))), kast_Ik_[k], 4, 7, false))
+        if (!walk("00100", twee_laag2_pad(M(), k, true), kast_Ik_[k], 4, 7, false))
             return false;
         nom_stroom_van_walk(k);
-        if (!grootte(l_regel(k), 89106, M(), lr_.walk_maxima, l_code(k), bron()))
+        if (!grootte(l_regel(k), 89106, hoofd_zonder(M(), motoren_laag2_[std::size_t(k)])
+                .met_eind(motoren_laag2_[std::size_t(k)]), lr_.walk_maxima, l_code(k), hoofd_sterkte(M())))
             return false;
         kast_Ik_[k] = ik_van_regel(l_regel(k));
         samenvoegen(lr_.laag_maxima[1], voeding_set(l_regel(k)), alles_twee_);
     }
     kast_.codenr_1stelaag = 1;
     variabelen_nivo_2_resetten();
-    if (!walk("10000", M(), bron(), 5, 7, false))
+    if (!walk("10000", hoofd_pad(M()), hoofd_sterkte(M()), 5, 7, false))
         return false;
     samenvoegen(lr_.laag_maxima[1], lr_.walk_maxima, eigen_rijen_twee_);
     if (met_voeding_) {
-        if (!grootte(0, 89108, U(), lr_.laag_maxima[1], twee_hoofdkast_))
+        if (!grootte(0, 89108, U().met_eind(onder_hoofd()), lr_.laag_maxima[1], twee_hoofdkast_))
             return false;
         if (!twee_trafo_verbonden_)
-            zet_bron(ik_van_voeding());
+            zet_bron_van_voeding();
     }
     return trafo();
 }
@@ -761,14 +988,17 @@ bool NetwerkBerekening::twee_uitvoer()
     lijn_n();
     printer_script_velmo_header_zetten(twee_hoofdkast_, cells_, false);
     variabelen_nivo_2_resetten();
-    if (!walk("10000", M(), bron(), 7, 7, true))
+    const sizing::Motoren motoren = onder_hoofd();
+    const Impedantie pad = hoofd_pad(M());
+    if (!walk("10000", pad, hoofd_sterkte(M()), 7, 7, true))
         return false;
     printer_script_velmo_footer_zetten();
+    motoren_regel(motoren, pad);
     kwh_niveau_[1] += laatste_.kwh_som;
     samenvoegen(lr_.laag_maxima[1], lr_.walk_maxima, alles_twee_);
     blok_extra_velmos(90002);
     if (met_voeding_) {
-        if (!grootte(0, 89112, U(), lr_.laag_maxima[1], twee_hoofdkast_))
+        if (!grootte(0, 89112, U().met_eind(onder_hoofd()), lr_.laag_maxima[1], twee_hoofdkast_))
             return false;
         blok_aantallen(false, true, kwh_niveau_[1], dm_.basis_geg_supply);
         blok_voeding(false, 0, 90004);
@@ -782,12 +1012,16 @@ bool NetwerkBerekening::twee_uitvoer_kast(int k)
     kast_.codenr_2delaag = k;
     printer_script_velmo_header_zetten(l_code(k), cells_, false);
     variabelen_nivo_2_resetten();
-    if (!walk("00100", M().plus(velmo(l_regel(k))), kast_Ik_[k], 6, 7, true))
+    const sizing::Motoren motoren = motoren_laag2_[std::size_t(k)];
+    const Impedantie pad = twee_laag2_pad(M(), k, true);
+    if (!walk("00100", pad, kast_Ik_[k], 6, 7, true))
         return false;
     printer_script_velmo_footer_zetten();
+    motoren_regel(motoren, pad);
     WalkResults walk_set = laatste_.uitkomst;
     nom_stroom_van_walk(k);
-    if (!grootte(l_regel(k), 89110, M(), lr_.walk_maxima, l_code(k), bron()))
+    if (!grootte(l_regel(k), 89110, hoofd_zonder(M(), motoren_laag2_[std::size_t(k)])
+            .met_eind(motoren_laag2_[std::size_t(k)]), lr_.walk_maxima, l_code(k), hoofd_sterkte(M())))
         return false;
     if (geldige_regel(l_regel(k))) {
         co2_som_ += zuded(l_regel(k)).LCA_CO2.emissie_totaal;
@@ -836,7 +1070,7 @@ bool NetwerkBerekening::drie_pass_bron()
             return false;
     }
     variabelen_nivo_2_resetten();
-    if (!walk("10000", U(), bron(), 4, 11, false))
+    if (!walk("10000", hoofd_pad(U()), hoofd_sterkte(U()), 4, 11, false))
         return false;
     eigen_regels_hoofdkast_ = eigen_regels();
     if (!vermogen())
@@ -844,9 +1078,9 @@ bool NetwerkBerekening::drie_pass_bron()
     samenvoegen(lr_.hoofdkast_maxima, lr_.walk_maxima, alles_drie_);
     hoofdvoeding_gegevens(met_voeding_, false, false);
     if (met_voeding_) {
-        if (!grootte(0, 89204, U(), lr_.hoofdkast_maxima, drie_hoofdkast_))
+        if (!grootte(0, 89204, U().met_eind(onder_hoofd()), lr_.hoofdkast_maxima, drie_hoofdkast_))
             return false;
-        zet_bron(ik_van_voeding());
+        zet_bron_van_voeding();
     }
     harmonischen_van_voeding();
     lr_.lijst_velmo_export.tellers_resetten();
@@ -865,13 +1099,14 @@ bool NetwerkBerekening::drie_pass_bron_kast(int i, int k)
     reset_mains_en_supply_velmo();
     kast_Ik_[k] = bron();
     variabelen_nivo_2_resetten();
-    if (!walk("00101", U(), kast_Ik_[k], 1, 11, false))
+    if (!walk("00101", drie_laag2_pad(U(), i, k, false, false), kast_Ik_[k], 1, 11, false))
         return false;
     if (geldige_regel(l_regel(k)) && zuded(l_regel(k)).lengte <= 0) {
         rij_gewijzigd(l_regel(k));
         dm_.zlk_grid[l_regel(k)].lengte = 1;
     }
-    if (!grootte(l_regel(k), 89200, U(), lr_.walk_maxima, l_code(k), laag1_Ik_[i]))
+    if (!grootte(l_regel(k), 89200, drie_laag2_voor(U(), i, k, false).met_eind(motoren_laag2_[std::size_t(k)]),
+                 lr_.walk_maxima, l_code(k), laag1_Ik_[i]))
         return false;
     kast_Ik_[k] = ik_van_regel(l_regel(k));
     samenvoegen(lr_.laag_maxima[std::size_t(i)], voeding_set(l_regel(k)), alles_drie_);
@@ -879,7 +1114,7 @@ bool NetwerkBerekening::drie_pass_bron_kast(int i, int k)
     if (!doorgaan())
         return false;
     lr_.lijst_velmo_export.tellers_resetten();
-    return trafo() && walk("00100", U().plus(velmo(l_regel(k))), kast_Ik_[k], 2, 11, false) && vermogen()
+    return trafo() && walk("00100", drie_laag2_pad(U(), i, k, false, true), kast_Ik_[k], 2, 11, false) && vermogen()
            && trafo();
 }
 
@@ -887,14 +1122,15 @@ bool NetwerkBerekening::drie_pass_bron_kast(int i, int k)
 bool NetwerkBerekening::drie_pass_bron_laag1(int i)
 {
     variabelen_nivo_2_resetten();
-    if (!walk("01010", U(), laag1_Ik_[i], 3, 11, false))
+    if (!walk("01010", drie_laag1_pad(U(), i, false), laag1_Ik_[i], 3, 11, false))
         return false;
     if (eigen_regels())
         eigen_regels_laag1_ = true;
     if (!vermogen())
         return false;
     samenvoegen(lr_.laag_maxima[std::size_t(i)], lr_.walk_maxima, alles_drie_);
-    if (!grootte(f_regel(i), 89202, U(), lr_.laag_maxima[std::size_t(i)], f_code(i), bron()))
+    if (!grootte(f_regel(i), 89202, hoofd_zonder(U(), onder_laag1(i)).met_eind(onder_laag1(i)),
+                 lr_.laag_maxima[std::size_t(i)], f_code(i), hoofd_sterkte(U())))
         return false;
     laag1_Ik_[i] = ik_van_regel(f_regel(i));
     samenvoegen(lr_.hoofdkast_maxima, voeding_set(f_regel(i)), alles_drie_);
@@ -915,23 +1151,24 @@ bool NetwerkBerekening::drie_pass_herhalen(int pass)
         variabelen_nivo_2_resetten();
         // Pass 3's walk of the board is the last before its output walk: its sizings are kept.
         const Paar paar = pass == 3 ? Paar::laatste : Paar::geen;
-        if (!walk("01010", M().plus(F(i)), laag1_Ik_[i], 7, 11, false, paar, uitvoer_bord_laag1(i)))
+        if (!walk("01010", drie_laag1_pad(M(), i, true), laag1_Ik_[i], 7, 11, false, paar, uitvoer_bord_laag1(i)))
             return false;
         samenvoegen(lr_.laag_maxima[std::size_t(i)], lr_.walk_maxima, alles_drie_);
-        if (!grootte(f_regel(i), 89210, M(), lr_.laag_maxima[std::size_t(i)], f_code(i), bron()))
+        if (!grootte(f_regel(i), 89210, hoofd_zonder(M(), onder_laag1(i)).met_eind(onder_laag1(i)),
+                     lr_.laag_maxima[std::size_t(i)], f_code(i), hoofd_sterkte(M())))
             return false;
         laag1_Ik_[i] = ik_van_regel(f_regel(i));
         samenvoegen(lr_.hoofdkast_maxima, voeding_set(f_regel(i)), alles_drie_);
     }
     variabelen_nivo_2_resetten();
-    if (!walk("10010", M(), bron(), 8, 11, false))
+    if (!walk("10010", hoofd_pad(M()), hoofd_sterkte(M()), 8, 11, false))
         return false;
     samenvoegen(lr_.hoofdkast_maxima, lr_.walk_maxima, alles_drie_);
     if (pass == 2) {
         if (met_voeding_) {
-            if (!grootte(0, 89212, U(), lr_.hoofdkast_maxima, drie_hoofdkast_))
+            if (!grootte(0, 89212, U().met_eind(onder_hoofd()), lr_.hoofdkast_maxima, drie_hoofdkast_))
                 return false;
-            zet_bron(ik_van_voeding());
+            zet_bron_van_voeding();
         }
         lr_.lijst_velmo_export.tellers_resetten();
     } else {
@@ -948,16 +1185,17 @@ bool NetwerkBerekening::drie_pass_herhalen_kast(int i, int k)
     variabelen_nivo_2_resetten();
     // Pass 3's walks of the board are the last before its output walk: their sizings are kept.
     const int bord = pass_ == 3 ? k : 0;
-    if (!walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 5, 11, false, Paar::eerste, bord))
+    if (!walk("00100", drie_laag2_pad(M(), i, k, true, true), kast_Ik_[k], 5, 11, false, Paar::eerste, bord))
         return false;
-    if (!grootte(l_regel(k), 89208, M().plus(F(i)), lr_.walk_maxima, l_code(k), laag1_Ik_[i]))
+    if (!grootte(l_regel(k), 89208, drie_laag2_voor(M(), i, k, true).met_eind(motoren_laag2_[std::size_t(k)]),
+                 lr_.walk_maxima, l_code(k), laag1_Ik_[i]))
         return false;
     kast_Ik_[k] = ik_van_regel(l_regel(k));
     samenvoegen(lr_.laag_maxima[std::size_t(i)], voeding_set(l_regel(k)), alles_drie_);
     if (!trafo())
         return false;
     variabelen_nivo_2_resetten();
-    return walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 6, 11, false, Paar::tweede, bord)
+    return walk("00100", drie_laag2_pad(M(), i, k, true, true), kast_Ik_[k], 6, 11, false, Paar::tweede, bord)
            && trafo();
 }
 
@@ -980,7 +1218,7 @@ bool NetwerkBerekening::drie_uitvoer()
     for (int i = 1; i <= drie_m_; ++i)
         kwh_niveau_[0] += kwh_niveau_[std::size_t(i)];
     if (met_voeding_) {
-        if (!grootte(0, 89214, U(), lr_.hoofdkast_maxima, drie_hoofdkast_))
+        if (!grootte(0, 89214, U().met_eind(onder_hoofd()), lr_.hoofdkast_maxima, drie_hoofdkast_))
             return false;
         blok_aantallen(true, true, kwh_niveau_[0], dm_.basis_geg_supply);
         blok_voeding(false, 0, 90008);
@@ -994,10 +1232,14 @@ bool NetwerkBerekening::drie_uitvoer_kast(int i, int k)
     kast_.codenr_2delaag = k;
     printer_script_velmo_header_zetten(l_code(k), cells_, false);
     variabelen_nivo_2_resetten();
-    if (!walk("00100", M().plus(F(i)).plus(velmo(l_regel(k))), kast_Ik_[k], 9, 11, true, Paar::uitvoer, k))
+    const sizing::Motoren motoren = motoren_laag2_[std::size_t(k)];
+    const Impedantie pad = drie_laag2_pad(M(), i, k, true, true);
+    if (!walk("00100", pad, kast_Ik_[k], 9, 11, true, Paar::uitvoer, k))
         return false;
     printer_script_velmo_footer_zetten();
-    if (!grootte(l_regel(k), 89216, M().plus(F(i)), lr_.walk_maxima, l_code(k), laag1_Ik_[i]))
+    motoren_regel(motoren, pad);
+    if (!grootte(l_regel(k), 89216, drie_laag2_voor(M(), i, k, true).met_eind(motoren_laag2_[std::size_t(k)]),
+                 lr_.walk_maxima, l_code(k), laag1_Ik_[i]))
         return false;
     samenvoegen(lr_.laag_maxima[std::size_t(i)], voeding_set(l_regel(k)), alles_drie_);
     blok_aantallen(false, true, kwh_niveau_[std::size_t(i)], voeding_van_regel(l_regel(k)));
@@ -1011,12 +1253,16 @@ bool NetwerkBerekening::drie_uitvoer_laag1(int i)
 {
     printer_script_velmo_header_zetten(f_code(i), cells_, false);
     variabelen_nivo_2_resetten();
-    if (!walk("01010", M().plus(F(i)), laag1_Ik_[i], 10, 11, true, Paar::uitvoer, uitvoer_bord_laag1(i)))
+    const sizing::Motoren motoren = onder_laag1(i);
+    const Impedantie pad = drie_laag1_pad(M(), i, true);
+    if (!walk("01010", pad, laag1_Ik_[i], 10, 11, true, Paar::uitvoer, uitvoer_bord_laag1(i)))
         return false;
     printer_script_velmo_footer_zetten();
+    motoren_regel(motoren, pad);
     kwh_niveau_[std::size_t(i)] += laatste_.kwh_som;
     samenvoegen(lr_.laag_maxima[std::size_t(i)], lr_.walk_maxima, alles_drie_);
-    if (!grootte(f_regel(i), 89218, M(), lr_.laag_maxima[std::size_t(i)], f_code(i), bron()))
+    if (!grootte(f_regel(i), 89218, hoofd_zonder(M(), onder_laag1(i)).met_eind(onder_laag1(i)),
+                 lr_.laag_maxima[std::size_t(i)], f_code(i), hoofd_sterkte(M())))
         return false;
     // As after every sizing of a first-level supply zuded: the main supply zuded sized
     // last stays selective towards it.
@@ -1035,9 +1281,12 @@ bool NetwerkBerekening::drie_uitvoer_hoofdkast()
     lijn_n();
     variabelen_nivo_2_resetten();
     printer_script_velmo_header_zetten(drie_hoofdkast_, cells_, false);
-    if (!walk("10010", M(), bron(), 11, 11, true))
+    const sizing::Motoren motoren = onder_hoofd();
+    const Impedantie pad = hoofd_pad(M());
+    if (!walk("10010", pad, hoofd_sterkte(M()), 11, 11, true))
         return false;
     printer_script_velmo_footer_zetten();
+    motoren_regel(motoren, pad);
     samenvoegen(lr_.hoofdkast_maxima, lr_.walk_maxima, alles_drie_);
     print_resultaat_naar_memo_aantallen(lr_.resultaat, true, false, !met_voeding_, aantallen(), co2_som_, kwh_som_,
                                         kwh_niveau_[0], gebruikte_voeding());
@@ -1070,14 +1319,14 @@ bool NetwerkBerekening::een_laag()
     variabelen_nivo_1_resetten(1, true);
     variabelen_nivo_2_resetten();
 
-    if (!walk("00100", U(), bron(), 1, 2, false) || !vermogen())
+    if (!walk("00100", hoofd_pad(U()), hoofd_sterkte(U()), 1, 2, false) || !vermogen())
         return false;
     hoofdvoeding_gegevens(met_voeding_, true, false);
     harmonischen_van_voeding();
     if (met_voeding_) {
-        if (!grootte(0, 89300, U(), lr_.walk_maxima, kastcode))
+        if (!grootte(0, 89300, U().met_eind(onder_hoofd()), lr_.walk_maxima, kastcode))
             return false;
-        zet_bron(ik_van_voeding());
+        zet_bron_van_voeding();
     }
     // Without a supply zuded of its own the board's supply protection is the transformer's.
     const model::lijst5 &voeding = met_voeding_ ? dm_.schakeling_supply : dm_.schakeling_trafo;
@@ -1094,17 +1343,20 @@ bool NetwerkBerekening::een_laag()
     kwh_niveau_[1] = 0;
     goten_lezen_uit_grid(cells_);
     printer_script_velmo_header_zetten(kastcode, cells_, false);
-    if (!walk("11100", M(), bron(), 2, 2, true))
+    const sizing::Motoren motoren = onder_hoofd();
+    const Impedantie pad = hoofd_pad(M());
+    if (!walk("11100", pad, hoofd_sterkte(M()), 2, 2, true))
         return false;
     kwh_niveau_[1] += laatste_.kwh_som;
     printer_script_velmo_footer_zetten();
+    motoren_regel(motoren, pad);
     print_resultaat_naar_memo_aantallen(lr_.resultaat, false, false, !met_voeding_, aantallen(), co2_som_, kwh_som_,
                                         kwh_niveau_[1], gebruikte_voeding());
     blok_extra_velmos(90009);
     if (met_voeding_) {
-        if (!grootte(0, 89302, U(), lr_.walk_maxima, kastcode))
+        if (!grootte(0, 89302, U().met_eind(onder_hoofd()), lr_.walk_maxima, kastcode))
             return false;
-        zet_bron(ik_van_voeding());
+        zet_bron_van_voeding();
         blok_aantallen(false, true, kwh_niveau_[1], dm_.basis_geg_supply);
         blok_voeding(false, 0, 90010);
     }

@@ -470,7 +470,7 @@ void SupplySizing::minimum_maten()
         S.kortsluitvastheid_automaat = sizing::bereken_benodigde_kortsluitvastheid_automaat(
             module_netwerk, context_voeding,
             {.r_extra = bron_.r_max, .x_extra = bron_.x_max, .contact_en_automaat = true}, lus_r, lus_x, B.nom_stroom,
-            {B, K, S}, true, 33319);
+            {B, K, S, sizing::motoren_van_kring(B, S, bron_)}, true, 33319);
         // The station's limiting transformer device, on the transformers' share alone.
         if (sizing::trafobeveiliging_limiteert())
             sizing::door_trafobeveiliging_begrensd(module_netwerk, 0, naam_, true, S.kortsluitvastheid_automaat);

@@ -594,6 +594,7 @@ void walk_uitkomst_zetten(ListWalk &naar, const ListWalk &van)
     naar.aantal_instrumenten = van.aantal_instrumenten;
     naar.lca_co2_som = van.lca_co2_som;
     naar.kwh_som = van.kwh_som;
+    naar.motoren = van.motoren;
     naar.gestopt = van.gestopt;
 }
 
@@ -607,13 +608,19 @@ bool zelfde_maxima(const WalkResults &a, const WalkResults &b)
         && a.uitkomst_12 == b.uitkomst_12 && a.uitkomst_13 == b.uitkomst_13;
 }
 
+bool zelfde_motoren(const sizing::Motoren &a, const sizing::Motoren &b)
+{
+    return zelfde_bits(a.u, b.u) && zelfde_bits(a.y.real(), b.y.real()) && zelfde_bits(a.y.imag(), b.y.imag())
+        && zelfde_bits(a.s_rm, b.s_rm);
+}
+
 bool zelfde_walk_uitkomst(const ListWalk &a, const ListWalk &b)
 {
     return zelfde_maxima(a.uitkomst, b.uitkomst) && a.regels_geevalueerd == b.regels_geevalueerd
         && a.aantal_motoren == b.aantal_motoren && a.aantal_afsluiters == b.aantal_afsluiters
         && a.aantal_voedingen == b.aantal_voedingen && a.aantal_overig == b.aantal_overig
         && a.aantal_instrumenten == b.aantal_instrumenten && zelfde_bits(a.lca_co2_som, b.lca_co2_som)
-        && zelfde_bits(a.kwh_som, b.kwh_som) && a.gestopt == b.gestopt;
+        && zelfde_bits(a.kwh_som, b.kwh_som) && zelfde_motoren(a.motoren, b.motoren) && a.gestopt == b.gestopt;
 }
 
 // A row the walk entered, as the walk left it.

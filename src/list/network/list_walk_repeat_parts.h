@@ -214,7 +214,9 @@ struct Paramset {
 struct WalkInvoer {
     int modus = 0;
     std::array<double, 12> waarden{};
-    std::array<bool, 7> vlaggen{};
+    std::array<bool, 8> vlaggen{};
+    // The boards' supply rows' own pairs, in the order of their codes.
+    std::vector<std::pair<int, std::array<double, 6>>> paden;
     int laatste = 0, ingevuld_na = 0, taal = 0;
     bool trafo_verbonden = false, prijzen = false;
     model::lijst55 kast;
@@ -232,7 +234,12 @@ struct WalkInvoer {
                      w.kortsluitvermogen_voeding_max_onbegrensd, w.kortsluitvermogen_voeding_min_onbegrensd,
                      w.voeding_gen_min.bekend ? 1.0 : 0.0, w.voeding_gen_min.r, w.voeding_gen_min.x, w.du_voor};
         i.vlaggen = {w.filter_0delaag, w.filter_1stelaag, w.filter_2delaag, w.maten_behouden, w.spanningsvraag,
-                     w.uitvoer_vervalt, w.printertotaal_wissen};
+                     w.uitvoer_vervalt, w.printertotaal_wissen, w.motoren_in_paar};
+        i.paden.clear();
+        for (auto it = w.voedingsrij_paden.cbegin(); it != w.voedingsrij_paden.cend(); ++it)
+            i.paden.push_back({it.key(), {it->r_max, it->x_max, it->motoren_eind.u, it->motoren_eind.y.real(),
+                                          it->motoren_eind.y.imag(), it->motoren_eind.s_rm}});
+        std::sort(i.paden.begin(), i.paden.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         i.laatste = laatste_regel_van_walk();
         i.taal = services::taal;
         i.trafo_verbonden = ps.trafomodule_verbonden_netwerk;
@@ -244,7 +251,16 @@ struct WalkInvoer {
     }
     bool zelfde_als(const WalkInvoer &o) const
     {
-        return modus == o.modus && zelfde_bits(waarden, o.waarden) && vlaggen == o.vlaggen && laatste == o.laatste
+        const auto zelfde_paden = [&] {
+            if (paden.size() != o.paden.size())
+                return false;
+            for (std::size_t k = 0; k < paden.size(); ++k)
+                if (paden[k].first != o.paden[k].first || !zelfde_bits(paden[k].second, o.paden[k].second))
+                    return false;
+            return true;
+        };
+        return modus == o.modus && zelfde_bits(waarden, o.waarden) && vlaggen == o.vlaggen && zelfde_paden()
+            && laatste == o.laatste
             && ingevuld_na == o.ingevuld_na && taal == o.taal && trafo_verbonden == o.trafo_verbonden
             && prijzen == o.prijzen && zelfde(kast, o.kast) && voeding.zelfde_als(o.voeding) && trafo.zelfde_als(o.trafo)
             && zelfde(rail, o.rail);

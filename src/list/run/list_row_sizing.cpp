@@ -512,7 +512,7 @@ QString bepaal_velmodoorsnede(RowEvaluation &e, double &motor_kw, GrootsteVanReg
     Sizing z{e, e.basis, e.zlk, e.schakeling, e.schakeling_r2, e.gestopt, e.tag};
     GrootsteVanRegel eigen;
     GrootsteVanRegel &w = uitgesteld != nullptr ? *uitgesteld : eigen;
-    sizing::ExtraImpedances bron = lijstbron_van_walk(e.walk);
+    sizing::ExtraImpedances bron = lijstbron_van_rij(e.walk, e.row);
     eindgroep(z);
     gedeelde_apparaten(z);
     if (!belasting(z, motor_kw))

@@ -167,7 +167,7 @@ void totalen(RowEvaluation &e, bool tweede_velmo)
 void na_de_maat(RowEvaluation &e, double motor_kw, bool prijzen)
 {
     ListRunState &run = list_run_state();
-    lijstbron_vastleggen(e.row, lijstbron_van_walk(e.walk), e.basis);
+    lijstbron_vastleggen(e.row, lijstbron_van_rij(e.walk, e.row), e.basis);
     prijs_en_montagetijd(e, prijzen);
     if (run.stop_direct)
         return;
@@ -177,6 +177,9 @@ void na_de_maat(RowEvaluation &e, double motor_kw, bool prijzen)
     }
     const bool tweede_velmo = run.vermogens_niet_optellen_ivm_istweedevelmo;
     totalen(e, tweede_velmo);
+    // The row's motors feed a fault at its board back; a second zuded of the row is no motor more.
+    if (!tweede_velmo)
+        e.walk.motoren += sizing::motoren_van_circuit(e.basis, e.schakeling);
     if (model::program_state().berekenen_incl_prijsinformatie && !tweede_velmo) {
         ListTotals &t = list_zuded_run().printer_velmo_totaal;
         t.prijs += e.zlk.netto_prijs;

@@ -21,6 +21,7 @@
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/file_dialogs.h"
 #include "services/language.h"
 #include "services/note_pads.h"
 #include "services/program_state.h"
@@ -341,12 +342,9 @@ void TVelmou53_form::B_exportClick()
     u.B_export->setEnabled(false);
     // The export goes on whatever the answer to the notice on the CSV settings.
     velmou5_csv_formaat(false);
-    platform::FileChoice choice;
-    choice.save = true;
-    choice.title = services::interface_text(u"zuded.csv_export.save_title");
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::network_result_csv_export);
     choice.folder = services::projekt_filepath;
     choice.file_name = voorgestelde_naam();
-    choice.filter = services::interface_text(u"trunk.csv.filter");
     std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (chosen && !chosen->isEmpty()) {
         if (QFileInfo(*chosen).suffix().isEmpty())

@@ -13,6 +13,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
+#include "services/file_dialogs.h"
 #include "services/delay.h"
 #include "services/file_helpers.h"
 #include "services/language.h"
@@ -33,11 +34,9 @@ QString u5_csv_tekst(QStringView key) { return services::catalogue_text(key, ser
 
 platform::FileChoice u5_csv_keuze(bool opslaan)
 {
-    platform::FileChoice keuze;
-    keuze.save = opslaan;
-    keuze.title = u5_csv_tekst(opslaan ? u"zuded.csv_export.save_title" : u"trunk.csv.inladen_titel");
+    platform::FileChoice keuze = services::file_dialog(opslaan ? services::FileDialog::list_csv_export
+                                                               : services::FileDialog::list_csv_import);
     keuze.folder = services::projekt_filepath;
-    keuze.filter = u5_csv_tekst(u"trunk.csv.filter");
     keuze.file_name = services::projekt_filenaam;
     // Other languages have no word for the list's network in the proposed name.
     if (opslaan && services::taal >= 0 && services::taal <= 2 && !services::projekt_filenaam.isEmpty())

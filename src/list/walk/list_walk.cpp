@@ -117,6 +117,7 @@ void begin_walk(WalkState &state)
     walk.aantal_motoren = walk.aantal_afsluiters = walk.aantal_voedingen = walk.aantal_overig =
         walk.aantal_instrumenten = 0;
     walk.lca_co2_som = walk.kwh_som = 0;
+    walk.motoren = {};
     run.grootste_verbruiker_trafo = run.grootste_verbruiker_nsa = 0;
     run.grootste_aanloopstroom_trafo = run.grootste_aanloopstroom_nsa = 0;
     run.grootste_aanloopkw_trafo = run.grootste_aanloopkw_nsa = 0;
@@ -301,7 +302,22 @@ bool rijen_van_walk(ListWalk &walk, ListCells &cells, std::vector<int> &rijen)
 sizing::ExtraImpedances lijstbron_van_walk(const ListWalk &walk)
 {
     return {walk.r_voeding_stepup_ups_max, walk.x_voeding_stepup_ups_max, walk.r_voeding_stepup_ups_min,
-            walk.x_voeding_stepup_ups_min, walk.voeding_gen_min, walk.du_voor};
+            walk.x_voeding_stepup_ups_min, walk.voeding_gen_min, walk.du_voor, walk.motoren_in_paar};
+}
+
+sizing::ExtraImpedances lijstbron_van_rij(const ListWalk &walk, int rij)
+{
+    sizing::ExtraImpedances bron = lijstbron_van_walk(walk);
+    if (walk.voedingsrij_paden.isEmpty())
+        return bron;
+    const auto pad = walk.voedingsrij_paden.constFind(rij);
+    if (pad == walk.voedingsrij_paden.cend())
+        return bron;
+    bron.r_max = pad->r_max;
+    bron.x_max = pad->x_max;
+    bron.motoren_in_paar = false;
+    bron.motoren_eind = pad->motoren_eind;
+    return bron;
 }
 
 void lees_script(ListWalk &walk, ListCells &cells)

@@ -7,6 +7,7 @@
 #include "list/cells/list_cells.h"
 #include "sizing/extra_impedances.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -50,6 +51,18 @@ struct ListWalk {
     // The drop (%) at load from the list's origin to the walk's board (network mode; the feeders'
     // own drops), held with each row's own where a standard limits the total.
     double du_voor = 0;
+    // The pair for the largest current holds the motors that feed back into the walk's board,
+    // its own rows' among them (network mode): a row adds none of its own.
+    bool motoren_in_paar = false;
+    // What the supply row of a board with motors behind it takes in place of the walk's pair for
+    // the largest current (network mode), by the row's number: the walk's board without the
+    // motors behind the row, and those motors at the row's far end. Empty where no board the walk
+    // feeds has motors.
+    struct Voedingsrijpad {
+        double r_max = 0, x_max = 0;
+        sizing::Motoren motoren_eind{};
+    };
+    QHash<int, Voedingsrijpad> voedingsrij_paden;
     // The supply short-circuit values every row's base record takes.
     double kortsluitvermogen_voeding_max = 0, kortsluitvermogen_voeding_min = 0;
     double kortsluitvermogen_voeding_max_onbegrensd = 0, kortsluitvermogen_voeding_min_onbegrensd = 0;
@@ -79,6 +92,9 @@ struct ListWalk {
     int regels_geevalueerd = 0;
     int aantal_motoren = 0, aantal_afsluiters = 0, aantal_voedingen = 0, aantal_overig = 0, aantal_instrumenten = 0;
     double lca_co2_som = 0, kwh_som = 0;
+    // The motors of the rows the walk sized that feed a fault back (IEC 60909-0 3.8), at the rows'
+    // voltage referred by power; in the order of the rows.
+    sizing::Motoren motoren{};
     // The walk was stopped by a question, an unreadable motor table or an evaluator.
     bool gestopt = false;
 };
@@ -126,6 +142,9 @@ void trafovenster_dicht_voor_run(bool begin);
 
 // The path in front of the walk's rows, as each of them is sized behind it.
 sizing::ExtraImpedances lijstbron_van_walk(const ListWalk &walk);
+// The path in front of the walk's row `rij`: the walk's, or a board's supply row's own
+// (`ListWalk::voedingsrij_paden`).
+sizing::ExtraImpedances lijstbron_van_rij(const ListWalk &walk, int rij);
 
 // Walks rows 1 to `stringgrid_regels_aantal` (row 1 at least) of `cells`.
 void lees_script(ListWalk &walk, ListCells &cells);

@@ -1,6 +1,7 @@
 #include "print/ui/vqmprinterlogo_form.h"
 
 #include "services/catalogue.h"
+#include "services/file_dialogs.h"
 #include "ui_vqmprinterlogo_form.h"
 
 #include "platform/ui/busy_cursor.h"
@@ -110,11 +111,9 @@ void Tvqmprinterlogo_form::show_preview()
 void Tvqmprinterlogo_form::choose_logo_file()
 {
     const QFileInfo current(ui->E_logofilename->text());
-    platform::FileChoice choice;
-    choice.title = QStringLiteral("Open");
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::print_logo);
     choice.folder = current.dir().exists() && current.path().size() > 2 ? current.path() : services::dir_mijndocs;
     choice.file_name = current.fileName();
-    choice.filter = services::interface_text(u"print.vqmprinterlogo_form.filter");
     if (const std::optional<QString> chosen = platform::interaction().choose_file(choice))
         ui->E_logofilename->setText(*chosen);
 }

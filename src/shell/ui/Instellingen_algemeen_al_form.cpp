@@ -10,6 +10,7 @@
 #include "platform/user_interaction.h"
 #include "print/ui/vqmprinterlogo_form.h"
 #include "services/catalogue.h"
+#include "services/file_dialogs.h"
 #include "services/unit_conversion.h"
 #include "services/boodschap.h"
 #include "services/language.h"
@@ -204,11 +205,9 @@ void TInstellingen_algemeen_al_form::change_grid()
 
 void TInstellingen_algemeen_al_form::choose_folder()
 {
-    platform::FileChoice choice;
-    choice.title = QStringLiteral("click any");
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::calculations_folder);
     choice.folder = services::dir_mijndocs;
     choice.file_name = services::interface_text(u"shell.caption.click_any_file_in_location");
-    choice.filter = QStringLiteral("*.*");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return;
@@ -225,12 +224,9 @@ void TInstellingen_algemeen_al_form::choose_folder()
 
 void TInstellingen_algemeen_al_form::backup_settings()
 {
-    platform::FileChoice choice;
-    choice.save = true;
-    choice.title = services::interface_text(u"zuded.csv_export.save_title");
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::settings_backup);
     choice.folder = services::projekt_filepath;
     choice.file_name = settings_backup_file_name();
-    choice.filter = services::interface_text(u"shell.caption.data_files_filter");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return;
@@ -241,10 +237,8 @@ void TInstellingen_algemeen_al_form::backup_settings()
 
 void TInstellingen_algemeen_al_form::restore_settings()
 {
-    platform::FileChoice choice;
-    choice.title = QStringLiteral("Open");
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::settings_restore);
     choice.folder = services::projekt_filepath;
-    choice.filter = services::interface_text(u"shell.caption.data_files_filter");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return;

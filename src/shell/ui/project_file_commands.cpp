@@ -10,6 +10,7 @@
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/file_dialogs.h"
 #include "services/delay.h"
 #include "services/file_helpers.h"
 #include "services/help_reference.h"
@@ -143,11 +144,8 @@ bool choose_and_open_project()
     // Refused before the user chooses a file or is asked to overwrite the project.
     if (files::project_wacht_op_berekening())
         return false;
-    platform::FileChoice choice;
-    choice.title = QStringLiteral("Open");
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::project_open);
     choice.folder = services::projekt_filepath;
-    choice.filter = QStringLiteral("Velmo++ files (*.zlk);;")
-                    + services::interface_text(u"shell.project_file_commands.backup_filter");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return false;
@@ -208,12 +206,9 @@ bool save_as()
     QString proposed = services::projekt_filenaam;
     if (is_noname(proposed) && !is_noname(m.printinfo.omschrijving))
         proposed = m.printinfo.omschrijving;
-    platform::FileChoice choice;
-    choice.save = true;
-    choice.title = QStringLiteral("Save as");
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::project_save_as);
     choice.folder = services::projekt_filepath;
     choice.file_name = proposed + QStringLiteral(".zlk");
-    choice.filter = QStringLiteral("Velmo++ files (*.zlk)");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return false;

@@ -3,6 +3,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/user_interaction.h"
 #include "services/catalogue.h"
+#include "services/file_dialogs.h"
 #include "services/file_helpers.h"
 #include "services/internet_download.h"
 #include "services/number_text.h"
@@ -45,12 +46,9 @@ SetupDownload download_new_setup(const QString &online_version)
     if (services::toon_bericht(QStringLiteral("shell.setup_download.retrieve")) != platform::ResultFirst)
         return SetupDownload::declined;
     services::toon_bericht(QStringLiteral("shell.setup_download.install_yourself"));
-    platform::FileChoice choice;
-    choice.save = true;
-    choice.title = QStringLiteral("Save as");
+    platform::FileChoice choice = services::file_dialog(services::FileDialog::setup_save);
     choice.folder = services::dir_mijndocs;
     choice.file_name = QStringLiteral("velmo_") + online_version + QStringLiteral("_setup.exe");
-    choice.filter = QStringLiteral("executable (*.exe)");
     const std::optional<QString> chosen = platform::interaction().choose_file(choice);
     if (!chosen)
         return SetupDownload::declined;

@@ -380,6 +380,13 @@ void Tvelmou3_form::zet_hints(bool berekend)
           (r.Ik_min ? getal(*r.Ik_min / 1000) : QStringLiteral("?")) + QStringLiteral(" kA ");
     if (const QString toestand = kleinste_stroom_toestand_tekst(); !toestand.isEmpty())
         ik += QStringLiteral("\n(") + toestand + QLatin1Char(')');
+    if (r.motoren_stroom)
+        ik += QLatin1Char('\n')
+              + (r.motoren_ik.value_or(0) > 0
+                     ? services::catalogue_text(u"transformer.velmou3.hint_motoren", services::taal,
+                                                {grootste(*r.motoren_ik / 1000), getal(*r.motoren_stroom)})
+                     : services::catalogue_text(u"transformer.velmou3.hint_motoren_weggelaten", services::taal,
+                                                {getal(*r.motoren_stroom)}));
     ui_->L_trafomodule_LS_busbar_Ik->setToolTip(ik);
     ui_->E_RX->setToolTip(hint_tekst(m.basis_geg_MS.RX_is_standaard
                               ? services::catalogue_text(u"transformer.velmou3.hint_rx_programma", services::taal,

@@ -8,6 +8,7 @@
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "services/file_dialogs.h"
 #include "services/delay.h"
 #include "services/file_helpers.h"
 #include "services/language.h"
@@ -79,11 +80,8 @@ void trunk_csv_exporteren(const TrunkCsvVenster &v)
     }
     v.bereken();
     velmou4_csv_formaat(false);
-    platform::FileChoice keuze;
-    keuze.save = true;
-    keuze.title = csv_tekst_taal(u"zuded.csv_export.save_title");
+    platform::FileChoice keuze = services::file_dialog(services::FileDialog::trunk_csv_export);
     keuze.folder = services::projekt_filepath;
-    keuze.filter = csv_tekst_taal(u"trunk.csv.filter");
     if (services::taal >= 0 && services::taal <= 2 && !services::projekt_filenaam.isEmpty())
         keuze.file_name = services::projekt_filenaam + csv_tekst_taal(u"trunk.csv.naam_achtervoegsel");
     const std::optional<QString> gekozen = platform::interaction().choose_file(keuze);
@@ -143,11 +141,9 @@ void trunk_csv_importeren(const TrunkCsvVenster &v)
         v.knoppen(true);
         return;
     }
-    platform::FileChoice keuze;
-    keuze.title = csv_tekst_taal(u"trunk.csv.inladen_titel");
+    platform::FileChoice keuze = services::file_dialog(services::FileDialog::trunk_csv_import);
     keuze.folder = services::projekt_filepath;
     keuze.file_name = services::projekt_filenaam;
-    keuze.filter = csv_tekst_taal(u"trunk.csv.filter");
     v.zet_status(1, csv_tekst_taal(u"trunk.csv.status_naam"));
     const std::optional<QString> gekozen = platform::interaction().choose_file(keuze);
     if (!gekozen || gekozen->isEmpty()) {

@@ -97,6 +97,79 @@ void show_sub_steps(Tvelmou1_form &form)
     ui.CB_gids_grondweerstand->setVisible(laying && z.legwijze == in_de_grond);
 }
 
+// Where the guide may lie: over the panels' view, never over the button row below it nor over
+// the view's scroll bars, so that every button and the scrolling stay within reach.
+QRect guide_room(Tvelmou1_form &form)
+{
+    const QWidget *view = form.ui().P_panelen->viewport();
+    return QRect(view->mapTo(&form, QPoint(0, 0)), view->size());
+}
+
+// A guide put back to its start (a New, a new window) takes its start place once the window is
+// shown and laid out: before that the panels have no places to measure.
+const char *const waits_for_start = "guideWaitsForStart";
+
+// The start place: over the supply diagram, below its button, where the guide covers a picture
+// rather than inputs; its first step then moves it beside the load.
+QPoint start_place(Tvelmou1_form &form)
+{
+    const Velmou1Controls &ui = form.ui();
+    const QPoint diagram = ui.P_inschema->mapTo(&form, QPoint(0, 0));
+    int top = diagram.y() + form.pixels(6);
+    if (ui.B_totrafo->isVisibleTo(&form))
+        top = std::max(top, ui.B_totrafo->mapTo(&form, QPoint(0, ui.B_totrafo->height())).y() + form.pixels(6));
+    return {diagram.x() + form.pixels(6), top};
+}
+
+enum class GuideHeight {
+    steps,      // as high and wide as its steps take: it covers no panel for nothing
+    at_least,   // grown where steps just shown need it, else as the user sized it
+    kept,       // as it is (only kept within its room)
+};
+
+// The guide as wide as it is or its texts take (as they take with `steps`), as high as `how` says (as its steps while it
+// waits for its start); on a shown window, within its room and as near to where it was as fits.
+void fit_guide(Tvelmou1_form &form, GuideHeight how)
+{
+    QWidget *guide = form.ui().P_gids;
+    QLayout *layout = guide->layout();
+    if (!layout)
+        return;
+    layout->activate();
+    const bool at_start = guide->property(waits_for_start).toBool();
+    if (at_start)
+        how = GuideHeight::steps;
+    // As its steps take it wide: at the start, and where it was narrower.
+    const int width = how == GuideHeight::steps ? std::max(layout->sizeHint().width(), layout->minimumSize().width())
+                                                : std::max(guide->width(), layout->minimumSize().width());
+    const int steps = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->sizeHint().height();
+    int height = how == GuideHeight::steps ? steps : how == GuideHeight::at_least ? std::max(guide->height(), steps) : guide->height();
+    const bool placed = form.isVisible();
+    const QRect room = guide_room(form);
+    if (placed)
+        height = std::min(height, room.height());
+    if (guide->size() != QSize(width, height))
+        guide->resize(width, height);
+    if (!placed)
+        return;
+    if (at_start && guide->isVisible()) {
+        // Once the refill that showed it is laid out: the panels' places are those shown then.
+        Tvelmou1_form *f = &form;
+        QTimer::singleShot(0, guide, [f, guide] {
+            if (!guide->property(waits_for_start).toBool() || !f->isVisible() || !guide->isVisible())
+                return;
+            guide->setProperty(waits_for_start, false);
+            guide->move(start_place(*f));
+            fit_guide(*f, GuideHeight::steps);
+        });
+        return;
+    }
+    const int left = std::max(room.left(), std::min(guide->x(), room.right() + 1 - width));
+    const int top = std::max(room.top(), std::min(guide->y(), room.bottom() + 1 - height));
+    if (left != guide->x() || top != guide->y())
+        guide->move(left, top);
+}
+
 void grow_progress_bar(Tvelmou1_form &form)
 {
     const Velmou1Controls &ui = form.ui();
@@ -148,11 +221,12 @@ QRect in_window(Tvelmou1_form &form, const QWidget *widget)
     return QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
 }
 
-// The guide moves up, never above the top, where the bottom of the window would cut it: once
-// the window has its size, so that the passing sizes of a refill move nothing.
+// The guide keeps to its room when the window or the guide changes size (a zoom, a smaller
+// screen, the guide's own steps): once the window has its size, so that the passing sizes of a
+// refill move nothing.
 class GuideInWindow final : public QObject {
 public:
-    GuideInWindow(QWidget &window, QWidget &guide) : QObject(&guide), window_(window), guide_(guide)
+    GuideInWindow(Tvelmou1_form &window, QWidget &guide) : QObject(&guide), window_(window), guide_(guide)
     {
         window.installEventFilter(this);
         guide.installEventFilter(this);
@@ -174,31 +248,46 @@ private:
         pending_ = false;
         if (!window_.isVisible() || !guide_.isVisible())
             return;
-        const int top = std::max(0, std::min(guide_.y(), window_.height() - guide_.height()));
-        if (top != guide_.y())
-            guide_.move(guide_.x(), top);
+        fit_guide(window_, GuideHeight::kept);
     }
 
-    QWidget &window_;
+    Tvelmou1_form &window_;
     QWidget &guide_;
     bool pending_ = false;
 };
 
 void move_guide(Tvelmou1_form &form, int left)
 {
-    const Velmou1Controls &ui = form.ui();
-    QWidget *guide = ui.P_gids;
-    guide->move(std::max(0, std::min(left, form.width() - guide->width())), guide->y());
+    QWidget *guide = form.ui().P_gids;
+    // A step's place takes over from the start place.
+    guide->setProperty(waits_for_start, false);
+    guide->move(left, guide->y());
+    fit_guide(form, GuideHeight::kept);
 }
 
 // Moves the guide beside the area and puts the red bar under the control, a little wider.
 void point_at(Tvelmou1_form &form, const QWidget *control, int guide_left, int width_less = 0)
 {
     const Velmou1Controls &ui = form.ui();
-    move_guide(form, guide_left - form.pixels(10));
     const QRect at = in_window(form, control);
+    const QRect bar(at.left() - form.pixels(10), at.bottom() + 1, at.width() + form.pixels(20) - width_less, form.pixels(11));
+    // Beside the area as the step says; where the window has no room there (columns under each
+    // other, a zoom) and the guide would lie over the control it points at, at the control's
+    // left or right instead; where neither clears it, as the step says.
+    QWidget *guide = ui.P_gids;
+    const QRect pointed = at.united(bar);
+    const int beside = guide_left - form.pixels(10);
+    bool clear = false;
+    for (const int left : {beside, at.left() - form.pixels(20) - guide->width(), at.right() + 1 + form.pixels(20)}) {
+        move_guide(form, left);
+        clear = !guide->geometry().intersects(pointed);
+        if (clear)
+            break;
+    }
+    if (!clear)
+        move_guide(form, beside);
     QWidget *marker = ui.P_gids_lokatieaanduiding;
-    marker->setGeometry(at.left() - form.pixels(10), at.bottom() + 1, at.width() + form.pixels(20) - width_less, form.pixels(11));
+    marker->setGeometry(bar);
     marker->show();
     marker->raise();
     ui.P_gids->raise();
@@ -282,13 +371,15 @@ void zet_gids_u1(Tvelmou1_form &form)
     ui.P_gids_lokatieaanduiding->hide();
     show_sub_steps(form);
     grow_progress_bar(form);
+    fit_guide(form, GuideHeight::at_least);
     check_completion(form);
 }
 
 void reset_gids_u1(Tvelmou1_form &form)
 {
     const Velmou1Controls &ui = form.ui();
-    ui.P_gids->move(form.pixels(450), form.pixels(190));
+    ui.P_gids->setProperty(waits_for_start, true);
+    fit_guide(form, GuideHeight::steps);
     ui.P_gids_lokatieaanduiding->hide();
     for (QAbstractButton *box : ui.P_gids->findChildren<QAbstractButton *>()) {
         if (box->isCheckable()) {
@@ -313,7 +404,9 @@ void install_velmou1_guide(Tvelmou1_form &form)
     ui.P_gids_voortgang->setGeometry(1, 0, form.pixels(6), form.pixels(20));
     ui.P_gids_lokatieaanduiding->resize(form.pixels(20), form.pixels(11));
     platform::make_floating_panel(guide, ui.L_gids_ukuntditpanelverplaatsenmetdemuis);
-    // A window made smaller (a zoom, a smaller screen) takes the guide back in from the bottom.
+    guide->setProperty(waits_for_start, true);
+    fit_guide(form, GuideHeight::steps);
+    // A window made smaller (a zoom, a smaller screen) takes the guide back into its room.
     new GuideInWindow(form, *guide);
 
     on_step(form, ui.CbB_gids_belastingtype,

@@ -7,7 +7,9 @@
 #include "model/program_state.h"
 #include "model/supply_choice.h"
 #include "model/veiligheidtype_lookup.h"
+#include "print/motor_back_feed.h"
 #include "print/single_zuded_figures.h"
+#include "services/language.h"
 #include "services/number_text.h"
 #include "services/words.h"
 #include "sizing/current_limiting.h"
@@ -16,6 +18,7 @@
 #include "sizing/station_sources.h"
 #include "zuded/ui/velmou1_form.h"
 #include "zuded/ui/velmou1_controls.h"
+#include "zuded/list_row_supply.h"
 #include "zuded/ui/velmou1_hint_fragments.h"
 
 #include <algorithm>
@@ -176,6 +179,9 @@ void zet_E_veiligheid_Icu(Tvelmou1_form &form, bool calculated)
                 + plain_max((transformer_module ? sizing::piek_gekoppeld(1, 1, b, s) : kappa * 1.4142135623731 * icu) / 1000)
                 + QStringLiteral(" kA   (eff.) ");
     }
+    // Where the motors that feed back count in these currents (IEC 60909-0 3.8).
+    for (const QString &regel : print::motoren_terugwerking_regels(b, s, afgaand_lijstpad(), services::taal))
+        text += CR + CR + regel;
     set_tip(form.ui().E_veiligheid_Icu, text);
 }
 

@@ -183,11 +183,11 @@ TEST_F(UserConstructionEditor, SizeListLineThatIsNoNumberIsRefused)
 TEST_F(UserConstructionEditor, ExportAndImportThroughTheWindow)
 {
     test::ScriptedScope user;
-    user->answer_file(file("own.ucf"), QStringLiteral("Save as"));
-    user->answer_file(file("own.ucf"), QStringLiteral("Open"));
-    user->answer_file(file("short.ucf"), QStringLiteral("Open"));
+    user->answer_file(file("own.ucf"), QStringLiteral("Export user zuded construction"));
+    user->answer_file(file("own.ucf"), QStringLiteral("Import user zuded construction"));
+    user->answer_file(file("short.ucf"), QStringLiteral("Import user zuded construction"));
     user->answer_message(1, QStringLiteral("Line 16 of the file"));
-    user->answer_file(file("old.ucf"), QStringLiteral("Open"));
+    user->answer_file(file("old.ucf"), QStringLiteral("Import user zuded construction"));
     user->answer_message(1, QStringLiteral("Wrong version (720"));
     user->answer_message(1, QStringLiteral("Program tries to convert"));
     platform::ModalDriver driver;

@@ -8,6 +8,8 @@
 #include "list/network/list_network_calculation.h"
 #include "list/rollup/list_power_rollup.h"
 #include "list/run/list_export_table.h"
+#include "list/network/list_transformer_transfer.h"
+#include "transformer/station_results.h"
 #include "engineering/electrical_formulas.h"
 #include "engineering/k_factor.h"
 #include "engineering/transformer_choice.h"
@@ -446,6 +448,134 @@ TEST_F(NetworkCalculation, TheListsSupplyZudedByHand)
     const std::complex<double> loop = 2.0 * bron(0.95) + 2.0 * std::complex<double>(r_e + r_device, x);
     const double ik1_min = 0.95 * un / std::sqrt(3.0) / std::abs(loop);
     EXPECT_NEAR(supply.kortsluitstroom_min, ik1_min, 0.015 * ik1_min);
+}
+
+// Four 30 kW direct-on-line motors on sub-distributor DB3 feed back every fault on the board
+// (IEC 60909-0 3.8): the group with its cables is Z_M = U²/(5·S_rM) at R_M/X_M = 0.42 in parallel
+// with the source through the list's supply zuded and DB3's; the board's largest current
+// c·U/(√3·|Z ∥ Z_M|) is what its supply row gives at its end and what its other circuit, a
+// 10 kW feeder, has in front, and the main board MCC1 has them as a group at it (DB3's supply zuded
+// left out, on the safe side). The source 15 kA at R/X 0.2 entered, the zudeds by IEC 60228 at 20 °C
+// with the shipped reactance; within 2.5 %. The result text says where they count.
+TEST_F(NetworkCalculation, TheMotorsOfABoardFeedEveryLargestCurrentOnItAndAbove)
+{
+    model::lijst1 &supply = model::data_model().basis_geg_supply;
+    supply.RX_is_standaard = false;
+    supply.RX = 0.2;
+    supply.kortsluitvermogen_voeding_max = supply.kortsluitvermogen_voeding_max_onbegrensd = 15;
+    supply.kortsluitvermogen_voeding_min = supply.kortsluitvermogen_voeding_min_onbegrensd = 15;
+    const auto in = [](const char *board, const char *length) {
+        return std::map<int, QString>{{kolom::kast, QString::fromLatin1(board)},
+                                      {kolom::lengte, QString::fromLatin1(length)}};
+    };
+    row(1, "H-1", "V", "20", {{kolom::lengte, QStringLiteral("20")}});
+    row(2, "DB3", "V", "140", {{kolom::lengte, QStringLiteral("30")}, {kolom::opties, QStringLiteral("0")}});
+    for (int r = 3; r <= 6; ++r)
+        row(r, ("M-" + std::to_string(r - 2)).c_str(), "DOL", "30", in("DB3", "25"));
+    row(7, "H-3", "V", "10", in("DB3", "15"));
+    test::ScriptedScope user;
+    bereken_velmolijst(false, false);
+    user.verify_done();
+    ASSERT_FALSE(stopped());
+
+    using Z = std::complex<double>;
+    constexpr double un = 400, c = 1.10;
+    const double sqrt3 = std::sqrt(3.0);
+    // IEC 60228 class 2 plain copper, Ω/m at 20 °C.
+    const std::map<int, double> r20{{1, 18.1e-3}, {2, 12.1e-3}, {3, 7.41e-3}, {4, 4.61e-3}, {6, 3.08e-3}, {10, 1.83e-3},
+                                    {16, 1.15e-3}, {25, 0.727e-3}, {35, 0.524e-3}, {50, 0.387e-3}, {70, 0.268e-3},
+                                    {95, 0.193e-3}, {120, 0.153e-3}, {150, 0.124e-3}, {185, 0.0991e-3},
+                                    {240, 0.0754e-3}, {300, 0.0601e-3}};
+    const auto cold = [&](const model::lijst2 &k) {
+        const double mm2 = model::conductor_tables().sizes.mm2AWG[k.doorsnedenr];
+        EXPECT_TRUE(r20.count(int(mm2))) << mm2;
+        return Z{r20.at(int(mm2)) * k.lengte / k.parallel, k.zlk_XL};
+    };
+    const double zq = c * un / (sqrt3 * 15e3);
+    const Z source{zq * 0.2 / std::hypot(1, 0.2), zq / std::hypot(1, 0.2)};
+    const Z main_board = source + cold(model::data_model().zlk_supply);
+    // The motors' rated currents: 30 kW at the IE3 efficiency of IEC 60034-30-1, 93.6 %.
+    double i_rm = 0;
+    for (int r = 3; r <= 6; ++r) {
+        EXPECT_NEAR(basis(r).nom_stroom, 30e3 / (sqrt3 * un * basis(r).cosphi * 0.936), 0.01 * basis(r).nom_stroom);
+        i_rm += basis(r).nom_stroom;
+    }
+    const double zm = un / (5 * sqrt3 * i_rm);
+    const Z motors = zm / std::sqrt(1 + 0.42 * 0.42) * Z{0.42, 1};
+    const auto ik = [&](Z z) { return c * un / (sqrt3 * std::abs(z)); };
+    const auto with_motors = [&](Z z) {
+        EXPECT_GT(i_rm, 0.01 * ik(z)) << "more than 1 %";
+        return z * motors / (z + motors);
+    };
+    const Z db3 = with_motors(main_board + cold(zuded(2)));
+    EXPECT_NEAR(basis(2).kortsluitstroom_max, ik(db3), 0.025 * ik(db3));
+    EXPECT_GT(basis(2).kortsluitstroom_max, 1.05 * (ik(main_board + cold(zuded(2))) + basis(2).nom_stroom))
+        << "the multiple once the supply row's current";
+    EXPECT_NEAR(basis(7).kortsluitstroom_max, ik(db3 + cold(zuded(7))), 0.025 * ik(db3 + cold(zuded(7))));
+    const Z mcc1 = with_motors(main_board);
+    EXPECT_NEAR(basis(1).kortsluitstroom_max, ik(mcc1 + cold(zuded(1))), 0.025 * ik(mcc1 + cold(zuded(1))));
+    EXPECT_TRUE(text().contains(QStringLiteral("Motors feeding back into this board: ΣI_rM"))) << text().toStdString();
+}
+
+// The list fed by a station unit without a supply zuded of its own, on one board: the board is
+// the station's busbar, which counts the motors the list feeds there as a group (IEC 60909-0 3.8,
+// I"kM = c·5·ΣI_rM from (26)) beside the unit, where that is more than the shipped multiple once
+// the busbar's rated current. The same rows behind converters feed nothing back. The board's
+// largest current in the result is the busbar's with the motors on the first run as on the next
+// one, which opens on the station as the first left it.
+TEST_F(NetworkCalculation, TheStationsBusbarCountsTheListsMotorsOnTheFirstRunAsOnTheNext)
+{
+    model::DataModel &dm = model::data_model();
+    model::project_globals().lijst_supplyvelmo_aanwezig = false;
+    model::project_globals().trafoform_generator_is_actief = 0;
+    dm.rail.aantal_trafos = 1;
+    engineering::do_verbonden_aanzetten(5, 0);
+    ASSERT_TRUE(model::program_state().trafomodule_verbonden_netwerk);
+    const auto fill = [&](const char *motor) {
+        for (int r = 1; r <= 2; ++r)
+            row(r, ("M-" + std::to_string(r)).c_str(), motor, "55", {{kolom::lengte, QStringLiteral("20")}});
+        for (int r = 3; r <= 6; ++r)
+            row(r, ("M-" + std::to_string(r)).c_str(), motor, "30", {{kolom::lengte, QStringLiteral("25")}});
+        row(7, "H-3", "V", "10", {{kolom::lengte, QStringLiteral("15")}});
+    };
+    const auto run = [&] {
+        test::ScriptedScope user;
+        user->set_failure_handler([](const QString &) {});
+        overdrachtswaarden() = {};
+        bereken_velmolijst(false, false);
+        return !stopped();
+    };
+    fill("FC");
+    ASSERT_TRUE(run());
+    const double busbar_without = dm.rail.Ik, rated = dm.rail.nom_stroom_rail;
+    EXPECT_NEAR(rated, dm.rail.kVA_trafo * 1e3 / (std::sqrt(3.0) * 400), 0.01 * rated);
+    EXPECT_FALSE(transformer::station_resultaat().motoren_ik);
+
+    fill("DOL");
+    ASSERT_TRUE(run());
+    EXPECT_NEAR(dm.rail.nom_stroom_rail, rated, 1e-9 * rated) << "the same unit";
+    double i_rm = 0;
+    for (int r = 1; r <= 6; ++r)
+        i_rm += basis(r).nom_stroom;
+    const double ikm = 1.10 * 5 * i_rm;
+    ASSERT_GT(ikm, rated) << "more than the multiple";
+    ASSERT_TRUE(transformer::station_resultaat().motoren_stroom && transformer::station_resultaat().motoren_ik);
+    EXPECT_NEAR(*transformer::station_resultaat().motoren_stroom, i_rm, 1e-6 * i_rm);
+    EXPECT_NEAR(*transformer::station_resultaat().motoren_ik, ikm, 1e-6 * ikm);
+    ASSERT_TRUE(dm.basis_geg_trafo.incl_terugwerking_en_nauwkeurigheidspanning);
+    EXPECT_NEAR(dm.rail.Ik - busbar_without, ikm - rated, 0.005 * ikm);
+    const QString first = text();
+    const QRegularExpression icu(QStringLiteral("Short circuit strength Icu: +([0-9.]+) kA maximum"));
+    const QRegularExpressionMatch printed = icu.match(first);
+    ASSERT_TRUE(printed.hasMatch()) << first.toStdString();
+    EXPECT_GE(printed.captured(1).toDouble() * 1000, dm.rail.Ik);
+    EXPECT_LT(printed.captured(1).toDouble() * 1000, dm.rail.Ik + 1000);
+    const double busbar = dm.rail.Ik;
+
+    ASSERT_TRUE(run());
+    EXPECT_EQ(text(), first);
+    EXPECT_DOUBLE_EQ(dm.rail.Ik, busbar);
+    engineering::do_verbonden_afzetten(5, model::SupplyKind::currents_in_kA, 0);
 }
 
 // With three levels the supply of a first-level board and the main supply are chosen for at least

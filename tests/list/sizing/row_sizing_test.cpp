@@ -90,13 +90,17 @@ TEST_F(ListRowSizing, AnEverydayMotorRowAgreesWithAHandCalculation)
     EXPECT_GT(k.zlk_R, 0.080 * r20);
     EXPECT_LT(k.zlk_R, 0.080 * r20 * (1 + 0.00393 * 50));
     // Largest fault current at the end by IEC 60909-0, c = 1.1, the 25 kA supply with R/X 0.1
-    // and the zuded at 20 °C, plus the motor's own feedback into the fault (its design current,
-    // the definition file's feedback factor 1); within 3 % for the program's own resistance
-    // figures.
+    // and the zuded at 20 °C, with the motor feeding the fault in parallel at its terminals (3.8:
+    // Z_M = U²/(5·√3·U·I_rM) at R/X 0.42; its 28.7 A lie just above 1 % of the 2.7 kA without it);
+    // within 3 % for the program's own resistance figures.
     const double zq = 1.1 * 400 / (std::sqrt(3.0) * 25000);
     const double xq = zq / std::sqrt(1.01), rq = 0.1 * xq;
-    const double z = std::hypot(rq + 0.080 * r20, xq + k.zlk_XL);
-    const double ik = 1.1 * 400 / (std::sqrt(3.0) * z) + b.nom_stroom;
+    const std::complex<double> z{rq + 0.080 * r20, xq + k.zlk_XL};
+    const double without = 1.1 * 400 / (std::sqrt(3.0) * std::abs(z));
+    ASSERT_GT(b.nom_stroom, 0.01 * without);
+    const double zm = 400 / (5 * std::sqrt(3.0) * b.nom_stroom);
+    const std::complex<double> z_m = zm / std::sqrt(1 + 0.42 * 0.42) * std::complex<double>{0.42, 1};
+    const double ik = 1.1 * 400 / (std::sqrt(3.0) * std::abs(z * z_m / (z + z_m)));
     EXPECT_NEAR(b.kortsluitstroom_max, ik, 0.03 * ik);
 }
 

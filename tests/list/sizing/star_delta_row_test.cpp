@@ -6,6 +6,7 @@
 #include "support/iec60228.h"
 
 #include <cmath>
+#include <complex>
 #include <iterator>
 #include <map>
 #include <string>
@@ -66,14 +67,30 @@ TEST_F(ListRowSizing, AStarDeltaRowTakesItsTwoCablesAsTheSingleZudedDoes)
 }
 
 // The list's star-delta rows through the window's run in list and in network mode, behind a
-// supply of 10 kA with R/X 0.5 entered and no motors' back-feed: IEC 60909-0's largest current at
-// the motor through both cables (c = 1.1, IEC 60228 at 20 °C, λ = 0.08 mΩ/m), in network mode
-// with the list's supply zuded of 20 m in front; and the start's drop through both cables in
+// supply of 10 kA with R/X 0.5 entered and no multiple of the user's for other back-feed: IEC
+// 60909-0's largest current at the motor through both cables (c = 1.1, IEC 60228 at 20 °C,
+// λ = 0.08 mΩ/m), in network mode with the list's supply zuded of 20 m in front, the motors
+// feeding it back (3.8, Z_M = U²/(ratio·S_rM) at R/X 0.42, the ratio entered or 5, in delta once
+// started, where they are more than 1 % of the current without them): in list mode each row's
+// own at its terminals, in network mode the board's six at the board; and the start's drop through both cables in
 // series at the star start, a third of the direct-on-line start (9.5 In, or the 7 entered in the
 // parameter set), with one cable's R at the conductor temperature the result gives, within the
 // set's 10 %.
 class StarDeltaRows : public fixtures::WholeListRun {
 protected:
+    using Z = std::complex<double>;
+    // A motor of rated current `i_rm` at 400 V and start ratio `ratio`: U²/(ratio·√3·U·I_rM).
+    static Z motor(double ratio, double i_rm)
+    {
+        const double zm = 400 / (ratio * std::sqrt(3.0) * i_rm);
+        return zm / std::sqrt(1 + 0.42 * 0.42) * Z{0.42, 1};
+    }
+    // The current at a point of half-loop `z` with that motor in parallel, where it counts.
+    static double with_motor(Z z, Z z_m, double i_rm)
+    {
+        const double u0 = 400 / std::sqrt(3.0), without = 1.1 * u0 / std::abs(z);
+        return i_rm > 0.01 * without ? 1.1 * u0 / std::abs(z * z_m / (z + z_m)) : without;
+    }
     struct Row {
         const char *kw, *length;
         double cos_start;  // the power factor while starting the program takes for the power
@@ -140,11 +157,32 @@ TEST_F(StarDeltaRows, TheLargestCurrentTakesBothCablesAndTheStartBothInSeries)
                 const double mm2 = model::conductor_tables().sizes.mm2AWG[k.doorsnedenr];
                 const double length = k.lengte;
                 const double u0 = 400 / std::sqrt(3.0);
-                const auto ik_max = [&](int phase_conductors) {
-                    const double rc = velmo::test::iec60228_cu.at(mm2) / 1000 * length / phase_conductors;
-                    return 1.1 * u0 / std::hypot(r_front + rc, x_front + 0.08e-3 * length / phase_conductors);
+                const auto cable = [&](int phase_conductors) {
+                    return Z{velmo::test::iec60228_cu.at(mm2) / 1000 * length / phase_conductors,
+                             0.08e-3 * length / phase_conductors};
                 };
-                EXPECT_NEAR(b.kortsluitstroom_max, ik_max(2), 0.015 * ik_max(2)) << mm2 << " mm²";
+                const auto ik_max = [&](int phase_conductors) {
+                    return 1.1 * u0 / std::abs(Z{r_front, x_front} + cable(phase_conductors));
+                };
+                const double ratio = entered > 0 ? entered : 5;
+                double with_motors = 0;
+                if (list_mode) {
+                    const Z z = Z{r_front, x_front} + cable(2);
+                    with_motors = with_motor(z, motor(ratio, b.nom_stroom), b.nom_stroom);
+                } else {
+                    // The board's six, their rated currents as the rows' design currents.
+                    double i_rm = 0;
+                    Z y{0, 0};
+                    for (int q = 1; q <= int(std::size(rows)); ++q) {
+                        i_rm += basis(q).nom_stroom;
+                        y += 1.0 / motor(ratio, basis(q).nom_stroom);
+                    }
+                    const Z front{r_front, x_front};
+                    const bool count = i_rm > 0.01 * 1.1 * u0 / std::abs(front);
+                    const Z board = count ? 1.0 / (1.0 / front + y) : front;
+                    with_motors = 1.1 * u0 / std::abs(board + cable(2));
+                }
+                EXPECT_NEAR(b.kortsluitstroom_max, with_motors, 0.015 * with_motors) << mm2 << " mm²";
                 EXPECT_GT(b.kortsluitstroom_max, 1.15 * ik_max(1));
                 const double star = (entered > 0 ? entered : 9.5) * b.nom_stroom / 3;
                 const double r_one = velmo::test::iec60228_cu.at(mm2) / 1000 * length

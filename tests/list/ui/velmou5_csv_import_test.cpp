@@ -48,7 +48,7 @@ protected:
     {
         test::ScriptedScope user;
         user->answer_message(mode, QStringLiteral("Overwrite existing lines"));
-        user->answer_file(path, QStringLiteral("Open"));
+        user->answer_file(path, QStringLiteral("Import zuded list from CSV"));
         user->answer_message(platform::ResultFirst, QStringLiteral("the table is unchanged"));
         velmou5_form().PMNU_ImportClick();
         user.verify_done();
@@ -76,7 +76,7 @@ TEST_F(ListCsvImportWindow, AUtf8FileWithItsBomFillsTheTable)
     cell(9, kolom::tag) = QStringLiteral("OLD");
     test::ScriptedScope user;
     user->answer_message(platform::ResultFirst, QStringLiteral("Overwrite existing lines"));
-    user->answer_file(path, QStringLiteral("Open"));
+    user->answer_file(path, QStringLiteral("Import zuded list from CSV"));
     velmou5_form().PMNU_ImportClick();
     user.verify_done();
     EXPECT_EQ(cell(1, kolom::tag), QStringLiteral("-Q1"));
@@ -155,7 +155,7 @@ TEST_F(ListCsvImportWindow, AnExportReadBackGivesEveryCharacterAgain)
     {
         // An empty table has no lines to overwrite: the import asks nothing and fills it.
         test::ScriptedScope user;
-        user->answer_file(path, QStringLiteral("Open"));
+        user->answer_file(path, QStringLiteral("Import zuded list from CSV"));
         velmou5_form().PMNU_ImportClick();
         user.verify_done();
     }
@@ -237,7 +237,7 @@ TEST_F(ListCsvImportWindow, TwoWireRowsOfASetWithAThinReturnAreNamedOnce)
                                             line("D-2", "220", "DC", "1") + line("H-8", "230", "1", "2") +
                                             line("", "230", "1", "1")));
     test::ScriptedScope user;
-    user->answer_file(path, QStringLiteral("Open"));
+    user->answer_file(path, QStringLiteral("Import zuded list from CSV"));
     user->answer_message(platform::ResultFirst, QStringLiteral("neutral or return conductor is smaller"));
     velmou5_form().PMNU_ImportClick();
     user.verify_done();

@@ -5,6 +5,7 @@
 // the dips at the supply point and the criterion the list sized it on.
 #include "shell/handover/list_handover_fixture.h"
 
+#include "model/circuit_codes.h"
 #include "model/conductor_tables.h"
 #include "model/definition_globals.h"
 #include "model/project_globals.h"
@@ -132,7 +133,7 @@ TEST_F(ListBoardSupply, ARowTheListRefusedIsRefusedAgainBehindThePathItWasRefuse
 // The shipped demonstration network: the mixer M-201 on DB1 behind its fuse and the heater HV-1
 // on MCC1 behind a C-curve breaker (IEC 60898-1). Copied to the window and printed, each
 // device's breaking duty is its board's largest current as the list has it, I"k3 = c max·U/
-// (√3·|Z_Q + Z_supply zuded + Z_DB1|) at 20 °C with the motors' back-feed the list adds, never
+// (√3·|Z_Q + Z_supply zuded + Z_DB1|) at 20 °C with the motors feeding back, never
 // the current at the zuded's far end; the page and the window also show the board's currents,
 // the dips at the supply point and the criterion the list sized the row on, in Dutch, English
 // and German.
@@ -154,10 +155,39 @@ TEST_F(ListBoardSupply, ACopiedRowsDeviceBreaksItsBoardsLargestCurrent)
     ASSERT_GT(ik_q, 1);
     const double back_feed = model::definition_globals().terugwerking;
     const auto feed = [&](const model::lijst1 &b) { return b.incl_terugwerking_en_nauwkeurigheidspanning ? back_feed * b.nom_stroom : 0; };
+    // The motors on line feed each board back (IEC 60909-0 3.8): each Z_M = U²/(ratio·S_rM) at
+    // R/X 0.42, the typed start ratio or the group's 5, in parallel with the source at the board,
+    // those of the boards below it (DB2 below DB1, both below MCC1) as a group at it; left out at
+    // 1 % or less of the current without them. The board's largest current is the larger of that
+    // and the multiple of its supply's current.
+    const auto motors_of = [&](bool below_db1) {
+        Z y{0, 0};
+        double i_rm = 0;
+        for (int r = 1; r <= rows(); ++r) {
+            const model::lijst5 &s = std::as_const(dm.schakeling_grid)[r];
+            const model::lijst1 &b = std::as_const(dm.basis_geg_grid)[r];
+            if (!model::is_motor(s) || model::is_vsd(s) || !b.acdc_is_ac
+                || (below_db1 && cell(r, list::kolom::kast).toUpper() != QStringLiteral("DB1")
+                    && cell(r, list::kolom::kast).toUpper() != QStringLiteral("DB2")))
+                continue;
+            const double s_rm = (b.fasen_is_3 ? std::sqrt(3.0) * b.Unet : double(b.Unet)) * b.nom_stroom;
+            const double ratio = b.aanloopstroom >= 0.0001 ? b.aanloopstroom : 5;
+            const double zm = unet * unet / (ratio * s_rm);
+            y += 1.0 / (zm / std::sqrt(1 + 0.42 * 0.42) * Z{0.42, 1});
+            i_rm += s_rm / (std::sqrt(3.0) * unet);
+        }
+        return std::pair{y, i_rm};
+    };
+    const auto board_ik = [&](Z z, std::pair<Z, double> motors, double multiple) {
+        const double without = cmax * unet / (std::sqrt(3.0) * std::abs(z));
+        const double with = motors.second > 0.01 * without
+                                ? cmax * unet / (std::sqrt(3.0) * std::abs(1.0 / (1.0 / z + motors.first))) : without;
+        return std::max(with, without + multiple);
+    };
     const Z mcc1 = bron(cmax, ik_q, rx) + at_20_degrees(dm.zlk_supply);
     const Z db1_board = mcc1 + at_20_degrees(std::as_const(dm.zlk_grid)[db1]);
-    const double ik_mcc1 = cmax * unet / (std::sqrt(3.0) * std::abs(mcc1)) + feed(supply);
-    const double ik_db1 = cmax * unet / (std::sqrt(3.0) * std::abs(db1_board)) + feed(std::as_const(dm.basis_geg_grid)[db1]);
+    const double ik_mcc1 = board_ik(mcc1, motors_of(false), feed(supply));
+    const double ik_db1 = board_ik(db1_board, motors_of(true), feed(std::as_const(dm.basis_geg_grid)[db1]));
 
     const struct {
         int row;

@@ -299,7 +299,7 @@ TEST_F(SettingsWindows, BackupAndRestoreRoundTripAndSkipWhatTheProgramWouldRefus
     hand.write(edited);
     hand.close();
 
-    user->answer_file(folder.filePath(QStringLiteral("hand.dat")), QStringLiteral("Open"));
+    user->answer_file(folder.filePath(QStringLiteral("hand.dat")), QStringLiteral("Restore the fixed settings"));
     user->answer_message(platform::ResultFirst, QStringLiteral("no_such_setting, Hz = fifty"));
     driver.expect([](Form &form) {
         platform::click(form, QStringLiteral("B_restore_registry"));

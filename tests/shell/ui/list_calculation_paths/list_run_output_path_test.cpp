@@ -152,9 +152,10 @@ TEST_F(ListRunOutputPath, TheResultsCsvWritesEveryNumberWithTheSettingsDecimalSi
     // The file dialog is titled by what it does, in the interface language.
     ASSERT_FALSE(user->file_choices().empty());
     EXPECT_TRUE(user->file_choices().back().save);
-    EXPECT_EQ(user->file_choices().back().title, QStringLiteral("Save"));
+    EXPECT_EQ(user->file_choices().back().title, QStringLiteral("Export network result to CSV"));
     EXPECT_EQ(user->file_choices().back().filter, QStringLiteral("CSV files (*.csv)"));
-    for (const auto &[language, title] : {std::pair{0, "Opslaan"}, std::pair{2, "Speichern"}}) {
+    for (const auto &[language, title] : {std::pair{0, "Netwerkresultaat exporteren naar CSV"},
+                                          std::pair{2, "Netzwerkergebnis nach CSV exportieren"}}) {
         services::taal = language;
         user->answer_message(platform::ResultFirst);
         user->answer_file(std::nullopt);

@@ -7,6 +7,7 @@
 #include "model/definition_globals.h"
 
 #include <cmath>
+#include <complex>
 #include <string>
 
 namespace velmo::zuded {
@@ -116,17 +117,25 @@ TEST_P(AfgaandFeederTest, WholeCalculationAgainstPublishedValues)
     // from its data file. The shipped setting takes the largest of the three-phase,
     // phase-to-phase and phase-to-neutral currents: in a three-phase circuit the three-phase
     // one, in a single-phase circuit the loop's. As IEC, the fuse's and contacts' resistances
-    // stay out; the motors' back-feed that the program adds (the shipped setting: once the
-    // design current) is added by hand. Within 1 %.
+    // stay out. The motor feeds the fault back (IEC 60909-0 3.8): Z_M = U²/(5·S_rM) at R/X 0.42
+    // in parallel at the cable end, unless its rated current is at most 1 % of the current
+    // without it; without the motor the program adds the user's multiple (the shipped setting:
+    // once the design current). Within 1 %.
     const double u0 = f.three_phase ? 400 / std::sqrt(3.0) : 230;
     const double zq = 1.10 * u0 / 10000 / (f.three_phase ? 1 : 2);
     const double xq = zq / std::sqrt(1 + 0.7 * 0.7), rq = 0.7 * xq;
     const double rl = r20.at(mm2) / 1000 * f.length / std::max(K().parallel, 1);
-    const double z_half_loop = std::hypot(rq + rl, xq + K().zlk_XL);
+    const std::complex<double> z_half_loop{rq + rl, xq + K().zlk_XL};
     const double back_feed = B().incl_terugwerking_en_nauwkeurigheidspanning
                                  ? model::definition_globals().terugwerking * B().nom_stroom
                                  : 0;
-    const double ik_max = 1.10 * u0 / (f.three_phase ? z_half_loop : 2 * z_half_loop) + back_feed;
+    const double without = 1.10 * u0 / (f.three_phase ? std::abs(z_half_loop) : 2 * std::abs(z_half_loop));
+    double ik_max = without + back_feed;
+    if (f.circuit == 10 && B().nom_stroom > 0.01 * without) {
+        const double zm = 400.0 * 400 / (5 * std::sqrt(3.0) * 400 * B().nom_stroom);
+        const std::complex<double> z_m = zm / std::sqrt(1 + 0.42 * 0.42) * std::complex<double>{0.42, 1};
+        ik_max = 1.10 * u0 / std::abs(z_half_loop * z_m / (z_half_loop + z_m));
+    }
     EXPECT_NEAR(B().kortsluitstroom_max / ik_max, 1, 0.01) << mm2 << " mm²";
 
     // Disconnection at the smallest fault current, within the fuse's gates.

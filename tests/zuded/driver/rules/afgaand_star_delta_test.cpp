@@ -11,6 +11,7 @@
 #include "support/single_zuded_report.h"
 
 #include <cmath>
+#include <complex>
 #include <map>
 #include <vector>
 
@@ -227,14 +228,22 @@ TEST_F(StarDeltaTest, TheLineFuseCarriesTheStarStart)
 
 // The largest current at the motor (IEC 60909-0: c = 1.1, the conductors at 20 °C with IEC
 // 60228's resistance, λ = 0.08 mΩ/m) through `phase_conductors` of the size in parallel, behind
-// the supply of 10 kA with the R/X of 0.5 the tests enter (Z_Q = c·U0/I"kQ).
-double ik_max_at_motor(double size, double length, int phase_conductors)
+// the supply of 10 kA with the R/X of 0.5 the tests enter (Z_Q = c·U0/I"kQ); with the motor of
+// rated current `i_rm` in parallel at its terminals (IEC 60909-0 3.8: Z_M = U²/(5·√3·U·I_rM) at
+// R/X 0.42, in delta once started), unless that is at most 1 % of the current without it.
+double ik_max_at_motor(double size, double length, int phase_conductors, double i_rm = 0)
 {
     const double c = 1.1, u0 = 400 / sqrt3;
     const double zq = c * u0 / 10000, xq = zq / std::sqrt(1 + 0.5 * 0.5), rq = 0.5 * xq;
     const double r = velmo::test::iec60228_cu.at(size) / 1000 * length / phase_conductors;
     const double x = 0.08e-3 * length / phase_conductors;
-    return c * u0 / std::hypot(rq + r, xq + x);
+    const std::complex<double> z{rq + r, xq + x};
+    const double without = c * u0 / std::abs(z);
+    if (!(i_rm > 0.01 * without))
+        return without;
+    const double zm = 400.0 / (5 * sqrt3 * i_rm);
+    const std::complex<double> z_m = zm / std::sqrt(1 + 0.42 * 0.42) * std::complex<double>{0.42, 1};
+    return c * u0 / std::abs(z * z_m / (z + z_m));
 }
 
 class StarDeltaCurrentsTest : public StarDeltaTest {
@@ -244,7 +253,7 @@ protected:
         star_delta(kw, zuded_cu_pvc, length);
         base.RX = 0.5;
         base.RX_is_standaard = false;
-        // The network's current alone: no motors' back-feed added.
+        // No multiple of the user's for other back-feed: the motor's own by IEC 60909-0 stays.
         base.incl_terugwerking_en_nauwkeurigheidspanning = false;
     }
 };
@@ -265,7 +274,8 @@ TEST_F(StarDeltaCurrentsTest, TheLargestCurrentAtTheMotorTakesBothCables)
         ASSERT_TRUE(calculate());
         ASSERT_EQ(K().parallel, 2);
         ASSERT_EQ(mm2(), c.mm2);
-        const double both = ik_max_at_motor(c.mm2, c.length, 2), one = ik_max_at_motor(c.mm2, c.length, 1);
+        const double both = ik_max_at_motor(c.mm2, c.length, 2, B().nom_stroom);
+        const double one = ik_max_at_motor(c.mm2, c.length, 1);
         const double ik = B().kortsluitstroom_max;
         EXPECT_NEAR(ik, both, 0.015 * both);
         EXPECT_GT(ik, 1.15 * one);

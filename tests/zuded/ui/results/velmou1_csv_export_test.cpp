@@ -231,7 +231,7 @@ TEST_F(ZudedCsvExport, UnnamedProjectKeepsItsNameAndAsksBeforeReplacing)
         test::ScriptedScope user;
         user->answer_values(QStringList{QStringLiteral("P1"), QStringLiteral("MCC")});
         user->answer_message(platform::ResultFirst, QStringLiteral("stored in a CSV file"));
-        user->answer_file(chosen, QStringLiteral("spreadsheet files (*.csv)"));
+        user->answer_file(chosen, QStringLiteral("CSV files (*.csv)"));
         user->answer_message(replace ? platform::ResultFirst : platform::ResultSecond, QStringLiteral("Overwrite?"));
         export_csv();
         const QString text = file_text(path);

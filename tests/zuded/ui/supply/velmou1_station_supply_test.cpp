@@ -356,7 +356,7 @@ TEST_F(StationSupply, LargeMotorOnTheCoupledZudedFeedsTheBusbar)
 
 // A coupled zuded's device sits on the busbar: its report prints the busbar's Ik and ip as the
 // station gives them, the motors' back-feed the station counts included though the zuded's own
-// "Incl. backfeed motors" is off, and asks its device to break that Ik. It printed the current
+// "Incl. other back-feed" is off, and asks its device to break that Ik. It printed the current
 // through the station's source impedance, 0.6 kA and 3 kAp below the busbar's.
 TEST_F(StationSupply, TheCoupledZudedsReportPrintsTheBusbarsCurrents)
 {

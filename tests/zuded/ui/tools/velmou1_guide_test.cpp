@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLayout>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -161,6 +162,30 @@ TEST_F(Guide, AMotorNeedsItsStartingMethod)
     EXPECT_FALSE(widget("B_gids_sluiten")->isEnabled());
     tick_quietly("CB_gids_wijze_van_aanlopen");
     EXPECT_TRUE(widget("B_gids_sluiten")->isEnabled());
+}
+
+// The guide lies inside the panels' view, as high as its steps: on a window smaller than the
+// panels (a zoom, a small screen) it leaves the button row and the scroll bars free, and a step
+// whose place beside its panel is off the window leaves its control in sight.
+TEST_F(Guide, StaysInThePanelsViewAndOffThePointedControl)
+{
+    window().show();
+    window().resize(900, 600);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QWidget *guide = widget("P_gids");
+    const QWidget *view = window().require<QWidget>(QStringLiteral("P_panelen"))->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
+    ASSERT_NE(view, nullptr);
+    const QRect room(view->mapTo(&window(), QPoint(0, 0)), view->size());
+    EXPECT_TRUE(room.contains(guide->geometry())) << "guide over the buttons or scroll bars";
+    EXPECT_LE(guide->height(), guide->layout()->sizeHint().height() + 10) << "no empty room below its steps";
+
+    step("CbB_gids_belastingtype")->click();
+    const QWidget *box = widget("CbB_belastingtype");
+    const QRect pointed(box->mapTo(&window(), QPoint(0, 0)), box->size());
+    EXPECT_TRUE(room.contains(guide->geometry()));
+    EXPECT_FALSE(guide->geometry().intersects(pointed.united(widget("P_gids_lokatieaanduiding")->geometry())))
+        << "the guide covers the load type it points at";
 }
 
 // Dragging moves the guide; with Shift it sizes it, never to 20 pixels or less.
