@@ -320,4 +320,15 @@ void bereken_stamvelmo(const QString &, bool vanuit_venster, const QString &tite
     stop = run.stop;
 }
 
+void bereken_stamvelmo_getoond(const QString &pass, const QString &titel, bool &stop)
+{
+    const bool ander_loopt = lopende_runs > 0;
+    const int v = model::data_model().stamvelmo_volgnr;
+    bereken_stamvelmo(pass, true, titel, false, true, false, stop);
+    if (!stop || ander_loopt)
+        return;
+    wis_stamvelmo_resultaten(v);
+    vergeet_stamvelmo_resultaat_van(v);
+}
+
 } // namespace velmo::trunk

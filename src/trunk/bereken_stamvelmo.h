@@ -15,6 +15,13 @@ namespace velmo::trunk {
 void bereken_stamvelmo(const QString &pass, bool vanuit_venster, const QString &titel, bool kort_rapport,
                        bool vanuit_trunk_venster, bool vanuit_lijst, bool &stop);
 
+// A run whose results the trunk windows and their print show (Calculate, Enter and F9, the trunk
+// and branch parameter dialog, Print), as bereken_stamvelmo from a window: one that is refused or
+// stops leaves its trunk none of its results, neither a run before's nor its own incomplete ones,
+// which those would show as this run's. A run refused because another is under way touches
+// nothing.
+void bereken_stamvelmo_getoond(const QString &pass, const QString &titel, bool &stop);
+
 // Trunk `v` without the results of its last calculation, as before its first: currents, drops,
 // segment powers, device ratings, criteria and short-circuit currents. Its inputs are kept, and
 // its sizes, which the window and the print show only after a calculation.

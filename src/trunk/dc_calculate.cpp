@@ -4,6 +4,7 @@
 
 #include "engineering/input_guards.h"
 #include "engineering/shared_settings.h"
+#include "files/calculate_run.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "platform/state_reset.h"
@@ -134,6 +135,22 @@ void zet_dc_basis_op_dc(int v)
 
 namespace {
 
+// DC trunk `v` refused or stopped: none of its results stay, and a main trunk's sub-trunks, which
+// it does not feed, keep none either. A press refused while another calculation holds the program
+// touches nothing: that run is using the records.
+void dc_zonder_resultaten(int v, bool geweigerd = false)
+{
+    if (geweigerd && files::berekening_loopt())
+        return;
+    wis_dc_resultaten(v);
+    if (v != 0)
+        return;
+    const model::lijst21 &hoofd = std::as_const(model::data_model().trunk_DC)[0];
+    for (int i = 1; i <= hoofd.aantal_aftakkingen; ++i)
+        if (const int s = gekoppelde_substamvelmo(hoofd, i))
+            wis_dc_resultaten(s);
+}
+
 // The sizing of a press on DC trunk `v`, after its sub-trunks' powers, then of its sub-trunks:
 // true when a branch or a segment of trunk `v` could not be sized.
 bool dc_passen(int v, const StamvelmoBerekenStappen &stappen)
@@ -153,21 +170,20 @@ bool dc_passen(int v, const StamvelmoBerekenStappen &stappen)
     services::icontaskbarprograss_update(30);
     // Sub-trunks hang from the main trunk only; each is fed at its branch point as now calculated.
     // One that cannot be sized keeps its own stop, shown on its page and by its own Calculate, and
-    // the others are still fed. A main trunk that stopped gives no feed: its sub-trunks show
-    // nothing of a run on the main trunk as it was before.
-    if (gestopt && v == 0) {
-        const model::lijst21 &hoofd = std::as_const(model::data_model().trunk_DC)[0];
-        for (int i = 1; i <= hoofd.aantal_aftakkingen; ++i)
-            if (const int s = gekoppelde_substamvelmo(hoofd, i))
-                wis_dc_resultaten(s);
-    } else if (v == 0) {
+    // the others are still fed. A trunk that stopped keeps none of its results, neither of a run
+    // before nor its own incomplete ones; a main trunk that stopped gives no feed: its sub-trunks
+    // show nothing of a run on the main trunk as it was before.
+    if (gestopt)
+        dc_zonder_resultaten(v);
+    else if (v == 0)
         subs_voeden_en_berekenen(std::as_const(model::data_model().trunk_DC), v, overnemen_dc_fromtrunk_to_trunk,
                                  [](int s) {
                                      zet_dc_substamvelmo_vermogens(s);
-                                     bereken_dc_segmenten_en_takken(s);
+                                     const DcStop sub = bereken_dc_segmenten_en_takken(s);
+                                     if (sub.tak || sub.trunk)
+                                         wis_dc_resultaten(s);
                                      return false;
                                  });
-    }
     doe_stap(stappen.resultaten_tonen, gestopt);
     services::icontaskbarprograss_update(70);
     if (!gestopt)
@@ -184,16 +200,20 @@ DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen
     if (v < 0 || v > model::max_stamvelmo)
         return {};
     model::DataModel &m = model::data_model();
+    // Refused before the passes, the trunk keeps none of a run before's results.
     if (std::as_const(m.basis_geg_trunk_DC)[v].Unet <= 0) {
         services::toon_bericht(u"trunk.dc.geen_spanning");
+        dc_zonder_resultaten(v, true);
         return {};
     }
     // A supply kind the trunk has no source for (a list's, a station zuded's, a list row's) is
     // refused before the passes, never sized as a trunk without short circuit.
     const model::lijst1 &voeding = std::as_const(m.basis_geg_trunk_DC)[v];
     if (!voeding.doeGeenKortsluitberekening
-        && !engineering::check_voeding_berekenbaar(dc_module, dc_voeding_context, QString(), voeding))
+        && !engineering::check_voeding_berekenbaar(dc_module, dc_voeding_context, QString(), voeding)) {
+        dc_zonder_resultaten(v, true);
         return {};
+    }
     const BerekenKnopSoort soort{
         .starthint = model::NoticeFlag::getoond_starthint_u2, .weer_melden = std::nullopt, .venster = dc_trunk_venster};
     // The summary ends in the criterion as the window shows it, " -" when the press stopped.

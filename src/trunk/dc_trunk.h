@@ -92,6 +92,8 @@ void wis_dc_resultaten(int v);
 // criterion the window shows). A supply voltage of 0 or below is refused with a message before
 // anything is calculated, and the press gives back what a press that another calculation held
 // does (`uitgevoerd` false); `gestopt` says a branch or a segment of trunk `v` could not be sized.
+// A trunk refused or stopped keeps none of its results (`wis_dc_resultaten`), nor, on the main
+// trunk, do its sub-trunks; a sub-trunk that stops keeps none of its own.
 using DcBerekenUitkomst = StamvelmoBerekenUitkomst;
 DcBerekenUitkomst bereken_knop_dc_stamvelmo(int v, const StamvelmoBerekenStappen &stappen);
 

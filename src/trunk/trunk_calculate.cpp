@@ -31,10 +31,8 @@ constexpr double grootste_kw = 9999;
 
 void voorbereiden() { zet_status(services::interface_text(u"trunk.status.voorbereiden")); }
 
-void bereken(const char *pass, bool &stop)
-{
-    bereken_stamvelmo(QString::fromLatin1(pass), true, QString(), false, true, false, stop);
-}
+// A pass whose trunk stops keeps none of its results: the window shows the press's.
+void bereken(const char *pass, bool &stop) { bereken_stamvelmo_getoond(QString::fromLatin1(pass), QString(), stop); }
 
 QString vermogen(double kw, bool mw, int breedte)
 {
@@ -130,7 +128,11 @@ StamvelmoBerekenUitkomst bereken_knop_stamvelmo(const StamvelmoBerekenStappen &s
                                  .venster = module_stamvelmo};
     return bereken_knop_verloop(
         stappen, soort, [&stappen, &hoofd] { return stamvelmo_passen(stappen, hoofd); },
-        [&hoofd] { return stamvelmo_samenvatting(hoofd, stamvelmo_resultaat().kriterium); });
+        [&hoofd] {
+            // The criterion is the trunk's own run's, " -" where that run gave none.
+            const StamvelmoResultaat &r = stamvelmo_resultaat();
+            return stamvelmo_samenvatting(hoofd, r.stamvelmo == hoofd ? r.kriterium : QStringLiteral(" -"));
+        });
 }
 
 QString samenvatting_tekst(double totaal, const std::optional<SamenvattingFasen> &fasen, const QString &kriterium)

@@ -40,6 +40,12 @@ void reset_stamvelmo_resultaat(int nr)
 
 void vergeet_stamvelmo_resultaat() { stamvelmo_resultaat() = {}; }
 
+void vergeet_stamvelmo_resultaat_van(int nr)
+{
+    reset_stamvelmo_resultaat(nr);
+    stamvelmo_resultaat().stamvelmo = -1;
+}
+
 void vergeet_stamvelmo_teksten()
 {
     vergeet_stamvelmo_resultaat();

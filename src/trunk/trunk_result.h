@@ -60,6 +60,9 @@ void reset_stamvelmo_resultaat(int nr);
 
 // Forgets every result: a New or an opened project has not been calculated yet.
 void vergeet_stamvelmo_resultaat();
+// Trunk `nr`'s run was refused or stopped: the values belong to no trunk, as before any run (the
+// coupled trunk's device stays on the station's diagram while a sub-trunk's run stops).
+void vergeet_stamvelmo_resultaat_van(int nr);
 
 // The interface language the AC and DC trunk runs wrote their result texts in (the window's
 // criteria, the branches' criterion in the records); -1 when no run wrote any since they were

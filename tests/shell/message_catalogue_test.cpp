@@ -259,7 +259,7 @@ TEST(MessageCatalogue, GeneratorNoticesCaptionTheirButtonsInEachLanguage)
                                     u"dialogs.generator.short_circuit_from_starting_current",
                                     u"dialogs.generator.short_circuit_at_most_six_times",
                                     u"transformer.velmou3.generator_weinig_kortsluitstroom",
-                                    u"transformer.velmou3.generator_kortsluitberekening_uit"};
+                                    u"transformer.velmou3.generator_kortsluiting_per_aggregaat"};
     for (const char16_t *key : keys) {
         const CatalogueRow *row = catalogue_row(key);
         ASSERT_NE(row, nullptr) << QString::fromUtf16(key).toStdString();

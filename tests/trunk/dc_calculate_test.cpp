@@ -649,7 +649,7 @@ TEST_F(DcTrunk, ALoweredLoadGetsTheSmallerSize)
     EXPECT_EQ(dc().main_doorsnedenr[1][1], klein);
 }
 
-// A supply of 0 V is refused before anything is divided by it.
+// A supply of 0 V is refused before anything is divided by it; the trunk keeps no result.
 TEST_F(DcTrunk, ASupplyOfZeroVoltsIsRefused)
 {
     rows(2, 5, 10, 10);
@@ -661,7 +661,9 @@ TEST_F(DcTrunk, ASupplyOfZeroVoltsIsRefused)
     EXPECT_FALSE(uitkomst.uitgevoerd);
     ASSERT_EQ(user->messages().size(), 1u);
     EXPECT_TRUE(user->messages()[0].line1.contains(QStringLiteral("0 V"))) << user->messages()[0].line1.toStdString();
-    EXPECT_DOUBLE_EQ(dc().sub_stroom[1], -1) << "nothing calculated";
+    // Nothing calculated (a current worked out on 0 V would be infinite), and nothing of a run
+    // before kept as though it were this one's.
+    EXPECT_EQ(dc().sub_stroom[1], 0);
 }
 
 // The press the AC and the DC window share, with what the DC hands in: its start-here hint put

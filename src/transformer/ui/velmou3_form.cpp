@@ -550,7 +550,7 @@ void Tvelmou3_form::B_activeer_generatorsClick()
     engineering::stel_aantal_generatoren_vast();
     if (g.trafoform_generator_is_actief == 1)
         model::toon_melding(model::NoticeFlag::getoond_generator_doegeenkortsluitberekening,
-                            services::catalogue_message(u"transformer.velmou3.generator_kortsluitberekening_uit"));
+                            services::catalogue_message(u"transformer.velmou3.generator_kortsluiting_per_aggregaat"));
     activeer_generators(g.trafoform_generator_is_actief == 1);
     zet_generator_controls_in_form();
     zet_images_trafo(*this);

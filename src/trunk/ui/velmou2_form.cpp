@@ -231,17 +231,27 @@ StamvelmoBerekenUitkomst Tvelmou2_form::bereken_met_venster()
     stappen.knoppen = [this](bool aan) { enable_bereken_knoppen_u2(aan); };
     stappen.rijen_zetten = [this] { zet_stamvelmo_controls(); };
     stappen.starthint_verbergen = [this] { starthier_u2_visible(*this); };
+    // A run refused or stopped left the trunk no results: the sizes its records keep are no
+    // result of it, and the rows and totals show " -" as after an input change.
     stappen.resultaten_tonen = [this](bool gestopt) {
+        if (gestopt) {
+            clear_results(false, true);
+            return;
+        }
         bool fout = false;
         schermbijwerken_metberekendegegevens_u2(fout);
-        zet_totalen(!gestopt);
+        zet_totalen(true);
     };
     clear_results(false, true);
     zet_status(0, QString());
     zet_status(1, services::interface_text(u"trunk.status.voorbereiden"));
     const DcBerekenUitkomst uitkomst = bereken_knop_dc_stamvelmo(v, stappen);
-    if (!uitkomst.uitgevoerd)
+    if (!uitkomst.uitgevoerd) {
+        // Refused before the passes: the rows' hints tell no result of a run before either.
+        zet_stamvelmo_controls();
+        zet_status(1, services::interface_text(u"trunk.status.gestopt"));
         return uitkomst;
+    }
     zet_status(1, services::interface_text(uitkomst.gestopt ? u"trunk.status.gestopt" : u"trunk.status.klaar"));
     samenvatting_.show(*ui_->ScrollBox1, uitkomst.samenvatting);
     if (uitkomst.gestopt && sluitstuk_zonder_lengte(std::as_const(model::data_model().trunk_DC)[v]))

@@ -43,6 +43,9 @@ void dc_pdf_body(int n, const TrunkPrintRijen &rijen)
             zet_dc_substamvelmo_vermogens(s);
             const DcStop stop = bereken_dc_segmenten_en_takken(s);
             sub_gestopt = stop.tak || stop.trunk;
+            // As after a Calculate, a sub-trunk that could not be sized keeps none of its results.
+            if (sub_gestopt)
+                wis_dc_resultaten(s);
         },
         [n, &sub_gestopt, &rijen](int v, const QString &titel) {
             dc_stamvelmo_volgnr() = v;

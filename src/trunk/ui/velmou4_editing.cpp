@@ -211,12 +211,10 @@ void Velmou4Bewerken::bereken_eenmaal()
     bool stop = false;
     {
         const platform::BusyCursor bezig;
-        bereken_stamvelmo(QString(), true, QString(), false, true, false, stop);
+        bereken_stamvelmo_getoond(QString(), QString(), stop);
     }
     form_.zet_stamvelmo_controls();
-    bool fout = stop;
-    form_.schermbijwerken_metberekendegegevens_u4(fout);
-    form_.zet_totalen();
+    form_.toon_uitkomst(stop);
 }
 
 void Velmou4Bewerken::gelijktijdigheid_ingevoerd(const QString &text)

@@ -68,6 +68,9 @@ public:
     bool clear_results(bool fout, bool streep);
     // The totals and the feed's results of the last calculation (`getoond`), or " -" in each.
     void zet_totalen(bool getoond = true);
+    // After a run of the trunk shown: its sizes, ratings and totals, or where it was refused or
+    // stopped (`gestopt`) " -" in each, as after an input change.
+    void toon_uitkomst(bool gestopt);
     // An input changed what the last calculation gave: its results are forgotten and the rows
     // and the Calculated panel show " -" until the next Calculate.
     void resultaten_verouderd();

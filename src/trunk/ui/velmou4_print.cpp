@@ -30,7 +30,7 @@ bool print_trunk_branchomschr_printen = false;
 
 void print_pass(const QString &pass, const QString &kop, bool &stop)
 {
-    bereken_stamvelmo(pass, true, kop, false, true, false, stop);
+    bereken_stamvelmo_getoond(pass, kop, stop);
 }
 
 // The body of the PDF: each trunk's part is the calculation's report in print mode.
@@ -95,11 +95,10 @@ void Tvelmou4_form::B_printClick()
     venster.na_afloop = [this, &m, n, &stop](bool subs) {
         m.stamvelmo_volgnr = n;
         print_pass(QStringLiteral("1/4"), QString(), stop);
-        if (subs)
+        // A run that stopped took its results away: the rows' hints follow.
+        if (subs || stop)
             zet_stamvelmo_controls();
-        bool fout = stop;
-        schermbijwerken_metberekendegegevens_u4(fout);
-        zet_totalen();
+        toon_uitkomst(stop);
     };
     venster.branchomschr = &print_trunk_branchomschr_printen;
     print_trunk_venster(venster);

@@ -90,6 +90,19 @@ bool Tvelmou4_form::clear_results(bool fout, bool streep)
     return wis_rij_resultaten(rijen_, fout, streep);
 }
 
+void Tvelmou4_form::toon_uitkomst(bool gestopt)
+{
+    // A run refused or stopped left the trunk no results: the sizes its records keep are no
+    // result of it.
+    if (gestopt) {
+        clear_results(false, true);
+        return;
+    }
+    bool fout = false;
+    schermbijwerken_metberekendegegevens_u4(fout);
+    zet_totalen();
+}
+
 void Tvelmou4_form::resultaten_verouderd()
 {
     vergeet_stamvelmo_resultaat();
@@ -146,11 +159,7 @@ void Tvelmou4_form::B_CalculateClick()
     stappen.rijen_zetten = [this] { zet_stamvelmo_controls(); };
     stappen.menu_bijwerken = [] { velmou4_print_menu(); };
     stappen.starthint_verbergen = [this] { starthier_u4_visible(*this); };
-    stappen.resultaten_tonen = [this](bool gestopt) {
-        bool fout = gestopt;
-        schermbijwerken_metberekendegegevens_u4(fout);
-        zet_totalen();
-    };
+    stappen.resultaten_tonen = [this](bool gestopt) { toon_uitkomst(gestopt); };
     const StamvelmoBerekenUitkomst uitkomst = bereken_knop_stamvelmo(stappen);
     if (uitkomst.uitgevoerd) {
         samenvatting_.show(*ui.ScrollBox1, uitkomst.samenvatting.trimmed());

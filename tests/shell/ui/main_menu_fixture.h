@@ -114,6 +114,35 @@ protected:
             user->answer_message(platform::ResultFirst, QStringLiteral("31442"));
         menu_item("MNU_Open1")->trigger();
     }
+    // What a user typed in the rows of trunk record `now` (AC or DC) is as `before` held it: every
+    // row's lengths, power and load, and the ring's closing length.
+    template <class Trunk> static void expect_trunk_inputs_kept(const Trunk &now, const Trunk &before)
+    {
+        for (int i = 1; i <= 56; ++i) {
+            EXPECT_EQ(now.main_lengte[i], before.main_lengte[i]) << i;
+            if (i <= 55) {
+                EXPECT_EQ(now.sub_kw[i], before.sub_kw[i]) << i;
+                EXPECT_EQ(now.sub_lengte[i], before.sub_lengte[i]) << i;
+                EXPECT_EQ(now.sub_circuit[i], before.sub_circuit[i]) << i;
+            }
+        }
+        EXPECT_EQ(now.ring, before.ring);
+    }
+    // Print in the trunk window `window` whose check calculation is refused with the message that
+    // holds `refusal`: that message and the word that nothing is printed, no print-job dialog, and
+    // no file in `folder`.
+    void print_refused(Form &window, const QString &refusal, const QString &folder)
+    {
+        user->answer_message(platform::ResultFirst, refusal);
+        user->answer_message(platform::ResultFirst, QStringLiteral("Printing is stopped due to a calculation error"));
+        {
+            ModalDriver driver;
+            EXPECT_TRUE(platform::click(window, QStringLiteral("B_print")));
+            EXPECT_TRUE(driver.unexpected().isEmpty()) << driver.unexpected().join(u' ').toStdString();
+        }
+        user.verify_done();
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << QDir(folder).entryList().join(u' ').toStdString();
+    }
 
     const QString key = QStringLiteral("Software\\Velmo");
     QTemporaryDir documents;

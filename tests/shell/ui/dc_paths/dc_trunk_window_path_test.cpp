@@ -1200,6 +1200,64 @@ TEST_F(DcTrunkWindowPath, TheRingBoxStoresTheRingAndItsPicturesFollow)
     EXPECT_FALSE(shown(QStringLiteral("IMG_rail_ring")));
 }
 
+// The example DC trunk calculated at 230 V, then refused by its next Calculate (the ring switched
+// on without a length of its closing segment, as a user can): the rows, the totals, the rows'
+// hints and the records hold no figure of the run before, the inputs stay as typed, and Print,
+// whose check is refused in the same way, prints nothing and shows no earlier figure either.
+TEST_F(DcTrunkWindowPath, ARefusedCalculateAndItsPrintShowNoFigureOfTheRunBefore)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("dc lane");
+    trunk::Tvelmou2_form &window = open();
+    model::data_model().basis_geg_trunk_DC[0].Unet = 230;
+    calculate();
+    ASSERT_EQ(window.status(1).toStdString(), " Calculation done, data on display updated");
+    const QStringList results{"E_kw_totaal",      "E_A_totaal",       "E_m_totaal",         "E_dU_totaal",
+                              "E_fuse_main",      "E_kriterium",      "E_kortsluitstroom_max", "E_kortsluitstroom_min",
+                              "E_doorsnede_sub_1", "E_fuse_sub_1",    "E_doorsnede_main_1", "E_doorsnede_main_15"};
+    for (const QString &name : results)
+        ASSERT_NE(text(name), QStringLiteral(" -")) << name.toStdString();
+    const double stroom = dc().sub_stroom[1];
+    ASSERT_NEAR(stroom, 5000.0 / 230, 1e-9);
+    ASSERT_GT(dc().sub_ik_max[1], 0);
+    const QString stroom_tekst = services::double_to_label(stroom, false, false, 0, 1).trimmed();
+    ASSERT_TRUE(control(QStringLiteral("E_doorsnede_sub_1"))->toolTip().contains(stroom_tekst));
+    const int size_segment = dc().main_doorsnedenr[1][1], size_tak = dc().sub_doorsnedenr[1];
+
+    control<QCheckBox>(QStringLiteral("CB_ring"))->click();
+    ASSERT_EQ(dc().ring, 2);
+    const model::lijst21 inputs = dc();
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"Back to supplypoint\""));
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_Calculate")));
+    user.verify_done();
+    EXPECT_EQ(window.status(1).toStdString(), " Calculation stopped because of an error");
+    const auto nothing_of_the_run_before = [&](const char *when) {
+        SCOPED_TRACE(when);
+        for (const QString &name : results)
+            EXPECT_EQ(text(name), QStringLiteral(" -")) << name.toStdString();
+        EXPECT_FALSE(control(QStringLiteral("E_doorsnede_sub_1"))->toolTip().contains(stroom_tekst));
+        for (int i = 1; i <= 15; ++i) {
+            EXPECT_EQ(dc().sub_stroom[i], 0) << i;
+            EXPECT_EQ(dc().sub_zekering[i], 0) << i;
+            EXPECT_EQ(dc().sub_ik_max[i], 0) << i;
+            EXPECT_EQ(dc().sub_Ik_voedingspunt[i], 0) << i;
+            EXPECT_EQ(dc().main_stroom[i], 0) << i;
+        }
+        EXPECT_EQ(dc().main_zekering, 0);
+        EXPECT_EQ(model::data_model().basis_geg_trunk_DC[0].kortsluitstroom_max, 0);
+        // What was typed, and the sizes a Calculate starts from, stay as they were.
+        expect_trunk_inputs_kept(dc(), inputs);
+        EXPECT_EQ(dc().main_doorsnedenr[1][1], size_segment);
+        EXPECT_EQ(dc().sub_doorsnedenr[1], size_tak);
+    };
+    nothing_of_the_run_before("after the refused Calculate");
+
+    print_refused(window, QStringLiteral("\"Back to supplypoint\""), folder.path());
+    nothing_of_the_run_before("after Print");
+}
+
 // Enter in the parameter dialog opened from the DC window calculates the DC trunk; Cancel then
 // puts back what that calculation wrote.
 TEST_F(DcTrunkWindowPath, EnterInTheDialogCalculatesTheDcTrunkAndCancelPutsItBack)
@@ -1327,6 +1385,13 @@ TEST_F(DcTrunkWindowPath, ACalculateThatStopsOnTheMainTrunkLeavesItsSubTrunkNoRe
     choose(1, 2);
     calculate();
     ASSERT_EQ(window.status(1).toStdString(), " Calculation stopped because of an error");
+    // The main trunk that stopped keeps none of its results either: neither the run before's
+    // nor the stopped run's own, which would show as those of its inputs.
+    for (const char *name : {"E_doorsnede_sub_2", "E_fuse_sub_2", "E_doorsnede_main_1", "E_kw_totaal", "E_kriterium"})
+        EXPECT_EQ(text(QString::fromLatin1(name)), QStringLiteral(" -")) << name;
+    EXPECT_EQ(dc().sub_stroom[2], 0);
+    EXPECT_EQ(dc().main_stroom[1], 0);
+    EXPECT_EQ(dc().sub_Ik_voedingspunt[7], 0);
     const model::lijst21 &sub = dc(3);
     EXPECT_EQ(sub.sub_stroom[1], 0);
     EXPECT_EQ(sub.sub_du[1], 0);

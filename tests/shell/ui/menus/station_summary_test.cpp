@@ -1,6 +1,7 @@
 // The station as the main window and the coupling show it after a real start: the main
 // window's station summary follows every station Calculate, New and Open, and coupling the
-// zuded list takes the list's power into the station with the factors it sets, saying so.
+// zuded list takes the list's power into the station with the factors it sets, saying so; the
+// generators switched on tell how each set's short circuit is calculated.
 #include "shell/ui/main_menu_fixture.h"
 
 #include "list/network/list_transformer_transfer.h"
@@ -8,6 +9,8 @@
 #include "transformer/station_results.h"
 #include "transformer/transformer_impedance.h"
 #include "zuded/ui/velmou1_form.h"
+
+#include <QCheckBox>
 
 #include <cmath>
 
@@ -86,6 +89,22 @@ TEST_F(StationSummary, FollowsEveryStationCalculateNewAndOpen)
     no_tips_question();
     new_through_the_menu();
     EXPECT_TRUE(summary().isEmpty()) << summary().toStdString();
+}
+
+// Switching the generators on in a New tells how the station calculates each set's short
+// circuit, and that is how it stands: no set has its short-circuit calculation switched off.
+TEST_F(StationSummary, SwitchingTheGeneratorsOnTellsThatEachSetsShortCircuitIsCalculated)
+{
+    no_tips_question();
+    new_through_the_menu(false);
+    transformer::Tvelmou3_form &window = station();
+    user->answer_message(platform::ResultFirst, QStringLiteral("The station calculates the short circuit of each set"));
+    ASSERT_TRUE(platform::click(window, QStringLiteral("B_activeer_generators")));
+    user.verify_done();
+    ASSERT_EQ(model::project_globals().trafoform_generator_is_actief, 1);
+    for (int g = 1; g <= model::max_generator; ++g)
+        EXPECT_FALSE(model::data_model().basis_geg_generator[g].doeGeenKortsluitberekening) << g;
+    EXPECT_FALSE(window.require<QCheckBox>(QStringLiteral("CB_Generator_noshortcircuitlength"))->isChecked());
 }
 
 // The hints of a calculated station tell of its run: the power the transformer is based on

@@ -5,6 +5,7 @@
 
 #include "files/project_open.h"
 #include "shell/ui/module_openers.h"
+#include "services/number_text.h"
 #include "trunk/ui/velmou4_form.h"
 
 #include <QCheckBox>
@@ -75,7 +76,7 @@ TEST_F(TrunkWindowPath, SaveNewOpenReopenTheTrunkWithTheSameRowsAndResults)
     trunk::Tvelmou4_form &window = trunk::velmou4_form();
     // Four street lamps on a ring, typed in as a user does.
     for (int n = 1; n <= 4; ++n) {
-        type(window.require<QLineEdit>(QStringLiteral("E_kw_sub_%1").arg(n)), QStringLiteral("1,5"));
+        type(window.require<QLineEdit>(QStringLiteral("E_kw_sub_%1").arg(n)), QStringLiteral("3"));
         type(window.require<QLineEdit>(QStringLiteral("E_lengte_sub_%1").arg(n)), QStringLiteral("8"));
         type(window.require<QLineEdit>(QStringLiteral("E_lengte_main_%1").arg(n)), QStringLiteral("30,5"));
     }
@@ -113,7 +114,7 @@ TEST_F(TrunkWindowPath, SaveNewOpenReopenTheTrunkWithTheSameRowsAndResults)
     EXPECT_TRUE(window.isVisible()) << "the project goes on in the window it was saved from";
     nothing_shown("after Open");
     const model::lijst41 &t = model::data_model().trunk[0];
-    EXPECT_EQ(t.sub_kw[4], 1.5);
+    EXPECT_EQ(t.sub_kw[4], 3);
     EXPECT_EQ(t.main_lengte[4], 30.5);
     EXPECT_EQ(t.main_lengte[56], 33.3);
     EXPECT_TRUE(t.subsallestegelijkin);
@@ -133,6 +134,74 @@ TEST_F(TrunkWindowPath, SaveNewOpenReopenTheTrunkWithTheSameRowsAndResults)
     calculate();
     window.require<QCheckBox>(QStringLiteral("CB_ring"))->click();
     nothing_shown("after the ring was opened");
+}
+
+// A trunk calculated, then refused by its next Calculate (the ring switched on without a length
+// of its closing segment, as a user can): the rows, the totals, the rows' hints and the trunk's
+// records hold no figure of the run before, the inputs stay as typed, and Print, whose check is
+// refused in the same way, prints nothing and shows no earlier figure either.
+TEST_F(TrunkWindowPath, ARefusedCalculateAndItsPrintShowNoFigureOfTheRunBefore)
+{
+    model::zet_getoond(model::NoticeFlag::getoond_general_tips_weertonen_bijnieuwberekening, 1);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    services::projekt_filepath = folder.path();
+    services::projekt_filenaam = QStringLiteral("lane");
+    menu_item("MNU_trunk_berekening")->trigger();
+    trunk::Tvelmou4_form &window = trunk::velmou4_form();
+    for (int n = 1; n <= 3; ++n) {
+        type(window.require<QLineEdit>(QStringLiteral("E_kw_sub_%1").arg(n)), QStringLiteral("3"));
+        type(window.require<QLineEdit>(QStringLiteral("E_lengte_sub_%1").arg(n)), QStringLiteral("8"));
+        type(window.require<QLineEdit>(QStringLiteral("E_lengte_main_%1").arg(n)), QStringLiteral("30,5"));
+    }
+    {
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_Calculate")));
+        platform::install_interaction(scripted);
+    }
+    const model::lijst41 &t = model::data_model().trunk[0];
+    ASSERT_EQ(window.status(1).toStdString(), " Calculation done, data on display updated");
+    const QStringList before = shown_results(window);
+    for (int i : {0, 1, 3, 4, 5, 6, 7, 8})
+        ASSERT_NE(before[i], QStringLiteral(" -")) << i;
+    const double stroom = t.sub_stroom[1];
+    ASSERT_GT(stroom, 0);
+    ASSERT_GT(t.sub_Ik_voedingspunt[1], 0);
+    QWidget *tak = window.require<QLineEdit>(QStringLiteral("E_doorsnede_sub_1"));
+    const QString stroom_tekst = services::double_to_label(stroom, false, false, 0, 1).trimmed();
+    ASSERT_TRUE(tak->toolTip().contains(stroom_tekst)) << tak->toolTip().toStdString();
+    const int size_segment = t.main_doorsnedenr[1][1], size_tak = t.sub_doorsnedenr[1];
+
+    window.require<QCheckBox>(QStringLiteral("CB_ring"))->click();
+    ASSERT_EQ(t.ring, 2);
+    const model::lijst41 inputs = t;
+    user->answer_message(platform::ResultFirst, QStringLiteral("\"Back to supplypoint\""));
+    EXPECT_TRUE(platform::click(window, QStringLiteral("B_Calculate")));
+    user.verify_done();
+    EXPECT_EQ(window.status(1).toStdString(), " Calculation stopped because of an error");
+    const auto nothing_of_the_run_before = [&](const char *when) {
+        SCOPED_TRACE(when);
+        for (const QString &shown : shown_results(window))
+            EXPECT_EQ(shown, QStringLiteral(" -"));
+        EXPECT_FALSE(tak->toolTip().contains(stroom_tekst)) << tak->toolTip().toStdString();
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(t.sub_stroom[i], 0) << i;
+            EXPECT_EQ(t.sub_zekering[i], 0) << i;
+            EXPECT_EQ(t.sub_ik_min[i], 0) << i;
+            EXPECT_EQ(t.sub_Ik_voedingspunt[i], 0) << i;
+            EXPECT_EQ(t.main_stroom[i], 0) << i;
+            EXPECT_EQ(t.main_du[i], 0) << i;
+        }
+        EXPECT_EQ(model::data_model().basis_geg_trunk[0].kortsluitstroom_max, 0);
+        // What was typed, and the sizes a Calculate starts from, stay as they were.
+        expect_trunk_inputs_kept(t, inputs);
+        EXPECT_EQ(t.main_doorsnedenr[1][1], size_segment);
+        EXPECT_EQ(t.sub_doorsnedenr[1], size_tak);
+    };
+    nothing_of_the_run_before("after the refused Calculate");
+
+    print_refused(window, QStringLiteral("\"Back to supplypoint\""), folder.path());
+    nothing_of_the_run_before("after Print");
 }
 
 // The rows' area tells the run's summary (the total power and its share per phase) in its hint:

@@ -64,7 +64,7 @@ TEST_F(TrunkWizardPath, SaveNewOpenKeepsWhatTheWizardSet)
     for (int n = 1; n <= 4; ++n) {
         wizard_type(window.require<QLineEdit>(QStringLiteral("E_kw_sub_%1").arg(n)), QStringLiteral("0,5"));
         wizard_type(window.require<QLineEdit>(QStringLiteral("E_lengte_sub_%1").arg(n)), QStringLiteral("6"));
-        wizard_type(window.require<QLineEdit>(QStringLiteral("E_lengte_main_%1").arg(n)), QStringLiteral("35"));
+        wizard_type(window.require<QLineEdit>(QStringLiteral("E_lengte_main_%1").arg(n)), QStringLiteral("10"));
     }
     {
         ModalDriver driver;

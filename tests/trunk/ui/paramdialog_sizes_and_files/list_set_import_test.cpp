@@ -70,6 +70,15 @@ TEST_F(ListSetImport, AListSetImportedIntoTheTrunkKeepsTheTrunksOwnSupply)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("list set.pmt"));
     model::lijst1 base = dm.basis_geg_paramset[1];
+    // The trunk's own way of connecting its loads, which a list set does not hold: without it the
+    // trunk asks how its single-phase branches fit and stops before it is sized.
+    const model::lijst1 &eigen = dm.basis_geg_trunk[0];
+    base.eenfase_velmo_gebruikt_voor_1fasenul_permast = eigen.eenfase_velmo_gebruikt_voor_1fasenul_permast;
+    base.driefase_velmo_gebruikt_voor_1fasenul_permast = eigen.driefase_velmo_gebruikt_voor_1fasenul_permast;
+    base.driefase_velmo_gebruikt_voor_1fasefase_permast = eigen.driefase_velmo_gebruikt_voor_1fasefase_permast;
+    base.driefase_velmo_gebruikt_voor_2fasenul_permast = eigen.driefase_velmo_gebruikt_voor_2fasenul_permast;
+    base.driefase_velmo_gebruikt_voor_2fasefase_permast = eigen.driefase_velmo_gebruikt_voor_2fasefase_permast;
+    base.driefase_velmo_gebruikt_voor_3fase_permast = eigen.driefase_velmo_gebruikt_voor_3fase_permast;
     model::set_supply_kind(base, model::SupplyKind::list_supply);
     base.kortsluitvermogen_voeding_max = base.kortsluitvermogen_voeding_min = 1.063;
     base.kortsluitvermogen_voeding_max_onbegrensd = base.kortsluitvermogen_voeding_min_onbegrensd = 1.063;

@@ -430,12 +430,15 @@ TEST_F(TrunkWindow, CalculateShowsTheRecordsResultsInTheRows)
 // A ring calculated from the window: the closing segment shows the size the pass from the other
 // end gave it. Its current and drop are no result of the run, which gives the trunk fed at
 // segment 1: its hint shows no "0.0 A" for a segment that carries the trunk once segment 1 is off.
+// The branches are behind gG fuses, which clear the 30 kW branch's fault also with the ring
+// opened at segment 1; behind C-curve breakers that run stops and shows no result.
 TEST_F(TrunkWindow, ARingsClosingSegmentShowsItsSizeAndNoCurrentItWasNotGiven)
 {
     branches(6, 1, 150, 8);
     trunk().sub_kw[1] = 30;
     trunk().ring = 2;
     trunk().main_lengte[56] = 150;
+    branches_behind_fuses();
     model::lijst1 &bt = basis();
     bt.keuze_kortsluitvermogen_voeding = 1;
     bt.kortsluitvermogen_voeding_max = bt.kortsluitvermogen_voeding_min = 20;
