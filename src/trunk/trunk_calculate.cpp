@@ -32,7 +32,10 @@ constexpr double grootste_kw = 9999;
 void voorbereiden() { zet_status(services::interface_text(u"trunk.status.voorbereiden")); }
 
 // A pass whose trunk stops keeps none of its results: the window shows the press's.
-void bereken(const char *pass, bool &stop) { bereken_stamvelmo_getoond(QString::fromLatin1(pass), QString(), stop); }
+void bereken(const char *pass, bool &stop)
+{
+    bereken_stamvelmo(QString::fromLatin1(pass), true, QString(), false, true, false, stop);
+}
 
 QString vermogen(double kw, bool mw, int breedte)
 {
