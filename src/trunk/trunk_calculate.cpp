@@ -107,6 +107,11 @@ bool stamvelmo_passen(const StamvelmoBerekenStappen &stappen, int &hoofd)
             if (const int s = gekoppelde_substamvelmo(t, i);
                 s != 0 && s != hoofd && std::find(gevoed.begin(), gevoed.end(), s) == gevoed.end())
                 wis_stamvelmo_resultaten(s);
+        // A sub-trunk that stopped ends the press before the main trunk's last pass: its first
+        // pass, on the sub-trunks' powers as they were, is no result either (the station's
+        // diagram and a list that keeps the trunk's sizes would show it).
+        if (!gevoed.empty())
+            stamvelmo_zonder_resultaten(hoofd);
     }
     services::icontaskbarprograss_update(70);
     if (!stop) {
