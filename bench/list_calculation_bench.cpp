@@ -11,6 +11,7 @@
 #include "list/calculation/list_calculation_run.h"
 #include "list/network/list_transformer_transfer.h"
 #include "list/walk/list_parallel_walk.h"
+#include "list/walk/list_rekenploeg.h"
 #include "list/walk/list_row_reuse.h"
 #include "list/walk/list_run_state.h"
 #include "list/walk/list_walk.h"
@@ -24,6 +25,7 @@
 #include "services/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
@@ -32,6 +34,9 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -69,6 +74,49 @@ std::vector<double> row_figures()
     figures.push_back(double(qHash(run_output()) & 0xffffffffu));
     return figures;
 }
+
+// What the runs cost the whole process beside their wall time: the processor time of all its
+// threads (a thread that waits by looking shows here, however loaded the machine) and the
+// context switches. Counted only around the runs themselves.
+class ProcessCost {
+public:
+    void begin() { start_ = now(); }
+    void end()
+    {
+        const Sample s = now();
+        cpu_ns_ += s.cpu_ns - start_.cpu_ns;
+        switches_ += s.switches - start_.switches;
+        ++runs_;
+    }
+    // Per run, with the threads the process holds at the end and the walks' pool among them.
+    void report(benchmark::State &state) const
+    {
+        if (runs_ == 0)
+            return;
+        state.counters["process_cpu_ms"] = double(cpu_ns_) / 1e6 / double(runs_);
+        state.counters["switches"] = double(switches_) / double(runs_);
+        state.counters["threads"] = double(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+        state.counters["pool_threads"] = double(list::rekenploeg().draden());
+    }
+
+private:
+    struct Sample {
+        long long cpu_ns = 0;
+        long long switches = 0;
+    };
+    static Sample now()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        rusage ru{};
+        getrusage(RUSAGE_SELF, &ru);
+        return {ts.tv_sec * 1'000'000'000LL + ts.tv_nsec, ru.ru_nvcsw + ru.ru_nivcsw};
+    }
+    Sample start_;
+    long long cpu_ns_ = 0;
+    long long switches_ = 0;
+    int runs_ = 0;
+};
 
 // The station the list is fed from: none (the list's own supply), or the coupled transformer
 // station, with or without a standby set beside the transformer.
@@ -109,15 +157,45 @@ std::vector<double> figures_of(Station station)
     return figures;
 }
 
+// As the main window installs it, the station's window looked up on this thread (by QtCore
+// alone: the benchmark links no window library, whose load would count in its memory).
+struct StationWindowHook {
+    StationWindowHook()
+    {
+        list::installeer_trafovenster_sluiten([] {
+            if (QObject *station = QCoreApplication::instance()->findChild<QObject *>(QStringLiteral("velmou3_form")))
+                station->setProperty("visible", false);
+        });
+    }
+    ~StationWindowHook() { list::installeer_trafovenster_sluiten({}); }
+    StationWindowHook(const StationWindowHook &) = delete;
+    StationWindowHook &operator=(const StationWindowHook &) = delete;
+};
+
+// The run as the list window starts it: on a worker, its messages and progress put to this
+// thread, which handles them until the run has ended. False when it was refused.
+bool run_as_the_window_does(bool domberekenen)
+{
+    if (!list::start_velmolijst_berekening(domberekenen, true))
+        return false;
+    // As the window's event loop does, this thread sleeps until the worker posts something
+    // (the run's end included): a loop that kept looking took a processor from the pool.
+    while (list::velmolijst_run_loopt())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return true;
+}
+
 // One run of `bereken_velmolijst` per iteration, each on the freshly filled list, with its rows
-// sized on `threads` threads; a run on several threads must give the one-thread run's output.
+// sized on `threads` threads (0: the program's own count, as the window's run takes it); a run
+// on several threads must give the one-thread run's output. With `after_window_run` the runs
+// follow one run as the window starts it, on its threads: nothing that run leaves may slow them.
 // Without `reuse` every walk reads every row in full (as before known rows of other boards were
 // passed), which must give the output of the run that passes them. `pool_from` > 0 sends walks
 // of that many rows to the pool (1: every board walk of a network pass too), to weigh the
 // threshold against the walk row by row (64: the threshold before board walks found their rows
 // without passing the others).
 void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, int threads, bool reuse = true,
-                                   int pool_from = 0, Station station = Station::geen)
+                                   int pool_from = 0, Station station = Station::geen, bool after_window_run = false)
 {
     const velmo::bench::ShippedProject project;
     if (!project.ok) {
@@ -134,25 +212,40 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, i
     CountingInteraction user;
     platform::UserInteraction *before = platform::install_interaction(&user);
     QString one_thread;
-    if (threads > 1 || !reuse) {
+    if (threads != 1 || !reuse) {
         list::zet_velmolijst_rekendraden(1);
         fill_three_level_list();
         list::list_zuded_run() = {};
         list::bereken_velmolijst(domberekenen, true);
         one_thread = run_output();
     }
+    if (after_window_run) {
+        list::zet_velmolijst_rekendraden(0);
+        const StationWindowHook hook;
+        fill_three_level_list();
+        list::list_zuded_run() = {};
+        list::overdrachtswaarden() = {};
+        if (!run_as_the_window_does(domberekenen) || !list::velmolijst_laatst_voltooid()) {
+            state.SkipWithError("the window's run before the runs ended without its result");
+            platform::install_interaction(before);
+            return;
+        }
+    }
     list::zet_velmolijst_rekendraden(threads);
     list::zet_rij_hergebruik(reuse);
     if (pool_from > 0)
         list::zet_velmolijst_pool_vanaf(pool_from);
     int messages = 0;
+    ProcessCost cost;
     for (auto _ : state) {
         state.PauseTiming();
         fill_three_level_list();
         list::list_zuded_run() = {};
         user.messages = 0;
         state.ResumeTiming();
+        cost.begin();
         list::bereken_velmolijst(domberekenen, true);
+        cost.end();
         state.PauseTiming();
         // A run that ended at a failed sizing leaves a result text too.
         if (list::list_run_state().stop_direct || list::list_zuded_run().resultaat.isEmpty()
@@ -162,7 +255,7 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, i
             state.SkipWithError(why.c_str());
             break;
         }
-        if ((threads > 1 || !reuse) && run_output() != one_thread) {
+        if ((threads != 1 || !reuse) && run_output() != one_thread) {
             state.SkipWithError(reuse ? "the run on several threads differs from the run on one"
                                       : "the run reading every row differs from the run passing known rows");
             break;
@@ -179,12 +272,21 @@ void BM_list_calculation_2000_rows(benchmark::State &state, bool domberekenen, i
     list::zet_velmolijst_pool_vanaf(0);
     // The information on the run at least; more means the figure includes questions.
     state.counters["messages"] = messages;
+    cost.report(state);
     platform::install_interaction(before);
 }
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, list_mode_1_thread, true, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, list_mode_8_threads, true, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_1_thread, false, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_2_threads, false, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_4_threads, false, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_8_threads, false, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+// On as many threads as the window's run takes.
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_window_threads, false, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_8_threads_after_a_window_run, false, 8, true, 0, Station::geen,
+                  true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_8_threads_board_walks_on_pool, false, 8, true, 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -211,8 +313,10 @@ BENCHMARK_CAPTURE(BM_list_calculation_2000_rows, network_mode_coupled_standby_se
     ->Unit(benchmark::kMillisecond);
 
 // The same run as the list window starts it: on a worker, its messages and progress put to this
-// thread, which handles them until the run has ended.
-void BM_list_calculation_2000_rows_background(benchmark::State &state, bool domberekenen, Station station = Station::geen)
+// thread, which handles them until the run has ended; its rows sized on the program's own
+// thread count, as the window's, or on `threads`, to hold it against the runs above on as many.
+void BM_list_calculation_2000_rows_background(benchmark::State &state, bool domberekenen, Station station = Station::geen,
+                                              int threads = 0)
 {
     const velmo::bench::ShippedProject project;
     if (!project.ok) {
@@ -228,12 +332,9 @@ void BM_list_calculation_2000_rows_background(benchmark::State &state, bool domb
     }
     CountingInteraction user;
     platform::UserInteraction *before = platform::install_interaction(&user);
-    // As the main window installs it, the station's window looked up on this thread (by QtCore
-    // alone: the benchmark links no window library, whose load would count in its memory).
-    list::installeer_trafovenster_sluiten([] {
-        if (QObject *station = QCoreApplication::instance()->findChild<QObject *>(QStringLiteral("velmou3_form")))
-            station->setProperty("visible", false);
-    });
+    const StationWindowHook hook;
+    list::zet_velmolijst_rekendraden(threads);
+    ProcessCost cost;
     for (auto _ : state) {
         state.PauseTiming();
         fill_three_level_list();
@@ -241,14 +342,12 @@ void BM_list_calculation_2000_rows_background(benchmark::State &state, bool domb
         // Each run from the same station: the load the run before left would be asked about.
         list::overdrachtswaarden() = {};
         state.ResumeTiming();
-        if (!list::start_velmolijst_berekening(domberekenen, true)) {
+        cost.begin();
+        if (!run_as_the_window_does(domberekenen)) {
             state.SkipWithError("the run was refused");
             break;
         }
-        // As the window's event loop does, this thread sleeps until the worker posts something
-        // (the run's end included): a loop that kept looking took a processor from the pool.
-        while (list::velmolijst_run_loopt())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        cost.end();
         if (list::list_run_state().stop_direct || list::list_zuded_run().resultaat.isEmpty()) {
             state.SkipWithError("the run ended without its result");
             break;
@@ -260,11 +359,24 @@ void BM_list_calculation_2000_rows_background(benchmark::State &state, bool domb
             break;
         state.ResumeTiming();
     }
-    list::installeer_trafovenster_sluiten({});
+    list::zet_velmolijst_rekendraden(0);
+    cost.report(state);
     platform::install_interaction(before);
 }
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows_background, list_mode, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows_background, network_mode, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows_background, network_mode_1_thread, false, Station::geen, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows_background, network_mode_2_threads, false, Station::geen, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows_background, network_mode_4_threads, false, Station::geen, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_list_calculation_2000_rows_background, network_mode_8_threads, false, Station::geen, 8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_list_calculation_2000_rows_background, network_mode_coupled, false, Station::gekoppeld)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace velmo::platform {
 namespace {
@@ -16,6 +17,15 @@ namespace {
 // thread shows messages of its own (a refused command) outside that run.
 thread_local int depth = 0;
 thread_local QHash<QString, int> answers;
+
+// The buttons a message offers.
+int choices(const MessageRequest &r)
+{
+    int n = 0;
+    for (int i = 0; i < r.buttons.size(); ++i)
+        n += !r.buttons[i].isEmpty() && (r.button_visible.size() <= i || r.button_visible[i]);
+    return n;
+}
 
 // What the user sees of a message: identical keys are the same message.
 QString message_key(const MessageRequest &r, bool with_context = true)
@@ -57,6 +67,9 @@ thread_local QString gathering_row;
 constexpr int kept_lines = 8;
 thread_local quint64 raised = 0;
 thread_local std::array<RaisedMessage, kept_lines> lines;
+
+// The innermost scope that holds the errors raised now (`HoldErrors`); none while nothing does.
+thread_local HoldErrors *holder = nullptr;
 
 // The circuit named now, whether its calculation was started on it, and per circuit the
 // notices shown for it (by what the user saw of them, without the context line) with their
@@ -103,6 +116,26 @@ UnaskedRecalculation::UnaskedRecalculation(Notices notices) : outer_(recalculati
 }
 
 UnaskedRecalculation::~UnaskedRecalculation() { recalculation = outer_; }
+
+HoldErrors::HoldErrors() : outer_(holder) { holder = this; }
+
+HoldErrors::~HoldErrors() { holder = outer_; }
+
+HeldMessages HoldErrors::take() { return std::exchange(held_, {}); }
+
+void release_held_errors()
+{
+    if (holder == nullptr || !holder->holding_)
+        return;
+    holder->holding_ = false;
+    show_held(holder->take());
+}
+
+void hold_questions_too()
+{
+    if (holder != nullptr)
+        holder->questions_ = true;
+}
 
 GatheringRow::GatheringRow(const QString &name) : outer_(gathering_row) { gathering_row = name; }
 
@@ -162,11 +195,42 @@ RaisedMessage first_message_after(quint64 count)
     return lines[std::size_t(first % kept_lines)];
 }
 
+namespace {
+
+int shown_in_run(const MessageRequest &request);
+
+} // namespace
+
 int show_message_in_run(const MessageRequest &request)
 {
     // Also when it is not shown again: the row it was met for learns its reason.
     ++raised;
     lines[std::size_t(raised % kept_lines)] = {request.line1, request.line2};
+    // An error held for now gets the silent answer; a worker scope still refuses it, so that the
+    // work is done again where it may be held.
+    if (holder != nullptr && holder->holding_ && request.kind == 3 && worker_scope() == nullptr) {
+        if (holder->questions_ || choices(request) <= 1) {
+            holder->held_.append({request, gathering_row});
+            return silent_interaction().show_message(request);
+        }
+        // A choice is the user's to make: what was held before it is shown first.
+        release_held_errors();
+    }
+    return shown_in_run(request);
+}
+
+void show_held(const HeldMessages &held)
+{
+    for (const HeldMessage &m : held) {
+        const GatheringRow row(m.row);
+        shown_in_run(m.request);
+    }
+}
+
+namespace {
+
+int shown_in_run(const MessageRequest &request)
+{
     UserInteraction &user = interaction();
     // Inside a worker scope every message is refused, and must be each time: an answer kept
     // there, or one kept outside it, would let the work pass where it has to be done again.
@@ -244,5 +308,7 @@ int show_message_in_run(const MessageRequest &request)
     }
     return result;
 }
+
+} // namespace
 
 } // namespace velmo::platform

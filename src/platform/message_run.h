@@ -97,6 +97,51 @@ private:
     int outer_ = 0;
 };
 
+// A message held back (`HoldErrors`), with the row it was met for (empty where none was named).
+struct HeldMessage {
+    MessageRequest request;
+    QString row;
+};
+using HeldMessages = QList<HeldMessage>;
+
+// While it lives, the errors raised on this thread outside a worker scope that offer no choice
+// are held, not shown: each gets the silent user's answer, and neither it nor that answer is kept
+// in the run. For a step whose outcome may not stand (a network run's row sized on feeders a
+// later pass re-sizes). An error that offers a choice is the user's: what was held is shown first
+// and the scope holds no more, unless `hold_questions_too` said the step's outcome is known not
+// to stand. Scopes nest: the innermost holds.
+class HoldErrors {
+public:
+    HoldErrors();
+    ~HoldErrors();
+    HoldErrors(const HoldErrors &) = delete;
+    HoldErrors &operator=(const HoldErrors &) = delete;
+    // What it has held so far, taken out of it.
+    HeldMessages take();
+    // Whether it still holds (`release_held_errors` was not called in it).
+    bool holding() const { return holding_; }
+
+private:
+    friend void release_held_errors();
+    friend void hold_questions_too();
+    friend int show_message_in_run(const MessageRequest &request);
+    HeldMessages held_;
+    HoldErrors *outer_ = nullptr;
+    bool holding_ = true;
+    bool questions_ = false;
+};
+
+// The step's outcome stands after all: the innermost scope's held errors are shown now and what
+// the step raises from here on is shown as it comes, its answers used.
+void release_held_errors();
+// The step's outcome will not stand: the innermost scope, while it holds, holds the errors that
+// offer a choice too, each given the silent answer.
+void hold_questions_too();
+
+// Shows held messages now, in the run as they would have been shown, each for its row; they
+// count once, where they were raised.
+void show_held(const HeldMessages &held);
+
 // True while a run is open.
 bool message_run_open();
 

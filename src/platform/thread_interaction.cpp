@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
+#include <QTimerEvent>
 
 #include <atomic>
 #include <condition_variable>
@@ -75,6 +76,9 @@ private:
 // program's event filters read, ordered only by Qt's event queue, which the checkers cannot see.
 class HandoffReceiver final : public QObject {
 public:
+    // How long a call that only shows something may wait for the receiver's next look.
+    static constexpr int look_interval_ms = 20;
+
     explicit HandoffReceiver(QObject *parent) : QObject(parent), announcement_(new QEvent(handoff_event_type())) {}
     ~HandoffReceiver() override
     {
@@ -84,27 +88,47 @@ public:
             left.swap(pending_);
         }
     }
-    // Only a call that finds the queue empty is announced: the event runs the calls queued behind
-    // it too. A run's worker hands over a status, busy mark or progress some thousands of times,
-    // and every event woke the sleeping user-interface thread, a system call on the worker each.
-    void post(std::unique_ptr<HandoffItem> item)
+    // A run's worker hands over a status, busy mark or progress some thousands of times, and each
+    // event woke the sleeping user-interface thread (a system call on the worker, a thread more
+    // on the processors the run sizes on). Only a call that finds no event on its way is
+    // announced, the event running the calls queued behind it too; and once the receiver has run
+    // such a call (`shows_only`) it looks again at `look_interval_ms` while they keep coming,
+    // such calls meanwhile waiting for that look. Every other call is announced at once and runs
+    // after those before it.
+    void post(std::unique_ptr<HandoffItem> item, bool shows_only)
     {
         QEvent *announce = nullptr;
         {
             const std::lock_guard guard(lock_);
-            if (pending_.empty())
-                announce = announcement_ ? announcement_.release() : new QEvent(handoff_event_type());
             pending_.push_back(std::move(item));
+            if (!announced_ && !(shows_only && looking_)) {
+                announce = announcement_ ? announcement_.release() : new QEvent(handoff_event_type());
+                announced_ = true;
+            }
         }
         if (announce)
             QCoreApplication::postEvent(this, announce);
     }
-    // Every queued call, in order, until the queue is found empty (a call queued meanwhile into
-    // an empty queue has an event of its own, which then finds nothing left).
     bool event(QEvent *e) override
     {
-        if (e->type() != handoff_event_type())
-            return QObject::event(e);
+        if (e->type() == handoff_event_type()) {
+            run_queued(true);
+            return true;
+        }
+        if (e->type() == QEvent::Timer && static_cast<QTimerEvent *>(e)->timerId() == look_timer_) {
+            run_queued(false);
+            return true;
+        }
+        return QObject::event(e);
+    }
+
+private:
+    // Every queued call, in order, until the queue is found empty (a call queued meanwhile that
+    // was announced has an event of its own, which then finds nothing left). The looks go on
+    // while they find something to show, and end at the first that finds nothing.
+    void run_queued(bool announced)
+    {
+        bool ran = false;
         for (;;) {
             std::unique_ptr<HandoffItem> next;
             {
@@ -112,19 +136,33 @@ public:
                 // The next announcement is ready before the queue can be found empty again.
                 if (!announcement_)
                     announcement_.reset(new QEvent(handoff_event_type()));
-                if (pending_.empty())
-                    return true;
+                if (pending_.empty()) {
+                    if (announced)
+                        announced_ = false;
+                    if (ran && !looking_) {
+                        looking_ = true;
+                        look_timer_ = startTimer(look_interval_ms);
+                    } else if (!ran && !announced && looking_) {
+                        looking_ = false;
+                        killTimer(look_timer_);
+                        look_timer_ = 0;
+                    }
+                    return;
+                }
                 next = std::move(pending_.front());
                 pending_.pop_front();
             }
+            ran = true;
             next->run();
         }
     }
 
-private:
     std::mutex lock_;
     std::deque<std::unique_ptr<HandoffItem>> pending_;
     std::unique_ptr<QEvent> announcement_;
+    bool announced_ = false;  // under lock_: an event will run the queue
+    bool looking_ = false;    // under lock_: the look timer runs
+    int look_timer_ = 0;      // the receiver's thread's alone
 };
 
 // The receiver of the user-interface object blocking hand-offs go to, and that object.
@@ -138,10 +176,10 @@ namespace {
 // Puts `item` on the thread of `ui`: in the receiver's queue where one was prepared there, else
 // (not prepared on that thread) as Qt's own queued call, which drops an item unrun with `ui`
 // just as the receiver does.
-void deliver(QObject *ui, std::unique_ptr<HandoffItem> item)
+void deliver(QObject *ui, std::unique_ptr<HandoffItem> item, bool shows_only = false)
 {
     if (HandoffReceiver *to = receiver_owner.load() == ui ? receiver.load() : nullptr)
-        to->post(std::move(item));
+        to->post(std::move(item), shows_only);
     else
         QMetaObject::invokeMethod(
             ui, [kept = std::shared_ptr<HandoffItem>(std::move(item))] { kept->run(); }, Qt::QueuedConnection);
@@ -163,7 +201,7 @@ QObject *handoff_receiver(QObject *owner) { return receiver_of(owner); }
 
 void post_to_receiver(QObject *receiver, std::function<void()> call)
 {
-    static_cast<HandoffReceiver *>(receiver)->post(std::make_unique<HandoffItem>(std::move(call)));
+    static_cast<HandoffReceiver *>(receiver)->post(std::make_unique<HandoffItem>(std::move(call)), false);
 }
 
 void hand_over()
@@ -209,6 +247,15 @@ void post_to_ui_thread(QObject *ui, std::function<void()> call)
     deliver(ui, std::make_unique<HandoffItem>(std::move(call)));
 }
 
+void show_on_ui_thread(QObject *ui, std::function<void()> call)
+{
+    if (QThread::currentThread() == ui->thread()) {
+        call();
+        return;
+    }
+    deliver(ui, std::make_unique<HandoffItem>(std::move(call)), true);
+}
+
 ThreadInteraction::ThreadInteraction(QObject *ui) : ui_(ui) { prepare_ui_handoff(ui); }
 
 int ThreadInteraction::show_message(const MessageRequest &request)
@@ -241,7 +288,7 @@ int ThreadInteraction::show_info_text(const InfoText &text)
 
 void ThreadInteraction::set_progress(int percent, ProgressState state)
 {
-    post_to_ui_thread(ui_, [percent, state, follow = on_progress] {
+    show_on_ui_thread(ui_, [percent, state, follow = on_progress] {
         interaction().set_progress(percent, state);
         if (follow)
             follow(percent, state);
@@ -250,12 +297,12 @@ void ThreadInteraction::set_progress(int percent, ProgressState state)
 
 void ThreadInteraction::set_busy(bool busy)
 {
-    post_to_ui_thread(ui_, [busy] { interaction().set_busy(busy); });
+    show_on_ui_thread(ui_, [busy] { interaction().set_busy(busy); });
 }
 
 void ThreadInteraction::set_status(const QString &text)
 {
-    post_to_ui_thread(ui_, [text, follow = on_status] {
+    show_on_ui_thread(ui_, [text, follow = on_status] {
         interaction().set_status(text);
         if (follow)
             follow(text);

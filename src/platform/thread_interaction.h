@@ -5,8 +5,9 @@
 // user answers the run's messages and questions in the order the run asks them, and the windows
 // are only ever touched on their own thread. The worker waits for a call that answers; progress,
 // busy and status answer nothing and are only queued (a run shows them a few thousand times, and
-// waiting for the window thread each time cost more than the calls). A call made on the
-// user-interface thread itself goes straight through.
+// waiting for the window thread each time cost more than the calls), to be shown at that thread's
+// next look (show_on_ui_thread). A call made on the user-interface thread itself goes straight
+// through.
 #include "platform/user_interaction.h"
 
 #include <functional>
@@ -23,6 +24,10 @@ void run_on_ui_thread(const std::function<void()> &call);
 // Runs `call` on the thread of `ui` without waiting for it (at once on that thread): after the
 // calls handed there before it, and before those handed there after it.
 void post_to_ui_thread(QObject *ui, std::function<void()> call);
+// The same for a call that only shows something (a progress, a status, a busy mark): it may wait
+// for the thread's next look, at most some 20 ms, so that a stream of them wakes that thread
+// about once a look instead of once a call. Any other call handed there runs the ones before it.
+void show_on_ui_thread(QObject *ui, std::function<void()> call);
 // Makes, on the thread of `ui` (called there; elsewhere nothing), what the hand-offs to it run
 // on; a ThreadInteraction does so when it is made. Unprepared, a hand-off is Qt's queued call.
 void prepare_ui_handoff(QObject *ui);

@@ -114,4 +114,8 @@ UserInteraction *install_interaction(UserInteraction *impl)
 
 UserInteraction *install_thread_interaction(UserInteraction *impl) { return std::exchange(thread_interaction, impl); }
 
+SilentScope::SilentScope() : previous_(install_thread_interaction(&silent)) {}
+
+SilentScope::~SilentScope() { install_thread_interaction(previous_); }
+
 } // namespace velmo::platform

@@ -132,4 +132,17 @@ UserInteraction *install_interaction(UserInteraction *impl);
 // previous one of this thread.
 UserInteraction *install_thread_interaction(UserInteraction *impl);
 
+// While it lives, this thread talks to the silent implementation: a step tried on a state that
+// may not stand asks and tells the user nothing (the answers it gets are not kept for the user).
+class SilentScope {
+public:
+    SilentScope();
+    ~SilentScope();
+    SilentScope(const SilentScope &) = delete;
+    SilentScope &operator=(const SilentScope &) = delete;
+
+private:
+    UserInteraction *previous_ = nullptr;
+};
+
 } // namespace velmo::platform

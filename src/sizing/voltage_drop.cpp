@@ -304,7 +304,9 @@ void kontrole_spanningsverlies(int module, int context, const QString &origin, c
 
     const bool too_large = k.du_over_velmo > allowed;
     if (too_large) {
-        if (total_binds)
+        if (total_binds && check.total_missed)
+            *check.total_missed = true;
+        else if (total_binds)
             meld_totale_spanningsverlies_te_groot(engineering::maak_string_vanafmodule(module, context, origin), k,
                                                  path_device, check.drop_ahead);
         else

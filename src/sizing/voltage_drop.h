@@ -75,6 +75,10 @@ struct VoltageDropCheck {
     // the circuit's own.
     const model::lijst1 *path_base = nullptr;
     const model::lijst5 *path_device = nullptr;
+    // With `whole_drop`: where given, a total that no size of the zuded meets is marked here
+    // instead of told, for a caller that can still make what lies ahead take less (a trunk's
+    // segments); the step stops all the same.
+    bool *total_missed = nullptr;
 };
 
 // The voltage-drop step of the sizing: from the record's size and parallel count upwards until

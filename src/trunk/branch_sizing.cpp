@@ -167,20 +167,26 @@ bool een_aftakking(StamvelmoRun &run, int w, bool &stop)
         for (int i = 1; i <= 3; ++i)
             zonder_pad.extravelmo[i].lengte = 0;
     }
+    bool totaal_gemist = false;
     const sizing::VoltageDropCheck tak_drop{.current = T.sub_stroom[w], .cosphi = run.cosphi_aftakking[w],
         .allowed = run.du_aftakking_max[w], .motor_start = false, .record_level = false, .check_only = false,
-        .whole_drop = true, .drop_ahead = voor_sub + segmenten_tot_punt(T, w), .path_base = pad_van_voeding ? &BT : nullptr,
-        .path_device = pad_van_voeding ? &zonder_pad : nullptr};
+        .whole_drop = !run.aftakkingen_eigen_grens, .drop_ahead = voor_sub + segmenten_tot_punt(T, w),
+        .path_base = pad_van_voeding ? &BT : nullptr, .path_device = pad_van_voeding ? &zonder_pad : nullptr,
+        .total_missed = run.totaal_stil ? &totaal_gemist : nullptr};
     sizing::kontrole_spanningsverlies(4, 42 + w, QString(), BB, KB, KB2, SB, tak_drop, f);
-    if (f)
+    if (f) {
+        if (totaal_gemist)
+            run.totaal_gemist = w;
         return false;
+    }
     run.du_pad_aftakking[w] = voor_sub + sizing::spanningsverlies_voor_de_zuded(KB);
     T.sub_lengte[w] = KB.lengte;
     T.sub_doorsnedenr[w] = KB.doorsnedenr;
     T.sub_parallel[w] = KB.parallel;
     T.sub_du[w] = KB.du_over_velmo;
 
-    if (!BB.doeGeenKortsluitberekening) {
+    // Held to its own limit alone the branch tells only the drop that limit gives it.
+    if (!BB.doeGeenKortsluitberekening && !run.aftakkingen_eigen_grens) {
         // The segments up to the branch point as the engine's upstream pairs: cold and without
         // contacts for the largest current (in a closed ring from both sides), the weakest loop
         // at θe with contacts for the smallest.

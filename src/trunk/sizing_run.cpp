@@ -35,6 +35,7 @@
 #include "sizing/rating_rank.h"
 #include "sizing/sizing_loop.h"
 #include "sizing/station_states.h"
+#include "sizing/total_drop.h"
 #include "sizing/upstream_impedance.h"
 #include "trunk/bereken_stamvelmo.h"
 #include "trunk/trunk_capacity.h"
@@ -43,8 +44,11 @@
 #include "trunk/trunk_status.h"
 #include "trunk/trunk_totals.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velmo::trunk {
 
@@ -449,6 +453,104 @@ void kortsluitlengte(StamvelmoRun &run, int p)
     KT.dumax = d0;
 }
 
+// The smallest limit the segments are shared below, as the short-circuit length loop's floor.
+constexpr double segmentgrens_ondergrens = 0.05;
+
+// The trunk's limit (%) for its segments that leaves every branch whose drop from the origin
+// misses the total `grens` on its own size (`eigen`, the drop its own limit gives it, behind the
+// path `pad` in front of the trunk) what that size takes: the segments up to a branch's point
+// take the limit's share of current times length up to there, so the limit is the room over
+// that share. Where a branch's own size does not fit even without segments, half the room is
+// theirs. None where no limit above the floor and below `dumax` leaves every such branch that.
+std::optional<double> segmentgrens_voor_de_oorsprong(const lijst41 &T, double grens, const model::PArray<double, 1, 56> &pad,
+                                                     const model::PArray<double, 1, 56> &eigen, double dumax)
+{
+    const int n = T.aantal_aftakkingen;
+    double moment = 0;
+    for (int i = 1; i <= n; ++i)
+        moment += T.main_lengte[i] * T.main_stroom[i];
+    double moment_tot_punt = 0, segmenten = 0;
+    std::optional<double> limiet;
+    for (int w = 1; w <= n; ++w) {
+        moment_tot_punt += T.main_lengte[w] * T.main_stroom[w];
+        segmenten += T.main_du[w];
+        if (T.sub_circuit[w] == 66 || T.sub_lengte[w] <= 0.01 || pad[w] + segmenten + eigen[w] <= grens)
+            continue;
+        const double ruimte = grens - pad[w];
+        double doel = ruimte - eigen[w];
+        if (doel < segmentgrens_ondergrens)
+            doel = ruimte / 2;
+        if (doel < segmentgrens_ondergrens || moment_tot_punt <= 0.0001)
+            return std::nullopt;
+        const double deze = std::max(doel * moment / moment_tot_punt, segmentgrens_ondergrens);
+        limiet = std::min(limiet.value_or(deze), deze);
+    }
+    if (!limiet || *limiet >= dumax - 1e-9)
+        return std::nullopt;
+    return limiet;
+}
+
+// The branches on pass 1's segments. Where a branch's drop from the origin misses a chosen
+// national standard's total on every size of its own, the segments are raised first: the trunk's
+// limit lowered (for this pass) until the segments leave each branch the drop its own limit gives
+// it. Only where that cannot help is the miss told, with its figures.
+void aftakkingen_met_segmenten_voor_de_oorsprong(StamvelmoRun &run, int p)
+{
+    model::DataModel &m = model::data_model();
+    lijst2 &KT = m.zlk_trunk[run.v];
+    const lijst41 &T = std::as_const(m.trunk)[run.v];
+    const double d_lim = KT.dumax;
+    // Each round lowers the limit; a trunk of n branches needs at most one a branch.
+    for (int ronde = 0; ronde <= T.aantal_aftakkingen; ++ronde) {
+        run.totaal_stil = true;
+        run.totaal_gemist = 0;
+        bereken_doorsneden_branch(run, run.stop);
+        run.totaal_stil = false;
+        if (!run.stop || run.totaal_gemist == 0)
+            return;
+        run.stop = false;
+        // What each branch's own limit gives it, found without a word to the user.
+        model::PArray<double, 1, 56> eigen{}, pad{};
+        bool eigen_gestopt = false;
+        {
+            const platform::SilentScope stil;
+            run.aftakkingen_eigen_grens = true;
+            bereken_doorsneden_branch(run, eigen_gestopt);
+            run.aftakkingen_eigen_grens = false;
+        }
+        for (int w = 1; w <= T.aantal_aftakkingen; ++w) {
+            eigen[w] = T.sub_du[w];
+            pad[w] = run.du_pad_aftakking[w];
+            // The branches start from no size again, as after a stop.
+            m.trunk[run.v].sub_doorsnedenr[w] = m.trunk[run.v].sub_parallel[w] = 0;
+        }
+        const std::optional<double> grens =
+            eigen_gestopt ? std::nullopt
+                          : segmentgrens_voor_de_oorsprong(T, sizing::totale_spanningsverlies_grens(m.zlk_branch[run.v]).value_or(0),
+                                                           pad, eigen, KT.dumax);
+        if (!grens)
+            break;
+        // Tried without a word first: segments that cannot take so little stay as they were, and
+        // the branch's miss is told.
+        const double vorige = KT.dumax;
+        KT.dumax = *grens;
+        bool te_weinig = false;
+        {
+            const platform::SilentScope stil;
+            bereken_doorsneden_trunk(run, p, te_weinig, d_lim, 9001);
+        }
+        if (te_weinig)
+            KT.dumax = vorige;
+        bereken_doorsneden_trunk(run, p, run.stop, d_lim, 9001);
+        if (run.stop)
+            return;
+        if (te_weinig)
+            break;
+    }
+    run.totaal_gemist = 0;
+    bereken_doorsneden_branch(run, run.stop);
+}
+
 // One pass: steps B to J. False when the run ends early.
 bool een_pass(StamvelmoRun &run, int p)
 {
@@ -459,6 +561,10 @@ bool een_pass(StamvelmoRun &run, int p)
     lijst5 &ST = m.schakeling_trunk[run.v];
     const int n = T.aantal_aftakkingen;
     StamvelmoResultaat &resultaat = stamvelmo_resultaat();
+    // A limit lowered for the branches' drop from the origin holds for this pass; the trunk
+    // keeps the user's.
+    const double eigen_grens = KT.dumax;
+    const auto grens_terug = qScopeGuard([&] { KT.dumax = eigen_grens; });
 
     resultaat.lengte_main = services::interface_text(u"trunk.totale_lengte", {getal(bereken_totale_lengte_stamvelmo(false))});
     for (int w = n + 1; w <= 55; ++w) {
@@ -533,7 +639,7 @@ bool een_pass(StamvelmoRun &run, int p)
     if (run.stop)
         return false;
     if (p == 1) {
-        bereken_doorsneden_branch(run, run.stop);
+        aftakkingen_met_segmenten_voor_de_oorsprong(run, p);
         if (run.stop)
             return false;
     }

@@ -48,6 +48,13 @@ struct StamvelmoRun {
     // % the supply path in front of each branch zuded takes (step-up, UPS, extra supply cables),
     // as its sizing took it.
     model::PArray<double, 1, 56> du_pad_aftakking{};
+    // While the segments may still be raised for it, a branch whose drop from the origin misses a
+    // chosen national standard's total on every size of its own stops the branches untold, its
+    // number kept (0 none); with `aftakkingen_eigen_grens` each branch is held to its own limit
+    // alone, as what the segments are raised to leave it.
+    bool totaal_stil = false;
+    int totaal_gemist = 0;
+    bool aftakkingen_eigen_grens = false;
     model::PArray<bool, 1, 56> segment_verkleind{};
     double du_stamvelmo = 0;      // % over the segments
     double ik_min_stamvelmo = 0;  // A at the trunk end

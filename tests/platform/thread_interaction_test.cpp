@@ -17,11 +17,17 @@
 namespace velmo::platform {
 namespace {
 
-void pump_until(const std::atomic<bool> &done)
+template <class Done>
+void pump_until_seen(Done &&done)
 {
     const QDeadlineTimer deadline(std::chrono::minutes(1));
-    while (!done && !deadline.hasExpired())
+    while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void pump_until(const std::atomic<bool> &done)
+{
+    pump_until_seen([&] { return done.load(); });
 }
 
 TEST(ThreadHandOff, AWorkersCallsRunOnTheWindowThreadInOrderWhileItWaits)
@@ -78,8 +84,8 @@ TEST(ThreadHandOff, AWorkersProgressAndStatusKeepTheirPlaceAroundItsMessages)
     EXPECT_TRUE(user->journal().empty());
     pump_until(done);
     worker.join();
-    // The last status may still wait in the queue.
-    QCoreApplication::processEvents();
+    // The last status may still wait for the window thread's next look.
+    pump_until_seen([&] { return user->statuses().size() == 2; });
     EXPECT_EQ(answer, ResultSecond);
     using Kind = ScriptedInteraction::CallKind;
     std::vector<Kind> kinds;
@@ -89,6 +95,43 @@ TEST(ThreadHandOff, AWorkersProgressAndStatusKeepTheirPlaceAroundItsMessages)
     EXPECT_EQ(user->statuses(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(user->progress(), (std::vector<std::pair<int, ProgressState>>{{5, ProgressState::Normal}}));
     EXPECT_EQ(followed, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+// A run shows statuses by the thousand: while they keep coming the window thread is woken about
+// once a look, not once a status, and still shows every one in order, the last one too.
+TEST(ThreadHandOff, AStreamOfStatusesWakesTheWindowThreadAboutOnceALook)
+{
+    test::ScriptedScope user;
+    ThreadInteraction channel(QCoreApplication::instance());
+    struct Counter final : QObject {
+        int events = 0;
+        bool eventFilter(QObject *, QEvent *) override
+        {
+            ++events;
+            return false;
+        }
+    } counter;
+    handoff_receiver(QCoreApplication::instance())->installEventFilter(&counter);
+    constexpr int statuses = 400;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        // Each a moment after the one before, as a run's rows give them: the window thread
+        // has long shown one before the next comes.
+        for (int i = 0; i < statuses; ++i) {
+            channel.set_status(QString::number(i));
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        done = true;
+    });
+    pump_until(done);
+    worker.join();
+    pump_until_seen([&] { return user->statuses().size() == statuses; });
+    handoff_receiver(QCoreApplication::instance())->removeEventFilter(&counter);
+    QStringList expected;
+    for (int i = 0; i < statuses; ++i)
+        expected << QString::number(i);
+    EXPECT_EQ(user->statuses(), expected);
+    EXPECT_LT(counter.events, statuses / 4);
 }
 
 TEST(ThreadHandOff, AThreadsOwnChannelIsThatThreadsAlone)

@@ -201,12 +201,42 @@ TEST_F(TrunkDropFromOrigin, WithoutANationalStandardTheBranchKeepsItsOwnLimit)
     EXPECT_GT(t.sub_du_vanaf_oorsprong[3], 5);
 }
 
-// A transformer of 1.3 times that impedance takes 4.81 %; with the first segment's drop the
-// first branch point is past 5 % already: the trunk stops, naming the segments' part.
-TEST_F(TrunkDropFromOrigin, AStopNamesTheTrunksPartUpToTheBranchPoint)
+// A transformer of 1.3 times that impedance takes 4.81 %: with the segments as their own limit
+// sizes them the first branch point is past 5 % already, and 4 mm², the branches' own size, does
+// not fit in what is left even without segments. The segments are raised first, to half the
+// 0.19 % left, and the branches take the rest: every branch end within 5 %, none refused.
+TEST_F(TrunkDropFromOrigin, SegmentsAreRaisedBeforeABranchIsRefused)
 {
     const double trafo = drop(1.3 * rt, 1.3 * xt, 3 * ib());
+    ASSERT_NEAR(trafo, 4.81, 0.01);
+    ASSERT_GT(trafo + laagste(16, segment_m, 3 * ib()), 5);
+    ASSERT_GT(trafo + laagste(4, lengte_tak, ib()), 5);
     drie_takken(1.3, true);
+    QStringList messages;
+    ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
+    const model::lijst41 &t = trunk();
+    for (int w = 1; w <= 3; ++w) {
+        SCOPED_TRACE(w);
+        const auto [seg_laag, seg_hoog] = segmenten(w);
+        const double s = mm2(t.sub_doorsnedenr[w]);
+        ASSERT_GT(s, 4);
+        EXPECT_GE(t.sub_du_vanaf_oorsprong[w], trafo + seg_laag + laagste(s, lengte_tak, ib()) - 0.005);
+        EXPECT_LE(t.sub_du_vanaf_oorsprong[w], trafo + seg_hoog + hoogste(s, lengte_tak, ib()) + 0.005);
+        EXPECT_LE(t.sub_du_vanaf_oorsprong[w], 5 + 1e-9);
+        // The segments up to the point take at most half the room the transformer leaves.
+        EXPECT_LE(seg_laag, (5 - trafo) / 2 + 1e-9);
+    }
+    EXPECT_EQ(model::data_model().zlk_trunk[0].dumax, 5) << "the trunk keeps the user's limit";
+}
+
+// A transformer of twice that impedance takes 7.4 % alone: no size holds. The trunk stops,
+// naming the segments' part up to the branch point and the transformer's, with the segments as
+// their own limit sized them.
+TEST_F(TrunkDropFromOrigin, AStopNamesTheTrunksPartUpToTheBranchPoint)
+{
+    const double trafo = drop(2 * rt, 2 * xt, 3 * ib());
+    ASSERT_GT(trafo, 5);
+    drie_takken(2, true);
     QStringList messages;
     EXPECT_FALSE(calculate(&messages));
     const auto told = std::find_if(messages.begin(), messages.end(), [](const QString &m) {
@@ -220,10 +250,10 @@ TEST_F(TrunkDropFromOrigin, AStopNamesTheTrunksPartUpToTheBranchPoint)
     const double segment = found.captured(1).toDouble();
     EXPECT_GE(segment, laagste(16, segment_m, 3 * ib()) - 0.01);
     EXPECT_LE(segment, hoogste(16, segment_m, 3 * ib()) + 0.01);
-    ASSERT_GT(trafo + laagste(16, segment_m, 3 * ib()), 5);
     EXPECT_TRUE(told->contains(services::double_to_label(trafo, false, false, 0, 0) + QStringLiteral("% over the stepup")))
         << told->toStdString();
     EXPECT_EQ(trunk().sub_doorsnedenr[1], 0);
+    EXPECT_EQ(trunk().main_doorsnedenr[1][1], size_nr(16));
 }
 
 // The report prints each branch's drop from the origin beside its own, in the branch table and

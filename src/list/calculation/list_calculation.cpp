@@ -205,6 +205,7 @@ void regels_voorbereiden()
     run.velmolijst_grootste_kortsluitstroom_list_grid_regel = 0;
     run.eenvelmoprijs_konnietwordenberekend = 0;
     run.mislukte_regels.clear();
+    run.voorlopig_mislukt.clear();
     // The start's checks are done: what follows is the walks' share of the bar.
     services::icontaskbar_voortgang(voortgang_na_start);
 }
@@ -352,6 +353,21 @@ QString mislukte_tags(const ListCells &cells)
     return tags.join(QStringLiteral(", "));
 }
 
+// The rows a network run's walks refused on what their feeders left them, and that no later
+// walk or supply sizing sized: their refusal stands, told as it was met, also where the run
+// stopped on something else. A run the user cancelled is put back whole and names none.
+void voorlopige_weigeringen_afsluiten(bool vastleggen)
+{
+    ListZudedRun &lr = list_zuded_run();
+    if (vastleggen)
+        for (const auto &[row, gehouden] : lr.voorlopig_mislukt) {
+            lr.mislukte_regels.insert(row);
+            services::icontaskbar_foutstand();
+            platform::show_held(gehouden);
+        }
+    lr.voorlopig_mislukt.clear();
+}
+
 // After the run: the rows that failed, the typed cells it changed, and each notice that was
 // shown once for many rows with the number of rows it held for and, where the rows were named,
 // which.
@@ -463,6 +479,7 @@ void bereken_velmolijst(bool domberekenen, bool zonder_info, ListCells &cells)
         if (!domberekenen)
             hergebruik.emplace();
         voltooid = domberekenen ? lijstmodus(run, cells) : netwerkmodus(run, cells, vensters().resultaat_gereed_zetten);
+        voorlopige_weigeringen_afsluiten(voltooid || !(velmo_annulering_gevraagd() || list_run_state().geannuleerd_in_melding));
     }
     if (voltooid) {
         // Only a network run leaves a load for the transformer module.

@@ -1,7 +1,8 @@
 // Network mode of the list calculation. A thicker supply zuded raises the short-circuit currents
 // below it, while the outgoing cables below a board set the protection and so the size of the
 // board's supply zuded: the walks and sizings are repeated in a fixed number of passes per
-// depth, without a convergence test.
+// depth; only the output pass is made again, where its own sizings left a feeder other than the
+// rows behind it were walked on.
 #include "list/network/list_network_calculation.h"
 
 #include "engineering/coupling_state.h"
@@ -33,6 +34,7 @@
 #include "services/number_text.h"
 #include "services/string_helpers.h"
 #include "services/taskbar_progress.h"
+#include "sizing/chosen_size.h"
 #include "sizing/motor_contribution.h"
 #include "sizing/selectivity.h"
 #include "sizing/short_circuit_extremes.h"
@@ -40,9 +42,12 @@
 #include "sizing/upstream_impedance.h"
 #include "transformer/bereken_transformator.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <cmath>
 #include <utility>
 
@@ -277,6 +282,25 @@ private:
     // there, which every walk since overwrote with those of the board it walked.
     bool grootte(int regel, int code, const Impedantie &z, const WalkResults &maxima, const QString &kastcode,
                  const Ik4 &aan_begin = {});
+    // A feeder as the rows behind it are walked on it: its size, its half loops and drop ahead of
+    // them, its device and the currents it leaves at the board it feeds.
+    struct Voeding {
+        int doorsnedenr = 0, parallel = 0;
+        std::array<double, 5> lus{};  // Ω: largest R and X, smallest R and X; % drop
+        Ik4 ik{};
+        double zekering = 0;
+        bool operator==(const Voeding &) const = default;
+    };
+    // Every board's feeder by its supply row, 0 the list's own supply zuded.
+    std::map<int, Voeding> voedingen() const;
+    // The output pass, again where its own sizings (each after the walks of the rows behind it)
+    // left a feeder other than the rows were walked on: the run as it stood before the pass, the
+    // feeders' currents handed down, and each feeder sized from where it ended (`vloer_`), so that
+    // it can only grow; until the rows are judged on the feeders that stand.
+    // `bron_van_voeding`: the walks take the source's currents from the main supply zuded.
+    bool uitvoer_tot_de_voedingen_staan(const std::function<bool()> &uitvoer, bool bron_van_voeding);
+    std::map<int, sizing::GekozenMaat> vloer_;
+    bool een_laag_uitvoer();
     Ik4 ik_van_regel(int r) const;
     Ik4 ik_van_voeding() const;
     // The values of a sized supply zuded that go into the maxima above its board.
@@ -582,9 +606,11 @@ bool NetwerkBerekening::grootte(int regel, int code, const Impedantie &z, const 
 {
     bool stop = false;
     const sizing::ExtraImpedances bron = z.extra();
+    const auto vloer = vloer_.find(std::max(regel, 0));
+    const sizing::GekozenMaat vanaf = vloer == vloer_.end() ? sizing::GekozenMaat{} : vloer->second;
     if (regel == 0) {
         bereken_velmo_main_of_supply(0, code, bron, maxima, uit_, model::place_records(dm_, model::Place::supply),
-                                     kastcode, stop);
+                                     kastcode, stop, vanaf);
         voeding_gedimensioneerd_ = voeding_gedimensioneerd_ || !stop;
     } else {
         if (!geldige_regel(regel))
@@ -598,11 +624,85 @@ bool NetwerkBerekening::grootte(int regel, int code, const Impedantie &z, const 
         b.kortsluitvermogen_voeding_max_onbegrensd = aan_begin[2];
         b.kortsluitvermogen_voeding_min_onbegrensd = aan_begin[3];
         bereken_velmo_main_of_supply(regel, code, bron, maxima, uit_,
-                                     model::place_records(dm_, model::Place::grid, regel), kastcode, stop);
+                                     model::place_records(dm_, model::Place::grid, regel), kastcode, stop, vanaf);
     }
     if (stop)
         run_.run_fout = true;
     return doorgaan();
+}
+
+std::map<int, NetwerkBerekening::Voeding> NetwerkBerekening::voedingen() const
+{
+    std::map<int, Voeding> v;
+    const auto stand = [&](const model::PlaceRecords &p) {
+        const Impedantie z = velmo(p);
+        const model::lijst1 &b = *p.basis_geg;
+        return Voeding{p.zlk->doorsnedenr, p.zlk->parallel, {z.r_max, z.x_max, z.r_min, z.x_min, z.du},
+                       {b.kortsluitstroom_max, b.kortsluitstroom_min, b.kortsluitstroom_max_onbegrensd,
+                        b.kortsluitstroom_min_onbegrensd}, p.schakeling->zekering};
+    };
+    const auto regel = [&](int r) {
+        if (geldige_regel(r))
+            v[r] = stand(model::place_records(dm_, model::Place::grid, r));
+    };
+    for (int i = 1; i <= std::min(kast_.coden_1stelaag_aantal, 150); ++i)
+        regel(kast_.coden_1stelaag_gridregel[i]);
+    for (int k = 1; k <= std::min(kast_.coden_2delaag_aantal, 150); ++k)
+        regel(kast_.coden_2delaag_gridregel[k]);
+    if (met_voeding_)
+        v[0] = stand(model::place_records(dm_, model::Place::supply));
+    return v;
+}
+
+bool NetwerkBerekening::uitvoer_tot_de_voedingen_staan(const std::function<bool()> &uitvoer, bool bron_van_voeding)
+{
+    const ZudedRunStand begin;
+    const std::array<double, 151> kwh = kwh_niveau_;
+    const double co2 = co2_som_, kwh_som = kwh_som_;
+    const QStringList dun = dunne_voeding_;
+    // Each round raises a feeder, within the sizes and counts there are; a feeder that changes
+    // without growing cannot settle so.
+    constexpr int rondes = 8;
+    for (int ronde = 1;; ++ronde) {
+        const std::map<int, Voeding> gelopen = voedingen();
+        if (!doorgaan() || !uitvoer())
+            return false;
+        const std::map<int, Voeding> nu = voedingen();
+        if (!doorgaan())
+            return false;
+        if (nu == gelopen)
+            break;
+        if (ronde == rondes) {
+            QStringList kasten;
+            for (const auto &[r, stand] : nu)
+                if (const auto was = gelopen.find(r); was == gelopen.end() || !(was->second == stand))
+                    kasten << (r == 0 ? kast_.coden_0delaag : cells_.text(r, kolom::tag));
+            services::boodschap(services::catalogue_message(u"list.net.voedingen_niet_vast",
+                                                            {kasten.join(QStringLiteral(", "))}));
+            list_run_state().stop_direct = true;
+            return false;
+        }
+        vloer_.clear();
+        for (const auto &[r, stand] : nu)
+            vloer_[r] = {stand.doorsnedenr, stand.parallel};
+        begin.terugzetten();
+        kwh_niveau_ = kwh;
+        co2_som_ = co2;
+        kwh_som_ = kwh_som;
+        dunne_voeding_ = dun;
+        // The boards take the currents their feeders now leave them, as after a pass's sizings.
+        for (int k = 1; k <= std::min(kast_.coden_2delaag_aantal, 150); ++k)
+            if (geldige_regel(l_regel(k)))
+                kast_Ik_[std::size_t(k)] = ik_van_regel(l_regel(k));
+        for (int i = 1; i <= std::min(kast_.coden_1stelaag_aantal, 150); ++i)
+            if (geldige_regel(f_regel(i)))
+                laag1_Ik_[std::size_t(i)] = ik_van_regel(f_regel(i));
+        if (met_voeding_ && voeding_gedimensioneerd_ && bron_van_voeding)
+            zet_bron(ik_van_voeding());
+        resultaat_gereed();
+    }
+    vloer_.clear();
+    return true;
 }
 
 Ik4 NetwerkBerekening::ik_van_regel(int r) const
@@ -884,7 +984,8 @@ bool NetwerkBerekening::twee_lagen()
     variabelen_nivo_1_resetten(1, false);
     lr_.lijst_velmo_export.tellers_resetten();
     do_reset_protection_and_fuse_plus();
-    if (!twee_pass_herhalen() || !twee_uitvoer())
+    if (!twee_pass_herhalen()
+        || !uitvoer_tot_de_voedingen_staan([this] { return twee_uitvoer(); }, !twee_trafo_verbonden_))
         return false;
     printen_L123(lr_.resultaat);
     goten_printen();
@@ -1050,7 +1151,7 @@ bool NetwerkBerekening::drie_lagen()
     for (int pass = 2; pass <= 3; ++pass)
         if (!drie_pass_herhalen(pass))
             return false;
-    if (!drie_uitvoer())
+    if (!uitvoer_tot_de_voedingen_staan([this] { return drie_uitvoer(); }, true))
         return false;
     drie_lagen_afsluiten();
     return doorgaan();
@@ -1339,6 +1440,19 @@ bool NetwerkBerekening::een_laag()
     if (!trafo())
         return false;
     resultaat_gereed();
+    if (!uitvoer_tot_de_voedingen_staan([this] { return een_laag_uitvoer(); }, true))
+        return false;
+    printen_L123(lr_.resultaat);
+    goten_printen();
+    services::icontaskbar_basis = 100;
+    services::icontaskbarprograss_update(0);
+    return doorgaan();
+}
+
+// One level, the output walk of the board and the main supply zuded after it.
+bool NetwerkBerekening::een_laag_uitvoer()
+{
+    const QString kastcode = kast_.coden_2delaag[1];
     lr_.lijst_velmo_export.tellers_resetten();
     kwh_niveau_[1] = 0;
     goten_lezen_uit_grid(cells_);
@@ -1360,11 +1474,7 @@ bool NetwerkBerekening::een_laag()
         blok_aantallen(false, true, kwh_niveau_[1], dm_.basis_geg_supply);
         blok_voeding(false, 0, 90010);
     }
-    printen_L123(lr_.resultaat);
-    goten_printen();
-    services::icontaskbar_basis = 100;
-    services::icontaskbarprograss_update(0);
-    return doorgaan();
+    return true;
 }
 
 }  // namespace
@@ -1459,6 +1569,10 @@ bool netwerk_trafo_voorbereiden()
 bool netwerkmodus(Rekenstand &run, ListCells &cells, const std::function<void(int)> &resultaat_gereed)
 {
     uitvoer_van_run_beginnen();  // nothing of an earlier run is shown with this one
+    // Every walk judges the rows on feeders a later sizing may change: their refusals wait for
+    // the run's end (`voorlopig_mislukt`).
+    list_zuded_run().netwerk_loopt = true;
+    const auto einde = qScopeGuard([] { list_zuded_run().netwerk_loopt = false; });
     return NetwerkBerekening(run, cells, resultaat_gereed).uitvoeren();
 }
 

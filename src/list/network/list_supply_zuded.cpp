@@ -65,10 +65,10 @@ struct Punten {
 class SupplySizing {
 public:
     SupplySizing(int regel, int plaatscode, const sizing::ExtraImpedances &bron, WalkResults &afgaand, SupplyResult &uit,
-                 const model::PlaceRecords &records, const QString &kastcode, bool &stop)
+                 const model::PlaceRecords &records, const QString &kastcode, bool &stop, const sizing::GekozenMaat &vanaf)
         : regel_(regel), plaatscode_(plaatscode), bron_(bron), a_(grootste_afgaand(afgaand)), uit_(uit),
           B(*records.basis_geg), K(*records.zlk), K2(*records.zlk_r2), S(*records.schakeling),
-          S2(*records.schakeling_r2), kastcode_(kastcode), stop_(stop)
+          S2(*records.schakeling_r2), kastcode_(kastcode), stop_(stop), vanaf_(vanaf)
     {
     }
     void run();
@@ -106,6 +106,7 @@ private:
     model::lijst5 &S, &S2;
     QString kastcode_, naam_;
     bool &stop_;
+    sizing::GekozenMaat vanaf_;
     int fuse_plus_gebruiker_ = 0, ontwerp_rang_ = 0;
     double zekering_voor_selectiviteit_ = 0;
     QString zekering_voor_selectiviteit_tekst_;
@@ -395,8 +396,9 @@ bool SupplySizing::overbelasting()
 bool SupplySizing::doorsnede()
 {
     model::kopieer_zlk_naar_zlk_r2(K, K2);
-    sizing::bepaal_52_53_du({module_netwerk, context_voeding, kastcode_}, bron_, B, K, K2, S, S2,
-                            model::program_state().trafomodule_verbonden_netwerk, stop_);
+    sizing::bepaal_52_53_du({.origin = {module_netwerk, context_voeding, kastcode_}, .extra = bron_,
+                             .coupled = model::program_state().trafomodule_verbonden_netwerk, .gekozen = vanaf_},
+                            B, K, K2, S, S2, stop_);
     if (!stop_)
         return true;
     services::icontaskbar_foutstand();
@@ -535,13 +537,16 @@ void SupplySizing::run()
 
 void bereken_velmo_main_of_supply(int regel, int plaatscode, const sizing::ExtraImpedances &bron, WalkResults afgaand,
                                   SupplyResult &uit, const model::PlaceRecords &records, const QString &kastcode,
-                                  bool &stop)
+                                  bool &stop, const sizing::GekozenMaat &vanaf)
 {
     uit = {};
     // The sizing writes the supply row's records (row 0 for the main supply zuded).
     rij_gewijzigd(regel);
+    // A board's supply row that a walk sized as a row and refused is judged here now: a failure
+    // of this sizing ends the run.
+    list_zuded_run().voorlopig_mislukt.erase(regel);
     lijstbron_vastleggen(regel, bron, *records.basis_geg);
-    SupplySizing(regel, plaatscode, bron, afgaand, uit, records, kastcode, stop).run();
+    SupplySizing(regel, plaatscode, bron, afgaand, uit, records, kastcode, stop, vanaf).run();
 }
 
 bool check_kW_PV_en_optellen_bij_supply()

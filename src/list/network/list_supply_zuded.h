@@ -7,6 +7,7 @@
 
 #include "list/walk/list_walk.h"
 #include "model/places.h"
+#include "sizing/chosen_size.h"
 #include "sizing/extra_impedances.h"
 
 #include <QString>
@@ -33,10 +34,12 @@ struct SupplyResult {
 // largest values of the board's outgoing rows (`grootste_afgaand`); `bron` the extra source
 // impedances in front of the list; `records` the supply zuded's five records, none of them null.
 // `stop` tells whether the run must end. Its base, route 1 and device are copied into row
-// `regel` of the row arrays at the end, also after a stop.
+// `regel` of the row arrays at the end, also after a stop. With `vanaf` the zuded's search
+// starts at that size and count: the size the rows behind it were judged on, which it may only
+// raise.
 void bereken_velmo_main_of_supply(int regel, int plaatscode, const sizing::ExtraImpedances &bron, WalkResults afgaand,
                                   SupplyResult &uit, const model::PlaceRecords &records, const QString &kastcode,
-                                  bool &stop);
+                                  bool &stop, const sizing::GekozenMaat &vanaf = {});
 
 // Adds the last walk's totals to the run's; false (with its message, the run stopped) when the
 // run has no apparent power.

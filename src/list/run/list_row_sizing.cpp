@@ -18,6 +18,7 @@
 #include "model/list_rows.h"
 #include "model/notice_flags.h"
 #include "model/program_state.h"
+#include "platform/message_run.h"
 #include "platform/worker_scope.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
@@ -365,7 +366,16 @@ QString voedingsdeel(const Sizing &z)
 bool doorsnede_overloop(Sizing &z)
 {
     const int row = z.e.row;
-    services::icontaskbar_foutstand();
+    // Refused for its drop or its fault loop, the row waits for the walks on the final feeders
+    // (its errors held); refused for its load or its device, it is refused on any feeder and told
+    // now, the user's Stop taken.
+    const int criterium = z.K.kriteriumgrens.i_keuze;
+    if (voorlopige_walk(z.e.walk) && (criterium == 2 || criterium == 3)) {
+        platform::hold_questions_too();
+    } else {
+        platform::release_held_errors();
+        services::icontaskbar_foutstand();
+    }
     // Its first line holds the row's figures: the criterion tells one kind of overrun from another.
     services::Boodschap overloop = services::catalogue_message(
         u"list.size.doorsnede", {z.K.kriteriumgrens.s_keuze, s_rij(row), s_tagnr(z.e.cells, row),

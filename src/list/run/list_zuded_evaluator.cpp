@@ -32,6 +32,7 @@
 #include "transformer/transformer_impedance.h"
 
 #include <cmath>
+#include <optional>
 
 namespace velmo::list {
 
@@ -167,6 +168,8 @@ void totalen(RowEvaluation &e, bool tweede_velmo)
 void na_de_maat(RowEvaluation &e, double motor_kw, bool prijzen)
 {
     ListRunState &run = list_run_state();
+    // Sized: an earlier walk's refusal of it no longer stands.
+    list_zuded_run().voorlopig_mislukt.erase(e.row);
     lijstbron_vastleggen(e.row, lijstbron_van_rij(e.walk, e.row), e.basis);
     prijs_en_montagetijd(e, prijzen);
     if (run.stop_direct)
@@ -236,6 +239,7 @@ bool maat_uit_geheugen(RowEvaluation &e, double &motor_kw, quint64 meldingen_voo
 
 }  // namespace
 
+
 void evaluate_script_velmo(RowEvaluation &e)
 {
     ListRunState &run = list_run_state();
@@ -254,19 +258,31 @@ void evaluate_script_velmo(RowEvaluation &e)
         motor_kw = e.basis.kW;
     } else if (!e.maten_behouden) {
         const quint64 meldingen_voor = platform::messages_on_this_thread();
+        // Sized again: whatever an earlier walk found for it is no verdict now.
+        list_zuded_run().voorlopig_mislukt.erase(e.row);
+        std::optional<platform::HoldErrors> voorlopig;
+        if (voorlopige_walk(e.walk))
+            voorlopig.emplace();
         {
             const StilleVoedingsrij stil(e);
             if (!maat_uit_geheugen(e, motor_kw, meldingen_voor))
                 bepaal_velmodoorsnede_tijdens_evaluate_script_velmo(e, motor_kw);
         }
-        if (e.gestopt || e.zlk.doorsnedenr == 0) {
-            services::icontaskbar_foutstand();
+        const bool mislukt = e.gestopt || e.zlk.doorsnedenr == 0;
+        // A refusal on what the feeders leave (their drop, their fault loop: the sizing did not
+        // let its errors through) waits for the walks on the final feeders; a stop, and what the
+        // row raised beside a size, stand.
+        const bool wacht = voorlopig && voorlopig->holding() && mislukt && !run.stop_direct;
+        if (voorlopig && !wacht)
+            platform::show_held(voorlopig->take());
+        if (mislukt) {
             const QString tag_cel = s_tagnr(e.cells, e.row);
             services::aantal_opgegeven_zoek_woorden = 1;
             services::opgegeven_zoek_woorden[1] = tag_cel;
             // The user's Stop in one of the row's messages ends the run; otherwise the row fails
             // alone: it keeps no size, the run names it at its end and the other rows go on.
             if (run.stop_direct) {
+                services::icontaskbar_foutstand();
                 e.gestopt = true;
                 return;
             }
@@ -276,7 +292,12 @@ void evaluate_script_velmo(RowEvaluation &e)
             // It keeps the path it was refused behind: a copy to the single zuded is fed as the
             // list fed it, never by what an earlier walk (the roll-up's, of no source) left.
             lijstbron_vastleggen(e.row, lijstbron_van_walk(e.walk), e.basis);
-            list_zuded_run().mislukte_regels.insert(e.row);
+            if (wacht)
+                list_zuded_run().voorlopig_mislukt[e.row] = voorlopig->take();
+            else {
+                services::icontaskbar_foutstand();
+                list_zuded_run().mislukte_regels.insert(e.row);
+            }
             // It stays in the result, marked, with the message that stopped it.
             niet_berekende_regel(e, motor_kw, reden_in_woorden(platform::first_message_after(meldingen_voor)));
             return;

@@ -20,6 +20,8 @@ ListZudedRun zonder_uitvoer(ListZudedRun &run)
 
 }  // namespace
 
+bool voorlopige_walk(const ListWalk &walk) { return list_zuded_run().netwerk_loopt && walk.uitvoer_vervalt; }
+
 ZudedRunStand::ZudedRunStand()
     : zonder_uitvoer_(zonder_uitvoer(list_zuded_run())), export_rijen_(list_zuded_run().lijst_velmo_export.rijen.size()),
       resultaatregels_(list_zuded_run().resultaat.size())

@@ -9,11 +9,13 @@
 #include "list/run/list_result_text.h"
 #include "list/run/list_supply_diagram.h"
 #include "list/walk/list_walk.h"
+#include "platform/message_run.h"
 
 #include <QStringList>
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -62,6 +64,11 @@ struct ListZudedRun {
     int eenvelmoprijs_konnietwordenberekend = 0;
     // The rows whose zuded could not be sized in this run; the other rows go on.
     std::set<int> mislukte_regels;
+    // Rows a network run's walk could not size, with the errors that sizing raised, held: a later
+    // walk on the feeders that stand judges them. One no later walk or supply sizing sized fails
+    // at the run's end (`voorlopige_weigeringen_afsluiten`), its errors told then.
+    std::map<int, platform::HeldMessages> voorlopig_mislukt;
+    bool netwerk_loopt = false;  // a network run's walks are on
     ListTotals printer_velmo_totaal;
 
     // What the run writes: the export table, the result text with the indent of its lines, the
@@ -83,6 +90,11 @@ struct ListZudedRun {
 };
 
 ListZudedRun &list_zuded_run();
+
+// A network run's walks before its output pass size each row on feeders a later pass still
+// re-sizes: a refusal there on what the feeders leave it is no verdict. The output pass and a
+// list-mode run judge the rows.
+bool voorlopige_walk(const ListWalk &walk);
 
 // The run as it stood before the rows of a walk were taken over one by one, to put it back
 // when they must be walked again in order. The rows only extend the export table and the

@@ -34,10 +34,7 @@ bool even_kijken(std::chrono::microseconds kijktijd, Klaar &&klaar)
 Rekenploeg::~Rekenploeg()
 {
     stoppen_.store(true);
-    {
-        std::lock_guard lock(slot_);
-    }
-    begin_.notify_all();
+    bellen(draden_.size());
     for (std::thread &draad : draden_)
         draad.join();
 }
@@ -46,7 +43,21 @@ void Rekenploeg::starten(std::size_t helpers)
 {
     while (draden_.size() < helpers) {
         const std::size_t nummer = draden_.size();
-        draden_.emplace_back([this, nummer, rust = rust_.load()] { draaien(nummer, rust); });
+        Bel &bel = bellen_.emplace_back();
+        draden_.emplace_back([this, nummer, &bel, rust = rust_.load()] { draaien(nummer, bel, rust); });
+    }
+}
+
+void Rekenploeg::bellen(std::size_t helpers)
+{
+    // What the thread is woken for was written before: a thread that goes to sleep after this
+    // look sees it, one that went to sleep before is signalled.
+    for (std::size_t i = 0; i < helpers && i < bellen_.size(); ++i) {
+        Bel &bel = bellen_[i];
+        if (bel.slaapt.load()) {
+            bel.stand.fetch_add(1);
+            bel.stand.notify_one();
+        }
     }
 }
 
@@ -59,21 +70,17 @@ void Rekenploeg::wekken(int draden)
     wekken_tot_.store(helpers);
     rust_bij_wekken_.store(rust_.load());
     wekker_.fetch_add(1);
-    bool slapen = false;
-    {
-        std::lock_guard lock(slot_);
-        slapen = slapers_ > 0;
-    }
-    if (slapen)
-        begin_.notify_all();
+    bellen(helpers);
 }
 
 void Rekenploeg::rusten() { rust_.fetch_add(1); }
 
 std::size_t Rekenploeg::slapend()
 {
-    std::lock_guard lock(slot_);
-    return slapers_;
+    std::size_t slapers = 0;
+    for (const Bel &bel : bellen_)
+        slapers += bel.slaapt.load() ? 1 : 0;
+    return slapers;
 }
 
 bool Rekenploeg::nemen(std::size_t &item)
@@ -99,15 +106,7 @@ void Rekenploeg::openen(int draden, std::function<void(std::size_t)> werk)
     open_ = 2 * ++ronde_ + 1;
     rust_bij_batch_.store(rust_.load());
     stand_.store(open_);
-    if (helpers > 0) {
-        bool slapen = false;
-        {
-            std::lock_guard lock(slot_);
-            slapen = slapers_ > 0;
-        }
-        if (slapen)
-            begin_.notify_all();
-    }
+    bellen(helpers);
 }
 
 void Rekenploeg::toevoegen()
@@ -167,7 +166,7 @@ void Rekenploeg::sluiten(bool afbreken)
     werk_ = nullptr;
 }
 
-std::uint64_t Rekenploeg::wachten(std::size_t nummer, std::uint64_t gezien, std::uint64_t rust)
+std::uint64_t Rekenploeg::wachten(std::size_t nummer, Bel &bel, std::uint64_t gezien, std::uint64_t rust)
 {
     std::uint64_t stand = 0;
     const auto voor_mij = [&] {
@@ -182,23 +181,28 @@ std::uint64_t Rekenploeg::wachten(std::size_t nummer, std::uint64_t gezien, std:
             })
             && !uitgerust)
             return stoppen_.load() ? 0 : stand;
-        // Told to rest, a batch may still have opened meanwhile.
-        if (stoppen_.load())
-            return 0;
-        if (voor_mij())
-            return stand;
-        std::unique_lock lock(slot_);
+        // Asleep from here: what the caller writes to wake this thread after the mark is seen
+        // below or signals it (both sides look after they write).
         const std::uint64_t wekker = wekker_.load();
-        ++slapers_;
-        begin_.wait(lock, [&] {
-            return stoppen_.load() || voor_mij() || (wekker_.load() != wekker && nummer < wekken_tot_.load());
-        });
-        --slapers_;
-        gewekt_.fetch_add(1, std::memory_order_relaxed);
-        if (stoppen_.load())
-            return 0;
-        if (voor_mij())
-            return stand;
+        for (;;) {
+            const std::uint32_t signaal = bel.stand.load();
+            bel.slaapt.store(true);
+            // Told to rest, a batch may still have opened meanwhile.
+            const bool stoppen = stoppen_.load();
+            const bool batch = !stoppen && voor_mij();
+            const bool gewekt = !stoppen && !batch && wekker_.load() != wekker && nummer < wekken_tot_.load();
+            if (stoppen || batch || gewekt) {
+                bel.slaapt.store(false);
+                if (stoppen)
+                    return 0;
+                if (batch)
+                    return stand;
+                break;
+            }
+            bel.stand.wait(signaal);
+            bel.slaapt.store(false);
+            gewekt_.fetch_add(1, std::memory_order_relaxed);
+        }
         rust = rust_bij_wekken_.load();
         // Woken for a batch that is coming: look for it for a while.
     }
@@ -233,12 +237,12 @@ void Rekenploeg::meedoen(std::size_t nummer, std::uint64_t stand)
     }
 }
 
-void Rekenploeg::draaien(std::size_t nummer, std::uint64_t rust)
+void Rekenploeg::draaien(std::size_t nummer, Bel &bel, std::uint64_t rust)
 {
     pthread_setname_np(pthread_self(), platform::pool_thread_name);
     std::uint64_t gezien = 0;
     for (;;) {
-        const std::uint64_t stand = wachten(nummer, gezien, rust);
+        const std::uint64_t stand = wachten(nummer, bel, gezien, rust);
         if (stand == 0)
             return;
         gezien = stand;

@@ -5,8 +5,9 @@
 // thread that has finished a batch, or has been told that one is coming, looks for the next one
 // for a short while (at most `wachttijd_wakker`, handing the processor to any other thread that
 // wants it at every look) before it goes to sleep, unless told that none is coming, and the
-// calling thread wakes only threads that sleep. Nothing looks longer than that: after a run
-// every thread sleeps.
+// calling thread wakes only the sleeping threads a batch is for, each by a signal of its own (a
+// pool started for more threads by an earlier run wakes none of the others). Nothing looks
+// longer than that: after a run every thread sleeps.
 #pragma once
 
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -64,12 +66,19 @@ public:
     std::uint64_t gewekt() const { return gewekt_.load(std::memory_order_relaxed); }
 
 private:
+    // A pool thread's own signal: raised to wake it, while it sleeps.
+    struct Bel {
+        std::atomic<std::uint32_t> stand{0};
+        std::atomic<bool> slaapt{false};
+    };
     void starten(std::size_t helpers);
+    // Wakes the threads below `helpers` that sleep.
+    void bellen(std::size_t helpers);
     // `rust`: the rests asked for when the thread was started; a later one puts it to sleep.
-    void draaien(std::size_t nummer, std::uint64_t rust);
+    void draaien(std::size_t nummer, Bel &bel, std::uint64_t rust);
     // Until a batch other than `gezien` is open or the pool stops (then 0); sleeps once the
     // time to look is up or a rest is asked for after `rust`, unless woken for a coming batch.
-    std::uint64_t wachten(std::size_t nummer, std::uint64_t gezien, std::uint64_t rust);
+    std::uint64_t wachten(std::size_t nummer, Bel &bel, std::uint64_t gezien, std::uint64_t rust);
     void meedoen(std::size_t nummer, std::uint64_t stand);
     // Inside an open batch: until there is an item to take or the caller hands over no more.
     void volgend_item_afwachten();
@@ -107,10 +116,11 @@ private:
     std::uint64_t ronde_ = 0;
 
     std::mutex slot_;
-    std::condition_variable begin_, klaar_;
-    std::size_t slapers_ = 0;  // under slot_
+    std::condition_variable klaar_;
     const std::chrono::microseconds kijktijd_ = wachttijd_wakker;
     bool wacht_ = false;       // under slot_: the caller sleeps until the batch is empty
+    // One per thread, by its number; only the caller adds to them, and a thread keeps its own.
+    std::deque<Bel> bellen_;
     std::vector<std::thread> draden_;
 };
 

@@ -127,7 +127,7 @@ Tvelmou4_form::Tvelmou4_form(QWidget *parent)
     // statuses (the application's), where the thread checkers see the hand-off; the window is
     // asked for only there.
     installeer_status_venster([form = QPointer<Tvelmou4_form>(this)](const QString &tekst) {
-        platform::post_to_ui_thread(QCoreApplication::instance(), [form, tekst] {
+        platform::show_on_ui_thread(QCoreApplication::instance(), [form, tekst] {
             if (form)
                 form->zet_status(1, tekst);
         });

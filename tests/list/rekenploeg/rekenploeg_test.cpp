@@ -6,10 +6,15 @@
 
 #include "platform/worker_scope.h"
 
+#include <QDir>
+#include <QFile>
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -152,6 +157,50 @@ TEST(Rekenploeg, TheThreadsSleepOnceABatchIsOver)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_GT(ploeg.gewekt(), gewekt);
     batch(ploeg, 4, 30);
+}
+
+// The context switches each of the pool's threads has made so far (Linux: /proc), by thread.
+std::map<QString, long long> wissels_van_de_ploeg()
+{
+    std::map<QString, long long> wissels;
+    const QDir taken(QStringLiteral("/proc/self/task"));
+    for (const QString &taak : taken.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile naam(taken.filePath(taak + QStringLiteral("/comm")));
+        if (!naam.open(QIODevice::ReadOnly) || naam.readAll().trimmed() != platform::pool_thread_name)
+            continue;
+        QFile stand(taken.filePath(taak + QStringLiteral("/status")));
+        if (!stand.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &regel : stand.readAll().split('\n'))
+            if (regel.startsWith("voluntary_ctxt_switches:"))
+                wissels[taak] = regel.mid(regel.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return wissels;
+}
+
+// A pool started for more threads (by a run on more) wakes only the threads a batch is for: the
+// others sleep on without once being woken, and so leave the processors to those that work.
+TEST(Rekenploeg, ABatchForFewerThreadsWakesNoneOfTheOthers)
+{
+    Rekenploeg ploeg;
+    batch(ploeg, 8, 30);
+    ploeg.rusten();
+    tot_alle_slapen(ploeg);
+    ASSERT_EQ(ploeg.slapend(), 7u);
+    const std::map<QString, long long> voor = wissels_van_de_ploeg();
+    ASSERT_EQ(voor.size(), 7u);
+    for (int i = 0; i < 20; ++i) {
+        ploeg.wekken(3);
+        batch(ploeg, 3, 30);
+        ploeg.rusten();
+        tot_alle_slapen(ploeg);
+    }
+    int gewekt = 0;
+    for (const auto &[taak, wissels] : wissels_van_de_ploeg())
+        gewekt += wissels != voor.at(taak) ? 1 : 0;
+    // The batches' two helpers, no more.
+    EXPECT_LE(gewekt, 2);
+    EXPECT_EQ(ploeg.draden(), 7u);
 }
 
 TEST(Rekenploeg, TheThreadsSleepWhenToldToRest)

@@ -280,9 +280,10 @@ TEST_F(NetworkCalculation, EveryRowPrintsTheEarthFaultCurrentAndFactorsItWasSize
 }
 
 // A row that no size can serve is reported with the zuded that feeds its board and that board.
-// List mode sizes DB1's supply row before the rows below it; a network run's first walk sizes
-// the rows before it, so there the board is named without a size; as the failing row fails
-// alone the run goes on, and its overrun, of one kind in every walk, is shown that once.
+// List mode sizes DB1's supply row before the rows below it; a network run tells the refusal of
+// its output pass, on the feeder as the run ends it (the first walks sized the row before DB1's
+// supply row had a size); as the failing row fails alone the run goes on, and its overrun is
+// shown that once.
 TEST_F(NetworkCalculation, AnOverrunNamesTheSupplyZudedOfTheRowsBoard)
 {
     boards(2);
@@ -309,13 +310,10 @@ TEST_F(NetworkCalculation, AnOverrunNamesTheSupplyZudedOfTheRowsBoard)
                            + sizes.mm2AWG_s[db1.doorsnedenr] + sizes.mm2AWG_caption;
         EXPECT_TRUE(size.contains(QStringLiteral("mm²")));
         const QString named = QStringLiteral(", mains supply zuded =") + size + QStringLiteral(" from distributor DB1),");
-        if (list_mode) {
-            EXPECT_TRUE(shown.back().endsWith(named)) << shown.back().toStdString();
-        } else {
+        if (!list_mode) {
             ASSERT_EQ(shown.size(), 1);
-            EXPECT_TRUE(shown.front().endsWith(QStringLiteral(", mains supply zuded = from distributor DB1),")))
-                << shown.front().toStdString();
         }
+        EXPECT_TRUE(shown.back().endsWith(named)) << shown.back().toStdString();
     }
 }
 

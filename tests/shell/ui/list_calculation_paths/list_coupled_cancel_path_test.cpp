@@ -853,7 +853,8 @@ TEST_F(ListCoupledCancelPath, TheWindowsBesideAFreeCoupledRunLeaveItsStationAsAR
 // A network run cancelled as the rows of the sub-distributor have failed alike (their parameter set
 // allows a drop of 0.1 %, which no size gives over 2 and 2.5 km; the board's supply then fails)
 // ends without the end's summary of that notice and of the failed rows; the same run left alone
-// ends with both.
+// ends with both. The first walk's refusals wait for walks on the final feeders: the cancelled run
+// tells none of them, the run left alone tells them as its supply sizing ends it.
 TEST_F(ListCoupledCancelPath, ACancelledRunEndsWithoutItsSummaryOfNotices)
 {
     for (const auto &[r, length] : {std::pair{4, "2000"}, std::pair{5, "2500"}}) {
@@ -862,9 +863,9 @@ TEST_F(ListCoupledCancelPath, ACancelledRunEndsWithoutItsSummaryOfNotices)
     }
     const QString summary = QStringLiteral("These notices were shown once");
     const QString failed = QStringLiteral("Rows whose zuded could not be calculated");
+    const QString notice = QStringLiteral("Not possible to calculate cross section for the allowed voltage loss");
     cancelled_at([](int row, int) { return row == 5; }, 0, {}, true);
-    EXPECT_EQ(shown_starting(QStringLiteral("Not possible to calculate cross section for the allowed voltage loss")), 1)
-        << "the notice came before Cancel";
+    EXPECT_EQ(shown_starting(notice), 0) << "a refusal held for the final feeders, cancelled with the run";
     EXPECT_EQ(shown_starting(summary), 0);
     EXPECT_EQ(shown_starting(failed), 0);
 
@@ -874,6 +875,7 @@ TEST_F(ListCoupledCancelPath, ACancelledRunEndsWithoutItsSummaryOfNotices)
     wait_for_run();
     strict();
     user->clear_script();
+    EXPECT_EQ(shown_starting(notice), 1);
     EXPECT_EQ(shown_starting(summary), 1);
     EXPECT_EQ(shown_starting(failed), 1);
 }
