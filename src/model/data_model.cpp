@@ -82,12 +82,8 @@ lijst_kortsluitstroom& kortsluitstroom_werkcurve()
     if (!platform::in_pool_worker())
         return data_model().kortsluitstroom_0_5sec;
     thread_local std::unique_ptr<lijst_kortsluitstroom> eigen;
-    thread_local std::uint64_t batch = 0;
-    if (!eigen || batch != platform::pool_batch()) {
-        // Each batch starts from the model's curve, whatever an earlier batch left here.
-        batch = platform::pool_batch();
-        eigen = std::make_unique<lijst_kortsluitstroom>(std::as_const(data_model()).kortsluitstroom_0_5sec);
-    }
+    if (!eigen)
+        eigen = std::make_unique<lijst_kortsluitstroom>();
     return *eigen;
 }
 

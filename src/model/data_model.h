@@ -236,7 +236,9 @@ DataModel& data_model();
 
 // The 0.5 s short-circuit curve a sizing works in and leaves behind: the model's own, or on a
 // pool thread (platform::WorkerScope) a curve of that thread's, which the calculation's own
-// thread takes over in order.
+// thread takes over in order. A sizing reads only the points it wrote, so that thread's curve
+// holds what the pool puts there before each row; it never reads the model's, which the
+// calculation's own thread writes while the pool sizes the rows after.
 lijst_kortsluitstroom& kortsluitstroom_werkcurve();
 
 // The model in use, or null before the first one was built or installed.

@@ -47,8 +47,8 @@ bool in_pool_worker();
 bool refuse_on_worker();
 
 // The batches of work handed to pool threads, counted. A pool thread lives on from batch to
-// batch; what it keeps between its rows (its own curve, a series it compared with the shared
-// one) it takes again when the batch has changed, as a thread started for the batch would,
+// batch; what it keeps between its rows (a series it compared with the shared one) it takes
+// again when the batch has changed, as a thread started for the batch would,
 // since the calculation's own thread may have changed the shared state in between.
 std::uint64_t pool_batch();
 // Raised by the calculation's own thread before it hands the next batch to the pool.

@@ -37,6 +37,7 @@
 #include "transformer/station_impedances.h"
 #include "transformer/station_list_selectivity.h"
 #include "transformer/station_results.h"
+#include "transformer/station_single_zuded.h"
 #include "transformer/station_zuded_texts.h"
 #include "transformer/transformer_selectivity.h"
 
@@ -148,12 +149,12 @@ bool generator_selectief(int i, StationWorkingValues &w, model::lijst5 &s, const
         return !w.stop;
     };
 
-    if (g.trafomodule_verbonden_afgaand
-        && !check(context_generator, m.basis_geg_afgaand, m.schakeling_afgaand,
-                  kortsluitstroom_bij_apparaat(m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2,
-                                               m.schakeling_afgaand),
-                  station_naam(QStringLiteral("transformer.generator_calculation.naam_afgaand"))))
-        return false;
+    if (g.trafomodule_verbonden_afgaand) {
+        const EnkeleVelmoVoorStation z = enkele_velmo_voor_station();
+        if (!check(context_generator, z.basis, z.schakeling, kortsluitstroom_bij_apparaat(z.basis, z.zlk, z.zlk_r2, z.schakeling),
+                   station_naam(QStringLiteral("transformer.generator_calculation.naam_afgaand"))))
+            return false;
+    }
 
     if (m.stamvelmo_volgnr == 0 && g.trafomodule_verbonden_stamvelmo[0]) {
         const model::lijst41 &trunk = std::as_const(m.trunk)[0];

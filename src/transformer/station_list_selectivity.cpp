@@ -55,6 +55,10 @@ bool lijst_kasten(StationSelectiviteit &sel, const model::PArray<QString, 0, 150
         QString result;
         const model::lijst1 &base = std::as_const(m.basis_geg_grid)[r];
         const model::lijst5 &device = std::as_const(m.schakeling_grid)[r];
+        // A board whose supply row the list has not sized yet (0 A) has nothing to be selective
+        // with, as the list's own supply zuded.
+        if (device.zekering <= 0.0001)
+            continue;
         // The board's device sits at the supply end of its row's zuded.
         const double ik = kortsluitstroom_bij_apparaat(base, std::as_const(m.zlk_grid)[r],
                                                        std::as_const(m.zlk_grid_r2)[r], device);

@@ -5,6 +5,7 @@
 #include "model/program_state.h"
 #include "model/project_globals.h"
 #include "sizing/short_circuit_extremes.h"
+#include "transformer/station_single_zuded.h"
 
 #include <algorithm>
 #include <numbers>
@@ -24,8 +25,11 @@ sizing::Motoren lijst_motoren_aan_oorsprong()
 sizing::Motoren station_motoren(const model::DataModel &m)
 {
     sizing::Motoren motoren;
-    if (model::program_state().trafomodule_verbonden_afgaand)
-        motoren += sizing::motoren_van_circuit(m.basis_geg_afgaand, m.schakeling_afgaand);
+    if (model::program_state().trafomodule_verbonden_afgaand) {
+        // On a list run's thread the run's copy of the zuded, taken at the click.
+        const EnkeleVelmoVoorStation z = enkele_velmo_voor_station();
+        motoren += sizing::motoren_van_circuit(z.basis, z.schakeling);
+    }
     if (model::program_state().trafomodule_verbonden_netwerk)
         motoren += lijst_motoren_aan_oorsprong();
     return motoren;

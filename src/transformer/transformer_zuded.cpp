@@ -33,6 +33,7 @@
 #include "transformer/station_impedances.h"
 #include "transformer/station_motors.h"
 #include "transformer/station_results.h"
+#include "transformer/station_single_zuded.h"
 #include "transformer/station_zuded_results.h"
 #include "transformer/station_zuded_texts.h"
 #include "transformer/station_list_selectivity.h"
@@ -87,27 +88,28 @@ bool selectief_met_gekoppelden(Selectiviteit &sel)
     const BerekeningNaam zuded_naam = naam(QStringLiteral("transformer.station_zuded.naam_velmo"));
 
     if (g.trafomodule_verbonden_afgaand) {
-        model::lijst5 &sa = m.schakeling_afgaand;
+        // On a list run's thread the run's copy of the zuded, taken at the click.
+        const EnkeleVelmoVoorStation z = enkele_velmo_voor_station();
+        model::lijst5 &sa = z.schakeling;
         const bool inrush = model::is_motor(sa) || model::is_voeding_kw_met_inschakelstroom(sa);
         {
             // The zuded's device sized again only to judge the transformer's against it, on the
             // load the zuded last had: what the sizing notices is the zuded's own run's to tell.
             const platform::UnaskedRecalculation recalculation(platform::UnaskedRecalculation::Notices::None);
             const platform::CircuitMessages circuit(coupled_single_zuded);
-            sizing::bepaal_zekering({1, 0, QString()}, inrush, m.basis_geg_afgaand.nom_stroom, sa, m.basis_geg_afgaand,
-                                    m.zlk_afgaand, sa.stepup.overzet, sa.stepup.bevlgng_is_prim_op_stepup, sel.w.stop);
+            sizing::bepaal_zekering({1, 0, QString()}, inrush, z.basis.nom_stroom, sa, z.basis, z.zlk,
+                                    sa.stepup.overzet, sa.stepup.bevlgng_is_prim_op_stepup, sel.w.stop);
         }
         if (sel.w.stop)
             return false;
         // Both the zuded's device and its upstream device are judged at the zuded's supply end.
-        const double ik = kortsluitstroom_bij_apparaat(m.basis_geg_afgaand, m.zlk_afgaand, m.zlk_afgaand_r2, sa);
-        if (!sel.check({1, 0, QString()}, m.basis_geg_afgaand, sa, ik, zuded_naam))
+        const double ik = kortsluitstroom_bij_apparaat(z.basis, z.zlk, z.zlk_r2, sa);
+        if (!sel.check({1, 0, QString()}, z.basis, sa, ik, zuded_naam))
             return false;
         // An upstream device the single zuded has not sized yet (0 A) has nothing to be selective
         // with; checking it would stop the station on the zuded's first calculation.
-        if (!g.afgaande_voorbev_is_trafo_beveiliging && m.schakeling_voorbev.selektiviteit != 0
-            && m.schakeling_voorbev.zekering > 0.0001
-            && !sel.check({1, 0, QString()}, m.basis_geg_afgaand, m.schakeling_voorbev, ik, zuded_naam))
+        if (!z.voorbev_is_trafo_beveiliging && z.voorbev.selektiviteit != 0 && z.voorbev.zekering > 0.0001
+            && !sel.check({1, 0, QString()}, z.basis, z.voorbev, ik, zuded_naam))
             return false;
     }
 
@@ -298,11 +300,12 @@ bool trafo_velmo_berekening(StationWorkingValues &w)
                                                                  false, error);
     // The short-circuit currents this run's sizing found, not those of the run before.
     res.stroom = stroom_en_kortsluitstromen(b);
-    const model::lijst2 &ka = m.zlk_afgaand;
+    const EnkeleVelmoVoorStation afgaand = enkele_velmo_voor_station();
+    const model::lijst2 &ka = afgaand.zlk;
     if (model::program_state().trafomodule_verbonden_afgaand && ka.doorsnedenr >= 1 && ka.doorsnedenr <= model::max_size_nr) {
         bool u1_error = false;
-        res.doorsnede_afgaand = engineering::maak_string_van_velmo_doorsnede(1, 0, QString(), 67809, m.basis_geg_afgaand,
-                                                                             ka, m.schakeling_afgaand, false, u1_error);
+        res.doorsnede_afgaand = engineering::maak_string_van_velmo_doorsnede(1, 0, QString(), 67809, afgaand.basis,
+                                                                             ka, afgaand.schakeling, false, u1_error);
     }
     return true;
 }

@@ -471,6 +471,18 @@ TEST_F(StationZudedTest, TransformerDeviceSelectiveWithTheListsSubDistributors)
     EXPECT_TRUE(sizing::controleer_selectiviteit_ditpunt_vergelijk_karakteristieken(
         {3, 0, QString()}, m.schakeling_grid[12], st, m.basis_geg_grid[12], m.basis_geg_trafo,
         {.kind = 1, .ratio = 1, .error_number = 0}, stop));
+
+    // A fourth board whose supply row no run has sized yet (its records as a New leaves them, 0 A,
+    // as when an Insert has built the boards of a list not calculated): nothing to be selective
+    // with, no program error, the same device.
+    const double three = st.zekering;
+    kast.coden_2delaag_aantal = 4;
+    kast.coden_2delaag[4] = QStringLiteral("OV4");
+    kast.coden_2delaag_gridregel[4] = 14;
+    ASSERT_LT(m.schakeling_grid[14].zekering, 0.0001);
+    ASSERT_TRUE(bereken_transformator(0, 0, QString(), false, 3, true));
+    EXPECT_EQ(st.zekering, three);
+    EXPECT_EQ(station_zuded_resultaat().trafo.fusekriterium, QStringLiteral(" module zuded list, sub distributor: OV2"));
     table.clear();
 }
 

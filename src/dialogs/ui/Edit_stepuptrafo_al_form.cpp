@@ -66,6 +66,12 @@ const platform::StateReset stepup_copies_reset([] {
     primair_edit_stepuptrafo = {};
 });
 
+std::function<bool()> &weigering_stepup()
+{
+    static std::function<bool()> geweigerd;
+    return geweigerd;
+}
+
 QPointer<TEdit_stepuptrafo_al_form> &stepup_pointer()
 {
     static QPointer<TEdit_stepuptrafo_al_form> form;
@@ -537,6 +543,8 @@ bool do_stepup(int module, int, const QString &, model::lijst1 &B, const model::
 bool kiezen_stepup(int module, int context, const QString &text, model::lijst1 &B, const model::lijst2 &K,
                    model::lijst5 &S, bool ask, bool isolation, double default_kva)
 {
+    if (weigering_stepup() && weigering_stepup()())
+        return false;
     int answer = 1;
     if (ask || !engineering::er_is_een_stepup(S)) {
         services::Boodschap question =
@@ -561,5 +569,7 @@ bool kiezen_stepup(int module, int context, const QString &text, model::lijst1 &
         services::toon_bericht(QStringLiteral("dialogs.stepup.check_mains_voltage"));
     return true;
 }
+
+void installeer_weigering_stepup(std::function<bool()> geweigerd) { weigering_stepup() = std::move(geweigerd); }
 
 } // namespace velmo::dialogs

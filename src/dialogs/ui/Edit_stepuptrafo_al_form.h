@@ -6,6 +6,7 @@
 #include "model/circuit_records_fwd.h"
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -55,8 +56,13 @@ bool do_stepup(int module, int context, const QString &text, model::lijst1 &B, c
 
 // Asks whether such a transformer is present (unless `ask` is false and there is one), then
 // opens the dialog or removes the transformer and returns the circuit to the supply voltage.
-// False only when the question was cancelled.
+// False when the question was cancelled or the choice refused (below), nothing changed.
 bool kiezen_stepup(int module, int context, const QString &text, model::lijst1 &B, const model::lijst2 &K,
                    model::lijst5 &S, bool ask, bool isolation, double default_kva);
+
+// The transformer sets the station's primary side and reads the couplings to the station, which
+// a list run on its worker owns: the program installs at start the refusal of `kiezen_stepup`
+// while such a run goes on (true, the user told so). Without one the choice is made.
+void installeer_weigering_stepup(std::function<bool()> geweigerd);
 
 } // namespace velmo::dialogs

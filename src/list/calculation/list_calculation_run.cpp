@@ -22,6 +22,7 @@
 #include "platform/user_interaction.h"
 #include "services/boodschap.h"
 #include "services/catalogue.h"
+#include "transformer/station_single_zuded.h"
 
 #include <QCoreApplication>
 
@@ -60,6 +61,11 @@ struct AchtergrondRun {
     RunProgrammawaarden programmawaarden_vooraf;
     ListZudedRun uitvoer_vooraf;
     BoardRollup rollup_vooraf;
+    // The single zuded, whose window stays open beside the run, as the station a network run
+    // calculates reads it (and sizes its device again in): the run's own copy, taken at the
+    // click, and the records as they were then.
+    std::unique_ptr<transformer::StationEnkeleVelmo> enkele_velmo;
+    std::unique_ptr<transformer::StationEnkeleVelmo> enkele_velmo_vooraf;
     std::function<void()> daarna;  // after a run that completed
 };
 
@@ -128,6 +134,7 @@ bool op_de_worker(AchtergrondRun &run, bool domberekenen, bool zonder_info,
         } const kanaal(run.interactie.get());
         const StationHaakOpDezeDraad station(haak ? std::function<void()>([&haak] { haak(VelmolijstRunMoment::station); })
                                                   : std::function<void()>());
+        const transformer::EnkeleVelmoOpDezeDraad enkele_velmo(*run.enkele_velmo);
         ListCells cells(*run.cellen);
         bereken_velmolijst(domberekenen, zonder_info, cells);
     }
@@ -147,6 +154,22 @@ void correcties_inschrijven(const AchtergrondRun &run)
             if (nieuw != std::as_const(run.tabel_vooraf->cells)[r][c])
                 tabel.cells[r][c] = nieuw;
         }
+}
+
+// What the station's calculation did to the single zuded in the run's copy (its device sized
+// again), written into the zuded's records as a run on the calling thread leaves it; not where
+// the user changed them meanwhile in the zuded window, whose values stay.
+void enkele_velmo_inschrijven(const AchtergrondRun &run)
+{
+    const transformer::StationEnkeleVelmo &z = *run.enkele_velmo;
+    model::DataModel &m = model::data_model();
+    if (!transformer::gelijk(transformer::enkele_velmo_nemen(m), *run.enkele_velmo_vooraf))
+        return;
+    m.basis_geg_afgaand = z.basis;
+    m.zlk_afgaand = z.zlk;
+    m.zlk_afgaand_r2 = z.zlk_r2;
+    m.schakeling_afgaand = z.schakeling;
+    m.schakeling_voorbev = z.voorbev;
 }
 
 // After Cancel: what the run wrote (the records and the program's and project's values of
@@ -175,6 +198,7 @@ void afsluiten(const std::shared_ptr<AchtergrondRun> &run, bool door_annuleren_g
         terugzetten(*run);
     } else {
         correcties_inschrijven(*run);
+        enkele_velmo_inschrijven(*run);
         // The records stay as the stopped run left them: the result of the run before no
         // longer matches them.
         if (run->resultaat_vervallen && run_vensters().vensters.resultaat_vervallen)
@@ -264,6 +288,8 @@ bool start_velmolijst_berekening(bool domberekenen, bool zonder_info, std::funct
     run->programmawaarden_vooraf = programmawaarden_bewaren();
     run->uitvoer_vooraf = list_zuded_run();
     run->rollup_vooraf = board_rollup();
+    run->enkele_velmo = std::make_unique<transformer::StationEnkeleVelmo>(transformer::enkele_velmo_nemen(model::data_model()));
+    run->enkele_velmo_vooraf = std::make_unique<transformer::StationEnkeleVelmo>(*run->enkele_velmo);
     if (wijziging)
         station_wijziging_toepassen(*wijziging, antwoord);
 

@@ -4,6 +4,7 @@
 // beside its rows. For those two only.
 #pragma once
 
+#include "list/walk/list_curve_points.h"
 #include "list/walk/list_row_records.h"
 #include "list/walk/list_row_steps.h"
 #include "list/walk/list_walk.h"
@@ -140,12 +141,12 @@ struct RecordsVijf : RijRecords {
 // row wrote it, or as it found it. Which points a walk writes is seen by filling the curve with a
 // value no calculation makes before it walks, and putting back what it left so.
 struct Curve {
-    static constexpr int punten = 1001;
+    static constexpr int punten = curve_punten;
     std::array<double, punten> stroom{}, tijd{};
     std::array<bool, punten> stroom_geschreven{}, tijd_geschreven{};
 
-    static constexpr std::uint64_t ongeschreven_bits = 0x7ff4c0ffee5eed01ULL;  // a quiet NaN of its own
-    static bool ongeschreven(double v) { return std::bit_cast<std::uint64_t>(v) == ongeschreven_bits; }
+    static constexpr std::uint64_t ongeschreven_bits = curve_ongeschreven_bits;
+    static bool ongeschreven(double v) { return curve_punt_ongeschreven(v); }
 
     // Before the walk: the curve kept, and filled.
     static Curve vullen()

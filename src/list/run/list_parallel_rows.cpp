@@ -13,6 +13,7 @@
 #include "list/cells/list_cell_helpers.h"
 #include "list/run/list_sizing_memo.h"
 #include "list/run/list_zuded_run.h"
+#include "list/walk/list_curve_points.h"
 #include "list/walk/list_parallel_walk.h"
 #include "list/walk/list_rekenploeg.h"
 #include "list/walk/list_row_records.h"
@@ -69,14 +70,21 @@ struct Zoekwoord {
 
 // A row the pool sizes: what the sizing adds to its records.
 struct Maat {
-    bool laatste = false;  // the group's last row the pool sizes: it keeps the thread's curve
     std::atomic<bool> klaar{false};  // sized: the walk may take it over
     double motor_kw = 0;
     GrootsteVanRegel grootste;
     bool geweigerd = false;
     Zoekwoord zoekwoord;
-    std::unique_ptr<model::lijst_kortsluitstroom> curve;
+    CurvePunten curve;  // the points of the short-circuit working curve its sizing wrote
 };
+
+// For the tests: called on the thread that sizes a row of a group, before it sizes it.
+std::function<void(int)> &pool_haak()
+{
+    static std::function<void(int)> haak;
+    return haak;
+}
+std::atomic<bool> pool_haak_aan{false};
 
 // One row of a group: its cells and records before it was read, the row as read, and the
 // pool's work. On the way back every row of the group gets its cells and records back, so that
@@ -169,10 +177,15 @@ RowEvaluation evaluatie(WalkState &state, const RowRead &row, const RecordsVanRi
 // On a pool thread: the row sized in its own records, as the evaluator sizes it. No other
 // thread reads or writes a row's records while the pool sizes it (a row's sizing reads no other
 // row's, and the walk reads only the rows after it meanwhile), and the way back puts the
-// records from before the reading back.
-void maat_op_pool(WalkState &state, const RowRead &row, Maat &m, bool laatste)
+// records from before the reading back. The thread's curve is emptied first, so that the points
+// this row writes are told from those its thread's earlier rows wrote.
+void maat_op_pool(WalkState &state, const RowRead &row, Maat &m)
 {
+    if (pool_haak_aan.load(std::memory_order_acquire))
+        pool_haak()(row.r);
     platform::WorkerScope scope(platform::WorkerScope::Kind::pool);
+    model::lijst_kortsluitstroom &curve = model::kortsluitstroom_werkcurve();
+    CurvePunten::leegmaken(curve);
     bool gestopt = false;
     RowEvaluation e = evaluatie(state, row, records_van_rij(row.r), gestopt);
     e.zlk.max_afstand = std::as_const(model::data_model()).zlk_supply.max_afstand;
@@ -185,8 +198,8 @@ void maat_op_pool(WalkState &state, const RowRead &row, Maat &m, bool laatste)
     m.motor_kw = motor_kw;
     m.geweigerd = scope.refused() || gestopt || e.zlk.doorsnedenr == 0;
     m.zoekwoord.neem(scope);
-    if (laatste && !m.geweigerd)
-        m.curve = std::make_unique<model::lijst_kortsluitstroom>(model::kortsluitstroom_werkcurve());
+    if (!m.geweigerd)
+        m.curve.nemen(curve);
 }
 
 // The rows of the board filter of the walk, by the reader's rule, among `rijen` (the rows the
@@ -226,14 +239,13 @@ public:
     bool vol() const { return gepoold_ >= groepsgrootte || regels_.size() + gekopieerd_ >= groepsgrootte; }
 
     // The row goes to the pool, which sizes it while the walk reads the rows after it. It is
-    // handed over once the next row for the pool is read, or the group closes, so that it
-    // is known to be the last or not.
+    // handed over once the next row for the pool is read, or the group closes.
     void poolen(GroepsRegel &regel)
     {
         regel.maat = std::make_unique<Maat>();
         ++gepoold_;
         if (wachtend_)
-            aanbieden(false);
+            aanbieden();
         wachtend_ = &regel;
     }
 
@@ -302,7 +314,7 @@ public:
             // Taking the rows over writes the run's output: its stand is kept for the way back.
             zuded_.emplace();
             if (wachtend_)
-                aanbieden(true);
+                aanbieden();
         }
         for (const auto &g : regels_) {
             g->lezen.zet();
@@ -369,13 +381,12 @@ public:
     }
 
 private:
-    void aanbieden(bool laatste)
+    void aanbieden()
     {
-        wachtend_->maat->laatste = laatste;
         if (!stroom_open_) {
             rekenploeg().openen(draden_, [this](std::size_t i) {
                 GroepsRegel &g = *werk_[i];
-                maat_op_pool(state_, g.row, *g.maat, g.maat->laatste);
+                maat_op_pool(state_, g.row, *g.maat);
                 g.maat->klaar.store(true, std::memory_order_release);
             });
             stroom_open_ = true;
@@ -398,7 +409,7 @@ private:
     void stroom_sluiten(bool afbreken)
     {
         if (wachtend_ && !afbreken)
-            aanbieden(true);
+            aanbieden();
         wachtend_ = nullptr;
         if (stroom_open_)
             rekenploeg().sluiten(afbreken);
@@ -443,8 +454,8 @@ private:
             tel_grootste_waarden(grootste, m.grootste, r);
             goten_vullen(e);
             m.zoekwoord.zet();
-            if (m.curve)
-                dm.kortsluitstroom_0_5sec = *m.curve;
+            // In row order, as one thread leaves the curve.
+            m.curve.zetten(dm.kortsluitstroom_0_5sec);
             velmo_regel_afronden(e, m.motor_kw);
             if (walk.modus == modus::per_kast) {
                 tel_co2_en_kwh(walk, r);
@@ -628,5 +639,13 @@ int lees_regels_in_groepen(WalkState &state, int draden, bool &gestopt_bij_regel
 }  // namespace
 
 void installeer_parallelle_rijen() { set_parallel_rows(evaluate_script_velmo, lees_regels_in_groepen); }
+
+void zet_pool_maat_haak(std::function<void(int)> haak)
+{
+    pool_haak_aan.store(false, std::memory_order_release);
+    pool_haak() = std::move(haak);
+    if (pool_haak())
+        pool_haak_aan.store(true, std::memory_order_release);
+}
 
 }  // namespace velmo::list

@@ -1,5 +1,6 @@
 #include "shell/ui/velmomnu_form.h"
 
+#include "dialogs/ui/Edit_stepuptrafo_al_form.h"
 #include "dialogs/ui/Edit_velmogegevens_al_form.h"
 #include "dialogs/ui/Edit_voedingskracht_al_form.h"
 #include "engineering/module_window.h"
@@ -213,6 +214,8 @@ Tvelmomnu_form::Tvelmomnu_form(QWidget *parent)
     dialogs::installeer_start_trafo([] { transformer::start_trafo(false, true); });
     // Coupling a calculation to the station there, or ending that, is refused while a list run goes on.
     dialogs::installeer_weigering_koppeling([] { return files::project_wacht_op_berekening(); });
+    // So is a step-up transformer chosen or changed, which sets the station's primary side.
+    dialogs::installeer_weigering_stepup([] { return files::project_wacht_op_berekening(); });
     // A user's own zuded construction, chosen in any window, is refused while a list run goes on.
     dialogs::installeer_weigering_eigen_constructie([] { return files::project_wacht_op_berekening(); });
     dialogs::installeer_extravelmo_venster([](int module, model::lijst1 &basis, model::lijst5 &schakeling, bool coupled) {

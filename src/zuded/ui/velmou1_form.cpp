@@ -12,6 +12,7 @@
 
 #include "engineering/installation_standards.h"
 #include "engineering/module_window.h"
+#include "files/calculate_run.h"
 #include "model/project_globals.h"
 #include "model/data_model.h"
 #include "model/definition_globals.h"
@@ -152,6 +153,10 @@ Tvelmou1_form::~Tvelmou1_form() = default;
 void Tvelmou1_form::doe_B_extravelmo_u1(int cable)
 {
     if (ui_->B_extravelmo->isHidden())
+        return;
+    // Coupled, the dialog shows the station's transformer and zuded, which a list run on its
+    // worker sizes: refused while one goes on.
+    if (model::program_state().trafomodule_verbonden_afgaand && files::project_wacht_op_berekening())
         return;
     model::DataModel &m = model::data_model();
     maak_u14_GeschiktVoor_u1_ipv_u4_u5(1, m.basis_geg_afgaand, m.schakeling_afgaand,

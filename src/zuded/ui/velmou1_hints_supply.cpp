@@ -1,6 +1,7 @@
 #include "zuded/ui/velmou1_hints.h"
 
 #include "engineering/supply_topology.h"
+#include "files/calculate_run.h"
 #include "model/circuit_codes.h"
 #include "model/data_model.h"
 #include "model/program_state.h"
@@ -63,7 +64,10 @@ void zet_L_instellen_voedingskracht(Tvelmou1_form &form)
             }
             break;
         case model::SupplyKind::station:
-            // The busbar of the station as the transformer window names it.
+            // The busbar of the station as the transformer window names it; while a list run on
+            // its worker writes the station, the captions show what they showed until its end.
+            if (files::achtergrondrun_loopt())
+                return;
             c2 = transformer::busbar_kortsluitstroom_tekst();
             if (all_options) {
                 c2 += QStringLiteral(",");

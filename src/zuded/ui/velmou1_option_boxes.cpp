@@ -327,8 +327,17 @@ void bind_option_boxes(Tvelmou1_form &form)
                  .step = [f](model::Change &) { no_short_circuit(*f); }});
     binder.bind({.control = ui.CB_afgaande_voorbev_is_trafo_beveiliging,
                  .step =
-                     [f](model::Change &) {
-                         model::program_state().afgaande_voorbev_is_trafo_beveiliging = f->ui().CB_afgaande_voorbev_is_trafo_beveiliging->isChecked();
+                     [f](model::Change &change) {
+                         QCheckBox *box = f->ui().CB_afgaande_voorbev_is_trafo_beveiliging;
+                         model::ProgramState &ps = model::program_state();
+                         // Coupled, the upstream device becomes a copy of the transformer's, which a
+                         // list run on its worker sizes: refused while one goes on, the box as it was.
+                         if (ps.trafomodule_verbonden_afgaand && files::project_wacht_op_berekening()) {
+                             box->setChecked(ps.afgaande_voorbev_is_trafo_beveiliging);
+                             change.undo = false;
+                             return;
+                         }
+                         ps.afgaande_voorbev_is_trafo_beveiliging = box->isChecked();
                          engineering::maak_type_backup_afgaande_beveiliging_gelijk_aan_trafobeveiliging();
                          f->zet_images_en_teksten_inschema_linksboven();
                          f->zet_voorbev_veiligheid_controls();

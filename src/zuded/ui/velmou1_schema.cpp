@@ -3,6 +3,7 @@
 
 #include "engineering/coupling_state.h"
 #include "engineering/supply_topology.h"
+#include "files/calculate_run.h"
 #include "model/data_model.h"
 #include "model/module_records.h"
 #include "model/program_state.h"
@@ -26,6 +27,11 @@ void Tvelmou1_form::zet_images_en_teksten_inschema_linksboven()
     const bool m2 = ps.advanced_version_advancedmode >= 2;
     const int j = services::taal;
     const char *const distributor[] = {"Verdeler", "Distributor", "Verteiler", "Distributeur", "Distribuidor"};
+    // The station's figures and voltage are a list run's while one goes on on its worker: the
+    // captions show what they showed and are drawn again as it ends.
+    if (files::achtergrondrun_loopt()
+        && (ps.trafomodule_verbonden_afgaand || engineering::er_is_een_stepup(m.schakeling_afgaand)))
+        return;
 
     if (ps.trafomodule_verbonden_afgaand && !b.doeGeenKortsluitberekening) {
         QString data;

@@ -4,6 +4,7 @@
 
 #include "dialogs/ui/Edit_stepuptrafo_al_form.h"
 #include "engineering/supply_topology.h"
+#include "files/calculate_run.h"
 #include "model/data_model.h"
 #include "model/notice_flags.h"
 #include "platform/user_interaction.h"
@@ -22,8 +23,12 @@ namespace velmo::zuded {
 
 namespace {
 
-void kiezen_stepup_u1(Tvelmou1_form &form, bool ask)
+// False when the choice was refused (a list run on its worker owns the station's primary side):
+// nothing changed.
+bool kiezen_stepup_u1(Tvelmou1_form &form, bool ask)
 {
+    if (files::project_wacht_op_berekening())
+        return false;
     model::DataModel &m = model::data_model();
     model::lijst1 &b = m.basis_geg_afgaand;
     // A first size for a new transformer: one and a half times the load's apparent power.
@@ -33,6 +38,7 @@ void kiezen_stepup_u1(Tvelmou1_form &form, bool ask)
     form.zet_basis_geg_controls_u1();
     toon_extravelmo_in_velmou1(form);
     toon_stepup_ups_vlamboog_levensduur(form);
+    return true;
 }
 
 // The transformer and the circuit voltage as far as the calculation's drop over it depends on them.
@@ -49,7 +55,8 @@ void B_stepupClick(Tvelmou1_form &form)
     model::DataModel &m = model::data_model();
     const bool had_one = engineering::er_is_een_stepup(m.schakeling_afgaand);
     const auto before = stepup_as_calculated(m);
-    kiezen_stepup_u1(form, true);
+    if (!kiezen_stepup_u1(form, true))
+        return;
     // Without its transformer the circuit is back on the supply's voltage.
     if (had_one && !engineering::er_is_een_stepup(m.schakeling_afgaand)
         && m.basis_geg_afgaand.Unet != m.basis_geg_trafo.Unet) {
@@ -67,6 +74,9 @@ void na_extravelmo_stepup_aanpassen(Tvelmou1_form &form)
 {
     model::DataModel &m = model::data_model();
     if (engineering::er_is_een_extra_velmo(m.schakeling_afgaand) <= 0 || !engineering::er_is_een_stepup(m.schakeling_afgaand))
+        return;
+    // The transformer is refused while a list run on its worker goes on: not offered then.
+    if (files::project_wacht_op_berekening())
         return;
     services::Boodschap question;
     question.kind = services::soort_vraag;

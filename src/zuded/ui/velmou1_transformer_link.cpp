@@ -1,10 +1,13 @@
 // "To the transformer module" on the zuded window: the station's window opens over this one, and
-// what its coupling changed in the supply shows here when it closes.
+// what its coupling changed in the supply shows here when it closes; the station's captions
+// after a list run on its worker.
+#include "files/calculate_run.h"
 #include "model/data_model.h"
 #include "model/supply_choice.h"
 #include "transformer/ui/velmou3_form.h"
 #include "zuded/ui/velmou1_bindings.h"
 #include "zuded/ui/velmou1_form.h"
+#include "zuded/ui/velmou1_hints.h"
 #include "zuded/ui/velmou1_state_ui.h"
 
 #include "zuded/ui/velmou1_controls.h"
@@ -35,6 +38,14 @@ void install_velmou1_transformer_link(Tvelmou1_form &form)
 {
     Tvelmou1_form *f = &form;
     form.on_click(form.ui().B_totrafo, [f] { B_totrafo2Click(*f); });
+    // The station's captions wait while a list run on its worker goes on: drawn again, from the
+    // station as the run left it, as it ends.
+    files::bij_achtergrondrun(f, [f](bool loopt) {
+        if (loopt)
+            return;
+        f->zet_images_en_teksten_inschema_linksboven();
+        zet_L_instellen_voedingskracht(*f);
+    });
 }
 
 } // namespace velmo::zuded

@@ -10,6 +10,7 @@
 #include "list/calculation/list_calculation_run.h"
 #include "list/walk/list_parallel_walk.h"
 #include "list/overviews/three_level_network.h"
+#include "list/run/list_parallel_rows.h"
 #include "model/field_descriptor.h"
 #include "model/project_globals.h"
 #include "model/record_fields.h"
@@ -81,12 +82,15 @@ struct Outcome : fixtures::RunTexts {
 };
 
 // Every field of the supply's records and of the five records of every row of the list, the
-// rows after a stop included (a row the walk in order never reached keeps what it had), and the
-// run's outputs.
+// rows after a stop included (a row the walk in order never reached keeps what it had), every
+// point of the short-circuit working curve the rows' sizings leave, and the run's outputs.
 inline void expect_equal(const Outcome &one, const Outcome &many)
 {
     const QStringList diff = fixtures::record_differences(*one.after, *many.after);
     EXPECT_TRUE(diff.isEmpty()) << diff.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    const QStringList curve = fixtures::record_differences("kortsluitstroom_0_5sec", one.after->kortsluitstroom_0_5sec,
+                                                           many.after->kortsluitstroom_0_5sec);
+    EXPECT_TRUE(curve.isEmpty()) << curve.mid(0, 20).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(one.text, many.text);
     EXPECT_EQ(one.export_rows, many.export_rows);
     EXPECT_EQ(one.messages, many.messages);

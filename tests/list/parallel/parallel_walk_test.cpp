@@ -6,6 +6,11 @@
 // (there with every field of every record).
 #include "list/parallel/parallel_walk_fixture.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
 namespace velmo::list {
 namespace {
 
@@ -201,6 +206,46 @@ TEST_F(ParallelWalk, ARowThatShowsANoticeIsSizedInOrder)
     const Outcome one = run(false, 1);
     ASSERT_FALSE(one.messages.isEmpty());
     expect_equal(one, run(false, 8));
+}
+
+// Each row's sizing writes the points of the short-circuit working curve it takes, and a pool
+// thread sizes in a curve of its own: the run's curve must be the one a single thread leaves,
+// whichever thread sized which row. Here the first row, a motor at the end of 200 m whose fuse
+// heats the zuded over some hundred points, is held on its thread until the last row (a short
+// feeder of a few points) is being sized on another, on two threads as under a busy machine;
+// every point of the curve is compared with the run on one thread.
+TEST_F(ParallelWalk, TheCurveIsTheOneThreadsWhicheverThreadSizedARow)
+{
+    row(1, "P-1", "DOL", "15", {{kolom::lengte, QStringLiteral("200")}});
+    row(2, "F-2", "V", "4", {{kolom::lengte, QStringLiteral("25")}});
+    row(3, "F-3", "V", "4", {{kolom::lengte, QStringLiteral("30")}});
+    const Outcome one = run(true, 1);
+    ASSERT_FALSE(one.stopped);
+    std::mutex lock;
+    std::condition_variable changed;
+    int firsts = 0, lasts = 0;
+    std::map<int, std::thread::id> first_on;
+    std::set<int> apart;  // the walks whose first and last rows were sized on two threads
+    zet_pool_maat_haak([&](int r) {
+        std::unique_lock held(lock);
+        if (r == 1) {
+            const int walk = ++firsts;
+            first_on[walk] = std::this_thread::get_id();
+            // Never a measure of time: the deadline only keeps a broken walk from hanging the test.
+            changed.wait_for(held, std::chrono::minutes(2), [&] { return lasts >= walk; });
+        } else if (r == 3) {
+            const int walk = ++lasts;
+            if (first_on.count(walk) == 0 || first_on[walk] != std::this_thread::get_id())
+                apart.insert(walk);
+            changed.notify_all();
+        }
+    });
+    const Outcome many = run(true, 2);
+    zet_pool_maat_haak({});
+    ASSERT_GE(firsts, 1) << "the walk's rows went to the pool";
+    EXPECT_EQ(firsts, lasts);
+    EXPECT_EQ(int(apart.size()), firsts);
+    expect_equal(one, many);
 }
 
 // The list window's run on its worker: on eight threads it gives the run of one, and Cancel

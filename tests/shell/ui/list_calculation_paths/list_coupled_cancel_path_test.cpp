@@ -8,6 +8,7 @@
 
 #include "files/project_writer.h"
 #include "list/specs/list_spec_rows.h"
+#include "list/walk/list_hierarchy.h"
 #include "list/walk/list_walk.h"
 #include "model/field_descriptor.h"
 #include "model/operating_states.h"
@@ -27,9 +28,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -121,6 +124,14 @@ protected:
         model::program_state().calculate_mainspower_of_subdistributors = false;
         open();
         add_two_boards();
+        // The boards as the list's commands build them from this table (an Insert, a run), which
+        // the main board's sheet and the station read before any run: not the boards of an
+        // earlier test's list, which a New keeps.
+        model::bepaal_aantal_regels_in_de_tabel();
+        bool stopped = false;
+        ASSERT_TRUE(list::kast_kiezen(list::ListCells(), false, false, stopped));
+        ASSERT_FALSE(stopped);
+        ASSERT_EQ(list::zoek_kastnr_bij_kastnaam(0, QStringLiteral("MDP")), 1);
         model::zet_getoond(model::NoticeFlag::getoond_uw_installatie_omvat_u5, 1);
     }
     void TearDown() override
@@ -339,6 +350,37 @@ protected:
             if (m.line1.startsWith(QStringLiteral("The calculation of the zuded list fed by the transformer station")))
                 ADD_FAILURE() << m.line1.toStdString();
     }
+    // The zuded window open at its full display level, its zuded (not calculated yet: its device
+    // at 0 A) coupled to the station in the station's window.
+    zuded::Tvelmou1_form &coupled_single_zuded()
+    {
+        menu_item("MNU_velmo_berekening")->trigger();
+        zuded::Tvelmou1_form &window = zuded::velmou1_form();
+        lenient();
+        window.require<QAction>(QStringLiteral("PMNU_advanced2"))->trigger();
+        EXPECT_TRUE(platform::click(station(), QStringLiteral("B_connect_trafo_met_afgaand")));
+        transformer::velmou3_form().hide();
+        strict();
+        user->clear_script();
+        EXPECT_TRUE(model::program_state().trafomodule_verbonden_afgaand);
+        return window;
+    }
+    // The zuded window shown again from the main menu, which fills it from its records.
+    void show_zuded_window() { menu_item("MNU_velmo_berekening")->trigger(); }
+    // Every text and tip of the zuded window's labels: the supply diagram's captions of the
+    // station and the supply's among them.
+    static QStringList zuded_shown()
+    {
+        QStringList shown;
+        for (const QLabel *label : zuded::velmou1_form().findChildren<QLabel *>())
+            if (!label->objectName().isEmpty() && !label->objectName().startsWith(QLatin1String("qt_")))
+                shown << label->objectName() + QLatin1Char('=') + label->text() + QStringLiteral(" | ") + label->toolTip();
+        return shown;
+    }
+    static QString zuded_caption(const char *name)
+    {
+        return zuded::velmou1_form().require<QLabel>(QString::fromLatin1(name))->text();
+    }
     // The station's summary on the main window's diagram.
     QString main_diagram()
     {
@@ -363,6 +405,15 @@ protected:
     void strict()
     {
         user->set_failure_handler([](const QString &text) { ADD_FAILURE() << text.toStdString(); });
+    }
+    // A left click on a control that is no button, as the mouse gives it.
+    static void left_click(QWidget *w)
+    {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
     }
     static void wait_for_run()
     {
@@ -643,6 +694,37 @@ TEST_F(ListCoupledCancelPath, AfterAListModeRunTheStationAndTheCoupledTrunkCalcu
     trunk::release_velmou4_form();
 }
 
+// The single zuded's records the station's calculation reads, its device among them (which the
+// station sizes again to make the transformer's device selective with it), as they stand when
+// made; `differs` names what has changed since.
+class SingleZudedRecords {
+public:
+    QString differs() const
+    {
+        const model::DataModel &m = model::data_model();
+        QStringList names;
+        const auto fields = [&names](const model::RecordDescriptor &d, const void *a, const void *b, const char *name) {
+            for (const QString &f : model::differing_fields(d, a, b))
+                names << QLatin1String(name) + QLatin1Char('.') + f;
+        };
+        fields(model::describe<model::lijst1>(), &basis_, &m.basis_geg_afgaand, "basis_geg_afgaand");
+        fields(model::describe<model::lijst2>(), &zuded_, &m.zlk_afgaand, "zlk_afgaand");
+        fields(model::describe<model::lijst2>(), &zuded_r2_, &m.zlk_afgaand_r2, "zlk_afgaand_r2");
+        fields(model::describe<model::lijst5>(), &device_, &m.schakeling_afgaand, "schakeling_afgaand");
+        fields(model::describe<model::lijst5>(), &upstream_, &m.schakeling_voorbev, "schakeling_voorbev");
+        return names.join(QLatin1Char(' '));
+    }
+    double device() const { return device_.zekering; }
+
+private:
+    const model::DataModel &m_ = model::data_model();
+    const model::lijst1 basis_ = m_.basis_geg_afgaand;
+    const model::lijst2 zuded_ = m_.zlk_afgaand;
+    const model::lijst2 zuded_r2_ = m_.zlk_afgaand_r2;
+    const model::lijst5 device_ = m_.schakeling_afgaand;
+    const model::lijst5 upstream_ = m_.schakeling_voorbev;
+};
+
 // What a coupled network run owns of the station and the boards, as it stands when made: the
 // station's records, results and operating states, the coupling, the list's supply and every
 // row's supply records (the boards' among them). `differs` names what has changed since.
@@ -850,6 +932,234 @@ TEST_F(ListCoupledCancelPath, TheWindowsBesideAFreeCoupledRunLeaveItsStationAsAR
     expect_same(alone, shown());
 }
 
+// The zuded window open beside a coupled network run, its zuded coupled to the station too. The
+// run sizes the zuded's device again for the station's selectivity in a copy of its own: the
+// zuded's records stay as the click left them while the run goes on, and the window, shown again
+// meanwhile, shows the station as it showed it, though the run has changed the station by then
+// (its question took the list's load: 1000 kVA for 1250 kVA). Cancel leaves the zuded's device at
+// the 0 A of a zuded not calculated yet and the window as it was. A power typed during a run
+// that completes stays, and the device the run sized on the load before is not written over it.
+TEST_F(ListCoupledCancelPath, TheCoupledZudedsWindowBesideTheRunKeepsItsRecordsAndCancelLeavesItsDevice)
+{
+    station_of_1000_kw();
+    list_load_for(588);
+    zuded::Tvelmou1_form &window = coupled_single_zuded();
+    const SingleZudedRecords at_the_click;
+    ASSERT_LT(at_the_click.device(), 0.0001) << "the zuded is not calculated yet";
+    const QStringList shown = zuded_shown();
+    ASSERT_EQ(zuded_caption("L_trafo_data_1"), QStringLiteral("1250 kVA"));
+    const transformer::StationResults results = transformer::station_resultaat();
+    {
+        HeldAtARow held([](int, int) { return true; });
+        user->clear_records();
+        user->answer_message(platform::ResultFirst, QStringLiteral("power 1000 kW → 588 kW"));
+        lenient();
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+        ASSERT_TRUE(held.wait_until_held()) << "the run reached its first row";
+        ASSERT_EQ(model::data_model().rail.kVA_trafo, 1000) << "the run has calculated its station";
+        ASSERT_FALSE(transformer::station_resultaat() == results);
+        show_zuded_window();
+        EXPECT_EQ(at_the_click.differs().toStdString(), std::string()) << "the run wrote into the zuded's records";
+        EXPECT_EQ(zuded_shown().join(QLatin1Char('\n')).toStdString(), shown.join(QLatin1Char('\n')).toStdString());
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_velmolijst_annuleren")));
+        held.release();
+        wait_for_run();
+        strict();
+        user->clear_script();
+    }
+    EXPECT_EQ(at_the_click.differs().toStdString(), std::string()) << "after Cancel";
+    EXPECT_EQ(zuded_shown().join(QLatin1Char('\n')).toStdString(), shown.join(QLatin1Char('\n')).toStdString());
+    show_zuded_window();
+    EXPECT_EQ(zuded_shown().join(QLatin1Char('\n')).toStdString(), shown.join(QLatin1Char('\n')).toStdString());
+
+    {
+        HeldAtARow held([](int, int) { return true; });
+        user->answer_message(platform::ResultFirst, QStringLiteral("power 1000 kW → 588 kW"));
+        lenient();
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+        ASSERT_TRUE(held.wait_until_held()) << "the run reached its first row";
+        test::type_into(window, "CbB_kw", QStringLiteral("30"));
+        held.release();
+        wait_for_run();
+        strict();
+        user->clear_script();
+    }
+    EXPECT_EQ(model::data_model().basis_geg_afgaand.kW, 30) << "the typed power stays";
+    EXPECT_LT(model::data_model().schakeling_afgaand.zekering, 0.0001);
+    EXPECT_EQ(zuded_caption("L_trafo_data_1"), QStringLiteral("1000 kVA")) << "the station the run left";
+}
+
+// A coupled run let go, the zuded window shown again while it goes on: the zuded's device is the
+// one the station's selectivity sized it to (a coupled zuded not calculated yet has none before),
+// as the run leaves it, and the window shows the station the run left without being shown again.
+// The same run made again, left alone, changes nothing of the zuded, the window or the station
+// and the boards.
+TEST_F(ListCoupledCancelPath, ACompletedCoupledRunLeavesTheCoupledZudedsDeviceAsTheStationSizedIt)
+{
+    station_of_1000_kw();
+    // The first runs take the list's load into the station, as their questions ask.
+    network_run(platform::ResultFirst, QStringLiteral("changes the station"));
+    network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 63 kW"));
+    coupled_single_zuded();
+    ASSERT_LT(model::data_model().schakeling_afgaand.zekering, 0.0001) << "the zuded is not calculated yet";
+    {
+        HeldAtARow held([](int, int) { return true; });
+        lenient();
+        ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+        ASSERT_TRUE(held.wait_until_held()) << "the run reached its first row";
+        show_zuded_window();
+        EXPECT_LT(model::data_model().schakeling_afgaand.zekering, 0.0001) << "not while the run goes on";
+        held.release();
+        wait_for_run();
+        strict();
+        user->clear_script();
+    }
+    const SingleZudedRecords after_the_run;
+    EXPECT_GE(after_the_run.device(), model::data_model().basis_geg_afgaand.nom_stroom)
+        << "the station sized the zuded's device for the zuded's current";
+    EXPECT_EQ(zuded_caption("L_trafo_data_1"), QStringLiteral("100 kVA"));
+    const QString shown = zuded_shown().join(QLatin1Char('\n'));
+    show_zuded_window();
+    EXPECT_EQ(zuded_shown().join(QLatin1Char('\n')).toStdString(), shown.toStdString())
+        << "the window showed the station the run left";
+
+    const StationAndBoards station_and_boards;
+    ASSERT_NO_FATAL_FAILURE(network_run_asking_nothing());
+    EXPECT_EQ(after_the_run.differs().toStdString(), std::string());
+    EXPECT_EQ(station_and_boards.differs().toStdString(), std::string());
+    EXPECT_EQ(zuded_shown().join(QLatin1Char('\n')).toStdString(), shown.toStdString());
+}
+
+// The same beside a coupled run going on freely (not held, so that the thread checker sees the
+// zuded window beside the worker's station and the zuded's device it sizes again): the zuded
+// window shown again, over and over until the run ends. The zuded, its window, the station and
+// the boards are then those of the same run left alone.
+TEST_F(ListCoupledCancelPath, TheCoupledZudedsWindowBesideAFreeCoupledRunLeavesWhatARunAloneLeaves)
+{
+    station_of_1000_kw();
+    network_run(platform::ResultFirst, QStringLiteral("changes the station"));
+    network_run(platform::ResultFirst, QStringLiteral("power 1000 kW → 63 kW"));
+    coupled_single_zuded();
+    ASSERT_NO_FATAL_FAILURE(network_run_asking_nothing());
+    const SingleZudedRecords zuded_left_alone;
+    ASSERT_GT(zuded_left_alone.device(), 0);
+    const StationAndBoards left_alone;
+    const QString shown = zuded_shown().join(QLatin1Char('\n'));
+
+    lenient();
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+    const QDeadlineTimer deadline(std::chrono::minutes(5));
+    while (list::velmolijst_run_loopt() && !deadline.hasExpired()) {
+        show_zuded_window();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_FALSE(list::velmolijst_run_loopt());
+    strict();
+    user->clear_script();
+    EXPECT_EQ(zuded_left_alone.differs().toStdString(), std::string()) << "against the run left alone";
+    EXPECT_EQ(left_alone.differs().toStdString(), std::string()) << "against the run left alone";
+    EXPECT_EQ(zuded_shown().join(QLatin1Char('\n')).toStdString(), shown.toStdString());
+}
+
+// Where the zuded is coupled, its window's choices that take the station's devices are refused
+// while a coupled run goes on, each with the notice before anything changes: the box that makes
+// its upstream device the transformer's (a copy of the transformer's device, which the run sizes)
+// and the extra cables, whose dialog shows the station's transformer and zuded.
+TEST_F(ListCoupledCancelPath, TheCoupledZudedsChoicesThatTakeTheStationAreRefusedDuringTheRun)
+{
+    station_of_1000_kw();
+    zuded::Tvelmou1_form &window = coupled_single_zuded();
+    // An upstream device chosen, for which the box shows.
+    auto *selectivity = window.require<QComboBox>(QStringLiteral("CbB_selektiviteit"));
+    lenient();
+    selectivity->setCurrentIndex(1);
+    Q_EMIT selectivity->activated(1);
+    strict();
+    user->clear_script();
+    auto *box = window.require<QCheckBox>(QStringLiteral("CB_afgaande_voorbev_is_trafo_beveiliging"));
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_FALSE(box->isChecked());
+    ASSERT_FALSE(model::program_state().afgaande_voorbev_is_trafo_beveiliging);
+    HeldAtARow held([](int, int) { return true; });
+    lenient();
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("BB_bereken_velmolijst_netwerk")));
+    ASSERT_TRUE(held.wait_until_held()) << "the run reached its first row";
+    strict();
+    user->clear_script();
+    const SingleZudedRecords zuded_records;
+    const StationAndBoards station_and_boards;
+    user->clear_records();
+    for (int i = 0; i < 2; ++i)
+        user->answer_message(platform::ResultFirst, QStringLiteral("A calculation is still running"));
+    {
+        platform::ModalDriver driver;
+        EXPECT_TRUE(platform::click(window, QStringLiteral("CB_afgaande_voorbev_is_trafo_beveiliging")));
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_extravelmo")));
+        EXPECT_TRUE(driver.answered().isEmpty()) << driver.answered().join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(user->pending(), 0) << "each said so";
+    EXPECT_EQ(user->messages().size(), 2u) << "and nothing was asked";
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(model::program_state().afgaande_voorbev_is_trafo_beveiliging);
+    EXPECT_EQ(zuded_records.differs().toStdString(), std::string());
+    EXPECT_EQ(station_and_boards.differs().toStdString(), std::string());
+    lenient();
+    held.release();
+    wait_for_run();
+    strict();
+    user->clear_script();
+}
+
+// A list-mode run uncouples the list from the station on its worker. While it goes on, the zuded
+// window's step-up transformer, which sets the station's primary side and reads the couplings,
+// is refused with the notice before anything is asked: its button, its picture in the supply
+// diagram and the button of the supply dialog, which itself still opens for the zuded's own
+// supply. The zuded, the station and the coupling stay as the run has them.
+TEST_F(ListCoupledCancelPath, TheStepUpIsRefusedWhileAListModeRunUncouplesTheStation)
+{
+    station_of_1000_kw();
+    menu_item("MNU_velmo_berekening")->trigger();
+    zuded::Tvelmou1_form &window = zuded::velmou1_form();
+    lenient();
+    window.require<QAction>(QStringLiteral("PMNU_advanced2"))->trigger();
+    strict();
+    user->clear_script();
+    ASSERT_TRUE(window.require<QWidget>(QStringLiteral("B_stepup"))->isVisible());
+    HeldAtARow held([](int, int) { return true; });
+    lenient();
+    user->answer_message(platform::ResultFirst, QStringLiteral("The transformer module is now disconnected."));
+    ASSERT_TRUE(platform::click(list::velmou5_form(), QStringLiteral("B_bereken_velmolijst_lijst")));
+    ASSERT_TRUE(held.wait_until_held()) << "the run reached its first row";
+    strict();
+    ASSERT_EQ(user->pending(), 0) << "the run uncoupled the station";
+    user->clear_script();
+    const SingleZudedRecords zuded_records;
+    const StationAndBoards station_and_boards;
+    user->clear_records();
+    for (int i = 0; i < 3; ++i)
+        user->answer_message(platform::ResultFirst, QStringLiteral("A calculation is still running"));
+    {
+        platform::ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_voedingskracht_al_form"), [](platform::Form &form) {
+            platform::click(form, QStringLiteral("B_stepup"));
+            platform::click(form, QStringLiteral("B_close"));
+        });
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_stepup")));
+        left_click(window.require<QWidget>(QStringLiteral("IMG_stepup_sec")));
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_instellen_voedingskracht")));
+        EXPECT_EQ(driver.pending(), 0) << "the supply dialog opened";
+        EXPECT_EQ(driver.answered(), QStringList{QStringLiteral("Edit_voedingskracht_al_form")}) << "and nothing else";
+    }
+    EXPECT_EQ(user->pending(), 0) << "each said so";
+    EXPECT_EQ(user->messages().size(), 3u) << "and nothing was asked";
+    EXPECT_EQ(zuded_records.differs().toStdString(), std::string());
+    EXPECT_EQ(station_and_boards.differs().toStdString(), std::string());
+    held.release();
+    wait_for_run();
+    user->clear_script();
+    EXPECT_FALSE(model::program_state().trafomodule_verbonden_netwerk) << "the run uncoupled as ever";
+}
+
 // A network run cancelled as the rows of the sub-distributor have failed alike (their parameter set
 // allows a drop of 0.1 %, which no size gives over 2 and 2.5 km; the board's supply then fails)
 // ends without the end's summary of that notice and of the failed rows; the same run left alone
@@ -882,3 +1192,4 @@ TEST_F(ListCoupledCancelPath, ACancelledRunEndsWithoutItsSummaryOfNotices)
 
 }  // namespace
 }  // namespace velmo::shell
+
