@@ -301,6 +301,8 @@ void bereken_stamvelmo(const QString &, bool vanuit_venster, const QString &tite
     run.vanuit_lijst = vanuit_lijst;
     if (!controleer_stamvelmo(run)) {
         stop = run.stop;
+        if (stop)
+            stamvelmo_zonder_resultaten(run.v);
         return;
     }
     testen_gelijkmatigheid(run);
@@ -318,15 +320,12 @@ void bereken_stamvelmo(const QString &, bool vanuit_venster, const QString &tite
     if (!run.stop && print_trunk())
         print_stamvelmo_rapport(run, titel, kort_rapport, vanuit_venster);
     stop = run.stop;
+    if (stop)
+        stamvelmo_zonder_resultaten(run.v);
 }
 
-void bereken_stamvelmo_getoond(const QString &pass, const QString &titel, bool &stop)
+void stamvelmo_zonder_resultaten(int v)
 {
-    const bool ander_loopt = lopende_runs > 0;
-    const int v = model::data_model().stamvelmo_volgnr;
-    bereken_stamvelmo(pass, true, titel, false, true, false, stop);
-    if (!stop || ander_loopt)
-        return;
     wis_stamvelmo_resultaten(v);
     vergeet_stamvelmo_resultaat_van(v);
 }

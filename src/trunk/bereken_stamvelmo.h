@@ -10,17 +10,17 @@ namespace velmo::trunk {
 // `pass`: "1/3", "1/2" … (not used by the calculation); `vanuit_venster`, `titel`,
 // `kort_rapport`: for the printed report; `vanuit_trunk_venster`: not used by the
 // calculation; `vanuit_lijst`: the zuded list calls, the branches keep the list's device.
-// `stop` is set when the calculation stopped and its results are incomplete. One trunk run at a
-// time: a run asked for while one is under way is refused with `stop` set.
+// `stop` is set when the calculation was refused or stopped: whichever path ran it (a trunk
+// window, its print, the station, the zuded list, a sub-trunk's coupling), the trunk then keeps
+// none of its results, neither a run before's nor its own incomplete ones, which a window, a
+// print or the station would show as this run's (`stamvelmo_zonder_resultaten`). One trunk run at
+// a time: a run asked for while one is under way is refused with `stop` set, and touches nothing.
 void bereken_stamvelmo(const QString &pass, bool vanuit_venster, const QString &titel, bool kort_rapport,
                        bool vanuit_trunk_venster, bool vanuit_lijst, bool &stop);
 
-// A run whose results the trunk windows and their print show (Calculate, Enter and F9, the trunk
-// and branch parameter dialog, Print), as bereken_stamvelmo from a window: one that is refused or
-// stops leaves its trunk none of its results, neither a run before's nor its own incomplete ones,
-// which those would show as this run's. A run refused because another is under way touches
-// nothing.
-void bereken_stamvelmo_getoond(const QString &pass, const QString &titel, bool &stop);
+// Trunk `v` refused or stopped: its records' results and the run's values go, as before any run
+// (the one rule of a trunk run that did not end).
+void stamvelmo_zonder_resultaten(int v);
 
 // Trunk `v` without the results of its last calculation, as before its first: currents, drops,
 // segment powers, device ratings, criteria and short-circuit currents. Its inputs are kept, and

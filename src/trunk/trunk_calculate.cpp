@@ -32,7 +32,10 @@ constexpr double grootste_kw = 9999;
 void voorbereiden() { zet_status(services::interface_text(u"trunk.status.voorbereiden")); }
 
 // A pass whose trunk stops keeps none of its results: the window shows the press's.
-void bereken(const char *pass, bool &stop) { bereken_stamvelmo_getoond(QString::fromLatin1(pass), QString(), stop); }
+void bereken(const char *pass, bool &stop)
+{
+    bereken_stamvelmo(QString::fromLatin1(pass), true, QString(), false, true, false, stop);
+}
 
 QString vermogen(double kw, bool mw, int breedte)
 {
@@ -104,6 +107,11 @@ bool stamvelmo_passen(const StamvelmoBerekenStappen &stappen, int &hoofd)
             if (const int s = gekoppelde_substamvelmo(t, i);
                 s != 0 && s != hoofd && std::find(gevoed.begin(), gevoed.end(), s) == gevoed.end())
                 wis_stamvelmo_resultaten(s);
+        // A sub-trunk that stopped ends the press before the main trunk's last pass: its first
+        // pass, on the sub-trunks' powers as they were, is no result either (the station's
+        // diagram and a list that keeps the trunk's sizes would show it).
+        if (!gevoed.empty())
+            stamvelmo_zonder_resultaten(hoofd);
     }
     services::icontaskbarprograss_update(70);
     if (!stop) {

@@ -274,7 +274,8 @@ TEST_F(LongTrunk, ARingIsProvenOpenedBesideEachBranchPoint)
     QStringList messages;
     ASSERT_FALSE(calculate(&messages));
     const model::lijst41 &t = trunk();
-    ASSERT_EQ(t.sub_zekering[1], 125);
+    // A run that stopped keeps no device rating of it.
+    EXPECT_EQ(t.sub_zekering[1], 0);
     QString told;
     for (const QString &m : messages)
         if (m.contains(QStringLiteral("Branch 1 of the ring is not protected")))

@@ -30,15 +30,16 @@ TEST_F(TrunkProject, SegmentCurrentsOfThreeEqualTenAmpereBranches)
                                  {"single-phase loads phase to phase", false, 400, 17.32}};
     for (const CurrentCase &c : cases) {
         SCOPED_TRACE(c.name);
-        // 10 A each: P = 10 A × U × cos φ.
-        branches(3, 10 * c.tak_volt * 0.9 / 1000, 20, 5);
+        // 10 A each: P = 10 A × U × cos φ; on 10 m segments, so that the run ends (on 20 m the
+        // New's supply leaves branch 3's end too little current to trip its device).
+        branches(3, 10 * c.tak_volt * 0.9 / 1000, 10, 5);
         trunk().sub_cos_ingestelde_waarde = 0.9;
         basis().driefase_velmo_gebruikt_voor_1fasenul_permast = c.fase_nul;
         basis().driefase_velmo_gebruikt_voor_1fasefase_permast = !c.fase_nul;
         takken().fasen_is_3 = false;
         takken().Unet = c.tak_volt;
         QStringList messages;
-        calculate(&messages);
+        ASSERT_TRUE(calculate(&messages)) << messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_NEAR(trunk().sub_stroom[1], 10, 0.01);
         EXPECT_NEAR(trunk().main_stroom[1], c.segment1, 0.01) << messages.join(QLatin1Char('\n')).toStdString();
     }

@@ -111,7 +111,9 @@ TEST_F(TrunkTotalDrop, NoBranchSizeMeetsATotalTheTransformerAloneExceeds)
         return m.contains(QStringLiteral("voltage drop is too large, i.e., greater than 5"));
     });
     ASSERT_NE(told, messages.end()) << messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(told->contains(QStringLiteral("%1% over the stepup").arg(drop(2 * rt, 2 * xt, trunk().main_stroom[1]), 0, 'f', 1)))
+    // The trunk carries both branches: 50 A and 0.5 kW at cos φ 0.9.
+    const double i_trunk = 50 + 500 / (std::sqrt(3.0) * 400 * cosphi);
+    EXPECT_TRUE(told->contains(QStringLiteral("%1% over the stepup").arg(drop(2 * rt, 2 * xt, i_trunk), 0, 'f', 1)))
         << told->toStdString();
     EXPECT_EQ(trunk().sub_doorsnedenr[2], 0);
 }

@@ -7,7 +7,9 @@
 #include "engineering/shared_settings.h"
 #include "engineering/supply_topology.h"
 #include "model/data_model.h"
+#include "model/field_descriptor.h"
 #include "model/program_state.h"
+#include "model/record_fields.h"
 #include "model/supply_choice.h"
 #include "platform/state_reset.h"
 #include "platform/ui/busy_cursor.h"
@@ -36,6 +38,44 @@ void voeding_tekst(QLabel *label, const QString &text)
 {
     if (label->text() != text)
         label->setText(text);
+}
+
+// The supply's records of the trunk shown and of its branches, as a feed dialog found them.
+struct VoedingRecords {
+    model::lijst1 basis, basis_takken;
+    model::lijst2 velmo, velmo_takken;
+    model::lijst5 schakeling, schakeling_takken;
+    bool verbonden = false;
+
+    static VoedingRecords van(int i)
+    {
+        const model::DataModel &m = model::data_model();
+        return {m.basis_geg_trunk[i], m.basis_geg_branch[i], m.zlk_trunk[i], m.zlk_branch[i], m.schakeling_trunk[i],
+                m.schakeling_branch[i], model::program_state().trafomodule_verbonden_stamvelmo[std::size_t(i)]};
+    }
+    bool operator==(const VoedingRecords &o) const
+    {
+        using model::describe;
+        using model::same_field_values;
+        return verbonden == o.verbonden && same_field_values(describe<model::lijst1>(), &basis, &o.basis) &&
+               same_field_values(describe<model::lijst1>(), &basis_takken, &o.basis_takken) &&
+               same_field_values(describe<model::lijst2>(), &velmo, &o.velmo) &&
+               same_field_values(describe<model::lijst2>(), &velmo_takken, &o.velmo_takken) &&
+               same_field_values(describe<model::lijst5>(), &schakeling, &o.schakeling) &&
+               same_field_values(describe<model::lijst5>(), &schakeling_takken, &o.schakeling_takken);
+    }
+};
+
+// A feed dialog the user opened is an input as any other: where it changed the supply the last
+// result is forgotten and the window shows " -" until the next Calculate; an OK that changed
+// nothing, or Cancel, keeps the results shown.
+template <class Dialoog> void voeding_invoeren(Tvelmou4_form &form, Dialoog &&dialoog)
+{
+    const int i = model::data_model().stamvelmo_volgnr;
+    const VoedingRecords voor = VoedingRecords::van(i);
+    dialoog();
+    if (!(VoedingRecords::van(i) == voor))
+        form.resultaten_verouderd();
 }
 
 } // namespace
@@ -102,35 +142,41 @@ void doe_B_instellen_voedingskracht(Tvelmou4_form &form)
 
 void doe_B_extravelmo_u4(Tvelmou4_form &form, int focus)
 {
-    model::DataModel &m = model::data_model();
-    const int i = m.stamvelmo_volgnr;
-    if (const ExtravelmoDialoogU4 &open = extravelmo_dialoog_u4())
-        open(m.basis_geg_trunk[i], m.schakeling_trunk[i], model::program_state().trafomodule_verbonden_stamvelmo[std::size_t(i)],
-             focus);
+    voeding_invoeren(form, [focus] {
+        model::DataModel &m = model::data_model();
+        const int i = m.stamvelmo_volgnr;
+        if (const ExtravelmoDialoogU4 &open = extravelmo_dialoog_u4())
+            open(m.basis_geg_trunk[i], m.schakeling_trunk[i],
+                 model::program_state().trafomodule_verbonden_stamvelmo[std::size_t(i)], focus);
+    });
     toon_extravelmo_stepup_UPS_in_formu4(form);
 }
 
 void PMNU_Stepup1Click(Tvelmou4_form &form)
 {
-    model::DataModel &m = model::data_model();
-    const int i = m.stamvelmo_volgnr;
-    model::lijst1 &b = m.basis_geg_trunk[i];
-    dialogs::kiezen_stepup(4, 41, QString(), b, m.zlk_trunk[i], m.schakeling_trunk[i], true, true, b.kVA);
-    // The places that share the supply take its voltage, also after a cancelled question. The
-    // trunk keeps its own voltages: its branches may be single-phase under a three-phase trunk,
-    // which one voltage for every place would undo.
-    const int eigen_trunk = b.Unet, eigen_takken = m.basis_geg_branch[i].Unet;
-    engineering::zet_alle_spanningen_gelijk_nieuw(4400, b, m.schakeling_trunk[i]);
-    m.basis_geg_trunk[i].Unet = eigen_trunk;
-    m.basis_geg_branch[i].Unet = eigen_takken;
+    voeding_invoeren(form, [] {
+        model::DataModel &m = model::data_model();
+        const int i = m.stamvelmo_volgnr;
+        model::lijst1 &b = m.basis_geg_trunk[i];
+        dialogs::kiezen_stepup(4, 41, QString(), b, m.zlk_trunk[i], m.schakeling_trunk[i], true, true, b.kVA);
+        // The places that share the supply take its voltage, also after a cancelled question. The
+        // trunk keeps its own voltages: its branches may be single-phase under a three-phase
+        // trunk, which one voltage for every place would undo.
+        const int eigen_trunk = b.Unet, eigen_takken = m.basis_geg_branch[i].Unet;
+        engineering::zet_alle_spanningen_gelijk_nieuw(4400, b, m.schakeling_trunk[i]);
+        m.basis_geg_trunk[i].Unet = eigen_trunk;
+        m.basis_geg_branch[i].Unet = eigen_takken;
+    });
     toon_extravelmo_stepup_UPS_in_formu4(form);
 }
 
 void PMNU_UPS1Click(Tvelmou4_form &form)
 {
-    model::DataModel &m = model::data_model();
-    const int i = m.stamvelmo_volgnr;
-    dialogs::kiezen_UPS(4, m.basis_geg_trunk[i], m.schakeling_trunk[i], true);
+    voeding_invoeren(form, [] {
+        model::DataModel &m = model::data_model();
+        const int i = m.stamvelmo_volgnr;
+        dialogs::kiezen_UPS(4, m.basis_geg_trunk[i], m.schakeling_trunk[i], true);
+    });
     toon_extravelmo_stepup_UPS_in_formu4(form);
 }
 
@@ -145,7 +191,7 @@ void verbind_voedingspaneel(Tvelmou4_form &form)
         form.set_help_action(label, [] { services::fill_help_reference(QStringLiteral("toekennen_B_extravelmoMouseEnter")); });
     }
     const auto voedingskracht = [&form] {
-        doe_B_instellen_voedingskracht(form);
+        voeding_invoeren(form, [&form] { doe_B_instellen_voedingskracht(form); });
         form.zet_stamvelmo_controls();
     };
     form.on_click(ui.B_instellen_voedingskracht_u4, voedingskracht);

@@ -448,7 +448,7 @@ bool Tvelmou41_form::bereken()
     // when it stopped.
     services::icontaskbar_init(0, 1, 0);
     services::icontaskbarprograss_update(10);
-    bereken_stamvelmo_getoond(QString(), QString(), stop);
+    bereken_stamvelmo(QString(), true, QString(), false, true, false, stop);
     services::icontaskbarprograss_update(90);
     services::icontaskbar_gereed_endaarna_pauzestand(true, stop);
     m.stamvelmo_volgnr = getoond;

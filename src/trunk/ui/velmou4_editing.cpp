@@ -211,7 +211,7 @@ void Velmou4Bewerken::bereken_eenmaal()
     bool stop = false;
     {
         const platform::BusyCursor bezig;
-        bereken_stamvelmo_getoond(QString(), QString(), stop);
+        bereken_stamvelmo(QString(), true, QString(), false, true, false, stop);
     }
     form_.zet_stamvelmo_controls();
     form_.toon_uitkomst(stop);

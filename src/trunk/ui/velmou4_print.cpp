@@ -30,7 +30,7 @@ bool print_trunk_branchomschr_printen = false;
 
 void print_pass(const QString &pass, const QString &kop, bool &stop)
 {
-    bereken_stamvelmo_getoond(pass, kop, stop);
+    bereken_stamvelmo(pass, true, kop, false, true, false, stop);
 }
 
 // The body of the PDF: each trunk's part is the calculation's report in print mode.

@@ -204,6 +204,71 @@ TEST_F(TrunkWindowPath, ARefusedCalculateAndItsPrintShowNoFigureOfTheRunBefore)
     nothing_of_the_run_before("after Print");
 }
 
+// A trunk calculated, then its supply-strength button: Cancel, and OK on the values as they were,
+// keep the results shown; OK on a weaker supply (6 and 3 kA) is an input change as any other, so
+// the rows and the totals show " -" and no figure of the run on the supply before, until the next
+// Calculate, which works on the new supply.
+TEST_F(TrunkWindowPath, ASupplyChangeInItsDialogForgetsTheResultsAnUnchangedOkOrCancelKeepsThem)
+{
+    menu_item("MNU_trunk_berekening")->trigger();
+    trunk::Tvelmou4_form &window = trunk::velmou4_form();
+    for (int n = 1; n <= 3; ++n) {
+        type(window.require<QLineEdit>(QStringLiteral("E_kw_sub_%1").arg(n)), QStringLiteral("3"));
+        type(window.require<QLineEdit>(QStringLiteral("E_lengte_sub_%1").arg(n)), QStringLiteral("8"));
+        type(window.require<QLineEdit>(QStringLiteral("E_lengte_main_%1").arg(n)), QStringLiteral("30,5"));
+    }
+    const auto calculate = [&window] {
+        platform::UserInteraction *scripted = platform::install_interaction(&platform::silent_interaction());
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_Calculate")));
+        platform::install_interaction(scripted);
+        ASSERT_EQ(window.status(1).toStdString(), " Calculation done, data on display updated");
+    };
+    calculate();
+    const QStringList before = shown_results(window);
+    for (int i : {0, 1, 3, 4, 5, 6, 7, 8})
+        ASSERT_NE(before[i], QStringLiteral(" -")) << i;
+    const model::lijst1 &supply = model::data_model().basis_geg_trunk[0];
+    const double ik_before = supply.kortsluitstroom_max;
+    ASSERT_GT(ik_before, 0);
+    QWidget *tak = window.require<QLineEdit>(QStringLiteral("E_doorsnede_sub_1"));
+    const QString hint_before = tak->toolTip();
+
+    const auto in_the_dialog = [&window](const std::function<void(Form &)> &steps) {
+        ModalDriver driver;
+        driver.expect(QStringLiteral("Edit_voedingskracht_al_form"), steps);
+        EXPECT_TRUE(platform::click(window, QStringLiteral("B_instellen_voedingskracht_u4")));
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_TRUE(driver.unexpected().isEmpty()) << driver.unexpected().join(u' ').toStdString();
+    };
+    const auto type_supply = [](Form &dialog) {
+        for (const auto &[name, text] : {std::pair{"E_kortsluitvermogen_voeding_max_envoedingsdaling", "6"},
+                                         std::pair{"E_kortsluitvermogen_voeding_min", "3"}})
+            type(dialog.require<QLineEdit>(QString::fromLatin1(name)), QString::fromLatin1(text));
+    };
+    in_the_dialog([&type_supply](Form &dialog) {
+        type_supply(dialog);
+        platform::click(dialog, QStringLiteral("B_cancel"));
+    });
+    EXPECT_EQ(shown_results(window), before) << "Cancel changed nothing";
+    EXPECT_EQ(tak->toolTip(), hint_before);
+    in_the_dialog([](Form &dialog) { platform::click(dialog, QStringLiteral("B_close")); });
+    EXPECT_EQ(shown_results(window), before) << "an OK that changed nothing";
+    EXPECT_EQ(tak->toolTip(), hint_before);
+
+    in_the_dialog([&type_supply](Form &dialog) {
+        type_supply(dialog);
+        platform::click(dialog, QStringLiteral("B_close"));
+    });
+    ASSERT_DOUBLE_EQ(supply.kortsluitvermogen_voeding_max, 6);
+    ASSERT_DOUBLE_EQ(supply.kortsluitvermogen_voeding_min, 3);
+    for (const QString &shown : shown_results(window))
+        EXPECT_EQ(shown, QStringLiteral(" -"));
+
+    calculate();
+    EXPECT_LE(supply.kortsluitstroom_max, 6000 * 1.1) << "behind a supply of at most 6 kA (c max 1.1)";
+    EXPECT_LT(supply.kortsluitstroom_max, ik_before) << "a weaker supply than the New's";
+}
+
 // The rows' area tells the run's summary (the total power and its share per phase) in its hint:
 // the window opened again on the project an Open or a New gives shows the area's own hint, no
 // summary of the trunk calculated before.

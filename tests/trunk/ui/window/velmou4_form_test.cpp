@@ -1028,7 +1028,9 @@ TEST_F(TrunkWindow, ACalculateThatStopsOnTheMainTrunkLeavesItsSubTrunkNoResultOf
 // gets longer and sub-trunk 3 keeps one branch, which it cannot be calculated with: the press
 // stops at sub-trunk 3 and feeds no sub-trunk 4. That one keeps none of the results of the run
 // before: the fault currents worked out on the stronger branch point (866/117 A) lie above the
-// ones of the point as it now is (842/114 A).
+// ones of the point as it now is (842/114 A). Nor does the main trunk keep the first pass the
+// stopped press gave it, on the sub-trunks' powers as they were: its records, its rows' hints and
+// the trunk device the station's diagram names hold no figure of it.
 TEST_F(TrunkWindow, ACalculateThatStopsOnASubTrunkLeavesTheSubTrunksItDidNotFeedNoResultOfTheRunBefore)
 {
     branches(8, 2, 20, 15);
@@ -1048,6 +1050,14 @@ TEST_F(TrunkWindow, ACalculateThatStopsOnASubTrunkLeavesTheSubTrunksItDidNotFeed
     for (double v : {sub.sub_stroom[1], sub.sub_ik_max[1], sub.sub_ik_min[1], sub.sub_Ik_voedingspunt[1],
                      sub.main_stroom[1], std::as_const(model::data_model()).basis_geg_trunk[4].kortsluitstroom_min})
         EXPECT_EQ(v, 0);
+    const model::lijst41 &hoofd = std::as_const(model::data_model()).trunk[0];
+    for (double v : {hoofd.main_stroom[1], hoofd.main_du[3], hoofd.main_zekering, hoofd.sub_stroom[1], hoofd.sub_zekering[1],
+                     hoofd.sub_Ik_voedingspunt[5], hoofd.sub_Ik_min_voedingspunt[7],
+                     std::as_const(model::data_model()).basis_geg_trunk[0].kortsluitstroom_max})
+        EXPECT_EQ(v, 0);
+    EXPECT_FALSE(stamvelmo_resultaat().zekering_trunk.has_value());
+    const QString hoofd_hint = control(QStringLiteral("E_doorsnede_sub_1"))->toolTip();
+    EXPECT_TRUE(hoofd_hint.startsWith(QStringLiteral(" Current:  0.0 A\n"))) << hoofd_hint.toStdString();
     EXPECT_EQ(sub.sub_kw[1], 4);
     toon_sub(7);
     const QString hint = control(QStringLiteral("E_doorsnede_sub_1"))->toolTip();
