@@ -178,6 +178,38 @@ std::map<QString, long long> wissels_van_de_ploeg()
     return wissels;
 }
 
+// The pool's threads each blocked in their sleep, their switches as they then stand: a thread
+// counts itself asleep just before it blocks, and blocking is one switch more, so the count is
+// taken only once no thread is running and two looks 10 ms apart agree.
+std::map<QString, long long> wissels_van_de_stille_ploeg()
+{
+    const auto draait = [] {
+        const QDir taken(QStringLiteral("/proc/self/task"));
+        for (const QString &taak : taken.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile naam(taken.filePath(taak + QStringLiteral("/comm")));
+            if (!naam.open(QIODevice::ReadOnly) || naam.readAll().trimmed() != platform::pool_thread_name)
+                continue;
+            QFile stand(taken.filePath(taak + QStringLiteral("/status")));
+            if (!stand.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray &regel : stand.readAll().split('\n'))
+                if (regel.startsWith("State:") && !regel.contains("(sleeping)"))
+                    return true;
+        }
+        return false;
+    };
+    std::map<QString, long long> vorige = wissels_van_de_ploeg();
+    const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < tot) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::map<QString, long long> nu = wissels_van_de_ploeg();
+        if (!draait() && nu == vorige)
+            return nu;
+        vorige = std::move(nu);
+    }
+    return vorige;
+}
+
 // A pool started for more threads (by a run on more) wakes only the threads a batch is for: the
 // others sleep on without once being woken, and so leave the processors to those that work.
 TEST(Rekenploeg, ABatchForFewerThreadsWakesNoneOfTheOthers)
@@ -187,7 +219,7 @@ TEST(Rekenploeg, ABatchForFewerThreadsWakesNoneOfTheOthers)
     ploeg.rusten();
     tot_alle_slapen(ploeg);
     ASSERT_EQ(ploeg.slapend(), 7u);
-    const std::map<QString, long long> voor = wissels_van_de_ploeg();
+    const std::map<QString, long long> voor = wissels_van_de_stille_ploeg();
     ASSERT_EQ(voor.size(), 7u);
     for (int i = 0; i < 20; ++i) {
         ploeg.wekken(3);
@@ -196,7 +228,7 @@ TEST(Rekenploeg, ABatchForFewerThreadsWakesNoneOfTheOthers)
         tot_alle_slapen(ploeg);
     }
     int gewekt = 0;
-    for (const auto &[taak, wissels] : wissels_van_de_ploeg())
+    for (const auto &[taak, wissels] : wissels_van_de_stille_ploeg())
         gewekt += wissels != voor.at(taak) ? 1 : 0;
     // The batches' two helpers, no more.
     EXPECT_LE(gewekt, 2);
