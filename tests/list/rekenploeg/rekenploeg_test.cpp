@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -159,22 +160,30 @@ TEST(Rekenploeg, TheThreadsSleepOnceABatchIsOver)
     batch(ploeg, 4, 30);
 }
 
-// The context switches each of the pool's threads has made so far (Linux: /proc), by thread.
-std::map<QString, long long> wissels_van_de_ploeg()
+// Each of the pool's threads by its task number, with the lines of its status (Linux: /proc).
+std::map<QString, QList<QByteArray>> stand_van_de_ploeg()
 {
-    std::map<QString, long long> wissels;
+    std::map<QString, QList<QByteArray>> standen;
     const QDir taken(QStringLiteral("/proc/self/task"));
     for (const QString &taak : taken.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile naam(taken.filePath(taak + QStringLiteral("/comm")));
         if (!naam.open(QIODevice::ReadOnly) || naam.readAll().trimmed() != platform::pool_thread_name)
             continue;
         QFile stand(taken.filePath(taak + QStringLiteral("/status")));
-        if (!stand.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &regel : stand.readAll().split('\n'))
+        if (stand.open(QIODevice::ReadOnly))
+            standen[taak] = stand.readAll().split('\n');
+    }
+    return standen;
+}
+
+// The context switches each of the pool's threads has made so far, by thread.
+std::map<QString, long long> wissels_van_de_ploeg()
+{
+    std::map<QString, long long> wissels;
+    for (const auto &[taak, regels] : stand_van_de_ploeg())
+        for (const QByteArray &regel : regels)
             if (regel.startsWith("voluntary_ctxt_switches:"))
                 wissels[taak] = regel.mid(regel.indexOf(':') + 1).trimmed().toLongLong();
-    }
     return wissels;
 }
 
@@ -184,18 +193,10 @@ std::map<QString, long long> wissels_van_de_ploeg()
 std::map<QString, long long> wissels_van_de_stille_ploeg()
 {
     const auto draait = [] {
-        const QDir taken(QStringLiteral("/proc/self/task"));
-        for (const QString &taak : taken.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile naam(taken.filePath(taak + QStringLiteral("/comm")));
-            if (!naam.open(QIODevice::ReadOnly) || naam.readAll().trimmed() != platform::pool_thread_name)
-                continue;
-            QFile stand(taken.filePath(taak + QStringLiteral("/status")));
-            if (!stand.open(QIODevice::ReadOnly))
-                continue;
-            for (const QByteArray &regel : stand.readAll().split('\n'))
+        for (const auto &[taak, regels] : stand_van_de_ploeg())
+            for (const QByteArray &regel : regels)
                 if (regel.startsWith("State:") && !regel.contains("(sleeping)"))
                     return true;
-        }
         return false;
     };
     std::map<QString, long long> vorige = wissels_van_de_ploeg();
